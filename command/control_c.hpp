@@ -1,0 +1,35 @@
+// Cancellation of long computations. A command runs armed (Enable .. Disable); the Stop button
+// or the break key calls Request_Break, and the next check inside the command raises
+// Control_C::Control_C. Long loops call Check_Break at coarse steps and Check_Break_Sometimes in
+// tight loops (a full check on every 101st call). The full check first lets the front end
+// process its pending events through the installed event pump.
+#pragma once
+
+#include <functional>
+
+#include "foundation/errors.hpp"
+
+namespace Control_C {
+
+ORVEL_ERROR(Control_C, "CONTROL_C.CONTROL_C");
+
+// Arms cancellation for one (possibly nested) command.
+void Enable();
+// Ends one armed period. A request is dropped when the outermost armed period ends; a nested
+// command that ends leaves a request aimed at the outer command in place.
+void Disable();
+// Records a break request when cancellation is armed; otherwise does nothing. Thread-safe.
+void Request_Break();
+// Processes pending front-end events, then consumes a pending request and raises Control_C.
+void Check_Break();
+// The cheap check: counts calls and does the full check on every 101st.
+void Check_Break_Sometimes();
+// Consumes a pending request and tells whether there was one; processes no events.
+bool Break_Requested();
+// The number of nested armed periods.
+int Enable_Count();
+
+// The front end's "process every pending event" routine; none by default.
+void Set_Event_Pump(std::function<void()> pump);
+
+}  // namespace Control_C

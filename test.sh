@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
+orvel_install_deps
+orvel_build
+cd "$BUILD_DIR"
+ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600
