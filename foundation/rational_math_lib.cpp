@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include "foundation/checked.hpp"
+#include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
+#include "foundation/integer_utilities.hpp"
+#include "foundation/string_utilities.hpp"
 
 namespace Rational_Math_Lib {
 
@@ -399,6 +402,39 @@ Rational Log_Approximation(double x, int32_t max_denominator) {
         }
         return result;
     });
+}
+
+std::string Image(Rational r, bool mixed) {
+    // Through 64 bits, so that the numerator -2147483648 has an image too.
+    auto image = [](int64_t i) { return Integer_Utilities::Image(i, 10); };
+    const int64_t n = r.Numerator, d = r.Denominator;
+    if (d == 1) return image(n);
+    const std::string denominator = image(d).substr(1);
+    const int64_t t = n / d;
+    if (mixed && t != 0) return image(t) + image(n - t * d < 0 ? t * d - n : n - t * d) + "/" + denominator;
+    return image(n) + "/" + denominator;
+}
+
+Rational Value(Text_View text, bool mixed) {
+    const int first = String_Utilities::Skip_Char(' ', text) + 1;
+    const int slash = String_Utilities::Index_Char('/', text);
+    try {
+        auto integer = [&text](int from, int to) { return Int_Utilities::Value(text.Slice(from, to)); };
+        if (slash == 0) return To_Rational(Int_Utilities::Value(text));
+        if (first >= slash) throw Math_Exceptions::LEXICAL_ERROR(Point(727));
+        const int blank = mixed ? String_Utilities::Index_Char(' ', text.Slice(first, slash - 1)) : 0;
+        if (blank != 0) {
+            const int32_t whole = integer(first, blank - 1);
+            const int32_t numerator = integer(blank + 1, slash - 1);
+            const int32_t denominator = integer(slash + 1, text.Last());
+            if (whole == 0) return Make(numerator, denominator);
+            Rational fraction = Make(Int_Utilities::Sign(whole) * numerator, denominator);
+            return Add(To_Rational(whole), fraction);
+        }
+        return Make(integer(first, slash - 1), integer(slash + 1, text.Last()));
+    } catch (const Int_Utilities::LEXICAL_ERROR&) {
+        throw Math_Exceptions::LEXICAL_ERROR(Point(753));
+    }
 }
 
 }  // namespace Rational_Math_Lib

@@ -108,6 +108,13 @@ Rational Approximation_Above(double x, int32_t max_denominator);
 // ARGUMENT_ERROR for X < 0; COMPUTE_ERROR for X = 0 or out of range.
 Rational Log_Approximation(double x, int32_t max_denominator);
 
+// " 5", " 3/4", "-3/4"; with Mixed, 7/4 is " 1 3/4" and -7/4 "-1 3/4". Indexed from 1.
+std::string Image(Rational r, bool mixed = false);
+// Reads an integer, N/D, or with Mixed also "I N/D" (the fraction takes the sign of I, and an
+// integer part 0 gives the fraction alone). Each field is read by Int_Utilities::Value, so
+// "3/4 cents" is 3/4. LEXICAL_ERROR for a bad text, ARGUMENT_ERROR for a zero denominator.
+Rational Value(Text_View text, bool mixed = false);
+
 // Operators for the arithmetic and the comparisons.
 inline Rational operator+(Rational a, Rational b) { return Add(a, b); }
 inline Rational operator-(Rational a, Rational b) { return Subtract(a, b); }

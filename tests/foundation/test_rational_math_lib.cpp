@@ -289,3 +289,42 @@ TEST(Rational, LogApproximation) {
     EXPECT_ORVEL_ERROR(Log_Approximation(0.0, 5), Math_Exceptions::COMPUTE_ERROR, Point(624));
     EXPECT_ORVEL_ERROR(Log_Approximation(3.0e9, 5), Math_Exceptions::COMPUTE_ERROR, Point(624));
 }
+
+TEST(Rational, Image) {
+    struct Case { Rational r; bool mixed; const char* image; };
+    const Case cases[] = {
+        {R(5), false, " 5"},        {R(-5), false, "-5"},        {R(3, 4), false, " 3/4"},
+        {R(-3, 4), false, "-3/4"},  {R(7, 4), false, " 7/4"},    {R(7, 4), true, " 1 3/4"},
+        {R(-7, 4), true, "-1 3/4"}, {R(-1, 2), true, "-1/2"},    {R(0), true, " 0"},
+        {R(6), true, " 6"},         {Rational{Min_Int, 1}, false, "-2147483648"},
+        {Rational{Min_Int, 3}, true, "-715827882 2/3"},
+        {R(Max_Int, 2147483646), true, " 1 1/2147483646"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Image(c.r, c.mixed), c.image) << c.image;
+}
+
+TEST(Rational, Value) {
+    struct Case { const char* text; bool mixed; Rational r; };
+    const Case cases[] = {
+        {" 3/4", false, R(3, 4)},    {"-6/8", false, R(-3, 4)},  {" -6/8", false, R(-3, 4)},
+        {"12", false, R(12)},        {"3/4/5", false, R(3, 4)},  {"-5", false, R(-5)},
+        {" -5", false, R(-5)},       {"1 1/2", true, R(3, 2)},   {"-1 1/2", true, R(-3, 2)},
+        {"1 1/2", false, R(1, 2)},   {"3/4 cents", false, R(3, 4)}, {"3/ 4", false, R(3, 4)},
+        {"6/-4", false, R(-3, 2)},   {"  2 3/4", true, R(11, 4)}, {"0 1/2", true, R(1, 2)},
+        {"3/4", true, R(3, 4)},      {"16#FF#/2", false, R(255, 2)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Value(c.text, c.mixed), c.r) << '"' << c.text << '"';
+    // Each image reads back.
+    for (Rational r : {R(3, 4), R(-7, 4), R(5), R(-1, 2), R(Max_Int, 3)})
+        for (bool mixed : {false, true}) EXPECT_EQ(Value(Image(r, mixed), mixed), r) << Image(r, mixed);
+
+    EXPECT_ORVEL_ERROR(Value("/4"), Math_Exceptions::LEXICAL_ERROR, Point(727));
+    EXPECT_ORVEL_ERROR(Value("  /4"), Math_Exceptions::LEXICAL_ERROR, Point(727));
+    EXPECT_ORVEL_ERROR(Value("3/0"), Math_Exceptions::ARGUMENT_ERROR, Point(43));
+    EXPECT_ORVEL_ERROR(Value("1 3/0", true), Math_Exceptions::ARGUMENT_ERROR, Point(43));
+    EXPECT_ORVEL_ERROR(Value("3/x"), Math_Exceptions::LEXICAL_ERROR, Point(753));
+    EXPECT_ORVEL_ERROR(Value(""), Math_Exceptions::LEXICAL_ERROR, Point(753));
+    EXPECT_ORVEL_ERROR(Value("3/"), Math_Exceptions::LEXICAL_ERROR, Point(753));
+    EXPECT_ORVEL_ERROR(Value("99999999999/2"), Math_Exceptions::LEXICAL_ERROR, Point(753));
+    EXPECT_ORVEL_ERROR(Value("2147483647 2147483647/1", true), Math_Exceptions::COMPUTE_ERROR, Point(144));
+}
