@@ -4,6 +4,7 @@
 // "Command not available".
 #include "command/command_registry.hpp"
 #include "command/scale_callbacks.hpp"
+#include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
 
 namespace Scale_Callbacks {
@@ -15,6 +16,7 @@ void Register_Interpreter_Handlers() {
     using Command_Registry::Register_Routine;
     Register_Routine("Scale_Callbacks.Do_Leave", &Do_Leave);
     Register_Routine("Scale_Callbacks.Do_Set_Onerror", &Do_Set_Onerror);
+    Register_Routine("Scale_User_Command.Clear_Commands", &Scale_User_Command::Clear_Commands);
     Register_Routine("Scale_Win_Interface.Clear_Output", &Scale_Win_Interface::Clear_Output);
     Register_Routine("Scale_Win_Interface.Close_Output_File", &Scale_Win_Interface::Close_Output_File);
     Register_Routine("Scale_Win_Interface.Flush_Output", &Scale_Win_Interface::Flush_Output);

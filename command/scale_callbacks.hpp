@@ -4,6 +4,7 @@
 // Scale_Callbacks too, in their own files.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ ORVEL_ERROR(Error_Was_Handled, "SCALE_CALLBACKS.ERROR_WAS_HANDLED");
 void Process(Command_Code code);
 // The same with the parameter strings given (the runners that parse lines themselves, tests).
 void Process(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3);
+
+// Reports a failure as Process does: a named exception of the dispatcher's table by its message
+// (or as a cancellation), memory exhaustion as "Not enough memory to do operation", and any other
+// exception as a one-line error that names it. For the runners of commands that catch what
+// Process lets through.
+void Report_Exception(std::exception_ptr failure);
 
 // The message of a parse result (codes 0 .. 14): "Ambiguous command" ... "Cancelled"; empty for
 // INCOMPLETE_COMMAND.

@@ -1,6 +1,7 @@
 // The dispatcher: one parsed command from its code to its handler, and every failure of the
 // handler turned into a one-line message.
 #include <array>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "command/globals.hpp"
 #include "command/model_hooks.hpp"
 #include "command/scale_callbacks.hpp"
+#include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
 
 namespace Scale_Callbacks {
@@ -127,13 +129,13 @@ void Do_Pre_Action(Pre_Action action) {
     }
 }
 
-void Report_Parse_Result(Command_Code code) {
+void Report_Parse_Result(Command_Code code, std::string_view detail) {
     switch (code) {
         case Command_Code::INCOMPLETE_COMMAND: return;
         case Command_Code::CANCELLED: Report_Cancelled(); return;
         default: break;
     }
-    Report_Error(Parse_Result_Message(code));
+    Report_Error(Parse_Result_Message(code), detail);
     switch (code) {
         case Command_Code::AMBIGUOUS_PARAMETER:
         case Command_Code::ILLEGAL_OPTION:
@@ -143,9 +145,10 @@ void Report_Parse_Result(Command_Code code) {
     }
 }
 
-void Run(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
+void Run(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3,
+         std::string_view parse_detail) {
     if (!Command_Codes::Is_Command(code)) {
-        Report_Parse_Result(code);
+        Report_Parse_Result(code, parse_detail);
         return;
     }
     if (!Command_Registry::Is_Available(code)) {
@@ -180,16 +183,10 @@ std::string_view Parse_Result_Message(Command_Code code) {
     return p < static_cast<int>(Parse_Messages.size()) ? Parse_Messages[static_cast<size_t>(p)] : std::string_view();
 }
 
-void Process(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
-    // Answers queued for this command and left unused must not answer a later question.
-    Scale_Win_Interface::Command_Scope scope;
-    Command_Cancelled = false;
-    Command_Warned = false;
-    Command_Failed = false;
+void Report_Exception(std::exception_ptr failure) {
     try {
-        Run(code, p1, p2, p3);
+        std::rethrow_exception(failure);
     } catch (const Orvel_Error& e) {
-        if (e.Full_Name() == End_Of_Command_File) throw;
         Report_Failure(e);
     } catch (const std::bad_alloc&) {
         Report_Error("Not enough memory to do operation");
@@ -200,5 +197,35 @@ void Process(Command_Code code, const std::string& p1, const std::string& p2, co
     }
 }
 
+namespace {
+
+// Process with the parameters, and for a parse failure the parser's further detail.
+void Dispatch(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3,
+              std::string_view parse_detail) {
+    // Answers queued for this command and left unused must not answer a later question.
+    Scale_Win_Interface::Command_Scope scope;
+    Command_Cancelled = false;
+    Command_Warned = false;
+    Command_Failed = false;
+    try {
+        Run(code, p1, p2, p3, parse_detail);
+    } catch (const Orvel_Error& e) {
+        if (e.Full_Name() == End_Of_Command_File) throw;
+        Report_Failure(e);
+    } catch (...) {
+        Report_Exception(std::current_exception());
+    }
+}
+
+}  // namespace
+
+void Process(Command_Code code) {
+    Dispatch(code, Scale_User_Command::Parameter_1(), Scale_User_Command::Parameter_2(),
+             Scale_User_Command::Parameter_3(), Scale_User_Command::Error_Detail());
+}
+
+void Process(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
+    Dispatch(code, p1, p2, p3, {});
+}
 
 }  // namespace Scale_Callbacks

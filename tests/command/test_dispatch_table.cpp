@@ -2,6 +2,7 @@
 // that the table gives it, and the registry calls exactly that routine with exactly those values.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "command/command_registry.hpp"
 #include "command/dispatch_table.hpp"
 #include "command/dispatch_table_data.hpp"
+#include "command/scale_callbacks.hpp"
 
 using Command_Codes::Command_Code;
 using Dispatch_Table::Pre_Action;
@@ -343,4 +345,19 @@ TEST(DispatchTable, AvailabilityFollowsRegistration) {
     EXPECT_TRUE(Command_Registry::Is_Available(Command_Code::SET_PAUSE));
     EXPECT_FALSE(Command_Registry::Is_Available(Command_Code::SET_NAME));
     EXPECT_EQ(Command_Registry::Unavailable_Commands().size(), 859u);  // DWARF, HOBBIT, HOBBIT_FULL, SET_PAUSE
+}
+
+TEST(DispatchTable, TheCommandsNotYetAvailableAreExactlyThoseListed) {
+    Command_Registry::Scoped_Registry scope;
+    Scale_Callbacks::Register_All_Handlers();
+    std::set<std::string> listed;
+    std::ifstream list(ORVEL_TEST_DATA_DIR "/commands_not_available.txt");
+    ASSERT_TRUE(list) << "tests/data/commands_not_available.txt";
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') listed.insert(line);
+    std::set<std::string> missing;
+    for (Command_Code code : Command_Registry::Unavailable_Commands()) missing.emplace(Command_Codes::Image(code));
+    for (const auto& name : missing) EXPECT_EQ(listed.count(name), 1u) << name << " answers \"Command not available\" but is not listed";
+    for (const auto& name : listed)
+        EXPECT_EQ(missing.count(name), 1u) << name << " is available now: remove it from the list";
 }
