@@ -488,7 +488,7 @@ const std::vector<Verb_Row>& Verb_Rows() {
                 {"unit", SET_UNIT, "W1 R2; asks 1 \"To\""},
                 {"controller", SET_CONTROLLER, "W1 R2; asks 1 \"To\""},
                 {"program", SET_PROGRAM, "W1 R2; asks 1 \"To\""},
-                {"notation", SET_NOTATION, "W1; asks 1 \"Notation\""},
+                {"notation", SET_NOTATION, "W1; asks 1 \"Notation\"; no text after"},
                 {"diff_degree", SET_DIFF_DEGREE, "W1 R2; asks 1 \"To\""},
                 {"description", SET_DESCRIPTION, "R1"},
                 {"tolerance", SET_TOLERANCE, "W1 R2; asks 1 \"To\""},

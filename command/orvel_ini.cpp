@@ -1,12 +1,13 @@
 #include "command/orvel_ini.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -236,8 +237,9 @@ const std::string& Entry(int index) {
 }
 
 std::string Get_String(std::string_view key, std::string_view default_value) {
-    if (Find_Key(key) == 0) return std::string(default_value);
-    return std::string(Value(key).value_or(std::string_view()));
+    int index = Find_Key(key);
+    if (index == 0) return std::string(default_value);
+    return std::string(Value_Of(Entry(index)).value_or(std::string_view()));
 }
 
 int Get_String_Into(std::string_view key, std::string_view default_value, std::span<char> target) {

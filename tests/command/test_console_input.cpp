@@ -108,7 +108,7 @@ TEST_F(ConsoleInputTest, OnlyPromptsOtherThanColonBlankAreShown) {
     EXPECT_EQ(capture.Status_History(), std::vector<std::string>{"Enter size: "});
 }
 
-TEST_F(ConsoleInputTest, TheMainWindowWaitsOnlyWhileTheUserIsAsked) {
+TEST_F(ConsoleInputTest, AnswerClearsTheCommandEntryAndEndsTheWait) {
     capture.Answer("x");
     EXPECT_FALSE(capture.Waiting());
     swi::Get_Answer("Enter size: ");
