@@ -327,6 +327,8 @@ TEST_F(ParserTest, RecordingByResult) {
     Parse("", true);                        // then missing: the ring
     EXPECT_EQ(console.Command_Lines(), std::vector<std::string>{"load x.orv"});
     EXPECT_EQ(Ring_Lines(), (std::vector<std::string>{"load", "load/c x", "xyz", "load x.orv"}));
+    Parser::Clear_Commands();
+    EXPECT_TRUE(String_Command_Buffer::Is_Empty());
 }
 
 TEST_F(ParserTest, LongLinesAreParsedWholeButKeptCut) {
