@@ -77,4 +77,4 @@ struct Text {
 };
 
 inline bool operator==(const Text& a, const Text& b) noexcept { return a.chars == b.chars; }
-inline bool operator==(const Text& a, std::string_view b) noexcept { return a.chars == b; }
+inline bool operator==(const Text& a, std::string_view b) noexcept { return std::string_view(a.chars) == b; }
