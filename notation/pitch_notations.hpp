@@ -111,6 +111,31 @@ int Division_Of(Notation_Code Code);
 // Division_Of (Current_Notation).
 int Current_Division();
 
+// Log2 of the period: the size in octaves of the interval of repetition of the names.
+double Period_Value_Of(Notation_Code Code);
+
+// The tolerance in octaves within which a pitch counts as a step of the system; X is the
+// tolerance as a fraction of one step (ignored by the systems with a fixed tolerance).
+double Step_Cents_Of(Notation_Code Code, double X);
+
+// The size of one step in octaves and the fifth in steps.
+struct Step_And_Fifth {
+    double Step = 0.0;
+    int Fifth = 0;
+};
+// The steps of C, D, E, F, G, A, B and the upper C (always the division).
+using Nominal_Array = std::array<int, 8>;
+
+// Step size, fifth (the alternative fifth when one is in use) and nominal steps of a system.
+void Nominals_Of(Notation_Code Code, Step_And_Fifth& Result, Nominal_Array& Nominals);
+
+// The apotome (the sharp) in steps, given twice. Defined for the nominal-based systems and for
+// O16 to O60; Math_Exceptions::ARGUMENT_ERROR for the others.
+std::pair<int, int> System_Pair_Property(Notation_Code Code);
+// The whole tone in steps, given twice. Defined for the nominal-based systems;
+// Math_Exceptions::ARGUMENT_ERROR for the others.
+std::pair<int, int> Whole_Tone_Steps(Notation_Code Code);
+
 // The title suffix of a code: the alternative fifth in use, or " with Pythagorean names".
 std::string Title_Suffix(Notation_Code Code);
 
@@ -120,6 +145,14 @@ bool Has_Alt_Fifth(Notation_Code Code);
 int Alt_Fifth_Of(Notation_Code Code);
 // True when the alternative fifths are in use.
 bool Alt_Fifth_Flag();
+// SET FIFTH: for LT, the LT notation with Fifth as its generator (and the division, offset and
+// period of its saved copy); for a system with an alternative fifth, stores Fifth (0: the
+// nearest fifth again) and turns the alternative fifths on. Math_Exceptions::ARGUMENT_ERROR for
+// a fifth that shares a factor with the division, No_Notation for a system without a chain of
+// fifths; nothing changes then.
+void Set_Alt_Fifth(Notation_Code Code, int Fifth);
+// Start-up: the alternative fifths of the settings "ET_Alt_" followed by each code.
+void Read_Alt_Fifths();
 
 // ---------------------------------------------------------------------------------------------
 // The linear-temperament notation LT
