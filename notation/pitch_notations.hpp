@@ -155,6 +155,14 @@ void Set_Alt_Fifth(Notation_Code Code, int Fifth);
 void Read_Alt_Fifths();
 
 // ---------------------------------------------------------------------------------------------
+// Note names
+
+// The opposite-direction form of an accidental ("#" and "b", "x" and "bb", "/" and "\", "^" and
+// "v", ")" and "(" ...), of the same length: read and written left to right, cut when full,
+// padded with blanks.
+std::string Invert_Accidental(std::string_view T);
+
+// ---------------------------------------------------------------------------------------------
 // The linear-temperament notation LT
 
 // The generator g in steps.

@@ -121,6 +121,22 @@ constexpr int Last_Alt_Code = Number(C1200Q);
 std::array<int, Last_Alt_Code + 1> Alt_Fifths{};
 bool Use_Alt_Fifths = false;
 
+// The apotome and the whole tone of a system for a given fifth.
+int Apotome_Of_Fifth(Notation_Code Code, int Fifth) {
+    if (!In_Fixed_System_Set(Code) && !In_Range(Code, O16, O60))
+        throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_notations", 23));
+    if (const Fixed_Size* Fixed = Fixed_Size_Of(Fixed_Apotomes, Code)) return Fixed->Steps;
+    const int N = Division_Of(Code);
+    return Signed_Size(Checked::Mod(Checked::Mul(7, Fifth), N), N, 2);
+}
+
+int Whole_Tone_Of_Fifth(Notation_Code Code, int Fifth) {
+    if (!In_Fixed_System_Set(Code)) throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_notations", 24));
+    if (const Fixed_Size* Fixed = Fixed_Size_Of(Fixed_Whole_Tones, Code)) return Fixed->Steps;
+    const int N = Division_Of(Code);
+    return Signed_Size(Checked::Mod(Checked::Mul(2, Fifth), N), N, 1);
+}
+
 }  // namespace
 
 int Division_Of(Notation_Code Code) {
@@ -159,12 +175,7 @@ void Nominals_Of(Notation_Code Code, Step_And_Fifth& Result, Nominal_Array& Nomi
     using namespace Checked;
     const int N = Division_Of(Code);
     Result.Step = Period_Value_Of(Code) / N;
-    if (Alt_Fifth_Of(Code) != 0 && Use_Alt_Fifths)
-        Result.Fifth = Alt_Fifth_Of(Code);
-    else if (Uses_Second_Best_Fifth(Code))
-        Result.Fifth = Scale_Math::Second_Nearest_Quotient(Pure_Fifth_Size, Result.Step);
-    else
-        Result.Fifth = Scale_Math::Rounded_Quotient(Pure_Fifth_Size, Result.Step);
+    Result.Fifth = Alt_Fifth_Of(Code) != 0 && Use_Alt_Fifths ? Alt_Fifth_Of(Code) : Detail::Default_Fifth(Code);
     const int F = Result.Fifth;
 
     if (In_Range(Code, N10, N75)) {
@@ -186,25 +197,18 @@ void Nominals_Of(Notation_Code Code, Step_And_Fifth& Result, Nominal_Array& Nomi
 }
 
 std::pair<int, int> System_Pair_Property(Notation_Code Code) {
-    if (!In_Fixed_System_Set(Code) && !In_Range(Code, O16, O60))
-        throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_notations", 23));
-    if (const Fixed_Size* Fixed = Fixed_Size_Of(Fixed_Apotomes, Code)) return {Fixed->Steps, Fixed->Steps};
     Step_And_Fifth Result;
     Nominal_Array Nominals;
-    Nominals_Of(Code, Result, Nominals);
-    const int N = Division_Of(Code);
-    const int Apotome = Signed_Size(Checked::Mod(Checked::Mul(7, Result.Fifth), N), N, 2);
+    if (In_Fixed_System_Set(Code) || In_Range(Code, O16, O60)) Nominals_Of(Code, Result, Nominals);
+    const int Apotome = Apotome_Of_Fifth(Code, Result.Fifth);
     return {Apotome, Apotome};
 }
 
 std::pair<int, int> Whole_Tone_Steps(Notation_Code Code) {
-    if (!In_Fixed_System_Set(Code)) throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_notations", 24));
-    if (const Fixed_Size* Fixed = Fixed_Size_Of(Fixed_Whole_Tones, Code)) return {Fixed->Steps, Fixed->Steps};
     Step_And_Fifth Result;
     Nominal_Array Nominals;
-    Nominals_Of(Code, Result, Nominals);
-    const int N = Division_Of(Code);
-    const int Tone = Signed_Size(Checked::Mod(Checked::Mul(2, Result.Fifth), N), N, 1);
+    if (In_Fixed_System_Set(Code)) Nominals_Of(Code, Result, Nominals);
+    const int Tone = Whole_Tone_Of_Fifth(Code, Result.Fifth);
     return {Tone, Tone};
 }
 
@@ -242,6 +246,15 @@ void Read_Alt_Fifths() {
 }
 
 namespace Detail {
+
+int Default_Fifth(Notation_Code Code) {
+    const double Step = Period_Value_Of(Code) / Division_Of(Code);
+    return Uses_Second_Best_Fifth(Code) ? Scale_Math::Second_Nearest_Quotient(Pure_Fifth_Size, Step)
+                                        : Scale_Math::Rounded_Quotient(Pure_Fifth_Size, Step);
+}
+
+int Default_Apotome(Notation_Code Code) { return Apotome_Of_Fifth(Code, Default_Fifth(Code)); }
+int Default_Whole_Tone(Notation_Code Code) { return Whole_Tone_Of_Fifth(Code, Default_Fifth(Code)); }
 
 void Initialize_Structure() {
     Alt_Fifths.fill(0);
