@@ -269,6 +269,7 @@ bool Has_Own_Title(Notation_Code Code) {
 }
 
 std::string Title_Of(Notation_Code Code) {
+    if (Code == LT) return "Adjustable notation for linear temperament, " + Lt_Parameters_Image();
     const std::string& Own = Title_Table()[static_cast<size_t>(Number(Code))];
     if (!Own.empty()) return Own + Title_Suffix(Code);
     const std::string Division = Integer_Image(Division_Of(Code));

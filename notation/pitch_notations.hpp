@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
+#include "model/pitches.hpp"
 
 namespace Pitch_Notations {
 
@@ -91,6 +93,14 @@ bool Uses_Second_Best_Fifth(Notation_Code Code);  // named from the second-best 
 Notation_Code Sag_Definition(Notation_Code Code);
 void Set_Sag_Definition(Notation_Code Code, Notation_Code Definition);
 
+// Constants of the module: the exact apotome 2187/2048, the real fifth 1.5, and the sizes in
+// octaves of the septimal comma 64/63, the syntonic comma 81/80 and the Pythagorean comma.
+inline const Pitches::Pitch Apotome_Pitch = Pitches::Pitch::Make_Exact(Rational_Math_Lib::Rational{2187, 2048});
+inline const Pitches::Pitch Fifth_Pitch = Pitches::Pitch::Make_Real(1.5);
+inline const double Septimal_Comma_Size = std::log2(64.0 / 63.0);
+inline const double Syntonic_Comma_Size = std::log2(81.0 / 80.0);
+inline const double Pythagorean_Comma_Size = std::log2(531441.0 / 524288.0);
+
 // Landmarks of the catalogue.
 inline constexpr Notation_Code Last_Fixed_Code = Notation_Code::SAHTT;         // 651
 inline constexpr Notation_Code First_Sagittal_Et_Code = Notation_Code::SA2;    // 652
@@ -111,7 +121,10 @@ int Division_Of(Notation_Code Code);
 // Division_Of (Current_Notation).
 int Current_Division();
 
-// Log2 of the period: the size in octaves of the interval of repetition of the names.
+// The interval of repetition of the names: the octave but for LT (its period), A34, A34N and
+// T48N (4/1), Q9 to Q22 (3/2) and the Bohlen-Pierce systems (3/1).
+Pitches::Pitch Period_Of(Notation_Code Code);
+// Log2 of the period: its size in octaves.
 double Period_Value_Of(Notation_Code Code);
 
 // The tolerance in octaves within which a pitch counts as a step of the system; X is the
@@ -163,13 +176,32 @@ void Read_Alt_Fifths();
 std::string Invert_Accidental(std::string_view T);
 
 // ---------------------------------------------------------------------------------------------
-// The linear-temperament notation LT
+// The linear-temperament notation LT: generator g, division N, offset b, period P (7, 12, 0 and
+// 2/1 at start).
 
-// The generator g in steps.
-int Lt_Generator();
-// The number of keys per period that the clavier shows for LT (7 at start).
-int Lt_Count();
-// Stores the LT key count; no check.
+// Sets g, N, b and P; the generator's size becomes g × size of P / N.
+// Math_Exceptions::ARGUMENT_ERROR, with nothing changed, for g = 0, a unison period, N <= 0 or
+// g and N sharing a factor.
+void Set_Linear_Notation(int G, int N, int B, const Pitches::Pitch& P);
+// Sets the period and the two sizes from pitches, keeping g, N and b;
+// Math_Exceptions::ARGUMENT_ERROR for a unison period.
+void Set_Linear_Sizes(const Pitches::Pitch& Generator, const Pitches::Pitch& Period);
+// Stores the LT key count (the keys per period that the clavier shows, 7 at start); no check.
 void Set_Lt_Count(int Count);
+// Copies g, N, b, the period and the generator size into the saved copy.
+void Save_Linear_Notation();
+// Makes the saved copy current (its generator size as saved); the checks of
+// Set_Linear_Notation, Math_Exceptions::ARGUMENT_ERROR with nothing changed.
+void Restore_Linear_Notation();
+
+int Lt_Generator();
+int Lt_Count();
+void Lt_Parameters(int& G, int& N, int& B, Pitches::Pitch& Period);
+// "g = 7, N = 12, b = 0, oct = 2/1" at start.
+std::string Lt_Parameters_Image();
+// The "lt_pars" line of sequence files: " 7 12  0 2/1" at start.
+std::string Lt_Sequence_Image();
+// The "lt_gens" line of sequence files: the generator's and the period's pitch images.
+std::string Lt_Sizes_Image();
 
 }  // namespace Pitch_Notations

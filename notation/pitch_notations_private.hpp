@@ -51,9 +51,11 @@ std::string Accidental_Text(int Alteration, const Accidental_Table& Table);
 
 // The start state of the structure tables (alternative fifths, flag from the settings).
 void Initialize_Structure();
-// The division of the linear-temperament notation and the size of its period in octaves.
+// The division, period, generator size (octaves) and offset of the linear-temperament notation.
 int Lt_Division();
-double Lt_Period_Size();
+const Pitches::Pitch& Lt_Period();
+double Lt_Generator_Size();
+int Lt_Offset();
 // SET FIFTH on LT: the LT notation with Generator and the division, offset and period of its
 // saved copy.
 void Set_Lt_Generator(int Generator);

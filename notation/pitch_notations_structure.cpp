@@ -146,15 +146,18 @@ int Division_Of(Notation_Code Code) {
 
 int Current_Division() { return Division_Of(Current_Notation); }
 
-double Period_Value_Of(Notation_Code Code) {
+Pitches::Pitch Period_Of(Notation_Code Code) {
     switch (Code) {
-        case LT: return Detail::Lt_Period_Size();
-        case A34: case A34N: case T48N: return 2.0;
-        case Q9: case Q11: case Q18: case Q20: case Q22: return std::log2(1.5);
-        case BP: case KL: case KD: case KG: case PBP: return std::log2(3.0);
-        default: return 1.0;
+        case LT: return Detail::Lt_Period();
+        case A34: case A34N: case T48N: return Pitches::From_Integer(4);
+        case Q9: case Q11: case Q18: case Q20: case Q22:
+            return Pitches::Divide(Pitches::From_Integer(3), Pitches::Octave);
+        case BP: case KL: case KD: case KG: case PBP: return Pitches::From_Integer(3);
+        default: return Pitches::Octave;
     }
 }
+
+double Period_Value_Of(Notation_Code Code) { return Pitches::Log2_Of(Period_Of(Code)); }
 
 double Step_Cents_Of(Notation_Code Code, double X) {
     switch (Code) {
