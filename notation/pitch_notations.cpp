@@ -29,17 +29,20 @@ std::string To_Upper(std::string_view S) {
     return R;
 }
 
-// The code of an upper-case text, if there is one.
-std::optional<Notation_Code> Find_Code(const std::string& Upper_Text) {
+}  // namespace
+
+std::optional<Notation_Code> Detail::Find_Code(std::string_view Name) {
     static const std::unordered_map<std::string_view, Notation_Code> Index = [] {
         std::unordered_map<std::string_view, Notation_Code> M;
         for (int I = 0; I < Code_Count; ++I) M.emplace(Code_Texts[static_cast<size_t>(I)], Code_At(I));
         return M;
     }();
-    auto It = Index.find(Upper_Text);
+    auto It = Index.find(To_Upper(Name));
     if (It == Index.end()) return std::nullopt;
     return It->second;
 }
+
+namespace {
 
 bool One_Of(Notation_Code Code, std::initializer_list<Notation_Code> Codes) {
     return std::find(Codes.begin(), Codes.end(), Code) != Codes.end();
@@ -241,7 +244,7 @@ Notation_Code Value_Of_Code(std::string_view Text) {
     size_t First = Text.find_first_not_of(' ');
     if (First == std::string_view::npos) throw No_Notation(Raise_Point("pitch_notations", 3));
     size_t Last = Text.find_last_not_of(' ');
-    std::optional<Notation_Code> Code = Find_Code(To_Upper(Text.substr(First, Last - First + 1)));
+    std::optional<Notation_Code> Code = Detail::Find_Code(Text.substr(First, Last - First + 1));
     if (!Code || !Is_Available(*Code)) throw No_Notation(Raise_Point("pitch_notations", 4));
     return *Code;
 }
@@ -319,7 +322,7 @@ bool Sagittal_Variant_Of(std::string_view Name, ::Text& Result, int& Last) {
     const size_t Length = std::min(Variant.size(), Result.chars.size());
     std::copy_n(Variant.begin(), Length, Result.chars.begin());
     Last = Result.First() + static_cast<int>(Length) - 1;
-    std::optional<Notation_Code> Code = Find_Code(Variant);
+    std::optional<Notation_Code> Code = Detail::Find_Code(Variant);
     return Code && Is_Available(*Code);
 }
 
@@ -384,6 +387,7 @@ bool Uses_Second_Best_Fifth(Notation_Code Code) {
 void Initialize() {
     Current_Notation = E12;
     Sag_Definitions.fill(E12);
+    Detail::Initialize_Sagittal();
     Detail::Initialize_Linear();
     Detail::Initialize_Structure();
 }

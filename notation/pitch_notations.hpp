@@ -168,6 +168,42 @@ void Set_Alt_Fifth(Notation_Code Code, int Fifth);
 void Read_Alt_Fifths();
 
 // ---------------------------------------------------------------------------------------------
+// The Sagittal symbols of the equal-temperament systems, from the file "sag_et.par"
+
+// Reads "sag_et.par" of the home directory and rebuilds the symbol table and the definitions
+// it names; the table is then in the form of the file (pure short). A file that cannot be
+// opened leaves the table empty. A line that cannot be accepted is reported as the one-line
+// message "Invalid format of sag_et.par: " and the line, and the load goes on without it (it
+// ends there when the table is full).
+void Load_Sag_Et_File();
+// The start-up test of the file: definition and alias lines that name no catalogue system are
+// reported as red lines of the output view.
+void Check_Sag_Et_File();
+// Selects a symbol form and rewrites the table into it, from the symbols as the file wrote them.
+// A symbol too long for the form (6 characters) raises Persist_Exceptions::INVALID_FILE_DATA;
+// the table and the form are then unchanged.
+void Set_Sagittal_Form(bool Long, bool Mixed);
+void Set_Sagittal_Long(bool Long);
+void Set_Sagittal_Mixed(bool Mixed);
+bool Sagittal_Long();
+bool Sagittal_Mixed();
+// "pure long", "pure short", "mixed long" or "mixed short".
+std::string Sagittal_Form_Image();
+
+// Stores Text, filled with blanks to 6 characters, in entry Index of the table; CONSTRAINT_ERROR
+// for an index outside 1 .. capacity (the setting Sag_Acc_Count) or a longer text.
+void Set_Str(int Index, std::string_view Text);
+// Entry Index (1 .. capacity) of the table: 6 characters.
+const std::string& Sag_Symbols(int Index);
+// The number of entries in use.
+int Sag_Count();
+// For a Sagittal equal-temperament system: the fifth in steps of its definition, and its
+// symbols, Sag_Symbols (Sag_First + 1 .. Sag_Last). CONSTRAINT_ERROR for any other system.
+int Sag_Fifth(Notation_Code Code);
+int Sag_First(Notation_Code Code);
+int Sag_Last(Notation_Code Code);
+
+// ---------------------------------------------------------------------------------------------
 // Note names
 
 // The opposite-direction form of an accidental ("#" and "b", "x" and "bb", "/" and "\", "^" and

@@ -1,6 +1,7 @@
 // Internals shared by the parts of the notation module.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ std::string Accidental_Text(int Alteration, const Accidental_Table& Table);
 
 // The start state of the structure tables (alternative fifths, flag from the settings).
 void Initialize_Structure();
+// The code whose text is Name, without regard to letter case, whether available or not.
+std::optional<Notation_Code> Find_Code(std::string_view Name);
+
+// The start state of the Sagittal symbol table: empty, with the capacity Sag_Acc_Count.
+void Initialize_Sagittal();
+
 // The division, period, generator size (octaves) and offset of the linear-temperament notation.
 int Lt_Division();
 const Pitches::Pitch& Lt_Period();
