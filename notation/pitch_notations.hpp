@@ -1,6 +1,7 @@
 // The notation systems: the catalogue of the 982 systems in which pitches are named, the
-// program-wide current system, and the structure of every system (division, period, fifth,
-// nominal positions, naming tolerance, apotome and whole tone, alternative fifths).
+// program-wide current system, the structure of every system (division, period, fifth, nominal
+// positions, naming tolerance, apotome and whole tone, alternative fifths), the Sagittal symbols
+// of the equal temperaments, the linear-temperament notation, and the note names of pitches.
 #pragma once
 
 #include <array>
