@@ -1,0 +1,159 @@
+// The numeric toolbox of the scale model: gcd and lcm, square roots, logarithms and
+// exponentials with named errors, rounding of reals to integers, the split of a size into
+// semitones, the factorisation of ratios into prime exponents, and the number images that every
+// listing shows (sizes in cents, plain and fixed-width reals, duodecimal reals, ratios) with the
+// readers of real numbers as users type them. Sizes are in octaves; cents are octaves * 1200.
+// Continued fractions and rational approximation are in scale_math_fractions.hpp.
+//
+// Errors raised here are Math_Exceptions errors with the message "scale_math:N"; CONSTRAINT_ERROR
+// and Numerics::ARGUMENT_ERROR pass through where stated. Arrays are spans; an index that a result
+// reports is a position in the span (0 for its first element). Pure functions.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "foundation/errors.hpp"
+#include "foundation/rational_math_lib.hpp"
+#include "foundation/text.hpp"
+
+namespace Scale_Math {
+
+using Rational_Math_Lib::Rational;
+
+// ---- Integer operations -------------------------------------------------------------------------
+
+// Greatest common divisor of two positive integers; CONSTRAINT_ERROR for an argument below 1.
+int32_t Gcd(int32_t a, int32_t b);
+// B * (A / Gcd (A, B)); COMPUTE_ERROR when above 2147483647.
+int32_t Lcm(int32_t a, int32_t b);
+// Integer_Math's gcd and lcm of an array.
+int32_t Gcd_Of_Array(std::span<const int32_t> v);
+// The same gcd for naturals; CONSTRAINT_ERROR for a negative element.
+int32_t Gcd_Of_Naturals(std::span<const int32_t> v);
+int32_t Lcm_Of_Array(std::span<const int32_t> v);
+
+struct Integer_Sqrt_Result {
+    int32_t Root;
+    bool Exact;  // N is a perfect square and Root its square root
+};
+// CONSTRAINT_ERROR for N < 0. For a non-square N, Root is where the iteration stopped.
+Integer_Sqrt_Result Integer_Sqrt(int32_t n);
+// True for 1, 2, 4 ... 2**30; false for 0 and negative N.
+bool Is_Power_Of_Two(int32_t n);
+// Euler's totient; 0 gives 0. CONSTRAINT_ERROR for N < 0.
+int32_t Totient(int32_t n);
+
+struct Ratio_Root_Result {
+    int32_t Power;  // the largest K for which N/D is a K-th power of a ratio
+    Rational Root;  // that ratio
+};
+// 9/4 gives (2, 3/2), 6/5 gives (1, 6/5). CONSTRAINT_ERROR for N or D below 1.
+Ratio_Root_Result Ratio_Root(int32_t n, int32_t d);
+// Signed number of steps of generator G from 0 to residue R in a cycle of N: the smallest k >= 1
+// with k * G = R (mod N) upward, -k with -k * G = R (mod N) downward; 0 for R = 0.
+// ARGUMENT_ERROR when G >= N, R >= N, N = 1 or gcd (G, N) /= 1; CONSTRAINT_ERROR for G = 0 or
+// R < 0.
+int32_t Generator_Steps_To(int32_t n, int32_t g, int32_t r, bool downward);
+// The number of generator steps, up or down, from 0 to residue R in a cycle of N: the first k
+// from -(N / 2) to N / 2 with k * G = R (mod N) gives abs k; N when there is none (and for a
+// negative N). CONSTRAINT_ERROR for N = 0.
+int32_t Generator_Distance(int32_t g, int32_t r, int32_t n);
+// B (j) := lcm (A) / A at the mirrored place: 4, 5, 6 gives 10, 12, 15. An empty A leaves B
+// untouched; ARGUMENT_ERROR when the lengths differ.
+void Reciprocal_Chord(std::span<const int32_t> a, std::span<int32_t> b);
+
+// ---- Real operations ----------------------------------------------------------------------------
+
+// Square root by Newton's iteration; ARGUMENT_ERROR for X < 0.
+double Sqrt(double x);
+// Logarithms: ARGUMENT_ERROR for X < 0, CONSTRAINT_ERROR for X = 0.
+double Log2(double x);
+double Log10(double x);
+double Ln(double x);
+// 2 ** X (octaves to a ratio), as e ** (X * ln 2); COMPUTE_ERROR when not finite.
+double Exp2(double x);
+// e ** X, exactly 1.0 for X = 0; COMPUTE_ERROR when not finite.
+double Exp(double x);
+// X ** Y. COMPUTE_ERROR for 0 to a negative power or a result that is not finite;
+// Numerics::ARGUMENT_ERROR for X < 0 and for 0 ** 0.
+double Power(double x, double y);
+// The cumulative standard normal distribution, by a polynomial approximation.
+double Normal_Distribution(double x);
+// Rounding to integers; COMPUTE_ERROR when the result does not fit 32 bits or X is a NaN.
+int32_t Floor(double x);
+int32_t Ceiling(double x);
+int32_t Truncate(double x);
+// X - Y * floor (X / Y), with the sign of Y; COMPUTE_ERROR for Y = 0.
+double Float_Mod(double x, double y);
+// X / Y rounded (halves away from zero); COMPUTE_ERROR when it cannot be rounded (Y = 0 too).
+int32_t Rounded_Quotient(double x, double y);
+// The multiple of Y nearest to X; errors as Rounded_Quotient.
+double Nearest_Multiple(double x, double y);
+// The other integer neighbour of X / Y (N = X / Y rounded itself when X is within 1.0e-6 * X of
+// N * Y); COMPUTE_ERROR as Rounded_Quotient, or when the neighbour leaves the 32-bit range.
+int32_t Second_Nearest_Quotient(double x, double y);
+// 1 / min (X, 1.0) rounded: 1 for X >= 1 and for a NaN. CONSTRAINT_ERROR for X <= 0 or when
+// 1 / X cannot be rounded.
+int32_t Rounded_Reciprocal(double x);
+
+struct Semitone_Split {
+    int32_t Semitones;
+    int32_t Remainder;  // in units of 1 / Resolution semitone, within half a semitone
+};
+// A size in octaves as whole semitones and a remainder (Resolution 100: cents). When a rounding
+// fails (Resolution 0 included) the result is (X * 12 rounded, 0); COMPUTE_ERROR when that fails.
+Semitone_Split Split_Semitones(double x, double resolution);
+// The position in Values of the first element nearest to X; ARGUMENT_ERROR for an empty array.
+int Nearest_Index(std::span<const double> values, double x);
+
+// ---- Factorisation of ratios --------------------------------------------------------------------
+
+// The prime factorisation of N/D written from the first element of Primes and Exponents, by
+// ascending prime, the exponents of D negative (D's entry first when N and D share a prime);
+// returns the number of entries. Errors of Integer_Math::Factorize for too many primes in N or D
+// or a negative N or D; CONSTRAINT_ERROR when the entries do not fit the arrays.
+int32_t Factorize_Ratio(int32_t n, int32_t d, std::span<int32_t> primes, std::span<int32_t> exponents);
+
+struct Ratio_Rest {
+    int32_t Numerator;
+    int32_t Denominator;
+};
+// Divides every given prime out of N/D: Exponents (K) receives the power of Primes (K); the
+// result is what remains. CONSTRAINT_ERROR for a negative N or D, a prime 0, or Exponents
+// shorter than Primes; COMPUTE_ERROR for a prime 1 (or -1) or an N or D of 0.
+Ratio_Rest Factorize_Over(int32_t n, int32_t d, std::span<const int32_t> primes, std::span<int32_t> exponents);
+// N/D mapped prime by prime into an equal division of Step octaves: the sum of exponent *
+// (Log2 (prime) / Step rounded). COMPUTE_ERROR when a rounding fails or the sum overflows.
+int32_t Equal_Steps_Of_Ratio(int32_t n, int32_t d, double step);
+
+// ---- Number images and readers ------------------------------------------------------------------
+
+// X with Aft decimals (0 .. 255), rounded half away from zero: one leading blank when not
+// negative (" 3.14", " 3" for 2.5 with Aft 0), a "-" when negative ("-0.0" for -0.04 with one
+// decimal). Values too large for 30 characters (and infinities and NaNs) give
+// Long_Float_Utilities::Image_In_Base (X, 10). CONSTRAINT_ERROR for Aft outside 0 .. 255.
+std::string Float_Image(double x, int aft);
+// Float_Image (X * 1200.0, Aft), with " cents" appended when Unit is true.
+std::string Cents_Image(double x, int aft, bool unit);
+// X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
+// characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
+// Long_Float_Utilities::Image_In_Base (X, 10) uncut. CONSTRAINT_ERROR for another Width.
+std::string Width_Image(double x, int width);
+// X in base 12 with Digits places, ten and eleven written T and E: " 10.60" for 12.5 with two
+// places. Stars ("*********", "-********") when the text would pass 24 characters.
+// COMPUTE_ERROR when abs X does not fit 32 bits (or is a NaN).
+std::string Duodecimal_Image(double x, int digits);
+// The plain image of R, "/1" added for an integer: " 3/2", " 2/1", "-1/2", " 0/1".
+std::string Rational_Image(Rational r);
+// A real as users type it: "," serves as the decimal point, whatever follows the number is
+// ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
+// (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or
+// whose value is not finite.
+double Float_Value(Text_View text);
+// A ratio ("5/4", "2") as its quotient, or else a real read by Float_Value ("1.5", "440,5").
+// LEXICAL_ERROR when neither reads; ARGUMENT_ERROR for a zero denominator.
+double Ratio_Value(Text_View text);
+
+}  // namespace Scale_Math
