@@ -47,7 +47,7 @@ Program_Record::Program_Record(int32_t top_row, int32_t first_constraint, int32_
       Value_Column(value_column), First_Column(first_column), Last_Column(last_column),
       Tableau(top_row, last_row, value_column, last_column, 0.0), Basic(first_constraint, last_row, 0),
       Nonbasic(first_column, last_column, 0), Kind(first_constraint, last_constraint, Row_Kind::SLACK),
-      Surplus(first_constraint, last_constraint, 0) {}
+      Surplus(first_constraint, last_constraint, false) {}
 
 void Create_Program(Program& p, const Vector& c, const Matrix& a, const Relation_Vector& r, const Vector& b) {
     const int32_t first_row = a.First_Row();
@@ -94,7 +94,7 @@ void Create_Program(Program& p, const Vector& c, const Matrix& a, const Relation
             q.Tableau(i, surplus_column) = -1.0;
             q.Tableau(top, surplus_column) = -1.0;
             q.Nonbasic(surplus_column) = -i;
-            q.Surplus(i) = 1;
+            q.Surplus(i) = true;
             q.Basic(i) = artificial = Checked::Add(artificial, 1);
         } else if (ri == Relation::Equal) {
             q.Basic(i) = artificial = Checked::Add(artificial, 1);
@@ -117,22 +117,22 @@ Vector Solution(const Program& p) {
     const Program_Record& q = *p;
     Require_Solved(q);
     Vector x(q.First_Column, q.Last_Variable, 0.0);
-    Indexed_Vector<uint8_t> found(q.First_Column, q.Last_Variable, 0);
+    Indexed_Vector<bool> found(q.First_Column, q.Last_Variable, false);
     for (int32_t i = q.First_Constraint; i <= q.Last_Row; ++i) {
         const int32_t v = q.Basic(i);
         if (Is_Structural(q, v)) {
             x(v) = q.Tableau(i, q.Value_Column);
-            found(v) = 1;
+            found(v) = true;
         }
     }
     for (int32_t j = q.First_Column; j <= q.Last_Column; ++j) {
         const int32_t v = q.Nonbasic(j);
         if (Is_Structural(q, v)) {
             x(v) = 0.0;
-            found(v) = 1;
+            found(v) = true;
         }
     }
-    for (uint8_t f : found.Items())
+    for (bool f : found.Items())
         if (!f) throw INTERNAL_ERROR();
     return x;
 }

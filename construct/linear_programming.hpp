@@ -79,10 +79,10 @@ struct Program_Record {
     Indexed_Vector<int32_t> Basic;     // First_Constraint .. Last_Row
     Indexed_Vector<int32_t> Nonbasic;  // First_Column .. Last_Column
     Indexed_Vector<Row_Kind> Kind;     // First_Constraint .. Last_Constraint
-    // Per constraint number: 1 when the constraint's slack-numbered variable is a surplus, that
+    // Per constraint number: true when the constraint's slack-numbered variable is a surplus, that
     // is it has the coefficient -1 in the stored row ('>' with b > Epsilon, '<' with
     // b < -Epsilon). Change_Bounds uses it to move such rows the right way.
-    Indexed_Vector<uint8_t> Surplus;
+    Indexed_Vector<bool> Surplus;
 
     int32_t Last_Variable = 0;  // the highest structural variable number
     Program_State State = Program_State::DO_TWO_PHASE;

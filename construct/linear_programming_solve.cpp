@@ -18,7 +18,7 @@ namespace Linear_Programming {
 
 namespace {
 
-using Mask = Indexed_Vector<uint8_t>;
+using Mask = Indexed_Vector<bool>;
 
 // Consecutive degenerate pivots after which the smallest-variable-number rule takes over.
 constexpr int32_t Bland_After = 10;
@@ -113,7 +113,7 @@ void Compress(Program& p, int32_t new_top_row, const Mask& row_mask, int32_t new
 
 int32_t Count_Set(const Mask& mask) {
     int32_t n = 0;
-    for (uint8_t f : mask.Items()) n += f ? 1 : 0;
+    for (bool f : mask.Items()) n += f ? 1 : 0;
     return n;
 }
 
@@ -121,7 +121,7 @@ void Compress_Columns(Program& p, const Mask& columns) {
     const Program_Record& q = *p;
     const int32_t cleared = q.Last_Column - q.Value_Column + 1 - Count_Set(columns);
     if (cleared == 0) return;
-    const Mask rows(q.Top_Row, q.Last_Row, 1);
+    const Mask rows(q.Top_Row, q.Last_Row, true);
     Compress(p, q.Top_Row, rows, q.Last_Row, columns, q.Last_Column - cleared);
 }
 
@@ -197,7 +197,7 @@ void Pivot_Out_Zero_Artificials(Program_Record& p, Mask& active) {
         }
         if (c == p.Value_Column) continue;
         p.Tableau(i, p.Value_Column) = 0.0;
-        active(c) = 0;
+        active(c) = false;
         p.Phase_1_Count = Checked::Add(p.Phase_1_Count, 1);
         Pivot(p, i, c, active);
     }
@@ -220,7 +220,7 @@ void Primal_Phase_1(Program& p) {
     Program_Record& q = *p;
     if (q.Top_Row != q.First_Constraint - 2) throw INTERNAL_ERROR();
     const int32_t top = q.Top_Row;
-    Mask active(q.Value_Column, q.Last_Column, 1);
+    Mask active(q.Value_Column, q.Last_Column, true);
     Pivot_Rule rule(q);
 
     // The leaving row under the largest-coefficient rule: an artificial row wins at an equal
@@ -234,22 +234,22 @@ void Primal_Phase_1(Program& p) {
         if (c == q.Value_Column) break;
         const int32_t r = Primal_Leaving_Row(q, c, rule.Smallest_Number(), prefer_artificial);
         if (r < q.First_Constraint) throw CONSTRAINT_ERROR();  // w is bounded below: never in exact arithmetic
-        if (Is_Artificial(q, q.Basic(r))) active(c) = 0;
+        if (Is_Artificial(q, q.Basic(r))) active(c) = false;
         rule.Record(Degenerate_Primal(q, r));
         q.Phase_1_Count = Checked::Add(q.Phase_1_Count, 1);
         Pivot(q, r, c, active);
     }
 
-    Mask rows(q.Top_Row, q.Last_Row, 1);
+    Mask rows(q.Top_Row, q.Last_Row, true);
     int32_t new_top = q.Top_Row;
     int32_t new_last_row = q.Last_Row;
     if (q.Tableau(top, q.Value_Column) <= Epsilon) {
         Pivot_Out_Zero_Artificials(q, active);
-        rows(top) = 0;
+        rows(top) = false;
         new_top = q.First_Constraint - 1;
         for (int32_t i = q.First_Constraint; i <= q.Last_Row; ++i) {
             if (!Is_Artificial(q, q.Basic(i))) continue;
-            rows(i) = 0;
+            rows(i) = false;
             --new_last_row;
         }
         q.State = Program_State::DO_PRIMAL;
@@ -274,7 +274,7 @@ void Primal_Phase_2(Program& p) {
     }
     Program_Record& q = *p;
     const int32_t objective = q.First_Constraint - 1;
-    const Mask active(q.Value_Column, q.Last_Column, 1);
+    const Mask active(q.Value_Column, q.Last_Column, true);
     Pivot_Rule rule(q);
     auto lowest_row = [](int32_t, int32_t, Real ratio) { return ratio; };
     for (;;) {
@@ -309,7 +309,7 @@ void Dual_Phase(Program& p) {
     Program_Record& q = *p;
     const Matrix& t = q.Tableau;
     const int32_t objective = q.First_Constraint - 1;
-    Mask active(q.Value_Column, q.Last_Column, 1);
+    Mask active(q.Value_Column, q.Last_Column, true);
     Pivot_Rule rule(q);
     for (;;) {
         // Leaving row: the most negative value (lowest row on ties), or under the smallest-number
@@ -351,7 +351,7 @@ void Dual_Phase(Program& p) {
             q.State = Program_State::NOT_SOLVABLE;
             break;
         }
-        if (Is_Artificial(q, q.Basic(r))) active(c) = 0;
+        if (Is_Artificial(q, q.Basic(r))) active(c) = false;
         rule.Record(std::fabs(t(objective, c)) <= Epsilon);
         q.Dual_Count = Checked::Add(q.Dual_Count, 1);
         Pivot(q, r, c, active);

@@ -6,8 +6,10 @@
 // CONSTRAINT_ERROR, as every array index of Orvel is checked.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +28,8 @@ inline int32_t Range_Length(int32_t first, int32_t last) {
 
 }  // namespace Indexed_Arrays
 
+// The elements live in one block of their own type (so that a vector of bool holds real bool
+// elements that can be referenced, unlike std::vector<bool>).
 template <class T>
 class Indexed_Vector {
 public:
@@ -33,19 +37,36 @@ public:
     Indexed_Vector() = default;
     // The vector first .. last, every element Fill.
     Indexed_Vector(int32_t first, int32_t last, const T& fill = T{})
-        : first_(first), last_(last), items_(static_cast<size_t>(Indexed_Arrays::Range_Length(first, last)), fill) {}
+        : first_(first), last_(last), length_(Indexed_Arrays::Range_Length(first, last)), items_(Allocate(length_)) {
+        std::fill_n(items_.get(), length_, fill);
+    }
     // The vector first .. first + count - 1 holding the given elements.
-    Indexed_Vector(int32_t first, std::initializer_list<T> items) : first_(first), items_(items) {
-        last_ = Last_Of(first, items_.size());
+    Indexed_Vector(int32_t first, std::initializer_list<T> items)
+        : Indexed_Vector(first, std::span<const T>(items.begin(), items.size())) {}
+    Indexed_Vector(int32_t first, const std::vector<T>& items)
+        : Indexed_Vector(first, std::span<const T>(items.data(), items.size())) {}
+    Indexed_Vector(int32_t first, std::span<const T> items)
+        : first_(first), last_(Last_Of(first, items.size())), length_(static_cast<int32_t>(items.size())),
+          items_(Allocate(length_)) {
+        std::copy(items.begin(), items.end(), items_.get());
     }
-    Indexed_Vector(int32_t first, std::vector<T> items) : first_(first), items_(std::move(items)) {
-        last_ = Last_Of(first, items_.size());
+
+    Indexed_Vector(const Indexed_Vector& other) : Indexed_Vector(other.first_, other.Items()) { last_ = other.last_; }
+    Indexed_Vector(Indexed_Vector&& other) noexcept { Take(other); }
+    Indexed_Vector& operator=(const Indexed_Vector& other) {
+        if (this != &other) *this = Indexed_Vector(other);
+        return *this;
     }
+    Indexed_Vector& operator=(Indexed_Vector&& other) noexcept {
+        if (this != &other) Take(other);
+        return *this;
+    }
+    ~Indexed_Vector() = default;
 
     int32_t First() const noexcept { return first_; }
     int32_t Last() const noexcept { return last_; }
-    int32_t Length() const noexcept { return static_cast<int32_t>(items_.size()); }
-    bool Is_Empty() const noexcept { return items_.empty(); }
+    int32_t Length() const noexcept { return length_; }
+    bool Is_Empty() const noexcept { return length_ == 0; }
     bool Contains(int64_t i) const noexcept { return i >= first_ && i <= last_; }
 
     // True when both vectors have the same first and last index.
@@ -58,14 +79,17 @@ public:
     T& operator()(int64_t i) { return items_[Offset(i)]; }
     const T& operator()(int64_t i) const { return items_[Offset(i)]; }
 
-    std::span<T> Items() noexcept { return items_; }
-    std::span<const T> Items() const noexcept { return items_; }
+    std::span<T> Items() noexcept { return {items_.get(), static_cast<size_t>(length_)}; }
+    std::span<const T> Items() const noexcept { return {items_.get(), static_cast<size_t>(length_)}; }
 
     friend bool operator==(const Indexed_Vector& a, const Indexed_Vector& b) {
-        return a.first_ == b.first_ && a.last_ == b.last_ && a.items_ == b.items_;
+        return a.first_ == b.first_ && a.last_ == b.last_ && std::ranges::equal(a.Items(), b.Items());
     }
 
 private:
+    static std::unique_ptr<T[]> Allocate(int32_t length) {
+        return length == 0 ? nullptr : std::make_unique<T[]>(static_cast<size_t>(length));
+    }
     static int32_t Last_Of(int32_t first, size_t count) {
         const int64_t last = int64_t{first} + static_cast<int64_t>(count) - 1;
         if (last > INT32_MAX) throw CONSTRAINT_ERROR();
@@ -75,10 +99,20 @@ private:
         if (!Contains(i)) throw CONSTRAINT_ERROR();
         return static_cast<size_t>(i - first_);
     }
+    void Take(Indexed_Vector& other) noexcept {
+        first_ = other.first_;
+        last_ = other.last_;
+        length_ = other.length_;
+        items_ = std::move(other.items_);
+        other.first_ = 1;
+        other.last_ = 0;
+        other.length_ = 0;
+    }
 
     int32_t first_ = 1;
     int32_t last_ = 0;
-    std::vector<T> items_;
+    int32_t length_ = 0;
+    std::unique_ptr<T[]> items_;
 };
 
 template <class T>
