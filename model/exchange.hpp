@@ -1,14 +1,18 @@
-// Exchange of two values through a temporary copy, with the instances the program uses.
+// Exchange of two values through a temporary copy, with the three instances the scale model
+// uses. A pitch exchanges its whole record, kind included.
 #pragma once
 
-#include <cstdint>
+#include <utility>
 
-template <class T>
-void Exchange(T& a, T& b) {
-    T held = a;
-    a = b;
-    b = held;
+#include "model/pitches.hpp"
+
+template <typename T>
+inline void Exchange(T& a, T& b) {
+    T temporary = std::move(a);
+    a = std::move(b);
+    b = std::move(temporary);
 }
 
-inline void Swap_Integers(int32_t& a, int32_t& b) { Exchange(a, b); }
+inline void Swap_Integers(int& a, int& b) { Exchange(a, b); }
 inline void Swap_Reals(double& a, double& b) { Exchange(a, b); }
+inline void Swap_Pitches(Pitches::Pitch& a, Pitches::Pitch& b) { Exchange(a, b); }

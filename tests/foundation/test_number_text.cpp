@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "foundation/character_utilities.hpp"
@@ -226,4 +228,26 @@ TEST(DecimalImage, RoundsExactValuesHalfAwayFromZero) {
         {123456.789, 3, "123456.789"},
     };
     for (const Case& c : cases) EXPECT_EQ(Decimal_Image::Fixed(c.x, c.aft), c.image) << c.x << " " << c.aft;
+}
+
+// The C library's conversion is exact apart from ties, which it rounds to even: away from ties
+// both must agree digit for digit.
+TEST(DecimalImage, AgreesWithTheExactConversionAwayFromTies) {
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-40, 60), decimals(0, 25);
+    std::vector<char> exact(1200);
+    for (int n = 0; n < 20000; ++n) {
+        const double x = std::ldexp(mantissa(random), exponent(random));
+        const int aft = decimals(random);
+        std::snprintf(exact.data(), exact.size(), "%.1100f", x);
+        const std::string digits(exact.data());
+        const std::string beyond = digits.substr(digits.find('.') + 1 + static_cast<size_t>(aft));
+        if (beyond[0] == '5' && beyond.find_first_not_of('0', 1) == std::string::npos) continue;
+        std::vector<char> expected(400);
+        std::snprintf(expected.data(), expected.size(), "%.*f", aft, x);
+        std::string want(expected.data());
+        if (want.rfind("-", 0) == 0 && want.find_first_not_of("-0.") == std::string::npos && !(x < 0.0)) want.erase(0, 1);
+        ASSERT_EQ(Decimal_Image::Fixed(x, aft), want) << x << " " << aft;
+    }
 }

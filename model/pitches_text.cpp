@@ -1,0 +1,164 @@
+// The text forms of pitches: the image written in listings and scale files, and the readers of
+// the scale-file line syntax.
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "foundation/checked.hpp"
+#include "foundation/next_prime.hpp"
+#include "foundation/string_utilities.hpp"
+#include "foundation/string_utilities_token_scanner.hpp"
+#include "model/integer_literal.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_math.hpp"
+
+namespace Pitches {
+
+namespace RML = Rational_Math_Lib;
+using Math_Exceptions::ARGUMENT_ERROR;
+using Math_Exceptions::COMPUTE_ERROR;
+using Math_Exceptions::LEXICAL_ERROR;
+using String_Utilities::Index_Char;
+
+namespace {
+
+[[noreturn]] void Lexical_Error(int point) { throw LEXICAL_ERROR(Raise_Point("pitches", point)); }
+
+// The vector between the first "|" of S and the first ">" of S, when that ">" stands after the
+// "|"; nothing otherwise.
+std::optional<Text_View> Vector_Text(Text_View s) {
+    const int bar = Index_Char('|', s);
+    const int closing = Index_Char('>', s);
+    if (bar == 0 || closing <= bar) return std::nullopt;
+    return s.Slice(bar + 1, closing - 1);
+}
+
+// The exact pitch of a plain ratio text; ARGUMENT_ERROR "pitches:57" for a negative one.
+Pitch Exact_Ratio(Text_View text) { return From_Rational(RML::Value(text)); }
+
+// The value of the digits after a decimal point; CONSTRAINT_ERROR when they are not all digits.
+int32_t Decimals(Text_View digits) {
+    if (!String_Utilities::Is_Digits(digits)) throw CONSTRAINT_ERROR();
+    return Integer_Literal::Value(digits);
+}
+
+// 10 ** K for K = 1 .. 7.
+int32_t Power_Of_Ten(int k) {
+    int32_t p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+}
+
+}  // namespace
+
+std::string Image(const Pitch& p, bool unit, int aft) {
+    try {
+        if (p.Is_Rational()) return Scale_Math::Rational_Image(p.Exact());
+        return Scale_Math::Cents_Image(Log2_Of(p), aft, unit);
+    } catch (const CONSTRAINT_ERROR&) {
+        return "********* cents";
+    }
+}
+
+Pitch Value(Text_View text) {
+    const int bang = Index_Char('!', text);
+    const Text_View s = bang == 0 ? text : text.Slice(text.First(), bang - 1);
+    try {
+        const int d = Index_Char('.', s);
+        const int l = Index_Char('/', s);
+        if (d != 0 && (l == 0 || d < l)) return From_Octaves(Scale_Math::Float_Value(s) / 1200.0);
+        if (const std::optional<Text_View> vector = Vector_Text(s)) return Value_Monzo(*vector);
+        return Exact_Ratio(s);
+    } catch (const LEXICAL_ERROR&) {
+        return Value_Float_Ratio(s);
+    } catch (const ARGUMENT_ERROR&) {
+        return Value_Float_Ratio(s);
+    }
+}
+
+Pitch Value_Monzo(Text_View text) {
+    constexpr const char* separators = " ,[]";
+    String_Utilities::Token_Scanner scanner(text.Length() + 1);
+    String_Utilities::Start(scanner, text);
+    String_Utilities::Next_Token(scanner, separators);
+    if (String_Utilities::Token_Length(scanner) == 0) Lexical_Error(494);
+    Pitch r = Unison;
+    int32_t prime = 2;
+    try {
+        for (;;) {
+            const Text token = String_Utilities::Token(scanner);
+            bool integral = true;
+            int32_t e = 0;
+            try {
+                e = Integer_Literal::Value(token);
+            } catch (const CONSTRAINT_ERROR&) {
+                integral = false;
+            }
+            if (!integral) {
+                const double x = Scale_Math::Ratio_Value(token);
+                r = Multiply(r, From_Octaves(Scale_Math::Log2(prime) * x));
+            } else if (e != 0) {
+                r = Multiply(r, Power(From_Integer(prime), e));
+            }
+            String_Utilities::Next_Token(scanner, separators);
+            if (String_Utilities::Token_Length(scanner) == 0) return r;
+            prime = Next_Prime(Checked::Add(prime, 1));
+        }
+    } catch (const LEXICAL_ERROR&) {
+        Lexical_Error(515);
+    } catch (const CONSTRAINT_ERROR&) {
+        Lexical_Error(515);
+    }
+}
+
+Pitch Value_Float_Ratio(Text_View text) {
+    if (text.Is_Empty()) Lexical_Error(522);
+    double x;
+    try {
+        const int l = Index_Char('/', text);
+        if (l == 0) {
+            x = Scale_Math::Float_Value(text);
+        } else {
+            if (l == text.First() || l == text.Last()) Lexical_Error(527);
+            x = Scale_Math::Float_Value(text.Up_To(l - 1)) / Scale_Math::Float_Value(text.From(l + 1));
+        }
+    } catch (const COMPUTE_ERROR&) {
+        Lexical_Error(534);
+    } catch (const CONSTRAINT_ERROR&) {
+        Lexical_Error(534);
+    }
+    if (!(x >= 0.0 && x <= std::numeric_limits<double>::max())) Lexical_Error(534);
+    return Pitch::Make_Real(x);
+}
+
+Pitch Value_Exact_Decimal(Text_View text) {
+    try {
+        const int d = Index_Char('.', text);
+        if (d != 0) {
+            // E: the last character before the trailing run of zeros after the point.
+            const int e = String_Utilities::Skip_Char('0', text.From(d + 1), true, false) - 1;
+            const int k = e - d;
+            if (k <= 7) {
+                const Pitch fraction = k == 0 ? From_Integer(0) : From_Fraction(Decimals(text.Slice(d + 1, e)), Power_Of_Ten(k));
+                if (d == text.First()) return fraction;
+                // A ratio with a decimal operand ("3/2.5") is a real linear value.
+                const Text_View before = text.Up_To(d - 1);
+                if (Index_Char('/', before) != 0) return Value_Float_Ratio(text);
+                const Pitch whole = Exact_Ratio(before);
+                return k == 0 ? whole : Add(whole, fraction);
+            }
+        }
+        if (const std::optional<Text_View> vector = Vector_Text(text)) return Value_Monzo(*vector);
+        return Exact_Ratio(text);
+    } catch (const COMPUTE_ERROR&) {
+        Lexical_Error(600);
+    } catch (const CONSTRAINT_ERROR&) {
+        Lexical_Error(600);
+    } catch (const ARGUMENT_ERROR&) {
+        return Value_Float_Ratio(text);
+    } catch (const LEXICAL_ERROR&) {
+        return Value_Float_Ratio(text);
+    }
+}
+
+}  // namespace Pitches

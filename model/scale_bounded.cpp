@@ -1,0 +1,315 @@
+#include "model/scale_bounded.hpp"
+
+#include <algorithm>
+
+#include "foundation/checked.hpp"
+#include "foundation/shell_sort.hpp"
+#include "model/exchange.hpp"
+#include "model/scale_math.hpp"
+
+namespace Scale_Bounded {
+
+using Pitches::Divide;
+using Pitches::Multiply;
+using Pitches::Unison;
+
+// The stored form of a scale, for the operations of this module.
+struct Store {
+    static Pitch& At(Scale& s, int32_t i) { return s.pitches_[static_cast<size_t>(i)]; }
+    static const Pitch& At(const Scale& s, int32_t i) { return s.pitches_[static_cast<size_t>(i)]; }
+    static int32_t& Count(Scale& s) { return s.count_; }
+    static int32_t& Shift(Scale& s) { return s.shift_; }
+};
+
+namespace {
+
+[[noreturn]] void Overflow(int point) { throw OVERFLOW(Raise_Point("scale_bounded", point)); }
+[[noreturn]] void Position_Error(int point) { throw POSITION_ERROR(Raise_Point("scale_bounded", point)); }
+
+// Positions are natural numbers.
+void Check_Natural(int32_t n) {
+    if (n < 0) throw CONSTRAINT_ERROR();
+}
+
+// Floor modulo: 0 <= result < m for m > 0.
+int64_t Floor_Mod(int64_t a, int64_t m) {
+    const int64_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+// Removes the stored positions First .. Last; the positions above move down.
+void Remove_Positions(Scale& s, int32_t first, int32_t last) {
+    const int32_t removed = last - first + 1;
+    for (int32_t k = last + 1; k <= s.Count(); ++k) Store::At(s, k - removed) = Store::At(s, k);
+    Store::Count(s) -= removed;
+}
+
+// The number of stored positions of a scale of capacity Max.
+size_t Positions(int32_t max) {
+    Check_Natural(max);
+    return static_cast<size_t>(max) + 1;
+}
+
+void Make_Empty(Scale& s) {
+    Store::Count(s) = 0;
+    Store::Shift(s) = 0;
+}
+
+}  // namespace
+
+Scale::Scale(int32_t max) : max_(max), pitches_(Positions(max)) {}
+
+const Pitch& Scale::Stored(int32_t i) const {
+    if (i < 0 || i > count_) throw CONSTRAINT_ERROR();
+    return pitches_[static_cast<size_t>(i)];
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+int32_t Length(const Scale& s) { return s.Count(); }
+
+Pitch Pitch_Of(const Scale& s, int32_t d) {
+    const int32_t count = s.Count();
+    if (count == 0) return Unison;
+    const int32_t shift = s.Shift();
+    const int64_t e = Floor_Mod(d, count);
+    int64_t q = (int64_t{d} - e) / count;
+    int64_t i = e + shift;
+    if (i > count) {
+        i -= count;
+        q += 1;
+    }
+    const Pitch& base = Store::At(s, shift);
+    const Pitch& stored = Store::At(s, static_cast<int32_t>(i));
+    if (q == 0) return Divide(stored, base);
+    const Pitch period = Divide(Store::At(s, count), Store::At(s, 0));
+    return Divide(Multiply(Pitches::Power(period, Checked::To_32(q)), stored), base);
+}
+
+double Linear_Of(const Scale& s, int32_t d) { return Pitch_Of(s, d).Ratio(); }
+
+double Octaves_Of(const Scale& s, int32_t d) { return Scale_Math::Log2(Linear_Of(s, d)); }
+
+Pitch Period(const Scale& s) { return Pitch_Of(s, s.Count()); }
+
+double Period_Octaves(const Scale& s) { return Scale_Math::Log2(Period(s).Ratio()); }
+
+Pitch Interval(const Scale& s, int32_t from, int32_t to) {
+    const int32_t count = s.Count();
+    if (from == to || count == 0) return Unison;
+    try {
+        const int32_t diff = Checked::Sub(to, from);
+        if (Checked::Mod(diff, count) == 0) return Pitches::Power(Pitch_Of(s, count), diff / count);
+        if (Checked::Mod(from, count) != 0) return Divide(Pitch_Of(s, to), Pitch_Of(s, from));
+        return Pitch_Of(s, diff);
+    } catch (const CONSTRAINT_ERROR&) {
+        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_bounded", 481));
+    }
+}
+
+Pitch_Array To_Array(const Scale& s) {
+    Scale plain(s.Count());
+    Copy(s, plain);
+    Normalize(plain);
+    Pitch_Array result(1, s.Count());
+    for (int32_t k = 1; k <= s.Count(); ++k) result(k) = Store::At(plain, k);
+    return result;
+}
+
+bool Is_Rational(const Scale& s) {
+    for (int32_t k = 1; k <= s.Count(); ++k)
+        if (!Store::At(s, k).Is_Rational()) return false;
+    return true;
+}
+
+bool Contains(const Pitch& p, const Scale& s) {
+    for (int32_t d = 1; d <= s.Count(); ++d)
+        if (Pitches::Equal(p, Pitch_Of(s, d))) return true;
+    return false;
+}
+
+bool Array_Contains(const Pitch& p, const Pitch_Array& list) {
+    for (int32_t k = list.First(); k <= list.Last(); ++k)
+        if (Pitches::Equal(p, list(k))) return true;
+    return false;
+}
+
+// ---- Changing a scale in place --------------------------------------------------------------
+
+void Normalize(Scale& s) {
+    const int32_t count = s.Count();
+    const int32_t shift = s.Shift();
+    if (shift != 0) {
+        // Rebuild the stored list from a copy so that old degree d becomes position d.
+        std::vector<Pitch> old(count + 1);
+        for (int32_t k = 0; k <= count; ++k) old[k] = Store::At(s, k);
+        const Pitch period = Divide(old[count], old[0]);
+        const Pitch& base = old[shift];
+        Store::At(s, 0) = Unison;
+        Store::At(s, count) = period;
+        Store::Shift(s) = 0;
+        for (int32_t k = 1; k < shift; ++k) Store::At(s, count - shift + k) = Multiply(Divide(old[k], base), period);
+        for (int32_t k = shift + 1; k <= count; ++k) Store::At(s, k - shift) = Divide(old[k], base);
+        return;
+    }
+    if (count == 0) {
+        Store::At(s, 0) = Unison;
+        return;
+    }
+    const Pitch base = Store::At(s, 0);
+    if (Pitches::Is_Unison(base)) return;
+    for (int32_t k = 1; k <= count; ++k) Store::At(s, k) = Divide(Store::At(s, k), base);
+    Store::At(s, 0) = Unison;
+}
+
+void Rotate(Scale& s, int32_t steps) {
+    if (s.Count() <= 0) return;
+    Store::Shift(s) = static_cast<int32_t>(Floor_Mod(int64_t{s.Shift()} + steps, s.Count()));
+}
+
+void Set_Pitch(Scale& s, int32_t n, const Pitch& p) {
+    Check_Natural(n);
+    const int32_t count = s.Count();
+    if (n > count) Position_Error(145);
+    if (n == count) {
+        Normalize(s);
+        Store::At(s, count) = Multiply(Store::At(s, 0), p);
+        return;
+    }
+    if (n == 0) {
+        if (s.Shift() == 0) {
+            Store::At(s, 0) = Multiply(Store::At(s, 0), p);
+        } else {
+            Normalize(s);
+            Store::At(s, 0) = p;
+        }
+        if (!Store::At(s, 0).Is_Rational()) Normalize(s);
+        return;
+    }
+    const int32_t shift = s.Shift();
+    const int32_t i = static_cast<int32_t>(Floor_Mod(int64_t{n} + shift, count));
+    const bool plain_first = i == 0 || (shift == 0 && !Store::At(s, 0).Is_Rational()) ||
+                             (shift != 0 && p.Is_Rational());
+    if (plain_first) {
+        Normalize(s);
+        Store::At(s, n) = p;
+        return;
+    }
+    // Stored without normalizing, converted into the stored frame.
+    Pitch v = Multiply(p, Store::At(s, shift));
+    if (i < shift) v = Divide(Multiply(v, Store::At(s, 0)), Store::At(s, count));
+    Store::At(s, i) = v;
+}
+
+void Insert(Scale& s, int32_t n, const Pitch& p) {
+    Check_Natural(n);
+    if (int64_t{n} > int64_t{s.Count()} + 1) Position_Error(80);
+    if (int64_t{s.Count()} + 1 > s.Max()) Overflow(82);
+    Normalize(s);
+    for (int32_t k = s.Count(); k >= n; --k) Store::At(s, k + 1) = Store::At(s, k);
+    Store::At(s, n) = p;
+    Store::Count(s) += 1;
+}
+
+void Append(Scale& s, const Pitch& p) {
+    if (int64_t{s.Count()} + 1 > s.Max()) Overflow(97);
+    Normalize(s);
+    Store::At(s, s.Count() + 1) = p;
+    Store::Count(s) += 1;
+}
+
+void Delete(Scale& s, int32_t n) {
+    Check_Natural(n);
+    if (n > s.Count()) Position_Error(121);
+    if (s.Count() <= 1) {
+        Make_Empty(s);
+        return;
+    }
+    if (n <= s.Shift() || n + s.Shift() >= s.Count()) Normalize(s);
+    const int32_t i = n + s.Shift();
+    Remove_Positions(s, i, i);
+}
+
+void Delete_Range(Scale& s, int32_t from, int32_t to) {
+    if (to < from) return;
+    Check_Natural(from);
+    if (from > s.Count() || to > s.Count()) Position_Error(121);
+    if (s.Count() - (to - from + 1) <= 0) {
+        Make_Empty(s);
+        return;
+    }
+    if (from <= s.Shift() || to + s.Shift() >= s.Count()) Normalize(s);
+    Remove_Positions(s, from + s.Shift(), to + s.Shift());
+}
+
+void Swap(Scale& s, int32_t a, int32_t b) {
+    Check_Natural(a);
+    Check_Natural(b);
+    if (a > s.Count() || b > s.Count()) Position_Error(190);
+    if (a == b) return;
+    Normalize(s);
+    Swap_Pitches(Store::At(s, a), Store::At(s, b));
+    Normalize(s);
+}
+
+void Sort(Scale& s) {
+    Normalize(s);
+    Pitch* stored = &Store::At(s, 0);
+    Shell_Sort(stored + 1, stored + s.Count() + 1, Pitches::Less);
+}
+
+void Reverse_Order(Scale& s) {
+    for (int32_t low = 0, high = s.Count(); low < high; ++low, --high)
+        Swap_Pitches(Store::At(s, low), Store::At(s, high));
+    if (s.Shift() != 0) Store::Shift(s) = s.Count() - s.Shift();
+}
+
+void Invert_Pitches(Scale& s) {
+    if (s.Count() == 0) return;
+    // All reciprocals first, so that a zero pitch leaves the scale as it was.
+    std::vector<Pitch> inverted(s.Count() + 1);
+    for (int32_t k = 0; k <= s.Count(); ++k) inverted[k] = Pitches::Reciprocal(Store::At(s, k));
+    for (int32_t k = 0; k <= s.Count(); ++k) Store::At(s, k) = inverted[k];
+}
+
+void Clear(Scale& s) { Make_Empty(s); }
+
+void Set_Length(Scale& s, int32_t n) {
+    Check_Natural(n);
+    if (n > s.Max()) Overflow(234);
+    Store::At(s, 0) = Unison;
+    Store::Count(s) = n;
+    Store::Shift(s) = 0;
+}
+
+void Set_From_Array(const Pitch_Array& list, Scale& s) {
+    const int32_t n = list.Length();
+    if (n > s.Max()) Overflow(216);
+    Store::At(s, 0) = Unison;
+    for (int32_t k = 0; k < n; ++k) Store::At(s, k + 1) = list(list.First() + k);
+    Store::Count(s) = n;
+    Store::Shift(s) = 0;
+}
+
+void Copy(const Scale& source, Scale& target) {
+    if (source.Count() > target.Max()) Overflow(205);
+    if (&source == &target) return;
+    for (int32_t k = 0; k <= source.Count(); ++k) Store::At(target, k) = Store::At(source, k);
+    Store::Count(target) = source.Count();
+    Store::Shift(target) = source.Shift();
+}
+
+// ---- Pitch lists ----------------------------------------------------------------------------
+
+void Sort_Pitches(Pitch_Array& list) {
+    if (list.Is_Empty()) return;
+    Pitch* first = &list(list.First());
+    Shell_Sort(first, first + list.Length(), Pitches::Less);
+}
+
+void Reverse_Array(Pitch_Array& list) {
+    for (int32_t low = list.First(), high = list.Last(); low < high; ++low, --high)
+        Swap_Pitches(list(low), list(high));
+}
+
+}  // namespace Scale_Bounded

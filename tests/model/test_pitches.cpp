@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "foundation/factors.hpp"
+#include "model/factor_pitch.hpp"
+#include "model/pitches.hpp"
+#include "support/error_matchers.hpp"
+#include "support/pitch_print.hpp"
+
+using namespace Pitches;
+using Math_Exceptions::ARGUMENT_ERROR;
+using Math_Exceptions::COMPUTE_ERROR;
+using Math_Exceptions::LEXICAL_ERROR;
+
+namespace {
+
+std::string Point(int n) { return "pitches:" + std::to_string(n); }
+
+Pitch Q(int32_t n, int32_t d = 1) { return From_Fraction(n, d); }
+Pitch R(double x) { return Pitch::Make_Real(x); }
+
+// An expected pitch: exact N/D, or real with a ratio to compare within a relative 1e-15.
+struct Expect {
+    bool exact;
+    int32_t n, d;
+    double ratio;
+};
+Expect Exact(int32_t n, int32_t d = 1) { return {true, n, d, 0.0}; }
+Expect Real(double ratio) { return {false, 0, 0, ratio}; }
+
+::testing::AssertionResult Is(const Pitch& p, const Expect& e) {
+    if (e.exact) {
+        if (p.Is_Rational() && p.Exact() == Rational{e.n, e.d} &&
+            p.Ratio() == static_cast<double>(e.n) / static_cast<double>(e.d))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ::testing::PrintToString(p) << " is not exact " << e.n << "/" << e.d;
+    }
+    if (!p.Is_Rational() && std::fabs(p.Ratio() - e.ratio) <= 1e-15 * std::fabs(e.ratio))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ::testing::PrintToString(p) << " is not real " << e.ratio;
+}
+
+}  // namespace
+
+TEST(Pitches, ConstantsAndConstruction) {
+    EXPECT_TRUE(Is(Unison, Exact(1)));
+    EXPECT_TRUE(Is(Octave, Exact(2)));
+    EXPECT_TRUE(Is(From_Float(1.0 + std::ldexp(1.0, -48)), Exact(1)));
+    EXPECT_TRUE(Is(From_Float(1.0 - std::ldexp(1.0, -48)), Exact(1)));
+    EXPECT_TRUE(Is(From_Float(1.0 + std::ldexp(1.0, -47)), Real(1.0 + std::ldexp(1.0, -47))));
+    EXPECT_TRUE(Is(From_Integer(7), Exact(7)));
+    EXPECT_TRUE(Is(From_Fraction(6, 4), Exact(3, 2)));
+    EXPECT_ORVEL_ERROR(From_Fraction(3, -2), ARGUMENT_ERROR, Point(57));
+    EXPECT_TRUE(Is(To_Float_Pitch(Unison), Real(1.0)));
+    EXPECT_THROW(From_Integer(-1), CONSTRAINT_ERROR);
+    EXPECT_THROW(From_Fraction(1, 0), ARGUMENT_ERROR);
+    EXPECT_ORVEL_ERROR(From_Fraction(-3, 2), ARGUMENT_ERROR, Point(57));
+    EXPECT_ORVEL_ERROR(Rational_Value(R(1.5)), ARGUMENT_ERROR, Point(37));
+    EXPECT_EQ(Rational_Value(Q(5, 4)), (Rational{5, 4}));
+}
+
+TEST(Pitches, UnisonIdentityAndOctaves) {
+    const Pitch tiny = From_Octaves(1.0e-20);
+    EXPECT_TRUE(Is(From_Octaves(0.0), Exact(1)));
+    EXPECT_TRUE(Is(From_Octaves(-2.9e-26), Exact(1)));
+    EXPECT_TRUE(Is(tiny, Real(1.0)));
+    EXPECT_TRUE(Is_Unison(tiny));
+    EXPECT_TRUE(Equal(tiny, Unison));
+    EXPECT_FALSE(Identical(tiny, Unison));
+    EXPECT_TRUE(Identical(Q(6, 4), Q(3, 2)));
+    EXPECT_FALSE(Identical(R(1.5), Q(3, 2)));
+    EXPECT_TRUE(Is_Unison(R(1.0 + std::ldexp(1.0, -51))));
+    EXPECT_FALSE(Is_Unison(R(1.0 + std::ldexp(1.0, -49))));
+    EXPECT_TRUE(Is(From_Octaves(1.0), Real(2.0)));
+    EXPECT_EQ(Log2_Of(Q(0)), -3.4028234663852886e38);
+    EXPECT_EQ(Log2_Of(R(0.0)), -3.4028234663852886e38);
+    EXPECT_EQ(Log2_Of(Octave), 1.0);
+    EXPECT_DOUBLE_EQ(Log2_Of(Q(3, 2)), std::log2(1.5));
+    EXPECT_ORVEL_ERROR(From_Octaves(std::nan("")), COMPUTE_ERROR, Point(316));
+    EXPECT_ORVEL_ERROR(From_Octaves(2000.0), COMPUTE_ERROR, "scale_math:190");
+}
+
+TEST(Pitches, ArithmeticResults) {
+    struct Case {
+        const char* what;
+        std::function<Pitch()> op;
+        Expect result;
+    };
+    const Case cases[] = {
+        {"3/2 * 4/3", [] { return Multiply(Q(3, 2), Q(4, 3)); }, Exact(2)},
+        {"65536 * 65536 overflows", [] { return Multiply(Q(65536), Q(65536)); }, Real(4294967296.0)},
+        {"exact * real", [] { return Multiply(Q(3, 2), R(2.0)); }, Real(3.0)},
+        {"real product snaps", [] { return Multiply(R(2.0), R(0.5)); }, Exact(1)},
+        {"3 * 5/4", [] { return Multiply_Integer(3, Q(5, 4)); }, Exact(15, 4)},
+        {"3 * real", [] { return Multiply_Integer(3, R(0.5)); }, Real(1.5)},
+        {"3/2 / 9/8", [] { return Divide(Q(3, 2), Q(9, 8)); }, Exact(4, 3)},
+        {"quotient overflows", [] { return Divide(Q(2147483647), Q(1, 3)); }, Real(6442450941.0)},
+        {"5/4 / 5", [] { return Divide_Integer(Q(5, 4), 5); }, Exact(1, 4)},
+        {"3/2 ** -2", [] { return Power(Q(3, 2), -2); }, Exact(4, 9)},
+        {"3/2 ** 0", [] { return Power(Q(3, 2), 0); }, Exact(1)},
+        {"2 ** 40 overflows", [] { return Power(Q(2), 40); }, Real(1099511627776.0)},
+        {"real ** -3", [] { return Power(R(2.0), -3); }, Real(0.125)},
+        {"9/4 ** 1/2", [] { return Power_Pitch(Q(9, 4), Q(1, 2)); }, Exact(3, 2)},
+        {"2 ** 1/2", [] { return Power_Pitch(Q(2), Q(1, 2)); }, Real(1.4142135623730951)},
+        {"3/2 ** 2.0", [] { return Power_Pitch(Q(3, 2), R(2.0)); }, Exact(9, 4)},
+        {"x ** 0", [] { return Power_Pitch(R(3.0), Q(0)); }, Exact(1)},
+        {"3/2 ** real 2.0", [] { return Power_Float(Q(3, 2), 2.0); }, Exact(9, 4)},
+        {"4 ** 0.5", [] { return Power_Float(Q(4), 0.5); }, Real(2.0)},
+        {"x ** 1e-20", [] { return Power_Float(Q(5), 1e-20); }, Exact(1)},
+        {"3/2 + 5/4", [] { return Add(Q(3, 2), Q(5, 4)); }, Exact(11, 4)},
+        {"sum overflows", [] { return Add(Q(2147483647), Q(1)); }, Real(2147483648.0)},
+        {"|5/4 - 3/2|", [] { return Absolute_Difference(Q(5, 4), Q(3, 2)); }, Exact(1, 4)},
+        {"1 / 3/2", [] { return Reciprocal(Q(3, 2)); }, Exact(2, 3)},
+        {"1 / real", [] { return Reciprocal(R(4.0)); }, Real(0.25)},
+        {"ascending 2/3", [] { return Ascending(Q(2, 3)); }, Exact(3, 2)},
+        {"ascending 1/1", [] { return Ascending(Unison); }, Exact(1)},
+        {"sqrt 9/4", [] { return Sqrt(Q(9, 4)); }, Exact(3, 2)},
+        {"sqrt 0", [] { return Sqrt(Q(0)); }, Exact(0)},
+        {"sqrt 2", [] { return Sqrt(Q(2)); }, Real(1.4142135623730951)},
+        {"arithmetic mean", [] { return Arithmetic_Mean(Q(1), Q(2)); }, Exact(3, 2)},
+        {"geometric mean", [] { return Geometric_Mean(Q(1), Q(4)); }, Exact(2)},
+        {"harmonic mean", [] { return Harmonic_Mean(Q(1), Q(2)); }, Exact(4, 3)},
+        {"harmonic mean, real", [] { return Harmonic_Mean(R(1.0), R(2.0)); }, Real(4.0 / 3.0)},
+        {"quadratic mean", [] { return Quadratic_Mean(Q(1), Q(7)); }, Exact(5)},
+        {"mediant 3/2 5/4", [] { return Mediant(Q(3, 2), Q(5, 4)); }, Exact(4, 3)},
+        {"mediant overflow", [] { return Mediant(Q(2147483647, 2), Q(2147483647, 3)); }, Real(4294967294.0 / 5.0)},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Is(c.op(), c.result)) << c.what;
+}
+
+TEST(Pitches, ArithmeticErrors) {
+    EXPECT_ORVEL_ERROR(Divide(Q(3, 2), Q(0)), COMPUTE_ERROR, Point(116));
+    EXPECT_ORVEL_ERROR(Divide(R(1.5), R(0.0)), COMPUTE_ERROR, Point(116));
+    EXPECT_ORVEL_ERROR(Divide_Integer(Q(3, 2), 0), COMPUTE_ERROR, Point(131));
+    EXPECT_ORVEL_ERROR(Divide_Integer(Q(3, 2), -2), COMPUTE_ERROR, Point(131));
+    EXPECT_ORVEL_ERROR(Divide_Integer(R(1.5), -2), COMPUTE_ERROR, Point(131));
+    EXPECT_THROW(Multiply_Integer(-1, Q(3, 2)), CONSTRAINT_ERROR);
+    EXPECT_ORVEL_ERROR(Multiply(R(1e200), R(1e200)), COMPUTE_ERROR, Point(87));
+    EXPECT_ORVEL_ERROR(Multiply_Integer(10, R(1e308)), COMPUTE_ERROR, Point(102));
+    EXPECT_ORVEL_ERROR(Add(R(1.7e308), R(1.7e308)), COMPUTE_ERROR, Point(202));
+    EXPECT_ORVEL_ERROR(Power(Q(0), -1), COMPUTE_ERROR, Point(149));
+    EXPECT_ORVEL_ERROR(Power(R(0.0), -1), COMPUTE_ERROR, Point(149));
+    EXPECT_ORVEL_ERROR(Power(Q(2), 1100), COMPUTE_ERROR, Point(149));
+    EXPECT_ORVEL_ERROR(Power_Pitch(Q(2), Q(1100)), COMPUTE_ERROR, Point(149));
+    EXPECT_ORVEL_ERROR(Power_Pitch(R(1e300), R(2.5)), COMPUTE_ERROR, Point(173));
+    EXPECT_ORVEL_ERROR(Power_Float(R(1e300), 2.5), COMPUTE_ERROR, Point(190));
+    EXPECT_ORVEL_ERROR(Power_Float(Q(0), -0.5), COMPUTE_ERROR, Point(190));
+    EXPECT_ORVEL_ERROR(Reciprocal(Q(0)), COMPUTE_ERROR, Point(294));
+    EXPECT_ORVEL_ERROR(Reciprocal(R(0.0)), COMPUTE_ERROR, Point(294));
+    EXPECT_ORVEL_ERROR(Reciprocal(R(1e-320)), COMPUTE_ERROR, Point(294));
+    EXPECT_ORVEL_ERROR(Mediant(Q(3, 2), R(1.25)), ARGUMENT_ERROR, Point(385));
+    EXPECT_THROW(Harmonic_Mean(Q(0), Q(0)), ARGUMENT_ERROR);
+    EXPECT_ORVEL_ERROR(Harmonic_Mean(R(0.0), R(0.0)), COMPUTE_ERROR, Point(366));
+    EXPECT_ORVEL_ERROR(Arithmetic_Mean(R(1.7e308), R(1.7e308)), COMPUTE_ERROR, Point(345));
+}
+
+TEST(Pitches, QuadraticMeanOfEqualPitchesIsTheFirstOperand) {
+    const Pitch real = R(1.5);
+    EXPECT_TRUE(Identical(Quadratic_Mean(real, R(1.50000001)), real));
+    EXPECT_TRUE(Identical(Quadratic_Mean(Q(3, 2), Q(3, 2)), Q(3, 2)));
+}
+
+TEST(Pitches, ToleranceOfComparisons) {
+    // For real pitches "=" measures against the second operand; "<" and ">" against the larger.
+    const Pitch a = R(1.0000001), one = R(1.0);
+    EXPECT_FALSE(Equal(a, one));
+    EXPECT_TRUE(Equal(one, a));
+    const Pitch b = R(1.000000100000001);
+    EXPECT_FALSE(Less(b, one));
+    EXPECT_FALSE(Equal(b, one));
+    EXPECT_FALSE(Greater(b, one));
+    EXPECT_FALSE(Less_Equal(b, one));
+    EXPECT_TRUE(Greater_Equal(b, one));
+    EXPECT_TRUE(Less(one, R(1.0000002)));
+    EXPECT_TRUE(Greater(R(1.0000002), one));
+
+    // A real zero equals nothing, itself included; the exact zero equals the exact zero.
+    EXPECT_FALSE(Equal(R(0.0), R(0.0)));
+    EXPECT_TRUE(Equal(Q(0), Q(0)));
+    // Exact pairs compare exactly.
+    EXPECT_TRUE(Less(Q(2147483646, 2147483647), Q(1)));
+    EXPECT_FALSE(Equal(Q(2147483646, 2147483647), Q(1)));
+    EXPECT_TRUE(Equal(Q(2147483646, 2147483647), R(1.0)));
+    EXPECT_TRUE(Less_Equal(Q(3, 2), Q(3, 2)));
+    EXPECT_FALSE(Greater(Q(3, 2), Q(3, 2)));
+    EXPECT_TRUE(Greater_Equal(Q(3, 2), Q(3, 2)));
+
+    // Max and Min of a tie return the second operand.
+    EXPECT_TRUE(Identical(Max(one, a), a));
+    EXPECT_TRUE(Identical(Min(one, a), a));
+    EXPECT_TRUE(Identical(Max(Q(5, 4), Q(3, 2)), Q(3, 2)));
+    EXPECT_TRUE(Identical(Min(Q(5, 4), Q(3, 2)), Q(5, 4)));
+}
+
+TEST(Pitches, Reduce) {
+    struct Case { Pitch p, period; Expect one_side, either_side; };
+    const Case cases[] = {
+        {Q(9, 4), Q(2), Exact(9, 8), Exact(9, 8)},
+        {Q(4), Q(2), Exact(2), Exact(2)},
+        {Q(2), Q(2), Exact(2), Exact(2)},
+        {Q(1, 3), Q(2), Exact(1, 3), Exact(4, 3)},
+        {Q(1, 2), Q(2), Exact(1, 2), Exact(1)},
+        {Q(1, 8), Q(1, 2), Exact(1, 2), Exact(1, 2)},
+        {Q(9, 8), Q(1, 2), Exact(9, 8), Exact(9, 16)},
+        {Q(27), Q(3, 2), Exact(256, 243), Exact(256, 243)},
+        {R(9.0), Q(2), Real(1.125), Real(1.125)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Is(Reduce(c.p, c.period), c.one_side)) << ::testing::PrintToString(c.p);
+        EXPECT_TRUE(Is(Reduce_Either_Side(c.p, c.period), c.either_side)) << ::testing::PrintToString(c.p);
+    }
+    EXPECT_ORVEL_ERROR(Reduce(Q(3, 2), Unison), ARGUMENT_ERROR, Point(235));
+    EXPECT_ORVEL_ERROR(Reduce(Q(0), Q(2)), ARGUMENT_ERROR, Point(235));
+    EXPECT_ORVEL_ERROR(Reduce(Q(3, 2), R(1.00000001)), ARGUMENT_ERROR, Point(235));
+    EXPECT_ORVEL_ERROR(Reduce_Either_Side(Q(3, 2), Unison), COMPUTE_ERROR, Point(258));
+    EXPECT_ORVEL_ERROR(Reduce_Either_Side(Q(1, 3), Unison), COMPUTE_ERROR, Point(258));
+}
+
+// Far from its period a pitch is reduced in a few steps, not one division per period.
+TEST(Pitches, ReduceFarFromThePeriodIsQuick) {
+    const auto start = std::chrono::steady_clock::now();
+    struct Case { Pitch p, period; };
+    const Case cases[] = {
+        {R(1e300), R(1.0000002)},
+        {R(1e-300), R(0.9999998)},
+        {Q(2147483647), Q(2147483647, 2147483646)},
+        {R(1.7e308), Q(3, 2)},
+    };
+    for (const Case& c : cases) {
+        const Pitch r = Reduce(c.p, c.period);
+        const bool above = Less(Unison, c.period);
+        if (above) {
+            EXPECT_TRUE(Less_Equal(r, c.period)) << ::testing::PrintToString(r);
+            EXPECT_GT(r.Ratio(), 1.0);
+        } else {
+            EXPECT_TRUE(Greater_Equal(r, c.period)) << ::testing::PrintToString(r);
+            EXPECT_LT(r.Ratio(), 1.0);
+        }
+        // The result is P divided by a whole number of periods.
+        const double periods = (Log2_Of(c.p) - Log2_Of(r)) / Log2_Of(c.period);
+        EXPECT_NEAR(periods, std::round(periods), 1e-3);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(Pitches, MultiplesOfAPeriod) {
+    EXPECT_TRUE(Is(Round_To_Multiple(Q(3), Q(2)), Exact(4)));
+    EXPECT_TRUE(Is(Truncate_To_Multiple(Q(3), Q(2)), Exact(2)));
+    EXPECT_TRUE(Is(Truncate_To_Multiple(Q(1, 3), Q(2)), Exact(1, 2)));
+    EXPECT_TRUE(Is(Round_To_Multiple(Q(1, 3), Q(2)), Exact(1, 4)));
+    EXPECT_TRUE(Is(Round_To_Multiple(R(2.9), Q(3, 2)), Exact(27, 8)));
+    EXPECT_ORVEL_ERROR(Round_To_Multiple(Q(3), Unison), ARGUMENT_ERROR, Point(265));
+    EXPECT_ORVEL_ERROR(Truncate_To_Multiple(Q(3), Unison), ARGUMENT_ERROR, Point(277));
+    EXPECT_ORVEL_ERROR(Round_To_Multiple(Q(3), R(1.0)), COMPUTE_ERROR, Point(270));
+    EXPECT_ORVEL_ERROR(Truncate_To_Multiple(Q(3), R(1.0)), COMPUTE_ERROR, "scale_math:256");
+}
+
+TEST(PitchText, Image) {
+    struct Case { Pitch p; bool unit; int aft; const char* image; };
+    const Case cases[] = {
+        {Q(3, 2), true, 5, " 3/2"},
+        {Q(2), false, 5, " 2/1"},
+        {Q(0), false, 5, " 0/1"},
+        {Q(12, 11), false, 0, " 12/11"},
+        {From_Octaves(700.0 / 1200.0), false, 5, " 700.00000"},
+        {From_Octaves(700.0 / 1200.0), true, 5, " 700.00000 cents"},
+        {From_Octaves(-100.0 / 1200.0), false, 3, "-100.000"},
+        {R(1.5), false, 2, " 701.96"},
+        {R(0.0), false, 5, "-********"},
+        {R(0.0), true, 5, "-******** cents"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Image(c.p, c.unit, c.aft), c.image) << c.image;
+}
+
+TEST(PitchText, ValueOfEverySyntax) {
+    struct Case { const char* text; Expect pitch; };
+    const Case cases[] = {
+        {"3/2", Exact(3, 2)},
+        {"5", Exact(5)},
+        {" 5/4 ! major third", Exact(5, 4)},
+        {"4/3 perfect fourth", Exact(4, 3)},
+        {"701,955", Exact(701)},
+        {"2/2", Exact(1)},
+        {"0", Exact(0)},
+        {"700.0", Real(1.4983070768766815)},
+        {"0.0", Exact(1)},
+        {"-100.0", Real(0.9438743126816935)},
+        {"701,955.5", Real(std::exp2(701.955 / 1200.0))},
+        {"1.5/2", Real(std::exp2(1.5 / 1200.0))},
+        {"3/2.5", Real(1.2)},
+        {"|-1 1>", Exact(3, 2)},
+        {"|0, 0, 1>", Exact(5)},
+        {"|[0 0 0]>", Exact(1)},
+        {"|-2, 0, 1> ! with a comment", Exact(5, 4)},
+        {"|1/2>", Real(1.4142135623730951)},
+        {"|2#11# 0 0 -1>", Exact(8, 7)},
+        {"|1E1>", Exact(1024)},
+        {"|-40>", Real(std::ldexp(1.0, -40))},
+        {"3>|2", Exact(3)},
+        {"3>|2>", Exact(3)},
+        {"5000000000", Real(5.0e9)},
+        {"3/1.5", Real(2.0)},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Is(Value(c.text), c.pitch)) << c.text;
+}
+
+TEST(PitchText, ValueErrors) {
+    struct Case { const char* text; const char* message; };
+    const Case cases[] = {
+        {"", "pitches:522"},
+        {"! nothing", "pitches:522"},
+        {" ! comment", "scale_math:333"},
+        {"3/0", "pitches:534"},
+        {"-3/2", "pitches:534"},
+        {"|>", "scale_math:333"},
+        {"|1 x>", "scale_math:333"},
+        {"abc", "scale_math:333"},
+        {"/2", "pitches:527"},
+    };
+    for (const Case& c : cases) EXPECT_ORVEL_ERROR(Value(c.text), LEXICAL_ERROR, c.message);
+    // A cents size or a vector too large for a real reaches the caller as it is.
+    EXPECT_THROW(Value("1e10 cents.0"), COMPUTE_ERROR);
+    EXPECT_THROW(Value("|2000>"), COMPUTE_ERROR);
+}
+
+TEST(PitchText, TheOtherReaders) {
+    EXPECT_ORVEL_ERROR(Value_Monzo(""), LEXICAL_ERROR, Point(494));
+    EXPECT_ORVEL_ERROR(Value_Monzo(" , "), LEXICAL_ERROR, Point(494));
+    EXPECT_ORVEL_ERROR(Value_Monzo("1 x"), LEXICAL_ERROR, Point(515));
+    EXPECT_TRUE(Is(Value_Monzo("0 1"), Exact(3)));
+
+    EXPECT_TRUE(Is(Value_Float_Ratio("2/2"), Real(1.0)));
+    EXPECT_FALSE(Identical(Value_Float_Ratio("2/2"), Unison));
+    EXPECT_TRUE(Is(Value_Float_Ratio("1,5"), Real(1.5)));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio(""), LEXICAL_ERROR, Point(522));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio("/2"), LEXICAL_ERROR, Point(527));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio("2/"), LEXICAL_ERROR, Point(527));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio("-2"), LEXICAL_ERROR, Point(534));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio("1/0"), LEXICAL_ERROR, Point(534));
+    EXPECT_ORVEL_ERROR(Value_Float_Ratio("x/2"), LEXICAL_ERROR, "scale_math:333");
+}
+
+TEST(PitchText, ExactDecimals) {
+    struct Case { const char* text; Expect pitch; };
+    const Case cases[] = {
+        {"1.25", Exact(5, 4)},      {"1.2500", Exact(5, 4)},  {"3.", Exact(3)},
+        {".5", Exact(1, 2)},        {".0", Exact(0)},         {"0.1234567", Exact(1234567, 10000000)},
+        {"1.12345678", Real(1.12345678)},                     {"3/2", Exact(3, 2)},
+        {"|1 1>", Exact(6)},        {"3/4.5", Real(2.0 / 3.0)},
+        {"3/2.5", Real(1.2)},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Is(Value_Exact_Decimal(c.text), c.pitch)) << c.text;
+    EXPECT_ORVEL_ERROR(Value_Exact_Decimal("1.5/2"), LEXICAL_ERROR, Point(600));
+    EXPECT_ORVEL_ERROR(Value_Exact_Decimal("1.5e3"), LEXICAL_ERROR, Point(600));
+    EXPECT_ORVEL_ERROR(Value_Exact_Decimal("-1.5"), LEXICAL_ERROR, Point(534));
+    EXPECT_ORVEL_ERROR(Value_Exact_Decimal("|2000>"), LEXICAL_ERROR, Point(600));
+}
+
+TEST(PitchText, ImageReadsBack) {
+    const Pitch pitches[] = {Q(3, 2), Q(2), Q(1), Q(2147483647, 2147483646), R(1.5), R(0.75)};
+    for (const Pitch& p : pitches) {
+        const Pitch back = Value(Image(p, false, 5));
+        EXPECT_EQ(back.Is_Rational(), p.Is_Rational());
+        EXPECT_NEAR(Log2_Of(back) * 1200.0, Log2_Of(p) * 1200.0, 0.5e-5);
+    }
+}
+
+TEST(FactorPitch, Conversions) {
+    EXPECT_TRUE(Is(Factor_Pitch::To_Pitch(Factors::From_Ratio({3, 2})), Exact(3, 2)));
+    EXPECT_TRUE(Is(Factor_Pitch::To_Pitch(Factors::From_Long_Float(1.0 + std::ldexp(1.0, -49))), Exact(1)));
+    EXPECT_TRUE(Is(Factor_Pitch::To_Pitch(Factors::From_Long_Float(2.5)), Real(2.5)));
+    EXPECT_THROW(Factor_Pitch::To_Pitch(Factors::From_Long_Float(-2.0)), CONSTRAINT_ERROR);
+    EXPECT_ORVEL_ERROR(Factor_Pitch::To_Pitch(Factors::From_Ratio({-3, 2})), ARGUMENT_ERROR, Point(57));
+
+    const Factors::Factor real = Factor_Pitch::To_Factor(R(1.5));
+    EXPECT_FALSE(real.Exact);
+    EXPECT_EQ(real.Value, 1.5);
+    const Factors::Factor exact = Factor_Pitch::To_Factor(Q(5, 4));
+    EXPECT_TRUE(exact.Exact);
+    EXPECT_EQ(exact.Ratio, (Rational{5, 4}));
+    EXPECT_TRUE(Factor_Pitch::To_Factor(R(1.0)).Exact);
+}
