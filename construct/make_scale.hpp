@@ -1,0 +1,73 @@
+// The scale generators: each operation fills a caller's scale with the pitches of one kind of
+// construction. Generators parse nothing, write nothing and ask nothing; they keep no state.
+// Degree 0 of every result is 1/1 and the last degree is the period.
+//
+// Capacity: a generator that checks its count up front raises SCALE_BOUNDED.OVERFLOW before it
+// touches the scale; otherwise the output holds what was appended before a failure.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/errors.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
+
+namespace Make_Scale {
+
+using Pitches::Pitch;
+using Scale_Bounded::Scale;
+
+// A parameter outside the generator's domain.
+ORVEL_ERROR(ARGUMENT_ERROR, "MAKE_SCALE.ARGUMENT_ERROR");
+// A generator that is not coprime to the size.
+ORVEL_ERROR(ILLEGAL_GENERATOR, "MAKE_SCALE.ILLEGAL_GENERATOR");
+// A mode pattern that the mode catalogue rejects.
+ORVEL_ERROR(ILLEGAL_PATTERN, "MAKE_SCALE.ILLEGAL_PATTERN");
+// No mode matches a pattern.
+ORVEL_ERROR(MODE_NOT_FOUND, "MAKE_SCALE.MODE_NOT_FOUND");
+// A mode's steps do not add up to the scale's size.
+ORVEL_ERROR(WRONG_MODE_SIZE, "MAKE_SCALE.WRONG_MODE_SIZE");
+// A hobbit search left a degree without a candidate.
+ORVEL_ERROR(NO_HOBBIT, "MAKE_SCALE.NO_HOBBIT");
+// A search found nothing.
+ORVEL_ERROR(NO_SOLUTION, "MAKE_SCALE.NO_SOLUTION");
+// More unison vectors than dimensions.
+ORVEL_ERROR(TOO_MANY_UNITS, "MAKE_SCALE.TOO_MANY_UNITS");
+// Raised by the mode creation of MODE/CREATE.
+ORVEL_ERROR(TOO_FEW_INTERVALS, "MAKE_SCALE.TOO_FEW_INTERVALS");
+ORVEL_ERROR(TOO_MANY_INTERVALS, "MAKE_SCALE.TOO_MANY_INTERVALS");
+
+// ---- Equal divisions --------------------------------------------------------------------------
+
+// Count degrees of the equal division of Interval into Divisions parts: degree k lies k times
+// Log2 (Interval) / Divisions octaves above 1/1 (Count may exceed Divisions: the division goes
+// on beyond the interval). When Interval is an exact ratio B ** n (n the largest such power),
+// every degree that is a whole multiple of Interval ** (1 / gcd (n, Divisions)) is the exact
+// ratio: 12 of 2/1 gives an exact 2/1 at degree 12. OVERFLOW when Count exceeds the capacity.
+void Equal_Division(Scale& s, int32_t divisions, int32_t count, const Pitch& interval);
+
+// Count real degrees 2 ** (k * Log2 (Interval) / Divisions), a real number of divisions; no
+// exact degrees. ARGUMENT_ERROR for Divisions <= 0.0, then OVERFLOW for Count above the
+// capacity; any other failure is COMPUTE_ERROR.
+void Equal_Division_Real(Scale& s, double divisions, int32_t count, const Pitch& interval);
+
+// Count steps from 1/1 up to Interval, equal in frequency (By_Frequency), in logarithmic size
+// (Logarithmic: Equal_Division) or in string length, that is in 1/frequency (neither). The last
+// degree is Interval itself; Count <= 1 gives that single degree. Exact while Interval is exact.
+// OVERFLOW when Count exceeds the capacity.
+void Measured_Division(Scale& s, int32_t count, const Pitch& interval, bool by_frequency, bool logarithmic);
+
+// N pitches from Low to High in equal steps of frequency, logarithmic size or string length.
+// From_Unison: the steps start at 1/1 and the first pitch is one step above it (Low is not
+// used): Measured_Division (S, N, High, ...). Otherwise Low is the first pitch and High the
+// last; N <= 1 gives High alone. OVERFLOW when N exceeds the capacity.
+void Range_Division(Scale& s, int32_t n, const Pitch& low, const Pitch& high, bool from_unison, bool frequency,
+                    bool logarithmic);
+
+// The Count-step division of the exact ratio Interval = N/D whose degree k is
+// (J + floor (k A)) / (J + floor (k B)), the start J being the first of J0 .. J0 + |N - D| that
+// makes degree Count equal Interval. ARGUMENT_ERROR for a real or unison Interval and when no
+// start fits; COMPUTE_ERROR for a numeric failure (a fraction that is no positive ratio).
+void Fractional_Division(Scale& s, int32_t count, const Pitch& interval, double a, double b);
+
+}  // namespace Make_Scale
