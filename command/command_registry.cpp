@@ -1,6 +1,7 @@
 #include "command/command_registry.hpp"
 
 #include <map>
+#include <set>
 
 #include "command/dispatch_table.hpp"
 
@@ -15,6 +16,7 @@ struct Registry {
     std::map<std::string, Handler, std::less<>> handlers;
     std::map<std::string, Setting_Reader, std::less<>> readers;
     std::map<Command_Code, Setting_Store> settings;
+    std::set<Command_Code> withheld;
 };
 
 Registry*& Current() {
@@ -86,10 +88,18 @@ void Register_Setting(Command_Code code, Setting_Store store) {
     Current()->settings.insert_or_assign(code, std::move(store));
 }
 
+void Withhold(Command_Code code) {
+    const auto& e = Dispatch_Table::Entry_Of(code);
+    if (e.kind != Routine_Kind::Handler)
+        throw Registration_Error(std::string(Command_Codes::Image(code)) + " has no handler to withhold");
+    Current()->withheld.insert(code);
+}
+
 bool Is_Available(Command_Code code) {
     if (!Command_Codes::Is_Command(code)) return true;
     const auto& e = Dispatch_Table::Entry_Of(code);
     const Registry& r = *Current();
+    if (r.withheld.count(code) != 0) return false;
     switch (e.kind) {
         case Routine_Kind::None: return true;
         case Routine_Kind::Handler: return r.handlers.find(e.routine) != r.handlers.end();

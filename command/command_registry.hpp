@@ -79,6 +79,10 @@ void Register_Reader(std::string_view routine, Setting_Reader reader);
 // Registers (or replaces) where a SET command stores its value.
 void Register_Setting(Command_Code code, Setting_Store store);
 
+// Keeps one code of a registered routine "not available" (the routine serves the code's
+// neighbours, but the part of it that this code needs is not built yet).
+void Withhold(Command_Code code);
+
 // True when the code's command can run: its handler, or its reader and store, are registered.
 // Codes without a handler in the table (and codes below 15) are never "not available".
 bool Is_Available(Command_Code code);
