@@ -1,0 +1,42 @@
+#include "commands/os_command.hpp"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "foundation/file_name_utilities.hpp"
+
+namespace Os_Command {
+
+void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+    const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
+    const Text_View view(full);
+    const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
+    const std::string mask(File_Name_Utilities::Simple_Name(view).Chars());
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()), closedir);
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.') continue;
+        if (fnmatch(mask.c_str(), name.c_str(), 0) == 0) names.push_back(std::move(name));
+    }
+    dir.reset();
+    // The host lists entries in no useful order; walks go by name so that they are repeatable.
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (!action(File_Name_Utilities::Compose(directory, name))) return;
+}
+
+std::string_view Directory_Separator() { return "/"; }
+
+bool Is_Directory(std::string_view path) {
+    struct stat info {};
+    return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace Os_Command

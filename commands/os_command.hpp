@@ -1,0 +1,30 @@
+// The program's thin layer over the host system for what the command language needs beyond
+// plain files: walking the directory entries that match a wildcard pattern, the directory
+// separator and the directory test.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.hpp"
+
+namespace Os_Command {
+
+// A host service failed.
+ORVEL_ERROR(NO_SUCCESS, "OS_COMMAND.NO_SUCCESS");
+
+// Calls Action with every entry of the pattern's directory whose name matches the pattern's
+// simple name ("*" any run of characters, "?" one character, "[...]" a class), joined to the
+// pattern's directory part, in the order of their names; the walk ends when Action
+// returns false. An empty pattern searches "*". Hidden entries (names beginning with ".") are
+// skipped. A directory that cannot be read gives no entries.
+void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action);
+
+// The directory separator, "/".
+std::string_view Directory_Separator();
+
+// True when Path names an existing directory.
+bool Is_Directory(std::string_view path);
+
+}  // namespace Os_Command
