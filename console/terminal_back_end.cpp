@@ -1,0 +1,217 @@
+#include "console/terminal_back_end.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "command/control_c.hpp"
+#include "command/scale_win_interface.hpp"
+
+namespace Terminal_Back_End {
+
+using Scale_Win_Interface::Clock_Time;
+using Scale_Win_Interface::Status_Colours;
+using Scale_Win_Interface::View_Metrics;
+
+namespace {
+
+constexpr std::string_view Red_On = "\033[31m";
+constexpr std::string_view Colour_Off = "\033[0m";
+
+// Set by the Ctrl+C handler, taken on the program's thread.
+volatile std::sig_atomic_t break_key_pressed = 0;
+
+extern "C" void On_Break_Key(int) { break_key_pressed = 1; }
+
+bool Take_Break_Key() {
+    const bool pressed = break_key_pressed != 0;
+    break_key_pressed = 0;
+    return pressed;
+}
+
+// Ctrl+C interrupts a blocking read (no restart) and is then taken as the break key.
+void Catch_Break_Key() {
+    struct sigaction action {};
+    action.sa_handler = On_Break_Key;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void Write(std::FILE* stream, std::string_view text) {
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// The text in red, its final line end after the colour is switched off.
+std::string In_Red(std::string_view text) {
+    const bool line_end = !text.empty() && text.back() == '\n';
+    if (line_end) text.remove_suffix(1);
+    std::string red(Red_On);
+    red += text;
+    red += Colour_Off;
+    if (line_end) red += '\n';
+    return red;
+}
+
+void Drop_Carriage_Return(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+}  // namespace
+
+Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
+    : input_(input),
+      output_(output),
+      errors_(errors),
+      output_is_terminal_(isatty(fileno(output)) != 0),
+      errors_is_terminal_(isatty(fileno(errors)) != 0),
+      interactive_(isatty(input) != 0 && errors_is_terminal_) {}
+
+Terminal::~Terminal() {
+    End_Open_Status_Line();
+    std::fflush(output_);
+}
+
+Terminal::Read_Result Terminal::Read_Line(std::string& line) {
+    for (;;) {
+        const std::size_t end = buffer_.find('\n');
+        if (end != std::string::npos) {
+            line.assign(buffer_, 0, end);
+            buffer_.erase(0, end + 1);
+            Drop_Carriage_Return(line);
+            return Read_Result::Line;
+        }
+        char chunk[4096];
+        const ssize_t count = ::read(input_, chunk, sizeof chunk);
+        if (count > 0) {
+            buffer_.append(chunk, static_cast<std::size_t>(count));
+            continue;
+        }
+        if (count < 0 && errno == EINTR) {
+            if (!Take_Break_Key()) continue;
+            buffer_.clear();
+            return Read_Result::Interrupted;
+        }
+        // The end of the input, or an input that cannot be read: a last line without its line
+        // end still counts.
+        if (buffer_.empty()) return Read_Result::End;
+        line = std::move(buffer_);
+        buffer_.clear();
+        Drop_Carriage_Return(line);
+        return Read_Result::Line;
+    }
+}
+
+bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
+    if (end_of_input_) return false;
+    Take_Break_Key();  // a Ctrl+C aimed at the command that has ended
+    for (;;) {
+        if (interactive_ && !prompt.empty()) {
+            End_Open_Status_Line();
+            Write_Error_Stream(prompt);
+            status_line_open_ = true;
+        }
+        std::fflush(output_);
+        switch (Read_Line(line)) {
+            case Read_Result::Line:
+                status_line_open_ = false;  // the user's line end ended it
+                return true;
+            case Read_Result::End:
+                end_of_input_ = true;
+                End_Open_Status_Line();
+                return false;
+            case Read_Result::Interrupted:
+                End_Open_Status_Line();
+                break;
+        }
+    }
+}
+
+void Terminal::Write_Error_Stream(std::string_view text) {
+    std::fflush(output_);
+    Write(errors_, text);
+    std::fflush(errors_);
+}
+
+void Terminal::End_Open_Status_Line() {
+    if (!status_line_open_) return;
+    status_line_open_ = false;
+    Write_Error_Stream("\n");
+}
+
+void Terminal::Append_Output(std::string_view text, bool red) {
+    if (output_is_terminal_) End_Open_Status_Line();
+    if (red && output_is_terminal_) {
+        Write(output_, In_Red(text));
+    } else {
+        Write(output_, text);
+    }
+}
+
+void Terminal::Scroll_To_End() { std::fflush(output_); }
+
+View_Metrics Terminal::Measure_Output() {
+    winsize size{};
+    if (!output_is_terminal_ || ioctl(fileno(output_), TIOCGWINSZ, &size) != 0) return {};
+    return View_Metrics{size.ws_col, size.ws_row, 1, 1};
+}
+
+void Terminal::Process_Pending_Events() {
+    std::fflush(output_);
+    if (Take_Break_Key()) Control_C::Request_Break();
+    busy_timer_.Poll(Now());
+}
+
+void Terminal::Start_Busy_Timer(std::function<void()> on_tick) { busy_timer_.Start(std::move(on_tick), Now()); }
+
+void Terminal::Stop_Busy_Timer() { busy_timer_.Stop(); }
+
+Clock_Time Terminal::Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+std::optional<std::string> Terminal::Wait_For_Answer() {
+    if (end_of_input_) return std::nullopt;
+    if (Take_Break_Key()) return std::nullopt;  // Ctrl+C before the question came
+    std::fflush(output_);
+    std::string line;
+    switch (Read_Line(line)) {
+        case Read_Result::Line:
+            status_line_open_ = false;
+            return line;
+        case Read_Result::End:
+            end_of_input_ = true;
+            End_Open_Status_Line();
+            return std::nullopt;
+        case Read_Result::Interrupted:
+            End_Open_Status_Line();
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Terminal::Show_Status(std::string_view text, Status_Colours colours) {
+    if (text.empty()) {  // the status line is cleared: nothing to print
+        last_status_.clear();
+        return;
+    }
+    const bool busy_notice = text == Scale_Win_Interface::Please_Wait_Text;
+    if (busy_notice && (!errors_is_terminal_ || last_status_ == text)) return;
+    last_status_ = std::string(text);
+    End_Open_Status_Line();
+    const std::string shown = colours == Status_Colours::Error && errors_is_terminal_ ? In_Red(text) : std::string(text);
+    if (interactive_) {
+        Write_Error_Stream(shown);
+        status_line_open_ = true;
+    } else {
+        Write_Error_Stream(shown + "\n");
+    }
+}
+
+Terminal& Install() {
+    static Terminal terminal(STDIN_FILENO, stdout, stderr);
+    Scale_Win_Interface::Install_Front_End(&terminal);
+    if (terminal.Interactive()) Catch_Break_Key();
+    return terminal;
+}
+
+}  // namespace Terminal_Back_End

@@ -1,0 +1,89 @@
+// The front end of orvel-console: the console on a terminal or on pipes.
+//
+// - The output view's text goes to the output stream; red lines are marked in red when it is a
+//   terminal, and written plainly otherwise. Clearing the view leaves the terminal as it is.
+// - The status line goes to the error stream, one line per message (errors in red on a
+//   terminal); the busy notice only when the error stream is a terminal.
+// - Questions and the pager are answered with the next line of the input; end of input cancels
+//   a question and then ends the program (Read_Command_Line returns false from then on).
+// - Page metrics come from the output terminal's size; on a pipe the view is "unmeasured", so
+//   paging never stops it.
+// - Interactive (input and error stream both terminals): a status message stays on its line so
+//   that the answer is typed after the question, and Ctrl+C is the break key: a break request
+//   during a command, a cancelled question while one waits, a fresh prompt otherwise.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "command/console_front_end.hpp"
+
+namespace Terminal_Back_End {
+
+class Terminal final : public Scale_Win_Interface::Front_End {
+public:
+    // Reads lines from the file descriptor input; writes the output view to output and the
+    // status line to errors. The streams must outlive the terminal.
+    Terminal(int input, std::FILE* output, std::FILE* errors);
+    // Ends a status line left open and writes out the output.
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // The next command line (a final CR of a CR LF line end removed), after showing prompt when
+    // the terminal is interactive; false at the end of input.
+    bool Read_Command_Line(std::string& line, std::string_view prompt);
+    // LEAVE (or EXIT) asked the program to end: the caller saves the settings and ends.
+    bool Quit_Requested() const { return quit_requested_; }
+    bool End_Of_Input() const { return end_of_input_; }
+    bool Interactive() const { return interactive_; }
+
+    // ---- Front_End ----
+    void Append_Output(std::string_view text, bool red) override;
+    void Clear_Output() override {}
+    void Scroll_To_End() override;
+    Scale_Win_Interface::View_Metrics Measure_Output() override;
+    void Process_Pending_Events() override;
+    void Start_Busy_Timer(std::function<void()> on_tick) override;
+    void Stop_Busy_Timer() override;
+    bool Relaying() override { return false; }
+    Scale_Win_Interface::Clock_Time Now() override;
+    void Set_Waiting(bool) override {}
+    void Set_Command_Line(std::string_view) override {}
+    std::optional<std::string> Wait_For_Answer() override;
+    void Quit() override { quit_requested_ = true; }
+    void Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) override;
+    void Show_Error_Image(bool) override {}
+    void Add_Command_Line(std::string_view) override {}
+    void Show_Busy_Notice(bool) override {}
+
+private:
+    enum class Read_Result { Line, End, Interrupted };
+    Read_Result Read_Line(std::string& line);
+    // Writes to the error stream after the output written so far.
+    void Write_Error_Stream(std::string_view text);
+    // Ends a status line that was left open for an answer.
+    void End_Open_Status_Line();
+
+    int input_;
+    std::FILE* output_;
+    std::FILE* errors_;
+    bool output_is_terminal_;
+    bool errors_is_terminal_;
+    bool interactive_;
+    std::string buffer_;  // input read but not yet taken
+    bool end_of_input_ = false;
+    bool quit_requested_ = false;
+    bool status_line_open_ = false;
+    std::string last_status_;
+    Scale_Win_Interface::Polled_Timer busy_timer_;
+};
+
+// Makes a terminal on standard input, output and error the console's front end; when it is
+// interactive, Ctrl+C becomes the break key. Called once by orvel-console at start-up; the
+// terminal lives until the program ends.
+Terminal& Install();
+
+}  // namespace Terminal_Back_End

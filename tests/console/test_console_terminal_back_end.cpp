@@ -1,0 +1,166 @@
+// orvel-console's terminal back end, driven through pipes (and a pseudo-terminal where a
+// terminal is needed).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <pty.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "command/scale_win_interface.hpp"
+#include "console/terminal_back_end.hpp"
+
+namespace swi = Scale_Win_Interface;
+
+namespace {
+
+// The read end of a pipe that holds the given input and then ends.
+int Input_Pipe(const std::string& input) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("pipe");
+    if (!input.empty() && write(ends[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+        throw std::runtime_error("write");
+    }
+    close(ends[1]);
+    return ends[0];
+}
+
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    char chunk[512];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
+    return text;
+}
+
+// A terminal on an input pipe and two temporary files, installed as the console's front end.
+struct Piped_Terminal {
+    int input;
+    std::FILE* output = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    Terminal_Back_End::Terminal terminal;
+
+    explicit Piped_Terminal(const std::string& text, std::FILE* output_stream = nullptr)
+        : input(Input_Pipe(text)), terminal(input, output_stream ? output_stream : output, errors) {
+        swi::Install_Front_End(&terminal);
+        swi::Reset_State();
+    }
+    ~Piped_Terminal() {
+        swi::Reset_State();
+        swi::Install_Front_End(nullptr);
+        close(input);
+        std::fclose(output);
+        std::fclose(errors);
+    }
+    std::string Output() { return Contents(output); }
+    std::string Errors() { return Contents(errors); }
+};
+
+}  // namespace
+
+TEST(ConsoleTerminalBackEnd, CommandLinesAreReadInOrderUntilTheEndOfInput) {
+    Piped_Terminal pipe("equaltemp 12\r\nshow scale\n\nlast line without end");
+    std::string line;
+    const char* expected[] = {"equaltemp 12", "show scale", "", "last line without end"};
+    for (const char* text : expected) {
+        ASSERT_TRUE(pipe.terminal.Read_Command_Line(line, "| "));
+        EXPECT_EQ(line, text);
+    }
+    EXPECT_FALSE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_TRUE(pipe.terminal.End_Of_Input());
+    EXPECT_FALSE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_FALSE(pipe.terminal.Interactive());
+    EXPECT_EQ(pipe.Errors(), "");  // no prompt on a pipe
+}
+
+TEST(ConsoleTerminalBackEnd, OutputViewGoesToOutputAndTheStatusLineToErrors) {
+    Piped_Terminal pipe("");
+    swi::Begin_Output(true);
+    swi::Put_Line("first\nsecond");
+    swi::Put("Illegal pitch value");
+    swi::Show_Please_Wait();  // not shown on a pipe
+    swi::End_Output();
+    swi::Put_Error("Scale file not found: ", "x.orv");
+    EXPECT_EQ(pipe.Output(), "|\nfirst\nsecond\nIllegal pitch value\n");
+    EXPECT_EQ(pipe.Errors(), "Scale file not found: x.orv\n");
+}
+
+TEST(ConsoleTerminalBackEnd, QuestionsAreAnsweredFromInputAndItsEndCancelsThem) {
+    Piped_Terminal pipe("12\r\n");
+    EXPECT_EQ(swi::Get_Answer("Enter size: "), "12");
+    EXPECT_THROW(swi::Get_Answer("Enter size: "), swi::Cancelled);
+    EXPECT_THROW(swi::Get_Answer(": "), swi::Cancelled);
+    std::string line;
+    EXPECT_FALSE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_EQ(pipe.Errors(), "Enter size: \nEnter size: \n");
+}
+
+TEST(ConsoleTerminalBackEnd, CommandLinesAndAnswersShareTheInput) {
+    Piped_Terminal pipe("set description\nmy scale\nshow scale\n");
+    std::string line;
+    ASSERT_TRUE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_EQ(line, "set description");
+    EXPECT_EQ(swi::Get_Answer("Enter description: "), "my scale");
+    ASSERT_TRUE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_EQ(line, "show scale");
+}
+
+TEST(ConsoleTerminalBackEnd, PipeIsUnmeasuredSoPagingNeverStops) {
+    Piped_Terminal pipe("q\n");
+    swi::Set_Paging(true);
+    swi::Begin_Output(false);
+    for (int i = 0; i < 500; ++i) swi::Put_Line("line");
+    swi::End_Output();
+    EXPECT_EQ(swi::Page_Lines(), 2147483647);
+    std::string line;
+    ASSERT_TRUE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_EQ(line, "q");  // never taken by a pager
+}
+
+TEST(ConsoleTerminalBackEnd, LeaveAsksTheProgramToEnd) {
+    Piped_Terminal pipe("");
+    EXPECT_FALSE(pipe.terminal.Quit_Requested());
+    swi::Quit();
+    EXPECT_TRUE(pipe.terminal.Quit_Requested());
+}
+
+TEST(ConsoleTerminalBackEnd, OnATerminalPagesFollowItsSizeAndRedLinesAreMarked) {
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_col = 40;
+    size.ws_row = 5;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    std::FILE* screen = fdopen(slave, "w");
+    ASSERT_NE(screen, nullptr);
+    {
+        Piped_Terminal pipe("\nq\n", screen);
+        EXPECT_EQ(swi::Line_Width(), 40);
+        EXPECT_EQ(swi::Page_Lines(), 5);
+        swi::Set_Paging(true);
+        swi::Begin_Output(false);
+        swi::Put("red line");
+        for (int i = 1; i <= 3; ++i) swi::Put_Line("line");
+        swi::Put_Line("asks first");  // five lines on the page: the pager asks, Enter continues
+        for (int i = 1; i <= 3; ++i) swi::Put_Line("line");
+        EXPECT_THROW(swi::Put_Line("asks again"), swi::Cancelled);  // "q"
+        swi::End_Output();
+        EXPECT_EQ(pipe.Errors(),
+                  "Press Enter to continue ... (q = quit) \nPress Enter to continue ... (q = quit) \n");
+    }
+    std::fflush(screen);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char chunk[512];
+    ssize_t count;
+    while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+    EXPECT_NE(shown.find("\033[31mred line\033[0m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("asks first"), std::string::npos);
+    EXPECT_EQ(shown.find("asks again"), std::string::npos);
+    std::fclose(screen);
+    close(master);
+}
