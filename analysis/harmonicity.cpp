@@ -1,5 +1,6 @@
 #include "analysis/harmonicity.hpp"
 
+#include "foundation/integer_math.hpp"
 #include "model/scale_math.hpp"
 
 namespace Harmonicity {
@@ -13,6 +14,11 @@ Rational_Math_Lib::Rational Exact_Value(const Pitches::Pitch& p, int point) {
 }
 
 }  // namespace
+
+bool Ratio_Within_Limit(int32_t Numerator, int32_t Denominator, int32_t Limit) {
+    return Integer_Math::Is_Within_Prime_Limit(Numerator, Limit) &&
+           Integer_Math::Is_Within_Prime_Limit(Denominator, Limit);
+}
 
 int32_t Denominators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {
     int32_t lcm = 1;

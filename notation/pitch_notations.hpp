@@ -1,6 +1,7 @@
 // The notation systems: the catalogue of the 982 systems in which pitches are named, the
-// program-wide current system, and the structure of every system (division, period, fifth,
-// nominal positions, naming tolerance, apotome and whole tone, alternative fifths).
+// program-wide current system, the structure of every system (division, period, fifth, nominal
+// positions, naming tolerance, apotome and whole tone, alternative fifths), the Sagittal symbols
+// of the equal temperaments, the linear-temperament notation, and the note names of pitches.
 #pragma once
 
 #include <array>
@@ -205,6 +206,22 @@ int Sag_Last(Notation_Code Code);
 
 // ---------------------------------------------------------------------------------------------
 // Note names
+
+// The name of the pitch P times Offset in a system: a fixed-width, left-aligned, blank-padded text
+// of one or two spellings (10 characters unless the system's spelling says otherwise), only
+// blanks when the pitch is not on the system's grid. Tolerance is the largest deviation from the
+// grid, as a fraction of one step, at which a pitch still counts as on the grid.
+std::string Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Offset, double Tolerance);
+// Whether the pitch P times Offset lies on the grid of a system closely enough to be named.
+bool Has_Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Offset, double Tolerance);
+// One blank and the preferred spelling of the name (the simpler of two); " " for a blank name.
+std::string Note_Name_Image(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Offset, double Tolerance);
+// The preferred spelling of P times Q followed by "." and the number of the period that P lies in
+// (" G.0" for 3/2 in 12-tone equal, " C.-1" for 1/2); the empty text when it has no name.
+std::string Pitch_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Q, double X);
+// Pitch_Name when P times Q has a name, else the value text of P itself (" 25/24", or its size
+// in cents with three decimals and " cents").
+std::string Scale_Notation_Check(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Q, double X);
 
 // The opposite-direction form of an accidental ("#" and "b", "x" and "bb", "/" and "\", "^" and
 // "v", ")" and "(" ...), of the same length: read and written left to right, cut when full,

@@ -347,10 +347,6 @@ Accidental_Table Listed(const Listed_Table& L, int Width) {
     return Table;
 }
 
-bool Listed_In(std::span<const Notation_Code> Codes, Notation_Code Code) {
-    return std::find(Codes.begin(), Codes.end(), Code) != Codes.end();
-}
-
 // The tables of every system of the family, built once.
 const std::array<std::unique_ptr<const Accidental_Table>, Code_Count>& All_Tables() {
     static const auto Tables = [] {
@@ -378,13 +374,21 @@ const std::array<std::unique_ptr<const Accidental_Table>, Code_Count>& All_Table
 }  // namespace
 
 Spelling_Variant Spelling_Variant_Of(Notation_Code Code) {
-    if (Listed_In(Two_Character_Systems, Code)) return Spelling_Variant::Two_Character;
-    if (Listed_In(Three_Character_Systems, Code)) return Spelling_Variant::Three_Character;
-    if (Listed_In(Four_Character_Systems, Code)) return Spelling_Variant::Four_Character;
-    if (Listed_In(Five_Character_Systems, Code)) return Spelling_Variant::Five_Character;
-    if (Code == EL171 || Code == EL441) return Spelling_Variant::Nine_Letter_Four;
-    if (Code == EL72 || Code == EL99) return Spelling_Variant::Nine_Letter_Two;
-    return Spelling_Variant::None;
+    static const std::array<Spelling_Variant, Code_Count> Variants = [] {
+        std::array<Spelling_Variant, Code_Count> V;
+        V.fill(Spelling_Variant::None);
+        auto Mark = [&](std::span<const Notation_Code> Codes, Spelling_Variant Variant) {
+            for (Notation_Code C : Codes) V[static_cast<size_t>(Number(C))] = Variant;
+        };
+        Mark(Two_Character_Systems, Spelling_Variant::Two_Character);
+        Mark(Three_Character_Systems, Spelling_Variant::Three_Character);
+        Mark(Four_Character_Systems, Spelling_Variant::Four_Character);
+        Mark(Five_Character_Systems, Spelling_Variant::Five_Character);
+        Mark(std::array{EL171, EL441}, Spelling_Variant::Nine_Letter_Four);
+        Mark(std::array{EL72, EL99}, Spelling_Variant::Nine_Letter_Two);
+        return V;
+    }();
+    return Variants[static_cast<size_t>(Number(Code))];
 }
 
 int Accidental_Width(Spelling_Variant Variant) {

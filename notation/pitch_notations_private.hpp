@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,29 @@ const Accidental_Table& Accidental_Table_Of(Notation_Code Code);
 // The text of an alteration: a downward alteration of a table with First = 0 is the inversion of
 // the upward entry.
 std::string Accidental_Text(int Alteration, const Accidental_Table& Table);
+
+// The subset systems (P5, A17, P17, T17, I22, IN22, T24, YA31, YA36, A34, A34N, T48N) and the
+// degrees that each names, ascending; empty for every other system.
+bool Is_Subset_System(Notation_Code Code);
+std::span<const int> Subset_Degrees(Notation_Code Code);
+
+// The nominals around a degree: L1 the nearest at or below it with the alteration A1 (0 or up),
+// L2 the nearest above it with A2 (0 or down); for a degree above the last nominal, L2 is
+// nominal 1 of the next period. Nominals holds the steps of the letters of the system, index 0
+// up, the last being the period. SA10N and SA15N write E for F and B for A.
+struct Nominal_Pair {
+    int L1 = 0;
+    int A1 = 0;
+    int L2 = 0;
+    int A2 = 0;
+};
+Nominal_Pair Find_Nominals(int Degree, std::span<const int> Nominals, Notation_Code Code);
+
+// The nominal positions that the spelling of a system uses (the eight of Nominals_Of, or the
+// system's own), and its nominal letters ("CDEFGABC", or "CDEFGHJABC" for the nine-letter
+// systems).
+std::vector<int> Spelling_Nominals(Notation_Code Code);
+std::string_view Spelling_Letters(Notation_Code Code);
 
 // The start state of the structure tables (alternative fifths, flag from the settings).
 void Initialize_Structure();
