@@ -6,6 +6,7 @@
 #include "command/scale_callbacks.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
+#include "commands/scale_callbacks_memory.hpp"
 
 namespace Scale_Callbacks {
 
@@ -31,6 +32,7 @@ void Register_Interpreter_Handlers() {
 
 void Register_All_Handlers() {
     Register_Interpreter_Handlers();
+    Register_Memory_Handlers();
 }
 
 }  // namespace Scale_Callbacks
