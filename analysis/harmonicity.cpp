@@ -27,4 +27,11 @@ int32_t Denominators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {
     return lcm;
 }
 
+int32_t Numerators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {
+    int32_t lcm = 1;
+    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i)
+        lcm = Scale_Math::Lcm(lcm, Exact_Value(pitches(i), 241).Numerator);
+    return lcm;
+}
+
 }  // namespace Harmonicity

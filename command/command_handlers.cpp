@@ -6,6 +6,8 @@
 #include "command/scale_callbacks.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
+#include "commands/scale_callbacks_equaltemp.hpp"
+#include "commands/scale_callbacks_files.hpp"
 #include "commands/scale_callbacks_memory.hpp"
 
 namespace Scale_Callbacks {
@@ -33,6 +35,8 @@ void Register_Interpreter_Handlers() {
 void Register_All_Handlers() {
     Register_Interpreter_Handlers();
     Register_Memory_Handlers();
+    Register_File_Handlers();
+    Register_Equaltemp_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,6 +39,28 @@ std::string_view Directory_Separator() { return "/"; }
 bool Is_Directory(std::string_view path) {
     struct stat info {};
     return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+char separator = 0;
+}  // namespace
+
+void Read_Decimal_Separator() {
+    separator = '.';
+    // The user's locale is looked at without making it the program's: the core reads and writes
+    // numbers in the C locale.
+    if (locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
+        const char* radix = nl_langinfo_l(RADIXCHAR, user);
+        if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') separator = radix[0];
+        freelocale(user);
+    }
+}
+
+void Set_Decimal_Separator(char c) { separator = c; }
+
+char Decimal_Separator() {
+    if (separator == 0) Read_Decimal_Separator();
+    return separator;
 }
 
 }  // namespace Os_Command

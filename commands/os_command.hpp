@@ -27,4 +27,12 @@ std::string_view Directory_Separator();
 // True when Path names an existing directory.
 bool Is_Directory(std::string_view path);
 
+// The user's decimal separator for numbers written for other programs: the radix character of
+// the user's numeric locale (LC_NUMERIC, LC_ALL, LANG), "." when none is set. Read once, on
+// first use or by Read_Decimal_Separator at start-up.
+char Decimal_Separator();
+void Read_Decimal_Separator();
+// Sets the separator (tests, and hosts that configure it otherwise).
+void Set_Decimal_Separator(char c);
+
 }  // namespace Os_Command

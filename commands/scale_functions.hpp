@@ -1,0 +1,124 @@
+// The report routines of the SHOW commands and the helpers that reports, commands and dialogs
+// share: the percentage text of a count, the pitches of a scale as one line of text, the value
+// of a pitch attribute for a degree of a scale (also the attributes that need the scale or other
+// scales), the deletion of degrees by an attribute condition, and a statistic of an attribute.
+//
+// Report routines write only through the output procedure they are given, stop at once when it
+// answers False, and leave the output unit to their handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.hpp"
+#include "foundation/text.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_attribute.hpp"
+#include "model/scale_bounded.hpp"
+#include "notation/pitch_notations.hpp"
+
+namespace Scale_Functions {
+
+using Pitches::Pitch;
+using Scale_Attribute::Attribute;
+using Scale_Bounded::Scale;
+
+// An attribute or argument that a helper or report cannot use ("Invalid argument for operation").
+ORVEL_ERROR(ARGUMENT_ERROR, "SCALE_FUNCTIONS.ARGUMENT_ERROR");
+// Raised by the fretboard listing.
+ORVEL_ERROR(NO_STRING_ERROR, "SCALE_FUNCTIONS.NO_STRING_ERROR");
+
+// The output procedure of the reports: one finished line; the answer is whether to go on.
+using Output_Procedure = std::function<bool(std::string_view line)>;
+
+// Reads the setting Max_Line_Length once: the length of the line buffers of the reports. Later
+// changes of the setting count from the next start.
+void Initialize();
+int Line_Length();
+
+// ---- Helpers ------------------------------------------------------------------------------------
+
+// " 5 = 33.33 %" for 5 of 15. CONSTRAINT_ERROR for a count beyond +-21474836.
+std::string Count_Percent_Image(int32_t count, int32_t total);
+
+// Writes the pitches of degrees 1 .. n into Text from its first index (" 9/8 5/4 3/2 2/1", or in
+// cents " 203.910 386.314"), cut at its end; returns the index of the last character written
+// (the first index - 1 for an empty scale).
+int Scale_Pitches_Text(const Scale& s, Text& text, bool as_cents, int decimals);
+
+struct Attribute_Value {
+    int32_t Int_Value = 0;
+    double Real_Value = 0.0;
+    int Last = 0;  // the last character of the value's text in the caller's buffer; 0: none
+};
+
+// What the attributes of a degree need besides the pitch: the common multiple of MULTIPLE and
+// SUBMULTIPLE (0: none), the base degree of DIFF_ET, the three real attribute parameters, the
+// base frequency, and the partials and amplitudes scales of DISSONANCE.
+struct Attribute_Context {
+    int32_t Common_Multiple = 0;
+    int32_t Base_Degree = 0;
+    double Log_Unit = 1.0;
+    double Linear_Factor = 1.0;
+    double Step_Unit = 1.0 / 12.0;
+    double Base_Frequency = 261.6255653005986;
+    const Scale* Partials = nullptr;
+    const Scale* Amplitudes = nullptr;
+};
+
+// The attribute A of pitch P, degree Degree of S; Text is filled with blanks first. INTERVAL,
+// NOTATION and OTHER_SCALE raise ARGUMENT_ERROR (the reports compute them); arithmetic and
+// prime-table failures of an attribute give zero values and an empty text.
+Attribute_Value Attribute_Of(const Scale& s, const Pitch& p, int32_t degree, Attribute a, Text& text,
+                             const Attribute_Context& context);
+
+// The common multiple that MULTIPLE (denominators) or SUBMULTIPLE (numerators) of S use; 0 for
+// other attributes or when it cannot be computed.
+int32_t Common_Multiple(const Scale& s, Attribute a);
+
+// The relations of Delete_By_Attribute, in this order.
+enum class Relation : uint8_t { Keep_Equal, Keep_Unequal, Keep_At_Most, Keep_At_Least };
+// Deletes the degrees 1 .. n whose attribute value fails the relation with Value (within a
+// millionth of Value). ARGUMENT_ERROR for an attribute without a pitch value.
+void Delete_By_Attribute(Scale& s, Attribute a, double value, Relation relation, const Attribute_Context& context);
+
+enum class Statistic : uint8_t { Maximum = 2, Minimum = 3, Sum = 4 };
+// The statistic of the absolute attribute values of degrees 1 .. n (undefined values skipped);
+// the undefined value 3.4028234663852886e38 when there is none. ARGUMENT_ERROR for an attribute
+// without a pitch value.
+double Attribute_Statistic(const Scale& s, Attribute a, Statistic statistic, const Attribute_Context& context);
+
+// ---- SHOW SCALE listings --------------------------------------------------------------------
+
+// What the scale listing shows and with which settings.
+struct Scale_Listing {
+    int32_t First = 0;         // the first degree listed; the last is n
+    bool Cents = false;        // pitches in cents
+    bool Attr = false;         // the attribute header, values alone and their averages
+    bool Index = true;         // degree labels
+    bool Centered = true;      // pitch values aligned on a fixed column
+    bool Unit = true;          // " cents" after cents values
+    bool Name = true;          // interval names of ratios
+    Attribute A = Attribute::CENTS;
+    Attribute_Context Context;
+    int32_t Int_Steps = -1;    // the steps of INTERVAL
+    const Scale* Other = nullptr;  // the memory of OTHER_SCALE
+    Pitch_Notations::Notation_Code Notation = Pitch_Notations::Notation_Code::E12;
+    Pitch Offset = Pitches::Unison;
+    double Tolerance = 1.0 / 3.0;
+    int Decimals = 3;
+};
+// One line per degree First .. n: the label, the pitch (unless Attr), the attribute value and
+// the interval name; with Attr the header "Current attribute is ..." and the averages.
+void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing);
+
+// The whole scale on wrapped lines of Width characters: the pitches of the degrees First .. n
+// (or, with Interval, the step intervals over K degrees from max (First, 1)), in cents with
+// Cents, as note names with Notation (" __" for a pitch without an exact name).
+void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents, int32_t first, int width, int32_t k,
+                     bool interval, bool notation, Pitch_Notations::Notation_Code code, const Pitch& offset,
+                     double tolerance, int decimals);
+
+}  // namespace Scale_Functions
