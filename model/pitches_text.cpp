@@ -2,6 +2,7 @@
 // the scale-file line syntax.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "foundation/checked.hpp"
 #include "foundation/next_prime.hpp"
@@ -23,8 +24,14 @@ namespace {
 
 [[noreturn]] void Lexical_Error(int point) { throw LEXICAL_ERROR(Raise_Point("pitches", point)); }
 
-// The first ">" after position B, or 0.
-int Closing_Bracket(Text_View s, int b) { return Index_Char('>', s.From(b + 1)); }
+// The vector between the first "|" of S and the first ">" of S, when that ">" stands after the
+// "|"; nothing otherwise.
+std::optional<Text_View> Vector_Text(Text_View s) {
+    const int bar = Index_Char('|', s);
+    const int closing = Index_Char('>', s);
+    if (bar == 0 || closing <= bar) return std::nullopt;
+    return s.Slice(bar + 1, closing - 1);
+}
 
 // The exact pitch of a plain ratio text; ARGUMENT_ERROR "pitches:57" for a negative one.
 Pitch Exact_Ratio(Text_View text) { return From_Rational(RML::Value(text)); }
@@ -60,11 +67,7 @@ Pitch Value(Text_View text) {
         const int d = Index_Char('.', s);
         const int l = Index_Char('/', s);
         if (d != 0 && (l == 0 || d < l)) return From_Octaves(Scale_Math::Float_Value(s) / 1200.0);
-        const int b = Index_Char('|', s);
-        if (b != 0) {
-            const int g = Closing_Bracket(s, b);
-            if (g != 0) return Value_Monzo(s.Slice(b + 1, g - 1));
-        }
+        if (const std::optional<Text_View> vector = Vector_Text(s)) return Value_Monzo(*vector);
         return Exact_Ratio(s);
     } catch (const LEXICAL_ERROR&) {
         return Value_Float_Ratio(s);
@@ -145,11 +148,7 @@ Pitch Value_Exact_Decimal(Text_View text) {
                 return k == 0 ? whole : Add(whole, fraction);
             }
         }
-        const int b = Index_Char('|', text);
-        if (b != 0) {
-            const int g = Closing_Bracket(text, b);
-            if (g != 0) return Value_Monzo(text.Slice(b + 1, g - 1));
-        }
+        if (const std::optional<Text_View> vector = Vector_Text(text)) return Value_Monzo(*vector);
         return Exact_Ratio(text);
     } catch (const COMPUTE_ERROR&) {
         Lexical_Error(600);

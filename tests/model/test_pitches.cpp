@@ -301,6 +301,7 @@ TEST(PitchText, ValueOfEverySyntax) {
         {"|1E1>", Exact(1024)},
         {"|-40>", Real(std::ldexp(1.0, -40))},
         {"3>|2", Exact(3)},
+        {"3>|2>", Exact(3)},
         {"5000000000", Real(5.0e9)},
         {"3/1.5", Real(2.0)},
     };

@@ -1,0 +1,140 @@
+// Files of header attributes followed by item lines, the form of scale files (".orv") and
+// keyboard mappings (".kbm"). A line whose first character is "!" is a comment wherever it
+// stands (a line that begins with a blank is a data line). The first data lines are the header,
+// one attribute each, empty lines included; after them every data line that is not empty (nor
+// white space alone) is one item. Lines end with LF or CR LF and are read in pieces of at most 256 characters, each piece
+// counting as a line of its own (a piece that continues a long line is never a comment).
+//
+// A format is a struct that names its Header record, the number of header lines, the parser of a
+// header line (Set_Attribute) and the Instance text that its error messages name. Errors of a
+// pass carry "array_editable_attributed_bounded:N instantiated at <Instance>".
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/errors.hpp"
+#include "foundation/text.hpp"
+
+namespace Array_Editable_Attributed_Bounded {
+
+constexpr int Line_Capacity = 256;
+constexpr char Comment_Character = '!';
+
+// The data lines of a text file. DEVICE_ERROR when reading fails.
+class Line_Source {
+public:
+    // Opens the named file; Is_Open tells whether that worked.
+    explicit Line_Source(const std::string& name);
+    bool Is_Open() const { return stream_.is_open(); }
+    // The next piece of at most 256 characters that is not a comment line; nothing at the end.
+    std::optional<std::string> Next_Data_Line();
+    // The next data line that holds more than white space; nothing at the end.
+    std::optional<std::string> Next_Item_Line();
+
+private:
+    std::ifstream stream_;
+    std::string rest_;  // what is left of a line longer than one piece
+    bool continuing_ = false;
+};
+
+// The message of a raising point of the template inside a format instance.
+std::string Point(int number, const std::string& instance);
+
+// Name completed with the default extension Ext: unchanged when Ext or Name is empty; Name & "."
+// & Ext when Name has no "." after its last "/"; Name & Ext when it ends in "."; unchanged when it
+// has an extension (a "." after its last "/"). Case plays no part.
+std::string Completed_Name(Text_View name, Text_View ext);
+
+// Completed_Name, refusing an empty Name with a non-empty Ext by Wrong_Name (point 218).
+template <class Wrong_Name>
+std::string Full_File_Name(Text_View name, Text_View ext, const std::string& instance) {
+    if (name.Is_Empty() && !ext.Is_Empty()) throw Wrong_Name(Point(218, instance));
+    return Completed_Name(name, ext);
+}
+
+// How a pass of a reader ended.
+struct Items_Read {
+    int32_t Last;      // the number of items read
+    bool End_Of_File;  // the file ended (rather than a further item after the capacity was filled)
+};
+
+// The readers of one format.
+template <class Format>
+struct Attributed_File {
+    using Header = typename Format::Header;
+
+    // The header pass: opens Name, parses the header lines into H, closes the file.
+    // OPEN_ERROR (point 119) when the file cannot be opened; INVALID_FILE_DATA (point 129) when it
+    // ends before the header is complete or a header line does not parse; DEVICE_ERROR passes.
+    static void Read_Header(const std::string& name, Header& h) {
+        Line_Source source(name);
+        if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
+        Take_Header(source, h, 129);
+    }
+
+    // The second pass: opens Name, takes the header again, then hands items 0, 1, 2 ... to Store
+    // (as the item's index and its line) up to Capacity items; a further item line after those
+    // ends the pass unread. OPEN_ERROR (point 85) when the file cannot be opened; every failure
+    // of the header or of Store is INVALID_FILE_DATA (point 95); DEVICE_ERROR passes.
+    static Items_Read Read_Items(const std::string& name, Header& h, int32_t capacity,
+                                 const std::function<void(int32_t, Text_View)>& store) {
+        Line_Source source(name);
+        if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
+        Take_Header(source, h, 95);
+        int32_t count = 0;
+        while (std::optional<std::string> line = source.Next_Item_Line()) {
+            if (count == capacity) return {count, false};
+            Guarded(95, [&] { store(count, Text_View(*line)); });
+            ++count;
+        }
+        return {count, true};
+    }
+
+private:
+    // Runs Step; any named error but a device error becomes INVALID_FILE_DATA of point Number.
+    template <class Step>
+    static void Guarded(int number, Step step) {
+        try {
+            step();
+        } catch (const DEVICE_ERROR&) {
+            throw;
+        } catch (const Orvel_Error&) {
+            throw Persist_Exceptions::INVALID_FILE_DATA(Point(number, Format::Instance));
+        }
+    }
+
+    static void Take_Header(Line_Source& source, Header& h, int number) {
+        for (int kind = 0; kind < Format::Header_Lines; ++kind) {
+            std::optional<std::string> line = source.Next_Data_Line();
+            if (!line) throw Persist_Exceptions::INVALID_FILE_DATA(Point(number, Format::Instance));
+            Guarded(number, [&] { Format::Set_Attribute(h, Text_View(*line), kind); });
+        }
+    }
+};
+
+// What the writer does with a file that already exists.
+struct Existing_File_Choice {
+    enum class Action { Replace, Other_Name, Cancel };
+    Action action = Action::Replace;
+    std::string other_name;  // for Other_Name: the name to try instead (completed like the first)
+};
+// Asked with the completed name of a file that exists.
+using Existing_File_Hook = std::function<Existing_File_Choice(const std::string& name)>;
+
+// The writer: line 1 is the comment character, a blank and the file's simple name (its full
+// name when Path_In_File is set); then the Body lines. An existing file is first offered to Ask;
+// the file is written whole to a temporary file beside it and then renamed over it, so a failed
+// write leaves an old file as it was. A name of more than 256 characters is refused (it would
+// name another file if it were cut). Writer_Instance
+// names the instance in the messages: OPEN_ERROR (point 182) when the file cannot be opened,
+// created or replaced (a write-protected file included), DISK_ERROR (point 184) when writing fails.
+// Another name from Ask is completed with the extension of Completed_Name.
+void Write_File(const std::string& completed_name, const std::vector<std::string>& body, bool path_in_file,
+                const Existing_File_Hook& ask, const std::string& writer_instance);
+
+}  // namespace Array_Editable_Attributed_Bounded

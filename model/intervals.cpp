@@ -1,0 +1,255 @@
+#include "model/intervals.hpp"
+
+#include <cctype>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/checked.hpp"
+#include "foundation/int_utilities.hpp"
+#include "foundation/parameter_input.hpp"
+#include "model/scale_math.hpp"
+
+namespace Intervals {
+
+namespace RML = Rational_Math_Lib;
+using Rational_Math_Lib::Rational;
+
+namespace {
+
+std::string Here(int number) { return Raise_Point("intervals", number); }
+
+struct Entry {
+    Rational ratio;
+    std::string name;
+};
+
+struct Dictionary {
+    std::vector<Entry> entries;
+    bool dutch = false;
+};
+
+Dictionary& Current() {
+    static Dictionary dictionary;
+    return dictionary;
+}
+
+// The first entry of the ratio, or null.
+const Entry* Find(Rational r) {
+    for (const Entry& e : Current().entries)
+        if (e.ratio == r) return &e;
+    return nullptr;
+}
+
+// The qualities of the 2.3.5.7 ratios: the exponents of 3, 5 and 7 of the odd part, the interval
+// number of that odd part without factors of 2, and the quality words.
+struct Quality {
+    int three, five, seven;
+    int32_t base_ordinal;
+    const char* english;
+    const char* dutch;
+};
+constexpr Quality Qualities[] = {
+    {1, 0, 0, 12, "perfect", "reine"},
+    {-1, 0, 0, -10, "perfect", "reine"},
+    {0, 1, 0, 17, "major", "grote"},
+    {0, -1, 0, -15, "minor", "kleine"},
+    {0, 0, 1, 21, "harmonic", "harmonische"},
+    {0, 0, -1, -19, "harmonic", "harmonische"},
+    {1, -1, 0, -4, "minor", "kleine"},
+    {-1, 1, 0, 6, "major", "grote"},
+    {1, 1, 0, 28, "classic major", "klassieke grote"},
+    {1, 0, -1, -8, "septimal major", "septimale grote"},
+    {-1, 0, 1, 10, "minimal", "septimale kleine"},
+    {2, 0, 0, 23, "perfect", "grote"},
+    {-2, 0, 0, -21, "Pythagorean minor", "Pythagoreische kleine"},
+    {0, 2, 0, 33, "classic augmented", "klassieke overmatige"},
+    {0, -2, 0, -31, "classic diminished", "klassieke verminderde"},
+    {2, -2, 0, -9, "classic diminished", "klassieke verminderde"},
+    {-2, 2, 0, 11, "classic augmented", "klassieke overmatige"},
+    {2, -1, 0, 7, "minor", "kleine"},
+    {2, 0, -1, 3, "septimal major", "septimale grote"},
+    {-2, 0, 1, -1, "septimal minor", "septimale kleine"},
+};
+
+// The exponent of Prime in N, which is divided out of N.
+int Remove_Factor(int32_t& n, int32_t prime) {
+    int exponent = 0;
+    while (n % prime == 0) {
+        n /= prime;
+        ++exponent;
+    }
+    return exponent;
+}
+
+// The ordinal I with its suffix: " 5th", " 21st", " 12th" (Dutch " 5e").
+std::string Ordinal(int32_t i, bool dutch) {
+    std::string image = Int_Utilities::Image(i);
+    if (dutch) return image + "e";
+    const int32_t last = Checked::Mod(i, 10);
+    if (last == 1 && i != 11) return image + "st";
+    if (last == 2 && i != 12) return image + "nd";
+    if (last == 3 && i != 13) return image + "rd";
+    return image + "th";
+}
+
+bool In_Ratio_Run(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(" /|-+>#", c) != nullptr);
+}
+
+// One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
+// of a ratio run that is no pitch is INVALID_FILE_DATA.
+std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
+    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(Max_Name_Length);
+    size_t run = 0;
+    while (run < line.size() && In_Ratio_Run(line[run])) ++run;
+    Pitches::Pitch pitch;
+    try {
+        pitch = Pitches::Value(Text_View(std::string_view(line).substr(0, run)));
+    } catch (const Orvel_Error&) {
+        throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
+    }
+    size_t start = run;
+    if (start < line.size() && line[start] == '=') ++start;
+    size_t end = line.size();
+    while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+    return {pitch, line.substr(start, end - start)};
+}
+
+// The dictionary of a file, read whole.
+Dictionary Read_Dictionary(const std::string& file_name) {
+    Parameter_Input::File_Type file;
+    try {
+        Parameter_Input::Open_File(file, file_name);
+        Parameter_Input::Skip_Lines(file, 2);
+    } catch (const NAME_ERROR&) {
+        throw Persist_Exceptions::OPEN_ERROR(Here(100));
+    } catch (const USE_ERROR&) {
+        throw Persist_Exceptions::OPEN_ERROR(Here(105));
+    }
+    Dictionary dictionary;
+    for (int lines = 0; lines < Max_Entries; ++lines) {
+        const std::optional<std::string> line = Parameter_Input::Get_Data_Line(file);
+        if (!line || line->empty()) break;
+        auto [pitch, name] = Entry_Of(*line);
+        if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
+    }
+    Parameter_Input::Close_File(file);
+    for (const Entry& e : dictionary.entries) {
+        if (e.ratio == Rational{2, 1}) {
+            dictionary.dutch = e.name == "octaaf";
+            break;
+        }
+    }
+    return dictionary;
+}
+
+// The name of a non-negative ratio by the rules; CONSTRAINT_ERROR, COMPUTE_ERROR and
+// ARGUMENT_ERROR may leave it.
+std::string Compose_Name(Rational r) {
+    const bool dutch = Current().dutch;
+    if (r.Numerator == 0) return dutch ? "stilte" : "silence";
+    if (RML::Less(r, Rational{1, 1})) r = RML::Reciprocal(r);
+    if (const Entry* e = Find(r)) return e->name;
+
+    // R = 2**e * c / w with c and w odd.
+    int32_t c = r.Numerator, w = r.Denominator;
+    const int32_t e = Remove_Factor(c, 2) - Remove_Factor(w, 2);
+    if (c == 1 && w == 1 && e >= 1) return Octaves_Image(e);
+    const int a = Remove_Factor(c, 3) - Remove_Factor(w, 3);
+    const int b = Remove_Factor(c, 5) - Remove_Factor(w, 5);
+    const int k = Remove_Factor(c, 7) - Remove_Factor(w, 7);
+    if (c == 1 && w == 1) {
+        for (const Quality& q : Qualities) {
+            if (q.three == a && q.five == b && q.seven == k) {
+                const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
+                return std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+            }
+        }
+    }
+    if (RML::Greater(r, Rational{2, 1})) {
+        int32_t halvings = 0;
+        while (!RML::Less(r, Rational{2, 1})) {
+            r = RML::Divide_By_Integer(r, 2);
+            ++halvings;
+        }
+        if (const Entry* reduced = Find(r)) return reduced->name + " +" + Octaves_Image(halvings);
+    }
+    const auto p = Scale_Math::Integer_Sqrt(r.Numerator);
+    const auto q = Scale_Math::Integer_Sqrt(r.Denominator);
+    if (p.Exact && q.Exact) {
+        if (const Entry* root = Find(RML::Make(p.Root, q.Root)))
+            return std::string(dutch ? "twee (" : "two (") + root->name + ")";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Load(const std::string& file_name) {
+    try {
+        Dictionary fresh = Read_Dictionary(file_name);
+        Current() = std::move(fresh);
+    } catch (const DEVICE_ERROR&) {
+        throw Persist_Exceptions::DISK_ERROR(Here(130));
+    }
+}
+
+int Count() { return static_cast<int>(Current().entries.size()); }
+
+std::string Name_Of_Ratio(Rational r) {
+    if (RML::Is_Negative(r)) return "";
+    try {
+        return Compose_Name(r);
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+    } catch (const CONSTRAINT_ERROR&) {
+    }
+    return "";
+}
+
+std::string Name_Of_Pitch(const Pitches::Pitch& p) { return p.Is_Rational() ? Name_Of_Ratio(p.Exact()) : ""; }
+
+std::string Octaves_Image(int32_t n) {
+    const std::string number = std::to_string(n);
+    if (Current().dutch) return number + (n == 1 ? " octaaf" : " octaven");
+    return number + (n == 1 ? " octave" : " octaves");
+}
+
+Pitches::Pitch Special_Constant(char letter) {
+    using Pitches::From_Fraction;
+    using Pitches::Pitch;
+    switch (letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter) {
+        case 'A': return From_Fraction(2187, 2048);
+        case 'B': return From_Fraction(2401, 2400);
+        case 'C': return From_Fraction(648, 625);
+        case 'D': return From_Fraction(128, 125);
+        case 'E': return Pitch::Make_Real(2.718281828459045);
+        case 'F': return Pitch::Make_Real(1.618033988749895);
+        case 'G': return From_Fraction(1029, 1024);
+        case 'H': return From_Fraction(59049, 57344);
+        case 'I': return Pitch::Make_Real(2.414213562373095);
+        case 'J': return Pitch::Make_Real(3.302775637731995);
+        case 'K': return From_Fraction(81, 80);
+        case 'L': return From_Fraction(256, 243);
+        case 'M': return Pitches::From_Octaves(5.086263020833333e-06);
+        case 'N': return From_Fraction(1162261467, 1073741824);
+        case 'O': return From_Fraction(2109375, 2097152);
+        case 'P': return From_Fraction(531441, 524288);
+        case 'Q': return From_Fraction(2048, 2025);
+        case 'R': return From_Fraction(4375, 4374);
+        case 'S': return From_Fraction(32805, 32768);
+        case 'T': return Pitches::From_Octaves(Scale_Math::Log2(1.0136432647705078) / 720.0);
+        case 'U': return From_Fraction(385, 384);
+        case 'V': return From_Fraction(33554432, 33480783);
+        case 'W': return From_Fraction(393216, 390625);
+        case 'X': return From_Fraction(135, 128);
+        case 'Y': return From_Fraction(15625, 15552);
+        case 'Z': return Pitch::Make_Real(3.141592653589793);
+        default: throw Math_Exceptions::LEXICAL_ERROR(Here(400));
+    }
+}
+
+}  // namespace Intervals

@@ -1,0 +1,97 @@
+// Internals shared by the parts of the notation module.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notation/pitch_notations.hpp"
+
+namespace Pitch_Notations::Detail {
+
+// The run of digits that follows the leading letters of a code's text ("42" of E42AC, "1200" of
+// C1200Q); empty for the codes without digits (LT, BP, EITZ ...).
+std::string_view Code_Digits(Notation_Code Code);
+
+// The fifth of a system without its alternative fifth (the nearest, or the second-best), and the
+// apotome and whole tone that follow from it.
+int Default_Fifth(Notation_Code Code);
+int Default_Apotome(Notation_Code Code);
+int Default_Whole_Tone(Notation_Code Code);
+
+// The spelling variants of the systems named by a nominal and an accidental.
+enum class Spelling_Variant {
+    None,              // a system named otherwise
+    Two_Character,     // letters C to B, accidentals of 2 characters
+    Three_Character,   // ... of 3 characters
+    Four_Character,    // ... of 4 characters
+    Five_Character,    // ... of 5 characters
+    Nine_Letter_Four,  // letters C D E F G H J A B, accidentals of 4 characters
+    Nine_Letter_Two,   // ... of 2 characters
+};
+Spelling_Variant Spelling_Variant_Of(Notation_Code Code);
+// The width of the accidentals of a variant; CONSTRAINT_ERROR for None.
+int Accidental_Width(Spelling_Variant Variant);
+
+// The accidentals of a system for the alterations First .. Last, each Width characters (blank
+// padded; entry 0 is blank). A table with First = 0 lists the upward alterations only.
+struct Accidental_Table {
+    int First = 0;
+    int Last = 0;
+    int Width = 2;
+    std::vector<std::string> Entries;
+    // The entry of an alteration; CONSTRAINT_ERROR outside First .. Last.
+    const std::string& Entry(int Alteration) const;
+};
+// The table of a system of the family; CONSTRAINT_ERROR for any other system.
+const Accidental_Table& Accidental_Table_Of(Notation_Code Code);
+// The text of an alteration: a downward alteration of a table with First = 0 is the inversion of
+// the upward entry.
+std::string Accidental_Text(int Alteration, const Accidental_Table& Table);
+
+// The subset systems (P5, A17, P17, T17, I22, IN22, T24, YA31, YA36, A34, A34N, T48N) and the
+// degrees that each names, ascending; empty for every other system.
+bool Is_Subset_System(Notation_Code Code);
+std::span<const int> Subset_Degrees(Notation_Code Code);
+
+// The nominals around a degree: L1 the nearest at or below it with the alteration A1 (0 or up),
+// L2 the nearest above it with A2 (0 or down); for a degree above the last nominal, L2 is
+// nominal 1 of the next period. Nominals holds the steps of the letters of the system, index 0
+// up, the last being the period. SA10N and SA15N write E for F and B for A.
+struct Nominal_Pair {
+    int L1 = 0;
+    int A1 = 0;
+    int L2 = 0;
+    int A2 = 0;
+};
+Nominal_Pair Find_Nominals(int Degree, std::span<const int> Nominals, Notation_Code Code);
+
+// The nominal positions that the spelling of a system uses (the eight of Nominals_Of, or the
+// system's own), and its nominal letters ("CDEFGABC", or "CDEFGHJABC" for the nine-letter
+// systems).
+std::vector<int> Spelling_Nominals(Notation_Code Code);
+std::string_view Spelling_Letters(Notation_Code Code);
+
+// The start state of the structure tables (alternative fifths, flag from the settings).
+void Initialize_Structure();
+// The code whose text is Name, without regard to letter case, whether available or not.
+std::optional<Notation_Code> Find_Code(std::string_view Name);
+
+// The start state of the Sagittal symbol table: empty, with the capacity Sag_Acc_Count.
+void Initialize_Sagittal();
+
+// The division, period, generator size (octaves) and offset of the linear-temperament notation.
+int Lt_Division();
+const Pitches::Pitch& Lt_Period();
+double Lt_Generator_Size();
+int Lt_Offset();
+// SET FIFTH on LT: the LT notation with Generator and the division, offset and period of its
+// saved copy.
+void Set_Lt_Generator(int Generator);
+
+// The start state of the linear-temperament notation and its saved copy.
+void Initialize_Linear();
+
+}  // namespace Pitch_Notations::Detail

@@ -1,0 +1,475 @@
+// The Sagittal symbols of the equal-temperament notations: the symbol file "sag_et.par" of the
+// home directory, its start-up check, the program-wide symbol table and the four symbol forms
+// (pure or mixed, long or short). The table holds the symbols in the selected form; the symbols
+// as the file writes them are kept beside it, so that a change of form converts that copy as a
+// whole and never reads the file again.
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/control_c.hpp"
+#include "command/scale_home.hpp"
+#include "command/scale_parameters.hpp"
+#include "command/scale_win_interface.hpp"
+#include "foundation/string_utilities_token_scanner.hpp"
+#include "notation/pitch_notations.hpp"
+#include "notation/pitch_notations_private.hpp"
+
+namespace Pitch_Notations {
+
+namespace {
+
+constexpr std::string_view File_Name = "sag_et.par";
+// Lines are read in pieces of at most this many characters.
+constexpr size_t Line_Piece = 160;
+constexpr size_t Symbol_Width = 6;
+
+struct Definition {
+    int Fifth = 0;
+    int First = 0;
+    int Last = 0;
+};
+
+constexpr int Sagittal_Et_Count = Code_Count - Number(First_Sagittal_Et_Code);
+
+struct Sagittal_State {
+    int Capacity = 0;
+    std::vector<std::string> Symbols;     // the table, Capacity fields of 6 characters
+    int Count = 0;
+    std::vector<std::string> File_Form;   // the Count symbols as the last load read them
+    std::array<Definition, Sagittal_Et_Count> Definitions{};
+    bool Long = false;
+    bool Mixed = false;
+};
+
+Sagittal_State State;
+
+Definition& Definition_Of(Notation_Code Code) {
+    if (!Is_Sagittal_Et(Code)) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 1));
+    return State.Definitions[static_cast<size_t>(Number(Code) - Number(First_Sagittal_Et_Code))];
+}
+
+// A symbol in its field of 6 characters; CONSTRAINT_ERROR for a longer one.
+std::string Field(std::string_view Text) {
+    if (Text.size() > Symbol_Width) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 2));
+    std::string F(Text);
+    F.resize(Symbol_Width, ' ');
+    return F;
+}
+
+std::string Replace_All(std::string_view Text, char From, std::string_view To) {
+    std::string R;
+    for (char C : Text) {
+        if (C == From)
+            R += To;
+        else
+            R += C;
+    }
+    return R;
+}
+
+std::string Trimmed(std::string_view Text) {
+    const size_t Last = Text.find_last_not_of(' ');
+    return std::string(Last == std::string_view::npos ? std::string_view() : Text.substr(0, Last + 1));
+}
+
+// ---- The symbol forms ---------------------------------------------------------------------
+
+// Double-shaft symbols of the file and their mixed forms: the sharp and a single-shaft symbol.
+struct Mixed_Row {
+    std::string_view Symbol;
+    std::string_view Mixed;
+};
+
+const Mixed_Row Mixed_Table[] = {
+    {R"()N\\)", R"(#)\\!)"},
+    {R"()N()", R"(#\\!)"},
+    {R"()~N)", R"(#~!/)"},
+    {R"(~N()", R"(#(!()"},
+    {R"(N~)", R"(#\!~)"},
+    {R"(~~N)", R"(#~!))"},
+    {R"()N~)", R"(#(!)"},
+    {R"(/N)", R"(#!/)"},
+    {R"()/N)", R"(#)!))"},
+    {R"(N))", R"(#!))"},
+    {R"()N))", R"(#)\!)"},
+    {R"(N\)", R"(#\!)"},
+    {R"((N)", R"(#)!~)"},
+    {R"(~N))", R"(#~~!)"},
+    {R"(/N~)", R"(#!~)"},
+    {R"((N()", R"(#~!()"},
+    {R"(~N\)", R"(#)~!)"},
+    {R"(//N)", R"(#)!()"},
+    {R"()//N)", R"(#~!)"},
+    {R"(/N))", R"(#!()"},
+    {R"((N~)", R"(#)!)"},
+    {R"(/N\)", R"(#)"},
+};
+
+// Single-shaft symbols of the long mixed form and their short forms, characters of ISO 8859-1.
+struct Short_Row {
+    std::string_view Symbol;
+    std::string_view Short;
+};
+
+const Short_Row Short_Table[] = {
+    {R"('|)", "\x27"},
+    {R"()|)", "\x22"},
+    {R"(|()", "\x72"},
+    {R"(~|)", "\x24"},
+    {R"()|()", "\x2A"},
+    {R"(~|()", "\x67"},
+    {R"(|~)", "\x7E"},
+    {R"(/|)", "\x2F"},
+    {R"()/|)", "\xAC"},
+    {R"()/|\)", "\x25"},
+    {R"()//|)", "\xA5"},
+    {R"()|\\)", "\xAE"},
+    {R"(|))", "\x66"},
+    {R"(|\)", "\x79"},
+    {R"((|)", "\x3F"},
+    {R"((|()", "\x71"},
+    {R"(//|)", "\x3D"},
+    {R"(/|))", "\x6E"},
+    {R"(/|\)", "\x5E"},
+    {R"((/|)", "\xE7"},
+    {R"((|))", "\x40"},
+    {R"((|\)", "\x6D"},
+    {R"()~|)", "\xA1"},
+    {R"(~~|)", "\xB6"},
+    {R"()|~)", "\xAF"},
+    {R"()|))", "\xFE"},
+    {R"(~|))", "\x70"},
+    {R"(/|~)", "\xF8"},
+    {R"(~|\)", "\xB5"},
+    {R"(|~))", "\xAC"},
+    {R"((|~)", "\xAA"},
+    {R"(|\))", "\xB0"},
+    {R"(|\\)", "\xBB"},
+    {R"(|//|)", "\x65"},
+    {R"(.!)", "\x2E"},
+    {R"()!)", "\x29\x2C"},
+    {R"(!()", "\x63"},
+    {R"(~!)", "\x73"},
+    {R"()!()", "\x69"},
+    {R"(~!()", "\x61"},
+    {R"(!~)", "\x7A"},
+    {R"(\!)", "\x5C"},
+    {R"()\!)", "\xA2"},
+    {R"()\!/)", "\x26"},
+    {R"()\\!)", "\xB1"},
+    {R"()!//)", "\xA9"},
+    {R"(!))", "\x74"},
+    {R"(!/)", "\x6B"},
+    {R"((!)", "\x6A"},
+    {R"((!()", "\x64"},
+    {R"(\\!)", "\x5F"},
+    {R"(\!))", "\x75"},
+    {R"(\!/)", "\x76"},
+    {R"((\!)", "\xBF"},
+    {R"((!))", "\x6F"},
+    {R"((!/)", "\x77"},
+    {R"()~!)", "\xA6"},
+    {R"(~~!)", "\xA7"},
+    {R"()!~)", "\xF7"},
+    {R"()!))", "\xDF"},
+    {R"(~!))", "\x68"},
+    {R"(\!~)", "\xF0"},
+    {R"(~!/)", "\xA3"},
+    {R"(!~))", "\xA2"},
+    {R"((!~)", "\xE6"},
+    {R"(!/))", "\xA4"},
+    {R"(!//)", "\xAB"},
+};
+
+// The long form: "N" (double shaft) becomes "||", then "M" (triple shaft) "|||".
+std::string Long_Form(const std::string& Symbol) {
+    return Field(Replace_All(Replace_All(Trimmed(Symbol), 'N', "||"), 'M', "|||"));
+}
+
+// The mixed form: a triple shaft is the sharp before the single-shaft symbol; a double-shaft
+// symbol of the mixed table is its mixed text, an X-shaft one the same with the double sharp.
+std::string Mixed_Form(const std::string& Field_Text) {
+    std::string Symbol = Field_Text;
+    if (Symbol.find('M') != std::string::npos) Symbol = ("#" + Replace_All(Symbol, 'M', "|")).substr(0, Symbol_Width);
+    for (const Mixed_Row& Row : Mixed_Table) {
+        if (Symbol == Field(Row.Symbol)) return Field(Row.Mixed);
+        if (Symbol == Field(Replace_All(Row.Symbol, 'N', "X"))) return Field(Replace_All(Row.Mixed, '#', "x"));
+    }
+    return Symbol;
+}
+
+// The short mixed form: a single-shaft symbol, alone or after the sharp or the double sharp,
+// becomes its character.
+std::string Short_Form(const std::string& Symbol) {
+    for (const Short_Row& Row : Short_Table) {
+        const std::string Row_Field = Field(Row.Symbol);
+        if (Symbol == Row_Field) return Field(Row.Short);
+        for (char Sharp : {'#', 'x'})
+            if (Symbol == Sharp + Row_Field.substr(0, Symbol_Width - 1)) return Field(Sharp + std::string(Row.Short));
+    }
+    return Symbol;
+}
+
+// ---- Reading the file ---------------------------------------------------------------------
+
+// The lines of the file, each cut into pieces of at most 160 characters; nothing when the file
+// cannot be opened. Line ends are LF or CR LF.
+std::optional<std::vector<std::string>> Read_Lines() {
+    std::ifstream In(Scale_Home::Home_File(File_Name), std::ios::binary);
+    if (!In) return std::nullopt;
+    const std::string All((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::vector<std::string> Lines;
+    for (size_t At = 0; At < All.size();) {
+        size_t End = All.find('\n', At);
+        if (End == std::string::npos) End = All.size();
+        std::string_view Line(All.data() + At, End - At);
+        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        do {
+            Lines.emplace_back(Line.substr(0, Line_Piece));
+            Line.remove_prefix(std::min(Line.size(), Line_Piece));
+        } while (!Line.empty());
+        At = End + 1;
+    }
+    return Lines;
+}
+
+// The tokens of a line, separated by runs of blanks and tabs.
+std::vector<std::string> Tokens_Of(const std::string& Line) {
+    String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
+    String_Utilities::Start(Scanner, Line);
+    std::vector<std::string> Tokens;
+    for (;;) {
+        String_Utilities::Next_Token(Scanner, "\t ");
+        if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
+        Tokens.push_back(String_Utilities::Token(Scanner).chars);
+    }
+}
+
+// The catalogue system "SA" followed by Division (and Suffix), if there is one.
+std::optional<Notation_Code> Sagittal_Name(const std::string& Division, std::string_view Suffix = {}) {
+    return Detail::Find_Code("SA" + Division + std::string(Suffix));
+}
+
+// A FIFTH token: a decimal integer, zero or more.
+std::optional<int> Fifth_Value(const std::string& Token) {
+    if (Token.empty() || Token.size() > 9 || Token.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(Token);
+}
+
+// Writes one red line of the output view and lets a cancellation through as false.
+bool Put_Output_Text(const std::string& Line) {
+    try {
+        Scale_Win_Interface::Put(Line);
+        Control_C::Check_Break();
+        return true;
+    } catch (const Control_C::Control_C&) {
+        return false;
+    } catch (const Scale_Win_Interface::Cancelled&) {
+        return false;
+    }
+}
+
+void Report_Invalid_Line(const std::string& Line) { Put_Output_Text("Invalid format of sag_et.par: " + Line); }
+
+// The loader: the current definition, whether lines are accepted for it, whether it has been
+// completed.
+class Loader {
+public:
+    // False when the load must stop.
+    bool Read(const std::string& Line) {
+        const std::vector<std::string> Tokens = Tokens_Of(Line);
+        if (Tokens.empty()) return true;
+        if (Tokens[0] == "d" || Tokens[0] == "n") return Open_Definition(Line, Tokens);
+        if (Tokens[0] == "s") {
+            if (Accepted) Alias(Tokens);
+            return true;
+        }
+        return !Accepted || Append(Line, Tokens);
+    }
+
+    void Finish() {
+        if (!Completed) Complete();
+    }
+
+private:
+    bool Open_Definition(const std::string& Line, const std::vector<std::string>& Tokens) {
+        if (!Completed && !Complete()) return false;
+        const std::optional<Notation_Code> Code =
+            Sagittal_Name(Tokens.size() > 1 ? Tokens[1] : "", Tokens[0] == "n" ? "N" : "");
+        Accepted = false;
+        if (!Code) return true;
+        const std::optional<int> Fifth = Tokens.size() > 2 ? Fifth_Value(Tokens[2]) : std::nullopt;
+        if (!Is_Sagittal_Et(*Code) || !Fifth) {
+            Report_Invalid_Line(Line);
+            return true;
+        }
+        Current = *Code;
+        Current_Line = Line;
+        Accepted = true;
+        Completed = false;
+        Set_Sag_Definition(Current, Current);
+        Definition_Of(Current) = {*Fifth, State.Count, State.Count};
+        return true;
+    }
+
+    void Alias(const std::vector<std::string>& Tokens) {
+        for (size_t I = 1; I < Tokens.size(); ++I) {
+            const std::optional<Notation_Code> Code = Sagittal_Name(Tokens[I]);
+            if (!Code || !Is_Sagittal_Et(*Code)) {
+                Accepted = false;
+                return;
+            }
+            Set_Sag_Definition(*Code, Current);
+        }
+    }
+
+    bool Append(const std::string& Line, const std::vector<std::string>& Tokens) {
+        for (const std::string& Token : Tokens) {
+            if (Token.size() > Symbol_Width) {
+                Report_Invalid_Line(Line);
+                Accepted = false;
+                return true;
+            }
+            if (State.Count == State.Capacity) {
+                Report_Invalid_Line(Line);
+                return false;
+            }
+            Set_Str(++State.Count, Token);
+            Definition_Of(Current).Last = State.Count;
+        }
+        return true;
+    }
+
+    // Appends the complements of the definition's symbols, a sharp higher: the single shaft
+    // becomes the triple shaft, the double shaft the X shaft. Nothing for a division whose
+    // apotome is no step. False when the table has no room for them.
+    bool Complete() {
+        Completed = true;
+        Definition& D = Definition_Of(Current);
+        if (State.Count == 0 || System_Pair_Property(Current).first == 0) return true;
+        if (State.Count + (D.Last - D.First) > State.Capacity) {
+            Report_Invalid_Line(Current_Line);
+            return false;
+        }
+        for (int I = D.First + 1; I <= D.Last; ++I)
+            Set_Str(++State.Count, Replace_All(Replace_All(State.Symbols[static_cast<size_t>(I - 1)], '|', "M"), 'N', "X"));
+        D.Last = State.Count;
+        return true;
+    }
+
+    Notation_Code Current = Notation_Code::E12;
+    std::string Current_Line;
+    bool Accepted = false;
+    bool Completed = true;
+};
+
+}  // namespace
+
+void Load_Sag_Et_File() {
+    State.Count = 0;
+    const std::optional<std::vector<std::string>> Lines = Read_Lines();
+    if (!Lines) return;
+    Loader Load;
+    bool Whole = true;
+    for (const std::string& Line : *Lines) {
+        if (Line.empty() || Line[0] == '!') continue;
+        if (!Load.Read(Line)) {
+            Whole = false;
+            break;
+        }
+    }
+    if (Whole) Load.Finish();
+    State.File_Form.assign(State.Symbols.begin(), State.Symbols.begin() + State.Count);
+    State.Long = false;
+    State.Mixed = false;
+}
+
+void Check_Sag_Et_File() {
+    const std::optional<std::vector<std::string>> Lines = Read_Lines();
+    if (!Lines) return;
+    for (const std::string& Line : *Lines) {
+        if (Line.empty() || Line[0] == '!') continue;
+        try {
+            const std::vector<std::string> Tokens = Tokens_Of(Line);
+            if (Tokens.empty()) continue;
+            bool Go_On = true;
+            if (Tokens[0] == "d" || Tokens[0] == "n") {
+                if (!Sagittal_Name(Tokens.size() > 1 ? Tokens[1] : "", Tokens[0] == "n" ? "N" : ""))
+                    Go_On = Put_Output_Text("sag_et.par: no symbol for " + Line);
+            } else if (Tokens[0] == "s") {
+                for (size_t I = 1; I < Tokens.size(); ++I) {
+                    if (!Sagittal_Name(Tokens[I])) {
+                        Go_On = Put_Output_Text("sag_et.par: no symbol for subset " + Tokens[I]);
+                        break;
+                    }
+                }
+            }
+            if (!Go_On) return;
+        } catch (const Orvel_Error&) {
+            Report_Invalid_Line(Line);
+            return;
+        }
+    }
+}
+
+void Set_Sagittal_Form(bool Long, bool Mixed) {
+    if (Long == State.Long && Mixed == State.Mixed) return;
+    std::vector<std::string> Table = State.File_Form;
+    try {
+        for (std::string& Symbol : Table) {
+            if (Mixed) Symbol = Mixed_Form(Symbol);
+            if (Long)
+                Symbol = Long_Form(Symbol);
+            else if (Mixed)
+                Symbol = Short_Form(Symbol);
+        }
+    } catch (const CONSTRAINT_ERROR&) {
+        throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("pitch_notations-sagittal", 3));
+    }
+    std::copy(Table.begin(), Table.end(), State.Symbols.begin());
+    State.Long = Long;
+    State.Mixed = Mixed;
+}
+
+void Set_Sagittal_Long(bool Long) { Set_Sagittal_Form(Long, State.Mixed); }
+void Set_Sagittal_Mixed(bool Mixed) { Set_Sagittal_Form(State.Long, Mixed); }
+bool Sagittal_Long() { return State.Long; }
+bool Sagittal_Mixed() { return State.Mixed; }
+
+std::string Sagittal_Form_Image() {
+    return std::string(State.Mixed ? "mixed" : "pure") + (State.Long ? " long" : " short");
+}
+
+void Set_Str(int Index, std::string_view Text) {
+    if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 4));
+    State.Symbols[static_cast<size_t>(Index - 1)] = Field(Text);
+}
+
+const std::string& Sag_Symbols(int Index) {
+    if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 5));
+    return State.Symbols[static_cast<size_t>(Index - 1)];
+}
+
+int Sag_Count() { return State.Count; }
+int Sag_Fifth(Notation_Code Code) { return Definition_Of(Code).Fifth; }
+int Sag_First(Notation_Code Code) { return Definition_Of(Code).First; }
+int Sag_Last(Notation_Code Code) { return Definition_Of(Code).Last; }
+
+namespace Detail {
+
+void Initialize_Sagittal() {
+    State = Sagittal_State{};
+    State.Capacity = Scale_Parameters::Sag_Acc_Count();
+    State.Symbols.assign(static_cast<size_t>(State.Capacity), std::string(Symbol_Width, ' '));
+}
+
+}  // namespace Detail
+
+}  // namespace Pitch_Notations

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/intervals.hpp"
+#include "support/error_matchers.hpp"
+#include "support/pitch_print.hpp"
+#include "support/temporary_directory.hpp"
+
+using namespace Intervals;
+using Rational_Math_Lib::Rational;
+
+namespace {
+
+// Loads a dictionary file of the two skipped lines and the given entry lines.
+void Load_Entries(const Temporary_Directory& dir, const std::string& entries) {
+    Load(dir.Write("names.par", "! interval names\nTest names\n 0\n" + entries));
+}
+
+}  // namespace
+
+TEST(Intervals, BuiltInNames) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "");
+    EXPECT_EQ(Count(), 0);
+    struct Case { Rational r; const char* name; };
+    const Case cases[] = {
+        {{3, 2}, "perfect 5th"},
+        {{4, 3}, "perfect 4th"},
+        {{5, 4}, "major 3rd"},
+        {{6, 5}, "minor 3rd"},
+        {{7, 4}, "harmonic 7th"},
+        {{7, 6}, "minimal 3rd"},
+        {{9, 8}, "perfect 2nd"},
+        {{3, 1}, "perfect 12th"},
+        {{9, 4}, "perfect 9th"},
+        {{25, 16}, "classic augmented 5th"},
+        {{32, 25}, "classic diminished 4th"},
+        {{14, 9}, "septimal minor 6th"},
+        {{2, 3}, "perfect 5th"},
+        {{2, 1}, "1 octave"},
+        {{1, 2}, "1 octave"},
+        {{4, 1}, "2 octaves"},
+        {{0, 1}, "silence"},
+        {{16, 15}, ""},
+        {{10, 9}, ""},
+        {{27, 16}, ""},
+        {{1, 1}, ""},
+        {{11, 8}, ""},
+        {{-3, 2}, ""},
+        {{7, 1}, "harmonic 21st"},
+        {{9, 1}, "perfect 23rd"},
+        {{64, 7}, "harmonic 23rd"},
+        {{20, 1}, "major 31st"},
+        {{8, 3}, "perfect 11th"},
+        {{16, 5}, "minor 13th"},
+        {{15, 8}, "classic major 7th"},
+        {{1073741824, 1}, "30 octaves"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name_Of_Ratio(c.r), c.name) << c.r.Numerator << "/" << c.r.Denominator;
+    EXPECT_EQ(Name_Of_Pitch(Pitches::From_Fraction(3, 2)), "perfect 5th");
+    EXPECT_EQ(Name_Of_Pitch(Pitches::Pitch::Make_Real(1.5)), "");
+    EXPECT_EQ(Octaves_Image(1), "1 octave");
+    EXPECT_EQ(Octaves_Image(3), "3 octaves");
+}
+
+TEST(Intervals, DutchNames) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "2/1 octaaf\n");
+    struct Case { Rational r; const char* name; };
+    const Case cases[] = {
+        {{3, 2}, "reine 5e"},       {{5, 4}, "grote 3e"},          {{6, 5}, "kleine 3e"},
+        {{7, 4}, "harmonische 7e"}, {{7, 6}, "septimale kleine 3e"}, {{9, 8}, "grote 2e"},
+        {{25, 16}, "klassieke overmatige 5e"}, {{32, 25}, "klassieke verminderde 4e"},
+        {{14, 9}, "septimale kleine 6e"}, {{2, 1}, "octaaf"}, {{4, 1}, "2 octaven"}, {{0, 1}, "stilte"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name_Of_Ratio(c.r), c.name) << c.r.Numerator << "/" << c.r.Denominator;
+    EXPECT_EQ(Octaves_Image(1), "1 octaaf");
+
+    // Only the exact, lower-case name right after the ratio (or its "=") makes the language Dutch.
+    for (const char* line : {"2/1 Octaaf\n", "2/1= octaaf\n", "4/1 octaaf\n"}) {
+        Load_Entries(dir, line);
+        EXPECT_EQ(Name_Of_Ratio({0, 1}), "silence") << line;
+    }
+    Load_Entries(dir, "2/1 =octaaf\n");
+    EXPECT_EQ(Name_Of_Ratio({0, 1}), "stilte");
+}
+
+TEST(Intervals, DictionaryNames) {
+    Temporary_Directory dir;
+    Load_Entries(dir,
+                 "16/15 diatonic semitone\n"
+                 "11/10   neutral second   \n"
+                 "3/2=fifth\n"
+                 "2/1 = the octave\n"
+                 "|-2 0 1> third by vector\n"
+                 "5000000000 too large to be exact\n"
+                 "16/15 a second name that is never used\n"
+                 "7/4\n");
+    EXPECT_EQ(Count(), 7);
+    EXPECT_EQ(Name_Of_Ratio({16, 15}), "diatonic semitone");
+    EXPECT_EQ(Name_Of_Ratio({15, 16}), "diatonic semitone");
+    EXPECT_EQ(Name_Of_Ratio({32, 15}), "diatonic semitone +1 octave");
+    EXPECT_EQ(Name_Of_Ratio({64, 15}), "diatonic semitone +2 octaves");
+    EXPECT_EQ(Name_Of_Ratio({121, 100}), "two (neutral second)");
+    EXPECT_EQ(Name_Of_Ratio({11, 10}), "neutral second");
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "fifth");
+    EXPECT_EQ(Name_Of_Ratio({2, 1}), " the octave");
+    EXPECT_EQ(Name_Of_Ratio({5, 4}), "third by vector");
+    EXPECT_EQ(Name_Of_Ratio({7, 4}), "");
+    EXPECT_EQ(Name_Of_Ratio({9, 4}), "perfect 9th");  // the built-in rule comes before the halving
+}
+
+TEST(Intervals, LoadingRules) {
+    Temporary_Directory dir;
+    // Only the first 120 characters of a line count.
+    Load_Entries(dir, "3/2 " + std::string(130, 'n') + "\n");
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), std::string(116, 'n'));
+    // An empty line ends the list.
+    Load_Entries(dir, "3/2 fifth\n\n5/4 third\n");
+    EXPECT_EQ(Count(), 1);
+    // Comment lines are skipped.
+    Load_Entries(dir, "! a comment\n3/2 fifth\n!\n5/4 third\n");
+    EXPECT_EQ(Count(), 2);
+    // At most 600 lines are read.
+    std::string many;
+    for (int n = 2; n < 700; ++n) many += std::to_string(n + 1) + "/" + std::to_string(n) + " step\n";
+    Load_Entries(dir, many);
+    EXPECT_EQ(Count(), 600);
+    EXPECT_EQ(Name_Of_Ratio({602, 601}), "step");
+    EXPECT_EQ(Name_Of_Ratio({603, 602}), "");
+}
+
+TEST(Intervals, FailedLoadsKeepTheDictionary) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "2/1 octaaf\n3/2 kwint\n");
+    ASSERT_EQ(Count(), 2);
+    using Persist_Exceptions::INVALID_FILE_DATA;
+    using Persist_Exceptions::OPEN_ERROR;
+    EXPECT_THROW(Load_Entries(dir, "5/4 third\nmajor third 5/4\n"), INVALID_FILE_DATA);
+    EXPECT_THROW(Load_Entries(dir, "!! a data line that is no ratio\n"), INVALID_FILE_DATA);
+    EXPECT_THROW(Load(dir.Write("one.par", "only a title\n")), OPEN_ERROR);
+    EXPECT_THROW(Load(dir.File("missing.par")), OPEN_ERROR);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "kwint");
+    EXPECT_EQ(Name_Of_Ratio({0, 1}), "stilte");
+}
+
+TEST(Intervals, TheShippedDictionary) {
+    Load(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par");
+    EXPECT_GE(Count(), 200);
+    EXPECT_LE(Count(), Max_Entries);
+    struct Case { Rational r; const char* name; };
+    const Case cases[] = {
+        {{1, 1}, "unison"},
+        {{2, 1}, "octave"},
+        {{3, 2}, "perfect fifth"},
+        {{3, 4}, "perfect fourth"},
+        {{5, 4}, "just major third"},
+        {{81, 80}, "syntonic comma, comma of Didymus"},
+        {{531441, 524288}, "Pythagorean comma"},
+        {{7, 4}, "harmonic seventh"},
+        {{32, 15}, "just diatonic semitone +1 octave"},
+        {{0, 1}, "silence"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name_Of_Ratio(c.r), c.name) << c.r.Numerator << "/" << c.r.Denominator;
+    // Every special constant that is a ratio below an octave has a name.
+    for (char letter : std::string("ABCDGHKLOPQRSUWXY")) EXPECT_NE(Name_Of_Pitch(Special_Constant(letter)), "") << letter;
+}
+
+TEST(Intervals, SpecialConstants) {
+    struct Case { char letter; Rational r; };
+    for (const Case& c : {Case{'k', {81, 80}}, Case{'K', {81, 80}}, Case{'A', {2187, 2048}}, Case{'n', {1162261467, 1073741824}},
+                          Case{'V', {33554432, 33480783}}, Case{'y', {15625, 15552}}}) {
+        const Pitches::Pitch p = Special_Constant(c.letter);
+        ASSERT_TRUE(p.Is_Rational()) << c.letter;
+        EXPECT_EQ(p.Exact(), c.r) << c.letter;
+    }
+    EXPECT_EQ(Special_Constant('Z').Ratio(), 3.141592653589793);
+    EXPECT_EQ(Special_Constant('e').Ratio(), 2.718281828459045);
+    EXPECT_FALSE(Special_Constant('M').Is_Rational());
+    EXPECT_NEAR(Pitches::Log2_Of(Special_Constant('M')), 1.0 / 196608.0, 1e-15);
+    EXPECT_NEAR(Pitches::Log2_Of(Special_Constant('T')) * 720.0, std::log2(531441.0 / 524288.0), 1e-12);
+    EXPECT_THROW(Special_Constant('1'), Math_Exceptions::LEXICAL_ERROR);
+    EXPECT_THROW(Special_Constant('$'), Math_Exceptions::LEXICAL_ERROR);
+}
