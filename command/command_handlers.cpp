@@ -5,6 +5,7 @@
 #include "command/command_registry.hpp"
 #include "command/scale_callbacks.hpp"
 #include "command/scale_callbacks_command_file.hpp"
+#include "command/scale_callbacks_iterate.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
 
@@ -16,6 +17,7 @@ namespace {
 void Register_Interpreter_Handlers() {
     using Command_Registry::Register_Routine;
     Register_Routine("Scale_Callbacks.Do_Cmd_File", &Do_Cmd_File);
+    Register_Routine("Scale_Callbacks.Do_Iterate", &Do_Iterate);
     Register_Routine("Scale_Callbacks.Do_Leave", &Do_Leave);
     Register_Routine("Scale_Callbacks.Do_Set_Onerror", &Do_Set_Onerror);
     Register_Routine("Scale_User_Command.Clear_Commands", &Scale_User_Command::Clear_Commands);
