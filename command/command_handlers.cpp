@@ -8,6 +8,7 @@
 #include "command/scale_callbacks_iterate.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
+#include "commands/scale_callbacks_memory.hpp"
 
 namespace Scale_Callbacks {
 
@@ -35,6 +36,7 @@ void Register_Interpreter_Handlers() {
 
 void Register_All_Handlers() {
     Register_Interpreter_Handlers();
+    Register_Memory_Handlers();
 }
 
 }  // namespace Scale_Callbacks

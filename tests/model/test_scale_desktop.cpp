@@ -597,9 +597,18 @@ TEST_F(Desktop, SetFrequency) {
     EXPECT_DOUBLE_EQ(Base_Frequency, 261.6255653005986 * 1.5);
     Set_Frequency("440", "N-3");
     EXPECT_DOUBLE_EQ(Base_Frequency, 261.6255653005986);
+    Set_Frequency("-", "");
+    Set_Frequency("440", "a");  // the name of degree 9
+    EXPECT_DOUBLE_EQ(Base_Frequency, 261.6255653005986);
+    Set_Frequency("880", "A");
+    EXPECT_DOUBLE_EQ(Base_Frequency, 2 * 261.6255653005986);
+    EXPECT_EQ(Note_Name_Of_Degree(9), "A");
+    EXPECT_EQ(Note_Name_Of_Degree(-2), "Bb");
     const double kept = Base_Frequency;
     for (const char* bad : {"", "0", "-3", "x"}) {
         EXPECT_THROW(Set_Frequency(bad, ""), PARAMETER_ERROR) << bad;
         EXPECT_EQ(Base_Frequency, kept);
     }
+    Scale_Bounded::Clear(Current_Scale());
+    EXPECT_THROW(Set_Frequency("440", "A"), PARAMETER_ERROR);  // no degree to name
 }

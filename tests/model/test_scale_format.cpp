@@ -92,3 +92,19 @@ TEST(ScalePresentations, ChordImages) {
     EXPECT_EQ(Chord_Image(Scale_Text::Make("2147483647/2147483646 2/1")), "");
     EXPECT_GT(Scale_Bounded::Presentations::Line_Length(), 0);
 }
+
+TEST(ScalePresentations, DegreeOfANoteName) {
+    using Scale_Bounded::Presentations::Degree_Of_Name;
+    using Scale_Bounded::Presentations::NOT_FOUND;
+    const auto e12 = Pitch_Notations::Notation_Code::E12;
+    const Scale_Bounded::Scale major = Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    const double third = 1.0 / 3.0;
+    EXPECT_EQ(Degree_Of_Name("C", major, Pitches::Unison, third, e12), 0);  // the base before the period
+    EXPECT_EQ(Degree_Of_Name("g", major, Pitches::Unison, third, e12), 4);
+    EXPECT_EQ(Degree_Of_Name("Fb", major, Pitches::Unison, third, e12), 2);  // the second spelling
+    EXPECT_EQ(Degree_Of_Name("C.1", major, Pitches::Unison, third, e12), 7);
+    EXPECT_EQ(Degree_Of_Name("b.-1", major, Pitches::Unison, third, e12), -1);
+    EXPECT_EQ(Degree_Of_Name("D", major, Pitches::Value("9/8"), third, e12), 0);  // named with the offset
+    EXPECT_THROW(Degree_Of_Name("F#", major, Pitches::Unison, third, e12), NOT_FOUND);
+    EXPECT_THROW(Degree_Of_Name("C", Scale_Text::Make("150.0 2/1"), Pitches::Value("150.0"), third, e12), NOT_FOUND);
+}
