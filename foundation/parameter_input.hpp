@@ -1,0 +1,57 @@
+// Reading the program's plain-text data files line by line, skipping comment lines. A line that
+// begins with "!" is a comment; a data line that must begin with "!" is written "!!" (the first
+// "!" is dropped). A line beginning with a blank is never a comment. Lines end with LF or CR LF.
+// Lines are delivered in pieces of at most 256 characters: the rest of a longer line comes as
+// the next data line(s).
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.hpp"
+
+namespace Parameter_Input {
+
+constexpr int Line_Capacity = 256;
+
+class File_Type {
+public:
+    File_Type() = default;
+    bool Is_Open() const { return stream_.is_open(); }
+
+private:
+    friend void Open_File(File_Type& file, const std::string& name);
+    friend void Close_File(File_Type& file);
+    friend std::optional<std::string> Get_Data_Line(File_Type& file);
+
+    struct Piece {
+        std::string text;
+        bool line_start;  // the piece begins a line (rather than continuing a long one)
+    };
+    std::optional<Piece> Next_Piece();
+
+    std::ifstream stream_;
+    std::string rest_;       // what is left of a line longer than one piece
+    bool continuing_ = false;
+};
+
+// Opens the named file for reading; NAME_ERROR when it cannot be opened, USE_ERROR when File is
+// already open.
+void Open_File(File_Type& file, const std::string& name);
+void Close_File(File_Type& file);
+// The next data line (at most 256 characters), or nothing at the end of the file. USE_ERROR when
+// the file is not open, DEVICE_ERROR when reading fails.
+std::optional<std::string> Get_Data_Line(File_Type& file);
+// The next data line; Default at the end of the file or when reading fails.
+std::string Read_Line(File_Type& file, std::string_view default_text);
+// The next data line read as a positive integer (leading blanks skipped, text after the number
+// ignored); Default at the end of the file, for a line that does not begin with an integer, and
+// for a value of 0 or below. The line is consumed in every case.
+int Read_Integer(File_Type& file, int default_value);
+// Reads and discards Count data lines; USE_ERROR when the file ends before the last of them (so
+// a count of 0 or less discards every remaining line and then fails).
+void Skip_Lines(File_Type& file, int count);
+
+}  // namespace Parameter_Input

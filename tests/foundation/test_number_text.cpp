@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "foundation/character_utilities.hpp"
+#include "foundation/decimal_image.hpp"
+#include "foundation/int_utilities.hpp"
+#include "foundation/long_float_utilities.hpp"
+#include "support/error_matchers.hpp"
+
+namespace {
+
+constexpr int32_t Max_Int = 2147483647;
+constexpr int32_t Min_Int = -2147483647 - 1;
+
+std::string Int_Point(int n) { return "integer_utilities:" + std::to_string(n) + " instantiated at int_utilities:3"; }
+const std::string Real_Point = "floating_point_utilities:268 instantiated at long_float_utilities:3";
+
+}  // namespace
+
+TEST(CharacterUtilities, DigitsAndLetters) {
+    const char hex[] = "0123456789ABCDEF";
+    for (int n = 0; n < 16; ++n) {
+        EXPECT_EQ(Character_Utilities::Hex_Digit(n), hex[n]);
+        EXPECT_EQ(Character_Utilities::Hex_Value(hex[n]), n);
+    }
+    EXPECT_EQ(Character_Utilities::Hex_Value('f'), 15);
+    EXPECT_ORVEL_ERROR(Character_Utilities::Hex_Value('g'), Character_Utilities::LEXICAL_ERROR, "character_utilities:113");
+    EXPECT_EQ(Character_Utilities::Letter_Number('z'), 26);
+    EXPECT_EQ(Character_Utilities::Letter_Number('A'), 1);
+    EXPECT_ORVEL_ERROR(Character_Utilities::Letter_Number('1'), Character_Utilities::LEXICAL_ERROR,
+                       "character_utilities:129");
+    EXPECT_EQ(Character_Utilities::Upper_Letter(1), 'A');
+    EXPECT_EQ(Character_Utilities::Lower_Letter(26), 'z');
+}
+
+TEST(CharacterUtilities, ComparisonWithAndWithoutCase) {
+    using namespace Character_Utilities;
+    EXPECT_FALSE(Less_Char('a', 'B', true));
+    EXPECT_TRUE(Less_Char('a', 'B', false));
+    EXPECT_TRUE(Greater_Char('a', 'B', true));
+    EXPECT_TRUE(Equal_Char('q', 'Q', false));
+    EXPECT_FALSE(Equal_Char('q', 'Q', true));
+    // Codes above 127 compare unsigned and have no case.
+    EXPECT_TRUE(Greater_Char('\xE9', 'z', false));
+    EXPECT_FALSE(Equal_Char('\xE9', '\xC9', false));
+}
+
+TEST(IntUtilities, ImageInBases) {
+    struct Case { int32_t i; int base; const char* image; };
+    const Case cases[] = {
+        {255, 16, " FF"}, {-255, 16, "-FF"}, {0, 10, " 0"}, {5, 2, " 101"}, {-1, 2, "-1"},
+        {Max_Int, 2, " 1111111111111111111111111111111"}, {Max_Int, 16, " 7FFFFFFF"}, {Max_Int, 10, " 2147483647"},
+        {-Max_Int, 10, "-2147483647"}, {80, 3, " 2222"}, {35, 7, " 50"}, {143, 12, " BB"}, {-99, 15, "-69"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Int_Utilities::Image(c.i, c.base), c.image) << c.i << " base " << c.base;
+    EXPECT_THROW(Int_Utilities::Image(Min_Int, 10), CONSTRAINT_ERROR);
+}
+
+TEST(IntUtilities, ImageAndValueRoundTripInEveryBase) {
+    for (int base = 2; base <= 16; ++base)
+        for (int32_t i : {0, 1, -1, base - 1, base, -base, 12345, -987654, Max_Int, -Max_Int})
+            EXPECT_EQ(Int_Utilities::Value(Int_Utilities::Image(i, base), base), i) << i << " base " << base;
+}
+
+TEST(IntUtilities, ValueReadsLeniently) {
+    struct Case { const char* text; int base; int32_t value; };
+    const Case cases[] = {
+        {"255", 10, 255},       {"ff", 16, 255},      {"FF", 16, 255},        {"1_000", 10, 1000},
+        {"-12", 10, -12},       {" -5", 10, -5},      {"\t-5", 10, -5},       {"+5", 10, 5},
+        {"12 cents", 10, 12},   {"1,000", 10, 1},     {"7-", 10, 7},          {"16#FF#", 10, 255},
+        {"2#1010#", 16, 10},    {"16#ff#xyz", 2, 255}, {"-16#FF#", 10, -255}, {"2147483647", 10, Max_Int},
+        {"(-5)", 10, 5},        {"=5", 10, 5},        {"1__2", 10, 1},        {"1_.5", 10, 1},
+        {"101", 2, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Int_Utilities::Value(c.text, c.base), c.value) << '"' << c.text << '"';
+    }
+    // Positions of a slice play no part in the value.
+    Text_View line("x = 42;");
+    EXPECT_EQ(Int_Utilities::Value(line.Slice(5, 6)), 42);
+}
+
+TEST(IntUtilities, ValueFailuresByRule) {
+    struct Case { const char* text; int base; int point; };
+    const Case cases[] = {
+        {"", 10, 168},          {"   ", 10, 168},       {"-", 10, 168},          {".5", 10, 155},
+        {",5", 10, 155},        {"16#FF", 10, 109},     {"A", 10, 120},          {"1.5", 10, 125},
+        {"1_", 10, 129},        {"19", 8, 135},         {"1G", 16, 142},         {"G1", 16, 142},
+        {"2147483648", 10, 168}, {"-2147483648", 10, 168}, {"17#1#", 10, 168},   {"16#G#", 10, 168},
+        {"16##", 10, 168},      {"16#F_#", 10, 168},    {"FFFFFFFFF", 16, 168},
+    };
+    for (const Case& c : cases)
+        EXPECT_ORVEL_ERROR(Int_Utilities::Value(c.text, c.base), Int_Utilities::LEXICAL_ERROR, Int_Point(c.point));
+}
+
+TEST(IntUtilities, Predicates) {
+    EXPECT_EQ(Int_Utilities::Sign(-7), -1);
+    EXPECT_EQ(Int_Utilities::Sign(0), 0);
+    EXPECT_TRUE(Int_Utilities::Same_Sign(3, 9));
+    EXPECT_FALSE(Int_Utilities::Same_Sign(0, 9));
+    EXPECT_TRUE(Int_Utilities::Is_Odd(-3));
+    EXPECT_TRUE(Int_Utilities::Is_Even(Min_Int));
+    const std::vector<int32_t> v = {4, -2, 9, 0};
+    EXPECT_EQ(Int_Utilities::Minimum(v), -2);
+    EXPECT_EQ(Int_Utilities::Maximum(v), 9);
+    EXPECT_THROW(Int_Utilities::Minimum(std::vector<int32_t>{}), CONSTRAINT_ERROR);
+}
+
+TEST(LongFloatUtilities, RoundingHalvesAwayFromZero) {
+    using namespace Long_Float_Utilities;
+    struct Case { double x; int32_t round, floor, ceiling, truncate; };
+    const Case cases[] = {
+        {2.5, 3, 2, 3, 2},        {-2.5, -3, -3, -2, -2},  {0.49999999999999994, 0, 0, 1, 0},
+        {-0.5, -1, -1, 0, 0},     {-1.7, -2, -2, -1, -1},  {3.0, 3, 3, 3, 3},
+        {1.5, 2, 1, 2, 1},        {-0.0, 0, 0, 0, 0},      {2147483647.0, Max_Int, Max_Int, Max_Int, Max_Int},
+        {-2147483648.0, Min_Int, Min_Int, Min_Int, Min_Int},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Round(c.x), c.round) << c.x;
+        EXPECT_EQ(Floor(c.x), c.floor) << c.x;
+        EXPECT_EQ(Ceiling(c.x), c.ceiling) << c.x;
+        EXPECT_EQ(Truncate(c.x), c.truncate) << c.x;
+    }
+    EXPECT_DOUBLE_EQ(Fraction(-0.25), 0.75);
+    EXPECT_DOUBLE_EQ(Abs_Fraction(-1.25), 0.25);
+    for (double x : {3.0e9, -3.0e9, 2147483647.5, -2147483648.5, std::nan("")}) {
+        EXPECT_THROW(Round(x), CONSTRAINT_ERROR) << x;
+        EXPECT_THROW(Floor(x), CONSTRAINT_ERROR) << x;
+        EXPECT_THROW(Ceiling(x), CONSTRAINT_ERROR) << x;
+        EXPECT_THROW(Truncate(x), CONSTRAINT_ERROR) << x;
+        EXPECT_THROW(Fraction(x), CONSTRAINT_ERROR) << x;
+    }
+    // The step past the rounded value leaves the range.
+    EXPECT_THROW(Floor(-2147483648.25), CONSTRAINT_ERROR);
+    EXPECT_THROW(Ceiling(2147483647.25), CONSTRAINT_ERROR);
+    EXPECT_EQ(Floor(2147483647.25), Max_Int);
+}
+
+TEST(LongFloatUtilities, TolerancePredicates) {
+    using namespace Long_Float_Utilities;
+    EXPECT_EQ(Sign(1.0e-70), 1);
+    EXPECT_EQ(Sign(-1.0e-70), 0);
+    EXPECT_EQ(Sign(-1.0e-61), -1);
+    EXPECT_TRUE(Is_Non_Negative(-1.0e-70));
+    EXPECT_TRUE(Is_Negative(-1.0e-70));
+    EXPECT_TRUE(Is_Zero(1.0e-62));
+    EXPECT_FALSE(Is_Zero(1.0e-61));
+    EXPECT_TRUE(Equal(1.0, 1.0));
+    EXPECT_FALSE(Equal(1.0, 1.0 + 2.3e-16));
+    EXPECT_TRUE(Is_Integral(3.0));
+    EXPECT_FALSE(Is_Integral(3.0000000001));
+    EXPECT_FALSE(Is_Integral(3.0e9));
+    const std::vector<double> v = {1.5, -2.0, 7.25};
+    EXPECT_EQ(Minimum(v), -2.0);
+    EXPECT_EQ(Maximum(v), 7.25);
+    EXPECT_THROW(Maximum(std::vector<double>{}), CONSTRAINT_ERROR);
+}
+
+TEST(LongFloatUtilities, SignificantDigitsPerBase) {
+    const int digits[] = {50, 32, 25, 22, 20, 18, 17, 16, 15, 15, 14, 14, 14, 13, 13};
+    for (int base = 2; base <= 16; ++base) {
+        EXPECT_EQ(Long_Float_Utilities::Significant_Digits(base), digits[base - 2]) << base;
+        // The same count from its rule: 15 * log 10 / log base + 0.5 - 2**-20 in single precision.
+        float t = static_cast<float>(std::log(10.0) / std::log(static_cast<double>(base)));
+        EXPECT_EQ(static_cast<int>(std::lround(15.0f * t + 0.5f - 1.0f / 1048576.0f)), digits[base - 2]);
+    }
+}
+
+TEST(LongFloatUtilities, ImageInBase) {
+    struct Case { double x; int base; const char* image; };
+    const Case cases[] = {
+        {3.25, 10, " 3.250000000000001"},
+        {0.1, 10, " 0.100000000000000"},
+        {-0.5, 10, "-0.500000000000000"},
+        {100.0, 10, " 100.0000000000000"},
+        {1.0e40, 10, "+********"},
+        {-1.0e40, 10, "-********"},
+        {255.5, 16, " FF.800000000020"},
+        {-12.375, 2, "-1100.01100000000000000000000000000000000000000000000"},
+        {0.0, 10, " 0.000000000000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Long_Float_Utilities::Image_In_Base(c.x, c.base), c.image) << c.x;
+    for (int base = 2; base <= 16; ++base) {
+        std::string image = Long_Float_Utilities::Image_In_Base(-1234.5678, base);
+        EXPECT_EQ(static_cast<int>(image.size()), Long_Float_Utilities::Significant_Digits(base) + 3) << base;
+        EXPECT_EQ(image[0], '-');
+    }
+}
+
+TEST(LongFloatUtilities, ValueInBase) {
+    struct Case { const char* text; int base; double value; };
+    const Case cases[] = {
+        {"-3.5", 10, -3.5},  {".5", 10, 0.5},     {"-0.5", 10, -0.5},  {"1A.8", 16, 26.5},
+        {"3.25 Hz", 10, 3.25}, {"12", 10, 12.0}, {"  7.", 10, 7.0},    {"0.001", 10, 0.001},
+        {"-1100.011", 2, -12.375}, {"123456789012345678", 10, 123456789012345000.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Long_Float_Utilities::Value_In_Base(c.text, c.base), c.value) << c.text;
+    EXPECT_EQ(Long_Float_Utilities::Value_In_Base(" 3.250000000000001", 10), 3.250000000000001);
+    EXPECT_ORVEL_ERROR(Long_Float_Utilities::Value_In_Base("-.5", 10), Long_Float_Utilities::LEXICAL_ERROR, Real_Point);
+    EXPECT_ORVEL_ERROR(Long_Float_Utilities::Value_In_Base("x", 10), Long_Float_Utilities::LEXICAL_ERROR, Real_Point);
+    EXPECT_THROW(Long_Float_Utilities::Value_In_Base("   ", 10), CONSTRAINT_ERROR);
+    EXPECT_THROW(Long_Float_Utilities::Value_In_Base("", 10), CONSTRAINT_ERROR);
+}
+
+TEST(LongFloatUtilities, ImageReadsBackInEveryBase) {
+    for (int base = 2; base <= 16; ++base)
+        for (double x : {0.75, -3.5, 1234.0625, 1.0 / 3.0, -2.0e-3}) {
+            double back = Long_Float_Utilities::Value_In_Base(Long_Float_Utilities::Image_In_Base(x, base), base);
+            EXPECT_NEAR(back, x, 1e-12 * std::max(1.0, std::fabs(x))) << x << " base " << base;
+        }
+}
+
+TEST(DecimalImage, RoundsExactValuesHalfAwayFromZero) {
+    struct Case { double x; int aft; const char* image; };
+    const Case cases[] = {
+        {2.5, 0, "3"},         {-2.5, 0, "-3"},        {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},
+        {0.375, 2, "0.38"},    {2.675, 2, "2.67"},     {1.005, 2, "1.00"},     {-0.04, 1, "-0.0"},
+        {0.0, 2, "0.00"},      {-0.0, 1, "0.0"},       {9.995, 2, "9.99"},     {9.9951, 2, "10.00"},
+        {99.5, 0, "100"},      {1.0 / 3.0, 5, "0.33333"}, {1e22, 1, "10000000000000000000000.0"},
+        {5e-324, 3, "0.000"},  {0.5, 0, "1"},          {1.5, 0, "2"},
+        {1.0e-5, 20, "0.00001000000000000000"},
+        {123456.789, 3, "123456.789"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Decimal_Image::Fixed(c.x, c.aft), c.image) << c.x << " " << c.aft;
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/parameter_input.hpp"
+
+using namespace Parameter_Input;
+
+namespace {
+
+// Writes parameter files into a fresh temporary directory, removed at the end of the test.
+class ParameterFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvel_par_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& content) {
+        const std::string name = (dir_ / ("f" + std::to_string(++count_) + ".par")).string();
+        std::ofstream(name, std::ios::binary) << content;
+        return name;
+    }
+
+    // Every data line of a file with the given content.
+    std::vector<std::string> Data_Lines(const std::string& content) {
+        File_Type file;
+        Open_File(file, Write(content));
+        std::vector<std::string> lines;
+        while (auto line = Get_Data_Line(file)) lines.push_back(*line);
+        Close_File(file);
+        return lines;
+    }
+
+    std::filesystem::path dir_;
+    int count_ = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ParameterFiles, LineClasses) {
+    struct Case { const char* what; std::string content; Lines lines; };
+    const Case cases[] = {
+        {"comments only", "! one\n!\n!x\n", {}},
+        {"empty file", "", {}},
+        {"double bang", "!!\n!!abc\n", {"!", "!abc"}},
+        {"empty lines are data", "a\n\n!c\nb\n", {"a", "", "b"}},
+        {"blank then bang", " !x\n", {" !x"}},
+        {"no final line end", "a\nb", {"a", "b"}},
+        {"cr lf", "a\r\n! c\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"bang bang cr lf", "!!\r\n", {"!"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Data_Lines(c.content), c.lines) << c.what;
+}
+
+TEST_F(ParameterFiles, LongLinesComeInPiecesOf256) {
+    const std::string a300(300, 'a'), b256(256, 'b'), c256(256, 'c');
+    EXPECT_EQ(Data_Lines(a300 + "\nz\n"), (Lines{std::string(256, 'a'), std::string(44, 'a'), "z"}));
+    EXPECT_EQ(Data_Lines(b256 + "\r\nz\n"), (Lines{b256, "z"}));
+    EXPECT_EQ(Data_Lines(c256 + c256 + "\n"), (Lines{c256, c256}));
+    // A continuation piece is data even when it begins with "!".
+    EXPECT_EQ(Data_Lines(std::string(256, 'x') + "!rest\n"), (Lines{std::string(256, 'x'), "!rest"}));
+}
+
+TEST_F(ParameterFiles, ReadLineAndReadInteger) {
+    File_Type file;
+    Open_File(file, Write("! header\n12 cents\n\n0\n-3\n  +7\nx1\n99999999999\n 2147483647\nlast\n"));
+    EXPECT_EQ(Read_Integer(file, -1), 12);
+    EXPECT_EQ(Read_Integer(file, -1), -1);  // empty line
+    EXPECT_EQ(Read_Integer(file, -1), -1);  // 0
+    EXPECT_EQ(Read_Integer(file, -1), -1);  // -3
+    EXPECT_EQ(Read_Integer(file, -1), 7);
+    EXPECT_EQ(Read_Integer(file, -1), -1);  // x1
+    EXPECT_EQ(Read_Integer(file, -1), -1);  // too large
+    EXPECT_EQ(Read_Integer(file, -1), 2147483647);
+    EXPECT_EQ(Read_Line(file, "default"), "last");
+    EXPECT_EQ(Read_Line(file, "default"), "default");
+    EXPECT_EQ(Read_Integer(file, 5), 5);
+    Close_File(file);
+
+    File_Type empty_line;
+    Open_File(empty_line, Write("!c\n\n"));
+    EXPECT_EQ(Read_Line(empty_line, "default"), "");
+    Close_File(empty_line);
+
+    File_Type closed;
+    EXPECT_EQ(Read_Line(closed, "default"), "default");
+}
+
+TEST_F(ParameterFiles, SkipLines) {
+    File_Type file;
+    Open_File(file, Write("a\n!c\nb\nc\n"));
+    Skip_Lines(file, 2);
+    EXPECT_EQ(Read_Line(file, ""), "c");
+    Close_File(file);
+
+    Open_File(file, Write("only\n"));
+    EXPECT_THROW(Skip_Lines(file, 2), USE_ERROR);
+    Close_File(file);
+
+    Open_File(file, Write("a\nb\n"));
+    EXPECT_THROW(Skip_Lines(file, 0), USE_ERROR);
+    EXPECT_FALSE(Get_Data_Line(file).has_value());
+    Close_File(file);
+}
+
+TEST_F(ParameterFiles, OpenAndUseErrors) {
+    File_Type file;
+    EXPECT_THROW(Open_File(file, (dir_ / "missing.par").string()), NAME_ERROR);
+    EXPECT_THROW(Get_Data_Line(file), USE_ERROR);
+    Open_File(file, Write("x\n"));
+    EXPECT_THROW(Open_File(file, Write("y\n")), USE_ERROR);
+    Close_File(file);
+    EXPECT_THROW(Close_File(file), USE_ERROR);
+    // A closed file can be opened again.
+    Open_File(file, Write("again\n"));
+    EXPECT_EQ(Read_Line(file, ""), "again");
+    Close_File(file);
+}
