@@ -13,7 +13,10 @@
 #include "command/scale_callbacks.hpp"
 #include "command/scale_callbacks_startup.hpp"
 #include "command/scale_win_interface.hpp"
+#include "command/version_strings.hpp"
 #include "console/terminal_back_end.hpp"
+#include "model/scale_desktop.hpp"
+#include "notation/pitch_notations.hpp"
 
 namespace {
 
@@ -44,15 +47,25 @@ int Run(const std::vector<std::string>& arguments) {
     return 0;
 }
 
+// The console's form of the internal-error box: the current scale is saved first, then the
+// version, the notation system and the failure are shown.
+int Fatal_Error(const char* what) {
+    const std::string saved = Scale_Desktop::Save_On_Fatal_Error();
+    std::fprintf(stderr, "orvel-console: internal error (version %s, notation %s): %s\n",
+                 std::string(Version_Strings::Version).c_str(),
+                 std::string(Pitch_Notations::Code_Text(Pitch_Notations::Current_Notation)).c_str(), what);
+    if (!saved.empty()) std::fprintf(stderr, "orvel-console: the current scale was saved as %s\n", saved.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvel-console: internal error: %s\n", e.what());
+        return Fatal_Error(e.what());
     } catch (...) {
-        std::fprintf(stderr, "orvel-console: internal error\n");
+        return Fatal_Error("unknown exception");
     }
-    return 1;
 }

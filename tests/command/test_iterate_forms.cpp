@@ -492,3 +492,18 @@ TEST_F(IterateTest, IterateWithCounterRunsTheTextOnTheLastMemory) {
     EXPECT_EQ(texts, (Strings{"shown 30"}));
     EXPECT_EQ(Show(Desktop::Slot(30)), "1/1 9/8 2/1");
 }
+
+TEST_F(IterateTest, ThePagerCountsLinesAcrossTheRunsAndItsQuitEndsTheLoop) {
+    capture.Set_Page(80, 6);
+    Scale_Win_Interface::Set_Paging(true);
+    Desktop::Current_Attribute = Scale_Attribute::Attribute::FRACTION;
+    capture.Answer("q");
+    Execute("iterate/attribute \"echo a\"");
+    Scale_Win_Interface::Set_Paging(false);
+    // Each run writes two lines; without the count going on across the runs no page would fill.
+    EXPECT_GT(runs.size(), 0u);
+    EXPECT_LT(runs.size(), 6u);
+    EXPECT_EQ(capture.Status(), "Cancelled");
+    EXPECT_EQ(Desktop::Current_Attribute, Scale_Attribute::Attribute::FRACTION);
+    EXPECT_TRUE(Scale_Win_Interface::Restart_Line_Count());
+}
