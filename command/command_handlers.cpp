@@ -4,6 +4,8 @@
 // "Command not available".
 #include "command/command_registry.hpp"
 #include "command/scale_callbacks.hpp"
+#include "command/scale_callbacks_command_file.hpp"
+#include "command/scale_callbacks_iterate.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
 #include "commands/scale_callbacks_equaltemp.hpp"
@@ -17,6 +19,8 @@ namespace {
 // The commands of the interpreter and the console themselves.
 void Register_Interpreter_Handlers() {
     using Command_Registry::Register_Routine;
+    Register_Routine("Scale_Callbacks.Do_Cmd_File", &Do_Cmd_File);
+    Register_Routine("Scale_Callbacks.Do_Iterate", &Do_Iterate);
     Register_Routine("Scale_Callbacks.Do_Leave", &Do_Leave);
     Register_Routine("Scale_Callbacks.Do_Set_Onerror", &Do_Set_Onerror);
     Register_Routine("Scale_User_Command.Clear_Commands", &Scale_User_Command::Clear_Commands);

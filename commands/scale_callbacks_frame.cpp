@@ -5,12 +5,8 @@
 
 #include "command/control_c.hpp"
 #include "command/scale_callbacks.hpp"
-#include "command/scale_home.hpp"
 #include "command/scale_win_interface.hpp"
-#include "foundation/file_name_utilities.hpp"
-#include "foundation/string_utilities.hpp"
 #include "model/scale_desktop.hpp"
-#include "model/scale_file.hpp"
 
 namespace Scale_Callbacks {
 
@@ -61,15 +57,6 @@ std::vector<std::string> Pitch_Tokens(std::string_view text) {
     return tokens;
 }
 
-// The description buffer of a scale file's reader.
-constexpr int Description_Capacity = 200;
-
-std::string Read_Scale_File(const std::string& name, Scale_Bounded::Scale& target) {
-    Text desc(std::string(Description_Capacity, ' '));
-    const int last = Scale_Bounded::Load(name, target, desc);
-    return desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
-}
-
 }  // namespace
 
 void Put_Text_Line(std::string_view text) { Scale_Win_Interface::Put_Line(text.empty() ? std::string_view("\n") : text); }
@@ -116,35 +103,6 @@ void Parse_Pitch_List(Scale_Bounded::Scale& s, std::string_view text) {
     }
     Scale_Bounded::Normalize(result);
     Scale_Bounded::Copy(result, s);
-}
-
-void Load_Scale_Argument(std::string_view argument, Scale_Bounded::Scale& target, bool begin_unit) {
-    try {
-        const int32_t slot = Scale_Desktop::Scale_Number(argument);
-        Scale_Bounded::Copy(Scale_Desktop::Slot(slot), target);
-        Scale_Desktop::Set_Description(-1, Scale_Desktop::Description_Of(slot));
-        if (begin_unit) Scale_Win_Interface::Begin_Output(true);
-        return;
-    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
-        // Not a slot number: a scale file.
-    }
-    const std::string name(String_Utilities::Strip_Quotes(Text_View(argument)).Chars());
-    std::string description;
-    try {
-        description = Read_Scale_File(name, target);
-    } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        try {
-            description = Read_Scale_File(File_Name_Utilities::Compose(Scale_Home::Home_Directory(), name), target);
-        } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Report_Error("Scale file not found: " + name);
-            throw Error_Was_Handled();
-        }
-    }
-    Scale_Desktop::Set_Description(-1, description);
-    if (begin_unit) {
-        Scale_Win_Interface::Begin_Output(true);
-        Put_Text_Line(description);
-    }
 }
 
 }  // namespace Scale_Callbacks

@@ -1,7 +1,6 @@
 // What every command handler shares beyond the dispatcher: the output procedure through which
 // report routines write their lines (with the break check and the one way of ending on
-// cancellation), the reader of a typed line of pitches, and the loader of "another scale" named
-// by a command parameter.
+// cancellation), and the reader of a typed line of pitches.
 #pragma once
 
 #include <functional>
@@ -36,14 +35,5 @@ bool Put_Output_Text(std::string_view text);
 // a token that is no pitch (or a missing one), OVERFLOW for more pitches than S holds; S keeps
 // its old scale on every failure.
 void Parse_Pitch_List(Scale_Bounded::Scale& s, std::string_view text);
-
-// Loads the scale named by a command parameter into Target and sets description -1: the empty
-// text, a number, "N" or "%I" names a scale slot (SCALE_DESKTOP.SCALE_NO_ERROR for a number out
-// of range); any other text is a scale file (quotes removed, extension "orv" by default), read
-// from the working directory, else from the home directory. With Begin_Unit an output unit is
-// opened, which the caller closes; for a file its description is then written as the first
-// line. A file in neither place is reported as "Scale file not found: " and the name, then
-// ERROR_WAS_HANDLED is raised. Format and size errors of the file pass.
-void Load_Scale_Argument(std::string_view argument, Scale_Bounded::Scale& target, bool begin_unit);
 
 }  // namespace Scale_Callbacks

@@ -1,38 +1,38 @@
-// Files named by a command argument: the file pattern of an argument, the list file that an
-// argument beginning with "@" names, and the walk over the files of a pattern or of a list file.
+// Files named by a command parameter: the file pattern of a parameter, the name of a list file
+// ("@name"), and the walk over the files of a pattern or of a list file.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "foundation/errors.hpp"
+#include "foundation/text.hpp"
 
 namespace Scale_Dir {
 
-// A description pattern that is not a valid pattern.
-ORVEL_ERROR(ILLEGAL_PATTERN, "SCALE_DIR.ILLEGAL_PATTERN");
-// A list file or a result file could not be read or written.
+// A list file or result file could not be read or written.
 ORVEL_ERROR(LIST_ERROR, "SCALE_DIR.LIST_ERROR");
-// A file of a listing could not be opened.
+// A directory of the walk could not be searched.
 ORVEL_ERROR(FILE_ERROR, "SCALE_DIR.FILE_ERROR");
 
-// The pattern that a directory command searches for: "*." & Extension when the simple name of
-// Name is empty; Name itself when it is "*" or begins with "@"; else Name with the default
-// extension added (unchanged when its simple name holds a "."). Never fails.
-std::string File_Pattern(std::string_view name, std::string_view extension);
+// The pattern a directory command searches for: "*." and the extension for a parameter whose
+// simple name is empty; "*" and texts beginning with "@" unchanged; otherwise the text with the
+// default extension added when its simple name has no ".".
+std::string File_Pattern(Text_View name, Text_View default_extension);
 
-// The list file named by an argument beginning with "@": the rest without surrounding double
-// quotes, with the default extension "lst". Never fails.
-std::string List_File_Name(std::string_view argument);
+// The list file named by a parameter beginning with "@": the rest without surrounding double
+// quotes, with ".lst" added when it has no extension.
+std::string List_File_Name(Text_View argument);
 
-// Calls Action with each file of Pattern until it returns false. An empty pattern is "*". A
-// pattern beginning with "@" walks the names of its list file: on each line (at most 1024
-// characters) the name runs to the first white-space character; empty lines, lines beginning
-// with white space or "!" are skipped; a name without extension gets "orv"; names are taken
-// relative to the working directory. Any other pattern is searched in its directory
-// (Os_Command::Search_Files), each entry joined to the pattern's directory part.
-// LIST_ERROR when the list file cannot be opened or read.
-void For_Each_File(std::string_view pattern, const std::function<bool(const std::string& file_name)>& action);
+// Calls Action with each file of Pattern until it returns false or the files run out. A pattern
+// beginning with "@" names a list file: on each of its lines that is not empty and begins
+// neither with white space nor with "!", the first word is a file name (".orv" added when it has
+// no extension), used as it stands. Any other pattern (the empty one counts as "*") is matched
+// with the host's wildcards against the names of its directory (the current one when it names
+// none), hidden names (those beginning with ".") left out, in the order of the names; each name
+// is passed joined to the pattern's directory part. LIST_ERROR when the list file cannot be
+// opened or read, FILE_ERROR when the directory cannot be searched; a directory that does not
+// exist has no files.
+void For_Each_File(const std::string& pattern, const std::function<bool(const std::string& name)>& action);
 
 }  // namespace Scale_Dir
