@@ -11,6 +11,7 @@
 #include "commands/scale_callbacks_equaltemp.hpp"
 #include "commands/scale_callbacks_files.hpp"
 #include "commands/scale_callbacks_memory.hpp"
+#include "commands/scale_callbacks_show.hpp"
 
 namespace Scale_Callbacks {
 
@@ -41,6 +42,7 @@ void Register_All_Handlers() {
     Register_Memory_Handlers();
     Register_File_Handlers();
     Register_Equaltemp_Handlers();
+    Register_Show_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -75,7 +75,7 @@ Run_Result Run_Console(const std::string& script) {
 TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
     std::string long_separator(1100, '-');
     Run_Result r = Run_Console("frobnicate\n"
-                               "show scale\n"
+                               "show data\n"
                                "set onerror cont\n"
                                "set separator " + long_separator + "\n"
                                "set onerror maybe\r\n"

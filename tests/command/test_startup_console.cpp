@@ -73,8 +73,8 @@ TEST(StartupConsole, ArgumentsRunAsFilesAndCommands) {
     EXPECT_EQ(r.output, "=\n 1 iterations done\n-\n 1 iterations done\n+\n 1 iterations done\n" + Banner_Line());
     EXPECT_EQ(r.errors, Prompt_Line);
 
-    // Files whose commands do not exist yet are reported, and stop the arguments.
+    // A file that cannot be loaded is reported, and stops the arguments.
     r = Console_Process::Run({"scale.orv", "--iterate/while", "set separator -"}, "", home.Path(), work.Path());
-    EXPECT_EQ(r.output, "=\n 1 iterations done\n" + Banner_Line());
-    EXPECT_EQ(r.errors, "Command not available\n");
+    EXPECT_EQ(r.output, "=\n 1 iterations done\n=\n" + Banner_Line());
+    EXPECT_EQ(r.errors, "Scale file not found: scale.orv\n");
 }

@@ -161,11 +161,11 @@ TEST_F(StartupTest, AFailedArgumentStopsTheOthersWhileErrorsStopCommands) {
     EXPECT_EQ(capture.Status(), "Cancelled");
 }
 
-TEST_F(StartupTest, ArgumentsWhoseCommandsDoNotExistYetAreReported) {
+TEST_F(StartupTest, ArgumentsWhoseCommandsFailAreReported) {
     Scale_Callbacks::Initialize_Modules();
     capture.Advance(std::chrono::seconds(1));
     Scale_Callbacks::Startup({"notes.txt"}, false);
-    EXPECT_EQ(capture.Status(), "Command not available");
+    EXPECT_EQ(capture.Status(), "File not found: notes.txt");
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
 }
 
