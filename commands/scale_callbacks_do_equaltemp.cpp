@@ -5,6 +5,7 @@
 #include "command/command_registry.hpp"
 #include "command/scale_callbacks.hpp"
 #include "command/scale_win_interface.hpp"
+#include "analysis/scale_intervals_coherence.hpp"
 #include "commands/scale_callbacks_equaltemp.hpp"
 #include "construct/make_scale.hpp"
 #include "model/scale_desktop.hpp"
@@ -15,6 +16,11 @@ namespace Scale_Callbacks {
 namespace {
 
 using Pitches::Pitch;
+
+constexpr size_t Answer_Capacity = 80;
+
+// The integer image without its leading blank.
+std::string Trimmed_Image(int32_t n) { return std::to_string(n); }
 
 [[noreturn]] void Illegal(int point) { throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", point)); }
 
@@ -105,12 +111,50 @@ void Do_Equaltemp_Freq(std::string_view P1, std::string_view P2, std::string_vie
     });
 }
 
+void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
+    const int32_t n = Scale_Desktop::Degree_Number(P1);
+    if (n < 2) Illegal(5205);
+    const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+    auto ask = [](const std::string& prompt, int32_t default_value) {
+        const std::string answer = Scale_Win_Interface::Get_Line(prompt, false, Answer_Capacity);
+        return answer.empty() ? default_value : Scale_Desktop::Integer_Parameter(answer);
+    };
+    const int32_t k = ask("Enter difference interval class [1]: ", 1);
+    if (k < 1) Illegal(5213);
+    const double step = Pitches::Log2_Of(interval) / n;
+    const int32_t t = Scale_Math::Rounded_Quotient(Scale_Math::Log2(std::fabs(std::exp2(k * step) - 1.0)), step);
+    const int32_t target_class = ask("Enter target interval class [" + Trimmed_Image(t) + "]: ", t);
+    const int32_t exclude = ask("Enter target position to exclude [0]: ", 0);
+    double deviation;
+    try {
+        deviation = Make_Scale::Differential_Equal_Temperament(Scale_Desktop::Current_Scale(), n, interval, k,
+                                                               target_class, exclude);
+    } catch (const Make_Scale::NO_SOLUTION&) {
+        Report_Warning("No solution");
+        return;
+    }
+    Scale_Desktop::Clear_Description(0);
+    Scale_Win_Interface::Begin_Output(true);
+    if (deviation > 1.0e10)
+        Scale_Win_Interface::Put_Line("Scale was made monotonic");
+    else if (deviation == 0.0)
+        Scale_Win_Interface::Put_Line("Scale is fully coherent");
+    else
+        Scale_Win_Interface::Put_Line("One interval's deviation is" + Scale_Math::Cents_Image(deviation, 4, true));
+    const Scale_Intervals::Coherence coherence =
+        Scale_Intervals::Differential_Coherence(Scale_Desktop::Current_Scale(), k);
+    if (!coherence.Coherent && !coherence.Coherent_But_One)
+        Scale_Win_Interface::Put("Scale is not differentially coherent, try other parameters");
+    Scale_Win_Interface::End_Output();
+}
+
 void Register_Equaltemp_Handlers() {
     using Command_Registry::Register_Routine;
     using Command_Codes::Command_Code;
     Register_Routine("Scale_Callbacks.Do_Equaltemp", &Do_Equaltemp);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Fractional", &Do_Equaltemp_Fractional);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Freq", &Do_Equaltemp_Freq);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Diff", &Do_Equaltemp_Diff);
     // The reports on a division are not part of the program yet.
     for (Command_Code code : {Command_Code::EQUALTEMP_DATA, Command_Code::EQUALTEMP_MISFIT,
                               Command_Code::EQUALTEMP_SHORTDATA, Command_Code::EQUALTEMP_VAL})

@@ -70,4 +70,22 @@ void Range_Division(Scale& s, int32_t n, const Pitch& low, const Pitch& high, bo
 // start fits; COMPUTE_ERROR for a numeric failure (a fraction that is no positive ratio).
 void Fractional_Division(Scale& s, int32_t count, const Pitch& interval, double a, double b);
 
+// ---- Differentially coherent divisions -------------------------------------------------------
+
+// Solves the N - 1 equations x (G - Target_Class + Class) - x (G - Target_Class) = x (G) for the
+// frequencies of degrees 1 .. N - 1 (degree 0 is 1/1, degree N the period; degrees beyond wrap
+// with whole periods), leaving out the equation of position Target (Target < N) or, for
+// Target >= N, changing the one at position Target mod N. S becomes the solution and the period.
+// Returns the error at the target in octaves, or 1.0e20 when the result is not ascending.
+// Math_Exceptions::ARGUMENT_ERROR for a singular system, COMPUTE_ERROR for another failure.
+double Solve_Differential(Scale& s, int32_t n, const Pitch& period, int32_t class_k, int32_t target_class,
+                          int32_t target);
+
+// The differentially coherent N-step division of Period: the system solved for Target, or with
+// Target -1 the best of the targets N - 1 .. 3N - 1. Returns the error of the scale kept.
+// OVERFLOW for N above the capacity; ARGUMENT_ERROR for N < 2, Target < -1, a unison period or a
+// singular system; NO_SOLUTION when nothing could be solved.
+double Differential_Equal_Temperament(Scale& s, int32_t n, const Pitch& period, int32_t class_k,
+                                      int32_t target_class, int32_t target);
+
 }  // namespace Make_Scale

@@ -102,3 +102,15 @@ TEST_F(EqualtempCommands, TheReportsOnADivisionAreNotAvailableYet) {
     for (const char* line : {"equaltemp/data 12", "equaltemp/shortdata 12", "equaltemp/misfit 12", "equaltemp/val 12"})
         EXPECT_EQ(Run(line), Lines{"Command not available"}) << line;
 }
+
+TEST_F(EqualtempCommands, DifferentialDivisionAsksThreeQuestions) {
+    for (const char* answer : {"", "", ""}) capture.Answer(answer);
+    Run("equaltemp/differential 12");
+    EXPECT_EQ(capture.Questions(), (Lines{"Enter difference interval class [1]: ", "Enter target interval class [-49]: ",
+                                          "Enter target position to exclude [0]: "}));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    EXPECT_EQ(Output().rfind("One interval's deviation is", 0), 0u) << Output();
+    EXPECT_EQ(Run("equaltemp/differential 1"), Lines{"Illegal parameter"});
+    for (const char* answer : {"1", "1", "0"}) capture.Answer(answer);
+    EXPECT_EQ(Run("equaltemp/differential 12").back(), "Invalid argument for operation") << "a singular system";
+}

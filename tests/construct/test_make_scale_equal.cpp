@@ -115,3 +115,39 @@ TEST(MakeScaleEqualDivision, FractionalDivisionEndsOnTheInterval) {
     EXPECT_THROW(Fractional_Division(s, 12, Pitches::From_Octaves(0.5), 7.0, -5.0), ARGUMENT_ERROR);
     EXPECT_THROW(Fractional_Division(s, 12, Pitches::Unison, 7.0, -5.0), ARGUMENT_ERROR);
 }
+
+TEST(MakeScaleDifferential, SolvesTheSystemOfDifferenceTones) {
+    Scale s(20);
+    const double error = Differential_Equal_Temperament(s, 12, Pitches::Octave, 1, -49, 0);
+    ASSERT_EQ(Scale_Bounded::Length(s), 12);
+    EXPECT_TRUE(Pitches::Identical(Scale_Bounded::Period(s), Pitches::Octave));
+    EXPECT_FALSE(Scale_Bounded::Pitch_Of(s, 1).Is_Rational());
+    // Every equation but the left-out one holds: the difference of degrees G + 50 and G + 49
+    // is degree G.
+    for (int32_t g = 1; g < 12; ++g) {
+        const double x = Scale_Bounded::Linear_Of(s, g + 50) - Scale_Bounded::Linear_Of(s, g + 49);
+        EXPECT_NEAR(x, Scale_Bounded::Linear_Of(s, g), 1e-9) << g;
+    }
+    EXPECT_LT(std::fabs(error), 0.1);
+}
+
+TEST(MakeScaleDifferential, SearchKeepsTheSmallestError) {
+    Scale s(20), one(20);
+    const double best = Differential_Equal_Temperament(s, 7, Q(3, 2), 2, -36, -1);
+    for (int32_t t = 6; t <= 20; ++t) {
+        try {
+            const double e = Solve_Differential(one, 7, Q(3, 2), 2, -36, t);
+            if (e < 1.0e20) EXPECT_LE(std::fabs(best), std::fabs(e) + 1e-12) << t;
+        } catch (const Orvel_Error&) {
+        }
+    }
+}
+
+TEST(MakeScaleDifferential, Refusals) {
+    Scale s(20);
+    EXPECT_THROW(Differential_Equal_Temperament(s, 12, Pitches::Octave, 3, 3, 0), ARGUMENT_ERROR) << "singular";
+    EXPECT_THROW(Differential_Equal_Temperament(s, 12, Pitches::Octave, 1, -49, -2), ARGUMENT_ERROR);
+    EXPECT_THROW(Differential_Equal_Temperament(s, 1, Pitches::Octave, 1, -49, 0), ARGUMENT_ERROR);
+    EXPECT_THROW(Differential_Equal_Temperament(s, 12, Pitches::Unison, 1, -49, 0), ARGUMENT_ERROR);
+    EXPECT_THROW(Differential_Equal_Temperament(s, 30, Pitches::Octave, 1, -49, 0), Scale_Bounded::OVERFLOW);
+}
