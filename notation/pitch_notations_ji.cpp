@@ -82,6 +82,8 @@ std::optional<std::string> Ratio_Notation_Name(const Pitches::Pitch& X, Notation
     switch (Code) {
         case Notation_Code::JI:
         case Notation_Code::JI2: return Ji_Notation(X, Code);
+        case Notation_Code::EITZ: return Eitz_Notation(X, false);
+        case Notation_Code::EITZ7: return Eitz_Notation(X, true);
         default: return std::nullopt;
     }
 }

@@ -35,4 +35,20 @@ std::string Fifths_Name(int Position);
 // characters kept. CONSTRAINT_ERROR for a result of more than 16 characters.
 std::string Ji_Symbol_Text(std::string_view Symbol);
 
+// ---------------------------------------------------------------------------------------------
+// Eitz notation
+
+// The Eitz name of a pitch: for a 5-limit ratio (7-limit with Septimal) its Pythagorean nominal
+// and the signed number of syntonic commas ("E-1" for 5/4; septimal symbols stay in the name);
+// for any other pitch the nearest Pythagorean note with a count of syntonic commas, or of
+// Pythagorean commas (Septimal false, suffix "p") or septimal commas (Septimal true, suffix
+// "a"). The empty text when no count fits.
+std::string Eitz_Notation(const Pitches::Pitch& X, bool Septimal);
+
+// A size in octaves as a signed count of commas ("+1", "-2", "+1/2", "-1p", "+3/4a"): syntonic
+// commas, or Pythagorean (septimal) ones, with small denominators first; empty when none fits.
+std::string Comma_Count_Image(double Size, bool Septimal);
+// Comma_Count_Image (Size, false), or the size in cents with four decimals when it is empty.
+std::string Comma_Count_Or_Cents_Image(double Size);
+
 }  // namespace Pitch_Notations
