@@ -247,6 +247,17 @@ TEST_F(Saj_Files, NamesThatCannotBeFormed) {
     EXPECT_EQ(Saj_Notation(Ratio(11, 8), SAJI2), "error");
 }
 
+TEST_F(Saj_Files, WindowOfFifteenFifthsForTheApotome) {
+    // With the largest comma the apotome and the default slope the window is 15 fifths either
+    // side of the 3-exponent 19 of these ratios: E (four fifths) is reached, A (three) is not.
+    Write("sag_ji1.par", "-113.685 \\!/ 32/33\n-11\n11 /| 81/80\n113.685 #\n");
+    Set_Sagittal_Form(true, true);
+    const int Three_19 = 1162261467;
+    EXPECT_EQ(Saj_Notation(Ratio(Three_19, 7 << 27), SAJI1).substr(0, 4), "E\\!/");
+    // The A that three fifths name is 111 cents away, nearer than the B that is written.
+    EXPECT_EQ(Saj_Notation(Ratio(Three_19, 77 << 23), SAJI1).substr(0, 4), "B\\!/");
+}
+
 TEST_F(Saj_Files, ChoiceOfSymbolsAndNominals) {
     Write("sag_ji1.par", "fifth_size 3/2\n" + Small_Table);
     const std::pair<Pitch, const char*> Cases[] = {
