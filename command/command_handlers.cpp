@@ -4,8 +4,11 @@
 // "Command not available".
 #include "command/command_registry.hpp"
 #include "command/scale_callbacks.hpp"
+#include "command/scale_callbacks_command_file.hpp"
+#include "command/scale_callbacks_iterate.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
+#include "commands/scale_callbacks_memory.hpp"
 
 namespace Scale_Callbacks {
 
@@ -14,6 +17,8 @@ namespace {
 // The commands of the interpreter and the console themselves.
 void Register_Interpreter_Handlers() {
     using Command_Registry::Register_Routine;
+    Register_Routine("Scale_Callbacks.Do_Cmd_File", &Do_Cmd_File);
+    Register_Routine("Scale_Callbacks.Do_Iterate", &Do_Iterate);
     Register_Routine("Scale_Callbacks.Do_Leave", &Do_Leave);
     Register_Routine("Scale_Callbacks.Do_Set_Onerror", &Do_Set_Onerror);
     Register_Routine("Scale_User_Command.Clear_Commands", &Scale_User_Command::Clear_Commands);
@@ -31,6 +36,7 @@ void Register_Interpreter_Handlers() {
 
 void Register_All_Handlers() {
     Register_Interpreter_Handlers();
+    Register_Memory_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -1,41 +1,71 @@
-// orvel-console: the command interpreter on a terminal. Command lines come from standard input
-// (with a prompt when it is a terminal), the output view goes to standard output and the status
-// line to standard error. The session ends with LEAVE (or EXIT) or at the end of the input.
+// orvel-console: the command interpreter on a terminal. It starts as the GUI program does
+// (the modules, then the start-up procedure with the program's arguments), then reads command
+// lines from standard input (with a prompt when it is a terminal); the output view goes to
+// standard output and the status line to standard error. The session ends with LEAVE (or EXIT),
+// which writes the settings file, or at the end of the input.
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "command/globals.hpp"
-#include "command/interim_startup.hpp"
+#include "command/orvel_ini.hpp"
 #include "command/scale_callbacks.hpp"
+#include "command/scale_callbacks_startup.hpp"
+#include "command/scale_win_interface.hpp"
+#include "command/version_strings.hpp"
 #include "console/terminal_back_end.hpp"
+#include "model/scale_desktop.hpp"
+#include "notation/pitch_notations.hpp"
 
 namespace {
 
 constexpr const char* Prompt = "orvel> ";
 
-int Run() {
+// What the main window does when LEAVE ends the session: the settings are written.
+void Save_Settings() {
+    try {
+        Orvel_Ini::Save();
+    } catch (const Orvel_Ini::Save_Error& e) {
+        Scale_Win_Interface::Put_Error("Error writing settings file: ", e.Message());
+    }
+}
+
+int Run(const std::vector<std::string>& arguments) {
     Terminal_Back_End::Terminal& terminal = Terminal_Back_End::Install();
-    Scale_Callbacks::Interim_Startup();
+    Scale_Callbacks::Initialize_Modules();
+    // No toolkit runs here, so the usage text has no toolkit options.
+    Scale_Callbacks::Startup(arguments, false);
+    Globals::Clear_Change_Flags();
     std::string line;
     while (!terminal.Quit_Requested() && terminal.Read_Command_Line(line, Prompt)) {
         Scale_Callbacks::Execute_Command_String(line);
         // What the GUI's refresh after a command does; no window here shows the changes.
         Globals::Clear_Change_Flags();
     }
-    if (terminal.Quit_Requested()) Scale_Callbacks::Interim_Save_Settings();
+    if (terminal.Quit_Requested()) Save_Settings();
     return 0;
+}
+
+// The console's form of the internal-error box: the current scale is saved first, then the
+// version, the notation system and the failure are shown.
+int Fatal_Error(const char* what) {
+    const std::string saved = Scale_Desktop::Save_On_Fatal_Error();
+    std::fprintf(stderr, "orvel-console: internal error (version %s, notation %s): %s\n",
+                 std::string(Version_Strings::Version).c_str(),
+                 std::string(Pitch_Notations::Code_Text(Pitch_Notations::Current_Notation)).c_str(), what);
+    if (!saved.empty()) std::fprintf(stderr, "orvel-console: the current scale was saved as %s\n", saved.c_str());
+    return 1;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        return Run();
+        return Run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvel-console: internal error: %s\n", e.what());
+        return Fatal_Error(e.what());
     } catch (...) {
-        std::fprintf(stderr, "orvel-console: internal error\n");
+        return Fatal_Error("unknown exception");
     }
-    return 1;
 }

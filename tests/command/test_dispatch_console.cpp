@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "command/scale_callbacks_startup.hpp"
+
 extern char** environ;
 
 namespace {
@@ -85,7 +87,7 @@ TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
                         "Command not available\n"
                         "Warning: parameter was truncated\n"
                         "Illegal parameter\n");
-    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.output, Scale_Callbacks::Banner() + "\n");  // the start-up banner
 }
 
 TEST(DispatchConsole, EndsAtTheEndOfInput) {

@@ -1,0 +1,59 @@
+// The interval structure of a scale: which interval sizes occur between its degrees, how often,
+// and in which interval classes (an interval of class k runs from a degree d to degree d + k),
+// with the measures and predicates built on that table.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/errors.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
+
+namespace Scale_Intervals {
+
+using Pitches::Pitch;
+using Scale_Bounded::Scale;
+
+// One size of an interval-class table.
+struct Interval_Class {
+    int32_t Count = 0;  // how many times the size was met
+    Pitch Size;         // the first interval met with this size
+    int32_t Class = 0;  // the class it was met in; 0 when met in more than one
+};
+
+// Fills Table (entry 1 is Table[0]) with the sizes of class K (K >= 0), of classes 1 .. n - 1
+// (K = -1) or 1 .. n (K = -2), ascending by ratio, each size once; returns the number of entries.
+// Within_Period counts only the intervals inside degrees 0 .. n. A scale of fewer than two notes
+// gives 0 and leaves Table alone. CONSTRAINT_ERROR for a class below -2 or a table too short.
+int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Class> table, bool within_period = false);
+// The class-1 table of all degrees into a table of at least two entries; the number of distinct
+// step sizes (0 for fewer than two notes).
+int32_t Step_Size_Count(const Scale& s, std::span<Interval_Class> table);
+
+struct Smallest_Result {
+    int32_t Low;
+    int32_t High;
+    Pitch Interval;
+    int32_t Span;  // High - Low
+};
+// The pair of degrees 0 .. n closest in size (the first met on ties), the period among the
+// candidates. An empty scale gives (0, 0, 1/1, 0).
+Smallest_Result Smallest_Interval(const Scale& s);
+Pitch Smallest_Interval_Pitch(const Scale& s);
+// The largest step of degrees 0 .. n; 1/1 when no step is greater.
+Pitch Largest_Step(const Scale& s);
+
+struct Myhill_Result {
+    bool Myhill;  // every class 1 .. (n + 1) / 2 has exactly two sizes
+    bool Equal;   // the steps have one size (or the scale has at most one note)
+};
+Myhill_Result Has_Myhill_Property(const Scale& s);
+// The generator of a scale with Myhill's property: the first size of classes 1 .. n / 2 that
+// occurs n - 1 times; degree 1 for an equal-stepped scale (or one of at most one note); 1/1
+// otherwise.
+Pitch Myhill_Generator(const Scale& s);
+// The larger step divided by the smaller one of a scale with Myhill's property; 1/1 otherwise.
+Pitch Myhill_Chroma(const Scale& s);
+
+}  // namespace Scale_Intervals

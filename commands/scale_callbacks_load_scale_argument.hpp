@@ -1,0 +1,20 @@
+// The scale that a command parameter names: a scale memory by its number, or a scale file.
+#pragma once
+
+#include <string_view>
+
+#include "model/scale_bounded.hpp"
+
+namespace Scale_Callbacks {
+
+// Target := the scale named by Argument. A memory reference (empty: the current scale, "N", "%I"
+// or a number) gives a copy of that slot; any other text is a scale file name (quotes removed,
+// ".orv" added when it has no extension), read from the working directory or else from the home
+// directory. Description slot -1 receives the scale's description. With Begin_Unit an output
+// unit with the separator line is opened (the caller closes it), and for a file the description
+// is written as its first line. A file found nowhere is reported as "Scale file not found: " and
+// the name, and Error_Was_Handled raised; a memory number that does not exist passes on as
+// SCALE_DESKTOP.SCALE_NO_ERROR, the file's own errors as they come.
+void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit);
+
+}  // namespace Scale_Callbacks

@@ -1,0 +1,96 @@
+#include "commands/scale_dir.hpp"
+
+#include <dirent.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
+
+namespace Scale_Dir {
+
+namespace {
+
+bool Is_White(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+struct File_Closer {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+struct Dir_Closer {
+    void operator()(DIR* dir) const noexcept { closedir(dir); }
+};
+
+// One line of the list file, without its line end; false at the end of the file.
+bool Read_Line(std::FILE* file, std::string& line) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::getc(file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(file)) throw LIST_ERROR(Raise_Point("scale_dir", 2));
+    return any;
+}
+
+void Walk_List_File(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
+    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(List_File_Name(pattern).c_str(), "r"));
+    if (!file) throw LIST_ERROR(Raise_Point("scale_dir", 1));
+    std::string line;
+    while (Read_Line(file.get(), line)) {
+        if (line.empty() || Is_White(line[0]) || line[0] == '!') continue;
+        const std::string name = line.substr(0, static_cast<size_t>(
+                                                    std::find_if(line.begin(), line.end(), Is_White) - line.begin()));
+        if (!action(File_Name_Utilities::Add_Default_Extension(name, "orv"))) return;
+    }
+}
+
+void Walk_Directory(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
+    const std::string directory(File_Name_Utilities::Directory_Part(pattern).Chars());
+    const std::string mask(File_Name_Utilities::Simple_Name(pattern).Chars());
+    std::unique_ptr<DIR, Dir_Closer> dir(opendir(directory.empty() ? "." : directory.c_str()));
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        throw FILE_ERROR(Raise_Point("scale_dir", 3));
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] != '.' && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    if (errno != 0) throw FILE_ERROR(Raise_Point("scale_dir", 4));
+    dir.reset();
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (!action(File_Name_Utilities::Compose(directory, name))) return;
+}
+
+}  // namespace
+
+std::string File_Pattern(Text_View name, Text_View default_extension) {
+    if (File_Name_Utilities::Simple_Name(name).Is_Empty()) return "*." + default_extension.Str();
+    if (name.Chars() == "*" || name.Chars().front() == '@') return name.Str();
+    return File_Name_Utilities::Add_Default_Extension(name, default_extension);
+}
+
+std::string List_File_Name(Text_View argument) {
+    const Text_View rest = argument.Is_Empty() ? argument : argument.From(argument.First() + 1);
+    return File_Name_Utilities::Add_Default_Extension(String_Utilities::Trim('"', rest), "lst");
+}
+
+void For_Each_File(const std::string& pattern, const std::function<bool(const std::string& name)>& action) {
+    if (!pattern.empty() && pattern[0] == '@') {
+        Walk_List_File(pattern, action);
+    } else {
+        Walk_Directory(pattern.empty() ? std::string("*") : pattern, action);
+    }
+}
+
+}  // namespace Scale_Dir

@@ -1,0 +1,71 @@
+#include "model/scale_format.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/string_utilities.hpp"
+#include "model/scale_math.hpp"
+
+namespace Scale_Format {
+
+namespace {
+
+// Writes Source into Line from index Start, cut at the line's end; returns the last index
+// written (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
+int Copy_At(Text_View source, Text& line, int start) {
+    if (start < line.First()) throw CONSTRAINT_ERROR();
+    int last = start - 1;
+    for (char c : source.Chars()) {
+        if (last + 1 > line.Last()) break;
+        line(++last) = c;
+    }
+    return last;
+}
+
+}  // namespace
+
+int Put_Degree(int32_t d, Text& line) {
+    if (line.Length() < 4) return 0;
+    const int first = line.First();
+    int after;
+    if (d >= -9 && d <= 9) {
+        line(first) = ' ';
+        line(first + 1) = d < 0 ? '-' : ' ';
+        line(first + 2) = static_cast<char>('0' + (d < 0 ? -d : d));
+        after = first + 3;
+    } else {
+        const std::string image = (d >= 0 ? " " : "") + std::to_string(d);
+        if (static_cast<int>(image.size()) >= line.Length()) throw CONSTRAINT_ERROR();
+        after = String_Utilities::Put_Integer(d, line) + 1;
+    }
+    line(after) = ':';
+    if (after < first + 4) {
+        line(first + 4) = ' ';
+        return first + 4;
+    }
+    return after;
+}
+
+int Put_Aligned(Text_View text, Text& line, int pos) {
+    const int separator = String_Utilities::Index_Set("/.", text);
+    const int start = std::max(text.First() + pos + 11 - separator, pos + 1);
+    return Copy_At(text, line, start);
+}
+
+int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
+    const int start = pos + 1;
+    const int centre = start + width / 2;
+    const int last = Copy_At(Scale_Math::Cents_Image(size, decimals, unit), line, start);
+    const int dot = String_Utilities::Index_Char('.', line.View().Slice(start, last));
+    if (dot == 0) return last;
+    const int moved_start = std::max(centre + start - dot, start);
+    if (moved_start == start) return last;
+    const int new_last = last + moved_start - start;
+    if (new_last > line.Last()) throw CONSTRAINT_ERROR();
+    const std::string image = line.View().Slice(start, last).Str();
+    for (int i = start; i < moved_start; ++i) line(i) = ' ';
+    Copy_At(image, line, moved_start);
+    return new_last;
+}
+
+}  // namespace Scale_Format

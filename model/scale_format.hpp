@@ -1,0 +1,30 @@
+// Writers of fixed-column scale listings: a degree label, a ratio aligned on its "/" or ".", and
+// a cents value centred on its decimal point. Each writes into the caller's line buffer (a text
+// whose length never changes; positions are indices in it) and returns the index of the last
+// character it wrote.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/text.hpp"
+
+namespace Scale_Format {
+
+// The label of degree D at the front of Line: "  5: ", " 12: ", "-12: " (five columns for
+// -99 .. 99), " 123:" for longer degrees. A line shorter than four characters gives 0 and is
+// left alone; a label that does not fit a longer line is CONSTRAINT_ERROR.
+int Put_Degree(int32_t d, Text& line);
+
+// Text written into Line so that its first "/" or "." falls on column Pos + 11 (a text without
+// either starts at column Pos + 12), never starting before column Pos + 1; cut at the line's end.
+// CONSTRAINT_ERROR when the start column lies before the line.
+int Put_Aligned(Text_View text, Text& line, int pos);
+
+// The cents image of Size (octaves) with Decimals decimals (and " cents" when Unit is set),
+// written after column Pos and moved so that its point falls on column Pos + 1 + Width / 2. The
+// text never starts before column Pos + 1: a point that cannot reach the centre without that
+// stays where it is. A text without a point stays at column Pos + 1. CONSTRAINT_ERROR when the
+// moved text would leave the line.
+int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals);
+
+}  // namespace Scale_Format

@@ -1,0 +1,58 @@
+// Test helpers: scales written and read as short texts. A scale is made from its degrees 1 .. n
+// typed as in a scale file ("9/8 5/4 2/1"; "700.0" is a size in cents), and shown as the images
+// of its degrees 0 .. n joined by blanks ("1/1 9/8 5/4 2/1"; real pitches as cents with three
+// decimals).
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/string_utilities.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
+
+namespace Scale_Text {
+
+inline std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+inline Scale_Bounded::Scale Make(const std::string& degrees, int32_t max = 1200) {
+    const std::vector<std::string> words = Words(degrees);
+    Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(words.size()));
+    for (size_t k = 0; k < words.size(); ++k) list(static_cast<int32_t>(k + 1)) = Pitches::Value(words[k]);
+    Scale_Bounded::Scale s(max);
+    Scale_Bounded::Set_From_Array(list, s);
+    return s;
+}
+
+inline std::string Image(const Pitches::Pitch& p) {
+    std::string image = Pitches::Image(p, false, 3);
+    return image.substr(image.find_first_not_of(' '));
+}
+
+inline std::string Show(const Scale_Bounded::Scale& s, int32_t from, int32_t to) {
+    std::string text;
+    for (int32_t d = from; d <= to; ++d) {
+        if (!text.empty()) text += ' ';
+        text += Image(Scale_Bounded::Pitch_Of(s, d));
+    }
+    return text;
+}
+
+inline std::string Show(const Scale_Bounded::Scale& s) { return Show(s, 0, s.Count()); }
+
+inline std::string Show(const Scale_Bounded::Pitch_Array& a) {
+    std::string text;
+    for (int32_t i = a.First(); i <= a.Last(); ++i) {
+        if (!text.empty()) text += ' ';
+        text += Image(a(i));
+    }
+    return text;
+}
+
+}  // namespace Scale_Text
