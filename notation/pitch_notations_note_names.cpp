@@ -187,6 +187,8 @@ std::string Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches
         Name_E12(F);
     } else if (Detail::Has_Name_List(Code)) {
         return Detail::Listed_Name(F);
+    } else if (Detail::Has_Computed_Name(Code)) {
+        return Detail::Computed_Name(F, X);
     }
     return F.Name();
 }
