@@ -3,12 +3,14 @@
 // accidental looked up by its alteration.
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/checked.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
+#include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
 
 namespace Pitch_Notations {
@@ -168,6 +170,7 @@ Detail::Nominal_Pair Detail::Find_Nominals(int Degree, std::span<const int> Nomi
 
 std::string Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Offset, double Tolerance) {
     const Pitches::Pitch X = Pitches::Multiply(P, Offset);
+    if (std::optional<std::string> Name = Ratio_Notation_Name(X, Code)) return *Name;
     Name_Frame F(Code);
     F.Exact = (Code == V31 || Code == P36 || Code == EITZ || Code == EITZ7) ||
               Has_Note_Name(P, Code, Offset, Tolerance);
