@@ -123,6 +123,10 @@ std::string Cents_Alteration_Text(int Cents);
 std::string Quarter_Tone_Offset_Text(int Cents);
 std::array<int, 10> Tripod_Nominals(Notation_Code Code);
 std::string Linear_Notation_Name(const Pitches::Pitch& X);
+// The nominals of a Sagittal equal-temperament definition from its fifth c and division h (C 0,
+// D 2c - h, E 4c - 2h, F h - c, G c, A 3c - h, B 5c - 2h, upper C h), with the step size and
+// the fifth; CONSTRAINT_ERROR for a code that is no Sagittal equal-temperament system.
+Step_And_Fifth Sagittal_Nominals(Notation_Code Definition, Nominal_Array& Nominals);
 
 // The start state of the structure tables (alternative fifths, flag from the settings).
 void Initialize_Structure();

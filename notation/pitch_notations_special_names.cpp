@@ -2,7 +2,9 @@
 // the cents notations of 1200 divisions, the tripod digit notations, the decimal and
 // twelve-letter notations of 72 divisions, the 217-division notation of the 31-tone degrees and
 // their neighbours, the Sagittal equal temperaments and the linear-temperament notation.
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,6 +15,7 @@
 #include "foundation/checked.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
+#include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
 
 namespace Pitch_Notations::Detail {
@@ -199,6 +202,38 @@ void Name_V31(Name_Frame& F) {
     if (Last + 1 > 7 && Last + 1 < F.Buffer.size()) F.Buffer[Last + 1] = Sign;
 }
 
+// The Sagittal equal temperaments: the nominals of the system's definition with the symbols of
+// the symbol file, downward symbols in their inverted form.
+std::string Name_Sagittal(Name_Frame& F) {
+    std::string Buffer(15, ' ');
+    if (!F.Exact) return Buffer;
+    const Notation_Code Definition = Sag_Definition(F.Code);
+    Nominal_Array Nominals;
+    Sagittal_Nominals(Definition, Nominals);
+    const int Degree = Checked::Mul(F.Degree, Division_Of(Definition)) / F.Division;
+    const Nominal_Pair N = Find_Nominals(Degree, Nominals, F.Code);
+    const int First = Sag_First(Definition);
+    const int Most = Sag_Last(Definition) - First;
+    // Writes Text from Column, cut at the end of the buffer.
+    auto Write = [&](size_t Column, std::string_view Text) {
+        const std::string_view Fitting = Text.substr(0, Buffer.size() - (Column - 1));
+        Buffer.replace(Column - 1, Fitting.size(), Fitting);
+    };
+    auto Spell = [&](size_t Column, int Letter, int A) {
+        constexpr std::string_view Letters = "CDEFGABC";
+        Write(Column, Letters.substr(static_cast<size_t>(Letter), 1));
+        if (A > 0) Write(Column + 1, Sag_Symbols(First + A));
+        if (A < 0) Write(Column + 1, Ji_Symbol_Text(Sag_Symbols(First - A)));
+    };
+    if (std::abs(N.A1) <= Most) {
+        Spell(1, N.L1, N.A1);
+        if (N.A1 != 0 && std::abs(N.A2) <= Most) Spell(Sagittal_Mixed() && !Sagittal_Long() ? 7 : 9, N.L2, N.A2);
+    } else if (std::abs(N.A2) <= Most) {
+        Spell(1, N.L2, N.A2);
+    }
+    return Buffer;
+}
+
 // LT: the position on the chain of generators, and the number of periods when it is not 0.
 std::string Name_Lt(const Name_Frame& F, const Pitches::Pitch& X) {
     if (!F.Exact) return std::string(10, ' ');
@@ -292,7 +327,18 @@ std::string Linear_Notation_Name(const Pitches::Pitch& X) {
     return Text;
 }
 
+Step_And_Fifth Sagittal_Nominals(Notation_Code Definition, Nominal_Array& Nominals) {
+    using namespace Checked;
+    if (!Is_Sagittal_Et(Definition)) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-special_names", 3));
+    const int H = Division_Of(Definition);
+    const int C = Sag_Fifth(Definition);
+    Nominals = {0, Sub(Mul(2, C), H), Sub(Mul(4, C), Mul(2, H)), Sub(H, C), C, Sub(Mul(3, C), H),
+                Sub(Mul(5, C), Mul(2, H)), H};
+    return {Pitches::Log2_Of(Period_Of(Definition)) / H, C};
+}
+
 bool Has_Computed_Name(Notation_Code Code) {
+    if (Is_Sagittal_Et(Code)) return true;
     switch (Code) {
         case LT: case F31: case C1200: case C1200Q: case T19: case T29: case T41: case T60: case T63:
         case T72: case B72: case M72: case V31:
@@ -309,7 +355,8 @@ std::string Computed_Name(Name_Frame& F, const Pitches::Pitch& X) {
         case C1200Q: Name_C1200Q(F); break;
         case B72: case M72: Name_72(F); break;
         case V31: Name_V31(F); break;
-        default: Name_Tripod(F); break;
+        case T19: case T29: case T41: case T60: case T63: case T72: Name_Tripod(F); break;
+        default: return Name_Sagittal(F);
     }
     return F.Name();
 }

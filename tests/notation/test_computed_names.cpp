@@ -3,8 +3,10 @@
 // Pythagorean 55, the Sagittal equal temperaments and the linear-temperament notation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_private.hpp"
 
@@ -130,4 +132,72 @@ TEST_F(Computed_Names, LinearTemperamentNotation) {
     Set_Linear_Notation(18, 31, -3, Pitches::Octave);
     EXPECT_EQ(Note_Name(Degree(E31, 10), LT, Pitches::Unison, 0.3333), "4.-2");
     EXPECT_EQ(Pitch_Name(Pitches::From_Fraction(1, 1), LT, Pitches::Unison, 0.3333), " 0.0");
+}
+
+namespace {
+
+// The Sagittal equal temperaments with the symbol file that ships with the program.
+class Sagittal_Names : public Computed_Names {
+protected:
+    void SetUp() override {
+        setenv("ORVEL_HOME", ORVEL_SOURCE_DIR "/data", 1);
+        Scale_Home::Initialize();
+        Initialize();
+        Load_Sag_Et_File();
+    }
+    void TearDown() override {
+        unsetenv("ORVEL_HOME");
+        Scale_Home::Initialize();
+        Initialize();
+    }
+};
+
+}  // namespace
+
+TEST_F(Sagittal_Names, SymbolsUpAndDownFromTheNominals) {
+    Expect_Names({
+        {SA12, 1, "C/N\\    D\\U/   "}, {SA12, 5, "F              "}, {SA31, 1, "C|)     D\\Y/   "},
+        {SA31, 3, "CM)     D\\U/   "},  {SA53, 8, "C/X     D\\!    "}, {SA72, 4, "CN)     DW)    "},
+    });
+    Set_Sagittal_Long(true);
+    Expect_Names({{SA12, 1, "C/||\\   D\\!!/  "}, {SA53, 6, "C/|||   D\\!!   "}});
+}
+
+TEST_F(Sagittal_Names, TheSecondSpellingMovesToColumn7InTheMixedShortForm) {
+    Set_Sagittal_Mixed(true);
+    EXPECT_EQ(Name(SA12, 1), "C#    Db       ");
+    Set_Sagittal_Long(true);
+    EXPECT_EQ(Name(SA12, 1), "C#      Db     ");
+}
+
+TEST_F(Sagittal_Names, SystemsThatUseAnotherDefinition) {
+    // SA2 uses the definition of 12: its degree 1 is degree 6 of 12.
+    EXPECT_EQ(Sag_Definition(SA2), SA12);
+    EXPECT_EQ(Name(SA2, 1), "F/N\\    G\\U/   ");
+    // SA10N writes E for F and C for B.
+    EXPECT_EQ(Name(SA10N, 5), "E/|     G\\!    ");
+    EXPECT_EQ(Name(SA10N, 9), "A/|     C\\!    ");
+}
+
+TEST_F(Sagittal_Names, AnUndefinedSystemNamesNothing) {
+    EXPECT_EQ(Sag_Definition(SA101), E12);
+    EXPECT_EQ(Name(SA101, 0), std::string(15, ' '));
+    EXPECT_EQ(Name(SA101, 7), std::string(15, ' '));
+    EXPECT_EQ(Name(SA31, 0) + "|", "C              |");
+    EXPECT_EQ(Note_Name(Pitches::From_Octaves(0.5 / 31), SA31, Pitches::Unison, 0.3333), std::string(15, ' '));
+}
+
+TEST_F(Sagittal_Names, TheImageWeighsTheSymbols) {
+    EXPECT_EQ(Note_Name_Image(Degree(SA31, 3), SA31, Pitches::Unison, 0.3333), " D\\U/");
+    EXPECT_EQ(Note_Name_Image(Degree(SA12, 1), SA12, Pitches::Unison, 0.3333), " C/N\\");
+    EXPECT_EQ(Note_Name_Image(Degree(SA53, 4), SA53, Pitches::Unison, 0.3333), " D\\U/");
+}
+
+TEST_F(Sagittal_Names, SagittalNominals) {
+    Nominal_Array Nominals;
+    const Step_And_Fifth R = Detail::Sagittal_Nominals(SA31, Nominals);
+    EXPECT_EQ(R.Fifth, 18);
+    EXPECT_DOUBLE_EQ(R.Step, 1.0 / 31);
+    EXPECT_EQ(Nominals, (Nominal_Array{0, 5, 10, 13, 18, 23, 28, 31}));
+    EXPECT_THROW(Detail::Sagittal_Nominals(E31, Nominals), CONSTRAINT_ERROR);
 }
