@@ -79,6 +79,7 @@ void Write_Factors(Symbol_Buffer& Buffer, int Exponent, bool Upward, std::string
 }  // namespace
 
 std::optional<std::string> Ratio_Notation_Name(const Pitches::Pitch& X, Notation_Code Code) {
+    if (Is_Saj_System(Code)) return Saj_Notation(X, Code);
     switch (Code) {
         case Notation_Code::JI:
         case Notation_Code::JI2: return Ji_Notation(X, Code);

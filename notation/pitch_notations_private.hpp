@@ -135,6 +135,13 @@ std::optional<Notation_Code> Find_Code(std::string_view Name);
 
 // The start state of the Sagittal symbol table: empty, with the capacity Sag_Acc_Count.
 void Initialize_Sagittal();
+// The start state of the Sagittal JI symbol table: empty, no system loaded.
+void Initialize_Sagittal_Ji();
+// The lines of a symbol file of the home directory, each cut into pieces of at most 160
+// characters (LF or CR LF line ends); nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name);
+// The tokens of a line, separated by runs of blanks and tabs.
+std::vector<std::string> Tokens_Of(const std::string& Line);
 
 // The division, period, generator size (octaves) and offset of the linear-temperament notation.
 int Lt_Division();
