@@ -126,7 +126,7 @@ const Name_List Full_Lists[] = {
          H#|_Ab A;;_Bb;; A;_Bb; A_Bb A|_B;; A||_B; A#_B A#|_B| B||_Cb;; B#_Cb; B#|_Cb C;;_Db;; C;_Db;)"},
     {KD, 10, {1, 6, 0}, R"(i is_les l m mis_nes n o r ris_ses s t tis_us u)"},
     {O32, 8, {1, 6, 0}, R"(C_Db C|_D;; C||_D; C#_D D|_Eb; D||_Eb D#_E;; E;_Fb; E_Fb E|_F;; E||_F; E#_F F|_Gb; F||_Gb F#_G;;
-         G;_Hb; G_Hb G|_H;; G||_H; G#_H H|_Ab; H||_Ab H#_A;; A;_Bb; A_Bb A|_B;; A||_B; A#_B B|_Cb B||_C;
+         G;_Hb; G_Hb G|_H;; G||_H; G#_H H|_Ab; H||_Ab H#_A;; A;_Bb; A_Bb A|_B;; A||_B; A#_B B|_Cb; B||_Cb
          B#_C;; C;_Db;)"},
     {Q9, 4, {1, 0, 0}, R"(A B C D F G H J K)"},
     {Q11, 4, {1, 0, 0}, R"(A B C D E F G H J K L)"},
