@@ -69,6 +69,15 @@ TEST_F(Desktop, StartState) {
     EXPECT_THROW(Pitch_Memory(11), CONSTRAINT_ERROR);
     EXPECT_THROW(Description_Of(-2), CONSTRAINT_ERROR);
     EXPECT_EQ(Description_Of(-1), "");
+    const Note_Map::Attributes& map = Current_Map().Header();
+    EXPECT_EQ(Current_Map().Max_Size(), 128);
+    EXPECT_EQ(map.Size, 0);
+    EXPECT_EQ(map.First_Key, 0);
+    EXPECT_EQ(map.Last_Key, 127);
+    EXPECT_EQ(map.Middle_Key, 60);
+    EXPECT_EQ(map.Reference_Key, 60);
+    EXPECT_EQ(map.Reference_Frequency, 261.6255653005986);
+    EXPECT_EQ(map.Octave_Degree, 0);
 }
 
 TEST_F(Desktop, DescriptionsTravelWithTheirScales) {
