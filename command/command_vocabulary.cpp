@@ -109,9 +109,9 @@ void Compile_Asks(std::string_view asks, Parameters& params) {
         if (index < 0 || index >= count) Fail("prompt without parameter in '" + params.Notation + "'");
         used[static_cast<size_t>(index)] = true;
         Slot& slot = params.Slots[static_cast<size_t>(index)];
-        const bool stored_whole = !text.empty() && text[0] == '_';
-        slot.Prompt = stored_whole ? text : "_" + text + ": ";
-        slot.Optional = stored_whole || marked_optional;
+        slot.Prompt = Whole_Prompt(text);
+        // A prompt stored whole shows the default of its optional parameter.
+        slot.Optional = slot.Prompt == text || marked_optional;
     }
 }
 
@@ -190,7 +190,7 @@ struct Vocabulary {
     }
 
     void Compile_Set(const Data::Verb_Row& row) {
-        Set.Keyword_Prompt = std::string("_") + Data::Set_Keyword_Prompt + ": ";
+        Set.Keyword_Prompt = Whole_Prompt(Data::Set_Keyword_Prompt);
         for (const Data::Row& r : row.Rows) {
             Set.Keywords.push_back(Keyword_Row::Word(r.Qualifiers));
             Entry entry;
@@ -331,13 +331,18 @@ const Set_Vocabulary& Set() { return The_Vocabulary().Set; }
 const Show_Vocabulary& Show() { return The_Vocabulary().Show; }
 
 const std::string& External_Prompt() {
-    static const std::string prompt = std::string("_") + Data::External_Prompt + ": ";
+    static const std::string prompt = Whole_Prompt(Data::External_Prompt);
     return prompt;
 }
 
 const std::string& Assign_Prompt() {
-    static const std::string prompt = std::string("_") + Data::Assign_Prompt + ": ";
+    static const std::string prompt = Whole_Prompt(Data::Assign_Prompt);
     return prompt;
+}
+
+std::string Whole_Prompt(std::string_view text) {
+    if (!text.empty() && text[0] == '_') return std::string(text);
+    return "_" + std::string(text) + ": ";
 }
 
 }  // namespace Command_Vocabulary

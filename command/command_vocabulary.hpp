@@ -14,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command/command_codes.hpp"
@@ -133,6 +134,9 @@ const Show_Vocabulary& Show();
 // The whole prompts ("_Command File: ") of the lines without a verb.
 const std::string& External_Prompt();
 const std::string& Assign_Prompt();
+
+// A prompt as shown: a text that begins with "_" is whole, any other is shown as "_Text: ".
+std::string Whole_Prompt(std::string_view text);
 
 // Compiles a parameter notation ("W1 R2; asks 1 \"Position\""); TABLE_ERROR when malformed.
 Parameters Compile_Parameters(const std::string& notation);

@@ -1,6 +1,7 @@
 #include "command/scale_user_command.hpp"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "command/command_vocabulary.hpp"
@@ -8,6 +9,7 @@
 #include "command/scale_win_interface.hpp"
 #include "command/string_command_buffer.hpp"
 #include "foundation/string_utilities.hpp"
+#include "model/scale_substitution.hpp"
 #include "foundation/variable_length.hpp"
 
 namespace Scale_User_Command {
@@ -157,7 +159,6 @@ private:
         if (!Skip_Blanks()) return CC::WRONG_COMMAND_SYNTAX;
         const Match_Result keyword = Match_Keyword(line_, pos_, set.Keywords);
         if (keyword.Value < 0) return Scale_Command_Input::Parameter_Error_Code(keyword.Value);
-        token_end_ = keyword.Last;
         pos_ = keyword.Last + 1;
         const Entry& entry = set.Entries[static_cast<size_t>(keyword.Value - 1)];
         Take_Parameters(entry.Params);
@@ -184,7 +185,6 @@ private:
                 return Show_Code(listing, sum, false);
             return Scale_Command_Input::Parameter_Error_Code(keyword.Value);
         }
-        token_end_ = keyword.Last;
         pos_ = keyword.Last + 1;
         if (keyword.Value == show.Default_Keyword) {
             if (!values.empty()) return CC::COMBINATION_OF_PARAMETER_AND_QUALIFIER_NOT_ALLOWED;
@@ -209,8 +209,7 @@ private:
     // The qualifier word after the "/" at Pos, in Table; a failed match ends the parse.
     int Match_Qualifier(const Keyword_Table& table) {
         const Match_Result m = Match_Keyword(line_, pos_ + 1, table);
-        if (m.Value < 0) Qualifier_Failure_Throw(Scale_Command_Input::Qualifier_Error_Code(m.Value));
-        token_end_ = m.Last;
+        if (m.Value < 0) throw Parse_Failure{Qualifier_Failure(Scale_Command_Input::Qualifier_Error_Code(m.Value))};
         pos_ = m.Last + 1;
         return m.Value;
     }
@@ -226,7 +225,6 @@ private:
                                        " in double quotes (a \"/\" starts a qualifier)";
         return code;
     }
-    [[noreturn]] void Qualifier_Failure_Throw(Command_Code code) { throw Parse_Failure{Qualifier_Failure(code)}; }
 
     // The parameters of a code (Blank_First: at least one blank must come before them).
     void Take_Parameters(const Parameters& params, bool blank_first = true) {
@@ -271,9 +269,8 @@ private:
             }
             if (last < 0) last = Word_Before_Blank();
         }
-        token_end_ = last;
         pos_ = last + 1;
-        if (pos_ <= line_.Last() && line_.At(pos_) == '"') ++pos_;
+        if (pos_ <= line_.Last() && line_.At(pos_) == '"') ++pos_;  // the closing quote
         Store(target, Cut_Spaces(line_.Slice(start, last)));
     }
 
@@ -323,8 +320,8 @@ private:
 
     Text_View line_;
     int pos_;
-    int token_end_ = 0;
-    int slash_ = 0;  // the "/" of the last qualifier
+    int token_end_ = 0;  // the last index of the verb word
+    int slash_ = 0;      // the "/" of the last qualifier
     bool ask_optional_;
     bool interactive_;
 };
@@ -393,14 +390,34 @@ Command_Code Parse_Line(Text_View line, bool interactive) {
     return code;
 }
 
-Command_Code Get_From_Console() {
-    std::string line;
+namespace {
+
+// The next line from the console with the prompt "| "; none when the console was stopped.
+std::optional<std::string> Next_Line() {
     try {
-        line = Scale_Win_Interface::Get_Line("| ", true);
+        return Scale_Win_Interface::Get_Line("| ", true);
     } catch (const Scale_Win_Interface::Stopped&) {
-        return CC::LEAVE;
+        return std::nullopt;
     }
-    return Parse_Line(line, true);
+}
+
+}  // namespace
+
+Command_Code Read_Next_Command(Text_View parameters) {
+    const std::optional<std::string> line = Next_Line();
+    if (!line) return CC::LEAVE;
+    Text substituted;
+    try {
+        substituted = Scale_Substitution::Substitute(*line, parameters);
+    } catch (const Scale_Substitution::PARAMETER_NOT_FOUND&) {
+        return CC::MISSING_PARAMETER;
+    }
+    return Parse_Line(substituted, true);
+}
+
+Command_Code Get_From_Console() {
+    const std::optional<std::string> line = Next_Line();
+    return line ? Parse_Line(*line, true) : CC::LEAVE;
 }
 
 const std::string& Parameter_1() { return The_State().Parameters[0].Str(); }

@@ -26,9 +26,14 @@ inline constexpr int Parameter_Capacity = 1024;
 // (ITERATE): a missing parameter is MISSING_PARAMETER and nothing is recorded or changed.
 Command_Code Parse_Line(Text_View line, bool interactive);
 
-// Reads one line with the prompt "| " from the console (queued answers, the running command
-// file or the command entry, with the expansion of "?" in command-file lines) and parses it as
-// an interactive line; the console's Stopped gives LEAVE.
+// Reads the next line of the running command file (or the next answer) with the prompt "| ",
+// with the expansion of "?" in command-file lines; replaces its command-file parameter
+// references ('p1' to 'p9') by the words of Parameters and parses it as an interactive line. A
+// reference without a value gives MISSING_PARAMETER, the console's Stopped gives LEAVE; the
+// console's End_Of_File and Cancelled pass to the caller.
+Command_Code Read_Next_Command(Text_View parameters);
+
+// As Read_Next_Command, without the parameter references.
 Command_Code Get_From_Console();
 
 // The parameters of the last parse, empty when not given.

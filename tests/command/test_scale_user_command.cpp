@@ -327,6 +327,8 @@ TEST_F(ParserTest, RecordingByResult) {
     Parse("", true);                        // then missing: the ring
     EXPECT_EQ(console.Command_Lines(), std::vector<std::string>{"load x.orv"});
     EXPECT_EQ(Ring_Lines(), (std::vector<std::string>{"load", "load/c x", "xyz", "load x.orv"}));
+    Parser::Clear_Commands();
+    EXPECT_TRUE(String_Command_Buffer::Is_Empty());
 }
 
 TEST_F(ParserTest, LongLinesAreParsedWholeButKeptCut) {
@@ -341,4 +343,23 @@ TEST_F(ParserTest, LongLinesAreParsedWholeButKeptCut) {
     // Answers that do not fit behind a long pending line are cut.
     EXPECT_EQ(Parse("copy " + std::string(1017, '1'), true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_EQ(Parse("99", true), (Parsed{CC::COPY, std::string(1017, '1'), "", "9"}));
+}
+
+TEST_F(ParserTest, LinesReadFromTheConsole) {
+    console.Answer("load x.orv");
+    EXPECT_EQ(Parser::Get_From_Console(), CC::LOAD);
+    EXPECT_EQ(Parser::Parameter_1(), "x.orv");
+    console.Answer("load 'p2' 'p1'");
+    EXPECT_EQ(Parser::Read_Next_Command("a.orv b.orv"), CC::LOAD);
+    EXPECT_EQ(Parser::Parameter_1(), "b.orv");
+    EXPECT_EQ(Parser::Parameter_2(), "a.orv");
+    EXPECT_EQ(console.Command_Lines().back(), "load b.orv a.orv");
+    console.Answer("load 'p3'");
+    EXPECT_EQ(Parser::Read_Next_Command("a.orv"), CC::MISSING_PARAMETER);
+    // A line read is interactive: a missing parameter is asked for, and the next line answers.
+    console.Answer("load");
+    EXPECT_EQ(Parser::Read_Next_Command(""), CC::INCOMPLETE_COMMAND);
+    console.Answer("z.orv");
+    EXPECT_EQ(Parser::Read_Next_Command(""), CC::LOAD);
+    EXPECT_EQ(Parser::Parameter_1(), "z.orv");
 }
