@@ -12,8 +12,10 @@
 #include "command/scale_user_command.hpp"
 #include "model/scale_desktop.hpp"
 #include "model/scale_math.hpp"
-#include "support/console_script.hpp"
+#include "command/scale_callbacks_startup.hpp"
+#include "support/console_process.hpp"
 #include "support/scale_text.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace {
 
@@ -161,7 +163,8 @@ TEST_F(MemoryCommands, SetCommands) {
 }
 
 TEST(MemoryConsole, ScriptOfMemoryCommands) {
-    const Console_Script::Result r = Console_Script::Run(
+    const Temporary_Directory home;
+    const Console_Process::Result r = Console_Process::Run({},
         "set onerror cont\n"
         "push\npop\npush/pitch\npop/pitch\npush/notation\npop/notation\npush/frequency\npop/frequency\n"
         "undo\n"
@@ -179,7 +182,7 @@ TEST(MemoryConsole, ScriptOfMemoryCommands) {
         "set exclude 0\n"
         "set tolerance 0.25\nset step_unit 3/2\nset first 1\nset diff_degree 2\nset int_steps 3\n"
         "set calc_output all\n"
-        "set pause off\n");
+        "set pause off\n", home.Path().string());
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.errors, "Type any command below here\n"
                         "Nothing to undo\n"
@@ -191,5 +194,5 @@ TEST(MemoryConsole, ScriptOfMemoryCommands) {
                         "Illegal parameter\n"
                         "Illegal parameter\n"
                         "Illegal parameter\n");
-    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.output, Scale_Callbacks::Banner() + "\n");
 }
