@@ -9,8 +9,7 @@ void Open_File(File_Type& file, const std::string& name) {
     file.stream_.clear();
     file.stream_.open(name, std::ios::in | std::ios::binary);
     if (!file.stream_.is_open()) throw NAME_ERROR(name);
-    file.rest_.clear();
-    file.continuing_ = false;
+    file.pieces_.Reset();
 }
 
 void Close_File(File_Type& file) {
@@ -18,7 +17,7 @@ void Close_File(File_Type& file) {
     file.stream_.close();
 }
 
-std::optional<File_Type::Piece> File_Type::Next_Piece() {
+std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
     constexpr size_t capacity = Line_Capacity;
     if (continuing_) {
         Piece piece{rest_.substr(0, capacity), false};
@@ -27,8 +26,8 @@ std::optional<File_Type::Piece> File_Type::Next_Piece() {
         return piece;
     }
     std::string line;
-    if (!std::getline(stream_, line)) {
-        if (stream_.bad()) throw DEVICE_ERROR();
+    if (!std::getline(stream, line)) {
+        if (stream.bad()) throw DEVICE_ERROR();
         return std::nullopt;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -42,7 +41,7 @@ std::optional<File_Type::Piece> File_Type::Next_Piece() {
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {
     if (!file.Is_Open()) throw USE_ERROR();
-    while (auto piece = file.Next_Piece()) {
+    while (auto piece = file.pieces_.Next_Piece(file.stream_)) {
         std::string& text = piece->text;
         if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
         if (text.size() >= 2 && text[1] == '!') return text.substr(1);

@@ -16,6 +16,27 @@ namespace Parameter_Input {
 
 constexpr int Line_Capacity = 256;
 
+// The lines of an open stream in pieces of at most Line_Capacity characters, LF or CR LF line
+// ends removed. The data files of the program are read through it.
+class Piece_Reader {
+public:
+    struct Piece {
+        std::string text;
+        bool line_start;  // the piece begins a line (rather than continuing a long one)
+    };
+    // Starts over on a newly opened stream.
+    void Reset() {
+        rest_.clear();
+        continuing_ = false;
+    }
+    // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails.
+    std::optional<Piece> Next_Piece(std::istream& stream);
+
+private:
+    std::string rest_;  // what is left of a line longer than one piece
+    bool continuing_ = false;
+};
+
 class File_Type {
 public:
     File_Type() = default;
@@ -26,15 +47,8 @@ private:
     friend void Close_File(File_Type& file);
     friend std::optional<std::string> Get_Data_Line(File_Type& file);
 
-    struct Piece {
-        std::string text;
-        bool line_start;  // the piece begins a line (rather than continuing a long one)
-    };
-    std::optional<Piece> Next_Piece();
-
     std::ifstream stream_;
-    std::string rest_;       // what is left of a line longer than one piece
-    bool continuing_ = false;
+    Piece_Reader pieces_;
 };
 
 // Opens the named file for reading; NAME_ERROR when it cannot be opened, USE_ERROR when File is

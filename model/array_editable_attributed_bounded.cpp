@@ -17,28 +17,11 @@ using Persist_Exceptions::OPEN_ERROR;
 Line_Source::Line_Source(const std::string& name) { stream_.open(name, std::ios::in | std::ios::binary); }
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
-    constexpr size_t capacity = Line_Capacity;
-    for (;;) {
-        if (continuing_) {
-            std::string piece = rest_.substr(0, capacity);
-            rest_.erase(0, capacity);
-            continuing_ = !rest_.empty();
-            return piece;
-        }
-        std::string line;
-        if (!std::getline(stream_, line)) {
-            if (stream_.bad()) throw DEVICE_ERROR();
-            return std::nullopt;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == Comment_Character) continue;
-        if (line.size() > capacity) {
-            rest_ = line.substr(capacity);
-            continuing_ = true;
-            line.resize(capacity);
-        }
-        return line;
+    while (auto piece = pieces_.Next_Piece(stream_)) {
+        if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
+        return std::move(piece->text);
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> Line_Source::Next_Item_Line() {

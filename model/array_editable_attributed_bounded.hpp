@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "foundation/errors.hpp"
+#include "foundation/parameter_input.hpp"
 #include "foundation/text.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
 
-constexpr int Line_Capacity = 256;
+constexpr int Line_Capacity = Parameter_Input::Line_Capacity;
 constexpr char Comment_Character = '!';
 
 // The data lines of a text file. DEVICE_ERROR when reading fails.
@@ -38,8 +39,7 @@ public:
 
 private:
     std::ifstream stream_;
-    std::string rest_;  // what is left of a line longer than one piece
-    bool continuing_ = false;
+    Parameter_Input::Piece_Reader pieces_;
 };
 
 // The message of a raising point of the template inside a format instance.

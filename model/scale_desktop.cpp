@@ -40,6 +40,7 @@ struct State {
     std::vector<Slot_Record> slots;  // 0 .. last_slot
     Variable_Length::Var_String work_description{Description_Capacity};  // description -1
     std::vector<Pitch> pitch_memories;  // 0 .. pitches_count
+    Note_Map::Key_Map current_map{Scale_Parameters::Max_Map_Size()};
     Variable_Length::Var_String last_file{File_Name_Capacity};
     Variable_Length::Var_String interval_file{File_Name_Capacity};
     Variable_Length::Var_String exclude_text{Exclude_Capacity};
@@ -198,6 +199,10 @@ Pitch& Pitch_Memory(int32_t m) {
     if (m < 0 || m > s.pitches_count) throw CONSTRAINT_ERROR();
     return s.pitch_memories[static_cast<size_t>(m)];
 }
+
+// ---- Keyboard mapping -------------------------------------------------------------------------
+
+Note_Map::Key_Map& Current_Map() { return The_State().current_map; }
 
 // ---- Memory commands ----------------------------------------------------------------------------
 

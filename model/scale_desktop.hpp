@@ -19,6 +19,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
 #include "foundation/variable_length.hpp"
+#include "model/note_map.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_attribute.hpp"
 #include "model/scale_bounded.hpp"
@@ -82,6 +83,12 @@ std::string Note_Name_Of_Degree(int32_t degree);
 
 // Memory M (0 .. Pitches_Count); CONSTRAINT_ERROR outside.
 Pitch& Pitch_Memory(int32_t m);
+
+// ---- Keyboard mapping -------------------------------------------------------------------------
+
+// The current keyboard mapping, of capacity Max_Map_Size: linear, keys 0 to 127, middle and
+// reference key 60 at 261.6255653005986 Hz at start.
+Note_Map::Key_Map& Current_Map();
 
 // ---- Program-wide values ------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "model/scale_desktop_private.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
+#include "notation/pitch_notations_reading.hpp"
 
 namespace Scale_Desktop {
 
@@ -172,9 +173,9 @@ void Set_Frequency(Text_View frequency, Text_View degree) {
                 if (String_Utilities::Equal(Note_Name_Of_Degree(i), degree, false)) d = i;
             if (!d) {
                 if (s.Count() == 0) Parameter_Error(688);
-                // The pitch of a note name of the notation system comes from the notation
-                // module's reader of note names, which does not exist yet.
-                const Pitch p = Checked_Read([&]() -> Pitch { Parameter_Error(690); }, 690);
+                const Pitch p = Checked_Read(
+                    [&] { return Pitch_Notations::Value_Of_Note(degree.Chars(), Pitch_Notations::Current_Notation); },
+                    690);
                 const int32_t i = Scale_Utilities::Nearest_Degree(s, p);
                 const double distance = std::abs(Scale_Bounded::Octaves_Of(s, i) - Pitches::Log2_Of(p));
                 if (distance > Pitch_Notations::Step_Cents_Of(Pitch_Notations::Current_Notation, Tolerance))

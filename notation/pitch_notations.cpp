@@ -388,6 +388,7 @@ void Initialize() {
     Current_Notation = E12;
     Sag_Definitions.fill(E12);
     Detail::Initialize_Sagittal();
+    Detail::Initialize_Sagittal_Ji();
     Detail::Initialize_Linear();
     Detail::Initialize_Structure();
 }

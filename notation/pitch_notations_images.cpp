@@ -14,6 +14,7 @@
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "notation/pitch_notations_reading.hpp"
 
 namespace Pitch_Notations {
 
@@ -73,13 +74,14 @@ bool Is_Sagittal_Weighted(Notation_Code Code) {
     return Code == S36 || (Code >= T19 && Code <= T72) || Is_Sagittal_Et(Code);
 }
 
-// The position of a nominal letter of a system within the period (0 to 1), when the letter
-// is one of the system's nominals.
+// The position within the period (0 to 1) of the note of the name's first character, when that
+// character is a name of the system.
 std::optional<double> Nominal_Position(char Letter, Notation_Code Code) {
-    const std::string_view Letters = Detail::Spelling_Letters(Code);
-    const size_t Index = Letters.find(Letter);
-    if (Index == std::string_view::npos) return std::nullopt;
-    return static_cast<double>(Detail::Spelling_Nominals(Code)[Index]) / Division_Of(Code);
+    try {
+        return Pitches::Log2_Of(Value_Of_Note(std::string_view(&Letter, 1), Code)) / Period_Value_Of(Code);
+    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace

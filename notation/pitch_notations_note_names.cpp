@@ -3,12 +3,14 @@
 // accidental looked up by its alteration.
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/checked.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
+#include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
 
 namespace Pitch_Notations {
@@ -27,27 +29,7 @@ constexpr std::array<int, 10> EL99_Nominals = {0, 11, 22, 33, 44, 55, 66, 77, 88
 constexpr std::array<int, 10> EL171_Nominals = {0, 19, 38, 57, 76, 95, 114, 133, 152, 171};
 constexpr std::array<int, 10> EL441_Nominals = {0, 49, 98, 147, 196, 245, 294, 343, 392, 441};
 
-// What the frame finds out about a pitch and a system, and the name being written.
-struct Frame {
-    explicit Frame(Notation_Code System) : Code(System) {}
-
-    Notation_Code Code;
-    bool Exact = false;
-    int Division = 0;
-    int Degree = 0;
-    Step_And_Fifth Result;
-    Nominal_Array Nominals{};
-    std::string Buffer = std::string(13, ' ');
-    int Length = 10;
-
-    // Writes Text from Column (counted from 1); CONSTRAINT_ERROR beyond the buffer.
-    void Write(int Column, std::string_view Text) {
-        if (Column < 1 || Column - 1 + Text.size() > Buffer.size())
-            throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-note_names", 2));
-        Buffer.replace(static_cast<size_t>(Column) - 1, Text.size(), Text);
-    }
-    std::string Name() const { return Buffer.substr(0, static_cast<size_t>(Length)); }
-};
+using Detail::Name_Frame;
 
 struct Variant_Layout {
     std::string_view Letters;
@@ -71,32 +53,18 @@ Variant_Layout Layout_Of(Detail::Spelling_Variant Variant) {
     throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-note_names", 1));
 }
 
-// The spelling of the degree by the nominal below and the nominal above it.
-void Spell_By_Nominals(Frame& F, Detail::Spelling_Variant Variant) {
+// The spelling of a system of the family, by its own nominals and accidental table.
+void Spell_System(Name_Frame& F, Detail::Spelling_Variant Variant) {
     const Variant_Layout Layout = Layout_Of(Variant);
     if (Layout.Length != 0) F.Length = Layout.Length;
     if (!F.Exact) return;
-    const Detail::Accidental_Table& Table = Detail::Accidental_Table_Of(F.Code);
     const std::vector<int> Nominals = Detail::Spelling_Nominals(F.Code);
-    const Detail::Nominal_Pair N = Detail::Find_Nominals(F.Degree, Nominals, F.Code);
-    auto Accidental = [&](int A) { return Layout.Direct ? Table.Entry(A) : Detail::Accidental_Text(A, Table); };
-    auto Spell = [&](int Column, int Letter, int A) {
-        F.Write(Column, Layout.Letters.substr(static_cast<size_t>(Letter), 1));
-        F.Write(Column + 1, Accidental(A));
-    };
-    const bool First_Fits = std::abs(N.A1) <= Table.Last;
-    const bool Second_Fits = std::abs(N.A2) <= Table.Last;
-    if (First_Fits) {
-        Spell(1, N.L1, N.A1);
-        if ((N.A1 != 0 || Layout.Spell_Naturals) && Second_Fits) Spell(Layout.Second_Column, N.L2, N.A2);
-    } else if (Second_Fits) {
-        Spell(1, N.L2, N.A2);
-    }
+    Detail::Spell_By_Nominals(F, Variant, Detail::Accidental_Table_Of(F.Code), Nominals, F.Degree);
 }
 
 // 12-tone equal: the letter and sharps or flats up to double ones, the spelling from above also
 // for a natural.
-void Name_E12(Frame& F) {
+void Name_E12(Name_Frame& F) {
     if (!F.Exact) return;
     static constexpr std::string_view Accidentals[] = {"bb", "b", "", "#", "x"};
     const Detail::Nominal_Pair N = Detail::Find_Nominals(F.Degree, F.Nominals, F.Code);
@@ -110,7 +78,7 @@ void Name_E12(Frame& F) {
 
 // E20 and E25 share letters between nominals that coincide: the base is also B, the degree of
 // F also E, and the top degrees of E20 are spelled from B.
-void Name_Pentatonic_Overrides(Frame& F) {
+void Name_Pentatonic_Overrides(Name_Frame& F) {
     if (!F.Exact) return;
     if (F.Degree == 0) F.Write(1, "C    B    ");
     if ((F.Code == E20 && F.Degree == 8) || (F.Code == E25 && F.Degree == 10)) F.Write(1, "F    E    ");
@@ -118,6 +86,31 @@ void Name_Pentatonic_Overrides(Frame& F) {
 }
 
 }  // namespace
+
+void Detail::Name_Frame::Write(int Column, std::string_view Text) {
+    if (Column < 1 || Column - 1 + Text.size() > Buffer.size())
+        throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-note_names", 2));
+    Buffer.replace(static_cast<size_t>(Column) - 1, Text.size(), Text);
+}
+
+void Detail::Spell_By_Nominals(Name_Frame& F, Spelling_Variant Variant, const Accidental_Table& Table,
+                               std::span<const int> Nominals, int Degree) {
+    const Variant_Layout Layout = Layout_Of(Variant);
+    const Nominal_Pair N = Find_Nominals(Degree, Nominals, F.Code);
+    auto Accidental = [&](int A) { return Layout.Direct ? Table.Entry(A) : Accidental_Text(A, Table); };
+    auto Spell = [&](int Column, int Letter, int A) {
+        F.Write(Column, Layout.Letters.substr(static_cast<size_t>(Letter), 1));
+        F.Write(Column + 1, Accidental(A));
+    };
+    const bool First_Fits = std::abs(N.A1) <= Table.Last;
+    const bool Second_Fits = std::abs(N.A2) <= Table.Last;
+    if (First_Fits) {
+        Spell(1, N.L1, N.A1);
+        if ((N.A1 != 0 || Layout.Spell_Naturals) && Second_Fits) Spell(Layout.Second_Column, N.L2, N.A2);
+    } else if (Second_Fits) {
+        Spell(1, N.L2, N.A2);
+    }
+}
 
 std::vector<int> Detail::Spelling_Nominals(Notation_Code Code) {
     auto Of = [](const auto& A) { return std::vector<int>(A.begin(), A.end()); };
@@ -177,21 +170,28 @@ Detail::Nominal_Pair Detail::Find_Nominals(int Degree, std::span<const int> Nomi
 
 std::string Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::Pitch& Offset, double Tolerance) {
     const Pitches::Pitch X = Pitches::Multiply(P, Offset);
-    Frame F(Code);
+    if (std::optional<std::string> Name = Ratio_Notation_Name(X, Code)) return *Name;
+    Name_Frame F(Code);
     F.Exact = (Code == V31 || Code == P36 || Code == EITZ || Code == EITZ7) ||
               Has_Note_Name(P, Code, Offset, Tolerance);
     F.Division = Division_Of(Code);
-    const double Size = Pitches::Log2_Of(X);
+    F.Size = Pitches::Log2_Of(X);
+    F.Tolerance = Tolerance;
     Nominals_Of(Code, F.Result, F.Nominals);
-    const int K = Scale_Math::Rounded_Quotient(Size, F.Result.Step);
-    F.Degree = Checked::Mod(K, F.Division);
+    F.Steps = Scale_Math::Rounded_Quotient(F.Size, F.Result.Step);
+    if (Code == P7) F.Steps = Detail::P7_Degree(F.Steps, F.Size);
+    F.Degree = Checked::Mod(F.Steps, F.Division);
 
     const Detail::Spelling_Variant Variant = Detail::Spelling_Variant_Of(Code);
     if (Variant != Detail::Spelling_Variant::None) {
-        Spell_By_Nominals(F, Variant);
+        Spell_System(F, Variant);
         if (Code == E20 || Code == E25) Name_Pentatonic_Overrides(F);
     } else if (Code == E12) {
         Name_E12(F);
+    } else if (Detail::Has_Name_List(Code)) {
+        return Detail::Listed_Name(F);
+    } else if (Detail::Has_Computed_Name(Code)) {
+        return Detail::Computed_Name(F, X);
     }
     return F.Name();
 }

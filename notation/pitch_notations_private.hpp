@@ -1,6 +1,7 @@
 // Internals shared by the parts of the notation module.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +75,59 @@ Nominal_Pair Find_Nominals(int Degree, std::span<const int> Nominals, Notation_C
 std::vector<int> Spelling_Nominals(Notation_Code Code);
 std::string_view Spelling_Letters(Notation_Code Code);
 
+// What the frame of Note_Name finds out about a pitch and a system, and the name being written:
+// a buffer of 13 blanks of which the first Length characters are the name.
+struct Name_Frame {
+    explicit Name_Frame(Notation_Code System) : Code(System) {}
+
+    Notation_Code Code;
+    bool Exact = false;       // the pitch lies on the system's grid
+    double Size = 0.0;        // of the pitch times the offset, in octaves
+    double Tolerance = 0.0;   // as passed to Note_Name
+    int Division = 0;
+    int Steps = 0;            // the nearest whole number of steps
+    int Degree = 0;           // Steps mod Division
+    Step_And_Fifth Result;
+    Nominal_Array Nominals{};
+    std::string Buffer = std::string(13, ' ');
+    int Length = 10;
+
+    // Writes Text from Column (counted from 1); CONSTRAINT_ERROR beyond the buffer.
+    void Write(int Column, std::string_view Text);
+    std::string Name() const { return Buffer.substr(0, static_cast<size_t>(Length)); }
+};
+
+// The spelling of Degree by the nominals around it (positions Nominals, letters of the variant)
+// with the accidentals of Table, written into the frame's buffer as the variant lays it out.
+void Spell_By_Nominals(Name_Frame& F, Spelling_Variant Variant, const Accidental_Table& Table,
+                       std::span<const int> Nominals, int Degree);
+
+// The systems named from a list of names (one per degree, or for a subset of the degrees) and
+// the name of the frame's degree from it.
+bool Has_Name_List(Notation_Code Code);
+std::string Listed_Name(Name_Frame& F);
+// P7 takes its degree by cents: the degree (0 to 6) for the nearest step count K of a pitch of
+// Size octaves.
+int P7_Degree(int K, double Size);
+
+// The systems whose names a rule of their own computes (F31, the cents notations, the tripod,
+// decimal and twelve-letter notations, V31, P55, T55, the Sagittal equal temperaments, LT), and
+// the name of the frame's pitch X.
+bool Has_Computed_Name(Notation_Code Code);
+std::string Computed_Name(Name_Frame& F, const Pitches::Pitch& X);
+// Pieces of the computed names: the alteration in cents of C1200 (4 characters) and the
+// quarter-tone sign and remainder of C1200Q (5 characters); the ten nominal positions of a
+// tripod system (0, g, 2g, e, e + g, e + 2g, 2e, 2e + g, 2e + 2g and the division, with e the
+// steps of 380 cents and g those of 120 cents); the LT name of the pitch X.
+std::string Cents_Alteration_Text(int Cents);
+std::string Quarter_Tone_Offset_Text(int Cents);
+std::array<int, 10> Tripod_Nominals(Notation_Code Code);
+std::string Linear_Notation_Name(const Pitches::Pitch& X);
+// The nominals of a Sagittal equal-temperament definition from its fifth c and division h (C 0,
+// D 2c - h, E 4c - 2h, F h - c, G c, A 3c - h, B 5c - 2h, upper C h), with the step size and
+// the fifth; CONSTRAINT_ERROR for a code that is no Sagittal equal-temperament system.
+Step_And_Fifth Sagittal_Nominals(Notation_Code Definition, Nominal_Array& Nominals);
+
 // The start state of the structure tables (alternative fifths, flag from the settings).
 void Initialize_Structure();
 // The code whose text is Name, without regard to letter case, whether available or not.
@@ -81,6 +135,13 @@ std::optional<Notation_Code> Find_Code(std::string_view Name);
 
 // The start state of the Sagittal symbol table: empty, with the capacity Sag_Acc_Count.
 void Initialize_Sagittal();
+// The start state of the Sagittal JI symbol table: empty, no system loaded.
+void Initialize_Sagittal_Ji();
+// The lines of a symbol file of the home directory, each cut into pieces of at most 160
+// characters (LF or CR LF line ends); nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name);
+// The tokens of a line, separated by runs of blanks and tabs.
+std::vector<std::string> Tokens_Of(const std::string& Line);
 
 // The division, period, generator size (octaves) and offset of the linear-temperament notation.
 int Lt_Division();

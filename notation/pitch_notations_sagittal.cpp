@@ -18,6 +18,7 @@
 #include "command/scale_win_interface.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
 #include "notation/pitch_notations.hpp"
+#include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
 
 namespace Pitch_Notations {
@@ -71,11 +72,6 @@ std::string Replace_All(std::string_view Text, char From, std::string_view To) {
             R += C;
     }
     return R;
-}
-
-std::string Trimmed(std::string_view Text) {
-    const size_t Last = Text.find_last_not_of(' ');
-    return std::string(Last == std::string_view::npos ? std::string_view() : Text.substr(0, Last + 1));
 }
 
 // ---- The symbol forms ---------------------------------------------------------------------
@@ -188,9 +184,7 @@ const Short_Row Short_Table[] = {
 };
 
 // The long form: "N" (double shaft) becomes "||", then "M" (triple shaft) "|||".
-std::string Long_Form(const std::string& Symbol) {
-    return Field(Replace_All(Replace_All(Trimmed(Symbol), 'N', "||"), 'M', "|||"));
-}
+std::string Long_Form(const std::string& Symbol) { return Field(Long_Sagittal_Form(Symbol)); }
 
 // The mixed form: a triple shaft is the sharp before the single-shaft symbol; a double-shaft
 // symbol of the mixed table is its mixed text, an X-shaft one the same with the double sharp.
@@ -217,39 +211,6 @@ std::string Short_Form(const std::string& Symbol) {
 }
 
 // ---- Reading the file ---------------------------------------------------------------------
-
-// The lines of the file, each cut into pieces of at most 160 characters; nothing when the file
-// cannot be opened. Line ends are LF or CR LF.
-std::optional<std::vector<std::string>> Read_Lines() {
-    std::ifstream In(Scale_Home::Home_File(File_Name), std::ios::binary);
-    if (!In) return std::nullopt;
-    const std::string All((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    std::vector<std::string> Lines;
-    for (size_t At = 0; At < All.size();) {
-        size_t End = All.find('\n', At);
-        if (End == std::string::npos) End = All.size();
-        std::string_view Line(All.data() + At, End - At);
-        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-        do {
-            Lines.emplace_back(Line.substr(0, Line_Piece));
-            Line.remove_prefix(std::min(Line.size(), Line_Piece));
-        } while (!Line.empty());
-        At = End + 1;
-    }
-    return Lines;
-}
-
-// The tokens of a line, separated by runs of blanks and tabs.
-std::vector<std::string> Tokens_Of(const std::string& Line) {
-    String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
-    String_Utilities::Start(Scanner, Line);
-    std::vector<std::string> Tokens;
-    for (;;) {
-        String_Utilities::Next_Token(Scanner, "\t ");
-        if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
-        Tokens.push_back(String_Utilities::Token(Scanner).chars);
-    }
-}
 
 // The catalogue system "SA" followed by Division (and Suffix), if there is one.
 std::optional<Notation_Code> Sagittal_Name(const std::string& Division, std::string_view Suffix = {}) {
@@ -284,7 +245,7 @@ class Loader {
 public:
     // False when the load must stop.
     bool Read(const std::string& Line) {
-        const std::vector<std::string> Tokens = Tokens_Of(Line);
+        const std::vector<std::string> Tokens = Detail::Tokens_Of(Line);
         if (Tokens.empty()) return true;
         if (Tokens[0] == "d" || Tokens[0] == "n") return Open_Definition(Line, Tokens);
         if (Tokens[0] == "s") {
@@ -374,7 +335,7 @@ private:
 
 void Load_Sag_Et_File() {
     State.Count = 0;
-    const std::optional<std::vector<std::string>> Lines = Read_Lines();
+    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
     if (!Lines) return;
     Loader Load;
     bool Whole = true;
@@ -392,12 +353,12 @@ void Load_Sag_Et_File() {
 }
 
 void Check_Sag_Et_File() {
-    const std::optional<std::vector<std::string>> Lines = Read_Lines();
+    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
     if (!Lines) return;
     for (const std::string& Line : *Lines) {
         if (Line.empty() || Line[0] == '!') continue;
         try {
-            const std::vector<std::string> Tokens = Tokens_Of(Line);
+            const std::vector<std::string> Tokens = Detail::Tokens_Of(Line);
             if (Tokens.empty()) continue;
             bool Go_On = true;
             if (Tokens[0] == "d" || Tokens[0] == "n") {
@@ -463,6 +424,36 @@ int Sag_First(Notation_Code Code) { return Definition_Of(Code).First; }
 int Sag_Last(Notation_Code Code) { return Definition_Of(Code).Last; }
 
 namespace Detail {
+
+std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name) {
+    std::ifstream In(Scale_Home::Home_File(Name), std::ios::binary);
+    if (!In) return std::nullopt;
+    const std::string All((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::vector<std::string> Lines;
+    for (size_t At = 0; At < All.size();) {
+        size_t End = All.find('\n', At);
+        if (End == std::string::npos) End = All.size();
+        std::string_view Line(All.data() + At, End - At);
+        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        do {
+            Lines.emplace_back(Line.substr(0, Line_Piece));
+            Line.remove_prefix(std::min(Line.size(), Line_Piece));
+        } while (!Line.empty());
+        At = End + 1;
+    }
+    return Lines;
+}
+
+std::vector<std::string> Tokens_Of(const std::string& Line) {
+    String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
+    String_Utilities::Start(Scanner, Line);
+    std::vector<std::string> Tokens;
+    for (;;) {
+        String_Utilities::Next_Token(Scanner, "\t ");
+        if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
+        Tokens.push_back(String_Utilities::Token(Scanner).chars);
+    }
+}
 
 void Initialize_Sagittal() {
     State = Sagittal_State{};

@@ -283,3 +283,12 @@ TEST_F(ConsoleInputTest, CommandFileThatCannotBeOpenedLeavesTheIndent) {
     swi::Install_Command_File_Input(nullptr);
     EXPECT_THROW(swi::Open_Command_File("x.cmd"), swi::Open_Error);
 }
+
+TEST_F(ConsoleInputTest, TypedAnswersAreConvertedToTheInternalText) {
+    capture.Answer("caf\xC3\xA9");
+    EXPECT_EQ(swi::Get_Answer("Give filename: "), "caf\xE9");
+    capture.Answer("x \xE2\x86\x92 y");  // cannot be converted: the empty answer
+    EXPECT_EQ(swi::Get_Answer("Give filename: "), "");
+    swi::Add_Deferred_Line("r\xE9");     // queued answers are internal text already
+    EXPECT_EQ(swi::Get_Answer("Give filename: "), "r\xE9");
+}

@@ -385,3 +385,25 @@ TEST_F(ConsoleOutputTest, IterateKeepsTheLineCountAcrossUnits) {
     EXPECT_EQ(swi::Line_Count(), 0);
     swi::End_Output();
 }
+
+TEST_F(ConsoleOutputTest, InternalTextIsShownAsUtf8AndCopiedUnconverted) {
+    Temp_Dir dir;
+    swi::Open_Output_File(dir.File("copy.txt"));
+    swi::Begin_Output(false);
+    swi::Put_Line("r\xE9sum\xE9");            // Latin-1
+    swi::Put_Line("caf\xC3\xA9");             // already UTF-8: unchanged
+    swi::Put_Line("\xC3\xA9 then \xE9");      // valid at first, Latin-1 later: converted whole
+    swi::End_Output();
+    swi::Close_Output_File();
+    EXPECT_EQ(capture.Output(), "r\xC3\xA9sum\xC3\xA9\ncaf\xC3\xA9\n\xC3\x83\xC2\xA9 then \xC3\xA9\n");
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), "r\xE9sum\xE9\ncaf\xC3\xA9\n\xC3\xA9 then \xE9\n");
+}
+
+TEST_F(ConsoleOutputTest, DisplayTextConversions) {
+    EXPECT_EQ(swi::To_Display_Text(""), "");
+    EXPECT_EQ(swi::To_Display_Text("plain"), "plain");
+    EXPECT_EQ(swi::To_Display_Text("\xE9"), "\xC3\xA9");
+    EXPECT_EQ(swi::From_Display_Text("caf\xC3\xA9"), "caf\xE9");
+    EXPECT_EQ(swi::From_Display_Text("\xE2\x86\x92"), "");  // beyond Latin-1
+    EXPECT_EQ(swi::From_Display_Text("caf\xE9"), "");        // not UTF-8
+}

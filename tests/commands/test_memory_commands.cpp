@@ -12,7 +12,10 @@
 #include "command/scale_user_command.hpp"
 #include "model/scale_desktop.hpp"
 #include "model/scale_math.hpp"
+#include "command/scale_callbacks_startup.hpp"
+#include "support/console_process.hpp"
 #include "support/scale_text.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace {
 
@@ -157,4 +160,39 @@ TEST_F(MemoryCommands, SetCommands) {
     EXPECT_EQ(Run({"set calc_output lots"}), Lines{"Illegal parameter"});
     EXPECT_EQ(Run({"set pause maybe"}), Lines{"Illegal parameter"});
     EXPECT_TRUE(Run({"set pause off"}).empty());
+}
+
+TEST(MemoryConsole, ScriptOfMemoryCommands) {
+    const Temporary_Directory home;
+    const Console_Process::Result r = Console_Process::Run({},
+        "set onerror cont\n"
+        "push\npop\npush/pitch\npop/pitch\npush/notation\npop/notation\npush/frequency\npop/frequency\n"
+        "undo\n"
+        "undo 0\n"
+        "undo -1\n"
+        "undo\n"  // the empty scale that UNDO -1 recorded is nothing to undo
+        "clear 41\n"
+        "copy 3 x\n"
+        "copy/pitch 5/4 $11\n"
+        "copy/pitch %3%99 1\n"
+        "swap 1 2\nswap/pitch 0 1\nclear/all\nclear n\n"
+        "set frequency 440 9\n"
+        "set frequency 0\n"
+        "set exclude 1,10;16\n"
+        "set exclude 0\n"
+        "set tolerance 0.25\nset step_unit 3/2\nset first 1\nset diff_degree 2\nset int_steps 3\n"
+        "set calc_output all\n"
+        "set pause off\n", home.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "Type any command below here\n"
+                        "Nothing to undo\n"
+                        "Nothing to undo\n"
+                        "Nothing to undo\n"
+                        "Scale does not exist\n"
+                        "Illegal parameter\n"
+                        "Pitch memory does not exist\n"
+                        "Illegal parameter\n"
+                        "Illegal parameter\n"
+                        "Illegal parameter\n");
+    EXPECT_EQ(r.output, Scale_Callbacks::Banner() + "\n");
 }

@@ -69,6 +69,15 @@ TEST_F(Desktop, StartState) {
     EXPECT_THROW(Pitch_Memory(11), CONSTRAINT_ERROR);
     EXPECT_THROW(Description_Of(-2), CONSTRAINT_ERROR);
     EXPECT_EQ(Description_Of(-1), "");
+    const Note_Map::Attributes& map = Current_Map().Header();
+    EXPECT_EQ(Current_Map().Max_Size(), 128);
+    EXPECT_EQ(map.Size, 0);
+    EXPECT_EQ(map.First_Key, 0);
+    EXPECT_EQ(map.Last_Key, 127);
+    EXPECT_EQ(map.Middle_Key, 60);
+    EXPECT_EQ(map.Reference_Key, 60);
+    EXPECT_EQ(map.Reference_Frequency, 261.6255653005986);
+    EXPECT_EQ(map.Octave_Degree, 0);
 }
 
 TEST_F(Desktop, DescriptionsTravelWithTheirScales) {
@@ -604,6 +613,16 @@ TEST_F(Desktop, SetFrequency) {
     EXPECT_DOUBLE_EQ(Base_Frequency, 2 * 261.6255653005986);
     EXPECT_EQ(Note_Name_Of_Degree(9), "A");
     EXPECT_EQ(Note_Name_Of_Degree(-2), "Bb");
+    // A name that no degree carries: the degree nearest to the pitch of the name, within the
+    // tolerance (degree 1 is named Db, and C# is the same step).
+    Set_Frequency("277.1826309768721", "c#");
+    EXPECT_NEAR(Base_Frequency, 261.6255653005986, 1e-9);
+    Put(0, "9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    Set_Frequency("440", "Bbb");
+    EXPECT_DOUBLE_EQ(Base_Frequency, 440.0 * 3 / 5);
+    EXPECT_THROW(Set_Frequency("440", "F#"), PARAMETER_ERROR);
+    EXPECT_THROW(Set_Frequency("440", "H"), PARAMETER_ERROR);
+    Put(0, Twelve());
     const double kept = Base_Frequency;
     for (const char* bad : {"", "0", "-3", "x"}) {
         EXPECT_THROW(Set_Frequency(bad, ""), PARAMETER_ERROR) << bad;
