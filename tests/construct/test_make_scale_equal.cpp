@@ -137,7 +137,9 @@ TEST(MakeScaleDifferential, SearchKeepsTheSmallestError) {
     for (int32_t t = 6; t <= 20; ++t) {
         try {
             const double e = Solve_Differential(one, 7, Q(3, 2), 2, -36, t);
-            if (e < 1.0e20) EXPECT_LE(std::fabs(best), std::fabs(e) + 1e-12) << t;
+            if (e < 1.0e20) {
+                EXPECT_LE(std::fabs(best), std::fabs(e) + 1e-12) << t;
+            }
         } catch (const Orvel_Error&) {
         }
     }
