@@ -14,17 +14,17 @@ std::string Point(int number) { return Raise_Point("integer_math_lib", number, "
 [[noreturn]] void Compute_Error(int number) { throw Math_Exceptions::COMPUTE_ERROR(Point(number)); }
 [[noreturn]] void Argument_Error(int number) { throw Math_Exceptions::ARGUMENT_ERROR(Point(number)); }
 
-// Divides every factor P out of Rest and returns how many there were.
-int32_t Divide_Out(int32_t& rest, int32_t p) {
+
+}  // namespace
+
+int32_t Divide_Out(int32_t& n, int32_t p) {
     int32_t exponent = 0;
-    while (rest % p == 0) {
-        rest /= p;
+    while (n % p == 0) {
+        n /= p;
         ++exponent;
     }
     return exponent;
 }
-
-}  // namespace
 
 int32_t Gcd(int32_t a, int32_t b) {
     int32_t x = Checked::Abs(a);

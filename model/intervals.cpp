@@ -9,6 +9,7 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/integer_math.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 
@@ -73,16 +74,6 @@ constexpr Quality Qualities[] = {
     {2, 0, -1, 3, "septimal major", "septimale grote"},
     {-2, 0, 1, -1, "septimal minor", "septimale kleine"},
 };
-
-// The exponent of Prime in N, which is divided out of N.
-int Remove_Factor(int32_t& n, int32_t prime) {
-    int exponent = 0;
-    while (n % prime == 0) {
-        n /= prime;
-        ++exponent;
-    }
-    return exponent;
-}
 
 // The ordinal I with its suffix: " 5th", " 21st", " 12th" (Dutch " 5e").
 std::string Ordinal(int32_t i, bool dutch) {
@@ -156,11 +147,11 @@ std::string Compose_Name(Rational r) {
 
     // R = 2**e * c / w with c and w odd.
     int32_t c = r.Numerator, w = r.Denominator;
-    const int32_t e = Remove_Factor(c, 2) - Remove_Factor(w, 2);
+    const int32_t e = Integer_Math::Divide_Out(c, 2) - Integer_Math::Divide_Out(w, 2);
     if (c == 1 && w == 1 && e >= 1) return Octaves_Image(e);
-    const int a = Remove_Factor(c, 3) - Remove_Factor(w, 3);
-    const int b = Remove_Factor(c, 5) - Remove_Factor(w, 5);
-    const int k = Remove_Factor(c, 7) - Remove_Factor(w, 7);
+    const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
+    const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
+    const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
     if (c == 1 && w == 1) {
         for (const Quality& q : Qualities) {
             if (q.three == a && q.five == b && q.seven == k) {

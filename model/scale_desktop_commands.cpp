@@ -17,23 +17,10 @@ namespace Scale_Desktop {
 
 namespace {
 
+using Detail::Checked_Read;
+using Detail::Parameter_Error;
+
 constexpr int Exclude_Capacity = 40;
-
-[[noreturn]] void Parameter_Error(int point) { throw PARAMETER_ERROR(Raise_Point("scale_desktop", point)); }
-
-// Runs Read, turning lexical, argument and range errors into PARAMETER_ERROR.
-template <class Read>
-auto Checked_Read(Read read, int point) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
-        Parameter_Error(point);
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
-        Parameter_Error(point);
-    } catch (const CONSTRAINT_ERROR&) {
-        Parameter_Error(point);
-    }
-}
 
 }  // namespace
 

@@ -12,13 +12,16 @@
 #include "model/intervals.hpp"
 #include "model/scale_desktop.hpp"
 #include "model/scale_math.hpp"
+#include "model/scale_desktop_private.hpp"
 #include "model/scale_utilities.hpp"
 
 namespace Scale_Desktop {
 
 namespace {
 
-[[noreturn]] void Parameter_Error(int point) { throw PARAMETER_ERROR(Raise_Point("scale_desktop", point)); }
+using Detail::Parameter_Error;
+using Detail::Read_Parameter;
+
 [[noreturn]] void Scale_No_Error(int point) { throw SCALE_NO_ERROR(Raise_Point("scale_desktop", point)); }
 [[noreturn]] void Pitch_No_Error(int point) { throw PITCH_NO_ERROR(Raise_Point("scale_desktop", point)); }
 
@@ -41,19 +44,6 @@ int First_Non_Blank(Text_View text) {
     for (int i = text.First(); i <= text.Last(); ++i)
         if (!Is_Blank(text.At(i))) return i;
     Parameter_Error(402);
-}
-
-// Runs Read, turning the lexical and argument errors of the number and pitch readers, and an
-// index outside a scale, into PARAMETER_ERROR.
-template <class Read>
-auto Read_Parameter(Read read, int point) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
-        Parameter_Error(point);
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
-        Parameter_Error(point);
-    }
 }
 
 // A pitch: a reference, or a text read by Read.
