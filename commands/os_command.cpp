@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -14,24 +15,39 @@
 
 namespace Os_Command {
 
-void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+std::vector<std::string> Matching_Files(std::string_view pattern) {
     const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
     const Text_View view(full);
     const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
     const std::string mask(File_Name_Utilities::Simple_Name(view).Chars());
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()), closedir);
-    if (!dir) return;
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(dir.get())) {
-        std::string name = entry->d_name;
-        if (name.empty() || name[0] == '.') continue;
-        if (fnmatch(mask.c_str(), name.c_str(), 0) == 0) names.push_back(std::move(name));
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        throw NO_SUCCESS("Cannot read the directory " + (directory.empty() ? std::string(".") : directory));
     }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] != '.' && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
     dir.reset();
     // The host lists entries in no useful order; walks go by name so that they are repeatable.
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        if (!action(File_Name_Utilities::Compose(directory, name))) return;
+    for (std::string& name : names) name = File_Name_Utilities::Compose(directory, name);
+    return names;
+}
+
+void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+    std::vector<std::string> files;
+    try {
+        files = Matching_Files(pattern);
+    } catch (const NO_SUCCESS&) {
+        return;
+    }
+    for (const std::string& file : files)
+        if (!action(file)) return;
 }
 
 std::string_view Directory_Separator() { return "/"; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/errors.hpp"
 
@@ -13,6 +14,13 @@ namespace Os_Command {
 
 // A host service failed.
 ORVEL_ERROR(NO_SUCCESS, "OS_COMMAND.NO_SUCCESS");
+
+// The entries of the pattern's directory whose names match the pattern's simple name ("*" any
+// run of characters, "?" one character, "[...]" a class), each joined to the pattern's
+// directory part, in the order of their names. An empty pattern searches "*". Hidden entries
+// (names beginning with ".") are left out. A directory that does not exist has no entries;
+// NO_SUCCESS when one that exists cannot be read.
+std::vector<std::string> Matching_Files(std::string_view pattern);
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's
 // simple name ("*" any run of characters, "?" one character, "[...]" a class), joined to the

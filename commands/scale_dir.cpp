@@ -1,14 +1,11 @@
 #include "commands/scale_dir.hpp"
 
-#include <dirent.h>
-#include <fnmatch.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "commands/os_command.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
 
@@ -20,9 +17,6 @@ bool Is_White(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' |
 
 struct File_Closer {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-struct Dir_Closer {
-    void operator()(DIR* dir) const noexcept { closedir(dir); }
 };
 
 // One line of the list file, without its line end; false at the end of the file.
@@ -52,24 +46,14 @@ void Walk_List_File(const std::string& pattern, const std::function<bool(const s
 }
 
 void Walk_Directory(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
-    const std::string directory(File_Name_Utilities::Directory_Part(pattern).Chars());
-    const std::string mask(File_Name_Utilities::Simple_Name(pattern).Chars());
-    std::unique_ptr<DIR, Dir_Closer> dir(opendir(directory.empty() ? "." : directory.c_str()));
-    if (!dir) {
-        if (errno == ENOENT || errno == ENOTDIR) return;
+    std::vector<std::string> files;
+    try {
+        files = Os_Command::Matching_Files(pattern);
+    } catch (const Os_Command::NO_SUCCESS&) {
         throw FILE_ERROR(Raise_Point("scale_dir", 3));
     }
-    std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = readdir(dir.get())) {
-        if (entry->d_name[0] != '.' && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(entry->d_name);
-        errno = 0;
-    }
-    if (errno != 0) throw FILE_ERROR(Raise_Point("scale_dir", 4));
-    dir.reset();
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        if (!action(File_Name_Utilities::Compose(directory, name))) return;
+    for (const std::string& file : files)
+        if (!action(file)) return;
 }
 
 }  // namespace
