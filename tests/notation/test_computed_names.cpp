@@ -9,6 +9,7 @@
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;
@@ -139,17 +140,8 @@ namespace {
 // The Sagittal equal temperaments with the symbol file that ships with the program.
 class Sagittal_Names : public Computed_Names {
 protected:
-    void SetUp() override {
-        setenv("ORVEL_HOME", ORVEL_SOURCE_DIR "/data", 1);
-        Scale_Home::Initialize();
-        Initialize();
-        Load_Sag_Et_File();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Initialize();
-    }
+    void SetUp() override { Load_Sag_Et_File(); }
+    Notation_Home Home{Notation_Home::Shipped()};
 };
 
 }  // namespace

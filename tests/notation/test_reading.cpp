@@ -12,6 +12,7 @@
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_reading.hpp"
+#include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;
@@ -22,17 +23,8 @@ namespace {
 // The notation module with the Sagittal symbol file that ships with the program.
 class Reading : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ORVEL_HOME", ORVEL_SOURCE_DIR "/data", 1);
-        Scale_Home::Initialize();
-        Initialize();
-        Load_Sag_Et_File();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Initialize();
-    }
+    void SetUp() override { Load_Sag_Et_File(); }
+    Notation_Home Home{Notation_Home::Shipped()};
 };
 
 Pitch Degree(Notation_Code Code, int D) {

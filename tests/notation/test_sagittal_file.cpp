@@ -11,6 +11,7 @@
 #include "command/orvel_ini.hpp"
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
+#include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;
@@ -214,16 +215,7 @@ TEST_F(Sagittal_File, AFormThatDoesNotFitChangesNothing) {
 // The file that ships with the program.
 class Shipped_Sagittal_File : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ORVEL_HOME", ORVEL_SOURCE_DIR "/data", 1);
-        Scale_Home::Initialize();
-        Initialize();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Initialize();
-    }
+    Notation_Home Home{Notation_Home::Shipped()};
     Scale_Win_Interface::Capture_Back_End Capture;
 };
 

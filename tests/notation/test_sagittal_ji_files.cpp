@@ -8,6 +8,7 @@
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
+#include "support/notation_home.hpp"
 #include "support/temporary_directory.hpp"
 
 using namespace Pitch_Notations;
@@ -21,19 +22,10 @@ Pitch Ratio(int N, int D) { return Pitches::From_Fraction(N, D); }
 // A home directory of its own, into which the tests write symbol files.
 class Saj_Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ORVEL_HOME", Home.Path().c_str(), 1);
-        Scale_Home::Initialize();
-        Initialize();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Initialize();
-    }
     void Write(const std::string& Name, const std::string& Content) { Home.Write(Name, Content); }
 
     Temporary_Directory Home;
+    Notation_Home Notation{Home.Path().string()};
 };
 
 // A small table: down 81/80, natural, up 81/80 and 33/32, and the largest deviation 60 cents.

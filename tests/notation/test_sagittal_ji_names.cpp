@@ -10,6 +10,7 @@
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
+#include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;
@@ -21,16 +22,7 @@ Pitch Ratio(int N, int D) { return Pitches::From_Fraction(N, D); }
 
 class Saj_Names : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ORVEL_HOME", (std::string(ORVEL_SOURCE_DIR) + "/data").c_str(), 1);
-        Scale_Home::Initialize();
-        Initialize();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Initialize();
-    }
+    Notation_Home Home{Notation_Home::Shipped()};
     static std::string Name(int N, int D, Notation_Code Code) {
         return Note_Name(Ratio(N, D), Code, Pitches::Unison, 0.3333);
     }
