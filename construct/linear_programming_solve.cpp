@@ -9,6 +9,7 @@
 // more than its pivot bound raises INTERNAL_ERROR instead of running on.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "construct/linear_programming.hpp"
@@ -203,20 +204,28 @@ void Pivot_Out_Zero_Artificials(Program_Record& p, Mask& active) {
     }
 }
 
-}  // namespace
-
-void Primal_Phase_1(Program& p) {
+// Whether a phase that serves the states Accepted is to run on P: true in one of them; false
+// once P needs no further phase (solved, not solvable, unbounded); PROGRAM_IN_WRONG_STATE while
+// P waits for another phase, PROGRAM_IS_NULL for no program.
+bool Phase_Applies(const Program& p, std::initializer_list<Program_State> accepted) {
     if (!p) throw PROGRAM_IS_NULL();
+    for (Program_State s : accepted)
+        if (p->State == s) return true;
     switch (p->State) {
         case Program_State::DO_TWO_PHASE:
-            break;
         case Program_State::DO_PRIMAL:
         case Program_State::DO_DUAL:
         case Program_State::DO_DUAL_AND_TWO_PHASE:
             throw PROGRAM_IN_WRONG_STATE();
         default:
-            return;
+            return false;
     }
+}
+
+}  // namespace
+
+void Primal_Phase_1(Program& p) {
+    if (!Phase_Applies(p, {Program_State::DO_TWO_PHASE})) return;
     Program_Record& q = *p;
     if (q.Top_Row != q.First_Constraint - 2) throw INTERNAL_ERROR();
     const int32_t top = q.Top_Row;
@@ -261,17 +270,7 @@ void Primal_Phase_1(Program& p) {
 }
 
 void Primal_Phase_2(Program& p) {
-    if (!p) throw PROGRAM_IS_NULL();
-    switch (p->State) {
-        case Program_State::DO_PRIMAL:
-            break;
-        case Program_State::DO_TWO_PHASE:
-        case Program_State::DO_DUAL:
-        case Program_State::DO_DUAL_AND_TWO_PHASE:
-            throw PROGRAM_IN_WRONG_STATE();
-        default:
-            return;
-    }
+    if (!Phase_Applies(p, {Program_State::DO_PRIMAL})) return;
     Program_Record& q = *p;
     const int32_t objective = q.First_Constraint - 1;
     const Mask active(q.Value_Column, q.Last_Column, true);
@@ -295,17 +294,7 @@ void Primal_Phase_2(Program& p) {
 }
 
 void Dual_Phase(Program& p) {
-    if (!p) throw PROGRAM_IS_NULL();
-    switch (p->State) {
-        case Program_State::DO_DUAL:
-        case Program_State::DO_DUAL_AND_TWO_PHASE:
-            break;
-        case Program_State::DO_TWO_PHASE:
-        case Program_State::DO_PRIMAL:
-            throw PROGRAM_IN_WRONG_STATE();
-        default:
-            return;
-    }
+    if (!Phase_Applies(p, {Program_State::DO_DUAL, Program_State::DO_DUAL_AND_TWO_PHASE})) return;
     Program_Record& q = *p;
     const Matrix& t = q.Tableau;
     const int32_t objective = q.First_Constraint - 1;
