@@ -11,6 +11,7 @@
 
 #include "command/capture_back_end.hpp"
 #include "command/scale_win_interface.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace swi = Scale_Win_Interface;
 
@@ -28,17 +29,6 @@ std::string Read_File(const std::string& name) {
     text << in.rdbuf();
     return text.str();
 }
-
-// A fresh temporary directory, removed with its files afterwards.
-struct Temp_Dir {
-    std::string path;
-    Temp_Dir() {
-        char pattern[] = "/tmp/orvel-console-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Temp_Dir() { std::filesystem::remove_all(path); }
-    std::string File(const char* name) const { return path + "/" + name; }
-};
 
 }  // namespace
 
@@ -280,7 +270,7 @@ TEST_F(ConsoleOutputTest, PagerTakesAQueuedAnswer) {
 }
 
 TEST_F(ConsoleOutputTest, RedLinesAreShownButNotCopied) {
-    Temp_Dir dir;
+    Temporary_Directory dir;
     swi::Open_Output_File(dir.File("copy.txt"));
     EXPECT_TRUE(swi::Output_File_Open());
     swi::Begin_Output(true);
@@ -314,7 +304,7 @@ TEST_F(ConsoleOutputTest, RedLinesAreNeverPagedButCountTowardThePage) {
 }
 
 TEST_F(ConsoleOutputTest, OutputFileReplacesAnExistingFileAndClosesThePreviousCopy) {
-    Temp_Dir dir;
+    Temporary_Directory dir;
     {
         std::ofstream old(dir.File("other.txt"));
         old << "old content\n";
@@ -331,7 +321,7 @@ TEST_F(ConsoleOutputTest, OutputFileReplacesAnExistingFileAndClosesThePreviousCo
 }
 
 TEST_F(ConsoleOutputTest, OutputFileInAMissingDirectoryIsAnOpenErrorAndClosesTheOldCopy) {
-    Temp_Dir dir;
+    Temporary_Directory dir;
     swi::Open_Output_File(dir.File("copy.txt"));
     swi::Begin_Output(false);
     swi::Put_Line("kept");
@@ -387,7 +377,7 @@ TEST_F(ConsoleOutputTest, IterateKeepsTheLineCountAcrossUnits) {
 }
 
 TEST_F(ConsoleOutputTest, InternalTextIsShownAsUtf8AndCopiedUnconverted) {
-    Temp_Dir dir;
+    Temporary_Directory dir;
     swi::Open_Output_File(dir.File("copy.txt"));
     swi::Begin_Output(false);
     swi::Put_Line("r\xE9sum\xE9");            // Latin-1

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/parameter_input.hpp"
+#include "support/temporary_directory.hpp"
 
 using namespace Parameter_Input;
 
@@ -17,17 +18,8 @@ namespace {
 // Writes parameter files into a fresh temporary directory, removed at the end of the test.
 class ParameterFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvel_par_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Write(const std::string& content) {
-        const std::string name = (dir_ / ("f" + std::to_string(++count_) + ".par")).string();
-        std::ofstream(name, std::ios::binary) << content;
-        return name;
+        return dir_.Write("f" + std::to_string(++count_) + ".par", content);
     }
 
     // Every data line of a file with the given content.
@@ -40,7 +32,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path dir_;
+    Temporary_Directory dir_;
     int count_ = 0;
 };
 
@@ -116,7 +108,7 @@ TEST_F(ParameterFiles, SkipLines) {
 
 TEST_F(ParameterFiles, OpenAndUseErrors) {
     File_Type file;
-    EXPECT_THROW(Open_File(file, (dir_ / "missing.par").string()), NAME_ERROR);
+    EXPECT_THROW(Open_File(file, dir_.File("missing.par")), NAME_ERROR);
     EXPECT_THROW(Get_Data_Line(file), USE_ERROR);
     Open_File(file, Write("x\n"));
     EXPECT_THROW(Open_File(file, Write("y\n")), USE_ERROR);

@@ -12,6 +12,7 @@
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "support/notation_home.hpp"
+#include "support/temporary_directory.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;
@@ -21,23 +22,9 @@ namespace {
 // A home directory of its own with a "sag_et.par" written by the test.
 class Sagittal_File : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char Pattern[] = "/tmp/orvel-sag-XXXXXX";
-        Home = mkdtemp(Pattern);
-        setenv("ORVEL_HOME", Home.c_str(), 1);
-        Scale_Home::Initialize();
-        Initialize();
-    }
-    void TearDown() override {
-        unsetenv("ORVEL_HOME");
-        Scale_Home::Initialize();
-        Orvel_Ini::Set_Integer("Sag_Acc_Count", 1600);
-        Initialize();
-        std::filesystem::remove_all(Home);
-    }
-    void Write(const std::string& Content) {
-        std::ofstream(Home + "/sag_et.par", std::ios::binary) << Content;
-    }
+    // The table's capacity goes back to its default before the module is set up again.
+    void TearDown() override { Orvel_Ini::Set_Integer("Sag_Acc_Count", 1600); }
+    void Write(const std::string& Content) { Home.Write("sag_et.par", Content); }
     void Load(const std::string& Content) {
         Write(Content);
         Load_Sag_Et_File();
@@ -52,7 +39,8 @@ protected:
         }
         return R;
     }
-    std::string Home;
+    Temporary_Directory Home;
+    Notation_Home Notation{Home.Path().string()};
     Scale_Win_Interface::Capture_Back_End Capture;
 };
 
