@@ -9,6 +9,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "orvel_build_paths.h"
 
 namespace Scale_Home {
 

@@ -12,6 +12,7 @@
 #include "command/dispatch_table.hpp"
 #include "command/dispatch_table_data.hpp"
 #include "command/scale_callbacks.hpp"
+#include "orvel_build_paths.h"
 
 using Command_Codes::Command_Code;
 using Dispatch_Table::Pre_Action;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "settings_fixture.hpp"
+#include "orvel_build_paths.h"
 
 using namespace settings_test;
 

@@ -7,6 +7,7 @@
 #include "command/scale_callbacks_startup.hpp"
 #include "settings_fixture.hpp"
 #include "support/console_process.hpp"
+#include "orvel_build_paths.h"
 
 using settings_test::Temporary_Directory;
 using settings_test::Write_File;

@@ -10,6 +10,7 @@
 #include "commands/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "support/command_session.hpp"
+#include "orvel_build_paths.h"
 
 namespace {
 

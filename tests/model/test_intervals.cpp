@@ -7,6 +7,7 @@
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
 #include "support/temporary_directory.hpp"
+#include "orvel_build_paths.h"
 
 using namespace Intervals;
 using Rational_Math_Lib::Rational;

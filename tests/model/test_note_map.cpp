@@ -7,6 +7,7 @@
 #include "model/note_map.hpp"
 #include "support/error_matchers.hpp"
 #include "support/temporary_directory.hpp"
+#include "orvel_build_paths.h"
 
 using namespace Note_Map;
 using Persist_Exceptions::INVALID_FILE_DATA;

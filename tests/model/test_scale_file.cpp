@@ -10,6 +10,7 @@
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
 #include "support/temporary_directory.hpp"
+#include "orvel_build_paths.h"
 
 using namespace Scale_Bounded;
 using Persist_Exceptions::INVALID_FILE_DATA;

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "orvel_build_paths.h"
 
 extern char** environ;
 

@@ -9,6 +9,7 @@
 
 #include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
+#include "orvel_build_paths.h"
 
 class Notation_Home {
 public:
