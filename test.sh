@@ -4,4 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
 orvel_install_deps
 orvel_build
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600
+ctest --output-on-failure -j "${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600

@@ -25,7 +25,7 @@ orvel_install_deps() {
 
 orvel_build() {
   local jobs
-  jobs="$(nproc 2>/dev/null || echo 2)"
+  jobs="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ORVEL_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
