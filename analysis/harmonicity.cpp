@@ -1,5 +1,4 @@
-// The prime tables, the per-prime settings and the integer routines of Harmonicity (Part 6.101),
-// and the least common multiples of a set.
+// The prime tables, the per-prime settings and the integer routines of Harmonicity.
 #include "analysis/harmonicity.hpp"
 
 #include <algorithm>
@@ -258,20 +257,6 @@ bool Pitches_Divisible(int32_t a, int32_t b, const Scale_Bounded::Pitch_Array& p
         if (p.Is_Rational() && Ratio_Divisible(a, b, p.Exact().Numerator, p.Exact().Denominator)) return true;
     }
     return false;
-}
-
-int32_t Denominators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {
-    int32_t lcm = 1;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i)
-        lcm = Scale_Math::Lcm(lcm, Internal::Exact_Value(pitches(i), Unit, 233).Denominator);
-    return lcm;
-}
-
-int32_t Numerators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {
-    int32_t lcm = 1;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i)
-        lcm = Scale_Math::Lcm(lcm, Internal::Exact_Value(pitches(i), Unit, 241).Numerator);
-    return lcm;
 }
 
 }  // namespace Harmonicity

@@ -20,6 +20,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
+#include "foundation/text.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_math.hpp"
 
@@ -38,7 +39,7 @@ inline constexpr double Largest_Real = 1.7976931348623157e308;
 // The undefined attribute value (the largest single-precision real held in a 64-bit real).
 inline constexpr double Undefined_Value = 3.4028234663852886e38;
 
-// ---- Prime tables (Part 6.101) ------------------------------------------------------------------
+// ---- Prime tables -------------------------------------------------------------------------------
 
 // (Re)builds every table from Scale_Parameters::Prime_Count: primes, weights 2 (p - 1)**2 / p
 // (formed in 64 bits, so every prime of a large table gets its correct weight) and the limits
@@ -129,7 +130,7 @@ bool Ratio_Divisible(int32_t a, int32_t b, int32_t n, int32_t d);
 // False for a = 0 and for an empty array.
 bool Pitches_Divisible(int32_t a, int32_t b, const Scale_Bounded::Pitch_Array& pitches);
 
-// ---- Measures of one exact ratio n/d (Part 6.102) -------------------------------------------------
+// ---- Measures of one exact ratio n/d ------------------------------------------------------------
 //
 // n and d are the parts of a reduced ratio, n >= 0, d >= 0. Integer results overflow with
 // CONSTRAINT_ERROR; a logarithm of 0 is the error of Scale_Math's logarithms.
@@ -199,13 +200,146 @@ double Vector_Harmonicity(const Indexed_Vector<int32_t>& exponents);
 // sum e 2 (p - 1)**2 / p over the factorisation of m.
 double Indigestibility(int32_t m);
 
-// ---- Measures of a set of exact pitches (Part 6.103) ----------------------------------------------
+// ---- Measures of a set of exact pitches ---------------------------------------------------------
+//
+// The pitches of an array (First .. Last; count = its length) are taken with their exact values;
+// unless a routine says otherwise a real pitch is ARGUMENT_ERROR.
 
+// The exponent span of every prime F(i): its largest exponent in any numerator plus its largest
+// exponent in any denominator, written for the indices of Spans within 1 .. 192 (others 0).
+// PRIME_ERROR for a prime factor beyond F(192).
+void Prime_Exponent_Spans(const Scale_Bounded::Pitch_Array& pitches, Indexed_Vector<int32_t>& spans);
+// The spans of all 192 primes, indexed 1 .. 192.
+Indexed_Vector<int32_t> Prime_Exponent_Spans(const Scale_Bounded::Pitch_Array& pitches);
+// 1 + sum (F(i) - 1) span (i); COMPUTE_ERROR on overflow.
+int32_t Genus_Gradus(const Scale_Bounded::Pitch_Array& pitches);
+// The product of F(i) ** span (i), in reals.
+double Exponens_Consonantiae(const Scale_Bounded::Pitch_Array& pitches);
+// 1 / (W(0) + sum span (i) W(i)) over i = 1 .. N; ARGUMENT_ERROR for a zero sum.
+double Scale_Harmonicity(const Scale_Bounded::Pitch_Array& pitches);
+// The mean of |Weighted_Harmonicity| over the pitches that are not unisons; ARGUMENT_ERROR for an
+// array without such a pitch (an empty one or one of unisons only).
+double Average_Harmonicity(const Scale_Bounded::Pitch_Array& pitches);
+// (count + 1)**2 / T, T the sum of |1 / Weighted_Harmonicity| over the intervals between every
+// two elements of 1/1 and the pitches (unisons skipped); ARGUMENT_ERROR for T = 0 and for range
+// failures.
+double Specific_Harmonicity(const Scale_Bounded::Pitch_Array& pitches);
 // The least common multiple of the denominators of the pitches (the fundamental of the set); 1
 // for an empty array. COMPUTE_ERROR of Scale_Math::Lcm when it overflows.
 int32_t Denominators_Lcm(const Scale_Bounded::Pitch_Array& pitches);
 // The least common multiple of the numerators of the pitches (the guide tone of the set); 1 for
 // an empty array. Errors as Denominators_Lcm.
 int32_t Numerators_Lcm(const Scale_Bounded::Pitch_Array& pitches);
+// The largest denominator, at least 1.
+int32_t Largest_Denominator(const Scale_Bounded::Pitch_Array& pitches);
+// The least common multiple of n + d over the pitches (1 for none); COMPUTE_ERROR on overflow.
+int32_t Mersenne_Lcm(const Scale_Bounded::Pitch_Array& pitches);
+// Sums over the pitches (0.0 for none): of (n + d) / 2, of log10 (max (odd (n), odd (d))), and
+// of log10 (n) + log10 (d).
+double Mann_Sum(const Scale_Bounded::Pitch_Array& pitches);
+double Expressibility_Sum(const Scale_Bounded::Pitch_Array& pitches);
+double Tenney_Sum(const Scale_Bounded::Pitch_Array& pitches);
+// The mean of Vogel_Value (L n / d), L = Denominators_Lcm; ARGUMENT_ERROR for an empty array.
+double Vogel_Average(const Scale_Bounded::Pitch_Array& pitches);
+// (c - 1) / 2 in integers, c the largest odd (L / d) odd (n) over the pitches other than 1/1
+// (at least 1); COMPUTE_ERROR on overflow.
+int32_t Wille_K(const Scale_Bounded::Pitch_Array& pitches);
+// sum F(i) span (i) over i = 2 .. 192 (the prime 2 left out).
+int32_t Wilson_Sum(const Scale_Bounded::Pitch_Array& pitches);
+// sum span (i) over i = 2 .. 192.
+int32_t Rectangular_Diameter(const Scale_Bounded::Pitch_Array& pitches);
+// The largest triangular distance between two pitches over the primes 3 .. F(192): max (sum of
+// the positive, sum of the magnitudes of the negative exponent differences); 0 for fewer than
+// two pitches.
+int32_t Triangular_Diameter(const Scale_Bounded::Pitch_Array& pitches);
+// The sum of the Euclidean lengths of the exponent vectors over P(1 .. N) (P(2 .. N) without
+// With_Two) and of the distances between every two of them; factors beyond P(N) are ignored.
+double Lattice_Compactness(const Scale_Bounded::Pitch_Array& pitches, bool with_two);
+// How far the mean of the unit vectors at the angles 2 pi log2 (p) / log2 (period) lies from the
+// centre, the last pitch being the period (0 when balanced). Real pitches are allowed;
+// ARGUMENT_ERROR for an empty array or a unison period.
+double Gravity_Centre(const Scale_Bounded::Pitch_Array& pitches);
+
+struct Odd_Limit_Record {
+    int32_t Highest_Odd_Part;  // the highest odd part of any numerator or denominator of the pitches
+    int32_t Odd_Numerator;     // the highest odd numerator over the pitches and their intervals
+    int32_t Odd_Denominator;   // the highest odd denominator over the same
+    int32_t Odd_Limit;         // the larger of those two
+    bool Not_Exact;            // a pitch was real: the odd numerator, denominator and limit are 0
+};
+// The odd limits of the pitches and of their intervals within one period (the last pitch);
+// (1, 1, 1, 1, False) for an empty array. Stops at the first real pitch (or interval).
+Odd_Limit_Record Scale_Odd_Limits(const Scale_Bounded::Pitch_Array& pitches);
+
+// When the pitches form a complete Euler-Fokker genus (at least as many pitches that are not
+// unisons as the genus of their spans has tones above 1/1), writes " 3^2 5^1" (one item per prime
+// of span above 0) into Target from its first index and returns the last index written;
+// otherwise, and when the size of the genus overflows, 0. CONSTRAINT_ERROR when Target is too
+// short.
+int32_t Genus_Test(const Scale_Bounded::Pitch_Array& pitches, Text& target);
+
+struct Diamond_Result {
+    int32_t Last;   // the last index written into the target; 0 when there is no diamond
+    bool Contains;  // some pitch lies outside the diamond (the scale contains one)
+};
+// The largest tonality diamond whose identities (odd parts of numerators) all link with one
+// another through the pitches: writes its identities (" 1 3 5") into Target from its first index.
+// Fewer than two identities give (0, False); a full Target ends the text there.
+Diamond_Result Diamond_Test(const Scale_Bounded::Pitch_Array& pitches, Text& target);
+
+// Fills Primes (indexed from 1) with the distinct primes of the pitches in ascending order and
+// returns their number. CONSTRAINT_ERROR when Primes is too short.
+int32_t Collect_Primes(const Scale_Bounded::Pitch_Array& pitches, Indexed_Vector<int32_t>& primes);
+// Counts (same range as Limits, cleared first) (k) := the number of exact pitches whose prime
+// limit is Limits (k) (the first such entry); real pitches skipped. Checks for a stop before each
+// exact pitch (Control_C::Control_C passes). True when every pitch was exact.
+bool Prime_Limit_Counts(const Scale_Bounded::Pitch_Array& pitches, const Indexed_Vector<int32_t>& limits,
+                        Indexed_Vector<int32_t>& counts);
+
+// ---- Wedgies and vals ---------------------------------------------------------------------------
+
+// The entries one after another, each with a blank before it ("1 -4 4" for 1, -4, 4, the text's
+// leading blank removed).
+std::string Vector_Image(const Indexed_Vector<int32_t>& entries);
+std::string Vector_Image(std::span<const int32_t> entries);
+// Divides every entry by the gcd of all, negated when the first entry that is not 0 is negative;
+// a list of zeros is left as it is.
+void Normalize_Vector(std::span<int32_t> entries);
+
+// The number of primes (2 .. 71) over which commas are factorised, and the most entries a wedgie
+// has.
+inline constexpr int32_t Wedgie_Primes = 20;
+inline constexpr int32_t Max_Wedgie_Entries = 192;
+
+// The r x r minors of the prime-exponent matrix of the r commas, over the columns of every
+// combination of r of the primes up to the highest one in use, in normal form; in the complement
+// form each minor is negated once per odd column of its combination and the list reversed.
+// Writes them into Entries (indexed 1 .. 192) and returns their number. PRIME_ERROR for a prime
+// above 71; ARGUMENT_ERROR for a real comma, more commas than primes in use, more than 192
+// entries or a minor beyond 32 bits.
+int32_t Wedgie_Entries(const Scale_Bounded::Pitch_Array& commas, Indexed_Vector<int32_t>& entries, bool complement);
+
+struct Wedgie_Result {
+    bool No_Zero;  // no entry is 0 (true for an empty wedgie)
+    int32_t Last;  // the last index written into the target
+};
+// The wedgie as "<<12 19 28||" (as many "<" and "|" as commas), copied into Target (cut to its
+// length). Errors as Wedgie_Entries.
+Wedgie_Result Wedgie(const Scale_Bounded::Pitch_Array& commas, bool complement, Text& target);
+// "<<" & the normal form of v (i) w (j) - w (i) v (j) for i < j & "||". CONSTRAINT_ERROR for
+// vectors of different ranges and on overflow.
+std::string Wedge_Product(const Indexed_Vector<int32_t>& v, const Indexed_Vector<int32_t>& w);
+
+struct Val_Search_Result {
+    int32_t Patent_Last;
+    int32_t Second_Last;
+    int32_t Alternative_Last;
+};
+// The vals of the equal division with the step a / b (octaves) over the primes up to the first
+// one at least Limit (at most 600): the patent val (nearest step counts), the val of the other
+// neighbours, and the patent val with its worst prime changed to the other neighbour, each
+// written as "<12 19 28|" into its target from the first index. CONSTRAINT_ERROR when a target is
+// too short; COMPUTE_ERROR of the roundings.
+Val_Search_Result Val_Search(double a, double b, int32_t limit, Text& patent, Text& second, Text& alternative);
 
 }  // namespace Harmonicity

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "analysis/harmonicity.hpp"
+#include "foundation/text.hpp"
 #include "model/pitches.hpp"
 
 namespace Harmonicity::Internal {
@@ -25,5 +28,31 @@ struct Ratio_Factors {
 };
 // CONSTRAINT_ERROR for a negative n or d (0 counts as no factor).
 Ratio_Factors Factorize(int32_t n, int32_t d);
+
+// Writes texts into a caller's fixed target from its first index; CONSTRAINT_ERROR when a text
+// does not fit (what fits is written).
+class Target_Writer {
+public:
+    explicit Target_Writer(Text& target) : target_(target), last_(target.First() - 1) {}
+    void Put(std::string_view text) {
+        for (char c : text) {
+            target_(last_ + 1) = c;
+            ++last_;
+        }
+    }
+    // The last index written (the target's first index - 1 when nothing is).
+    int32_t Last() const { return last_; }
+
+private:
+    Text& target_;
+    int32_t last_;
+};
+
+// The image of an integer in lists: a leading blank when it is not negative (" 3", "-3").
+inline std::string Image(int32_t value) {
+    std::string image(value < 0 ? 0 : 1, ' ');
+    image += std::to_string(value);
+    return image;
+}
 
 }  // namespace Harmonicity::Internal

@@ -1,4 +1,4 @@
-// The complexity and harmonicity measures of one exact ratio (Part 6.102).
+// The complexity and harmonicity measures of one exact ratio.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
