@@ -15,6 +15,10 @@ namespace Scale_Intervals {
 using Pitches::Pitch;
 using Scale_Bounded::Scale;
 
+// A scale or an argument that an analysis does not accept (a real pitch where exact ratios are
+// needed, a zero generator).
+ORVEL_ERROR(ARGUMENT_ERROR, "SCALE_INTERVALS.ARGUMENT_ERROR");
+
 // One size of an interval-class table.
 struct Interval_Class {
     int32_t Count = 0;  // how many times the size was met
