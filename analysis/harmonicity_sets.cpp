@@ -29,6 +29,25 @@ Rational Exact(const Pitch_Array& pitches, int32_t i, int point) {
 
 [[noreturn]] void Compute_Error(int point) { throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, point)); }
 
+// The least common multiple of a term of every pitch (1 for none); COMPUTE_ERROR when it
+// overflows.
+template <class Term>
+int32_t Lcm_Of(const Pitch_Array& pitches, int point, Term term) {
+    int32_t lcm = 1;
+    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) lcm = Scale_Math::Lcm(lcm, term(Exact(pitches, i, point)));
+    return lcm;
+}
+
+// The sum of a measure of one ratio over the pitches; 0.0 for none.
+double Sum_Of(const Pitch_Array& pitches, double (*measure)(int32_t, int32_t), int point) {
+    double sum = 0.0;
+    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) {
+        const Rational r = Exact(pitches, i, point);
+        sum += measure(r.Numerator, r.Denominator);
+    }
+    return sum;
+}
+
 // The exponents of F(1 .. 192) in the exact pitch n/d (positive in n, negative in d), over the
 // primes up to the highest one that occurs.
 struct Exponent_Vector {
@@ -138,17 +157,11 @@ double Specific_Harmonicity(const Pitch_Array& pitches) {
 }
 
 int32_t Denominators_Lcm(const Pitch_Array& pitches) {
-    int32_t lcm = 1;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i)
-        lcm = Scale_Math::Lcm(lcm, Exact(pitches, i, 170).Denominator);
-    return lcm;
+    return Lcm_Of(pitches, 170, [](Rational r) { return r.Denominator; });
 }
 
 int32_t Numerators_Lcm(const Pitch_Array& pitches) {
-    int32_t lcm = 1;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i)
-        lcm = Scale_Math::Lcm(lcm, Exact(pitches, i, 177).Numerator);
-    return lcm;
+    return Lcm_Of(pitches, 174, [](Rational r) { return r.Numerator; });
 }
 
 int32_t Largest_Denominator(const Pitch_Array& pitches) {
@@ -159,42 +172,18 @@ int32_t Largest_Denominator(const Pitch_Array& pitches) {
 }
 
 int32_t Mersenne_Lcm(const Pitch_Array& pitches) {
-    int32_t lcm = 1;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) {
-        const Rational r = Exact(pitches, i, 191);
+    return Lcm_Of(pitches, 185, [](Rational r) {
         int32_t sum;
-        if (__builtin_add_overflow(r.Numerator, r.Denominator, &sum)) Compute_Error(193);
-        lcm = Scale_Math::Lcm(lcm, sum);
-    }
-    return lcm;
+        if (__builtin_add_overflow(r.Numerator, r.Denominator, &sum)) Compute_Error(187);
+        return sum;
+    });
 }
 
-double Mann_Sum(const Pitch_Array& pitches) {
-    double sum = 0.0;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) {
-        const Rational r = Exact(pitches, i, 202);
-        sum += Mann_Distance(r.Numerator, r.Denominator);
-    }
-    return sum;
-}
+double Mann_Sum(const Pitch_Array& pitches) { return Sum_Of(pitches, Mann_Distance, 172); }
 
-double Expressibility_Sum(const Pitch_Array& pitches) {
-    double sum = 0.0;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) {
-        const Rational r = Exact(pitches, i, 211);
-        sum += Expressibility(r.Numerator, r.Denominator);
-    }
-    return sum;
-}
+double Expressibility_Sum(const Pitch_Array& pitches) { return Sum_Of(pitches, Expressibility, 174); }
 
-double Tenney_Sum(const Pitch_Array& pitches) {
-    double sum = 0.0;
-    for (int32_t i = pitches.First(); i <= pitches.Last(); ++i) {
-        const Rational r = Exact(pitches, i, 220);
-        sum += Scale_Math::Log10(r.Numerator) + Scale_Math::Log10(r.Denominator);
-    }
-    return sum;
-}
+double Tenney_Sum(const Pitch_Array& pitches) { return Sum_Of(pitches, Tenney_Distance, 176); }
 
 double Vogel_Average(const Pitch_Array& pitches) {
     const int32_t l = Denominators_Lcm(pitches);
