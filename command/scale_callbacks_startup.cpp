@@ -12,6 +12,7 @@
 #include "command/scale_parameters.hpp"
 #include "command/scale_win_interface.hpp"
 #include "command/version_strings.hpp"
+#include "commands/orvel_intl.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/intervals.hpp"
@@ -118,6 +119,7 @@ void Initialize_Modules() {
     Keyboard_Input::Initialize();
     Scale_Home::Initialize();
     Orvel_Ini::Load();
+    Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
