@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 
 namespace Integer_Math {
 

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "command/control_c.hpp"
-#include "command/scale_home.hpp"
-#include "command/scale_parameters.hpp"
-#include "command/scale_win_interface.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "settings/scale_home.hpp"
+#include "settings/scale_parameters.hpp"
 
 namespace Pitch_Notations {
 
