@@ -125,6 +125,10 @@ bool Is_Within_Prime_Limit(int32_t n, int32_t l) {
     }
 }
 
+bool Is_Ratio_Within_Prime_Limit(int32_t numerator, int32_t denominator, int32_t l) {
+    return Is_Within_Prime_Limit(numerator, l) && Is_Within_Prime_Limit(denominator, l);
+}
+
 void Factorize(int32_t n, Factor_List& list) {
     if (n < 0) Argument_Error(39);
     list.Count = 0;

@@ -73,8 +73,8 @@ public:
 };
 
 // Makes front_end the console's front end (nullptr: none, output is discarded and questions
-// are cancelled). It also becomes Control_C's event pump. The front end must outlive its
-// installation.
+// are cancelled). It also becomes Control_C's event pump, and the console writes the red lines
+// of Console_Hooks from then on. The front end must outlive its installation.
 void Install_Front_End(Front_End* front_end);
 // The installed front end (a silent one when none is installed).
 Front_End& Installed_Front_End();

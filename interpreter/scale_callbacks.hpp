@@ -74,7 +74,9 @@ std::string Scale_File_Name(std::string_view Name, bool Strip_Extension);
 void Execute_Command_String(std::string_view Line);
 
 // Registers every command handler that the program has with the dispatch table. Called once at
-// start-up; calling it again changes nothing.
+// start-up; calling it again changes nothing. Declared here, for Initialize_Modules, and defined
+// by the layer of the handlers (handlers/command_handlers.cpp): the interpreter reaches the
+// handlers only through this routine and the routines it registers.
 void Register_All_Handlers();
 
 }  // namespace Scale_Callbacks

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
 
@@ -55,6 +56,14 @@ Front_End& Front() { return *front_end; }
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
     front_end = installed != nullptr ? installed : &silent_front_end;
+    Console_Hooks::Set_Red_Line([](std::string_view text) {
+        try {
+            Put(text);
+            return true;
+        } catch (const Cancelled&) {
+            return false;
+        }
+    });
     if (installed != nullptr) {
         Control_C::Set_Event_Pump([installed] { installed->Process_Pending_Events(); });
     } else {
