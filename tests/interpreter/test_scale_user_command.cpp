@@ -251,7 +251,7 @@ TEST_F(ParserTest, OptionalParametersAreAskedOnlyOnCompletedLines) {
     EXPECT_EQ(console.Status(), "_The Pitch: ");
     Parse("3/2", true);
     EXPECT_EQ(console.Status(), "_File Mask [*.orv]: ");
-    EXPECT_EQ(Parse("*.scl", true), (Parsed{CC::COMPARE_PITCH, "3/2", "*.scl"}));
+    EXPECT_EQ(Parse("major*.orv", true), (Parsed{CC::COMPARE_PITCH, "3/2", "major*.orv"}));
     Parse("compare/pitch", true);
     Parse("3/2", true);
     EXPECT_EQ(Parse("", true), (Parsed{CC::COMPARE_PITCH, "3/2"}));
