@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
-#include "commands/os_command.hpp"
-#include "commands/scale_dir_kinds.hpp"
+#include "foundation/os_command.hpp"
+#include "handlers/scale_dir_kinds.hpp"
 
 namespace {
 
