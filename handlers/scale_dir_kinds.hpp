@@ -9,9 +9,10 @@
 // The readers read only what they need (the first line or lines, or the first bytes up to the
 // field; the chunk search of WAV- and AIFF-like files may scan a whole file, and Count_Lines
 // reads a whole text file) and close the file before they return. Odd contents never stop a
-// listing: a file that ends early or cannot be read gives the empty text or 0. A text reader
-// raises NAME_ERROR when the file cannot be opened at all (the listing reports it); the counting
-// readers (Count_Lines, Archive_Description, Audio_File_Description) give 0 for that too.
+// listing: a file that ends early or cannot be read gives the empty text or 0. The readers of a
+// text raise NAME_ERROR when the file cannot be opened at all (the listing reports it); the
+// counting readers (Count_Lines, Archive_Description, Audio_File_Description) give 0 for that
+// too.
 #pragma once
 
 #include <cstdint>
