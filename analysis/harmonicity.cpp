@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "analysis/harmonicity_internal.hpp"
-#include "command/scale_parameters.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/next_prime.hpp"
 #include "model/scale_math.hpp"
+#include "settings/scale_parameters.hpp"
 
 namespace Harmonicity {
 
@@ -208,8 +208,7 @@ int32_t Ratio_Prime_Limit(int32_t n, int32_t d) {
 }
 
 bool Ratio_Within_Limit(int32_t Numerator, int32_t Denominator, int32_t Limit) {
-    return Integer_Math::Is_Within_Prime_Limit(Numerator, Limit) &&
-           Integer_Math::Is_Within_Prime_Limit(Denominator, Limit);
+    return Integer_Math::Is_Ratio_Within_Prime_Limit(Numerator, Denominator, Limit);
 }
 
 int32_t Pitches_Prime_Limit(const Scale_Bounded::Pitch_Array& pitches) {

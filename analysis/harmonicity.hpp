@@ -106,7 +106,8 @@ Scale_Math::Ratio_Rest Factorize_Over_Table(int32_t n, int32_t d, Indexed_Vector
 int32_t Largest_Prime_Factor(int32_t a);
 // max (largest prime factor of n, of d); 1 for 1/1. CONSTRAINT_ERROR for a negative n or d.
 int32_t Ratio_Prime_Limit(int32_t n, int32_t d);
-// True when numerator and denominator are both products of primes not above Limit.
+// True when numerator and denominator are both products of primes not above Limit
+// (Integer_Math::Is_Ratio_Within_Prime_Limit, which the layers below call directly).
 bool Ratio_Within_Limit(int32_t Numerator, int32_t Denominator, int32_t Limit);
 // The largest Ratio_Prime_Limit over the exact pitches (real pitches skipped); 1 when there is
 // none. ARGUMENT_ERROR for a negative exact pitch.

@@ -7,7 +7,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "analysis/harmonicity_internal.hpp"
-#include "command/control_c.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/shell_sort.hpp"

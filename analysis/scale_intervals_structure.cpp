@@ -7,8 +7,8 @@
 
 #include "analysis/harmonicity.hpp"
 #include "analysis/scale_intervals.hpp"
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 #include "model/scale_math_fractions.hpp"
 
 namespace Scale_Intervals {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/harmonicity.hpp"
-#include "command/orvel_ini.hpp"
-#include "command/scale_parameters.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_parameters.hpp"
 #include "support/scale_text.hpp"
 
 using namespace Harmonicity;
