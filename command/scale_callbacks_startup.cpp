@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/modes.hpp"
 #include "command/command_registry.hpp"
 #include "command/keyboard_input.hpp"
 #include "command/orvel_ini.hpp"
@@ -123,6 +124,7 @@ void Initialize_Modules() {
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
     Pitch_Notations::Initialize();
+    Modes::Initialize();
     Banner();
     Register_All_Handlers();
 }
