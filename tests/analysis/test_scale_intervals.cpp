@@ -210,6 +210,12 @@ TEST(ScaleIntervals, CommaList) {
     Comma_List(Make("9/8 2/1"), result);
     EXPECT_EQ(result.Count(), 0);
     EXPECT_ORVEL_ERROR(Comma_List(Make("9/8 700.0 2/1"), result), Scale_Intervals::ARGUMENT_ERROR, "scale_intervals:402");
+
+    // The search over every three degrees can be stopped: 220 combinations of 12 degrees.
+    Control_C::Enable();
+    Control_C::Request_Break();
+    EXPECT_THROW(Comma_List(Make("16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1"), result), Control_C::Control_C);
+    Control_C::Disable();
 }
 
 TEST(ScaleIntervals, StepStatistics) {
