@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 #include "model/scale_utilities.hpp"
 
 namespace Scale_Intervals {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/modes.hpp"
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
+#include "model/modes.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 #include "model/scale_utilities.hpp"
 
 namespace Scale_Intervals {

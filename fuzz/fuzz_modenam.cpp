@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "analysis/modes.hpp"
-#include "command/scale_home.hpp"
+#include "model/modes.hpp"
+#include "settings/scale_home.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string home = [] {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "analysis/harmonicity.hpp"
-#include "analysis/modes.hpp"
 #include "analysis/scale_intervals.hpp"
 #include "analysis/scale_intervals_patterns.hpp"
 #include "analysis/scale_intervals_searches.hpp"
-#include "command/control_c.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/random_numbers.hpp"
+#include "model/modes.hpp"
 #include "model/scale_utilities.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/error_matchers.hpp"

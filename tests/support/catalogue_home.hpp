@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "analysis/modes.hpp"
-#include "command/scale_home.hpp"
+#include "model/modes.hpp"
 #include "orvel_build_paths.h"
+#include "settings/scale_home.hpp"
 #include "support/temporary_directory.hpp"
 
 class Catalogue_Home {
