@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,18 @@ std::string_view Directory_Separator() { return "/"; }
 bool Is_Directory(std::string_view path) {
     struct stat info {};
     return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string Temp_Directory() {
+    std::string directory = Environment_Value("TMPDIR");
+    if (directory.empty() || !Is_Directory(directory)) directory = "/tmp";
+    if (directory.back() != '/') directory.push_back('/');
+    return directory;
+}
+
+std::string Environment_Value(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value != nullptr ? std::string(value) : std::string();
 }
 
 namespace {

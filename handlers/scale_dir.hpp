@@ -10,6 +10,8 @@
 
 namespace Scale_Dir {
 
+// A description pattern of a listing is not a valid pattern.
+ORVEL_ERROR(ILLEGAL_PATTERN, "SCALE_DIR.ILLEGAL_PATTERN");
 // A list file or result file could not be read or written.
 ORVEL_ERROR(LIST_ERROR, "SCALE_DIR.LIST_ERROR");
 // A directory of the walk could not be searched.

@@ -5,6 +5,7 @@
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/keyboard_input.hpp"
@@ -119,6 +120,7 @@ void Initialize_Modules() {
     Keyboard_Input::Initialize();
     Scale_Home::Initialize();
     Orvel_Ini::Load();
+    Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
