@@ -54,6 +54,15 @@ std::string Path_In(const Temporary_Directory& dir, Biff_Version version) {
     return dir.File(std::string(Name(version)) + ".xls");
 }
 
+// The workbook of Fill written in the directory; its path.
+std::string Written(const Temporary_Directory& dir, Biff_Version version) {
+    Excel_Out_File file;
+    file.Create(Path_In(dir, version), version);
+    Fill(file);
+    file.Close();
+    return Path_In(dir, version);
+}
+
 }  // namespace
 
 TEST(ExcelOutFile, WritesWhatTheMemoryStreamWrites) {
@@ -123,11 +132,7 @@ TEST(ExcelOutReaders, XlrdReadsEveryVersion) {
     Temporary_Directory dir;
     for (Biff_Version version : {Biff_Version::BIFF2, Biff_Version::BIFF3, Biff_Version::BIFF4}) {
         SCOPED_TRACE(Name(version));
-        Excel_Out_File file;
-        file.Create(Path_In(dir, version), version);
-        Fill(file);
-        file.Close();
-        const Biff_Records::Read_Back back = Biff_Records::Read_With_Xlrd(Path_In(dir, version));
+        const Biff_Records::Read_Back back = Biff_Records::Read_With_Xlrd(Written(dir, version));
         ASSERT_TRUE(back.ok) << back.errors;
         const char* biff = version == Biff_Version::BIFF2 ? "21" : version == Biff_Version::BIFF3 ? "30" : "40";
         EXPECT_EQ(back.header, std::string("biff ") + biff + " cp1252 6 4");
@@ -149,12 +154,8 @@ TEST(ExcelOutReaders, SsconvertReadsEveryVersion) {
     Temporary_Directory dir;
     for (Biff_Version version : {Biff_Version::BIFF2, Biff_Version::BIFF3, Biff_Version::BIFF4}) {
         SCOPED_TRACE(Name(version));
-        Excel_Out_File file;
-        file.Create(Path_In(dir, version), version);
-        Fill(file);
-        file.Close();
         const std::vector<std::string> lines =
-            Biff_Records::Convert_With_Ssconvert(Path_In(dir, version), dir.File(std::string(Name(version)) + ".csv"));
+            Biff_Records::Convert_With_Ssconvert(Written(dir, version), dir.File(std::string(Name(version)) + ".csv"));
         ASSERT_EQ(lines.size(), 6u);
         EXPECT_EQ(lines[0], "\"Gamme \xC3\xA9 \xE2\x82\xAC\",,,");
         EXPECT_EQ(lines[1], ",,,");
