@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 
 namespace Scale_Intervals {
 

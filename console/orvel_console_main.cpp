@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "command/globals.hpp"
-#include "command/orvel_ini.hpp"
-#include "command/scale_callbacks.hpp"
-#include "command/scale_callbacks_startup.hpp"
-#include "command/scale_win_interface.hpp"
-#include "command/version_strings.hpp"
 #include "console/terminal_back_end.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "interpreter/globals.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/version_strings.hpp"
 #include "notation/pitch_notations.hpp"
+#include "settings/orvel_ini.hpp"
 
 namespace {
 
