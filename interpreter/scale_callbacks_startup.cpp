@@ -15,6 +15,7 @@
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/version_strings.hpp"
 #include "model/intervals.hpp"
+#include "model/modes.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/orvel_tips.hpp"
@@ -127,6 +128,7 @@ void Initialize_Modules() {
     Scale_Desktop::Initialize();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
+    Modes::Initialize();
     Banner();
     Register_All_Handlers();
 }
