@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -126,6 +127,7 @@ void Initialize_Modules() {
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
     Pitch_Notations::Initialize();
+    Harmonicity::Initialize();
     Modes::Initialize();
     Banner();
     Register_All_Handlers();
