@@ -18,6 +18,7 @@
 #include "model/scale_bounded_presentations.hpp"
 #include "model/scale_desktop.hpp"
 #include "notation/pitch_notations.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
 
@@ -122,6 +123,7 @@ void Initialize_Modules() {
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
+    Tuning_Standards::Read_Synth_Par();
     Pitch_Notations::Initialize();
     Banner();
     Register_All_Handlers();
