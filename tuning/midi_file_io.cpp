@@ -172,7 +172,7 @@ void Output_File::Write_Tempo_Track(int32_t tempo, std::string_view name) {
     // The name event, the tempo (7 bytes), the time signature (8) and the end of track (4).
     Begin_First_Track(*this, Name_Event_Length(name) + 19, name);
     Write_Tempo_Event(*this, 0, tempo);
-    Write_Meta_Start();
+    Write_Byte(0x00);
     Write_Signature_Bytes(*this, Time_Signature{});
     Write_End_Of_Track();
 }
@@ -190,7 +190,7 @@ void Output_File::Write_Example_First_Track(const Tempo_List& tempos, std::strin
     }
     // The name event, the time signature (8 bytes), the tempo changes and the end of track (4).
     Begin_First_Track(*this, Checked::Add(Name_Event_Length(name) + 12, events), name);
-    Write_Meta_Start();
+    Write_Byte(0x00);
     Write_Signature_Bytes(*this, Time_Signature{0, numerator, denominator_power, clocks_per_click, notated_32nds});
     last = 0;
     for (size_t k = 0; k < Tempo_Pairs(tempos); ++k) {
