@@ -1,28 +1,14 @@
 // libFuzzer target: the reader of "synth.par" on any bytes, then every query and message piece of
 // the models it defined. Seeds: tests/data/synth/ and its bad/ folder, data/synth.par.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "foundation/errors.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace {
-
-// The one file the reader reads, made once and rewritten for every input.
-const std::string& Input_File_Name() {
-    static const std::string name = [] {
-        std::string pattern = "/tmp/orvel-fuzz-synth-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd >= 0) ::close(fd);
-        return pattern;
-    }();
-    return name;
-}
 
 template <class F>
 void Try(F f) {
@@ -36,12 +22,10 @@ void Try(F f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Tuning_Standards;
-    std::FILE* file = std::fopen(Input_File_Name().c_str(), "wb");
-    if (file == nullptr) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const std::string file_name = Fuzz_Input_File::Write(data, size);
+    if (file_name.empty()) return 0;
 
-    Read_Synth_Par_From(Input_File_Name());
+    Read_Synth_Par_From(file_name);
     Indexed_Vector<uint8_t> buffer(0, 80);
     for (int model = 0; model <= Synth_Model_Count(); ++model) {
         (void)Model_Name(model);

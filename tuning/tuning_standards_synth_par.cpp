@@ -93,14 +93,20 @@ Template_Range Parse_Sysex_Template(File_Type& file, Catalogue_State& state) {
     return range;
 }
 
-void Read_Model(File_Type& file, Catalogue_State& state, Synth_Model& model) {
-    model.Name = Padded_Name(Next_Line(file));
+// The six lines that every model has, model 0 too: units, offset, reference frequency, largest
+// value, lowest and highest key.
+void Read_Value_Lines(File_Type& file, Synth_Model& model) {
     model.Units_Per_Octave = Get_Real(file);
     model.Offset = Get_Real(file);
     model.Reference_Frequency = Get_Frequency(file);
     model.Max_Value = Get_Integer(file);
     model.Low_Key = Get_Key(file);
     model.High_Key = Get_Key(file);
+}
+
+void Read_Model(File_Type& file, Catalogue_State& state, Synth_Model& model) {
+    model.Name = Padded_Name(Next_Line(file));
+    Read_Value_Lines(file, model);
     model.First_Template = Parse_Sysex_Template(file, state);
     model.Header = Parse_Sysex_Template(file, state);
     model.Key_Prefix = Parse_Sysex_Template(file, state);
@@ -111,14 +117,8 @@ void Read_Model(File_Type& file, Catalogue_State& state, Synth_Model& model) {
 }
 
 void Read_File(File_Type& file, Catalogue_State& state) {
-    Synth_Model& head = state.records[0];
-    head.Units_Per_Octave = Get_Real(file);
-    head.Offset = Get_Real(file);
-    head.Reference_Frequency = Get_Frequency(file);
-    head.Max_Value = Get_Integer(file);
-    head.Low_Key = Get_Key(file);
-    head.High_Key = Get_Key(file);
-    head.Key_Format = 1;
+    Read_Value_Lines(file, state.records[0]);
+    state.records[0].Key_Format = 1;
     const int32_t count = Parameter_Input::Get_Discrete_Value(file, 0);
     if (count < 0) Bad_File(8);
     if (count > Max_Synth_Models) throw OVERFLOW(Raise_Point("tuning_standards_synth_par", 9));
