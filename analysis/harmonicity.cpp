@@ -16,8 +16,7 @@ Rational_Math_Lib::Rational Exact_Value(const Pitches::Pitch& p, int point) {
 }  // namespace
 
 bool Ratio_Within_Limit(int32_t Numerator, int32_t Denominator, int32_t Limit) {
-    return Integer_Math::Is_Within_Prime_Limit(Numerator, Limit) &&
-           Integer_Math::Is_Within_Prime_Limit(Denominator, Limit);
+    return Integer_Math::Is_Ratio_Within_Prime_Limit(Numerator, Denominator, Limit);
 }
 
 int32_t Denominators_Lcm(const Scale_Bounded::Pitch_Array& pitches) {

@@ -11,7 +11,8 @@ namespace Harmonicity {
 
 ORVEL_ERROR(ARGUMENT_ERROR, "HARMONICITY.ARGUMENT_ERROR");
 
-// True when numerator and denominator are both products of primes not above Limit.
+// True when numerator and denominator are both products of primes not above Limit
+// (Integer_Math::Is_Ratio_Within_Prime_Limit, which the layers below call directly).
 bool Ratio_Within_Limit(int32_t Numerator, int32_t Denominator, int32_t Limit);
 
 // The least common multiple of the denominators of the pitches (the fundamental of the set); 1

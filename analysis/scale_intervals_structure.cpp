@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/scale_intervals.hpp"
-#include "command/control_c.hpp"
+#include "foundation/control_c.hpp"
 
 namespace Scale_Intervals {
 

@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <optional>
 
-#include "command/scale_home.hpp"
-#include "command/scale_parameters.hpp"
+#include "settings/scale_home.hpp"
+#include "settings/scale_parameters.hpp"
 #include "foundation/parameter_input.hpp"
 #include "tuning/tuning_standards_private.hpp"
 

@@ -11,13 +11,25 @@
 
 #include "foundation/errors.hpp"
 #include "orvel_build_paths.h"
-#include "support/outside_program.hpp"
+#include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 #include "tuning/midi_file_io.hpp"
 
 using namespace Midi::File_IO;
 
 namespace {
+
+// Runs another program with an argument list and empty input.
+Console_Process::Result Run_Outside(const std::string& program, const std::vector<std::string>& arguments) {
+    return Console_Process::Run_Program(program, arguments, "", std::nullopt);
+}
+
+// Runs a Python script with Debian's interpreter, which has the Debian module mido.
+Console_Process::Result Python(const std::string& script, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{"-c", script};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Run_Outside("/usr/bin/python3", all);
+}
 
 std::string Fixture(const std::string& name) { return ORVEL_TEST_DATA_DIR "/midi/" + name; }
 
@@ -74,13 +86,13 @@ protected:
             "    track.extend(t)\n"
             "    f.tracks.append(track)\n"
             "f.save(sys.argv[1])\n";
-        const Outside_Program::Result r = Outside_Program::Python(script, {dir.File(name)});
+        const Console_Process::Result r = Python(script, {dir.File(name)});
         ASSERT_EQ(r.status, 0) << r.errors;
     }
 
     // Reads a file with mido and returns one line per message: the track, then mido's text.
     std::string Mido_Read(const std::string& name) {
-        const Outside_Program::Result r = Outside_Program::Python(
+        const Console_Process::Result r = Python(
             "import sys, mido\n"
             "f = mido.MidiFile(sys.argv[1])\n"
             "print(f.type, len(f.tracks), f.ticks_per_beat)\n"
@@ -152,7 +164,7 @@ TEST_F(MidiFiles, TheTempoTrackReadsInMidicsvAndMido) {
     EXPECT_EQ(track.size(), 34u);
 
     dir.Write("tempo.mid", Header_Chunk(1) + track);
-    const Outside_Program::Result csv = Outside_Program::Run("/usr/bin/midicsv", {dir.File("tempo.mid")});
+    const Console_Process::Result csv = Run_Outside("/usr/bin/midicsv", {dir.File("tempo.mid")});
     ASSERT_EQ(csv.status, 0) << csv.errors;
     EXPECT_NE(csv.output.find("1, 0, Title_t, \"ABC\""), std::string::npos) << csv.output;
     EXPECT_NE(csv.output.find("1, 0, Tempo, 500000"), std::string::npos) << csv.output;

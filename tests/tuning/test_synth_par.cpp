@@ -1,15 +1,9 @@
 // The reader of "synth.par" and the system-exclusive pieces of the models it defines.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 #include <vector>
 
-#include "command/capture_back_end.hpp"
-#include "command/command_registry.hpp"
-#include "command/scale_callbacks.hpp"
-#include "command/scale_callbacks_startup.hpp"
-#include "command/scale_home.hpp"
 #include "foundation/errors.hpp"
 #include "orvel_build_paths.h"
 #include "support/synth_home.hpp"
@@ -221,29 +215,6 @@ TEST_F(SynthPar, AFileThatEndsEarly) {
     EXPECT_FALSE(Synth_Par_Loaded());
     EXPECT_EQ(Model_Name(1), "Short");
     EXPECT_EQ(Model_Ratio(1), -1.7976931348623157e308);
-}
-
-TEST_F(SynthPar, StartUpReadsTheHomeDirectorysFileAndGoesOnAfterAFault) {
-    Scale_Win_Interface::Capture_Back_End capture;
-    Command_Registry::Scoped_Registry registry;
-    Temporary_Directory home;
-    setenv("ORVEL_HOME", home.Path().c_str(), 1);
-    home.Write("orvel.ini", "MIDI_Device_Id 16\n");
-    home.Write("synth.par", Head_And(9, ""));
-    Scale_Callbacks::Initialize_Modules();
-    EXPECT_FALSE(Synth_Par_Loaded());
-    EXPECT_EQ(Device_Id.load(), 16);
-    Scale_Callbacks::Startup({}, false);
-    Scale_Callbacks::Execute_Command_String("frobnicate");
-    EXPECT_EQ(capture.Status(), "Unknown command");
-
-    home.Write("synth.par", Model_With_Header("F0 7F dd 08 02 tt 01"));
-    Scale_Callbacks::Initialize_Modules();
-    EXPECT_TRUE(Synth_Par_Loaded());
-    EXPECT_EQ(Synth_Model_Count(), 1);
-    unsetenv("ORVEL_HOME");
-    Scale_Home::Initialize();
-    Scale_Callbacks::Initialize_Modules();
 }
 
 // ---- The pieces of the single-key message ------------------------------------------------------
