@@ -21,6 +21,7 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "sound/scale_sound.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
@@ -128,6 +129,8 @@ void Initialize_Modules() {
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
+    Scale_Sound::Start_Up();
+    Scale_Sound::Read_Program_Setting();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
     Modes::Initialize();
