@@ -10,6 +10,7 @@
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound_private.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Sound {
 
@@ -44,8 +45,6 @@ uint8_t Next_Channel(uint8_t channel) { return channel >= 15 ? 0 : static_cast<u
 using Detail::State;
 
 namespace {
-
-constexpr double Middle_C_Hz = 261.6255653005986;
 
 void Check_Controller(int controller) {
     if (controller < 0 || controller >= Controllers) throw CONSTRAINT_ERROR(Raise_Point("scale_sound", 51));
@@ -431,7 +430,8 @@ void Reset_Controllers() {
 void Retune_Sounding_Notes() {
     Sound_Guard guard(Sound_Lock());
     const double old_offset = State().base_offset;
-    State().base_offset = Scale_Math::Log2(Scale_Desktop::Base_Frequency / Middle_C_Hz);
+    State().base_offset =
+        Scale_Math::Log2(Scale_Desktop::Base_Frequency / Tuning_Standards::Middle_C_Hertz);
     Detail::Restart_Sounding_Notes(old_offset);
 }
 

@@ -13,7 +13,6 @@ namespace Tuned_Midi_Output {
 
 namespace {
 
-constexpr double Middle_C_Hz = 261.6255653005986;
 // A pitch this far from middle C lies beyond every key; the split is not even tried for it.
 constexpr double Farthest_Pitch = 16.0;
 // MTS values: 1/16384 semitone from key 0; 983040 is key 60, 2097151 (7F 7F 7F) means "no change".
@@ -207,7 +206,8 @@ int32_t Note_On_Pitch(const Output_Handle& handle, int32_t channel, double pitch
 int32_t Note_On_Frequency(const Output_Handle& handle, int32_t channel, double frequency, double offset,
                           int velocity) {
     if (!(frequency > 0.0)) throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("tuned_midi_output", 211));
-    return Note_On_Pitch(handle, channel, Scale_Math::Log2(frequency / Middle_C_Hz) + offset, velocity);
+    return Note_On_Pitch(handle, channel, Scale_Math::Log2(frequency / Tuning_Standards::Middle_C_Hertz) + offset,
+                         velocity);
 }
 
 int32_t Note_On_Pitch_Near_Key(const Output_Handle& handle, int32_t channel, double pitch, int velocity) {

@@ -113,11 +113,7 @@ protected:
         Scale_Sound::Finalize();
         Midi_IO::Install_Back_End(nullptr);
         Boxes::Set_Box_Routine({});
-        Scale_Desktop::Set_Exclude("");
-        Scale_Desktop::Base_Frequency = 261.6255653005986;
-        Tuning_Standards::Device_Id = 127;
-        Tuning_Standards::Preset = 0;
-        Scale_Sound::Start_Up();
+        Reset_Sound();
         Settings_Test::TearDown();
     }
 
