@@ -45,7 +45,7 @@ public:
 
 private:
     int width_;
-    const Output_Routine& output_;
+    Output_Routine output_;
     std::string buffer_;
     int length_ = 0;
     bool go_on_ = true;
@@ -68,7 +68,7 @@ private:
     int width_;
     int cell_;
     int cells_;
-    const Output_Routine& output_;
+    Output_Routine output_;
     std::string line_;
     int used_ = 0;
 };
