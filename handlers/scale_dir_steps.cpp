@@ -29,7 +29,8 @@ void List_Two_Step_Files(std::string_view mask, int32_t small, int32_t large, in
         Text description(std::string(Description_Capacity, ' '));
         int last;
         try {
-            last = Scale_Bounded::Load(name, work, description);
+            // The name as walked: a list file's names already have their extension.
+            last = Scale_Bounded::Load_Exact(name, work, description);
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
             Scale_Win_Interface::Put("Error in file format of " + name);
             return true;

@@ -148,11 +148,15 @@ TEST_F(DirectoryCommands, NameOnlyAndResultLists) {
     Scale_File("pentatonic.orv", "Five", "9/8 5/4 3/2 5/3 2/1");
     EXPECT_EQ(Listing("directory/name_only"), "diatonic.orv\net12.orv\npentatonic.orv\n");
     EXPECT_EQ(Listing("directory/name_only *.orv 5"), "pentatonic.orv\n");
+    EXPECT_EQ(Listing("directory/name_only 7"), "diatonic.orv\n");  // the number is the count
 
     EXPECT_EQ(Listing("directory/save_list *.orv picked 7"), Header + "diatonic.orv                    7  Diatonic\n");
     EXPECT_EQ(work.Read("picked"), "diatonic.orv\n");
     Run("directory/save_list 5");
     EXPECT_EQ(work.Read("dir.lst"), "pentatonic.orv\n");
+    Run({"load/all @dir 4", "show scale 4"});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(Scale_Desktop::Description_Of(4), "Five");
     Run("directory/save_list *.orv mine.lst");
     EXPECT_EQ(work.Read("mine.lst"), "diatonic.orv\net12.orv\npentatonic.orv\n");
     // The "@" form reads the result list back.
@@ -252,6 +256,33 @@ TEST_F(DirectoryCommands, PropertyFiltersAndTheirMarks) {
     EXPECT_EQ(names("directory/proper"), "et12.orv et19.orv etmajor.orv just.orv ordinaire.orv ");
     EXPECT_EQ(names("directory/cs"), "down.orv et12.orv et19.orv just.orv ordinaire.orv pyth.orv ");
     EXPECT_EQ(names("directory/circulating"), "down.orv et12.orv et19.orv just.orv ordinaire.orv ");
+}
+
+TEST_F(DirectoryCommands, FilesWithoutAnExtension) {
+    // A scale file without an extension is tested as itself, not as a file with ".orv" added.
+    Scale_File("penta", "Pentatonic", "200.0 400.0 700.0 900.0 2/1");
+    Scale_File("penta.orv", "Five equal steps", Equal_Steps(5));
+    work.Write("readme", "Some text\n");
+    EXPECT_EQ(Listing("directory/lineartemp *"), Header +
+                                                     "[..]                               -- directory --\n"
+                                                     "penta                           5  Pentatonic\n"
+                                                     "penta.orv  ET                   5  Five equal steps\n"
+                                                     "readme                             -- not a scale file --\n");
+    EXPECT_EQ(Listing("directory/steps_show 0 0 *"), Header +
+                                                         "penta  M                        5  Pentatonic\n"
+                                                         "Error in file format of readme\n");
+}
+
+TEST_F(DirectoryCommands, AFileThatCannotBeOpenedEndsTheListing) {
+    Scale_File("a.orv", "First", "2/1");
+    fs::create_symlink(work.File("gone.txt"), work.File("b.txt"));
+    fs::create_symlink(work.File("gone.orv"), work.File("c.orv"));
+    EXPECT_EQ(Listing("directory c*"), Header + "c.orv                              -- error opening file --\n");
+    EXPECT_EQ(Run("directory/save_list *"), Lines{"Error reading or writing file"});
+    EXPECT_EQ(Output(), Header +
+                            "[..]                               -- directory --\n"
+                            "a.orv                           1  First\n");
+    EXPECT_EQ(work.Read("dir.lst"), "..\na.orv\n");
 }
 
 TEST_F(DirectoryCommands, AMidiFileRetunedWithPitchBend) {
