@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Scale_Dir::Extension;
-    const std::string& name = Fuzz_Input_File::Write("file-kinds", data, size);
+    const std::string name = Fuzz_Input_File::Write(data, size);
+    if (name.empty()) return 0;
 
     (void)Scale_Dir::Text_Line_Description(name);
     (void)Scale_Dir::Command_File_Description(name);

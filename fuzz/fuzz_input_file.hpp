@@ -1,40 +1,41 @@
-// For fuzz targets of readers that take a file name: one temporary file per run, made with
-// mkstemp on first use and removed at exit, which each input is written into.
+// The file through which a fuzz target hands its input to a reader that takes a file name: made
+// once with mkstemp, in memory (/dev/shm) where the machine has it, and rewritten for every input.
 #pragma once
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "foundation/os_command.hpp"
-
 namespace Fuzz_Input_File {
 
-// The file's name; Tag goes into it ("orvel-fuzz-<tag>-XXXXXX"). The first call fixes the name.
-inline const std::string& Name(const char* tag) {
-    static const std::string name = [tag] {
-        std::string pattern = Os_Command::Temp_Directory() + "orvel-fuzz-" + tag + "-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) abort();
-        close(fd);
-        static std::string remove_at_exit = pattern;
-        atexit([] { std::remove(remove_at_exit.c_str()); });
-        return pattern;
-    }();
-    return name;
-}
+// The file's name; the file is removed when the program ends.
+struct Scratch_File {
+    std::string name;
+    Scratch_File() {
+        std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/orvel-fuzz-XXXXXX" : "/tmp/orvel-fuzz-XXXXXX";
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) return;
+        ::close(fd);
+        name = pattern;
+    }
+    ~Scratch_File() {
+        if (!name.empty()) ::unlink(name.c_str());
+    }
+};
 
-// Writes the input into the file and returns its name.
-inline const std::string& Write(const char* tag, const uint8_t* data, size_t size) {
-    const std::string& name = Name(tag);
+// Writes the input into the file and returns its name; the empty text when that fails.
+inline std::string Write(const uint8_t* data, size_t size) {
+    static const Scratch_File scratch;
+    const std::string& name = scratch.name;
+    if (name.empty()) return name;
     std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) abort();
-    std::fclose(file);
-    return name;
+    if (file == nullptr) return std::string();
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written ? name : std::string();
 }
 
 }  // namespace Fuzz_Input_File

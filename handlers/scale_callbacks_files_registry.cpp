@@ -13,8 +13,6 @@ void Register_File_Handlers() {
     Register_Routine("Scale_Callbacks.Do_Remove", &Do_Remove);
     Register_Routine("Scale_Callbacks.Do_Rename", &Do_Rename);
     Register_Routine("Scale_Callbacks.Do_File", &Do_File);
-    // The spreadsheet writer is not part of the program yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::SAVE_EXCEL);
 }
 
 }  // namespace Scale_Callbacks

@@ -103,11 +103,11 @@ struct Listing {
 // The listing of the files of the pattern: the header line before the first file (not with
 // Name_Only), one line per file, and when nothing was listed the line "no scale files found"
 // (a Mask_Text that is empty or "*.orv") or "no files found" (not with Name_Only, and not after
-// the output routine stopped the walk). With Save_List the simple name of every listed file
-// goes into the result list file, written when the listing ends (also when it ends early), not
-// at all when the walk met no file. LIST_ERROR when the list file of an "@" pattern cannot be
-// read; Result_List_Error when the result list file cannot be written; the errors of List_File
-// pass.
+// the output routine stopped the walk). With Save_List the result list file is made when the
+// walk meets its first file (not at all when it meets none) and takes the simple name of every
+// listed file; it replaces an older file of its name when the listing ends, also when it ends
+// early. LIST_ERROR when the list file of an "@" pattern cannot be read; Result_List_Error when
+// the result list file cannot be made or written; the errors of List_File pass.
 void List_Directory(const Listing& listing, const Output_Routine& output);
 
 // The result list file could not be created or written; Message names it.

@@ -1,7 +1,5 @@
 // The directory listing: one line per file, the complete listing with its header, result list
 // and closing line, and the listing of matching descriptions.
-#include <unistd.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -10,15 +8,15 @@
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/replacement_files.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_dir.hpp"
 #include "handlers/scale_dir_kinds.hpp"
 #include "handlers/scale_dir_line.hpp"
-#include "model/array_editable_attributed_bounded.hpp"
 #include "model/note_map.hpp"
 #include "model/scale_file.hpp"
-#include "tuning/midi_file_info.hpp"
+#include "tuning/midi_file_io.hpp"
 
 namespace Scale_Dir {
 
@@ -210,13 +208,12 @@ Line_Result List_File(const std::string& name, int width, bool name_only, const 
 
 void List_Directory(const Listing& listing, const Output_Routine& output) {
     bool found = false, started = false, stopped = false;
-    std::vector<std::string> listed;
     const std::string list_name = listing.List_Name.empty() ? std::string(Default_List_Name) : listing.List_Name;
-    // The result list holds what was listed, also when the listing ends early.
-    auto write_list = [&] {
-        if (!listing.Save_List || !started) return;
+    Replacement_Files::Replacement_File list;
+    // Every failure of the result list is its own error, naming it.
+    auto on_list = [&](auto action) {
         try {
-            Array_Editable_Attributed_Bounded::Replace_File(list_name, listed, "scale_dir:301");
+            action();
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
             throw Result_List_Error(list_name);
         } catch (const Persist_Exceptions::DISK_ERROR&) {
@@ -230,20 +227,15 @@ void List_Directory(const Listing& listing, const Output_Routine& output) {
                 if (!started) {
                     if (!listing.Name_Only) output(Header_Line);
                     started = true;
-                    if (listing.Save_List) {
-                        // Refused before anything is listed when it cannot be made at all.
-                        const std::string directory(File_Name_Utilities::Directory_Part(Text_View(list_name)).Chars());
-                        if (::access(directory.empty() ? "." : directory.c_str(), W_OK) != 0)
-                            throw Result_List_Error(list_name);
-                    }
+                    if (listing.Save_List) on_list([&] { list.Open(list_name); });
                 }
                 const Line_Result line = List_File(name, listing.Width, listing.Name_Only, listing.Filter, output);
                 if (line.Listed) {
                     found = true;
-                    if (listing.Save_List) {
-                        std::string simple = Simple_Name(name);
-                        listed.push_back(std::move(simple));
-                    }
+                    if (listing.Save_List) on_list([&] {
+                        const std::string entry = Simple_Name(name) + "\n";
+                        list.Write(entry.data(), entry.size());
+                    });
                 }
                 stopped = !line.Go_On;
                 return line.Go_On;
@@ -252,10 +244,11 @@ void List_Directory(const Listing& listing, const Output_Routine& output) {
     } catch (const Result_List_Error&) {
         throw;
     } catch (...) {
-        write_list();
+        // The result list keeps what was listed before the failure.
+        if (list.Is_Open()) on_list([&] { list.Commit(); });
         throw;
     }
-    write_list();
+    if (list.Is_Open()) on_list([&] { list.Commit(); });
     if (!found && !listing.Name_Only && !stopped)
         Scale_Callbacks::Put_Output_Line(listing.Mask_Text.empty() || listing.Mask_Text == "*.orv" ? "no scale files found"
                                                                                                      : "no files found");

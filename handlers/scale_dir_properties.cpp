@@ -2,9 +2,8 @@
 #include <string>
 
 #include "analysis/harmonicity.hpp"
-#include "analysis/harmonicity_filters.hpp"
 #include "analysis/scale_intervals.hpp"
-#include "analysis/scale_intervals_filters.hpp"
+#include "analysis/scale_intervals_circles.hpp"
 #include "analysis/scale_intervals_structure.hpp"
 #include "desktop/scale_compare_equal_division.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -37,13 +36,14 @@ void Rational_Mark(const Scale& s, Listing_Line& line) {
 // its degrees (duplicates merged) is tried; the first that passes ends the search.
 bool Is_Genus(const Scale& s) {
     try {
-        const Harmonicity::Prime_Exponents spans = Harmonicity::Prime_Exponent_Spans(Scale_Bounded::To_Array(s));
-        Text genus(std::string(80, ' '));
-        for (int i = 1; i <= Harmonicity::Fixed_Prime_Count; ++i) {
-            if (spans[static_cast<size_t>(i - 1)] == 0) continue;
+        const Indexed_Vector<int32_t> spans = Harmonicity::Prime_Exponent_Spans(Scale_Bounded::To_Array(s));
+        // Room for an item of every prime.
+        Text genus(std::string(static_cast<size_t>(spans.Last()) * 12, ' '));
+        for (int32_t i = spans.First(); i <= spans.Last(); ++i) {
+            if (spans(i) == 0) continue;
             Scale completed(s.Max());
             Scale_Bounded::Copy(s, completed);
-            Scale_Utilities::Substitute_Ratio(completed, Pitches::From_Integer(Harmonicity::Fixed_Prime(i)),
+            Scale_Utilities::Substitute_Ratio(completed, Pitches::From_Integer(Harmonicity::Nth_Prime(i)),
                                               Pitches::Unison, false);
             Scale_Utilities::Remove_Duplicates(completed, 1.0e-10);
             if (Harmonicity::Genus_Test(Scale_Bounded::To_Array(completed), genus) > 0) return true;

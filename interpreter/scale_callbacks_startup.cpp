@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -20,6 +21,7 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
 
@@ -125,7 +127,9 @@ void Initialize_Modules() {
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
+    Tuning_Standards::Read_Synth_Par();
     Pitch_Notations::Initialize();
+    Harmonicity::Initialize();
     Modes::Initialize();
     Banner();
     Register_All_Handlers();

@@ -69,8 +69,7 @@ mode_t New_File_Mode() {
     return 0666 & ~mask;
 }
 
-}  // namespace
-
+// Writes Lines into a temporary file beside Target and renames it over Target.
 void Replace_File(const std::string& target_name, const std::vector<std::string>& lines, const std::string& instance) {
     // A symbolic link is followed, so that the file it names is replaced and the link stays.
     fs::path target(target_name);
@@ -116,6 +115,8 @@ void Replace_File(const std::string& target_name, const std::vector<std::string>
         throw OPEN_ERROR(Point(182, instance));
     }
 }
+
+}  // namespace
 
 void Write_File(const std::string& completed_name, const std::vector<std::string>& body, bool path_in_file,
                 const Existing_File_Hook& ask, const std::string& writer_instance) {

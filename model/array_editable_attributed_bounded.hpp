@@ -137,11 +137,4 @@ using Existing_File_Hook = std::function<Existing_File_Choice(const std::string&
 void Write_File(const std::string& completed_name, const std::vector<std::string>& body, bool path_in_file,
                 const Existing_File_Hook& ask, const std::string& writer_instance);
 
-// Writes Lines, each ended by a line feed, into a temporary file beside Target and renames it
-// over Target (a symbolic link is followed; an existing file keeps its permissions and is
-// replaced only when it is a writable plain file), so a failed write leaves an old file as it
-// was. OPEN_ERROR (point 182) when the file cannot be created or replaced, DISK_ERROR (point 184)
-// when writing fails; Instance names the caller in the messages.
-void Replace_File(const std::string& target_name, const std::vector<std::string>& lines, const std::string& instance);
-
 }  // namespace Array_Editable_Attributed_Bounded
