@@ -19,6 +19,8 @@ namespace Scale_Intervals {
 using Pitches::Pitch;
 using Scale_Bounded::Scale;
 
+// A scale or an argument that an analysis does not accept (a real pitch where exact ratios are
+// needed, a zero generator).
 ORVEL_ERROR(ARGUMENT_ERROR, "SCALE_INTERVALS.ARGUMENT_ERROR");
 
 // One size of an interval-class table.

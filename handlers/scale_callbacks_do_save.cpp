@@ -134,8 +134,7 @@ void Do_Save(std::string_view Name, std::string_view Memory, bool Keep_Text, boo
         } else if (Csv) {
             Scale_Import::Save_Csv(scale, name, description);
         } else if (Excel) {
-            // The spreadsheet writer is not part of the program yet (the command is withheld).
-            Report_Error("Command not available");
+            Scale_Import::Save_Excel(scale, name, description);
         } else {
             if (!counter_replaced)
                 Scale_Desktop::Set_Last_File_Name(File_Name_Utilities::Add_Default_Extension(Text_View(name), "orv"));

@@ -15,8 +15,6 @@ void Register_File_Handlers() {
     Register_Routine("Scale_Callbacks.Do_File", &Do_File);
     Register_Routine("Scale_Callbacks.Do_Help", &Do_Help);
     Register_Routine("Scale_Callbacks.Do_Import_Zip", &Do_Import_Zip);
-    // The spreadsheet writer is not part of the program yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::SAVE_EXCEL);
 }
 
 }  // namespace Scale_Callbacks

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -21,6 +22,7 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
 
@@ -127,7 +129,9 @@ void Initialize_Modules() {
     Orvel_Tips::Initialize();
     Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
+    Tuning_Standards::Read_Synth_Par();
     Pitch_Notations::Initialize();
+    Harmonicity::Initialize();
     Modes::Initialize();
     Banner();
     Register_All_Handlers();

@@ -117,11 +117,6 @@ TEST_F(FileCommands, CentsListAndCsv) {
     EXPECT_EQ(work.Read("f.txt").rfind("Cents of a fifth\n", 0), 0u);
 }
 
-TEST_F(FileCommands, SpreadsheetsAreNotAvailableYet) {
-    EXPECT_EQ(Run("save/excel book"), Lines{"Command not available"});
-    EXPECT_FALSE(Exists("book.xls"));
-}
-
 TEST_F(FileCommands, SavePitchWritesThePitchMemories) {
     Run("save/pitch pm");
     const std::string text = work.Read("pm.orv");

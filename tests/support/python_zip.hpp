@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_program.hpp"
+#include "support/console_process.hpp"
 
 namespace Python_Zip {
 
@@ -15,6 +15,12 @@ struct Member {
     std::string content;  // for a link: the path it points to
     bool link = false;
 };
+
+inline std::vector<std::string> Script_Arguments(const std::string& script, const std::vector<std::string>& rest) {
+    std::vector<std::string> all{"-c", script};
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+}
 
 inline std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
@@ -48,16 +54,16 @@ with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as archive:
         arguments.push_back(Hex(m.content));
         arguments.push_back(m.link ? "1" : "0");
     }
-    return Run_Program::Python(script, arguments) == 0;
+    return Console_Process::Run_Program("/usr/bin/python3", Script_Arguments(script, arguments), "", std::nullopt).status == 0;
 }
 
 // Writes the archive Path with Info-ZIP's zip, encrypted with Password (traditional PKWARE),
 // from the files Names of Directory. True on success.
 inline bool Write_Encrypted(const std::string& path, const std::string& directory, const std::vector<std::string>& names,
                             const std::string& password) {
-    std::vector<std::string> arguments{"/usr/bin/zip", "-q", "-P", password, path};
+    std::vector<std::string> arguments{"-q", "-P", password, path};
     arguments.insert(arguments.end(), names.begin(), names.end());
-    return Run_Program::Run(arguments, directory).status == 0;
+    return Console_Process::Run_Program("/usr/bin/zip", arguments, "", std::nullopt, directory).status == 0;
 }
 
 }  // namespace Python_Zip
