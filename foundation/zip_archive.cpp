@@ -241,6 +241,17 @@ void Archive::Set_Password(std::string password) {
 
 void Archive::Copy(const Entry& entry, const Callbacks& callbacks,
                    const std::function<void(const char*, size_t)>& sink, const std::function<void()>& restart) {
+    // A method the library does not know is refused before the entry is opened (the library
+    // would fail too, but loses memory on that road).
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(handle_, entry.index, 0, &info) == 0) {
+        if ((info.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(info.comp_method, 0))
+            throw ENTRY_ERROR(entry.name + ": compression method not supported");
+        if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE &&
+            !zip_encryption_method_supported(info.encryption_method, 0))
+            throw ENTRY_ERROR(entry.name + ": encryption method not supported");
+    }
     std::vector<char> block(Block_Size);
     bool asked = false;
     for (;;) {

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "foundation/html_utilities.hpp"
+#include "foundation/string_utilities.hpp"
 #include "settings/scale_home.hpp"
 
 namespace Orvel_Help {
@@ -23,14 +24,7 @@ constexpr std::string_view Anchor_Start = "<a name=\"";
 // The next anchor line was reached while a sub-entry was read.
 struct End_Occurred {};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (Lower(a[k]) != Lower(b[k])) return false;
-    return true;
-}
+bool Equal_Ignoring_Case(std::string_view a, std::string_view b) { return String_Utilities::Equal(a, b, false); }
 
 bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && Equal_Ignoring_Case(text.substr(0, start.size()), start);
@@ -131,7 +125,7 @@ std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
         const size_t close = line.find('>', open + 1);
         if (close == std::string::npos) break;  // a "<" that no ">" closes stays as it is
         std::string name = line.substr(open + 1, close - open - 1);
-        for (char& c : name) c = Lower(c);
+        String_Utilities::To_Lower_In_Place(name);
         if (!tags_on_ && name != "/xmp") {
             position = close + 1;
             continue;
@@ -341,11 +335,7 @@ bool Html_Help_Read_Demand::Topic_Contains(std::string_view pattern, std::string
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i] != item) continue;
         Get_Text(i, std::nullopt, false);
-        std::string text = text_;
-        std::string wanted(pattern);
-        for (char& c : text) c = Lower(c);
-        for (char& c : wanted) c = Lower(c);
-        return text.find(wanted) != std::string::npos;
+        return pattern.empty() || String_Utilities::Index_Pattern(pattern, text_, false) != 0;
     }
     return false;
 }

@@ -132,6 +132,13 @@ TEST(ZipArchive, DamagedDataIsAnEntryError) {
     EXPECT_THROW(archive.Read(archive.Entries()[0], {}, 1000), Zip_Archive::ENTRY_ERROR);
     EXPECT_THROW(archive.Extract_All(dir.Path().string(), {}), Zip_Archive::ENTRY_ERROR);
     EXPECT_EQ(Tree(dir.Path()), std::vector<std::string>{"damaged.zip"}) << "no file, no temporary file";
+
+    // A compression method that the library does not know.
+    std::string unknown = Zip_Bytes::Archive({{"a.orv", "! a scale file\n"}}, "");
+    const size_t central = unknown.find("PK\x01\x02");
+    unknown[8] = unknown[central + 10] = 97;  // WavPack
+    Zip_Archive::Archive odd(Zip_Archive::Archive::From_Bytes{}, unknown);
+    EXPECT_THROW(odd.Read(odd.Entries()[0], {}, 1000), Zip_Archive::ENTRY_ERROR);
 }
 
 TEST(ZipArchive, EncryptedEntriesAskForThePasswordOncePerEntry) {
