@@ -5,6 +5,7 @@
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "interpreter/command_registry.hpp"
@@ -43,6 +44,7 @@ void Register_All_Handlers() {
     Register_File_Handlers();
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
+    Register_Just_Intonation_Handlers();
 }
 
 }  // namespace Scale_Callbacks
