@@ -9,7 +9,6 @@
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_load_scale_argument.hpp"
 #include "handlers/scale_callbacks_prompts.hpp"
-#include "model/scale_math.hpp"
 
 namespace Scale_Callbacks {
 

@@ -1,6 +1,5 @@
 // DWARF, HOBBIT and HOBBIT/FULL: the just scales of a val, the number of steps that an equal
 // division of the period gives each prime, either its patent val or one entered prime by prime.
-#include <algorithm>
 #include <string>
 
 #include "analysis/harmonicity.hpp"
@@ -11,7 +10,6 @@
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"
-#include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Callbacks {
@@ -81,7 +79,6 @@ void Do_Dwarf(std::string_view P1, std::string_view P2, std::string_view P3, boo
                 Report_Error("No solution");
             return;
         }
-        Scale_Win_Interface::End_Output();
         Scale_Desktop::Clear_Description(0);
     });
 }

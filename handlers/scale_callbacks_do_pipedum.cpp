@@ -9,7 +9,7 @@
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "foundation/string_utilities.hpp"
+#include "foundation/text.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"

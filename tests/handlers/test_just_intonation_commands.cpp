@@ -171,6 +171,7 @@ TEST_F(JustIntonationCommands, EulerFokkerGenera) {
         {"eulerfokker", {"2", "3", "", "5", "1", ""}, "1/1 3/1 5/1 15/1"},
         {"eulerfokker", {"2", "3", "2", "5", "0", ""}, "1/1 3/1 9/1"},
         {"eulerfokker", {"2", "3", "1", "5", "1", "2/1"}, "1/1 3/1 5/1 15/1 2/1"},
+        {"eulerfokker", {"1", "700.0", "2", ""}, "1/1 700.000 1400.000"},  // a factor in cents
         {"eulerfokker/corner", {"2", "3", "5", "16", ""}, "1/1 3/1 5/1 9/1 15/1"},
         {"eulerfokker/corner", {"1", "3", "1", ""}, "1/1"},
         {"eulerfokker/triangle", {"2", "3", "2", "5", "2", ""}, "1/1 3/1 5/1 9/1 15/1 25/1"},
@@ -356,6 +357,9 @@ TEST_F(JustIntonationCommands, DifferentiallyCoherentHarmonics) {
     Scale_Desktop::Set_Description(0, "kept");
     EXPECT_EQ(Run("harmonic/differential 0 8"), Lines{"Illegal parameter"});
     EXPECT_EQ(Run("harmonic/differential 2 1"), Lines{"Size or harmonic too low"});
+    EXPECT_EQ(Run("harmonic/differential 2 5 5"), Lines{"No solution"});
+    EXPECT_TRUE(Red().empty()) << "a warning, not an error";
+    EXPECT_EQ(Output().find("results found"), std::string::npos);
     Scale_Desktop::Max_Diff = 0.0001;
     EXPECT_EQ(Run("harmonic/differential 7 8"), Lines{"Size or harmonic or maximum difference too low"});
     EXPECT_EQ(Current(), "1/1 9/8 2/1");
