@@ -16,12 +16,7 @@ using Scale_Text::Show;
 
 namespace {
 
-Pitch_Array Commas(const std::string& text) {
-    const std::vector<std::string> words = Scale_Text::Words(text);
-    Pitch_Array list(1, static_cast<int32_t>(words.size()));
-    for (size_t k = 0; k < words.size(); ++k) list(static_cast<int32_t>(k + 1)) = Pitches::Value(words[k]);
-    return list;
-}
+Pitch_Array Commas(const std::string& text) { return Scale_Text::List(text); }
 
 std::vector<std::string> Lines(const std::string& commas, double lo = 1.0) {
     std::vector<std::string> lines;

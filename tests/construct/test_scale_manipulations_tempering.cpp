@@ -20,12 +20,7 @@ namespace {
 
 Pitch P(const std::string& text) { return Pitches::Value(text); }
 
-Pitch_Array Commas(const std::string& text) {
-    const std::vector<std::string> words = Scale_Text::Words(text);
-    Pitch_Array list(1, static_cast<int32_t>(words.size()));
-    for (size_t k = 0; k < words.size(); ++k) list(static_cast<int32_t>(k + 1)) = P(words[k]);
-    return list;
-}
+Pitch_Array Commas(const std::string& text) { return Scale_Text::List(text); }
 
 double Cents(const Scale& s, int32_t d) { return 1200.0 * Scale_Bounded::Octaves_Of(s, d); }
 
