@@ -17,6 +17,8 @@ constexpr Stock_Item Table[] = {
 
 }  // namespace
 
+std::span<const Stock_Item> All() { return Table; }
+
 const Stock_Item* Find(std::string_view id) {
     const auto found = std::find_if(std::begin(Table), std::end(Table), [&](const Stock_Item& s) { return s.id == id; });
     return found == std::end(Table) ? nullptr : found;

@@ -5,6 +5,7 @@
 // registered by Globals::Register_Stock_Icons; Globals::Stock_Image serves both kinds.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ struct Stock_Item {
     std::string_view icon_name;  // "document-open"; empty for a stock item without picture
 };
 
+// Every stock item of the table.
+std::span<const Stock_Item> All();
 // The stock item of the identifier; nullptr for an identifier that is not in the table.
 const Stock_Item* Find(std::string_view id);
 // The translated label of the identifier (with its "_"); the identifier itself when unknown.

@@ -20,7 +20,9 @@
 #include "command/scale_home.hpp"
 #include "command/scale_user_command.hpp"
 #include "command/scale_win_interface.hpp"
+#include "command/string_command_buffer.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/globals.hpp"
 #include "gui/main_loop.hpp"
 #include "gui/main_window.hpp"
 #include "gui/main_window_front_end.hpp"
@@ -134,6 +136,7 @@ protected:
         fs::current_path(work.Path());
         setenv("ORVEL_HOME", home.Path().c_str(), 1);
         Main_Loop::Reset();
+        String_Command_Buffer::Clear();
         Main_Window_Front_End::Install();
         Scale_Callbacks::Initialize_Modules();
         Orvel_Program::Load_Theme();

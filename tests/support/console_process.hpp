@@ -34,9 +34,11 @@ inline std::string Read_All(const std::filesystem::path& path) {
 }
 
 // Home: the value of ORVEL_HOME, or none to run without it. Directory: the working directory,
-// or none for the test's own.
+// or none for the test's own. Program: a program of the build directory (the GTK program
+// "orvel" for the tests of the GUI).
 inline Result Run(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::optional<std::string>& home, const std::optional<std::string>& directory = std::nullopt) {
+                  const std::optional<std::string>& home, const std::optional<std::string>& directory = std::nullopt,
+                  const std::string& program_name = "orvel-console") {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "orvel-console-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return {};
@@ -58,7 +60,7 @@ inline Result Run(const std::vector<std::string>& arguments, const std::string& 
     for (std::string& t : env_texts) env.push_back(t.data());
     env.push_back(nullptr);
 
-    std::string program = ORVEL_BINARY_DIR "/orvel-console";
+    std::string program = ORVEL_BINARY_DIR "/" + program_name;
     std::vector<std::string> argument_texts = arguments;
     std::vector<char*> argv{program.data()};
     for (std::string& a : argument_texts) argv.push_back(a.data());
