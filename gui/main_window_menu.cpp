@@ -123,22 +123,6 @@ void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view k
     widget.add_accelerator(signal, Globals::Accel_Group(), accelerator.key, accelerator.modifiers, Gtk::ACCEL_VISIBLE);
 }
 
-void Connect_Action(Gtk::MenuItem& item, std::string_view action) {
-    using Callback_Support::Guarded;
-    const std::string_view what = action.substr(action.find(':') + 1);
-    if (action.substr(0, 4) == "cmd:") {
-        Callback_Support::Connect_Menu_Command(item, std::string(what));
-    } else if (action.substr(0, 5) == "line:") {
-        Callback_Support::Connect_Menu_Command(item, Composed_Line(what));
-    } else if (action.substr(0, 3) == "do:") {
-        item.signal_activate().connect(Guarded([handler = Callbacks::Menu_Handler(what)] {
-            if (handler) handler();
-        }));
-    } else if (action.substr(0, 4) == "win:") {
-        item.signal_activate().connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
-    }
-}
-
 Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
     const Menu_State& state = State();
     switch (row.kind) {
@@ -243,12 +227,27 @@ void Build_Menus(Main_Window_Record& window) {
     for (const Row& row : Rows) {
         Gtk::MenuItem* item = Make_Item(window, row);
         const bool check_with_own_handler = row.kind == Kind::Check && row.action != "do:On_Toolbar_Toggled";
-        if (!check_with_own_handler) Connect_Action(*item, row.action);
+        if (!check_with_own_handler) Parts::Connect_Action(item->signal_activate(), row.action);
         Add_Accelerator(*item, "activate", row.keys);
         state.menus[row.menu]->append(*item);
         Set_Tooltip(*item, row.tooltip);
         if (row.kind != Kind::Separator && row.kind != Kind::Tearoff)
             state.entries.push_back(Menu_Entry{row.menu, std::string(row.label), item});
+    }
+}
+
+void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action) {
+    using Callback_Support::Guarded;
+    const std::string_view what = action.substr(action.find(':') + 1);
+    if (action.substr(0, 4) == "cmd:" || action.substr(0, 5) == "line:") {
+        const std::string line = action.substr(0, 4) == "cmd:" ? std::string(what) : Composed_Line(what);
+        signal.connect(Guarded([line] { Callback_Support::Execute_Command(line); }));
+    } else if (action.substr(0, 3) == "do:") {
+        signal.connect(Guarded([handler = Callbacks::Menu_Handler(what)] {
+            if (handler) handler();
+        }));
+    } else if (action.substr(0, 4) == "win:") {
+        signal.connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
     }
 }
 

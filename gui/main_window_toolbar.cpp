@@ -58,21 +58,6 @@ Gtk::ToolButton* Make_Button(const Tool_Row& row) {
     return button;
 }
 
-void Connect_Button(Gtk::ToolButton& button, std::string_view action) {
-    using Callback_Support::Guarded;
-    const std::string_view what = action.substr(action.find(':') + 1);
-    if (action.substr(0, 4) == "cmd:") {
-        Callback_Support::Connect_Button_Command(button, std::string(what));
-    } else if (action.substr(0, 3) == "do:") {
-        button.signal_clicked().connect(Guarded([handler = Callbacks::Menu_Handler(what)] {
-            if (handler) handler();
-        }));
-    } else if (action.substr(0, 4) == "win:") {
-        button.signal_clicked().connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
-    }
-    // "stop": the stop action is one of the entry handlers, connected with them.
-}
-
 // The tool item at the end: the notation combo and the find entry, centred vertically.
 void Build_Extras(Main_Window_Record& window) {
     using Callback_Support::Guarded;
@@ -114,7 +99,8 @@ void Build_Toolbar(Main_Window_Record& window) {
         }
         Gtk::ToolButton* button = Make_Button(row);
         window.*row.field = button;
-        Connect_Button(*button, row.action);
+        // "stop": the stop action is one of the entry handlers, connected with them.
+        Parts::Connect_Action(button->signal_clicked(), row.action);
         window.Toolbar->append(*button);
     }
     // Stop's own accelerator; the other buttons' hints name the keys of their menu items.

@@ -138,6 +138,8 @@ protected:
         Main_Loop::Reset();
         String_Command_Buffer::Clear();
         Main_Window_Front_End::Install();
+        Scale_Win_Interface::Reset_State();
+        Scale_Callbacks::Command_Failed = Scale_Callbacks::Command_Warned = Scale_Callbacks::Command_Cancelled = false;
         Scale_Callbacks::Initialize_Modules();
         Orvel_Program::Load_Theme();
         Message_Box::Set_Answerer([this](const Message_Box::Request& request) {

@@ -3,7 +3,6 @@
 #include <gtkmm/icontheme.h>
 
 #include <fstream>
-#include <regex>
 
 #include "gui/globals.hpp"
 #include "gui/main_window_parts.hpp"
@@ -81,9 +80,15 @@ TEST(Gui_Pictures, EveryPictureOfTheMenuAndToolbarTablesIsShippedAndReadable) {
                                       "iterate.png"};
     for (const char* table : {"main_window_menu.def", "main_window_toolbar.def"}) {
         std::ifstream in(std::string(ORVEL_SOURCE_DIR "/gui/") + table);
-        const std::regex picture("\"(?:html/)?([A-Za-z0-9_.-]+\\.png)\"");
-        for (std::string line; std::getline(in, line);)
-            for (std::sregex_iterator m(line.begin(), line.end(), picture), end; m != end; ++m) names.push_back((*m)[1]);
+        // Every quoted text that ends in ".png" names a picture ("docs.png", "html/sesqa.png").
+        for (std::string line; std::getline(in, line);) {
+            for (std::size_t end = line.find(".png\""); end != std::string::npos; end = line.find(".png\"", end + 1)) {
+                const std::size_t start = line.rfind('"', end) + 1;
+                std::string name = line.substr(start, end + 4 - start);
+                if (name.rfind("html/", 0) == 0) name = name.substr(5);
+                names.push_back(name);
+            }
+        }
     }
     ASSERT_GT(names.size(), 100u);
     for (const std::string& name : names) {
