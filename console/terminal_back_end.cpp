@@ -5,8 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "command/control_c.hpp"
-#include "command/scale_win_interface.hpp"
+#include "foundation/control_c.hpp"
+#include "interpreter/scale_win_interface.hpp"
 
 namespace Terminal_Back_End {
 

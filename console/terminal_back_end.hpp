@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/console_front_end.hpp"
+#include "interpreter/console_front_end.hpp"
 
 namespace Terminal_Back_End {
 

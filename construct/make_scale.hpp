@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "foundation/errors.hpp"
 #include "model/pitches.hpp"
@@ -87,5 +88,65 @@ double Solve_Differential(Scale& s, int32_t n, const Pitch& period, int32_t clas
 // singular system; NO_SOLUTION when nothing could be solved.
 double Differential_Equal_Temperament(Scale& s, int32_t n, const Pitch& period, int32_t class_k,
                                       int32_t target_class, int32_t target);
+
+// ---- Chains of generators ---------------------------------------------------------------------
+//
+// A chain multiplies 1/1 by a generator again and again, each member reduced into the period
+// (its pitches are then kept in 1/1 .. Period). Down generators are taken downwards (the chain
+// divides by the generator), the others upwards. Variation multiplies the generator once per
+// member (1/1 for an ordinary chain): before each downward step and after each upward one.
+// The chains refuse a period that is not above 1/1 (a unison or lower period never brings a
+// member back into it).
+
+// The sorted chain of Size degrees: Down members below 1/1 and Size - Down - 1 above, then the
+// period. OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size or a period not
+// above 1/1.
+void Chain_Of_Generators(Scale& s, int32_t size, const Pitch& period, const Pitch& generator, int32_t down,
+                         const Pitch& variation);
+
+// The chain placed by a step count: chain member k is degree k * Steps (mod Size, one period
+// added or removed), so the degrees follow the chain and are not sorted. ARGUMENT_ERROR for
+// Down >= Size or a period not above 1/1; ILLEGAL_GENERATOR when Steps and Size have a common
+// divisor; OVERFLOW for Size above the capacity.
+void Linear_Temperament(Scale& s, int32_t size, const Pitch& period, int32_t steps, const Pitch& generator,
+                        int32_t down, const Pitch& variation);
+
+// Down pure generators below 1/1 and Up above it; the remaining Size - Down - Up generators of
+// the circle share the comma of Generator ** Size equally, so that the circle closes. Sorted.
+// OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size, Up >= Size,
+// Up = -Down, Down + Up >= Size or a period not above 1/1.
+void Two_Size_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator, int32_t down,
+                          int32_t up);
+
+// The entry of Fractions that takes an equal share of what the given fractions leave of the
+// circle's comma.
+inline constexpr double Comma_Share = 100000.0;
+// Generator j (j = 0 .. Size - 2) of the upward chain is tempered by Comma ** Fractions (j)
+// (Comma_Share: by the equal share, 0.0: pure); the last entry closes the circle and builds no
+// degree. The result is reduced into Period without duplicates. OVERFLOW for Size above the
+// capacity; ARGUMENT_ERROR for Size <= 1, Fractions not of Size entries or a period not above
+// 1/1.
+void Comma_Fraction_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                                const Pitch& comma, std::span<const double> fractions);
+
+// ---- Temperaments with beat conditions --------------------------------------------------------
+//
+// A beat is measured in units of the frequency of 1/1: a generator n/d from a lower pitch f to an
+// upper pitch g beats d g - n f. A beat 0.0 is a pure generator.
+
+// The chain of the exact generator n/d whose generator j (1 .. Size - 1; the first Down of them
+// downwards from the period, the others upwards from 1/1) beats Beats (j - 1). Sorted.
+// OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size, a generator that is
+// not exact, a period not above 1/1 or Beats not of Size - 1 entries.
+void Beating_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                         std::span<const double> beats, int32_t down);
+
+// The circle of Size generators near n/d that closes on Closing times a number of periods and
+// whose generator j beats Beats (j - 1) times one common unit: the chain and the unit solve one
+// linear system. Reduced into Period and sorted. OVERFLOW for Size above the capacity;
+// ARGUMENT_ERROR for Size < 2, a generator that is not exact, a period not above 1/1, Beats not
+// of Size entries or a singular system; COMPUTE_ERROR for another failure of the solution.
+void Equal_Beating_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                               std::span<const double> beats, const Pitch& closing);
 
 }  // namespace Make_Scale

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "construct/make_scale.hpp"
-#include "foundation/factors.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "model/factor_pitch.hpp"
+#include "model/factors.hpp"
 #include "model/scale_math.hpp"
 
 namespace Make_Scale {

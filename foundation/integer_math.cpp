@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 
 namespace Integer_Math {
 
@@ -123,6 +123,10 @@ bool Is_Within_Prime_Limit(int32_t n, int32_t l) {
         Divide_Out(rest, i);
         if (rest == 1) return true;
     }
+}
+
+bool Is_Ratio_Within_Prime_Limit(int32_t numerator, int32_t denominator, int32_t l) {
+    return Is_Within_Prime_Limit(numerator, l) && Is_Within_Prime_Limit(denominator, l);
 }
 
 void Factorize(int32_t n, Factor_List& list) {

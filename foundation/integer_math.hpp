@@ -46,6 +46,8 @@ bool Is_Square(int32_t n);
 bool Is_Prime(int32_t n);
 // True when every prime factor of N is at most L; true whenever N < 2 or L < 2.
 bool Is_Within_Prime_Limit(int32_t n, int32_t l);
+// True when numerator and denominator are both within the prime limit L (Is_Within_Prime_Limit).
+bool Is_Ratio_Within_Prime_Limit(int32_t numerator, int32_t denominator, int32_t l);
 // Fills List with the prime factorisation of N (Count 0 for N < 2). ARGUMENT_ERROR for N < 0;
 // COMPUTE_ERROR when List has too few slots; Control_C::Control_C when cancelled (the list is
 // then partly filled).

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
-#include "command/scale_callbacks.hpp"
-#include "command/scale_home.hpp"
-#include "command/scale_user_command.hpp"
-#include "command/scale_win_interface.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_loop.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
 
 namespace Callback_Support {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "command/version_strings.hpp"
-#include "commands/orvel_intl.hpp"
+#include "interpreter/version_strings.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/errors.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/main_window.hpp"
 #include "gui/message_box.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
 #include "notation/pitch_notations.hpp"
 
 namespace Callback_Support {

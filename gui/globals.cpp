@@ -9,9 +9,9 @@
 #include <cmath>
 #include <map>
 
-#include "command/orvel_ini.hpp"
-#include "command/scale_home.hpp"
-#include "commands/orvel_intl.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "gui/main_window.hpp"
 #include "gui/not_entry.hpp"
 #include "gui/stock_items.hpp"

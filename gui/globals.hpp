@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/globals.hpp"
+#include "interpreter/globals.hpp"
 
 namespace Globals {
 

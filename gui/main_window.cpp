@@ -2,9 +2,9 @@
 
 #include <gtkmm/separatortoolitem.h>
 
-#include "command/orvel_ini.hpp"
-#include "command/version_strings.hpp"
-#include "commands/orvel_intl.hpp"
+#include "settings/orvel_ini.hpp"
+#include "interpreter/version_strings.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/globals.hpp"

@@ -8,20 +8,20 @@
 #include <map>
 #include <memory>
 
-#include "command/control_c.hpp"
-#include "command/orvel_ini.hpp"
-#include "command/scale_home.hpp"
-#include "command/scale_user_command.hpp"
-#include "command/scale_win_interface.hpp"
-#include "command/string_command_buffer.hpp"
-#include "commands/orvel_intl.hpp"
+#include "foundation/control_c.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/string_command_buffer.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/int_utilities.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/orvel_tooltips.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
 
 namespace Main_Window_Pkg::Callbacks {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "command/scale_win_interface.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/globals.hpp"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "command/console_front_end.hpp"
+#include "interpreter/console_front_end.hpp"
 
 namespace Main_Window_Front_End {
 

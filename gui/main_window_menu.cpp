@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "command/scale_home.hpp"
-#include "commands/orvel_intl.hpp"
+#include "settings/scale_home.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/int_utilities.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
@@ -13,7 +13,7 @@
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/xpm_icons.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
 
 namespace Main_Window_Pkg {
 

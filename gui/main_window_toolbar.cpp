@@ -2,8 +2,8 @@
 // operations that show its buttons and extras by the settings.
 #include <gtkmm/separatortoolitem.h>
 
-#include "command/orvel_ini.hpp"
-#include "commands/orvel_intl.hpp"
+#include "settings/orvel_ini.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window_callbacks.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtkmm/messagedialog.h>
 
-#include "commands/orvel_intl.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
 
 namespace Message_Box {

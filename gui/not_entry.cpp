@@ -2,7 +2,7 @@
 
 #include <gtkmm/entrycompletion.h>
 
-#include "command/scale_win_interface.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
 #include "notation/pitch_notations.hpp"
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "command/scale_callbacks_startup.hpp"
-#include "command/scale_home.hpp"
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "settings/scale_home.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/main_loop.hpp"
 #include "gui/main_window.hpp"
@@ -41,9 +42,11 @@ void Load_Theme() {
 
 int Main(int argc, char** argv) {
     try {
-        Initialize_Toolkit(&argc, &argv);
         Main_Window_Front_End::Install();
         Scale_Callbacks::Initialize_Modules();
+        // The catalogues before the toolkit starts; the language setting has been read.
+        Orvel_Intl::Bind_Text_Domains();
+        Initialize_Toolkit(&argc, &argv);
         Load_Theme();
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);

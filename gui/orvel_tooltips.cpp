@@ -1,6 +1,6 @@
 #include "gui/orvel_tooltips.hpp"
 
-#include "commands/orvel_intl.hpp"
+#include "foundation/orvel_intl.hpp"
 
 namespace Orvel_Tooltips {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "commands/orvel_intl.hpp"
+#include "foundation/orvel_intl.hpp"
 
 namespace Stock_Items {
 
@@ -26,7 +26,7 @@ const Stock_Item* Find(std::string_view id) {
 
 std::string Label(std::string_view id) {
     const Stock_Item* item = Find(id);
-    return item == nullptr ? std::string(id) : Orvel_Intl::Translate(item->label);
+    return item == nullptr ? std::string(id) : Orvel_Intl::Translate_Gtk(item->label);
 }
 
 }  // namespace Stock_Items

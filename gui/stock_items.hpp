@@ -21,7 +21,7 @@ struct Stock_Item {
 std::span<const Stock_Item> All();
 // The stock item of the identifier; nullptr for an identifier that is not in the table.
 const Stock_Item* Find(std::string_view id);
-// The translated label of the identifier (with its "_"); the identifier itself when unknown.
+// The label of the identifier in the toolkit's own translation (with its "_"); the identifier itself when unknown.
 std::string Label(std::string_view id);
 
 }  // namespace Stock_Items

@@ -1,7 +1,7 @@
 // Conversions between pitches and the exact-or-real factors of the scale generators.
 #pragma once
 
-#include "foundation/factors.hpp"
+#include "model/factors.hpp"
 #include "model/pitches.hpp"
 
 namespace Factor_Pitch {

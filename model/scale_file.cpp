@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "command/scale_parameters.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/integer_literal.hpp"
+#include "settings/scale_parameters.hpp"
 
 namespace Scale_Bounded {
 

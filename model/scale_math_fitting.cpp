@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "construct/linear_programming.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/linear_programming.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_matrix.hpp"
 

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/modes.hpp"
-#include "command/control_c.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/long_float_utilities.hpp"
 #include "foundation/shell_sort.hpp"
+#include "model/modes.hpp"
 #include "model/scale_math.hpp"
 
 namespace Tuning_Math {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/harmonicity.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/integer_math.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fractions.hpp"
 #include "notation/pitch_notations_ji.hpp"
@@ -98,7 +98,7 @@ Nearest_Pair Nearest_Of(double X) {
 std::string Eitz_Notation(const Pitches::Pitch& X, bool Septimal) {
     if (Pitches::Is_Rational(X)) {
         const Rational_Math_Lib::Rational R = Pitches::Rational_Value(X);
-        if (Harmonicity::Ratio_Within_Limit(R.Numerator, R.Denominator, Septimal ? 7 : 5)) return Exact_Name(X);
+        if (Integer_Math::Is_Ratio_Within_Prime_Limit(R.Numerator, R.Denominator, Septimal ? 7 : 5)) return Exact_Name(X);
     }
     const double Size = Scale_Math::Float_Mod(Pitches::Log2_Of(X), 1.0);
     const Nearest_Pair Near = Nearest_Of(Size);

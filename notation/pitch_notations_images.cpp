@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/harmonicity.hpp"
 #include "foundation/checked.hpp"
+#include "foundation/integer_math.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
@@ -91,7 +91,7 @@ bool Has_Note_Name(const Pitches::Pitch& P, Notation_Code Code, const Pitches::P
     if (Code == JI || Code == JI2) {
         if (!Pitches::Is_Rational(X)) return false;
         const Rational_Math_Lib::Rational R = Pitches::Rational_Value(X);
-        return Harmonicity::Ratio_Within_Limit(R.Numerator, R.Denominator, 31);
+        return Integer_Math::Is_Ratio_Within_Prime_Limit(R.Numerator, R.Denominator, 31);
     }
     if (Is_Sagittal_Et(Code) && Sag_Definition(Code) == E12) return false;
     if (Code >= SAJI1 && Code <= SAHTT) return true;

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "command/control_c.hpp"
-#include "command/scale_home.hpp"
-#include "command/scale_parameters.hpp"
-#include "command/scale_win_interface.hpp"
+#include "foundation/console_hooks.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "settings/scale_home.hpp"
+#include "settings/scale_parameters.hpp"
 
 namespace Pitch_Notations {
 
@@ -227,12 +227,10 @@ std::optional<int> Fifth_Value(const std::string& Token) {
 // Writes one red line of the output view and lets a cancellation through as false.
 bool Put_Output_Text(const std::string& Line) {
     try {
-        Scale_Win_Interface::Put(Line);
+        if (!Console_Hooks::Put_Red_Line(Line)) return false;
         Control_C::Check_Break();
         return true;
     } catch (const Control_C::Control_C&) {
-        return false;
-    } catch (const Scale_Win_Interface::Cancelled&) {
         return false;
     }
 }

@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "command/orvel_ini.hpp"
 #include "foundation/checked.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "settings/orvel_ini.hpp"
 
 namespace Pitch_Notations {
 

@@ -9,8 +9,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "command/scale_win_interface.hpp"
 #include "console/terminal_back_end.hpp"
+#include "interpreter/scale_win_interface.hpp"
 
 namespace swi = Scale_Win_Interface;
 

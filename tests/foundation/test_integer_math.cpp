@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "command/control_c.hpp"
+#include "foundation/control_c.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/next_prime.hpp"
 #include "support/error_matchers.hpp"

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "command/control_c.hpp"
-#include "command/orvel_ini.hpp"
-#include "command/scale_callbacks.hpp"
-#include "command/scale_callbacks_startup.hpp"
-#include "command/scale_home.hpp"
-#include "command/scale_user_command.hpp"
-#include "command/scale_win_interface.hpp"
-#include "command/string_command_buffer.hpp"
+#include "foundation/control_c.hpp"
+#include "settings/orvel_ini.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/string_command_buffer.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_loop.hpp"

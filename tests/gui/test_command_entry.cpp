@@ -1,11 +1,11 @@
 // The command entry: typed lines on the command road, the status line's error state, prompt mode
 // for a missing parameter, the Stop action, the history keys and the context menu's actions.
-#include "command/string_command_buffer.hpp"
+#include "interpreter/string_command_buffer.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window_callbacks.hpp"
 #include "gui_session.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // every failure of a handler out of the toolkit and in the fatal error box.
 #include <gtkmm/button.h>
 
-#include "command/scale_win_interface.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "gui_session.hpp"
 #include "model/scale_bounded.hpp"
 #include "support/console_process.hpp"
@@ -61,7 +61,7 @@ TEST(Orvel_Program, ACommandFileEndingInExitEndsTheProgramWithStatusZero) {
     std::filesystem::copy(ORVEL_SOURCE_DIR "/data", home.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(home.Path() / "orvel.ini");
     const std::string script = home.Write("s.cmd", "equaltemp 12\nshow scale\nexit\n");
-    const Console_Process::Result result = Console_Process::Run({script}, "", home.Path().string(), std::nullopt, "orvel");
+    const Console_Process::Result result = Console_Process::Run_Program(ORVEL_BINARY_DIR "/orvel", {script}, "", home.Path().string());
     EXPECT_EQ(result.status, 0) << result.errors;
     // EXIT saved the window's settings.
     EXPECT_NE(home.Read("orvel.ini").find("Main_Window_Size  750 750"), std::string::npos) << home.Read("orvel.ini");

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/factors.hpp"
 #include "model/factor_pitch.hpp"
+#include "model/factors.hpp"
 #include "model/pitches.hpp"
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "command/control_c.hpp"
+#include "foundation/control_c.hpp"
 #include "model/tuning_math.hpp"
 #include "support/error_matchers.hpp"
 

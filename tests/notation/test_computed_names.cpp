@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_private.hpp"
+#include "settings/scale_home.hpp"
 #include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;

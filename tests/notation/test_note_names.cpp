@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "command/orvel_ini.hpp"
 #include "notation/pitch_notations.hpp"
+#include "settings/orvel_ini.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;

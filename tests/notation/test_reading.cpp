@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_reading.hpp"
+#include "settings/scale_home.hpp"
 #include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "command/capture_back_end.hpp"
-#include "command/orvel_ini.hpp"
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
+#include "support/capture_back_end.hpp"
 #include "support/notation_home.hpp"
 #include "support/temporary_directory.hpp"
 

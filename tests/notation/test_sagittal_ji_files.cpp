@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
+#include "settings/scale_home.hpp"
 #include "support/notation_home.hpp"
 #include "support/temporary_directory.hpp"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
+#include "settings/scale_home.hpp"
 #include "support/notation_home.hpp"
 
 using namespace Pitch_Notations;

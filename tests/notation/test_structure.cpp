@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "command/orvel_ini.hpp"
 #include "notation/pitch_notations.hpp"
+#include "settings/orvel_ini.hpp"
 
 using namespace Pitch_Notations;
 using enum Pitch_Notations::Notation_Code;

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "command/capture_back_end.hpp"
-#include "command/command_registry.hpp"
-#include "command/control_c.hpp"
-#include "command/scale_callbacks.hpp"
-#include "command/scale_user_command.hpp"
-#include "command/scale_win_interface.hpp"
-#include "commands/scale_callbacks_settings.hpp"
-#include "model/scale_desktop.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "foundation/control_c.hpp"
+#include "handlers/scale_callbacks_settings.hpp"
+#include "interpreter/command_registry.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "notation/pitch_notations.hpp"
+#include "support/capture_back_end.hpp"
 #include "support/temporary_directory.hpp"
 
 class Command_Session : public ::testing::Test {

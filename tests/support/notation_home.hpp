@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "command/scale_home.hpp"
 #include "notation/pitch_notations.hpp"
+#include "settings/scale_home.hpp"
 #include "orvel_build_paths.h"
 
 class Notation_Home {

@@ -1,0 +1,275 @@
+// The readers of command parameter texts: slot numbers, degrees, switches, pitches and pitch
+// references, numbers, and the pitch-list reader of command parameters.
+#include <cmath>
+#include <optional>
+
+#include "analysis/scale_intervals.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "desktop/scale_desktop_private.hpp"
+#include "foundation/character_utilities.hpp"
+#include "foundation/checked.hpp"
+#include "foundation/string_utilities.hpp"
+#include "model/factors.hpp"
+#include "model/integer_literal.hpp"
+#include "model/intervals.hpp"
+#include "model/scale_math.hpp"
+#include "model/scale_utilities.hpp"
+
+namespace Scale_Desktop {
+
+namespace {
+
+using Detail::Parameter_Error;
+using Detail::Read_Parameter;
+
+[[noreturn]] void Scale_No_Error(int point) { throw SCALE_NO_ERROR(Raise_Point("scale_desktop", point)); }
+[[noreturn]] void Pitch_No_Error(int point) { throw PITCH_NO_ERROR(Raise_Point("scale_desktop", point)); }
+
+bool Is_Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The integer of an integer text, or nothing.
+std::optional<int32_t> Integer_Of(Text_View text) {
+    try {
+        return Integer_Literal::Value(text);
+    } catch (const CONSTRAINT_ERROR&) {
+        return std::nullopt;
+    }
+}
+
+// Whole-text keyword comparison, letter case ignored, no blanks removed.
+bool Is_Keyword(Text_View text, std::string_view keyword) { return String_Utilities::Equal(text, keyword, false); }
+
+// The index of the first non-blank character; PARAMETER_ERROR for an empty or blank text.
+int First_Non_Blank(Text_View text) {
+    for (int i = text.First(); i <= text.Last(); ++i)
+        if (!Is_Blank(text.At(i))) return i;
+    Parameter_Error(402);
+}
+
+// A pitch: a reference, or a text read by Read.
+template <class Read>
+Pitch Pitch_Or_Reference(Text_View text, Read read) {
+    if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
+    return Read_Parameter([&] { return read(text); }, 443);
+}
+
+// The "%" forms: Q is the index of the "%".
+Pitch Slot_Reference(Text_View text, int q) {
+    const int last = text.Last();
+    const bool double_form = q + 1 <= last && text.At(q + 1) == '%';
+    const int p = double_form ? q + 2 : q + 1;
+    if (p > last) Parameter_Error(470);
+    const int next = String_Utilities::Index_Char('%', text.From(p));
+    const int r = next == 0 ? last : next - 1;
+
+    int32_t slot = 0;
+    if (r < last - 1) {
+        const std::optional<int32_t> s = Integer_Of(text.From(r + 2));
+        if (!s || *s < 0 || *s > Last_Slot()) Parameter_Error(478);
+        slot = *s;
+    }
+    const Scale& s = Slot(slot);
+    const char letter = Character_Utilities::Upper(text.At(p));
+
+    int32_t degree;
+    if (letter == 'N') {
+        degree = s.Count();
+    } else if (letter == 'I') {
+        degree = Iteration_Counter;
+    } else if (letter == 'G') {
+        return Scale_Intervals::Myhill_Generator(s);
+    } else if (letter == 'C') {
+        return Scale_Intervals::Myhill_Chroma(s);
+    } else if (Character_Utilities::Is_Digit(letter) || letter == '-') {
+        const std::optional<int32_t> d = Integer_Of(text.Slice(p, r));
+        if (!d) Parameter_Error(495);
+        degree = *d;
+    } else {
+        const Text_View word = text.Slice(p, r);
+        if (Is_Keyword(word, "si")) return Scale_Intervals::Smallest_Interval_Pitch(s);
+        if (Is_Keyword(word, "li")) return Scale_Intervals::Largest_Step(s);
+        if (Is_Keyword(word, "ai"))
+            return s.Count() == 0 ? Scale_Bounded::Period(s)
+                                  : Pitches::Power_Float(Scale_Bounded::Period(s), 1.0 / s.Count());
+        Parameter_Error(505);
+    }
+    if (double_form) return Scale_Bounded::Interval(s, Checked::Sub(degree, 1), degree);
+    return Scale_Bounded::Pitch_Of(s, degree);
+}
+
+// The "$" forms: Q is the index of the "$".
+Pitch Memory_Reference(Text_View text, int q) {
+    const int last = text.Last();
+    if (q == last) Parameter_Error(430);
+    const char d = text.At(q + 1);
+    if (Character_Utilities::Is_Digit(d) || d == '-') {
+        const std::optional<int32_t> m = Integer_Of(text.From(q + 1));
+        if (!m) Parameter_Error(434);
+        if (*m < 0 || *m > Pitches_Count()) Pitch_No_Error(436);
+        return Pitch_Memory(*m);
+    }
+    if (d == '$' && q + 1 == last) return Pitch_Memory(0);
+    return Intervals::Special_Constant(d);
+}
+
+}  // namespace
+
+// ---- Numbers and switches -----------------------------------------------------------------------
+
+int32_t Integer_Parameter(Text_View text) {
+    const std::optional<int32_t> n = Integer_Of(text);
+    if (!n) Parameter_Error(312);
+    return *n;
+}
+
+int32_t Scale_Number(Text_View text) {
+    int32_t n;
+    if (text.Is_Empty()) return 0;
+    if (Is_Keyword(text, "N")) return Last_Slot();
+    if (Is_Keyword(text, "%I")) {
+        n = Iteration_Counter;
+    } else {
+        const std::optional<int32_t> value = Integer_Of(text);
+        if (!value) Parameter_Error(326);
+        n = *value;
+    }
+    if (n < 0 || n > Last_Slot()) Scale_No_Error(329);
+    return n;
+}
+
+int32_t Checked_Scale_Number(Text_View text) {
+    try {
+        return Scale_Number(text);
+    } catch (const PARAMETER_ERROR&) {
+        Scale_No_Error(337);
+    }
+}
+
+int32_t Degree_Number(Text_View text) {
+    if (text.Is_Empty()) Parameter_Error(343);
+    const char first = text.At(text.First());
+    if (first == 'N' || first == 'n') {
+        const int32_t count = Current_Length();
+        if (text.Length() < 3) return count;
+        const char sign = text.At(text.First() + 1);
+        if (sign != '+' && sign != '-') return count;
+        const std::optional<int32_t> k = Integer_Of(text.From(text.First() + 1));
+        int32_t result;
+        if (!k || __builtin_add_overflow(count, *k, &result)) Parameter_Error(352);
+        return result;
+    }
+    if (Is_Keyword(text, "%I")) return Iteration_Counter;
+    const std::optional<int32_t> d = Integer_Of(text);
+    if (!d) Parameter_Error(358);
+    return *d;
+}
+
+int32_t Checked_Degree_Number(Text_View text) {
+    const int32_t d = Degree_Number(text);
+    if (d < 0) Parameter_Error(364);
+    if (d > Max_Scale_Size()) throw Scale_Bounded::OVERFLOW(Raise_Point("scale_desktop", 365));
+    return d;
+}
+
+bool On_Off_Parameter(Text_View text) {
+    if (Is_Keyword(text, "on")) return true;
+    if (Is_Keyword(text, "off")) return false;
+    Parameter_Error(372);
+}
+
+Text_View Trim(Text_View text) { return String_Utilities::Trim_Left(' ', text); }
+
+std::string Quoted_If_Needed(Text_View name) {
+    if (String_Utilities::Index_Set("/ \t", name) != 0) return '"' + name.Str() + '"';
+    return name.Str();
+}
+
+// ---- Pitches ------------------------------------------------------------------------------------
+
+bool Is_Pitch_Reference(Text_View text) {
+    const int q = First_Non_Blank(text);
+    const char c = text.At(q);
+    if (c == '$' || c == '%' || c == '[') return true;
+    return (c == 'N' || c == 'n') && q == text.Last();
+}
+
+Pitch Evaluate_Pitch_Reference(Text_View text) {
+    const int q = First_Non_Blank(text);
+    try {
+        switch (text.At(q)) {
+            case 'N':
+            case 'n':
+                if (q == text.Last()) return Pitches::From_Integer(Current_Length());
+                break;
+            case '$':
+                return Memory_Reference(text, q);
+            case '%':
+                return Slot_Reference(text, q);
+            case '[': {
+                const int close = String_Utilities::Index_Char(']', text.From(q + 1));
+                if (close == 0) Parameter_Error(452);
+                const Pitch p = Pitch_Parameter(text.Slice(q + 1, close - 1));
+                return Scale_Utilities::Nearest_Pitch(Current_Scale(), p);
+            }
+            default:
+                break;
+        }
+    } catch (const Scale_Bounded::POSITION_ERROR&) {
+        Parameter_Error(460);
+    } catch (const CONSTRAINT_ERROR&) {
+        Parameter_Error(462);
+    }
+    Parameter_Error(464);
+}
+
+Pitch Pitch_Parameter(Text_View text) {
+    return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value(t); });
+}
+
+Pitch Pitch_Parameter_Alt_Syntax(Text_View text) {
+    return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
+}
+
+Pitch Pitch_Parameter_Alt(Text_View text, bool exact) {
+    return exact ? Pitch_Parameter_Alt_Syntax(text) : Pitch_Parameter(text);
+}
+
+double Ratio_Parameter(Text_View text) { return Pitch_Parameter_Alt_Syntax(text).Ratio(); }
+
+double Real_Parameter(Text_View text) {
+    if (Is_Pitch_Reference(text)) return Ratio_Parameter(text);
+    return Read_Parameter([&] { return Factors::Value_To_Long_Float(text); }, 520);
+}
+
+int32_t Natural_Parameter(Text_View text) {
+    const Pitch p = Pitch_Parameter_Alt_Syntax(text);
+    const int32_t n = p.Is_Rational() ? p.Exact().Numerator / p.Exact().Denominator : Scale_Math::Floor(p.Ratio());
+    if (n < 0) Parameter_Error(528);
+    return n;
+}
+
+int32_t Positive_Parameter(Text_View text) {
+    const int32_t n = Natural_Parameter(text);
+    if (n == 0) Parameter_Error(534);
+    return n;
+}
+
+int32_t Pitch_Memory_Number(Text_View text) {
+    if (text.Is_Empty()) return 0;
+    int32_t n;
+    try {
+        n = Natural_Parameter(text.From(String_Utilities::Skip_Char('$', text) + 1));
+    } catch (const Orvel_Error&) {
+        Pitch_No_Error(543);
+    }
+    if (n > Pitches_Count()) Pitch_No_Error(545);
+    return n;
+}
+
+void Scale_From_Text(Scale& s, Text_View text, bool chord) {
+    Scale_Utilities::Read_Pitch_List(
+        text, s, chord, [](Text_View item) { return Pitch_Parameter(item); },
+        [](Text_View item) { return Pitch_Parameter_Alt_Syntax(item); }, [] { Parameter_Error(556); });
+}
+
+}  // namespace Scale_Desktop

@@ -1,0 +1,59 @@
+#include "foundation/control_c.hpp"
+
+#include <mutex>
+
+namespace Control_C {
+
+namespace {
+std::mutex break_lock;
+bool break_flag = false;    // guarded by break_lock
+int enable_count = 0;       // changed on the GUI thread only
+int poll_count = 0;
+std::function<void()>& Event_Pump() {
+    static std::function<void()> pump;
+    return pump;
+}
+}  // namespace
+
+void Enable() { ++enable_count; }
+
+void Disable() {
+    if (enable_count > 0) --enable_count;
+    if (enable_count == 0) {
+        std::lock_guard<std::mutex> guard(break_lock);
+        break_flag = false;
+    }
+    poll_count = 0;
+}
+
+void Request_Break() {
+    std::lock_guard<std::mutex> guard(break_lock);
+    if (enable_count > 0) break_flag = true;
+}
+
+bool Break_Requested() {
+    std::lock_guard<std::mutex> guard(break_lock);
+    bool was = break_flag;
+    break_flag = false;
+    return was;
+}
+
+void Check_Break() {
+    poll_count = 0;
+    if (Event_Pump()) Event_Pump()();
+    if (Break_Requested()) throw Control_C("CONTROL_C.CONTROL_C");
+}
+
+void Check_Break_Sometimes() {
+    if (poll_count == 100) {
+        Check_Break();
+    } else {
+        ++poll_count;
+    }
+}
+
+int Enable_Count() { return enable_count; }
+
+void Set_Event_Pump(std::function<void()> pump) { Event_Pump() = std::move(pump); }
+
+}  // namespace Control_C

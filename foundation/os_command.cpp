@@ -1,0 +1,95 @@
+#include "foundation/os_command.hpp"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "foundation/file_name_utilities.hpp"
+
+namespace Os_Command {
+
+std::vector<std::string> Matching_Files(std::string_view pattern) {
+    const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
+    const Text_View view(full);
+    const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
+    const std::string mask(File_Name_Utilities::Simple_Name(view).Chars());
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()), closedir);
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        throw NO_SUCCESS("Cannot read the directory " + (directory.empty() ? std::string(".") : directory));
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] != '.' && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
+    dir.reset();
+    // The host lists entries in no useful order; walks go by name so that they are repeatable.
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names) name = File_Name_Utilities::Compose(directory, name);
+    return names;
+}
+
+void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+    std::vector<std::string> files;
+    try {
+        files = Matching_Files(pattern);
+    } catch (const NO_SUCCESS&) {
+        return;
+    }
+    for (const std::string& file : files)
+        if (!action(file)) return;
+}
+
+std::string_view Directory_Separator() { return "/"; }
+
+bool Is_Directory(std::string_view path) {
+    struct stat info {};
+    return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string Temp_Directory() {
+    std::string directory = Environment_Value("TMPDIR");
+    if (directory.empty() || !Is_Directory(directory)) directory = "/tmp";
+    if (directory.back() != '/') directory.push_back('/');
+    return directory;
+}
+
+std::string Environment_Value(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+namespace {
+char separator = 0;
+}  // namespace
+
+void Read_Decimal_Separator() {
+    separator = '.';
+    // The user's locale is looked at without making it the program's: the core reads and writes
+    // numbers in the C locale.
+    if (locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
+        const char* radix = nl_langinfo_l(RADIXCHAR, user);
+        if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') separator = radix[0];
+        freelocale(user);
+    }
+}
+
+void Set_Decimal_Separator(char c) { separator = c; }
+
+char Decimal_Separator() {
+    if (separator == 0) Read_Decimal_Separator();
+    return separator;
+}
+
+}  // namespace Os_Command

@@ -1,0 +1,48 @@
+// The one place where the program's command handlers are registered with the dispatch table.
+// Each subsystem registers its own routines in a function of its own; add its call to
+// Register_All_Handlers. A command whose routine is registered nowhere answers
+// "Command not available".
+#include "handlers/scale_callbacks_equaltemp.hpp"
+#include "handlers/scale_callbacks_files.hpp"
+#include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/scale_callbacks_memory.hpp"
+#include "handlers/scale_callbacks_show.hpp"
+#include "interpreter/command_registry.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_callbacks_command_file.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+// The commands of the interpreter and the console themselves.
+void Register_Interpreter_Handlers() {
+    using Command_Registry::Register_Routine;
+    Register_Routine("Scale_Callbacks.Do_Cmd_File", &Do_Cmd_File);
+    Register_Routine("Scale_Callbacks.Do_Iterate", &Do_Iterate);
+    Register_Routine("Scale_Callbacks.Do_Leave", &Do_Leave);
+    Register_Routine("Scale_Callbacks.Do_Set_Onerror", &Do_Set_Onerror);
+    Register_Routine("Scale_User_Command.Clear_Commands", &Scale_User_Command::Clear_Commands);
+    Register_Routine("Scale_Win_Interface.Clear_Output", &Scale_Win_Interface::Clear_Output);
+    Register_Routine("Scale_Win_Interface.Close_Output_File", &Scale_Win_Interface::Close_Output_File);
+    Register_Routine("Scale_Win_Interface.Flush_Output", &Scale_Win_Interface::Flush_Output);
+    Register_Routine("Scale_Win_Interface.Set_Separator", &Scale_Win_Interface::Set_Separator);
+    // SET PAUSE: paging of the output view, read as "on" or "off" by Scale_Desktop.On_Off_Parameter.
+    Command_Registry::Register_Setting(Command_Code::SET_PAUSE, [](const Command_Registry::Setting_Value& on) {
+        Scale_Win_Interface::Set_Paging(std::get<bool>(on));
+    });
+}
+
+}  // namespace
+
+void Register_All_Handlers() {
+    Register_Interpreter_Handlers();
+    Register_Memory_Handlers();
+    Register_File_Handlers();
+    Register_Equaltemp_Handlers();
+    Register_Show_Handlers();
+}
+
+}  // namespace Scale_Callbacks

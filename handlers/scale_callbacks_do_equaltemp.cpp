@@ -1,0 +1,164 @@
+// EQUALTEMP and the commands that divide an interval into a scale.
+#include <cmath>
+#include <string>
+
+#include "analysis/scale_intervals_coherence.hpp"
+#include "construct/make_scale.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "handlers/scale_callbacks_equaltemp.hpp"
+#include "interpreter/command_registry.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "model/scale_math.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+using Pitches::Pitch;
+
+constexpr size_t Answer_Capacity = 80;
+
+// The integer image without its leading blank.
+std::string Trimmed_Image(int32_t n) { return std::to_string(n); }
+
+[[noreturn]] void Illegal(int point) { throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", point)); }
+
+Pitch Pitch_Or(std::string_view text, const Pitch& default_pitch) {
+    return text.empty() ? default_pitch : Scale_Desktop::Pitch_Parameter(text);
+}
+
+// A degree number of at least 1 within 0 .. Max_Scale_Size (OVERFLOW above).
+int32_t Division_Count(std::string_view text) {
+    const int32_t n = Scale_Desktop::Checked_Degree_Number(text);
+    if (n < 1) Illegal(5131);
+    return n;
+}
+
+// Runs a part of a command in which every range failure is an illegal parameter.
+template <class Step>
+void Checked(Step step) {
+    try {
+        step();
+    } catch (const CONSTRAINT_ERROR&) {
+        Illegal(5140);
+    }
+}
+
+}  // namespace
+
+void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3, int Data, bool, bool, bool To_Scale,
+                  bool Val) {
+    if (Data != 0 || Val) {
+        // The reports on a division are not part of the program yet (their codes are withheld).
+        Report_Error("Command not available");
+        return;
+    }
+    Checked([&] {
+        const int32_t slot = To_Scale ? (P3.empty() ? 1 : Scale_Desktop::Checked_Scale_Number(P3)) : 0;
+        if (To_Scale && slot > Scale_Desktop::Scale_Count()) Illegal(5150);
+        const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+        Scale_Bounded::Scale& target = Scale_Desktop::Slot(slot);
+        int32_t n = 0;
+        bool whole = true;
+        try {
+            n = Scale_Desktop::Degree_Number(P1);
+        } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+            whole = false;
+        }
+        auto count_or = [&](int32_t default_count) {
+            if (To_Scale || P3.empty()) return default_count;
+            const int32_t count = Scale_Desktop::Degree_Number(P3);
+            if (count < 0) Illegal(5165);
+            return count;
+        };
+        if (whole) {
+            if (n < 1) Illegal(5169);
+            Make_Scale::Equal_Division(target, n, count_or(n), interval);
+        } else {
+            const double x = Scale_Desktop::Ratio_Parameter(P1);
+            if (!(x > 0.0)) Illegal(5173);
+            Make_Scale::Equal_Division_Real(target, x, count_or(Scale_Math::Ceiling(x)), interval);
+        }
+        Scale_Desktop::Clear_Description(slot);
+    });
+}
+
+void Do_Equaltemp_Fractional(std::string_view P1, std::string_view P2) {
+    Checked([&] {
+        const int32_t n = Division_Count(P1);
+        const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+        const double r = std::sqrt(interval.Ratio());
+        int32_t a = 0;
+        try {
+            a = Scale_Math::Rounded_Quotient(n * r, r + 1.0);
+        } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+            Illegal(5188);
+        }
+        Make_Scale::Fractional_Division(Scale_Desktop::Current_Scale(), n, interval, a, static_cast<double>(a) - n);
+        Scale_Desktop::Clear_Description(0);
+    });
+}
+
+void Do_Equaltemp_Freq(std::string_view P1, std::string_view P2, std::string_view P3, bool Frequency,
+                       bool Logarithmic) {
+    Checked([&] {
+        const int32_t n = Division_Count(P1);
+        const Pitch high = Pitch_Or(P2, Pitches::Octave);
+        const Pitch low = Pitch_Or(P3, Pitches::Unison);
+        Make_Scale::Range_Division(Scale_Desktop::Current_Scale(), n, low, high, P3.empty(), Frequency, Logarithmic);
+        Scale_Desktop::Clear_Description(0);
+    });
+}
+
+void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
+    const int32_t n = Scale_Desktop::Degree_Number(P1);
+    if (n < 2) Illegal(5205);
+    const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+    auto ask = [](const std::string& prompt, int32_t default_value) {
+        const std::string answer = Scale_Win_Interface::Get_Line(prompt, false, Answer_Capacity);
+        return answer.empty() ? default_value : Scale_Desktop::Integer_Parameter(answer);
+    };
+    const int32_t k = ask("Enter difference interval class [1]: ", 1);
+    if (k < 1) Illegal(5213);
+    const double step = Pitches::Log2_Of(interval) / n;
+    const int32_t t = Scale_Math::Rounded_Quotient(Scale_Math::Log2(std::fabs(std::exp2(k * step) - 1.0)), step);
+    const int32_t target_class = ask("Enter target interval class [" + Trimmed_Image(t) + "]: ", t);
+    const int32_t exclude = ask("Enter target position to exclude [0]: ", 0);
+    double deviation;
+    try {
+        deviation = Make_Scale::Differential_Equal_Temperament(Scale_Desktop::Current_Scale(), n, interval, k,
+                                                               target_class, exclude);
+    } catch (const Make_Scale::NO_SOLUTION&) {
+        Report_Warning("No solution");
+        return;
+    }
+    Scale_Desktop::Clear_Description(0);
+    Scale_Win_Interface::Begin_Output(true);
+    if (deviation > 1.0e10)
+        Scale_Win_Interface::Put_Line("Scale was made monotonic");
+    else if (deviation == 0.0)
+        Scale_Win_Interface::Put_Line("Scale is fully coherent");
+    else
+        Scale_Win_Interface::Put_Line("One interval's deviation is" + Scale_Math::Cents_Image(deviation, 4, true));
+    const Scale_Intervals::Coherence coherence =
+        Scale_Intervals::Differential_Coherence(Scale_Desktop::Current_Scale(), k);
+    if (!coherence.Coherent && !coherence.Coherent_But_One)
+        Scale_Win_Interface::Put("Scale is not differentially coherent, try other parameters");
+    Scale_Win_Interface::End_Output();
+}
+
+void Register_Equaltemp_Handlers() {
+    using Command_Registry::Register_Routine;
+    using Command_Codes::Command_Code;
+    Register_Routine("Scale_Callbacks.Do_Equaltemp", &Do_Equaltemp);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Fractional", &Do_Equaltemp_Fractional);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Freq", &Do_Equaltemp_Freq);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Diff", &Do_Equaltemp_Diff);
+    // The reports on a division are not part of the program yet.
+    for (Command_Code code : {Command_Code::EQUALTEMP_DATA, Command_Code::EQUALTEMP_MISFIT,
+                              Command_Code::EQUALTEMP_SHORTDATA, Command_Code::EQUALTEMP_VAL})
+        Command_Registry::Withhold(code);
+}
+
+}  // namespace Scale_Callbacks

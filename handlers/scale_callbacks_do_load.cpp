@@ -1,0 +1,215 @@
+// LOAD in its forms (one file, the files of a wildcard name or of a list file) and TYPE.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "desktop/scale_desktop.hpp"
+#include "foundation/control_c.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
+#include "handlers/scale_callbacks_files.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_dir.hpp"
+#include "interpreter/globals.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "model/scale_file.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+constexpr int Description_Capacity = 200;
+
+// Reads a scale file into S; returns its description.
+std::string Load_File(const std::string& name, Scale_Bounded::Scale& s) {
+    Text desc(std::string(Description_Capacity, ' '));
+    const int last = Scale_Bounded::Load(name, s, desc);
+    return desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
+}
+
+std::string Simple_Name(const std::string& name) {
+    return std::string(File_Name_Utilities::Simple_Name(Text_View(name)).Chars());
+}
+
+std::string Working_Directory() {
+    std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
+    return path ? std::string(path.get()) : std::string(".");
+}
+
+// One multi-file load: the files of a wildcard name or of a list file into successive memories.
+class Multi_Load {
+public:
+    Multi_Load(int32_t first_slot, int32_t size_filter, bool wildcard_mode, bool no_output)
+        : load_slot_(first_slot), size_filter_(size_filter), wildcard_mode_(wildcard_mode), no_output_(no_output) {}
+
+    // One file; True to go on with the next.
+    bool Load_Next(const std::string& file_name) {
+        if (load_slot_ > Scale_Desktop::Scale_Count()) {
+            Report_Error("No more scale memories");
+            return false;
+        }
+        Control_C::Check_Break_Sometimes();
+        Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+        std::string description;
+        try {
+            description = Load_File(file_name, work);
+        } catch (const Persist_Exceptions::OPEN_ERROR&) {
+            Scale_Win_Interface::Put(file_name + " not found in " + Working_Directory());
+            return true;
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            Scale_Win_Interface::Put("Error in file format of " + file_name);
+            had_error_ = true;
+            return true;
+        } catch (const Scale_Bounded::OVERFLOW&) {
+            Scale_Win_Interface::Put(file_name + ": scale too large");
+            had_error_ = true;
+            return true;
+        }
+        if (size_filter_ > 0 && Scale_Bounded::Length(work) != size_filter_) return true;
+        Scale_Bounded::Copy(work, Scale_Desktop::Slot(load_slot_));
+        Scale_Desktop::Set_Description(load_slot_, description);
+        Scale_Desktop::Set_Last_File_Name(file_name);
+        ++load_slot_;
+        loaded_ = true;
+        if (!no_output_) {
+            try {
+                Put_Text_Line(Simple_Name(file_name));
+                Control_C::Check_Break();
+                Put_Text_Line(description);
+                Control_C::Check_Break();
+            } catch (const Control_C::Control_C&) {
+                Report_Cancelled();
+                return false;
+            } catch (const Scale_Win_Interface::Cancelled&) {
+                Report_Cancelled();
+                return false;
+            }
+        }
+        // Without /ALL a wildcard name loads only the first matching file.
+        return !wildcard_mode_;
+    }
+
+    bool Loaded() const { return loaded_; }
+    bool Had_Error() const { return had_error_; }
+
+private:
+    int32_t load_slot_;
+    int32_t size_filter_;
+    bool wildcard_mode_;
+    bool no_output_;
+    bool loaded_ = false;
+    bool had_error_ = false;
+};
+
+void Load_Single(const std::string& file, const std::string& pattern, int32_t slot, bool no_output) {
+    const std::string description = Load_File(file, Scale_Desktop::Slot(slot));
+    Scale_Desktop::Set_Description(slot, description);
+    Scale_Desktop::Set_Last_File_Name(pattern);
+    if (no_output) return;
+    if (Scale_Desktop::Load_Show_Name) Put_Text_Line(Simple_Name(pattern));
+    Put_Text_Line(description);
+}
+
+void Load_Several(const std::string& pattern, std::string_view size, int32_t slot, bool all, bool wildcard_mode,
+                  bool no_output) {
+    int32_t size_filter = 0;
+    if (all && !size.empty()) {
+        size_filter = Scale_Desktop::Degree_Number(size);
+        // A negative note count would select nothing sensible: refused before anything loads.
+        if (size_filter < 0) throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", 2745));
+    }
+    if (File_Name_Utilities::Has_Extension(Text_View(pattern), "zip", false)) {
+        // Scale archives are read by the zip-archive import, which is not part of the program yet.
+        Report_Error("Command not available");
+        return;
+    }
+    Multi_Load load(slot, size_filter, wildcard_mode, no_output);
+    Scale_Dir::For_Each_File(pattern, [&](const std::string& name) { return load.Load_Next(name); });
+    if (load.Had_Error())
+        Report_Error("Error loading ", pattern);
+    else if (!load.Loaded() && !all)
+        Report_Error("Scale file not found", ": " + pattern);
+}
+
+// TYPE of one file: its lines, in pieces of at most 2048 characters.
+void Type_One_File(const std::string& file) {
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) {
+        Report_Error("File not found", ": " + file);
+        return;
+    }
+    constexpr size_t Piece = 2048;
+    std::string line;
+    bool pending = false;
+    auto put = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Put_Text_Line(line);
+        Control_C::Check_Break_Sometimes();
+        line.clear();
+        pending = false;
+    };
+    for (int c; (c = std::fgetc(in.get())) != EOF;) {
+        if (c == '\n') {
+            put();
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+        pending = true;
+        if (line.size() == Piece) put();
+    }
+    if (std::ferror(in.get())) {
+        Report_Error("Error reading file");
+        return;
+    }
+    if (pending) put();
+}
+
+}  // namespace
+
+void Do_Load(std::string_view Name, std::string_view Memory, std::string_view Size, bool All, bool No_Output) {
+    const std::string file = Scale_File_Name(Name, false);
+    const std::string pattern = Scale_Dir::File_Pattern(file, "orv");
+    const int32_t slot = Scale_Desktop::Checked_Scale_Number(Memory);
+    const bool wildcard_mode = !All && File_Name_Utilities::Has_Wildcards(Text_View(file));
+    Scale_Win_Interface::Begin_Output(true);
+    try {
+        if (!All && !wildcard_mode)
+            Load_Single(file, pattern, slot, No_Output);
+        else
+            Load_Several(pattern, Size, slot, All, wildcard_mode, No_Output);
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Report_Error("Error in file format of ", file);
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        if (!file.empty() && file.front() == '@') Report_Error("List files can only be used with /ALL");
+        Report_Error("Scale file not found", ": " + pattern);
+        Globals::Scale_Changed = false;
+    } catch (const Scale_Bounded::OVERFLOW&) {
+        Report_Error("Overflow in scale size");
+    } catch (const Scale_Dir::LIST_ERROR&) {
+        Report_Error("List file not found: ", Scale_Dir::List_File_Name(Name));
+    }
+    Scale_Win_Interface::End_Output();
+}
+
+void Do_Type_File(std::string_view Name) {
+    const std::string file = Scale_File_Name(Name, false);
+    Scale_Win_Interface::Begin_Output(true);
+    if (!File_Name_Utilities::Has_Wildcards(Text_View(file))) {
+        Type_One_File(file);
+    } else {
+        bool found = false;
+        Os_Command::Search_Files(file, [&](const std::string& name) {
+            found = true;
+            Scale_Win_Interface::Put_Line("\n" + name + "\n\n");
+            Type_One_File(name);
+            return true;
+        });
+        if (!found) Report_Error("File not found", ": " + file);
+    }
+    Scale_Win_Interface::End_Output();
+}
+
+}  // namespace Scale_Callbacks

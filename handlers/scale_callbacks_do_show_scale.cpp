@@ -1,0 +1,92 @@
+// SHOW SCALE and SHOW/LINE SCALE with their variants.
+#include "desktop/scale_desktop.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_functions.hpp"
+#include "interpreter/command_registry.hpp"
+#include "interpreter/scale_win_interface.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+using Scale_Attribute::Attribute;
+
+// A slot of the scale desktop, or none when the number names no slot.
+const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
+    return k >= 0 && k <= Scale_Desktop::Last_Slot() ? &Scale_Desktop::Slot(k) : nullptr;
+}
+
+Scale_Functions::Attribute_Context Current_Context() {
+    Scale_Functions::Attribute_Context c;
+    c.Base_Degree = Scale_Desktop::Diff_Degree;
+    c.Log_Unit = Attribute_Factor;
+    c.Linear_Factor = Multiplication_Factor;
+    c.Step_Unit = Scale_Desktop::Step_Unit;
+    c.Base_Frequency = Scale_Desktop::Base_Frequency;
+    c.Partials = Slot_Or_None(Dissonance_Parameter);
+    c.Amplitudes = Slot_Or_None(Dissonance_Parameter + 1);
+    return c;
+}
+
+// Runs a SHOW command once per matching scale file when its argument is a file mask.
+bool Iterated(std::string_view argument, std::string_view typed_command) {
+    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
+    Iterate_With_Counter(typed_command, argument);
+    return true;
+}
+
+}  // namespace
+
+void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
+    if (Iterated(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
+        return;
+    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, work, true);
+    Scale_Functions::Scale_Listing listing;
+    listing.First = Scale_Desktop::Show_First;
+    listing.Cents = Cents;
+    listing.Attr = Attr;
+    listing.Index = Show_Index;
+    listing.Centered = Scale_Desktop::Show_Centered;
+    listing.Unit = Show_Unit;
+    listing.Name = Show_Interval_Names;
+    listing.A = Et_Diff ? Attribute::DIFF_ET : Scale_Desktop::Current_Attribute;
+    listing.Context = Current_Context();
+    listing.Int_Steps = Scale_Desktop::Int_Steps;
+    listing.Other = Slot_Or_None(Other_Scale_Memory);
+    listing.Notation = Pitch_Notations::Current_Notation;
+    listing.Offset = Scale_Desktop::Offset_Pitch;
+    listing.Tolerance = Scale_Desktop::Tolerance;
+    listing.Decimals = 3;
+    Scale_Functions::Show_Scale(Put_Output_Line, work, listing);
+    Scale_Win_Interface::End_Output();
+}
+
+void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Notation) {
+    if (Iterated(P1, Cents      ? "show/line/cents scale"
+                     : Interval ? "show/line/interval scale"
+                     : Notation ? "show/notation scale"
+                                : "show/line scale"))
+        return;
+    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, work, true);
+    Scale_Functions::Show_Scale_Line(Put_Output_Line, work, Cents, Scale_Desktop::Show_First,
+                                     Scale_Win_Interface::Line_Width(), Scale_Desktop::Int_Steps, Interval, Notation,
+                                     Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
+                                     Scale_Desktop::Tolerance, 4);
+    Scale_Win_Interface::End_Output();
+}
+
+void Register_Show_Handlers() {
+    using Command_Registry::Register_Routine;
+    Register_Routine("Scale_Callbacks.Do_Show_Scale", &Do_Show_Scale);
+    Register_Routine("Scale_Callbacks.Do_Show_Scale_Line", &Do_Show_Scale_Line);
+    Register_Display_Settings();
+}
+
+}  // namespace Scale_Callbacks

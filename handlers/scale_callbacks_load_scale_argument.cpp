@@ -1,0 +1,62 @@
+#include "handlers/scale_callbacks_load_scale_argument.hpp"
+
+#include <optional>
+#include <string>
+
+#include "desktop/scale_desktop.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "model/scale_file.hpp"
+#include "settings/scale_home.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+// The slot that Argument names; none when it is no memory reference.
+std::optional<int32_t> Slot_Named(std::string_view argument) {
+    try {
+        return Scale_Desktop::Scale_Number(Text_View(argument));
+    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+        return std::nullopt;
+    }
+}
+
+// Reads the scale file Name into Target; its description.
+std::string Load_File(const std::string& name, Scale_Bounded::Scale& target) {
+    Text description(std::string(200, ' '));
+    const int last = Scale_Bounded::Load(name, target, description);
+    return std::string(description.View().Up_To(last).Chars());
+}
+
+}  // namespace
+
+void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit) {
+    if (const std::optional<int32_t> slot = Slot_Named(Argument)) {
+        Scale_Bounded::Copy(Scale_Desktop::Slot(*slot), Target);
+        Scale_Desktop::Set_Description(-1, Scale_Desktop::Description_Of(*slot));
+        if (Begin_Unit) Scale_Win_Interface::Begin_Output(true);
+        return;
+    }
+    const std::string name(String_Utilities::Strip_Quotes(Text_View(Argument)).Chars());
+    std::string description;
+    try {
+        description = Load_File(name, Target);
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        try {
+            description = Load_File(File_Name_Utilities::Compose(Scale_Home::Home_Directory(), name), Target);
+        } catch (const Persist_Exceptions::OPEN_ERROR&) {
+            Report_Error("Scale file not found: ", name);
+            throw Error_Was_Handled();
+        }
+    }
+    Scale_Desktop::Set_Description(-1, description);
+    if (Begin_Unit) {
+        Scale_Win_Interface::Begin_Output(true);
+        Scale_Win_Interface::Put_Line(description);
+    }
+}
+
+}  // namespace Scale_Callbacks

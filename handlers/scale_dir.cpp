@@ -1,0 +1,80 @@
+#include "handlers/scale_dir.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
+#include "foundation/string_utilities.hpp"
+
+namespace Scale_Dir {
+
+namespace {
+
+bool Is_White(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+struct File_Closer {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+// One line of the list file, without its line end; false at the end of the file.
+bool Read_Line(std::FILE* file, std::string& line) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::getc(file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(file)) throw LIST_ERROR(Raise_Point("scale_dir", 2));
+    return any;
+}
+
+void Walk_List_File(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
+    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(List_File_Name(pattern).c_str(), "r"));
+    if (!file) throw LIST_ERROR(Raise_Point("scale_dir", 1));
+    std::string line;
+    while (Read_Line(file.get(), line)) {
+        if (line.empty() || Is_White(line[0]) || line[0] == '!') continue;
+        const std::string name = line.substr(0, static_cast<size_t>(
+                                                    std::find_if(line.begin(), line.end(), Is_White) - line.begin()));
+        if (!action(File_Name_Utilities::Add_Default_Extension(name, "orv"))) return;
+    }
+}
+
+void Walk_Directory(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
+    std::vector<std::string> files;
+    try {
+        files = Os_Command::Matching_Files(pattern);
+    } catch (const Os_Command::NO_SUCCESS&) {
+        throw FILE_ERROR(Raise_Point("scale_dir", 3));
+    }
+    for (const std::string& file : files)
+        if (!action(file)) return;
+}
+
+}  // namespace
+
+std::string File_Pattern(Text_View name, Text_View default_extension) {
+    if (File_Name_Utilities::Simple_Name(name).Is_Empty()) return "*." + default_extension.Str();
+    if (name.Chars() == "*" || name.Chars().front() == '@') return name.Str();
+    return File_Name_Utilities::Add_Default_Extension(name, default_extension);
+}
+
+std::string List_File_Name(Text_View argument) {
+    const Text_View rest = argument.Is_Empty() ? argument : argument.From(argument.First() + 1);
+    return File_Name_Utilities::Add_Default_Extension(String_Utilities::Trim('"', rest), "lst");
+}
+
+void For_Each_File(const std::string& pattern, const std::function<bool(const std::string& name)>& action) {
+    if (!pattern.empty() && pattern[0] == '@') {
+        Walk_List_File(pattern, action);
+    } else {
+        Walk_Directory(pattern.empty() ? std::string("*") : pattern, action);
+    }
+}
+
+}  // namespace Scale_Dir

@@ -1,0 +1,155 @@
+// The SHOW SCALE listings: one line per degree, and the whole scale on a few wrapped lines.
+#include <algorithm>
+#include <string>
+
+#include "foundation/string_utilities.hpp"
+#include "handlers/scale_functions.hpp"
+#include "model/intervals.hpp"
+#include "model/scale_format.hpp"
+#include "model/scale_math.hpp"
+#include "model/scale_utilities.hpp"
+
+namespace Scale_Functions {
+
+namespace {
+
+// Copies Image into Line from column Column (cut at the line's end); the last column written.
+int Put_At(const std::string& image, Text& line, int column) {
+    if (column > line.Last()) return line.Last();
+    Text field(std::string(static_cast<size_t>(line.Last() - column + 1), ' '), column);
+    const int last = String_Utilities::Copy(Text_View(image), field);
+    std::copy(field.chars.begin(), field.chars.begin() + (last - column + 1), line.chars.begin() + (column - line.First()));
+    return last;
+}
+
+// The line up to its last non-blank character.
+std::string Trimmed(const Text& line) {
+    const size_t end = line.chars.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : line.chars.substr(0, end + 1);
+}
+
+// A pitch of another scale or a step interval: the ratio, or its size in cents.
+std::string Other_Pitch_Image(const Pitch& q, bool cents) {
+    if (!cents && q.Is_Rational()) return Pitches::Image(q, false, 3);
+    return Scale_Math::Width_Image(1200.0 * Pitches::Log2_Of(q), 9);
+}
+
+struct Sums {
+    double all = 0.0, without_last = 0.0, without_first = 0.0, inner = 0.0;
+    void Add(double v, int32_t i, int32_t n) {
+        if (i >= 0 && i <= n) all += v;
+        if (i >= 0 && i <= n - 1) without_last += v;
+        if (i >= 1 && i <= n - 1) inner += v;
+        if (i >= 1 && i <= n) without_first += v;
+    }
+};
+
+std::string Summary_Line(const char* label, double sum, int32_t divisor) {
+    return std::string(label) + Scale_Math::Width_Image(sum / divisor, 9) + "  Sum :" + Scale_Math::Width_Image(sum, 9);
+}
+
+}  // namespace
+
+void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing) {
+    const int32_t n = Scale_Bounded::Length(s);
+    const Attribute a = listing.A;
+    Attribute_Context context = listing.Context;
+    context.Common_Multiple = Common_Multiple(s, a);
+    Scale_Bounded::Pitch_Array steps;
+    if (a == Attribute::INTERVAL) {
+        steps = Scale_Bounded::Pitch_Array(0, n);
+        Scale_Utilities::Fill_Step_Intervals(s, listing.Int_Steps, steps);
+    }
+    if (listing.Attr && !output("Current attribute is " + Scale_Attribute::Attrib_Util::Image(a, 0))) return;
+
+    Sums sums;
+    Text value(std::string(80, ' '));
+    for (int32_t i = listing.First; i <= n; ++i) {
+        Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+        const int col = listing.Index ? Scale_Format::Put_Degree(i, line) : 0;
+        const Pitch p = Scale_Bounded::Pitch_Of(s, i);
+        if (!listing.Attr) {
+            const double octaves = Pitches::Log2_Of(p);
+            if (listing.Cents && listing.Centered)
+                Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
+            else if (listing.Cents)
+                Put_At(Scale_Math::Cents_Image(octaves, listing.Decimals, listing.Unit), line, col + 1);
+            else if (listing.Centered)
+                Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
+            else
+                Put_At(Pitches::Image(p, listing.Unit, listing.Decimals), line, col + 1);
+        }
+        const int start = listing.Attr ? col + 1 : 29;
+        int end = start - 1;
+        std::string text;
+        switch (a) {
+            case Attribute::NOTATION:
+                text = Pitch_Notations::Note_Name(p, listing.Notation, listing.Offset, listing.Tolerance);
+                break;
+            case Attribute::OTHER_SCALE:
+                if (listing.Other != nullptr) text = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
+                break;
+            case Attribute::INTERVAL:
+                if (i >= 0) text = Other_Pitch_Image(steps(i), listing.Cents);
+                break;
+            default: {
+                const Attribute_Value v = Attribute_Of(s, p, i, a, value, context);
+                if (v.Last >= value.First()) text = value.chars.substr(0, static_cast<size_t>(v.Last - value.First() + 1));
+                sums.Add(v.Real_Value, i, n);
+                break;
+            }
+        }
+        if (!text.empty()) end = Put_At(text, line, start);
+        if (listing.Name && p.Is_Rational()) {
+            const std::string name = Intervals::Name_Of_Ratio(p.Exact());
+            if (!name.empty()) Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40));
+        }
+        if (!output(Trimmed(line))) return;
+    }
+
+    if (!listing.Attr || !Scale_Attribute::Is_Numeric(a) || n <= 0) return;
+    if (!output(Summary_Line("Average of attributes 0..n-1 :", sums.without_last, n))) return;
+    if (!output(Summary_Line("Average of attributes 0..n   :", sums.all, n + 1))) return;
+    if (n > 1 && !output(Summary_Line("Average of attributes 1..n-1 :", sums.inner, n - 1))) return;
+    output(Summary_Line("Average of attributes 1..n   :", sums.without_first, n));
+}
+
+void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents, int32_t first, int width, int32_t k,
+                     bool interval, bool notation, Pitch_Notations::Notation_Code code, const Pitch& offset,
+                     double tolerance, int decimals) {
+    const int32_t n = Scale_Bounded::Length(s);
+    if (notation) first = std::min(first, 0);
+    const int32_t from = interval ? std::max(first, 1) : first;
+    Scale_Bounded::Pitch_Array steps;
+    if (interval && n >= 0) {
+        steps = Scale_Bounded::Pitch_Array(0, n);
+        Scale_Utilities::Fill_Step_Intervals(s, k, steps);
+    }
+    std::string buffer;
+    for (int32_t i = from; i <= n; ++i) {
+        const Pitch item = interval ? steps(i) : Scale_Bounded::Pitch_Of(s, i);
+        std::string piece;
+        if (notation) {
+            if (Pitch_Notations::Has_Note_Name(item, code, offset, tolerance)) {
+                piece = Pitch_Notations::Pitch_Name(item, code, offset, tolerance);
+                if (piece.size() >= 2 && piece.ends_with(".0")) piece.resize(piece.size() - 2);
+            } else {
+                piece = " __";
+            }
+        } else if (cents) {
+            piece = " " + String_Utilities::Trim(' ', Text_View(Scale_Math::Cents_Image(Pitches::Log2_Of(item), decimals, false))).Str();
+        } else {
+            piece = Pitches::Image(item, false, decimals);
+        }
+        const size_t before = buffer.size();
+        buffer += piece;
+        if (static_cast<int>(buffer.size()) >= width - 1 && before > 0) {
+            // The line ends before the last item, which starts the next line.
+            if (!output(buffer.substr(0, before + 1))) return;
+            buffer.erase(0, before);
+        }
+    }
+    if (!buffer.empty()) output(buffer);
+}
+
+}  // namespace Scale_Functions

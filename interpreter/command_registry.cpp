@@ -1,0 +1,180 @@
+#include "interpreter/command_registry.hpp"
+
+#include <map>
+#include <set>
+
+#include "interpreter/dispatch_table.hpp"
+
+namespace Command_Registry {
+
+namespace {
+
+using Dispatch_Table::Argument;
+using Dispatch_Table::Routine_Kind;
+
+struct Registry {
+    std::map<std::string, Handler, std::less<>> handlers;
+    std::map<std::string, Setting_Reader, std::less<>> readers;
+    std::map<Command_Code, Setting_Store> settings;
+    std::set<Command_Code> withheld;
+};
+
+Registry*& Current() {
+    static Registry program_registry;
+    static Registry* current = &program_registry;
+    return current;
+}
+
+[[noreturn]] void Wrong_Kind(size_t i, const char* wanted) {
+    throw CONSTRAINT_ERROR("argument " + std::to_string(i + 1) + " is not " + wanted);
+}
+
+bool Names_Routine(std::string_view routine, Routine_Kind kind) {
+    for (const auto& e : Dispatch_Table::Entries())
+        if (e.routine == routine && e.kind == kind) return true;
+    return false;
+}
+
+Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3], Command_Code code) {
+    switch (a.source) {
+        case Argument::Source::Parameter: return *parameters[a.number - 1];
+        case Argument::Source::Code: return code;
+        case Argument::Source::Integer: return a.number;
+        case Argument::Source::Switch: return a.number != 0;
+        case Argument::Source::Text: return a.text;
+    }
+    return a.text;
+}
+
+}  // namespace
+
+const std::string& Handler_Arguments::Text(size_t i) const {
+    if (const auto* s = std::get_if<std::string>(&values_.at(i))) return *s;
+    Wrong_Kind(i, "a text");
+}
+
+long Handler_Arguments::Integer(size_t i) const {
+    if (const auto* n = std::get_if<long>(&values_.at(i))) return *n;
+    Wrong_Kind(i, "a number");
+}
+
+bool Handler_Arguments::Switch(size_t i) const {
+    const Value& v = values_.at(i);
+    if (const auto* b = std::get_if<bool>(&v)) return *b;
+    if (const auto* n = std::get_if<long>(&v); n && (*n == 0 || *n == 1)) return *n == 1;
+    Wrong_Kind(i, "a switch");
+}
+
+Command_Code Handler_Arguments::Code(size_t i) const {
+    if (const auto* c = std::get_if<Command_Code>(&values_.at(i))) return *c;
+    Wrong_Kind(i, "a command code");
+}
+
+void Register_Handler(std::string_view routine, Handler handler) {
+    if (!Names_Routine(routine, Routine_Kind::Handler))
+        throw Registration_Error("no command is served by " + std::string(routine));
+    Current()->handlers.insert_or_assign(std::string(routine), std::move(handler));
+}
+
+void Register_Reader(std::string_view routine, Setting_Reader reader) {
+    if (!Names_Routine(routine, Routine_Kind::Setting))
+        throw Registration_Error("no setting is read by " + std::string(routine));
+    Current()->readers.insert_or_assign(std::string(routine), std::move(reader));
+}
+
+void Register_Setting(Command_Code code, Setting_Store store) {
+    if (!Command_Codes::Is_Command(code) || Dispatch_Table::Entry_Of(code).kind != Routine_Kind::Setting)
+        throw Registration_Error(std::string(Command_Codes::Image(code)) + " stores no setting");
+    Current()->settings.insert_or_assign(code, std::move(store));
+}
+
+void Withhold(Command_Code code) {
+    const auto& e = Dispatch_Table::Entry_Of(code);
+    if (e.kind != Routine_Kind::Handler)
+        throw Registration_Error(std::string(Command_Codes::Image(code)) + " has no handler to withhold");
+    Current()->withheld.insert(code);
+}
+
+bool Is_Available(Command_Code code) {
+    if (!Command_Codes::Is_Command(code)) return true;
+    const auto& e = Dispatch_Table::Entry_Of(code);
+    const Registry& r = *Current();
+    if (r.withheld.count(code) != 0) return false;
+    switch (e.kind) {
+        case Routine_Kind::None: return true;
+        case Routine_Kind::Handler: return r.handlers.find(e.routine) != r.handlers.end();
+        case Routine_Kind::Setting:
+            return r.readers.find(e.routine) != r.readers.end() && r.settings.count(code) != 0;
+    }
+    return false;
+}
+
+std::vector<Command_Code> Unavailable_Commands() {
+    std::vector<Command_Code> codes;
+    for (const auto& e : Dispatch_Table::Entries())
+        if (!Is_Available(e.code)) codes.push_back(e.code);
+    return codes;
+}
+
+void Call(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
+    const auto& e = Dispatch_Table::Entry_Of(code);
+    const std::string* parameters[3] = {&p1, &p2, &p3};
+    std::vector<Handler_Arguments::Value> values;
+    values.reserve(e.arguments.size());
+    for (const auto& a : e.arguments) values.push_back(Value_Of(a, parameters, code));
+    const Registry& r = *Current();
+    switch (e.kind) {
+        case Routine_Kind::None: return;
+        case Routine_Kind::Handler: {
+            r.handlers.find(e.routine)->second(Handler_Arguments(code, std::move(values)));
+            return;
+        }
+        case Routine_Kind::Setting: {
+            const Setting_Reader& reader = r.readers.find(e.routine)->second;
+            r.settings.find(code)->second(reader(std::get<std::string>(values.at(0))));
+            return;
+        }
+    }
+}
+
+std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
+    std::vector<Argument_Kinds> kinds;
+    bool found = false;
+    for (const auto& e : Dispatch_Table::Entries()) {
+        if (e.routine != routine || e.kind != Routine_Kind::Handler) continue;
+        if (!found) kinds.resize(e.arguments.size());
+        found = true;
+        if (e.arguments.size() != kinds.size())
+            throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const Argument& a = e.arguments[i];
+            Argument_Kinds& k = kinds[i];
+            switch (a.source) {
+                case Argument::Source::Parameter:
+                case Argument::Source::Text: k.text = true; break;
+                case Argument::Source::Code: k.code = true; break;
+                case Argument::Source::Switch: k.switch_ = true; break;
+                case Argument::Source::Integer:
+                    k.number = true;
+                    if (a.number != 0 && a.number != 1) k.number_not_switch = true;
+                    break;
+            }
+        }
+    }
+    if (!found) throw Registration_Error("no command is served by " + std::string(routine));
+    return kinds;
+}
+
+struct Scoped_Registry::Saved {
+    Registry replacement;
+    Registry* previous = nullptr;
+};
+
+Scoped_Registry::Scoped_Registry() : saved_(std::make_unique<Saved>()) {
+    saved_->previous = Current();
+    Current() = &saved_->replacement;
+}
+
+Scoped_Registry::~Scoped_Registry() { Current() = saved_->previous; }
+
+}  // namespace Command_Registry

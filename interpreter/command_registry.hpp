@@ -1,0 +1,179 @@
+// The routines that serve the dispatch table, registered by name ("Scale_Callbacks.Do_Add") by
+// the subsystems that build them. The dispatcher calls a code's routine with the arguments that
+// the table lists for the code; a command whose routine is not registered answers
+// "Command not available".
+//
+// A subsystem registers its routines in one function of its own, called from
+// Scale_Callbacks::Register_All_Handlers (handlers/command_handlers.cpp):
+//
+//     Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Scale_Callbacks::Do_Add);
+//
+// where Do_Add takes (std::string_view P1, int Mean) as the table lists (P1, #1). The parameter
+// types are checked against the table when the routine is registered: a parameter string or a
+// constant text takes std::string_view, const std::string& or std::string; a number takes int or
+// long; a switch takes bool (a number 0 or 1 does too); the code takes Command_Code. A routine
+// that wants the arguments as they come registers a Handler instead.
+//
+// Commands of SET that store their parameter straight into a setting (SET PAUSE, SET NAME,
+// SET RECIPROCAL ...) are served by a reader ("Scale_Desktop.On_Off_Parameter",
+// "Scale_Math.Ratio_Value") and a store registered for the command's code.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "foundation/errors.hpp"
+#include "interpreter/command_codes.hpp"
+
+namespace Command_Registry {
+
+using Command_Codes::Command_Code;
+
+// A routine was registered with parameters that do not match the table's arguments, or under a
+// name that the table does not know.
+ORVEL_ERROR(Registration_Error, "COMMAND_REGISTRY.REGISTRATION_ERROR");
+
+// The arguments of one handler call, in the table's order, and the code being run.
+class Handler_Arguments {
+public:
+    using Value = std::variant<std::string, long, bool, Command_Code>;
+
+    Handler_Arguments(Command_Code command, std::vector<Value> values)
+        : command_(command), values_(std::move(values)) {}
+
+    Command_Code Command() const noexcept { return command_; }
+    size_t Count() const noexcept { return values_.size(); }
+    const Value& operator[](size_t i) const { return values_.at(i); }
+
+    // Argument i as a text (a parameter string or a constant text).
+    const std::string& Text(size_t i) const;
+    // Argument i as a number.
+    long Integer(size_t i) const;
+    // Argument i as a switch: a switch, or a number 0 (False) or 1 (True).
+    bool Switch(size_t i) const;
+    // Argument i as a command code.
+    Command_Code Code(size_t i) const;
+
+private:
+    Command_Code command_;
+    std::vector<Value> values_;
+};
+
+using Handler = std::function<void(const Handler_Arguments&)>;
+
+// What a setting reader gives: an on/off switch or a real number.
+using Setting_Value = std::variant<bool, double>;
+using Setting_Reader = std::function<Setting_Value(const std::string& parameter)>;
+using Setting_Store = std::function<void(const Setting_Value& value)>;
+
+// Registers (or replaces) the handler of a routine that the table names.
+void Register_Handler(std::string_view routine, Handler handler);
+// Registers (or replaces) the reader of a setting routine.
+void Register_Reader(std::string_view routine, Setting_Reader reader);
+// Registers (or replaces) where a SET command stores its value.
+void Register_Setting(Command_Code code, Setting_Store store);
+
+// Keeps one code of a registered routine "not available" (the routine serves the code's
+// neighbours, but the part of it that this code needs is not built yet).
+void Withhold(Command_Code code);
+
+// True when the code's command can run: its handler, or its reader and store, are registered.
+// Codes without a handler in the table (and codes below 15) are never "not available".
+bool Is_Available(Command_Code code);
+// The commands that are not available, in code order.
+std::vector<Command_Code> Unavailable_Commands();
+
+// Runs the routine of a command with the parameter strings P1 .. P3. The command must be
+// available. Exceptions of the routine pass through.
+void Call(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3);
+
+// Replaces the registry by an empty one for the life of the object (tests), then restores it.
+class Scoped_Registry {
+public:
+    Scoped_Registry();
+    ~Scoped_Registry();
+    Scoped_Registry(const Scoped_Registry&) = delete;
+    Scoped_Registry& operator=(const Scoped_Registry&) = delete;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
+
+// The kinds of argument that the table gives a routine's parameter i, one set per parameter;
+// used to check a typed registration.
+struct Argument_Kinds {
+    bool text = false, number = false, switch_ = false, code = false;
+    bool number_not_switch = false;  // a number other than 0 and 1
+};
+// The arguments that every code of a routine receives; Registration_Error when the table does
+// not name the routine or gives its codes different numbers of arguments.
+std::vector<Argument_Kinds> Kinds_Of(std::string_view routine);
+
+namespace Detail {
+
+template <class T>
+using Bare = std::remove_cvref_t<T>;
+
+template <class T>
+void Check_Parameter(std::string_view routine, size_t i, const Argument_Kinds& k) {
+    using B = Bare<T>;
+    bool ok;
+    if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) {
+        ok = k.text && !k.number && !k.switch_ && !k.code;
+    } else if constexpr (std::is_same_v<B, bool>) {
+        ok = !k.text && !k.code && !k.number_not_switch;
+    } else if constexpr (std::is_same_v<B, int> || std::is_same_v<B, long>) {
+        ok = !k.text && !k.code && !k.switch_;
+    } else if constexpr (std::is_same_v<B, Command_Code>) {
+        ok = k.code && !k.text && !k.number && !k.switch_;
+    } else {
+        static_assert(sizeof(B) == 0, "a routine parameter must be a text, a number, a switch or a code");
+    }
+    if (!ok)
+        throw Registration_Error(std::string(routine) + ": parameter " + std::to_string(i + 1) +
+                                 " does not take what the table passes");
+}
+
+template <class T>
+decltype(auto) Get(const Handler_Arguments& a, size_t i) {
+    using B = Bare<T>;
+    if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) {
+        return static_cast<const std::string&>(a.Text(i));
+    } else if constexpr (std::is_same_v<B, bool>) {
+        return a.Switch(i);
+    } else if constexpr (std::is_same_v<B, int>) {
+        return static_cast<int>(a.Integer(i));
+    } else if constexpr (std::is_same_v<B, long>) {
+        return a.Integer(i);
+    } else {
+        return a.Code(i);
+    }
+}
+
+}  // namespace Detail
+
+// Registers a routine with typed parameters, checked against the table.
+template <class... Params>
+void Register_Routine(std::string_view routine, void (*function)(Params...)) {
+    std::vector<Argument_Kinds> kinds = Kinds_Of(routine);
+    if (kinds.size() != sizeof...(Params))
+        throw Registration_Error(std::string(routine) + ": takes " + std::to_string(sizeof...(Params)) +
+                                 " parameters, the table passes " + std::to_string(kinds.size()));
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (Detail::Check_Parameter<Params>(routine, I, kinds[I]), ...);
+    }(std::index_sequence_for<Params...>{});
+    Register_Handler(routine, [function](const Handler_Arguments& a) {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            function(Detail::Get<Params>(a, I)...);
+        }(std::index_sequence_for<Params...>{});
+    });
+}
+
+}  // namespace Command_Registry

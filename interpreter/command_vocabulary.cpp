@@ -1,0 +1,348 @@
+#include "interpreter/command_vocabulary.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "interpreter/command_vocabulary_data.hpp"
+
+namespace Command_Vocabulary {
+
+using Scale_Command_Input::Keyword_Row;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw TABLE_ERROR("command_vocabulary: " + what); }
+
+// Splits Text at every occurrence of Separator.
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + separator.size();
+    }
+}
+
+// A list of "name value" items separated by ", "; the name may end in blanks that count into
+// its length (a row matched only by abbreviation).
+struct Word_List {
+    Keyword_Table Table;
+    std::map<std::string, int> Values;  // by visible name
+};
+
+std::string Visible(std::string_view name) {
+    const size_t end = name.find_last_not_of(' ');
+    return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+Word_List Compile_Word_List(std::string_view list) {
+    Word_List words;
+    if (list.empty()) return words;
+    for (const std::string& item : Split(list, ", ")) {
+        const size_t blank = item.rfind(' ');
+        if (blank == std::string::npos || blank == 0) Fail("bad word list item '" + item + "'");
+        const std::string name = item.substr(0, blank);
+        const int value = std::stoi(item.substr(blank + 1));
+        if (value < 1 || value > 255) Fail("value out of range in '" + item + "'");
+        if (static_cast<int>(words.Table.size()) < value) words.Table.resize(static_cast<size_t>(value), Keyword_Row::Filler());
+        if (!words.Table[static_cast<size_t>(value - 1)].Is_Filler()) Fail("value used twice in '" + item + "'");
+        words.Table[static_cast<size_t>(value - 1)] = Keyword_Row::Word(name);
+        if (!words.Values.emplace(Visible(name), value).second) Fail("word listed twice: " + name);
+    }
+    return words;
+}
+
+// "none, /a/b (this order only)" as combinations of the words of Words.
+std::vector<Combination> Compile_Combinations(std::string_view text, const Word_List& words) {
+    std::vector<Combination> combinations;
+    static constexpr std::string_view Order_Note = " (this order only)";
+    for (std::string item : Split(text, ", ")) {
+        Combination c;
+        c.Text = item;
+        c.This_Order_Only = item.size() > Order_Note.size() && item.ends_with(Order_Note);
+        if (c.This_Order_Only) item.resize(item.size() - Order_Note.size());
+        c.Rejected = false;
+        if (item != "none") {
+            if (item.empty() || item[0] != '/') Fail("bad combination '" + c.Text + "'");
+            for (const std::string& word : Split(std::string_view(item).substr(1), "/")) {
+                auto it = words.Values.find(word);
+                if (it == words.Values.end()) Fail("unknown qualifier '" + word + "' in '" + c.Text + "'");
+                c.Values.push_back(it->second);
+            }
+        }
+        combinations.push_back(std::move(c));
+    }
+    return combinations;
+}
+
+Slot_Kind Kind_Of(char letter) {
+    switch (letter) {
+        case 'W': return Slot_Kind::Word;
+        case 'R': return Slot_Kind::Rest;
+        case 'E': return Slot_Kind::Raw_Rest;
+        default: Fail(std::string("bad parameter item letter ") + letter);
+    }
+}
+
+void Compile_Asks(std::string_view asks, Parameters& params) {
+    std::vector<bool> used(params.Slots.size(), false);
+    size_t i = 0;
+    while (i < asks.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(asks[i]))) Fail("bad prompt list '" + std::string(asks) + "'");
+        const int number = asks[i++] - '0';
+        const bool marked_optional = i < asks.size() && asks[i] == '?';
+        if (marked_optional) ++i;
+        if (asks.substr(i, 2) != " \"") Fail("bad prompt list '" + std::string(asks) + "'");
+        i += 2;
+        const size_t close = asks.find('"', i);
+        if (close == std::string_view::npos) Fail("unclosed prompt in '" + std::string(asks) + "'");
+        const std::string text(asks.substr(i, close - i));
+        i = close + 1;
+        if (asks.substr(i, 2) == ", ") i += 2;
+
+        const int count = static_cast<int>(params.Slots.size());
+        int index = std::min(number, count) - 1;
+        while (index >= 0 && index < count && used[static_cast<size_t>(index)]) ++index;
+        if (index < 0 || index >= count) Fail("prompt without parameter in '" + params.Notation + "'");
+        used[static_cast<size_t>(index)] = true;
+        Slot& slot = params.Slots[static_cast<size_t>(index)];
+        slot.Prompt = Whole_Prompt(text);
+        // A prompt stored whole shows the default of its optional parameter.
+        slot.Optional = slot.Prompt == text || marked_optional;
+    }
+}
+
+// The entry index of every combination of Entries, in the exact and unordered maps.
+void Index_Combinations(const std::vector<Entry>& entries, std::map<std::vector<int>, int>& exact,
+                        std::map<std::vector<int>, int>& unordered, const std::string& owner) {
+    for (size_t e = 0; e < entries.size(); ++e) {
+        for (const Combination& c : entries[e].Combinations) {
+            if (c.Rejected) continue;
+            std::vector<int> key = c.Values;
+            if (!c.This_Order_Only) std::sort(key.begin(), key.end());
+            auto& map = c.This_Order_Only ? exact : unordered;
+            if (!map.emplace(key, static_cast<int>(e)).second) Fail(owner + ": combination listed twice: " + c.Text);
+        }
+    }
+}
+
+void Mark_Rejected(std::string_view rejected, std::vector<Entry>& entries, const std::string& owner) {
+    if (rejected.empty()) return;
+    for (const std::string& text : Split(rejected, ", ")) {
+        bool found = false;
+        for (Entry& e : entries)
+            for (Combination& c : e.Combinations)
+                if (c.Text == text) found = c.Rejected = true;
+        if (!found) Fail(owner + ": refused combination not listed: " + text);
+    }
+}
+
+Verb Compile_Verb(const Data::Verb_Row& row, int value) {
+    Verb verb;
+    verb.Name = row.Name;
+    verb.Value = value;
+    verb.Kind = row.Kind;
+    verb.Places = row.Places;
+    verb.Checked_After_Parameters = row.Checked_After_Parameters;
+    if (row.Kind == Rule::Set || row.Kind == Rule::Show) return verb;
+
+    const Word_List words = Compile_Word_List(row.Qualifiers);
+    verb.Qualifiers = words.Table;
+    verb.Illegal.assign(words.Table.size() + 1, false);
+    if (*row.Illegal) {
+        for (const std::string& word : Split(row.Illegal, ", ")) {
+            auto it = words.Values.find(word);
+            if (it == words.Values.end()) Fail(verb.Name + ": unknown refused word " + word);
+            verb.Illegal[static_cast<size_t>(it->second)] = true;
+        }
+    }
+    for (const Data::Row& r : row.Rows) {
+        Entry entry;
+        entry.Code = r.Code;
+        entry.Params = Compile_Parameters(r.Parameters);
+        entry.Combinations = Compile_Combinations(r.Qualifiers, words);
+        for (const Combination& c : entry.Combinations)
+            if (static_cast<int>(c.Values.size()) > verb.Places) Fail(verb.Name + ": too many qualifiers in " + c.Text);
+        verb.Entries.push_back(std::move(entry));
+    }
+    Mark_Rejected(row.Rejected, verb.Entries, verb.Name);
+    Index_Combinations(verb.Entries, verb.Exact, verb.Unordered, verb.Name);
+    return verb;
+}
+
+struct Vocabulary {
+    Keyword_Table Verb_Table;
+    std::vector<Verb> Verbs;
+    Set_Vocabulary Set;
+    Show_Vocabulary Show;
+
+    Vocabulary() {
+        const auto& rows = Data::Verb_Rows();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Verb_Table.push_back(Keyword_Row::Word(rows[i].Name));
+            Verbs.push_back(Compile_Verb(rows[i], static_cast<int>(i) + 1));
+            if (rows[i].Kind == Rule::Set) Compile_Set(rows[i]);
+        }
+        Compile_Show();
+    }
+
+    void Compile_Set(const Data::Verb_Row& row) {
+        Set.Keyword_Prompt = Whole_Prompt(Data::Set_Keyword_Prompt);
+        for (const Data::Row& r : row.Rows) {
+            Set.Keywords.push_back(Keyword_Row::Word(r.Qualifiers));
+            Entry entry;
+            entry.Code = r.Code;
+            entry.Params = Compile_Parameters(r.Parameters);
+            entry.Keyword = Visible(r.Qualifiers);
+            entry.Combinations.push_back(Combination{entry.Keyword, {}, false, false});
+            Set.Entries.push_back(std::move(entry));
+        }
+    }
+
+    void Compile_Show() {
+        const Word_List qualifiers = Compile_Word_List(Data::Show_Qualifiers);
+        const Word_List keywords = Compile_Word_List(Data::Show_Keywords);
+        Show.Qualifiers = qualifiers.Table;
+        Show.Keywords = keywords.Table;
+
+        const size_t size = qualifiers.Table.size() + 1;
+        Show.Second_Accepted.assign(size, std::vector<bool>(size, false));
+        for (const Data::Pair_Row& pair : Data::Show_Pairs()) {
+            auto first = qualifiers.Values.find(pair.First);
+            if (first == qualifiers.Values.end()) Fail(std::string("show: unknown qualifier ") + pair.First);
+            std::vector<bool>& accepted = Show.Second_Accepted[static_cast<size_t>(first->second)];
+            const std::string_view seconds = pair.Seconds;
+            if (seconds == "any") {
+                for (const auto& [name, value] : qualifiers.Values) accepted[static_cast<size_t>(value)] = true;
+            } else if (seconds != "none") {
+                for (const std::string& word : Split(seconds, ", ")) {
+                    auto it = qualifiers.Values.find(word);
+                    if (it == qualifiers.Values.end()) Fail("show: unknown qualifier " + word);
+                    accepted[static_cast<size_t>(it->second)] = true;
+                }
+            }
+        }
+
+        Show.By_Keyword.resize(keywords.Table.size());
+        for (const auto& [name, value] : keywords.Values) Show.By_Keyword[static_cast<size_t>(value - 1)].Name = name;
+        Show.Scale_Listing = keywords.Values.at("scale");
+        Show.Default_Keyword = keywords.Values.at("default");
+        for (const Data::Show_Other& other : Data::Show_Others()) {
+            Show_Keyword& k = Keyword_Of(keywords, other.Keyword);
+            k.Other_Sums = other.Other;
+            k.Limit = other.Limit;
+            k.Beyond_Limit = other.Beyond;
+        }
+        for (const Data::Show_Row& r : Data::Show_Rows()) {
+            Entry entry;
+            entry.Code = r.Code;
+            entry.Params = Compile_Parameters(r.Parameters);
+            entry.Keyword = r.Keyword;
+            entry.Sum = r.Sum;
+            const bool any = std::string_view(r.Qualifiers) == "any qualifiers, or none";
+            if (!any) {
+                entry.Combinations = Compile_Combinations(r.Qualifiers, qualifiers);
+                for (const Combination& c : entry.Combinations) {
+                    int sum = 0;
+                    for (int v : c.Values) sum += v;
+                    if (sum != r.Sum) Fail("show " + entry.Keyword + ": " + c.Text + " does not add up to its sum");
+                }
+            }
+            Show_Keyword& k = Keyword_Of(keywords, r.Keyword);
+            const int index = static_cast<int>(Show.Entries.size());
+            if (any) {
+                k.Any_Sum = index;
+            } else if (!k.By_Sum.emplace(r.Sum, index).second) {
+                Fail("show " + entry.Keyword + ": sum listed twice");
+            }
+            Show.Entries.push_back(std::move(entry));
+        }
+    }
+
+    Show_Keyword& Keyword_Of(const Word_List& keywords, const std::string& name) {
+        auto it = keywords.Values.find(name);
+        if (it == keywords.Values.end()) Fail("show: unknown keyword " + name);
+        return Show.By_Keyword[static_cast<size_t>(it->second - 1)];
+    }
+};
+
+const Vocabulary& The_Vocabulary() {
+    static const Vocabulary vocabulary;
+    return vocabulary;
+}
+
+}  // namespace
+
+Parameters Compile_Parameters(const std::string& notation) {
+    Parameters params;
+    params.Notation = notation;
+    params.None_Allowed = false;
+    params.No_Text_After = false;
+    std::string asks;
+    const std::vector<std::string> parts = Split(notation, "; ");
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].starts_with("asks ")) asks = parts[i].substr(5);
+        else if (parts[i] == "no text after") params.No_Text_After = true;
+        else Fail("bad parameter notation '" + notation + "'");
+    }
+    std::vector<std::string> longest;
+    for (const std::string& form : Split(parts[0], " or ")) {
+        if (form == "none") {
+            params.None_Allowed = true;
+            continue;
+        }
+        const std::vector<std::string> items = Split(form, " ");
+        if (items.size() > longest.size()) longest = items;
+    }
+    for (const std::string& item : longest) {
+        if (item.size() != 2 || item[1] < '1' || item[1] > '3') Fail("bad parameter item '" + item + "' in '" + notation + "'");
+        params.Slots.push_back(Slot{Kind_Of(item[0]), item[1] - '0', {}, false});
+    }
+    Compile_Asks(asks, params);
+    return params;
+}
+
+const Entry* Verb::Find(const std::vector<int>& values) const {
+    if (auto it = Exact.find(values); it != Exact.end()) return &Entries[static_cast<size_t>(it->second)];
+    std::vector<int> key = values;
+    std::sort(key.begin(), key.end());
+    if (auto it = Unordered.find(key); it != Unordered.end()) return &Entries[static_cast<size_t>(it->second)];
+    return nullptr;
+}
+
+const Entry* Verb::Parameters_Of_Refused(const std::vector<int>& values) const {
+    if (!values.empty())
+        if (const Entry* single = Find({values.front()})) return single;
+    if (const Entry* plain = Find({})) return plain;
+    return &Entries.front();
+}
+
+const Keyword_Table& Verb_Table() { return The_Vocabulary().Verb_Table; }
+
+const std::vector<Verb>& Verbs() { return The_Vocabulary().Verbs; }
+
+const Verb& Verb_Of(int value) { return The_Vocabulary().Verbs.at(static_cast<size_t>(value - 1)); }
+
+const Set_Vocabulary& Set() { return The_Vocabulary().Set; }
+
+const Show_Vocabulary& Show() { return The_Vocabulary().Show; }
+
+const std::string& External_Prompt() {
+    static const std::string prompt = Whole_Prompt(Data::External_Prompt);
+    return prompt;
+}
+
+const std::string& Assign_Prompt() {
+    static const std::string prompt = Whole_Prompt(Data::Assign_Prompt);
+    return prompt;
+}
+
+std::string Whole_Prompt(std::string_view text) {
+    if (!text.empty() && text[0] == '_') return std::string(text);
+    return "_" + std::string(text) + ": ";
+}
+
+}  // namespace Command_Vocabulary

@@ -1,0 +1,102 @@
+// What the console asks of the program's front end. The console (module Scale_Win_Interface)
+// owns output units, line splitting, paging, the output copy file, the answer queue and the
+// status-line rules; everything that needs a screen, a keyboard or a main loop goes through the
+// one Front_End installed at start-up: the GTK main window, the terminal of orvel-console, or
+// the capture back end of the tests. Texts handed to a front end are UTF-8 (the console
+// converts them from the internal 8-bit text first); texts it returns are UTF-8 too.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Scale_Win_Interface {
+
+// A point on a monotonic clock, in nanoseconds.
+using Clock_Time = std::chrono::nanoseconds;
+
+// The size of the output view and of its font. A value of 0 means "not measured": the console
+// then keeps the page metrics it had.
+struct View_Metrics {
+    int width = 0;        // allocated width of the output view
+    int height = 0;       // allocated height of the output view
+    int char_width = 0;   // width of "W" in the view's font
+    int line_height = 0;  // height of one line in the view's font
+};
+
+// The colours of the status line: normal background and foreground, or the error background
+// with the program's red.
+enum class Status_Colours { Normal, Error };
+
+class Front_End {
+public:
+    virtual ~Front_End() = default;
+
+    // The output view. Text is appended at the end; "\n" ends a line; red text is an error line
+    // written inside a command's output.
+    virtual void Append_Output(std::string_view text, bool red) = 0;
+    virtual void Clear_Output() = 0;
+    virtual void Scroll_To_End() = 0;
+    virtual View_Metrics Measure_Output() = 0;
+
+    // The main loop: dispatch every pending event and return. The busy timer runs on_tick every
+    // 1000 ms while it exists, whenever the main loop runs (also inside Process_Pending_Events
+    // and inside Wait_For_Answer); there is at most one at a time.
+    virtual void Process_Pending_Events() = 0;
+    virtual void Start_Busy_Timer(std::function<void()> on_tick) = 0;
+    virtual void Stop_Busy_Timer() = 0;
+    // True while the MIDI relay runs: the console then processes no pending events.
+    virtual bool Relaying() = 0;
+    // The clock of the status line's timing rules.
+    virtual Clock_Time Now() = 0;
+
+    // The main window. Set_Waiting (True) makes menus and toolbar, except Stop, insensitive
+    // while an answer is awaited. Set_Command_Line puts a text into the command entry (the
+    // console only clears it). Wait_For_Answer waits until the user has answered in the
+    // command entry and returns the answer, or nothing when the user cancelled the question
+    // (F5, Break, Stop; end of input on a terminal). Quit saves the settings and leaves the
+    // main loop.
+    virtual void Set_Waiting(bool on) = 0;
+    virtual void Set_Command_Line(std::string_view text) = 0;
+    virtual std::optional<std::string> Wait_For_Answer() = 0;
+    virtual void Quit() = 0;
+
+    // The status line: its label text in the given colours, and its error image.
+    virtual void Show_Status(std::string_view text, Status_Colours colours) = 0;
+    virtual void Show_Error_Image(bool shown) = 0;
+
+    // The command history window, when it is open: a new line of its list, and its busy label.
+    virtual void Add_Command_Line(std::string_view text) = 0;
+    virtual void Show_Busy_Notice(bool shown) = 0;
+};
+
+// Makes front_end the console's front end (nullptr: none, output is discarded and questions
+// are cancelled). It also becomes Control_C's event pump, and the console writes the red lines
+// of Console_Hooks from then on. The front end must outlive its installation.
+void Install_Front_End(Front_End* front_end);
+// The installed front end (a silent one when none is installed).
+Front_End& Installed_Front_End();
+
+// A periodic timer for front ends without a main loop of their own: the timer's tick runs when
+// the front end polls it and a period has passed since the last tick. A tick never runs inside
+// itself.
+class Polled_Timer {
+public:
+    explicit Polled_Timer(Clock_Time period = std::chrono::milliseconds(1000)) : period_(period) {}
+
+    void Start(std::function<void()> on_tick, Clock_Time now);
+    void Stop();
+    bool Running() const { return static_cast<bool>(on_tick_); }
+    // Runs the tick once when it is due.
+    void Poll(Clock_Time now);
+
+private:
+    Clock_Time period_;
+    Clock_Time next_tick_{};
+    std::function<void()> on_tick_;
+    bool in_tick_ = false;
+};
+
+}  // namespace Scale_Win_Interface

@@ -1,0 +1,82 @@
+// The dispatch table: for every command code 15 .. 878, what the dispatcher does before the
+// handler runs (the pre-action: undo snapshot and change flags) and which routine does the work,
+// with which of the three parameter strings and which constant switches, in the routine's
+// parameter order. The table is transcribed once, verb family by verb family, in
+// dispatch_table_data.cpp; this module expands it into one entry per code and checks it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/errors.hpp"
+#include "interpreter/command_codes.hpp"
+
+namespace Dispatch_Table {
+
+using Command_Codes::Command_Code;
+
+// The transcribed table is inconsistent (a code missing or twice, a code outside its family, an
+// argument that cannot be read). Raised when the table is first used.
+ORVEL_ERROR(Table_Error, "DISPATCH_TABLE.TABLE_ERROR");
+
+// What happens before the handler runs.
+enum class Pre_Action {
+    U,    // undo snapshot, then Scale_Changed
+    S,    // Scale_Changed
+    M,    // Mapping_Changed
+    N,    // Notation_Changed
+    NF,   // Notation_Changed and Frequency_Changed
+    UNF,  // undo snapshot, then Scale_Changed, Notation_Changed and Frequency_Changed
+    C,    // Channels_Changed
+    None
+};
+
+// "U", "S", ... "none".
+std::string_view Image(Pre_Action action) noexcept;
+
+// One argument of a handler call.
+struct Argument {
+    enum class Source {
+        Parameter,  // parameter string Number (1 .. 3) of the last parse, read at the call
+        Code,       // the command code itself
+        Integer,    // the constant Number
+        Switch,     // the Boolean constant Number (0 or 1)
+        Text        // the constant Text
+    };
+    Source source;
+    long number = 0;
+    std::string text;
+
+    friend bool operator==(const Argument&, const Argument&) = default;
+};
+
+// "P1", "code", "4", "True", "\"notation\"".
+std::string Image(const Argument& argument);
+
+// How the routine of an entry is reached.
+enum class Routine_Kind {
+    None,     // the code has no handler: the dispatcher only clears the interpreter flags
+    Handler,  // a command handler, called with the arguments
+    Setting   // a parameter reader whose result is stored in the setting that the command names
+};
+
+struct Entry {
+    Command_Code code;
+    std::string_view verb;    // the verb family, "SHOW"
+    Pre_Action pre_action;
+    Routine_Kind kind;
+    std::string_view routine;  // "Scale_Callbacks.Do_Add"; empty for Routine_Kind::None
+    std::vector<Argument> arguments;
+};
+
+// The entry of a command code (15 .. 878); CONSTRAINT_ERROR for the codes below 15.
+const Entry& Entry_Of(Command_Code code);
+
+// Every entry, in code order (ADD first).
+const std::vector<Entry>& Entries();
+
+// The routine and its arguments as one text: "Scale_Callbacks.Do_Add (P1, 4)".
+std::string Call_Image(const Entry& entry);
+
+}  // namespace Dispatch_Table

@@ -1,0 +1,79 @@
+#include "interpreter/scale_callbacks_command_file.hpp"
+
+#include "foundation/control_c.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
+#include "interpreter/command_codes.hpp"
+#include "interpreter/keyboard_input.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "settings/scale_home.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+// Holds the command file opened last and closes it when the runner is left, whatever the way.
+class Open_Command_File_Guard {
+public:
+    Open_Command_File_Guard() = default;
+    ~Open_Command_File_Guard() { Scale_Win_Interface::Close_Command_File(); }
+    Open_Command_File_Guard(const Open_Command_File_Guard&) = delete;
+    Open_Command_File_Guard& operator=(const Open_Command_File_Guard&) = delete;
+};
+
+void Open(const std::string& file_name) {
+    if (!File_Name_Utilities::Directory_Part(file_name).Is_Empty()) {
+        Scale_Win_Interface::Open_Command_File(file_name);
+        return;
+    }
+    try {
+        Scale_Win_Interface::Open_Command_File(file_name);
+    } catch (const Scale_Win_Interface::Open_Error&) {
+        Scale_Win_Interface::Open_Command_File(Scale_Home::Home_File(file_name));
+    }
+}
+
+}  // namespace
+
+void Execute_Command_File(const std::string& File_Name, std::string_view Parameters) {
+    Open(File_Name);
+    Open_Command_File_Guard guard;
+    try {
+        for (;;) {
+            const Command_Code code = Scale_User_Command::Read_Next_Command(Text_View(Parameters));
+            if (code == Command_Code::EMPTY_COMMAND) break;
+            Process(code);
+            if ((Command_Failed && Stop_On_Error) || Command_Cancelled) break;
+            Scale_Win_Interface::Resume_Command_File();
+        }
+    } catch (const Scale_Win_Interface::End_Of_File&) {
+    } catch (const Control_C::Control_C&) {
+    } catch (const Scale_Win_Interface::Cancelled&) {
+    }
+}
+
+void Run_Startup_File() {
+    try {
+        Execute_Command_File(Scale_Home::User_File_For_Reading("startup.cmd"), "");
+    } catch (const Scale_Win_Interface::Open_Error&) {
+    }
+}
+
+void Do_Cmd_File(std::string_view File_Name, std::string_view Parameters) {
+    const std::string name =
+        File_Name_Utilities::Add_Default_Extension(String_Utilities::Strip_Quotes(Text_View(File_Name)), "cmd");
+    try {
+        Execute_Command_File(name, Parameters);
+    } catch (const Scale_Win_Interface::Open_Error&) {
+        static_assert(Keyboard_Input::Max_Depth == 10, "the message names the depth");
+        if (Keyboard_Input::Depth() >= Keyboard_Input::Max_Depth) {
+            Report_Error("Command files nested too deep (at most 10 open at once): ", name);
+        } else {
+            Report_Error("Command file not found: ", name);
+        }
+    }
+}
+
+}  // namespace Scale_Callbacks

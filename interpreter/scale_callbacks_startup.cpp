@@ -1,0 +1,202 @@
+#include "interpreter/scale_callbacks_startup.hpp"
+
+#include <exception>
+
+#include "analysis/harmonicity.hpp"
+#include "desktop/scale_bounded_presentations.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "foundation/string_utilities.hpp"
+#include "interpreter/command_registry.hpp"
+#include "interpreter/keyboard_input.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_callbacks_command_file.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/version_strings.hpp"
+#include "model/intervals.hpp"
+#include "model/modes.hpp"
+#include "notation/pitch_notations.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/orvel_tips.hpp"
+#include "settings/scale_home.hpp"
+#include "settings/scale_parameters.hpp"
+
+namespace Scale_Callbacks {
+
+const std::string_view Usage_Text =
+    "usage:   orvel [*.cmd, *.kbm, *.mid, *.orv] [--<orvel command>]\n"
+    "\n"
+    "   There can be any number of existing files to be loaded, followed by any\n"
+    "   number of commands each preceded by '--'\n"
+    "   Filenames in Orvel commands which begin with / should be preceded by an\n"
+    "   extra /\n"
+    "\n"
+    "orvel -h\n"
+    "\n"
+    "   Prints this help\n"
+    "\n"
+    "orvel --help\n"
+    "\n"
+    "   Starts Orvel and displays the help topics\n";
+
+const std::string_view Gtk_Options_Text =
+    "\n"
+    "Gtk-options\n"
+    "\n"
+    "--g-fatal-warnings\n"
+    "   Make all warnings fatal in the Gtk runtime\n"
+    "--class=CLASS\n"
+    "   Program class as used by the window manager\n"
+    "--name=NAME\n"
+    "   Program name as used by the window manager\n"
+    "--screen=SCREEN\n"
+    "   Set the X display to use\n"
+    "--sync\n"
+    "   Make X calls synchronous. This slows down the program\n";
+
+namespace {
+
+using CC = Command_Codes::Command_Code;
+
+bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
+    return String_Utilities::Equal(Text_View(a), Text_View(b), false);
+}
+
+bool Has_Extension(const std::string& name, std::string_view extension) {
+    return File_Name_Utilities::Has_Extension(name, Text_View(extension), false);
+}
+
+// Runs the routine of a command directly, as the argument of a file kind: no pre-action, and
+// the flags are not cleared first. A routine that does not exist yet answers as the dispatcher
+// does.
+void Run_Routine(CC code, const std::string& p1, const std::string& p2 = {}) {
+    if (!Command_Registry::Is_Available(code)) {
+        Report_Error("Command not available");
+        return;
+    }
+    try {
+        Command_Registry::Call(code, p1, p2, "");
+    } catch (...) {
+        Report_Exception(std::current_exception());
+    }
+}
+
+// An argument that names a file, treated by its extension.
+void Treat_By_Extension(const std::string& argument, int& next_memory) {
+    if (Has_Extension(argument, "orv")) {
+        Run_Routine(CC::LOAD, argument, std::to_string(next_memory));
+        ++next_memory;
+    } else if (Has_Extension(argument, "kbm")) {
+        Run_Routine(CC::LOAD_MAPPING, argument);
+    } else if (Has_Extension(argument, "cmd")) {
+        Do_Cmd_File(argument, "");
+    } else if (Has_Extension(argument, "mid")) {
+        Run_Routine(CC::PLAY, argument);
+    } else if (Has_Extension(argument, "txt")) {
+        Run_Routine(CC::TYPE_FILE, argument);
+    }
+}
+
+// Runs the command gathered from the arguments: the text without its final blank, "//" read as
+// "/", on the road of a typed line (a text over the parser's limit is warned about there).
+void Execute_Gathered(const std::string& buffer) {
+    const std::string text = buffer.empty() ? buffer : buffer.substr(0, buffer.size() - 1);
+    Execute_Command_String(String_Utilities::Replace_Pattern("//", "/", text));
+}
+
+void Load_Interval_Names() {
+    const std::string name = Scale_Desktop::Interval_Names_File();
+    try {
+        Intervals::Load(name);
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Scale_Win_Interface::Put("Error reading interval file " + name);
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+    }
+}
+
+}  // namespace
+
+void Initialize_Modules() {
+    Keyboard_Input::Initialize();
+    Scale_Home::Initialize();
+    Orvel_Ini::Load();
+    Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
+    Scale_Parameters::Initialize();
+    Scale_Bounded::Presentations::Initialize();
+    Orvel_Tips::Initialize();
+    Scale_Desktop::Initialize();
+    Pitch_Notations::Initialize();
+    Harmonicity::Initialize();
+    Modes::Initialize();
+    Banner();
+    Register_All_Handlers();
+}
+
+const std::string& Banner() {
+    static const std::string banner = "Orvel version " + std::string(Version_Strings::Version) +
+                                      "  scales and tunings beyond twelve equal steps, (c) " +
+                                      std::string(Version_Strings::Copyright_Years) + " the Orvel developers";
+    return banner;
+}
+
+void Startup(const std::vector<std::string>& Arguments, bool Toolkit_Options) {
+    const std::string first = Arguments.empty() ? std::string() : Arguments.front();
+    const bool help = Equal_Ignoring_Case(first, "-h") || Equal_Ignoring_Case(first, "-help");
+
+    Scale_Win_Interface::Clear_Output();
+    Scale_Win_Interface::Flush_Deferred_Lines();
+    // What the settings modules found wrong when they were initialised.
+    for (const std::string& warning : Scale_Parameters::Startup_Warnings()) Scale_Win_Interface::Put(warning);
+
+    if (help) {
+        Scale_Win_Interface::Put_Line(Usage_Text);
+        if (Toolkit_Options) Scale_Win_Interface::Put_Line(Gtk_Options_Text);
+    }
+    Load_Interval_Names();
+
+    Scale_Win_Interface::Begin_Output(false);
+    Pitch_Notations::Check_Sag_Et_File();
+    Pitch_Notations::Load_Sag_Et_File();
+    Pitch_Notations::Set_Sagittal_Long(true);
+    if (first.empty()) {
+        Run_Startup_File();
+    } else if (!help) {
+        if (!Has_Extension(first, "cmd")) Run_Startup_File();
+        Process_Arguments(Arguments);
+    }
+    if (Scale_Parameters::Hello()) Scale_Win_Interface::Put_Line(Banner());
+    if (!Command_Warned) Scale_Win_Interface::Show_Prompt_Line();
+    Scale_Win_Interface::End_Output();
+}
+
+void Process_Arguments(const std::vector<std::string>& Arguments) {
+    std::string command;  // the command gathered from "--" on, each piece followed by a blank
+    bool in_command = false;
+    int next_memory = 0;
+    for (size_t i = 0; i < Arguments.size(); ++i) {
+        const std::string& argument = Arguments[i];
+        const bool last = i + 1 == Arguments.size();
+        const size_t dashes = argument.find("--");
+        if (in_command && dashes == std::string::npos) {
+            command += Scale_Desktop::Quoted_If_Needed(argument) + " ";
+            Treat_By_Extension(argument, next_memory);
+            if (last) Execute_Gathered(command);
+        } else {
+            if (in_command) {
+                Execute_Gathered(command);
+                command.clear();
+            }
+            if (dashes != std::string::npos) {
+                command += argument.substr(dashes + 2) + " ";
+                in_command = true;
+                if (last) Execute_Gathered(command);
+            } else {
+                Treat_By_Extension(argument, next_memory);
+            }
+        }
+        if ((Command_Failed && Stop_On_Error) || Command_Cancelled) return;
+    }
+}
+
+}  // namespace Scale_Callbacks

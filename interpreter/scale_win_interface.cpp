@@ -1,0 +1,104 @@
+// The console's front end, its module state and the shared timer of polled front ends.
+#include "interpreter/scale_win_interface.hpp"
+
+#include <utility>
+
+#include "foundation/console_hooks.hpp"
+#include "foundation/control_c.hpp"
+#include "interpreter/scale_win_interface_state.hpp"
+
+namespace Scale_Win_Interface {
+
+namespace {
+
+// The front end before one is installed: output goes nowhere, questions are cancelled.
+class Silent_Front_End final : public Front_End {
+public:
+    void Append_Output(std::string_view, bool) override {}
+    void Clear_Output() override {}
+    void Scroll_To_End() override {}
+    View_Metrics Measure_Output() override { return {}; }
+    void Process_Pending_Events() override {}
+    void Start_Busy_Timer(std::function<void()>) override {}
+    void Stop_Busy_Timer() override {}
+    bool Relaying() override { return false; }
+    Clock_Time Now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
+    void Set_Waiting(bool) override {}
+    void Set_Command_Line(std::string_view) override {}
+    std::optional<std::string> Wait_For_Answer() override { return std::nullopt; }
+    void Quit() override {}
+    void Show_Status(std::string_view, Status_Colours) override {}
+    void Show_Error_Image(bool) override {}
+    void Add_Command_Line(std::string_view) override {}
+    void Show_Busy_Notice(bool) override {}
+};
+
+Silent_Front_End silent_front_end;
+Front_End* front_end = &silent_front_end;
+
+}  // namespace
+
+namespace Detail {
+
+Console_State& State() {
+    static Console_State state = [] {
+        Console_State initial;
+        initial.last_error_time = Front().Now();
+        return initial;
+    }();
+    return state;
+}
+
+Front_End& Front() { return *front_end; }
+
+}  // namespace Detail
+
+void Install_Front_End(Front_End* installed) {
+    Detail::State();  // the console starts its life before its first front end
+    front_end = installed != nullptr ? installed : &silent_front_end;
+    Console_Hooks::Set_Red_Line([](std::string_view text) {
+        try {
+            Put(text);
+            return true;
+        } catch (const Cancelled&) {
+            return false;
+        }
+    });
+    if (installed != nullptr) {
+        Control_C::Set_Event_Pump([installed] { installed->Process_Pending_Events(); });
+    } else {
+        Control_C::Set_Event_Pump(nullptr);
+    }
+}
+
+Front_End& Installed_Front_End() { return *front_end; }
+
+void Reset_State() {
+    Detail::Console_State& state = Detail::State();
+    Command_File_Input* file_input = state.file_input;
+    if (state.busy_timer_uses > 0) Detail::Front().Stop_Busy_Timer();
+    state = Detail::Console_State();
+    state.file_input = file_input;
+    state.last_error_time = Detail::Front().Now();
+}
+
+void Polled_Timer::Start(std::function<void()> on_tick, Clock_Time now) {
+    on_tick_ = std::move(on_tick);
+    next_tick_ = now + period_;
+}
+
+void Polled_Timer::Stop() { on_tick_ = nullptr; }
+
+void Polled_Timer::Poll(Clock_Time now) {
+    if (!on_tick_ || in_tick_ || now < next_tick_) return;
+    next_tick_ = now + period_;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(in_tick_);
+    std::function<void()> tick = on_tick_;  // the tick may stop the timer
+    tick();
+}
+
+}  // namespace Scale_Win_Interface

@@ -1,0 +1,197 @@
+// Console output: nested output units, line splitting, the pager, red lines and the output
+// copy file.
+#include <algorithm>
+
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/scale_win_interface_state.hpp"
+
+namespace Scale_Win_Interface {
+
+using Detail::Front;
+using Detail::State;
+
+namespace {
+
+constexpr std::string_view Pager_Prompt = "Press Enter to continue ... (q = quit) ";
+constexpr std::size_t Pager_Answer_Size = 64;
+constexpr std::size_t Max_Separator_Length = 20;
+
+// Writes to the output copy; a failed write is the command's failure.
+void Write_To_Output_File(std::string_view text) {
+    std::FILE* file = State().output_file.get();
+    if (file == nullptr) return;
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+        throw DEVICE_ERROR(Raise_Point("scale_win_interface", 1));
+    }
+}
+
+// Appends a piece of a line to the view and the output copy.
+void Put_Text(std::string_view piece) {
+    Front().Append_Output(To_Display_Text(piece), false);
+    Write_To_Output_File(piece);
+}
+
+// Ends the current line in the view and the output copy.
+void New_Line() {
+    Front().Append_Output("\n", false);
+    Write_To_Output_File("\n");
+}
+
+void Update_Text_Metrics() {
+    Detail::Console_State& state = State();
+    View_Metrics metrics = Front().Measure_Output();
+    if (metrics.width > 0 && metrics.char_width > 0) {
+        state.line_width = std::max(1, metrics.width / metrics.char_width);
+    }
+    if (metrics.height > 0 && metrics.line_height > 0) {
+        state.page_lines = std::max(1, metrics.height / metrics.line_height);
+    }
+}
+
+// The outermost unit has ended: let the view catch up.
+void Show_Finished_Output() {
+    Process_Pending_Events();
+    Scroll_To_End();
+}
+
+void Page_Break_Due() {
+    Page_Break(true);
+    State().line_count = 0;
+}
+
+}  // namespace
+
+void Begin_Output(bool separator) {
+    Detail::Console_State& state = State();
+    ++state.output_nesting;
+    if (separator && !state.separator.empty()) {
+        Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        Write_To_Output_File(state.separator);
+        Write_To_Output_File("\n");
+        ++state.line_count;
+    }
+    if (state.restart_line_count) state.line_count = 0;
+    if (state.output_nesting == 1) Detail::Take_Busy_Timer();
+}
+
+void End_Output() {
+    Detail::Console_State& state = State();
+    if (state.output_nesting > 0) {
+        --state.output_nesting;
+        if (state.output_nesting > 0) return;
+        Show_Finished_Output();
+    }
+    if (state.please_wait_shown) Flush_If_Due();
+    Detail::Release_Busy_Timer();
+}
+
+void Put_Line(std::string_view text) {
+    Detail::Console_State& state = State();
+    const int length = static_cast<int>(text.size());
+    if (state.paging && state.line_count > 0) {
+        Update_Text_Metrics();
+        // The extra view lines a long text wraps into (-1 for an empty text on a view one
+        // character wide).
+        const int extra = (length - 1) / state.line_width;
+        if (state.line_count >= state.page_lines - 1 - extra) Page_Break_Due();
+    }
+    if (text.empty()) return;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        if (start < i) Put_Text(text.substr(start, i - start));
+        New_Line();
+        ++state.line_count;
+        start = i + 1;
+        if (i + 1 < text.size() && state.line_count == state.page_lines - 1) Page_Break_Due();
+    }
+    if (start < text.size()) {
+        Put_Text(text.substr(start));
+        New_Line();
+        ++state.line_count;
+    }
+}
+
+void Put(std::string_view text) {
+    Front().Append_Output(To_Display_Text(text) + "\n", true);
+    ++State().line_count;
+    Scroll_To_End();
+}
+
+void Clear_Output() { Front().Clear_Output(); }
+
+int Line_Width() {
+    Update_Text_Metrics();
+    return State().line_width;
+}
+
+int Page_Lines() {
+    Update_Text_Metrics();
+    return State().page_lines;
+}
+
+int Line_Count() { return State().line_count; }
+
+void Reset_Line_Count() { State().line_count = 0; }
+
+void Page_Break(bool close_units) {
+    Detail::Console_State& state = State();
+    if (!state.paging) return;
+    if (state.please_wait_shown) Flush_If_Due();
+    const int units = state.output_nesting;
+    if (close_units) {
+        for (int i = 0; i < units; ++i) {
+            if (state.output_nesting > 0) {
+                --state.output_nesting;
+                if (state.output_nesting == 0) Show_Finished_Output();
+            }
+        }
+        Detail::Release_Busy_Timer();
+    }
+    // A cancelled question leaves the units closed and the busy timer released.
+    const std::string answer = Get_Answer(Pager_Prompt, Pager_Answer_Size);
+    if (close_units) {
+        Detail::Take_Busy_Timer();
+        state.output_nesting = units;
+    }
+    if (!answer.empty() && (answer[0] == 'q' || answer[0] == 'Q')) throw Cancelled();
+}
+
+void Wait_For_Enter() { Page_Break(false); }
+
+void Set_Separator(std::string_view text) {
+    State().separator = std::string(text.substr(0, std::min(text.size(), Max_Separator_Length)));
+}
+
+const std::string& Separator() { return State().separator; }
+
+void Open_Output_File(const std::string& name) {
+    Detail::Console_State& state = State();
+    state.output_file.reset();
+    std::FILE* file = std::fopen(name.c_str(), "w");
+    if (file == nullptr) throw Open_Error(Raise_Point("scale_win_interface", 2));
+    state.output_file.reset(file);
+}
+
+void Close_Output_File() {
+    Detail::Console_State& state = State();
+    if (!state.output_file) return;
+    std::FILE* file = state.output_file.release();
+    if (std::fclose(file) != 0) throw DEVICE_ERROR(Raise_Point("scale_win_interface", 3));
+}
+
+bool Output_File_Open() { return static_cast<bool>(State().output_file); }
+
+void Scroll_To_End() { Front().Scroll_To_End(); }
+
+void Quit() { Front().Quit(); }
+
+bool Paging() { return State().paging; }
+
+void Set_Paging(bool on) { State().paging = on; }
+
+bool Restart_Line_Count() { return State().restart_line_count; }
+
+void Set_Restart_Line_Count(bool on) { State().restart_line_count = on; }
+
+}  // namespace Scale_Win_Interface

@@ -1,0 +1,51 @@
+// The console's module state, shared by its output, input and status-line parts. Internal to
+// Scale_Win_Interface; everything here is touched on the GUI thread only.
+#pragma once
+
+#include <climits>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "interpreter/console_front_end.hpp"
+#include "interpreter/scale_win_interface.hpp"
+
+namespace Scale_Win_Interface::Detail {
+
+struct File_Closer {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+struct Console_State {
+    // Output (the output view and its copy file).
+    int output_nesting = 0;
+    int line_count = 0;
+    int line_width = 80;
+    int page_lines = INT_MAX;  // stands for a view not measured yet
+    bool paging = false;
+    bool restart_line_count = true;
+    std::string separator = "|";
+    std::unique_ptr<std::FILE, File_Closer> output_file;
+
+    // Input (queued answers and command files).
+    std::deque<std::string> deferred_lines;
+    int command_indent = 0;
+    int command_depth = 0;
+    Command_File_Input* file_input = nullptr;
+
+    // Status line and busy notice.
+    bool please_wait_shown = false;
+    Clock_Time last_error_time{};
+    int busy_timer_uses = 0;
+    int lines_at_last_tick = 0;
+};
+
+Console_State& State();
+Front_End& Front();
+
+// The busy timer: taken when the outermost output unit opens, released when none is open.
+void Take_Busy_Timer();
+void Release_Busy_Timer();
+
+}  // namespace Scale_Win_Interface::Detail

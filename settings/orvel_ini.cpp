@@ -1,0 +1,384 @@
+#include "settings/orvel_ini.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/shell_sort.hpp"
+#include "settings/scale_home.hpp"
+
+namespace Orvel_Ini {
+
+namespace {
+
+constexpr const char* Header_Lines[] = {
+    "; This file is automatically maintained by Orvel",
+    "; It can be edited, but make sure that no instance of Orvel is running",
+    "; See Orvel tips for additional keywords",
+    "; The contents are case sensitive",
+    ";",
+    "[Configuration]",
+};
+
+// Values longer than this are never read as numbers.
+constexpr std::size_t Longest_Number_Text = 160;
+
+struct Table {
+    std::vector<std::string> entries;
+    std::vector<std::string> load_warnings;
+    std::string loaded_file;
+};
+
+Table& The_Table() {
+    static Table table;
+    return table;
+}
+
+std::size_t Separator_Index(std::string_view entry) { return entry.find_first_of(" ="); }
+
+std::string_view Key_Of(std::string_view entry) { return entry.substr(0, Separator_Index(entry)); }
+
+// The value of an entry: the text after its first separator; nothing for a key alone.
+std::optional<std::string_view> Value_Of(std::string_view entry) {
+    std::size_t separator = Separator_Index(entry);
+    if (separator == std::string_view::npos) return std::nullopt;
+    return entry.substr(separator + 1);
+}
+
+// The value of the key's entry; nothing when the key is absent or stands alone.
+std::optional<std::string_view> Value(std::string_view key) {
+    int index = Find_Key(key);
+    if (index == 0) return std::nullopt;
+    return Value_Of(The_Table().entries[static_cast<std::size_t>(index - 1)]);
+}
+
+// A value text that the numeric getters may read: present, not empty, not over-long.
+std::optional<std::string_view> Number_Text(std::string_view key) {
+    std::optional<std::string_view> value = Value(key);
+    if (!value || value->empty() || value->size() > Longest_Number_Text) return std::nullopt;
+    return value;
+}
+
+std::string_view Trim_Blanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The real number at the start of text after leading blanks, and the length of text that it
+// took up; nothing when no number is there.
+std::optional<std::pair<double, std::size_t>> Read_Real(std::string_view text) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    std::string_view rest = text.substr(start);
+    bool negative = false;
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+        negative = rest[0] == '-';
+        rest.remove_prefix(1);
+    }
+    // Only a numeral: from_chars would also take "inf" and "nan".
+    bool numeral = !rest.empty() && (Is_Digit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && Is_Digit(rest[1])));
+    if (!numeral) return std::nullopt;
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+    if (ec != std::errc()) return std::nullopt;
+    return std::pair(negative ? -value : value, static_cast<std::size_t>(end - text.data()));
+}
+
+void Store(std::string_view key, std::string entry) {
+    int index = Find_Key(key);
+    std::vector<std::string>& entries = The_Table().entries;
+    if (index == 0) {
+        entries.push_back(std::move(entry));
+    } else {
+        entries[static_cast<std::size_t>(index - 1)] = std::move(entry);
+    }
+}
+
+std::string Integer_Image(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+[[noreturn]] void Fail_Save(const std::string& path, int error) {
+    throw Save_Error("Cannot save the settings to " + path + ": " + Reason(error));
+}
+
+// The file that a save replaces: the target of a symbolic link, so that the link stays.
+std::string Replaced_File(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        std::filesystem::path target = std::filesystem::canonical(path, ec);
+        if (!ec) return target.string();
+    }
+    return path;
+}
+
+bool Write_All(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes text to a temporary file beside path and renames it to path. On failure the
+// temporary file is removed, the old file stays as it was and Save_Error is raised.
+void Replace_File(const std::string& path, const std::string& text) {
+    const std::string target = Replaced_File(path);
+    std::string temporary = target + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) Fail_Save(path, errno);
+    // The new file keeps the old one's permissions; a new one gets those the umask allows.
+    struct stat old_status {};
+    mode_t mode;
+    if (stat(target.c_str(), &old_status) == 0) {
+        mode = old_status.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = Write_All(fd, text) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        unlink(temporary.c_str());
+        Fail_Save(path, error);
+    }
+}
+
+}  // namespace
+
+void Load() {
+    Table& table = The_Table();
+    table.entries.clear();
+    table.load_warnings.clear();
+    table.loaded_file = Scale_Home::User_File_For_Reading(File_Name);
+    std::FILE* file = std::fopen(table.loaded_file.c_str(), "rb");
+    if (file == nullptr) {
+        if (errno != ENOENT) {
+            table.load_warnings.push_back("The settings file " + table.loaded_file + " cannot be read (" +
+                                          Reason(errno) + "); the default settings are used");
+        }
+        return;
+    }
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    ssize_t length;
+    while ((length = getline(&buffer, &capacity, file)) >= 0) {
+        std::string_view line(buffer, static_cast<std::size_t>(length));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line.front() == ';' || line.front() == '[') continue;
+        table.entries.emplace_back(line);
+    }
+    if (std::ferror(file)) {
+        table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
+                                      Reason(errno) + "); only the settings before the failure are used");
+    }
+    std::free(buffer);
+    std::fclose(file);
+}
+
+void Save() {
+    std::vector<std::string>& entries = The_Table().entries;
+    if (entries.empty()) return;
+    // Texts compare as unsigned bytes, a prefix first.
+    Shell_Sort(entries);
+    std::string text;
+    for (const char* line : Header_Lines) text.append(line).push_back('\n');
+    for (const std::string& entry : entries) text.append(entry).push_back('\n');
+    Replace_File(Scale_Home::User_File_For_Writing(File_Name), text);
+}
+
+const std::vector<std::string>& Load_Warnings() { return The_Table().load_warnings; }
+
+const std::string& Loaded_File() { return The_Table().loaded_file; }
+
+int Find_Key(std::string_view key) {
+    const std::vector<std::string>& entries = The_Table().entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (Key_Of(entries[i]) == key) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+int Count() { return static_cast<int>(The_Table().entries.size()); }
+
+const std::string& Entry(int index) {
+    const std::vector<std::string>& entries = The_Table().entries;
+    if (index < 1 || index > Count()) throw CONSTRAINT_ERROR();
+    return entries[static_cast<std::size_t>(index - 1)];
+}
+
+std::string Get_String(std::string_view key, std::string_view default_value) {
+    int index = Find_Key(key);
+    if (index == 0) return std::string(default_value);
+    return std::string(Value_Of(Entry(index)).value_or(std::string_view()));
+}
+
+int Get_String_Into(std::string_view key, std::string_view default_value, std::span<char> target) {
+    std::string value = Get_String(key, default_value);
+    std::size_t n = std::min(value.size(), target.size());
+    std::copy_n(value.begin(), n, target.begin());
+    return static_cast<int>(n);
+}
+
+std::optional<int> Integer_Value(std::string_view text) {
+    text = Trim_Blanks(text);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !Is_Digit(text[0])) return std::nullopt;
+    long long magnitude = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    long long value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<double> Real_Value(std::string_view text) {
+    std::string point_text(Trim_Blanks(text));
+    for (char& c : point_text) {
+        if (c == ',') c = '.';
+    }
+    auto real = Read_Real(point_text);
+    if (!real || real->second != point_text.size()) return std::nullopt;
+    return real->first;
+}
+
+int Get_Integer(std::string_view key, int default_value) {
+    std::optional<std::string_view> text = Number_Text(key);
+    if (!text) return default_value;
+    return Integer_Value(*text).value_or(default_value);
+}
+
+int Get_Integer_At_Least(std::string_view key, int default_value, int lowest) {
+    int n = Get_Integer(key, default_value);
+    return n < lowest ? default_value : n;
+}
+
+double Get_Float(std::string_view key, double default_value) {
+    std::optional<std::string_view> text = Number_Text(key);
+    if (!text) return default_value;
+    auto real = Read_Real(*text);
+    return real ? real->first : default_value;
+}
+
+std::pair<int, int> Get_Integer_Pair(std::string_view key, int default_1, int default_2) {
+    const std::pair<int, int> defaults(default_1, default_2);
+    std::optional<std::string_view> text = Number_Text(key);
+    if (!text || text->size() < 3) return defaults;
+    // The first two characters always belong to the first number (a sign or blank, a digit).
+    std::size_t separator = text->find_first_of(" =", 2);
+    if (separator == std::string_view::npos) return defaults;
+    std::optional<int> first = Integer_Value(text->substr(0, separator));
+    std::optional<int> second = Integer_Value(text->substr(separator + 1));
+    if (!first || !second) return defaults;
+    return {*first, *second};
+}
+
+bool Get_Boolean(std::string_view key, bool default_value) {
+    std::optional<std::string_view> value = Value(key);
+    if (!value || value->empty()) return default_value;
+    auto is = [&](std::string_view word) {
+        if (value->size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = (*value)[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != word[i]) return false;
+        }
+        return true;
+    };
+    if (is("0") || is("false") || is("no")) return false;
+    if (is("1") || is("true") || is("yes")) return true;
+    return default_value;
+}
+
+void Set_String(std::string_view key, std::string_view value) {
+    std::string entry(key);
+    if (!value.empty()) entry.append(" ").append(value);
+    Store(key, std::move(entry));
+}
+
+void Set_Boolean(std::string_view key, bool value) { Set_String(key, value ? "1" : "0"); }
+
+void Set_Integer(std::string_view key, int value) { Set_String(key, Integer_Image(value)); }
+
+void Set_Float(std::string_view key, double value) { Set_String(key, Float_Image(value)); }
+
+void Set_Integer_Pair(std::string_view key, int first, int second) {
+    Set_String(key, Integer_Image(first) + " " + std::to_string(second));
+}
+
+std::string Float_Image(double value) {
+    if (!std::isfinite(value)) throw CONSTRAINT_ERROR("orvel_ini: no image of an infinite real");
+    constexpr int Significant = 7;
+    std::string image;
+    if (std::signbit(value) && value != 0.0) image.push_back('-');
+    // The exact decimal expansion of the double (at most 767 significant digits), so that the
+    // rounding below sees every digit.
+    char exact[800];
+    auto result = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::scientific, 770);
+    std::string_view expansion(exact, static_cast<std::size_t>(result.ptr - exact));
+    std::size_t e = expansion.find('e');
+    int exponent = std::atoi(std::string(expansion.substr(e + 1)).c_str());
+    std::string digits;
+    for (char c : expansion.substr(0, e)) {
+        if (c != '.') digits.push_back(c);
+    }
+    std::string kept = digits.substr(0, Significant);
+    if (digits[Significant] >= '5') {
+        // Halves and more round away from zero; a carry out of the first digit shifts the
+        // exponent.
+        int i = Significant - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        }
+    }
+    if (value == 0.0) exponent = 0;
+    image.push_back(kept[0]);
+    image.push_back('.');
+    image.append(kept, 1, std::string::npos);
+    image.push_back('E');
+    image.push_back(exponent < 0 ? '-' : '+');
+    std::string exponent_digits = std::to_string(std::abs(exponent));
+    if (exponent_digits.size() < 2) image.push_back('0');
+    image.append(exponent_digits);
+    return image;
+}
+
+}  // namespace Orvel_Ini

@@ -1,0 +1,143 @@
+#include "settings/scale_home.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/errors.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
+#include "orvel_build_paths.h"
+
+namespace Scale_Home {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    bool initialized = false;
+    std::string home;
+    std::string start_directory;
+    std::string previous_directory;
+};
+
+State& The_State() {
+    static State state;
+    return state;
+}
+
+std::string Environment(const char* name) { return Os_Command::Environment_Value(name); }
+
+std::string Join(std::string_view directory, std::string_view name) {
+    return File_Name_Utilities::Compose(directory, name);
+}
+
+// The repository's data/ when the running program lies in the build tree, else the installed
+// share directory.
+std::string Program_Data_Directory() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path build(ORVEL_BUILD_TREE_BIN_DIR);
+        for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
+            if (fs::equivalent(p, build, ec)) return ORVEL_BUILD_TREE_DATA_DIR;
+            if (p == p.root_path()) break;
+        }
+    }
+    return ORVEL_INSTALLED_DATA_DIR;
+}
+
+std::string Current_Directory() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ec ? std::string() : cwd.string();
+}
+
+State& Initialized_State() {
+    State& state = The_State();
+    if (!state.initialized) Initialize();
+    return state;
+}
+
+}  // namespace
+
+void Initialize() {
+    State& state = The_State();
+    state.start_directory = Current_Directory();
+    // An empty ORVEL_HOME counts as unset: it would make the current directory the home.
+    std::string home = Environment("ORVEL_HOME");
+    home = home.empty() ? Program_Data_Directory() : Join(state.start_directory, home);
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    state.home = home;
+    state.previous_directory = state.start_directory;
+    state.initialized = true;
+}
+
+const std::string& Home_Directory() { return Initialized_State().home; }
+
+std::string Home_File(std::string_view name) { return Join(Home_Directory(), name); }
+
+std::string Home_Subdir_File(std::string_view subdir, std::string_view name) {
+    return Home_File(Join(subdir, name));
+}
+
+std::string Resolve_File(std::string_view name) {
+    if (name.empty()) throw NAME_ERROR("scale_home: empty file name");
+    std::error_code ec;
+    if (fs::exists(fs::path(name), ec)) return std::string(name);
+    return Home_File(name);
+}
+
+std::string Temp_File(std::string_view name) { return Join(Os_Command::Temp_Directory(), name); }
+
+std::string User_Home_File(std::string_view name) {
+    std::string home = Environment("HOME");
+    return home.empty() ? std::string(name) : Join(home, name);
+}
+
+bool Home_Is_Writable() { return access(Home_Directory().c_str(), W_OK | X_OK) == 0; }
+
+std::string User_Config_Directory() {
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (config.empty() || config.front() != '/') {
+        std::string home = Environment("HOME");
+        if (home.empty()) {
+            const passwd* user = getpwuid(getuid());
+            if (user != nullptr && user->pw_dir != nullptr) home = user->pw_dir;
+        }
+        config = Join(home, ".config");
+    }
+    return Join(config, "orvel");
+}
+
+std::string User_File_For_Writing(std::string_view name) {
+    if (Home_Is_Writable()) return Home_File(name);
+    std::string directory = User_Config_Directory();
+    // A directory that cannot be made shows up as the writer's failure to create its file.
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    return Join(directory, name);
+}
+
+std::string User_File_For_Reading(std::string_view name) {
+    if (!Home_Is_Writable()) {
+        std::string own_copy = Join(User_Config_Directory(), name);
+        std::error_code ec;
+        if (fs::exists(own_copy, ec)) return own_copy;
+    }
+    return Home_File(name);
+}
+
+const std::string& Initial_Directory() { return Initialized_State().start_directory; }
+
+std::string Swap_Previous_Directory(std::string_view new_directory) {
+    State& state = Initialized_State();
+    std::string previous = std::move(state.previous_directory);
+    state.previous_directory = std::string(new_directory);
+    return previous;
+}
+
+}  // namespace Scale_Home

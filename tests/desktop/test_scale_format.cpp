@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop/scale_bounded_presentations.hpp"
+#include "model/scale_format.hpp"
+#include "support/scale_text.hpp"
+
+using namespace Scale_Format;
+
+namespace {
+Text Blank_Line(int length) { return Text(std::string(static_cast<size_t>(length), '.'), 1); }
+}  // namespace
+
+TEST(ScaleFormat, DegreeLabels) {
+    struct Case { int32_t d; const char* written; int result; };
+    const Case cases[] = {
+        {7, "  7: ...", 5}, {-5, " -5: ...", 5}, {0, "  0: ...", 5}, {12, " 12: ...", 5},
+        {-12, "-12: ...", 5}, {99, " 99: ...", 5}, {123, " 123:...", 5}, {1200, " 1200:..", 6},
+    };
+    for (const Case& c : cases) {
+        Text line = Blank_Line(8);
+        EXPECT_EQ(Put_Degree(c.d, line), c.result) << c.d;
+        EXPECT_EQ(line.chars, c.written) << c.d;
+    }
+    // Positions are indices of the caller's line.
+    Text offset(std::string(8, '.'), 10);
+    EXPECT_EQ(Put_Degree(7, offset), 14);
+    Text short_line = Blank_Line(3);
+    EXPECT_EQ(Put_Degree(7, short_line), 0);
+    EXPECT_EQ(short_line.chars, "...");
+    Text four = Blank_Line(4);
+    EXPECT_THROW(Put_Degree(7, four), CONSTRAINT_ERROR);
+    Text five = Blank_Line(5);
+    EXPECT_THROW(Put_Degree(12345, five), CONSTRAINT_ERROR);
+    EXPECT_EQ(five.chars, ".....");
+}
+
+TEST(ScaleFormat, AlignedValues) {
+    Text line = Blank_Line(20);
+    EXPECT_EQ(Put_Aligned(" 3/2", line, 0), 12);
+    EXPECT_EQ(line(11), '/');
+    line = Blank_Line(20);
+    EXPECT_EQ(Put_Aligned("2", line, 0), 12);
+    EXPECT_EQ(line.chars, "...........2........");
+    line = Blank_Line(20);
+    EXPECT_EQ(Put_Aligned(" 1200.000", line, 5), 19);
+    EXPECT_EQ(line(16), '.');
+    EXPECT_EQ(line.chars.substr(10, 5), " 1200");
+    // A separator further right than the column allows starts the text at Pos + 1.
+    line = Blank_Line(30);
+    EXPECT_EQ(Put_Aligned(" 123456789012/5", line, 0), 15);
+    EXPECT_EQ(line.chars.substr(0, 15), " 123456789012/5");
+    // Cut at the end of the line.
+    line = Blank_Line(11);
+    EXPECT_EQ(Put_Aligned(" 3/2", line, 0), 11);
+    EXPECT_EQ(line.chars, "........ 3/");
+    Text later(std::string(20, '.'), 10);
+    EXPECT_THROW(Put_Aligned(" 3/2", later, 0), CONSTRAINT_ERROR);
+}
+
+TEST(ScaleFormat, CentredCents) {
+    Text line = Blank_Line(24);
+    EXPECT_EQ(Put_Cents(0.5, 20, line, 0, false, 3), 14);
+    EXPECT_EQ(line.chars.substr(0, 15), "       600.000.");
+    EXPECT_EQ(line(11), '.');
+
+    line = Blank_Line(24);
+    EXPECT_EQ(Put_Cents(0.5, 20, line, 0, false, 0), 4);
+    EXPECT_EQ(line.chars.substr(0, 5), " 600.");
+
+    line = Blank_Line(30);
+    EXPECT_EQ(Put_Cents(0.5, 20, line, 0, true, 1), 18);
+    EXPECT_EQ(line.chars.substr(0, 20), "       600.0 cents..");
+
+    // The text never starts before its field, even when its point cannot reach the centre.
+    line = Blank_Line(30);
+    EXPECT_EQ(Put_Cents(1.0, 2, line, 10, false, 3), 19);
+    EXPECT_EQ(line.chars.substr(0, 20), ".......... 1200.000.");
+
+    line = Blank_Line(12);
+    EXPECT_THROW(Put_Cents(0.5, 20, line, 0, false, 3), CONSTRAINT_ERROR);
+}
+
+TEST(ScalePresentations, ChordImages) {
+    using Scale_Bounded::Presentations::Chord_Image;
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("5/4 3/2 2/1")), " 4:5:6:8");
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("6/5 3/2 2/1")), " 10:12:15:20");
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("9/8 2/1")), " 8:9:16");
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("")), " 1");
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("701.955 2/1")), "");
+    EXPECT_EQ(Chord_Image(Scale_Text::Make("2147483647/2147483646 2/1")), "");
+    EXPECT_GT(Scale_Bounded::Presentations::Line_Length(), 0);
+}
+
+TEST(ScalePresentations, DegreeOfANoteName) {
+    using Scale_Bounded::Presentations::Degree_Of_Name;
+    using Scale_Bounded::Presentations::NOT_FOUND;
+    const auto e12 = Pitch_Notations::Notation_Code::E12;
+    const Scale_Bounded::Scale major = Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    const double third = 1.0 / 3.0;
+    EXPECT_EQ(Degree_Of_Name("C", major, Pitches::Unison, third, e12), 0);  // the base before the period
+    EXPECT_EQ(Degree_Of_Name("g", major, Pitches::Unison, third, e12), 4);
+    EXPECT_EQ(Degree_Of_Name("Fb", major, Pitches::Unison, third, e12), 2);  // the second spelling
+    EXPECT_EQ(Degree_Of_Name("C.1", major, Pitches::Unison, third, e12), 7);
+    EXPECT_EQ(Degree_Of_Name("b.-1", major, Pitches::Unison, third, e12), -1);
+    EXPECT_EQ(Degree_Of_Name("D", major, Pitches::Value("9/8"), third, e12), 0);  // named with the offset
+    EXPECT_THROW(Degree_Of_Name("F#", major, Pitches::Unison, third, e12), NOT_FOUND);
+    EXPECT_THROW(Degree_Of_Name("C", Scale_Text::Make("150.0 2/1"), Pitches::Value("150.0"), third, e12), NOT_FOUND);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "foundation/control_c.hpp"
+
+namespace {
+
+// Leaves the module disarmed with no request between tests.
+struct ControlCTest : ::testing::Test {
+    void TearDown() override {
+        while (Control_C::Enable_Count() > 0) Control_C::Disable();
+        Control_C::Disable();
+        Control_C::Set_Event_Pump(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(ControlCTest, RequestWhileDisarmedIsIgnored) {
+    Control_C::Request_Break();
+    Control_C::Enable();
+    EXPECT_NO_THROW(Control_C::Check_Break());
+}
+
+TEST_F(ControlCTest, ArmedRequestRaisesOnceAtTheNextCheck) {
+    Control_C::Enable();
+    Control_C::Request_Break();
+    Control_C::Request_Break();
+    try {
+        Control_C::Check_Break();
+        FAIL() << "no cancellation";
+    } catch (const Control_C::Control_C& e) {
+        EXPECT_EQ(e.Full_Name(), "CONTROL_C.CONTROL_C");
+    }
+    EXPECT_NO_THROW(Control_C::Check_Break());
+}
+
+TEST_F(ControlCTest, EventPumpRunsBeforeTheFlagIsRead) {
+    // A Stop press is seen only while events are processed: the pump delivers it.
+    Control_C::Enable();
+    int pumped = 0;
+    Control_C::Set_Event_Pump([&] {
+        ++pumped;
+        Control_C::Request_Break();
+    });
+    EXPECT_THROW(Control_C::Check_Break(), Control_C::Control_C);
+    EXPECT_EQ(pumped, 1);
+}
+
+TEST_F(ControlCTest, SometimesDoesTheFullCheckOnEvery101stCall) {
+    Control_C::Enable();
+    int pumped = 0;
+    Control_C::Set_Event_Pump([&] { ++pumped; });
+    Control_C::Check_Break();  // resets the counter
+    pumped = 0;
+    for (int i = 0; i < 100; ++i) Control_C::Check_Break_Sometimes();
+    EXPECT_EQ(pumped, 0);
+    Control_C::Check_Break_Sometimes();
+    EXPECT_EQ(pumped, 1);
+    for (int i = 0; i < 101; ++i) Control_C::Check_Break_Sometimes();
+    EXPECT_EQ(pumped, 2);
+}
+
+TEST_F(ControlCTest, LongLoopStopsWithinOneHundredAndOneCalls) {
+    Control_C::Enable();
+    Control_C::Check_Break();
+    Control_C::Request_Break();
+    int calls = 0;
+    try {
+        for (;;) {
+            ++calls;
+            Control_C::Check_Break_Sometimes();
+        }
+    } catch (const Control_C::Control_C&) {
+    }
+    EXPECT_EQ(calls, 101);
+}
+
+TEST_F(ControlCTest, NestedDisableKeepsTheOuterRequest) {
+    Control_C::Enable();   // outer command
+    Control_C::Enable();   // nested command
+    Control_C::Request_Break();
+    Control_C::Disable();  // nested command ends
+    EXPECT_THROW(Control_C::Check_Break(), Control_C::Control_C);
+    Control_C::Request_Break();
+    Control_C::Disable();  // outer command ends: the request is dropped
+    Control_C::Enable();
+    EXPECT_NO_THROW(Control_C::Check_Break());
+}
+
+TEST_F(ControlCTest, BreakRequestedConsumesWithoutRaising) {
+    Control_C::Enable();
+    Control_C::Request_Break();
+    EXPECT_TRUE(Control_C::Break_Requested());
+    EXPECT_FALSE(Control_C::Break_Requested());
+}

@@ -1,0 +1,112 @@
+// The helpers of the reports: percentages, scales as text, attribute values of degrees, and
+// the deletions and statistics built on them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "construct/make_scale.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "handlers/scale_functions.hpp"
+#include "support/scale_text.hpp"
+
+namespace {
+
+using namespace Scale_Functions;
+using Scale_Text::Make;
+using Scale_Text::Show;
+
+std::string Text_Of(const Scale& s, bool cents, int decimals, int capacity = 80) {
+    Text text(std::string(static_cast<size_t>(capacity), ' '));
+    const int last = Scale_Pitches_Text(s, text, cents, decimals);
+    return text.chars.substr(0, static_cast<size_t>(last));
+}
+
+Attribute_Value Value_Of(const Scale& s, int32_t degree, Attribute a, int32_t multiple = 0, std::string* text = nullptr) {
+    Attribute_Context context;
+    context.Common_Multiple = multiple;
+    Text buffer(std::string(80, ' '));
+    const Attribute_Value v = Attribute_Of(s, Scale_Bounded::Pitch_Of(s, degree), degree, a, buffer, context);
+    if (text != nullptr) *text = buffer.chars.substr(0, static_cast<size_t>(v.Last));
+    return v;
+}
+
+}  // namespace
+
+TEST(ScaleFunctions, CountPercentImage) {
+    EXPECT_EQ(Count_Percent_Image(5, 15), " 5 = 33.33 %");
+    EXPECT_EQ(Count_Percent_Image(-1, 4), "-1 =-25.00 %");
+    EXPECT_THROW(Count_Percent_Image(21474837, 1), CONSTRAINT_ERROR);
+}
+
+TEST(ScaleFunctions, ScalePitchesText) {
+    const Scale s = Make("9/8 5/4 3/2 2/1");
+    EXPECT_EQ(Text_Of(s, false, 3), " 9/8 5/4 3/2 2/1");
+    EXPECT_EQ(Text_Of(s, true, 3), " 203.910 386.314 701.955 1200.000");
+    EXPECT_EQ(Text_Of(s, false, 3, 6), " 9/8 5") << "cut at the end of the buffer";
+    EXPECT_EQ(Text_Of(Make(""), false, 3), "");
+}
+
+TEST(ScaleFunctions, DiffEtOfAnEqualTemperamentIsZero) {
+    Scale s(40);
+    Make_Scale::Equal_Division(s, 19, 19, Pitches::Octave);
+    for (int32_t b : {0, 3, 19}) {
+        Attribute_Context context;
+        context.Base_Degree = b;
+        Text buffer(std::string(80, ' '));
+        for (int32_t d = 0; d <= 19; ++d)
+            EXPECT_EQ(Attribute_Of(s, Scale_Bounded::Pitch_Of(s, d), d, Attribute::DIFF_ET, buffer, context).Real_Value, 0.0);
+    }
+}
+
+TEST(ScaleFunctions, MultiplesOfAHarmonicScale) {
+    const Scale s = Make("9/8 5/4 3/2");
+    EXPECT_EQ(Common_Multiple(s, Attribute::MULTIPLE), 8);
+    std::string text;
+    EXPECT_EQ(Value_Of(s, 0, Attribute::MULTIPLE, 8, &text).Int_Value, 8);
+    EXPECT_EQ(text, " 8");
+    EXPECT_EQ(Value_Of(s, 1, Attribute::MULTIPLE, 8).Int_Value, 9);
+    EXPECT_EQ(Value_Of(s, 3, Attribute::MULTIPLE, 8).Int_Value, 12);
+    const Scale real = Make("700.0");
+    EXPECT_EQ(Value_Of(real, 1, Attribute::SUBMULTIPLE, 8, &text).Last, 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Common_Multiple(real, Attribute::SUBMULTIPLE), 0);
+    EXPECT_THROW(Value_Of(s, 1, Attribute::NOTATION), ARGUMENT_ERROR);
+}
+
+TEST(ScaleFunctions, PitchAttributes) {
+    Scale_Desktop::Initialize();
+    const Scale s = Make("3/2 700.0");
+    std::string text;
+    EXPECT_NEAR(Value_Of(s, 1, Attribute::CENTS, 0, &text).Real_Value, 701.9550008653874, 1e-9);
+    EXPECT_EQ(text, "  701.955001");
+    EXPECT_EQ(Value_Of(s, 1, Attribute::DENOMINATOR, 0, &text).Int_Value, 2);
+    EXPECT_EQ(text, " 2");
+    EXPECT_EQ(Value_Of(s, 1, Attribute::MAX).Int_Value, 3);
+    EXPECT_EQ(Value_Of(s, 1, Attribute::MIN, 0, &text).Real_Value, 0.5);
+    EXPECT_EQ(text, " 0.500000");
+    EXPECT_EQ(Value_Of(s, 1, Attribute::PITCH_BEND, 0, &text).Int_Value, 80);
+    EXPECT_EQ(text, " 7. 80");
+    EXPECT_EQ(Value_Of(s, 2, Attribute::DENOMINATOR, 0, &text).Real_Value, 3.4028234663852886e38) << "exact only";
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Value_Of(s, 1, Attribute::NONE, 0, &text).Last, 0);
+    EXPECT_EQ(Value_Of(Make("1/1"), 1, Attribute::FM_MOD).Real_Value, 0.0);
+}
+
+TEST(ScaleFunctions, DeleteByAttributeKeepsValuesWithinAMillionth) {
+    Scale_Desktop::Initialize();
+    Scale s = Make("9/8 5/4 3/2 2/1");
+    Delete_By_Attribute(s, Attribute::CENTS, 701.955, Relation::Keep_At_Most, {});
+    EXPECT_EQ(Show(s), "1/1 9/8 5/4 3/2") << "701.9550009 exceeds 701.955 by less than a millionth of it";
+    Delete_By_Attribute(s, Attribute::MAX, 5, Relation::Keep_Unequal, {});
+    EXPECT_EQ(Show(s), "1/1 9/8 3/2");
+    EXPECT_THROW(Delete_By_Attribute(s, Attribute::PRIMES, 1, Relation::Keep_Equal, {}), ARGUMENT_ERROR);
+}
+
+TEST(ScaleFunctions, AttributeStatistics) {
+    Scale_Desktop::Initialize();
+    const Scale s = Make("9/8 5/4 2/1");
+    EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Maximum, {}), 9.0);
+    EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Minimum, {}), 2.0);
+    EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Sum, {}), 16.0);
+    EXPECT_EQ(Attribute_Statistic(Make(""), Attribute::CENTS, Statistic::Sum, {}), 3.4028234663852886e38);
+}

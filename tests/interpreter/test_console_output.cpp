@@ -1,0 +1,399 @@
+// Output units, line splitting, the pager and the output copy file, seen through the capture
+// back end.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <cstdlib>
+
+#include "interpreter/scale_win_interface.hpp"
+#include "support/capture_back_end.hpp"
+#include "support/temporary_directory.hpp"
+
+namespace swi = Scale_Win_Interface;
+
+namespace {
+
+constexpr const char* Pager_Prompt = "Press Enter to continue ... (q = quit) ";
+
+struct ConsoleOutputTest : ::testing::Test {
+    swi::Capture_Back_End capture;
+};
+
+std::string Read_File(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(ConsoleOutputTest, TextsAreSplitIntoLinesAtLineFeeds) {
+    struct Case {
+        const char* text;
+        const char* shown;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", "", 0},             // the empty text writes nothing
+        {" ", " \n", 1},         // a blank line
+        {"ab", "ab\n", 1},
+        {"a\nb", "a\nb\n", 2},
+        {"a\n", "a\n", 1},       // a final line feed adds no empty line
+        {"\n", "\n", 1},         // a lone line feed is one empty line
+        {"a\n\nb", "a\n\nb\n", 3},
+        {"\n\n", "\n\n", 2},
+    };
+    for (const Case& c : cases) {
+        swi::Capture_Back_End fresh;
+        swi::Begin_Output(false);
+        swi::Put_Line(c.text);
+        EXPECT_EQ(fresh.Output(), c.shown) << "text \"" << c.text << "\"";
+        EXPECT_EQ(swi::Line_Count(), c.lines) << "text \"" << c.text << "\"";
+        swi::End_Output();
+    }
+}
+
+TEST_F(ConsoleOutputTest, SeparatorLineComesFirstAndDoesNotCountTowardThePage) {
+    swi::Begin_Output(true);
+    EXPECT_EQ(swi::Line_Count(), 0);
+    swi::Put_Line("result");
+    swi::End_Output();
+    swi::Begin_Output(false);
+    swi::Put_Line("more");
+    swi::End_Output();
+    EXPECT_EQ(capture.Output(), "|\nresult\nmore\n");
+}
+
+TEST_F(ConsoleOutputTest, SeparatorIsCutToTwentyCharactersAndEmptySwitchesItOff) {
+    swi::Set_Separator("=========|=========|=====");
+    EXPECT_EQ(swi::Separator(), "=========|=========|");
+    swi::Begin_Output(true);
+    swi::End_Output();
+    swi::Set_Separator("");
+    swi::Begin_Output(true);
+    swi::Put_Line("x");
+    swi::End_Output();
+    EXPECT_EQ(capture.Output(), "=========|=========|\nx\n");
+}
+
+TEST_F(ConsoleOutputTest, OnlyTheOutermostUnitLetsEventsRunAndScrolls) {
+    swi::Begin_Output(true);
+    swi::Begin_Output(false);
+    swi::Put_Line("inner");
+    swi::End_Output();
+    EXPECT_EQ(capture.Scroll_Count(), 0);
+    EXPECT_EQ(capture.Event_Pumps(), 0);
+    EXPECT_TRUE(capture.Busy_Timer_Running());
+    swi::End_Output();
+    EXPECT_EQ(capture.Scroll_Count(), 1);
+    EXPECT_EQ(capture.Event_Pumps(), 1);
+    EXPECT_FALSE(capture.Busy_Timer_Running());
+}
+
+TEST_F(ConsoleOutputTest, EndOutputWithoutAnOpenUnitChangesNothingVisible) {
+    swi::End_Output();
+    EXPECT_EQ(capture.Scroll_Count(), 0);
+    EXPECT_EQ(capture.Event_Pumps(), 0);
+    EXPECT_EQ(capture.Output(), "");
+    // and a unit opened afterwards works as usual
+    swi::Begin_Output(false);
+    swi::Put_Line("x");
+    swi::End_Output();
+    EXPECT_EQ(capture.Scroll_Count(), 1);
+}
+
+TEST_F(ConsoleOutputTest, NoEventsRunWhileTheRelayRuns) {
+    capture.Set_Relaying(true);
+    swi::Begin_Output(false);
+    swi::End_Output();
+    EXPECT_EQ(capture.Event_Pumps(), 0);
+    EXPECT_EQ(capture.Scroll_Count(), 1);
+}
+
+TEST_F(ConsoleOutputTest, PagerAsksBeforeTheTenthLineOfATenLineView) {
+    capture.Set_Page(80, 10);
+    swi::Set_Paging(true);
+    capture.Answer("");
+    swi::Begin_Output(false);
+    for (int i = 1; i <= 9; ++i) swi::Put_Line("line " + std::to_string(i));
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::Put_Line("line 10");
+    ASSERT_EQ(capture.Questions().size(), 1u);
+    EXPECT_EQ(capture.Questions()[0], Pager_Prompt);
+    for (int i = 11; i <= 18; ++i) swi::Put_Line("line " + std::to_string(i));
+    EXPECT_EQ(capture.Questions().size(), 1u);  // nine lines again before the next pause
+    EXPECT_THROW(swi::Put_Line("line 19"), swi::Cancelled);  // an unscripted question is cancelled
+    EXPECT_EQ(capture.Questions().size(), 2u);
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, PagerAnswerBeginningWithQCancelsAndKeepsTheOutput) {
+    for (const char* answer : {"q", "Q", "quit", "Quit now"}) {
+        swi::Capture_Back_End fresh;
+        fresh.Set_Page(80, 10);
+        swi::Set_Paging(true);
+        fresh.Answer(answer);
+        swi::Begin_Output(true);
+        swi::Begin_Output(false);
+        for (int i = 1; i <= 9; ++i) swi::Put_Line("l");
+        EXPECT_THROW(swi::Put_Line("tenth"), swi::Cancelled) << answer;
+        EXPECT_EQ(fresh.Lines().size(), 10u);  // separator and nine lines stay; the tenth never came
+        // The units are restored: the handler's exception path closes them as usual.
+        EXPECT_TRUE(fresh.Busy_Timer_Running());
+        const int scrolls = fresh.Scroll_Count();
+        swi::End_Output();
+        EXPECT_EQ(fresh.Scroll_Count(), scrolls);
+        swi::End_Output();
+        EXPECT_EQ(fresh.Scroll_Count(), scrolls + 1);
+        EXPECT_FALSE(fresh.Busy_Timer_Running());
+    }
+}
+
+TEST_F(ConsoleOutputTest, OtherPagerAnswersContinue) {
+    for (const char* answer : {"", " ", "x", "yes q"}) {
+        swi::Capture_Back_End fresh;
+        fresh.Set_Page(80, 3);
+        swi::Set_Paging(true);
+        fresh.Answer(answer);
+        swi::Begin_Output(false);
+        swi::Put_Line("1");
+        swi::Put_Line("2");
+        EXPECT_NO_THROW(swi::Put_Line("3")) << answer;
+        EXPECT_EQ(fresh.Questions().size(), 1u);
+        EXPECT_EQ(fresh.Output(), "1\n2\n3\n");
+        swi::End_Output();
+    }
+}
+
+TEST_F(ConsoleOutputTest, PagerClosesTheUnitsWhileItAsks) {
+    capture.Set_Page(80, 3);
+    swi::Set_Paging(true);
+    capture.Answer("");
+    swi::Begin_Output(false);
+    swi::Begin_Output(false);
+    swi::Put_Line("1");
+    swi::Put_Line("2");
+    const int scrolls = capture.Scroll_Count();
+    swi::Put_Line("3");
+    // The view was brought up to date before the question.
+    EXPECT_EQ(capture.Scroll_Count(), scrolls + 1);
+    swi::End_Output();
+    swi::End_Output();
+    EXPECT_FALSE(capture.Busy_Timer_Running());
+}
+
+TEST_F(ConsoleOutputTest, CancelledPagerQuestionLeavesTheUnitsClosed) {
+    capture.Set_Page(80, 3);
+    swi::Set_Paging(true);
+    capture.Cancel_Next_Question();
+    swi::Begin_Output(false);
+    swi::Put_Line("1");
+    swi::Put_Line("2");
+    EXPECT_THROW(swi::Put_Line("3"), swi::Cancelled);
+    EXPECT_FALSE(capture.Busy_Timer_Running());
+    const int scrolls = capture.Scroll_Count();
+    swi::End_Output();  // nothing left open
+    EXPECT_EQ(capture.Scroll_Count(), scrolls);
+}
+
+TEST_F(ConsoleOutputTest, LongTextCountsItsWrappedLinesBeforeItIsWritten) {
+    capture.Set_Page(80, 10);
+    swi::Set_Paging(true);
+    capture.Answer("");
+    swi::Begin_Output(false);
+    for (int i = 0; i < 6; ++i) swi::Put_Line("l");
+    swi::Put_Line(std::string(200, 'x'));  // three view lines; 6 + 3 fit below the ninth line
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::Put_Line("l");
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::End_Output();
+
+    swi::Capture_Back_End fresh;
+    fresh.Set_Page(80, 10);
+    swi::Set_Paging(true);
+    fresh.Answer("");
+    swi::Begin_Output(false);
+    for (int i = 0; i < 7; ++i) swi::Put_Line("l");
+    swi::Put_Line(std::string(200, 'x'));  // only two lines left: the pager comes first
+    EXPECT_EQ(fresh.Questions().size(), 1u);
+    EXPECT_EQ(fresh.Lines().back().text, std::string(200, 'x'));
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, PagerStopsInsideAMultiLineText) {
+    capture.Set_Page(80, 4);
+    swi::Set_Paging(true);
+    capture.Answer("");
+    capture.Answer("q");
+    swi::Begin_Output(false);
+    swi::Put_Line("0");
+    EXPECT_THROW(swi::Put_Line("1\n2\n3\n4\n5\n6\n7\n8"), swi::Cancelled);
+    EXPECT_EQ(capture.Output(), "0\n1\n2\n3\n4\n5\n");
+    EXPECT_EQ(capture.Questions().size(), 2u);
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, PagerIsSilentWhilePagingIsOff) {
+    capture.Set_Page(80, 3);
+    swi::Begin_Output(false);
+    for (int i = 0; i < 20; ++i) swi::Put_Line("l");
+    swi::Page_Break(true);
+    swi::Wait_For_Enter();
+    swi::End_Output();
+    EXPECT_TRUE(capture.Questions().empty());
+}
+
+TEST_F(ConsoleOutputTest, WaitForEnterAsksOnceWhenPagingIsOn) {
+    swi::Set_Paging(true);
+    capture.Answer("");
+    swi::Wait_For_Enter();
+    EXPECT_EQ(capture.Questions(), std::vector<std::string>{Pager_Prompt});
+    capture.Answer("q");
+    EXPECT_THROW(swi::Wait_For_Enter(), swi::Cancelled);
+}
+
+TEST_F(ConsoleOutputTest, PagerTakesAQueuedAnswer) {
+    capture.Set_Page(80, 3);
+    swi::Set_Paging(true);
+    swi::Add_Deferred_Line("q");
+    swi::Begin_Output(false);
+    swi::Put_Line("1");
+    swi::Put_Line("2");
+    EXPECT_THROW(swi::Put_Line("3"), swi::Cancelled);
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, RedLinesAreShownButNotCopied) {
+    Temporary_Directory dir;
+    swi::Open_Output_File(dir.File("copy.txt"));
+    EXPECT_TRUE(swi::Output_File_Open());
+    swi::Begin_Output(true);
+    swi::Put_Line("first");
+    swi::Put("Illegal pitch value");
+    swi::Put_Line("second\nthird");
+    swi::End_Output();
+    swi::Close_Output_File();
+    EXPECT_FALSE(swi::Output_File_Open());
+    EXPECT_EQ(capture.Red_Lines(), std::vector<std::string>{"Illegal pitch value"});
+    EXPECT_EQ(capture.Output(), "|\nfirst\nIllegal pitch value\nsecond\nthird\n");
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), "|\nfirst\nsecond\nthird\n");
+}
+
+TEST_F(ConsoleOutputTest, RedLinesAreNeverPagedButCountTowardThePage) {
+    capture.Set_Page(80, 4);
+    swi::Set_Paging(true);
+    capture.Answer("");
+    swi::Begin_Output(false);
+    swi::Put_Line("1");
+    for (int i = 0; i < 5; ++i) swi::Put("red\nnot split");
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::Reset_Line_Count();
+    swi::Put_Line("1");
+    swi::Put("red");
+    swi::Put_Line("2");
+    EXPECT_TRUE(capture.Questions().empty());
+    swi::Put_Line("3");
+    EXPECT_EQ(capture.Questions().size(), 1u);
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, OutputFileReplacesAnExistingFileAndClosesThePreviousCopy) {
+    Temporary_Directory dir;
+    {
+        std::ofstream old(dir.File("other.txt"));
+        old << "old content\n";
+    }
+    swi::Open_Output_File(dir.File("copy.txt"));
+    swi::Begin_Output(false);
+    swi::Put_Line("to copy");
+    swi::Open_Output_File(dir.File("other.txt"));
+    swi::Put_Line("to other");
+    swi::End_Output();
+    swi::Close_Output_File();
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), "to copy\n");
+    EXPECT_EQ(Read_File(dir.File("other.txt")), "to other\n");
+}
+
+TEST_F(ConsoleOutputTest, OutputFileInAMissingDirectoryIsAnOpenErrorAndClosesTheOldCopy) {
+    Temporary_Directory dir;
+    swi::Open_Output_File(dir.File("copy.txt"));
+    swi::Begin_Output(false);
+    swi::Put_Line("kept");
+    EXPECT_THROW(swi::Open_Output_File(dir.File("missing/x.txt")), swi::Open_Error);
+    EXPECT_FALSE(swi::Output_File_Open());
+    swi::Put_Line("not copied");
+    swi::End_Output();
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), "kept\n");
+    EXPECT_NO_THROW(swi::Close_Output_File());
+}
+
+TEST_F(ConsoleOutputTest, PageMetricsComeFromTheViewAndStayWhileUnmeasured) {
+    EXPECT_EQ(swi::Line_Width(), 80);
+    EXPECT_EQ(swi::Page_Lines(), INT_MAX);
+    capture.Set_Page(100, 30);
+    EXPECT_EQ(swi::Line_Width(), 100);
+    EXPECT_EQ(swi::Page_Lines(), 30);
+    capture.Set_Page(0, 0);
+    EXPECT_EQ(swi::Line_Width(), 100);
+    EXPECT_EQ(swi::Page_Lines(), 30);
+}
+
+TEST_F(ConsoleOutputTest, PixelMetricsAreDividedByTheFontAndNeverBelowOne) {
+    capture.Set_Metrics({800, 490, 8, 16});
+    EXPECT_EQ(swi::Line_Width(), 100);
+    EXPECT_EQ(swi::Page_Lines(), 30);
+    // A view narrower than one character and lower than one line.
+    capture.Set_Metrics({5, 7, 8, 16});
+    EXPECT_EQ(swi::Line_Width(), 1);
+    EXPECT_EQ(swi::Page_Lines(), 1);
+}
+
+TEST_F(ConsoleOutputTest, ClearOutputEmptiesTheView) {
+    swi::Begin_Output(false);
+    swi::Put_Line("x");
+    swi::End_Output();
+    swi::Clear_Output();
+    EXPECT_EQ(capture.Output(), "");
+    EXPECT_EQ(capture.Clear_Count(), 1);
+}
+
+TEST_F(ConsoleOutputTest, IterateKeepsTheLineCountAcrossUnits) {
+    swi::Set_Restart_Line_Count(false);
+    swi::Begin_Output(true);
+    swi::Put_Line("a");
+    swi::End_Output();
+    swi::Begin_Output(true);
+    swi::Put_Line("b");
+    EXPECT_EQ(swi::Line_Count(), 4);
+    swi::Reset_Line_Count();
+    EXPECT_EQ(swi::Line_Count(), 0);
+    swi::End_Output();
+}
+
+TEST_F(ConsoleOutputTest, InternalTextIsShownAsUtf8AndCopiedUnconverted) {
+    Temporary_Directory dir;
+    swi::Open_Output_File(dir.File("copy.txt"));
+    swi::Begin_Output(false);
+    swi::Put_Line("r\xE9sum\xE9");            // Latin-1
+    swi::Put_Line("caf\xC3\xA9");             // already UTF-8: unchanged
+    swi::Put_Line("\xC3\xA9 then \xE9");      // valid at first, Latin-1 later: converted whole
+    swi::End_Output();
+    swi::Close_Output_File();
+    EXPECT_EQ(capture.Output(), "r\xC3\xA9sum\xC3\xA9\ncaf\xC3\xA9\n\xC3\x83\xC2\xA9 then \xC3\xA9\n");
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), "r\xE9sum\xE9\ncaf\xC3\xA9\n\xC3\xA9 then \xE9\n");
+}
+
+TEST_F(ConsoleOutputTest, DisplayTextConversions) {
+    EXPECT_EQ(swi::To_Display_Text(""), "");
+    EXPECT_EQ(swi::To_Display_Text("plain"), "plain");
+    EXPECT_EQ(swi::To_Display_Text("\xE9"), "\xC3\xA9");
+    EXPECT_EQ(swi::From_Display_Text("caf\xC3\xA9"), "caf\xE9");
+    EXPECT_EQ(swi::From_Display_Text("\xE2\x86\x92"), "");  // beyond Latin-1
+    EXPECT_EQ(swi::From_Display_Text("caf\xE9"), "");        // not UTF-8
+}

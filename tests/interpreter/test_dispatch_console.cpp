@@ -1,0 +1,43 @@
+// orvel-console runs a script of command lines from a pipe: no prompt, each line through the
+// interpreter, the status line on standard error, and the end at EXIT or at the end of input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "support/console_process.hpp"
+#include "support/temporary_directory.hpp"
+
+namespace {
+
+// Runs orvel-console with Script as its standard input and a fresh home directory.
+Console_Process::Result Run_Console(const std::string& script) {
+    const Temporary_Directory home;
+    return Console_Process::Run({}, script, home.Path().string());
+}
+
+}  // namespace
+
+TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
+    std::string long_separator(1100, '-');
+    Console_Process::Result r = Run_Console("frobnicate\n"
+                               "show data\n"
+                               "set onerror cont\n"
+                               "set separator " + long_separator + "\n"
+                               "set onerror maybe\r\n"
+                               "exit\n"
+                               "nonsense after the end\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "Type any command below here\n"
+                        "Unknown command\n"
+                        "Command not available\n"
+                        "Warning: parameter was truncated\n"
+                        "Illegal parameter\n");
+    EXPECT_EQ(r.output, Scale_Callbacks::Banner() + "\n");  // the start-up banner
+}
+
+TEST(DispatchConsole, EndsAtTheEndOfInput) {
+    Console_Process::Result r = Run_Console("set onerror stop\nfrobnicate");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "Type any command below here\nUnknown command\n");
+}

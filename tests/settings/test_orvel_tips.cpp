@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "settings/orvel_tips.hpp"
+#include "support/settings_fixture.hpp"
+
+namespace {
+
+// Reads the tips of a home directory holding a "tips.par" with the given text (none when
+// Text is empty).
+class Tips_Test : public settings_test::Settings_Test {
+protected:
+    void Use(const std::string& text) {
+        if (!text.empty()) settings_test::Write_File(home_.File("tips.par"), text);
+        Scale_Home::Initialize();
+        Orvel_Tips::Initialize();
+    }
+    void TearDown() override {
+        Settings_Test::TearDown();
+        Orvel_Tips::Initialize();
+    }
+};
+
+}  // namespace
+
+TEST_F(Tips_Test, ReadsNumberedTips) {
+    Use("! tips of Orvel\n2\nFirst tip,\nsecond line\n~\n~ a tip that begins with a tilde\n!! and a bang\n~ end\n"
+        "not read\n");
+    EXPECT_EQ(Orvel_Tips::Count(), 2);
+    EXPECT_EQ(Orvel_Tips::Get_Message(1), "First tip,\nsecond line");
+    EXPECT_EQ(Orvel_Tips::Get_Message(2), "~ a tip that begins with a tilde\n! and a bang");
+    EXPECT_THROW(Orvel_Tips::Get_Message(3), Orvel_Tips::MESSAGE_NOT_FOUND);
+}
+
+TEST_F(Tips_Test, MissingOrDamagedFile) {
+    Use("");
+    EXPECT_EQ(Orvel_Tips::Count(), 0);
+    Use("3\none\n~\ntwo\n");
+    EXPECT_THROW(Orvel_Tips::Count(), Orvel_Tips::FILE_ERROR);
+    EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::FILE_ERROR);
+    EXPECT_THROW(Orvel_Tips::Get_Message(4), Orvel_Tips::MESSAGE_NOT_FOUND);
+}

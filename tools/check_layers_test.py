@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Tests of check_layers.py on small trees of its own: it passes a tree whose includes run down
+the layer order and names file and line of each include that runs upward or sideways."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layers  # noqa: E402
+
+README = """\
+# A program
+
+## Layout
+
+1. `base/`: the bottom
+2. `middle/`: the middle,
+   on two lines
+3. `left/`, `right/`: two folders of one layer
+
+- `tests/`: the tests
+"""
+
+
+class Tree:
+    def __init__(self, files):
+        self.directory = tempfile.TemporaryDirectory()
+        self.root = self.directory.name
+        for path, text in {"README.md": README, **files}.items():
+            full = os.path.join(self.root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as file:
+                file.write(textwrap.dedent(text))
+
+    def run(self):
+        """The exit status and the lines printed on standard output."""
+        output = io.StringIO()
+        with contextlib.redirect_stdout(output), contextlib.redirect_stderr(io.StringIO()):
+            status = check_layers.main(["check_layers.py", self.root])
+        return status, output.getvalue().splitlines()
+
+    def close(self):
+        self.directory.cleanup()
+
+
+SOUND = {
+    "base/a.hpp": "#pragma once\n",
+    "base/a.cpp": '#include "base/a.hpp"\n',
+    "middle/b.hpp": '#pragma once\n#include "base/a.hpp"\n',
+    "middle/b.cpp": '#include "middle/b.hpp"\n#include "orvel_build_paths.h"\n#include <vector>\n',
+    "left/c.cpp": '#include "middle/b.hpp"\n#include "base/a.hpp"\n',
+    "right/d.cpp": '#include "d.hpp"\n',
+    "right/d.hpp": "#pragma once\n",
+    "tests/support/helper.hpp": '#include "right/d.hpp"\n#include "left/c.hpp"\n',
+    "tests/middle/test_b.cpp": '#include "middle/b.hpp"\n#include "base/a.hpp"\n#include "support/helper.hpp"\n',
+    "tests/middle/fixture.hpp": "#pragma once\n",
+    "tests/middle/test_c.cpp": '#include "fixture.hpp"\n',
+}
+
+
+class Check_Layers_Test(unittest.TestCase):
+    def check(self, extra):
+        tree = Tree({**SOUND, **extra})
+        self.addCleanup(tree.close)
+        return tree.run()
+
+    def test_a_tree_whose_includes_run_down_passes(self):
+        self.assertEqual(self.check({}), (0, []))
+
+    def test_an_upward_include_fails_naming_file_and_line(self):
+        status, lines = self.check({"base/a.cpp": '#include "base/a.hpp"\n\n#include "middle/b.hpp"\n'})
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, ['base/a.cpp:3: #include "middle/b.hpp" runs upward: '
+                                 "base/ (layer 1) includes middle/ (layer 2)"])
+
+    def test_an_upward_include_of_a_missing_file_still_counts(self):
+        status, lines = self.check({"middle/b.cpp": '  #  include "left/none.hpp"\n'})
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, ['middle/b.cpp:1: #include "left/none.hpp" runs upward: '
+                                 "middle/ (layer 2) includes left/ (layer 3)"])
+
+    def test_a_sideways_include_fails(self):
+        status, lines = self.check({"left/c.cpp": '#include "right/d.hpp"\n'})
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, ['left/c.cpp:1: #include "right/d.hpp" runs sideways: '
+                                 "left/ and right/ share layer 3"])
+
+    def test_a_test_folder_is_held_to_its_layer(self):
+        status, lines = self.check({
+            "tests/middle/test_b.cpp": '#include "left/c.hpp"\n',
+            "tests/base/test_a.cpp": '#include "middle/fixture.hpp"\n',
+        })
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'tests/base/test_a.cpp:1: #include "middle/fixture.hpp" includes the test folder tests/middle/ '
+            "(shared helpers belong in tests/support/)",
+            'tests/middle/test_b.cpp:1: #include "left/c.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
+        ])
+
+    def test_folders_outside_the_list_fail(self):
+        status, lines = self.check({"extra/e.cpp": "", "tests/other/test_o.cpp": "", "tests/data/x.inc": ""})
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            "extra/e.cpp: extra/ is a folder of sources in no layer (add it to the README's Layout list)",
+            "tests/other/test_o.cpp: tests/other/ is a test folder of no layer (add it to the README's Layout list)",
+        ])
+
+    def test_a_readme_without_a_layer_list_is_an_error_of_its_own(self):
+        tree = Tree({})
+        self.addCleanup(tree.close)
+        with open(os.path.join(tree.root, "README.md"), "w", encoding="utf-8") as file:
+            file.write("# A program\n\n## Layout\n\n- `base/`: not numbered\n")
+        self.assertEqual(tree.run(), (2, []))
+
+
+if __name__ == "__main__":
+    unittest.main()

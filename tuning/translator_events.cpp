@@ -1,0 +1,91 @@
+#include "tuning/translator_events.hpp"
+
+#include <algorithm>
+
+namespace Translator {
+
+namespace {
+
+// The rank of a kind in the event order: its place in the enumeration, NOTE_ON sharing the
+// place of NOTE_OFF.
+int Class_Rank(Event_Kind kind) {
+    return kind == Event_Kind::NOTE_ON ? static_cast<int>(Event_Kind::NOTE_OFF) : static_cast<int>(kind);
+}
+
+// How far back Append_Event looks for the previous event of the same instant and class.
+constexpr int32_t Look_Back = 256;
+
+std::string current_line;
+
+}  // namespace
+
+int32_t Error_Time = 0;
+
+Event_List::Event_List(int32_t capacity) {
+    if (capacity < 0) throw CONSTRAINT_ERROR();
+    events_.resize(static_cast<size_t>(capacity) + 1);
+    events_[0].Kind = Event_Kind::NOTE_OFF;
+}
+
+Midi_Event& Event_List::operator()(int32_t i) {
+    if (i < 0 || i > Capacity()) throw CONSTRAINT_ERROR();
+    return events_[static_cast<size_t>(i)];
+}
+
+const Midi_Event& Event_List::operator()(int32_t i) const {
+    if (i < 0 || i > Capacity()) throw CONSTRAINT_ERROR();
+    return events_[static_cast<size_t>(i)];
+}
+
+bool Same_Kind_Class(Event_Kind a, Event_Kind b) { return Class_Rank(a) == Class_Rank(b); }
+
+bool Kind_Before(Event_Kind a, Event_Kind b) { return Class_Rank(a) < Class_Rank(b); }
+
+bool Event_Before(const Midi_Event& a, const Midi_Event& b) {
+    if (a.Time != b.Time) return a.Time < b.Time;
+    if (!Same_Kind_Class(a.Kind, b.Kind)) return Kind_Before(a.Kind, b.Kind);
+    return a.Seq < b.Seq;
+}
+
+bool Event_Not_After(const Midi_Event& a, const Midi_Event& b) {
+    return Event_Before(a, b) || (a.Time == b.Time && Same_Kind_Class(a.Kind, b.Kind) && a.Seq == b.Seq);
+}
+
+int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last) {
+    if (last < 0 || last > list.Capacity()) throw CONSTRAINT_ERROR();
+    if (last == list.Capacity()) throw BUFFER_OVERFLOW(Raise_Point("translator", 410));
+    Midi_Event stored = event;
+    for (int32_t i = last; i >= std::max(last - (Look_Back - 1), 0); --i) {
+        const Midi_Event& earlier = list(i);
+        if (earlier.Time == event.Time && Same_Kind_Class(earlier.Kind, event.Kind)) {
+            if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
+            stored.Seq = static_cast<int16_t>(earlier.Seq + 1);
+            break;
+        }
+    }
+    list(last + 1) = stored;
+    return last + 1;
+}
+
+void Sort_Events(Event_List& list, int32_t first, int32_t last) {
+    if (last < first) return;
+    if (first < 0 || last > list.Capacity()) throw CONSTRAINT_ERROR();
+    // A stable sort: events equal in time, class and Seq (two notes of one tick whose numbering
+    // the bounded look-back could not link) keep the order in which they were appended.
+    std::stable_sort(list.events_.begin() + first, list.events_.begin() + last + 1, Event_Before);
+}
+
+std::string Current_Line_Text() { return current_line; }
+
+void Set_Current_Line(Text_View text) {
+    current_line.assign(text.Chars().substr(0, static_cast<size_t>(Line_Capacity)));
+}
+
+void Append_To_Line(Text_View text) {
+    const size_t room = static_cast<size_t>(Line_Capacity) - current_line.size();
+    current_line.append(text.Chars().substr(0, room));
+}
+
+std::string Error_Time_Image() { return (Error_Time < 0 ? "" : " ") + std::to_string(Error_Time); }
+
+}  // namespace Translator
