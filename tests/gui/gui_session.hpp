@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,7 @@ protected:
     }
 
     void TearDown() override {
+        for (sigc::connection& watch : watches_) watch.disconnect();
         Callback_Support::Record_Commands(nullptr, true);
         Scale_User_Command::Cancel_Prompt();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
@@ -188,6 +190,18 @@ protected:
         return fired;
     }
 
+    // Runs Act once the program waits for the answer to a question (the pager, a command's
+    // question), from inside that wait.
+    void When_Asked(std::function<void()> act) {
+        watches_.push_back(Glib::signal_timeout().connect(
+            [act = std::move(act)] {
+                if (!Main_Window_Front_End::Installed().Waiting_For_Answer()) return true;
+                act();
+                return false;
+            },
+            10));
+    }
+
     std::string Output() { return Window().Output_Buffer->get_text().raw(); }
     std::string Status() { return Window().Status_Label->get_text().raw(); }
     bool Status_Shows_Error() { return Window().Status_Box->get_style_context()->has_class(Globals::Status_Error_Class); }
@@ -197,4 +211,5 @@ protected:
 
 private:
     std::filesystem::path previous_;
+    std::vector<sigc::connection> watches_;
 };

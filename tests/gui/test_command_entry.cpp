@@ -83,7 +83,7 @@ TEST_F(Command_Entry, F5InTheMainWindowCancelsThePromptThroughStop) {
     Gui_Test::Press_Key(Window(), GDK_KEY_F5);
     EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
     for (Gtk::Widget* widget : Insensitive_In_Prompt_Mode(Window())) EXPECT_TRUE(widget->get_sensitive());
-    EXPECT_TRUE(Entry().has_focus());
+    EXPECT_TRUE(Entry().is_focus());
     // The next line is a command of its own, not the answer.
     Type("12");
     EXPECT_EQ(Status(), "Unknown command");
@@ -145,7 +145,7 @@ TEST_F(Command_Entry, EscapeEmptiesTheEntry) {
     Entry().set_text("show scale");
     Key(GDK_KEY_Escape);
     EXPECT_EQ(Entry().get_text(), "");
-    EXPECT_TRUE(Entry().has_focus());
+    EXPECT_TRUE(Entry().is_focus());
 }
 
 TEST_F(Command_Entry, ContextMenuWrapsTheEntryInAnIterateCommandAndExecutesItUnchanged) {

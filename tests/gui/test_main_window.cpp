@@ -52,7 +52,7 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
     EXPECT_FALSE(Window().Scale_Window_Check_Item->get_active());
     EXPECT_TRUE(Window().Toolbar_Check_Item->get_active());
     EXPECT_FALSE(Error_Image_Shown());
-    EXPECT_TRUE(Entry().has_focus());
+    EXPECT_TRUE(Entry().is_focus());
     EXPECT_EQ(Status(), "Type any command below here");
 }
 
@@ -134,12 +134,10 @@ TEST_F(Quitting, QuittingWhileAQuestionWaitsCancelsTheQuestionAndEndsTheProgram)
     Type("set pause on");
     Type("equaltemp 100");
     bool asked = false;
-    Glib::signal_timeout().connect_once(
-        [&] {
-            asked = Main_Window_Front_End::Installed().Waiting_For_Answer();
-            Window().close();  // the menus are insensitive while a question waits
-        },
-        50);
+    When_Asked([&] {
+        asked = true;
+        Window().close();  // the menus are insensitive while a question waits
+    });
     Type("show scale");
     EXPECT_TRUE(asked);
     EXPECT_TRUE(Main_Loop::Quit_Requested());
@@ -157,13 +155,11 @@ TEST_F(Answering, TheWaitTakesTheTypedAnswerInsteadOfRunningItAsACommand) {
     Type("equaltemp 100");
     const size_t before = lines.size();
     bool menus_insensitive = false;
-    Glib::signal_timeout().connect_once(
-        [&] {
-            menus_insensitive = !Window().Menu_Bar->get_sensitive() && Window().Tool_Stop->get_sensitive();
-            Entry().set_text("q");
-            Entry().activate();
-        },
-        50);
+    When_Asked([&] {
+        menus_insensitive = !Window().Menu_Bar->get_sensitive() && Window().Tool_Stop->get_sensitive();
+        Entry().set_text("q");
+        Entry().activate();
+    });
     Type("show scale");
     EXPECT_TRUE(menus_insensitive);
     EXPECT_EQ(lines.size(), before + 1);  // "q" answered the pager; it was not submitted
@@ -179,7 +175,7 @@ TEST_F(Answering, TheWaitTakesTheTypedAnswerInsteadOfRunningItAsACommand) {
 TEST_F(Answering, StopCancelsTheWait) {
     Type("set pause on");
     Type("equaltemp 100");
-    Glib::signal_timeout().connect_once([&] { g_signal_emit_by_name(Window().Tool_Stop->gobj(), "clicked"); }, 50);
+    When_Asked([&] { g_signal_emit_by_name(Window().Tool_Stop->gobj(), "clicked"); });
     Type("show scale");
     EXPECT_EQ(Status(), "Cancelled");
     EXPECT_FALSE(Main_Loop::Quit_Requested());
