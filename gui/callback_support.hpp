@@ -21,6 +21,9 @@
 #include <gtkmm/toolbutton.h>
 #include <gtkmm/window.h>
 
+#include "model/pitches.hpp"
+
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -86,6 +89,50 @@ void Fatal_Error_Box(std::exception_ptr failure);
 void Bug_Report_Box(std::exception_ptr failure, bool show);
 // The failure's full name and message ("SCALE_BOUNDED.OVERFLOW", "scale_bounded:343").
 std::pair<std::string, std::string> Failure_Name_And_Message(std::exception_ptr failure);
+
+// ---- Standard boxes and checks (every text translated; the boxes have OK and Help) ----
+
+// "File not found: " and the name; its help names the home directory, where the data files
+// belong.
+void File_Not_Found_Box(std::string_view name);
+// True when "edit.cmd" exists in the home directory; otherwise the file-not-found box for it.
+bool Check_Edit_Cmd();
+// "Error writing file " and the name.
+void Write_Error_Box(std::string_view name);
+// False at once when the current scale has a degree. For an empty scale: with Allow_Continue
+// false an error box ("Scale is empty", the hint as its help) and True; with Allow_Continue
+// true the question "Warning: scale is empty. Continue?" (OK, Cancel, Help; Cancel the default)
+// and True unless the user pressed OK. True means that the caller must not go on.
+bool Check_Not_Empty(std::string_view hint, bool allow_continue);
+// False, after the error box "A 1/1 octave cannot be used", when the current scale's interval
+// of equivalence is 1/1 (an empty scale's is); True otherwise.
+bool Check_Formal_Octave();
+// True when a synthesizer model is selected; otherwise the error box, after whose OK the options
+// window opens at its model list, and False.
+bool Check_Synth_Selected();
+// "Maximum scale size: 1200. Set in orvel.ini: Max_Scale_Size" for the setting's value.
+std::string Check_Max_Scale_Size();
+
+// ---- Pitch entries ----
+
+// The pitch that a dialog's field holds: pitch syntax or a reference ("$1", "%a", "[P5]", "N",
+// "si", "li", "ai" forms). An empty text, an illegal pitch or a missing pitch memory shows an
+// error box transient for the window ("Please enter a pitch value", "abc: illegal pitch value",
+// "$99: pitch memory does not exist") and raises SCALE_DESKTOP.PARAMETER_ERROR.
+Pitches::Pitch Get_Pitch(std::string_view text, Gtk::Window* window);
+// The pitch of an expression of the pitch calculator; a text it refuses shows the box
+// "3/2+: illegal pitch expression" (help "See help for CALCULATE"), a missing pitch memory the
+// box of Get_Pitch, and both raise SCALE_DESKTOP.PARAMETER_ERROR.
+Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window);
+// The number of values in the text before its first "(": items separated by blanks, ":", ",",
+// line feeds and tabs; an item that begins with "|" runs to the next ">" inclusive.
+int Count_Items(std::string_view text);
+// Seam: the pitch calculator's evaluation of an expression. The calculator (Calc_Evaluate) is
+// not built yet; until it is, an expression is one operand read as Get_Pitch reads it, after
+// any number of "-" (the reciprocal), and a text with another operator of the calculator
+// ( ) * + - \ ^ | is refused with SCALE_DESKTOP.PARAMETER_ERROR. The calculator's Evaluate takes its
+// place here.
+Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text);
 
 // What the guard does with a failure that reached a callback (see the header comment).
 void Handle_Callback_Failure(std::exception_ptr failure) noexcept;

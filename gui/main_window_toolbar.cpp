@@ -9,6 +9,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/toolbar.hpp"
 
 namespace Main_Window_Pkg {
 
@@ -90,8 +91,7 @@ void Build_Extras(Main_Window_Record& window) {
 namespace Parts {
 
 void Build_Toolbar(Main_Window_Record& window) {
-    window.Toolbar = Gtk::manage(new Gtk::Toolbar());
-    window.Toolbar->set_name("toolbar");
+    window.Toolbar = Toolbar_Pkg::Gtk_New();
     for (const Tool_Row& row : Tool_Rows) {
         if (row.field == nullptr) {
             window.Toolbar->append(*Gtk::manage(new Gtk::SeparatorToolItem()));

@@ -99,6 +99,18 @@ Button Show(const Request& request) {
     }
 }
 
+Button Show_Error(std::string message, std::string help, std::string title, Gtk::Window* parent) {
+    Request request;
+    request.kind = Kind::Error;
+    request.message = std::move(message);
+    request.help = std::move(help);
+    request.title = std::move(title);
+    request.buttons = OK | Help;
+    request.default_button = OK;
+    request.parent = parent;
+    return Show(request);
+}
+
 void Set_Answerer(Answerer answerer) { The_Answerer() = std::move(answerer); }
 
 }  // namespace Message_Box

@@ -48,6 +48,9 @@ struct Request {
 // for the Quit button; None when the box was closed without a button).
 Button Show(const Request& request);
 
+// The usual error box of the dialogs: kind error, OK and Help (OK the default), the help text.
+Button Show_Error(std::string message, std::string help, std::string title = {}, Gtk::Window* parent = nullptr);
+
 // The title that the box shows: the request's title, or the translated name of its kind.
 std::string Title_Of(const Request& request);
 
