@@ -1,6 +1,4 @@
 // LOAD in its forms (one file, the files of a wildcard name or of a list file) and TYPE.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -34,11 +32,6 @@ std::string Simple_Name(const std::string& name) {
     return std::string(File_Name_Utilities::Simple_Name(Text_View(name)).Chars());
 }
 
-std::string Working_Directory() {
-    std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
-    return path ? std::string(path.get()) : std::string(".");
-}
-
 // One multi-file load: the files of a wildcard name or of a list file into successive memories.
 class Multi_Load {
 public:
@@ -57,7 +50,7 @@ public:
         try {
             description = Load_File(file_name, work);
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Scale_Win_Interface::Put(file_name + " not found in " + Working_Directory());
+            Scale_Win_Interface::Put(file_name + " not found in " + Os_Command::Current_Directory());
             return true;
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
             Scale_Win_Interface::Put("Error in file format of " + file_name);

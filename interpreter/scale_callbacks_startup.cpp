@@ -21,6 +21,7 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
 
@@ -126,6 +127,7 @@ void Initialize_Modules() {
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
     Scale_Desktop::Initialize();
+    Tuning_Standards::Read_Synth_Par();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
     Modes::Initialize();

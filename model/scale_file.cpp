@@ -69,7 +69,10 @@ std::string Item_Image(const Pitch& p) { return Pitches::Image(p, false, Orv_Dec
 
 int Load(Text_View name, Scale& s, Text& desc) {
     if (name.Is_Empty()) throw OPEN_ERROR(Here(359));
-    const std::string full = Psc::Full_File_Name(name, Extension);
+    return Load_Exact(Psc::Full_File_Name(name, Extension), s, desc);
+}
+
+int Load_Exact(const std::string& full, Scale& s, Text& desc) {
     try {
         Scale_File_Attributes header;
         Reader::Read_Header(full, header);

@@ -61,6 +61,9 @@ std::string Item_Image(const Pitch& p);
 //   bad pitch line, "scale_bounded:353" when the pitch lines (counted up to the capacity) are
 //   not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S.
 int Load(Text_View name, Scale& s, Text& desc);
+// As Load, for the file named exactly Name: no extension is added (a listing that found a scale
+// file without an extension loads that file, not another one with ".orv" added).
+int Load_Exact(const std::string& name, Scale& s, Text& desc);
 
 // Writes S (normalized, S itself unchanged) and the first 200 characters of Description to the
 // file Name completed with "orv", replacing an existing file. See Save_Asking.
