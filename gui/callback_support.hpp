@@ -18,6 +18,7 @@
 
 #include <gtkmm/button.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/textbuffer.h>
 #include <gtkmm/toolbutton.h>
 #include <gtkmm/window.h>
 
@@ -133,6 +134,51 @@ int Count_Items(std::string_view text);
 // ( ) * + - \ ^ | is refused with SCALE_DESKTOP.PARAMETER_ERROR. The calculator's Evaluate takes its
 // place here.
 Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text);
+
+// ---- Text files, pictures, the clipboard, small buttons ----
+
+// The buffer's text replaced by the file's lines (LF or CR LF line ends; each line whole, shown
+// as UTF-8); a file that cannot be opened leaves the buffer unchanged.
+void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name);
+// The file of the home directory (or the absolute name) read in pieces of 128 characters; each
+// piece that is not empty and is no comment ("!") is appended unless the list holds it already.
+// When the file cannot be read, the default text (when not empty) is added the same way.
+void Load_List_File(std::vector<std::string>& list, std::string_view name, std::string_view default_text);
+// Writes the buffer's text from start to end to the file, one line per line-feed-ended stretch
+// and the rest as a last line; the old file is replaced only by a complete new one. A failure
+// shows the write-error box and gives False.
+bool Save_Text(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name, const Gtk::TextIter& start,
+               const Gtk::TextIter& end);
+bool Save_Text_Buffer(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name);
+// Takes the picture of that rectangle of the widget first, then asks for a "png" file to save it
+// to; a failed save shows the write-error box.
+void Save_Drawing_As_Png(int left, int top, int width, int height, Gtk::Widget& drawing, Gtk::Window* parent);
+// The picture of that rectangle of what the widget draws; empty when none can be taken.
+Glib::RefPtr<Gdk::Pixbuf> Picture_Of(Gtk::Widget& drawing, int left, int top, int width, int height);
+// The text of the clipboard (not the primary selection), at most 1024 characters; empty when it
+// holds none.
+std::string Get_Clipboard_Text();
+// The name of the toolkit's theme (the setting "gtk-theme-name"), at most 32 characters, read
+// once per run; empty when unknown.
+std::string Gtk_Theme_Name();
+// The first tip from First on that contains the topic (exact), or the number after the last
+// tip tried when none does.
+int Topic_Tip_Number(int first, std::string_view topic);
+// Opens the tips window at Topic_Tip_Number.
+void Show_Topic_Tip(int first, std::string_view topic);
+// A new button (managed) that runs "show difference" for the first undo slot.
+Gtk::Button* New_Difference_Button();
+// A new button (managed) that runs "undo", with the tooltip.
+Gtk::Button* New_Undo_Button(std::string_view tooltip);
+
+// ---- The HTML page of a mode catalogue ----
+
+// Writes the mode catalogue Input ("modenam.par", "modusnam.par") of the home directory as an
+// HTML page Output there: a title by the catalogue's language, its comments as text, and a
+// table of step patterns and names under group headings. An input that is missing or ends
+// before its second line gives the file-not-found box and no page; a failed write the
+// write-error box (the old page stays).
+void Modes_Html(std::string_view input, std::string_view output);
 
 // What the guard does with a failure that reached a callback (see the header comment).
 void Handle_Callback_Failure(std::exception_ptr failure) noexcept;

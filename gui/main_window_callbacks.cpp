@@ -18,6 +18,7 @@
 #include "foundation/int_utilities.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
+#include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -111,7 +112,37 @@ bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
 
 // ---- Menu handlers ----
 
-void Save_Scale_As() { Callback_Support::Window_Not_Available(); }
+// A name asked from the file chooser of the main window, quoted for a command line; nothing when
+// the user cancelled.
+std::optional<std::string> Ask_File(std::string_view kind, bool save, std::string title = {}) {
+    File_Chooser::Request request;
+    request.kind = std::string(kind);
+    request.save = save;
+    request.title = std::move(title);
+    request.parent = Main_Window;
+    return File_Chooser::Select_File(request);
+}
+
+std::string Quoted(const std::string& name) { return Scale_Desktop::Quoted_If_Needed(name); }
+
+void Save_Scale_As() {
+    if (const auto name = Ask_File("orv", true)) Execute_Command("save/keep_text " + Quoted(*name));
+}
+
+void On_Change_Directory() {
+    if (const auto name = Ask_File("dir", false)) Execute_Command("cd " + Quoted(*name));
+}
+
+void On_File_Output() {
+    if (const auto name = Ask_File("txt", true)) Execute_Command("file " + Quoted(*name));
+}
+
+void On_Save_Window_Text() {
+    const Glib::RefPtr<Gtk::TextBuffer> buffer = Main_Window->Output_Buffer;
+    const std::string title = Orvel_Intl::Translate("Lines:") + Int_Utilities::Image(buffer->get_line_count()) +
+                              Orvel_Intl::Translate(" Characters:") + Int_Utilities::Image(buffer->get_char_count());
+    if (const auto name = Ask_File("txt", true, title)) Callback_Support::Save_Text_Buffer(buffer, *name);
+}
 
 void On_Save_Scale() {
     const std::string name = Scale_Desktop::Default_File_Name("");
@@ -129,12 +160,14 @@ void On_Import_Zip() {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path directory = fs::current_path(error);
-    if (!fs::exists("scales.zip", error)) {
-        // Asking for another archive needs the file chooser.
-        Callback_Support::Window_Not_Available();
-        return;
+    if (fs::exists("scales.zip", error)) {
+        Execute_Command("import/zip scales.zip");
+    } else {
+        const auto name = Ask_File("zip", false);
+        if (!name) return;
+        Execute_Command(name->empty() ? "import/zip scales.zip" : "import/zip " + Quoted(*name));
     }
-    Execute_Command("import/zip scales.zip");
+    // The chooser for scale files starts next in the folder that received the archive's scales.
     Orvel_Ini::Set_String("Open_Dialog_Orv_Path", (directory / "orv").string());
 }
 
@@ -456,6 +489,10 @@ std::function<void()> Menu_Handler(std::string_view name) {
     static const std::map<std::string, std::function<void()>, std::less<>> handlers = {
         {"Save_Settings_And_Quit", [] { Save_Settings_And_Quit(); }},
         {"On_Save_Scale", On_Save_Scale},
+        {"Save_Scale_As", Save_Scale_As},
+        {"On_Change_Directory", On_Change_Directory},
+        {"On_File_Output", On_File_Output},
+        {"On_Save_Window_Text", On_Save_Window_Text},
         {"On_Import_Zip", On_Import_Zip},
         {"On_Command_History_Toggled", [] { On_Window_Toggled(Main_Window->History_Check_Item); }},
         {"On_Scale_Window_Toggled", [] { On_Window_Toggled(Main_Window->Scale_Window_Check_Item); }},

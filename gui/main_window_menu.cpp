@@ -12,6 +12,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/window_registry.hpp"
 #include "gui/xpm_icons.hpp"
 #include "desktop/scale_desktop.hpp"
 
@@ -247,7 +248,7 @@ void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action) {
             if (handler) handler();
         }));
     } else if (action.substr(0, 4) == "win:") {
-        signal.connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
+        signal.connect(Guarded([window = std::string(what)] { Window_Registry::Show(window); }));
     }
 }
 

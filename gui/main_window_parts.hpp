@@ -13,7 +13,8 @@ void Forget_Menus();
 // The toolbar, from the toolbar table (the window's Toolbar and its buttons).
 void Build_Toolbar(Main_Window_Record& window);
 // Connects a menu item's or tool button's signal to an action of the tables: "cmd:" a fixed
-// command line, "line:" a composed one, "do:" a handler, "win:" the answer "Window not available".
+// command line, "line:" a composed one, "do:" a handler, "win:" the window of that name (Window_Registry), "Window not available"
+// while none is registered.
 void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action);
 // The accelerator of a key text of the tables ("Shift+Ctrl+O", "F6"): key 0 for an empty text.
 struct Accelerator {

@@ -14,6 +14,7 @@
 #include "gui/main_loop.hpp"
 #include "gui/main_window.hpp"
 #include "gui/main_window_front_end.hpp"
+#include "gui/window_registry.hpp"
 
 namespace Orvel_Program {
 
@@ -48,6 +49,7 @@ int Main(int argc, char** argv) {
         Orvel_Intl::Bind_Text_Domains();
         Initialize_Toolkit(&argc, &argv);
         Load_Theme();
+        Window_Registry::Register_All_Windows();
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);

@@ -18,7 +18,8 @@ ROOT = Path(__file__).resolve().parent.parent
 # Pictures that no table names: the status line's error sign, the replacement of a picture that
 # cannot be read, the stock icons of the program, and those of the dialogs' shared widgets.
 EXTRA = ["error.png", "minus2.png", "orvel32.png", "calculator.png", "forkhz.png", "ratio.png",
-         "select-all.png", "note16.png", "undohist.png", "ok.png", "script.png", "iterate.png"]
+         "select-all.png", "note16.png", "undohist.png", "ok.png", "script.png", "iterate.png",
+         "diffprev24.png"]
 
 # A 3 by 5 font for the letters and digits that label the pictograms.
 FONT = {

@@ -4,7 +4,7 @@
 #include "gui/commands_window.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window_callbacks.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 #include "desktop/scale_desktop.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "gui/scale_spin.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/toolbar.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 
 namespace {
 

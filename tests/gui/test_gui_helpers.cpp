@@ -8,7 +8,7 @@
 #include "gui/main_window_parts.hpp"
 #include "gui/stock_items.hpp"
 #include "gui/xpm_icons.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The history lists of the history combo boxes: their rules, their stored form in the settings,
 // and the combo that shows them.
 #include "gui/hist_combo.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "gui/main_window_parts.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 
 namespace {
 

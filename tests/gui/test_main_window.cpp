@@ -2,7 +2,7 @@
 #include <gdkmm/pixbuf.h>
 
 #include "gui/globals.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 
 #include <functional>
 

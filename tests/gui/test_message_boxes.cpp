@@ -2,7 +2,7 @@
 #include <gtkmm/messagedialog.h>
 
 #include "desktop/scale_desktop.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 
 namespace {
 

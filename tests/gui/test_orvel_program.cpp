@@ -3,7 +3,7 @@
 #include <gtkmm/button.h>
 
 #include "interpreter/scale_win_interface.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 #include "model/scale_bounded.hpp"
 #include "support/console_process.hpp"
 

@@ -1,7 +1,7 @@
 // Reading the dialogs' pitch fields: the boxes for what does not read, the failure the dialog
 // catches, and the count of values in a list field.
 #include "desktop/scale_desktop.hpp"
-#include "gui_session.hpp"
+#include "support/gui_session.hpp"
 #include "support/pitch_print.hpp"
 
 namespace {

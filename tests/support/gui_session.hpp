@@ -2,7 +2,8 @@
 // starts), a private home directory with the shipped data files, the main window made as the
 // program makes it, the start-up procedure, and the command lines that Execute_Command is handed
 // recorded in Lines (and run). Message boxes are recorded in Boxes and answered from Answers
-// (OK when none is queued).
+// (OK when none is queued); the file chooser's requests are recorded in Choosers and answered
+// from Chosen (cancelled when none is queued).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,12 +24,14 @@
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/string_command_buffer.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_loop.hpp"
 #include "gui/main_window.hpp"
 #include "gui/main_window_front_end.hpp"
 #include "gui/message_box.hpp"
 #include "gui/orvel_program.hpp"
+#include "gui/window_registry.hpp"
 #include "orvel_build_paths.h"
 #include "support/temporary_directory.hpp"
 
@@ -121,6 +124,8 @@ protected:
     std::vector<std::string> lines;             // every line handed to Execute_Command
     std::vector<Message_Box::Request> boxes;    // every message box shown
     std::deque<Message_Box::Button> answers;    // the answers to the next boxes
+    std::vector<File_Chooser::Request> choosers;             // every file chooser run
+    std::deque<std::optional<std::string>> chosen;           // the names chosen next
 
     // What the settings file holds before the program starts (none by default).
     virtual std::string Settings() { return {}; }
@@ -150,6 +155,14 @@ protected:
             answers.pop_front();
             return answer;
         });
+        Window_Registry::Register_All_Windows();
+        File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
+            choosers.push_back(request);
+            if (chosen.empty()) return std::nullopt;
+            std::optional<std::string> name = chosen.front();
+            chosen.pop_front();
+            return name;
+        });
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(Window());
         Gui_Test::Pump();
@@ -165,6 +178,7 @@ protected:
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
         Main_Window_Pkg::Destroy();
         Message_Box::Set_Answerer({});
+        File_Chooser::Install({});
         Main_Loop::Reset();
         Gui_Test::Pump();
         std::filesystem::current_path(previous_);
