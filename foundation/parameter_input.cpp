@@ -20,7 +20,7 @@ void Close_File(File_Type& file) {
 }
 
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
-    constexpr size_t capacity = Line_Capacity;
+    const size_t capacity = capacity_;
     if (continuing_) {
         Piece piece{rest_.substr(0, capacity), false};
         rest_.erase(0, capacity);
