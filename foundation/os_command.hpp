@@ -55,9 +55,11 @@ void Start(std::string_view command);
 // The entries of the pattern's directory whose names match the pattern's simple name ("*" any
 // run of characters, "?" one character, "[...]" a class), each joined to the pattern's
 // directory part, in the order of their names. An empty pattern searches "*". Hidden entries
-// (names beginning with ".") are left out. A directory that does not exist has no entries;
-// NO_SUCCESS when one that exists cannot be read.
-std::vector<std::string> Matching_Files(std::string_view pattern);
+// (names beginning with ".") are left out; with Dot_Entries the directory's own entries "." and
+// ".." are not, when they match (the directory listings show "..", as hosts that list them do).
+// A directory that does not exist has no entries; NO_SUCCESS when one that exists cannot be
+// read.
+std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries = false);
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's
 // simple name ("*" any run of characters, "?" one character, "[...]" a class), joined to the
@@ -71,6 +73,9 @@ std::string_view Directory_Separator();
 
 // True when Path names an existing directory.
 bool Is_Directory(std::string_view path);
+
+// The working directory's full name; "." when the host cannot name it.
+std::string Current_Directory();
 
 // The directory for temporary files, with its trailing "/": TMPDIR when it names a directory,
 // else "/tmp/".

@@ -17,11 +17,13 @@ namespace Parameter_Input {
 
 constexpr int Line_Capacity = 256;
 
-// The lines of an open stream in pieces of at most Line_Capacity characters (or the capacity
-// given), LF or CR LF line ends removed. The data files of the program are read through it.
+// The lines of an open stream in pieces of at most Capacity characters (Line_Capacity unless
+// the reader is made with another), LF or CR LF line ends removed. The data files of the program
+// are read through it.
 class Piece_Reader {
 public:
     explicit Piece_Reader(size_t capacity = Line_Capacity) : capacity_(capacity) {}
+
     struct Piece {
         std::string text;
         bool line_start;  // the piece begins a line (rather than continuing a long one)

@@ -4,44 +4,16 @@
 // every picture kind). The readers must give a text or a count for anything; an exception that
 // leaves one (other than for a file that cannot be opened, which this one always can) is a
 // fault.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "foundation/os_command.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "handlers/scale_dir_kinds.hpp"
-
-namespace {
-
-const std::string& Input_File() {
-    static const std::string name = [] {
-        std::string pattern = Os_Command::Temp_Directory() + "orvel-fuzz-file-kinds-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) abort();
-        close(fd);
-        static std::string remove_at_exit = pattern;
-        atexit([] { std::remove(remove_at_exit.c_str()); });
-        return pattern;
-    }();
-    return name;
-}
-
-void Write_Input(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(Input_File().c_str(), "wb");
-    if (file == nullptr) abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) abort();
-    std::fclose(file);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Scale_Dir::Extension;
-    Write_Input(data, size);
-    const std::string& name = Input_File();
+    const std::string name = Fuzz_Input_File::Write(data, size);
+    if (name.empty()) return 0;
 
     (void)Scale_Dir::Text_Line_Description(name);
     (void)Scale_Dir::Command_File_Description(name);

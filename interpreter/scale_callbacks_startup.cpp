@@ -20,6 +20,7 @@
 #include "model/modes.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "settings/orvel_help.hpp"
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
@@ -128,6 +129,7 @@ void Initialize_Modules() {
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
+    Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
     Pitch_Notations::Initialize();

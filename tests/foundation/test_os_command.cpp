@@ -155,3 +155,14 @@ TEST(OsCommand, TemporaryDirectoryAndEnvironment) {
     unsetenv("ORVEL_TEST_VALUE");
     EXPECT_EQ(Os_Command::Environment_Value("ORVEL_TEST_VALUE"), "");
 }
+
+TEST(OsCommand, MatchingFilesLeaveOutHiddenNamesUnlessTheDirectoryEntriesAreAsked) {
+    Temporary_Directory dir;
+    for (const char* name : {"b.orv", "a.txt", ".hidden"}) dir.Write(name, "");
+    const std::string d = dir.Path().string();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*"), (Names{d + "/a.txt", d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*", true), (Names{d + "/.", d + "/..", d + "/a.txt", d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*.orv", true), (Names{d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/none/*", true), Names{});
+}
