@@ -9,6 +9,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
 #include "support/command_session.hpp"
+#include "support/equaltemp_lists.hpp"
 #include "support/scale_text.hpp"
 
 namespace {
@@ -40,20 +41,7 @@ struct EqualtempSearches : Command_Session {
 }  // namespace
 
 TEST_F(EqualtempSearches, ConsistentDivisionsOfTheOctave) {
-    EXPECT_EQ(List("equaltemp/consistent 9", 13),
-              " 5: limit = 10, level of 9 = 1, step = 240.00000000 cents\n"
-              " 12: limit = 10, level of 9 = 1, step = 100.00000000 cents\n"
-              " 19: limit = 10, level of 9 = 1, step = 63.15789474 cents\n"
-              " 22: limit = 12, level of 9 = 1, step = 54.54545455 cents\n"
-              " 26: limit = 14, level of 9 = 1, step = 46.15384615 cents\n"
-              " 27: limit = 10, level of 9 = 1, step = 44.44444444 cents\n"
-              " 29: limit = 16, level of 9 = 1, step = 41.37931034 cents\n"
-              " 31: limit = 12, level of 9 = 1, step = 38.70967742 cents\n"
-              " 41: limit = 16, level of 9 = 2, step = 29.26829268 cents\n"
-              " 46: limit = 14, level of 9 = 1, step = 26.08695652 cents\n"
-              " 50: limit = 10, level of 9 = 1, step = 24.00000000 cents\n"
-              " 53: limit = 10, level of 9 = 1, step = 22.64150943 cents\n"
-              " 58: limit = 18, level of 9 = 1, step = 20.68965517 cents\n");
+    EXPECT_EQ(List("equaltemp/consistent 9", 13), Equaltemp_Lists::Consistent_9);
     EXPECT_EQ(statuses_, Lines{"Cancelled"});
     EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
 }
@@ -70,18 +58,7 @@ TEST_F(EqualtempSearches, TheLevelIsLeftOutOnlyForEvenLimitsOfTheOctave) {
 }
 
 TEST_F(EqualtempSearches, UniqueDivisions) {
-    EXPECT_EQ(List("equaltemp/unique 6", 11),
-              " 9: unique limit = 6, step = 133.33333333 cents\n"
-              " 11: unique limit = 6, step = 109.09090909 cents\n"
-              " 12: unique limit = 6, step = 100.00000000 cents\n"
-              " 13: unique limit = 6, step = 92.30769231 cents\n"
-              " 14: unique limit = 7, step = 85.71428571 cents\n"
-              " 15: unique limit = 7, step = 80.00000000 cents\n"
-              " 16: unique limit = 6, step = 75.00000000 cents\n"
-              " 17: unique limit = 6, step = 70.58823529 cents\n"
-              " 18: unique limit = 8, step = 66.66666667 cents\n"
-              " 19: unique limit = 7, step = 63.15789474 cents\n"
-              " 20: unique limit = 7, step = 60.00000000 cents\n");
+    EXPECT_EQ(List("equaltemp/unique 6", 11), Equaltemp_Lists::Unique_6);
     // The list may start later.
     EXPECT_EQ(List("equaltemp/unique 6 2/1 14", 1), " 14: unique limit = 7, step = 85.71428571 cents\n");
     EXPECT_EQ(statuses_, Lines{"Cancelled"});
