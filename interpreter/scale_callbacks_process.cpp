@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "foundation/line_reader.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/dispatch_table.hpp"
 #include "interpreter/globals.hpp"
@@ -31,7 +32,8 @@ enum Lowered : unsigned {
     All_But_Directory = Scale | Mapping | Frequency | Channels | Notation
 };
 
-enum class Reaction { Error, Cancelled, Already_Reported };
+// Too_Long_Line: the report of a line beyond the readers' bound, naming the file of the message.
+enum class Reaction { Error, Too_Long_Line, Cancelled, Already_Reported };
 
 // How the named exceptions end a command.
 struct Failure_Row {
@@ -71,6 +73,7 @@ constexpr Failure_Row Failures[] = {
     {"PITCH_NOTATIONS.NO_NOTATION", Reaction::Error, "Notation system does not exist", Nothing},
     {"SCALE_DESKTOP.SCALE_NO_ERROR", Reaction::Error, "Scale does not exist", Nothing},
     {"NOTE_MAP.OVERFLOW", Reaction::Error, "Overflow in map size", Nothing},
+    {"LINE_READER.LINE_TOO_LONG", Reaction::Too_Long_Line, {}, Nothing},
     {"CONTROL_C.CONTROL_C", Reaction::Cancelled, {}, Nothing},
     {"SCALE_WIN_INTERFACE.CANCELLED", Reaction::Cancelled, {}, Nothing},
     {"SCALE_CALLBACKS.ERROR_WAS_HANDLED", Reaction::Already_Reported, {}, Nothing},
@@ -165,6 +168,7 @@ void Report_Failure(const Orvel_Error& e) {
         if (row.name != e.Full_Name()) continue;
         switch (row.reaction) {
             case Reaction::Error: Report_Error(row.message); break;
+            case Reaction::Too_Long_Line: Report_Error(Line_Reader::Too_Long_Text(e.Message())); break;
             case Reaction::Cancelled: Report_Cancelled(); break;
             case Reaction::Already_Reported: break;
         }

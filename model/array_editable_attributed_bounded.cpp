@@ -14,7 +14,10 @@ namespace Array_Editable_Attributed_Bounded {
 using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
-Line_Source::Line_Source(const std::string& name) { stream_.open(name, std::ios::in | std::ios::binary); }
+Line_Source::Line_Source(const std::string& name) {
+    stream_.open(name, std::ios::in | std::ios::binary);
+    pieces_.Reset(name);
+}
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
     while (auto piece = pieces_.Next_Piece(stream_)) {

@@ -2,8 +2,10 @@
 // keyboard mappings (".kbm"). A line whose first character is "!" is a comment wherever it
 // stands (a line that begins with a blank is a data line). The first data lines are the header,
 // one attribute each, empty lines included; after them every data line that is not empty (nor
-// white space alone) is one item. Lines end with LF or CR LF and are read in pieces of at most 256 characters, each piece
-// counting as a line of its own (a piece that continues a long line is never a comment).
+// white space alone) is one item. Lines end with LF or CR LF and are read in pieces of at most
+// 256 characters, each piece counting as a line of its own (a piece that continues a long line is
+// never a comment). A line beyond Line_Reader::Max_Line_Length ends every pass with
+// Line_Reader::Line_Too_Long, which names the file.
 //
 // A format is a struct that names its Header record, the number of header lines, the parser of a
 // header line (Set_Attribute) and the Instance text that its error messages name. Errors of a
@@ -26,7 +28,8 @@ namespace Array_Editable_Attributed_Bounded {
 constexpr int Line_Capacity = Parameter_Input::Line_Capacity;
 constexpr char Comment_Character = '!';
 
-// The data lines of a text file. DEVICE_ERROR when reading fails.
+// The data lines of a text file. DEVICE_ERROR when reading fails, Line_Too_Long for a line beyond
+// the bound.
 class Line_Source {
 public:
     // Opens the named file; Is_Open tells whether that worked.

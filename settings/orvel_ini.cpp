@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/line_reader.hpp"
 #include "foundation/shell_sort.hpp"
 #include "settings/scale_home.hpp"
 
@@ -186,22 +187,21 @@ void Load() {
         }
         return;
     }
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length;
-    while ((length = getline(&buffer, &capacity, file)) >= 0) {
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
-            line.remove_suffix(1);
+    std::string read;
+    try {
+        while (Line_Reader::Get_Line(file, read, table.loaded_file)) {
+            std::string_view line(read);
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+            if (line.empty() || line.front() == ';' || line.front() == '[') continue;
+            table.entries.emplace_back(line);
         }
-        if (line.empty() || line.front() == ';' || line.front() == '[') continue;
-        table.entries.emplace_back(line);
-    }
-    if (std::ferror(file)) {
+    } catch (const DEVICE_ERROR&) {
         table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
                                       Reason(errno) + "); only the settings before the failure are used");
+    } catch (const Line_Reader::Line_Too_Long&) {
+        table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
+                                      "; only the settings before it are used");
     }
-    std::free(buffer);
     std::fclose(file);
 }
 
