@@ -270,3 +270,20 @@ TEST_F(FileCommands, FileCopiesTheOutputIntoAFile) {
     EXPECT_EQ(Run("file \"nodir/x.txt\""), Lines{"Error creating nodir/x.txt"});
     EXPECT_FALSE(Scale_Win_Interface::Output_File_Open());
 }
+
+TEST_F(FileCommands, AFileWithoutLineEndsIsRefusedWithOneLineNamingIt) {
+    // Devices that never end a line, under the names of a scale file and a list file.
+    std::filesystem::create_symlink("/dev/zero", work.File("zero.orv"));
+    std::filesystem::create_symlink("/dev/zero", work.File("zeros.lst"));
+    Current("3/2 2/1");
+    const std::string before = Show(Scale_Desktop::Current_Scale());
+    EXPECT_EQ(Run("load zero"), Lines{"Line longer than 1048576 characters in file zero.orv"});
+    EXPECT_EQ(Run("load/all @zeros"), Lines{"Line longer than 1048576 characters in file zeros.lst"});
+    EXPECT_EQ(Show(Scale_Desktop::Current_Scale()), before);
+    // Among other files, the file is reported and the others load.
+    Scale_File("good.orv", "Good", "2/1");
+    work.Write("some.lst", "zero\ngood\n");
+    EXPECT_EQ(Run("load/all @some"), Lines{"Error loading @some"});
+    EXPECT_EQ(Red(), Lines{"Line longer than 1048576 characters in file zero.orv"});
+    EXPECT_EQ(Scale_Desktop::Description_Of(0), "Good");
+}

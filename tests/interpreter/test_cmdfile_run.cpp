@@ -270,3 +270,22 @@ TEST_F(CommandFileTest, TheStackKeepsAtMostTenFilesAndClosesThemInOrder) {
     EXPECT_THROW(Keyboard_Input::Open(work_.File("none.cmd")), Keyboard_Input::Open_Error);
     EXPECT_EQ(Keyboard_Input::Depth(), 0);
 }
+
+TEST_F(CommandFileTest, ACommandFileWithoutLineEndsEndsWithOneLineNamingIt) {
+    std::filesystem::create_symlink("/dev/zero", work_.File("zero.cmd"));
+    Write("outer.cmd", "echo before\n@zero\necho after\n");
+    Execute("@outer");
+    EXPECT_EQ(echoed, (Strings{"before"}));
+    EXPECT_EQ(capture.Status(), "Error reading command file zero.cmd: line 1 is longer than 1048576 characters");
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+
+    // The start-up file too: the start ends with the message, and the prompt comes back.
+    std::filesystem::create_symlink("/dev/zero", home_.File("startup.cmd"));
+    Scale_Callbacks::Run_Startup_File();
+    EXPECT_EQ(capture.Status(), "Error reading command file " + home_.File("startup.cmd") +
+                                    ": line 1 is longer than 1048576 characters");
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+    echoed.clear();
+    Execute("echo next");
+    EXPECT_EQ(echoed, (Strings{"next"}));
+}
