@@ -146,7 +146,9 @@ std::string Image(const Pitch& p, bool unit, int aft);
 // One pitch from a scale-file pitch line: the text from the first "!" on is a comment; a "."
 // before any "/" makes a size in cents; "|...>" a vector of prime exponents; else an exact ratio;
 // a text that the ratio reader refuses is read once more as a real ratio. LEXICAL_ERROR when no
-// form accepts the text; COMPUTE_ERROR of a size that no real can hold passes.
+// form accepts the text, and "pitches:486" for a real ratio that is not positive and finite
+// ("|-2147483648 1>", "0/2.5"): such a pitch could not be written back. COMPUTE_ERROR of a size
+// that no real can hold passes.
 Pitch Value(Text_View text);
 // As Value without the comment cut, but a number with a point is an exact linear ratio (up to 7
 // significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".

@@ -248,6 +248,9 @@ TEST(ScaleFile, ReaderRefusals) {
     EXPECT_ORVEL_ERROR(Load(Fixture("count_comment.orv"), s, desc), INVALID_FILE_DATA, Template_Point(129));
     EXPECT_ORVEL_ERROR(Load(Fixture("blank_first.orv"), s, desc), INVALID_FILE_DATA, Template_Point(129));
     EXPECT_ORVEL_ERROR(Load(Fixture("negative.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    // Pitches that could not be written back: a vector that makes a real zero, a real ratio zero.
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/smallest_exponent.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/real_zero.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
     EXPECT_ORVEL_ERROR(Load(Fixture("nowhere"), s, desc), OPEN_ERROR, Template_Point(119));
     EXPECT_ORVEL_ERROR(Load("", s, desc), OPEN_ERROR, "scale_bounded:359");
 

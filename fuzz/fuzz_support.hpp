@@ -1,0 +1,41 @@
+// What the fuzz targets share: a check that ends the run as a finding, the rule that a reader
+// fails only by the named errors its header lists, and input written to a file for the readers
+// of files (in the current directory, which tools/fuzz.sh makes a scratch directory).
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.hpp"
+
+namespace Fuzz_Support {
+
+inline void Check(bool condition, std::string_view what = {}) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+// A failure that the reader's header does not list is a finding.
+inline void Expect_Listed(const Orvel_Error& e, std::initializer_list<std::string_view> listed) {
+    for (std::string_view name : listed)
+        if (e.Full_Name() == name) return;
+    std::fprintf(stderr, "unlisted error: %s (%s)\n", e.Full_Name().c_str(), e.Message().c_str());
+    std::abort();
+}
+
+// Writes the input to the file Name of the current directory and returns the name.
+inline std::string Input_File(const std::string& name, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    Check(file != nullptr, "the scratch file cannot be written");
+    if (size > 0) Check(std::fwrite(data, 1, size, file) == size, "the scratch file cannot be written");
+    std::fclose(file);
+    return name;
+}
+
+}  // namespace Fuzz_Support
