@@ -21,12 +21,12 @@ bool Read(Next next, std::string& line, std::string_view file_name) {
         any = true;
         if (c == '\n') break;
         // One character beyond the bound is kept: it may be the CR of a CR LF line end.
-        if (line.size() > Max_Line_Length) throw Line_Too_Long(std::string(file_name));
+        if (line.size() > Max_Line_Length) throw Line_Too_Long(Too_Long_Text(file_name));
         line.push_back(static_cast<char>(c));
         if (line.size() % Check_Block == 0) Control_C::Check_Break();
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > Max_Line_Length) throw Line_Too_Long(std::string(file_name));
+    if (line.size() > Max_Line_Length) throw Line_Too_Long(Too_Long_Text(file_name));
     if (any) Control_C::Check_Break_Sometimes();
     return any;
 }

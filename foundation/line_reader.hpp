@@ -3,8 +3,8 @@
 // of them stops at the same bound. A line ends with LF or CR LF (the line end is removed); the
 // last line needs none.
 //
-// A line longer than Max_Line_Length characters raises Line_Too_Long, whose message is the name of
-// the file: no real file has such lines, but a device without line ends (such as /dev/zero) or a
+// A line longer than Max_Line_Length characters raises Line_Too_Long, whose message is the report
+// that names the file (Too_Long_Text): no real file has such lines, but a device without line ends (such as /dev/zero) or a
 // damaged file would otherwise grow memory without limit. While it reads, the reader checks for a
 // stop: a full check (Control_C::Check_Break) after every block of a long line and the cheap check
 // (Control_C::Check_Break_Sometimes) after every line, so a stop also ends a long read.
@@ -24,8 +24,8 @@ namespace Line_Reader {
 // The most characters of one line (1 MiB).
 inline constexpr std::size_t Max_Line_Length = std::size_t{1} << 20;
 
-// A line longer than Max_Line_Length; the message is the file's name. The reader stands inside
-// that line: the caller gives up the file.
+// A line longer than Max_Line_Length; the message is Too_Long_Text of the file's name. The reader
+// stands inside that line: the caller gives up the file.
 ORVEL_ERROR(Line_Too_Long, "LINE_READER.LINE_TOO_LONG");
 
 // The one-line report of Line_Too_Long: "Line longer than 1048576 characters in file " and the name.

@@ -40,7 +40,7 @@ void Read(std::string_view line) {
                 const Rational_Math_Lib::Rational r = Rational_Math_Lib::Value(text, mixed);
                 Check(r.Denominator > 0, "a rational read has a positive denominator");
             },
-            {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR"});
+            {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     }
     for (int base : {10, 12})
         Try([&] { (void)Long_Float_Utilities::Value_In_Base(text, base); },

@@ -37,7 +37,7 @@ void Read(std::string_view line) {
     try {
         (void)Pitches::Value_Monzo(text);
     } catch (const Orvel_Error& e) {
-        Expect_Listed(e, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+        Expect_Listed(e, {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     }
     try {
         (void)Pitches::Value_Float_Ratio(text);

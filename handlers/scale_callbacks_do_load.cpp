@@ -69,7 +69,7 @@ public:
             had_error_ = true;
             return true;
         } catch (const Line_Reader::Line_Too_Long& e) {
-            Scale_Win_Interface::Put(Line_Reader::Too_Long_Text(e.Message()));
+            Scale_Win_Interface::Put(e.Message());
             had_error_ = true;
             return true;
         }

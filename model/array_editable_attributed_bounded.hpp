@@ -131,12 +131,13 @@ using Existing_File_Hook = std::function<Existing_File_Choice(const std::string&
 
 // The writer: line 1 is the comment character, a blank and the file's simple name (its full
 // name when Path_In_File is set); then the Body lines. An existing file is first offered to Ask;
-// the file is written whole to a temporary file beside it and then renamed over it, so a failed
-// write leaves an old file as it was. A name of more than 256 characters is refused (it would
-// name another file if it were cut). Writer_Instance
-// names the instance in the messages: OPEN_ERROR (point 182) when the file cannot be opened,
-// created or replaced (a write-protected file included), DISK_ERROR (point 184) when writing fails.
-// Another name from Ask is completed with the extension of Completed_Name.
+// the file is then written by Safe_File::Replace (whole to a temporary file beside it, flushed,
+// renamed over it: a failed write leaves an old file as it was; links and permissions are kept).
+// Writer_Instance names the instance in the messages: OPEN_ERROR (point 182) when the file cannot
+// be opened, created or replaced (a write-protected file included), DISK_ERROR (point 184) when
+// writing fails; Safe_File::Name_Too_Long for a name of more than 256 characters (it would name
+// another file if it were cut) or one too long for the system. Another name from Ask is completed
+// with the extension of Completed_Name.
 void Write_File(const std::string& completed_name, const std::vector<std::string>& body, bool path_in_file,
                 const Existing_File_Hook& ask, const std::string& writer_instance);
 

@@ -154,7 +154,8 @@ Pitch Value(Text_View text);
 // significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".
 Pitch Value_Exact_Decimal(Text_View text);
 // The exponents of the primes 2, 3, 5 ... separated by blanks, "," "[" or "]". LEXICAL_ERROR
-// "pitches:494" for no token, "pitches:515" for a token that is no number.
+// "pitches:494" for no token, "pitches:515" for a token that is no number (a ratio with a zero
+// denominator included); COMPUTE_ERROR of a size that no real can hold passes.
 Pitch Value_Monzo(Text_View text);
 // One real, or two reals joined by "/", as a real pitch (never exact, never snapped).
 // LEXICAL_ERROR "pitches:522" (empty), "pitches:527" ("/" first or last), "pitches:534" (a value

@@ -122,6 +122,9 @@ Pitch Value_Monzo(Text_View text) {
         Lexical_Error(515);
     } catch (const CONSTRAINT_ERROR&) {
         Lexical_Error(515);
+    } catch (const ARGUMENT_ERROR&) {
+        // A ratio token with a zero denominator is no number either.
+        Lexical_Error(515);
     }
 }
 

@@ -40,8 +40,9 @@ inline constexpr std::string_view File_Name = "orvel.ini";
 void Load();
 // Writes the table, sorted, to the settings file (Scale_Home::User_File_For_Writing): a
 // temporary file in the same directory is written completely and then renamed over the old
-// one, so a failed save never destroys the old file. An empty table writes nothing. Failures
-// raise Save_Error.
+// one, so a failed save never destroys the old file (Safe_File::Replace). An empty table leaves
+// an existing file unchanged and, where there is no file yet, writes one with the header lines
+// alone. Failures raise Save_Error, whose message names the file and the system's reason.
 void Save();
 // The warnings of the last Load, one line each (empty when the file was read or is missing).
 const std::vector<std::string>& Load_Warnings();

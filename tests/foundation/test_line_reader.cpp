@@ -91,8 +91,7 @@ TEST_F(LineReader, ALineAtTheBoundIsReadAndOneCharacterMoreIsRefusedNamingTheFil
             Line_Reader::Get_Line(stream, line, name);
             ADD_FAILURE() << "no error for a line beyond the bound";
         } catch (const Line_Reader::Line_Too_Long& e) {
-            EXPECT_EQ(e.Message(), name);
-            EXPECT_EQ(Line_Reader::Too_Long_Text(e.Message()), "Line longer than 1048576 characters in file " + name);
+            EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file " + name);
         }
         EXPECT_THROW(Line_Reader::Get_Line(file.get(), line, name), Line_Reader::Line_Too_Long);
     }

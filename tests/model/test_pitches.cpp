@@ -337,6 +337,9 @@ TEST(PitchText, TheOtherReaders) {
     EXPECT_ORVEL_ERROR(Value_Monzo(""), LEXICAL_ERROR, Point(494));
     EXPECT_ORVEL_ERROR(Value_Monzo(" , "), LEXICAL_ERROR, Point(494));
     EXPECT_ORVEL_ERROR(Value_Monzo("1 x"), LEXICAL_ERROR, Point(515));
+    // The errors of its tokens are its own: a ratio with a zero denominator, a size beyond reals.
+    EXPECT_ORVEL_ERROR(Value_Monzo("1 1/0"), LEXICAL_ERROR, Point(515));
+    EXPECT_THROW(Value_Monzo("2000"), COMPUTE_ERROR);
     EXPECT_TRUE(Is(Value_Monzo("0 1"), Exact(3)));
 
     EXPECT_TRUE(Is(Value_Float_Ratio("2/2"), Real(1.0)));

@@ -285,6 +285,13 @@ TEST_F(Ini_Test, SavingAnEmptyTableLeavesTheFileAlone) {
     EXPECT_EQ(Read_File(home_.File("orvel.ini")), "; only comments\n[Configuration]\n");
 }
 
+TEST_F(Ini_Test, SavingAnEmptyTableWithNoFileYetWritesTheHeaderLines) {
+    ASSERT_EQ(Orvel_Ini::Count(), 0);
+    ASSERT_FALSE(fs::exists(home_.File("orvel.ini")));
+    Orvel_Ini::Save();
+    EXPECT_EQ(Read_File(home_.File("orvel.ini")), Header);
+}
+
 TEST_F(Ini_Test, SaveReplacesTheFileAndKeepsItsPermissions) {
     Start_With("Old 1\n");
     ASSERT_EQ(chmod(home_.File("orvel.ini").c_str(), 0640), 0);
