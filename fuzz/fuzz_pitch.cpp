@@ -24,8 +24,8 @@ void Read(std::string_view line) {
         const std::string image = Pitches::Image(p, false, 5);
         Check(image.find('*') == std::string::npos, "a pitch read can be written");
         const Pitches::Pitch back = Pitches::Value(Text_View(image));
-        Check(back.Is_Rational() == p.Is_Rational(), "the image reads back in the same kind");
-        if (p.Is_Rational()) Check(back.Exact() == p.Exact(), "an exact image reads back the same");
+        // A real image may read back as an exact pitch (0 cents is unison); an exact one is exact.
+        if (p.Is_Rational()) Check(back.Is_Rational() && back.Exact() == p.Exact(), "an exact image reads back the same");
     } catch (const Orvel_Error& e) {
         Expect_Listed(e, {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     }
