@@ -31,12 +31,6 @@ void Parse(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    while (!input.empty()) {
-        const size_t end = input.find('\n');
-        Parse(input.substr(0, end));
-        if (end == std::string_view::npos) break;
-        input.remove_prefix(end + 1);
-    }
+    Fuzz_Support::For_Each_Line(data, size, Parse);
     return 0;
 }

@@ -19,16 +19,7 @@
 namespace {
 
 using Fuzz_Support::Check;
-using Fuzz_Support::Expect_Listed;
-
-template <class Read>
-void Try(Read read, std::initializer_list<std::string_view> listed) {
-    try {
-        read();
-    } catch (const Orvel_Error& e) {
-        Expect_Listed(e, listed);
-    }
-}
+using Fuzz_Support::Try;
 
 void Read(std::string_view line) {
     const Text_View text(line);
@@ -53,12 +44,6 @@ void Read(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    while (!input.empty()) {
-        const size_t end = input.find('\n');
-        Read(input.substr(0, end));
-        if (end == std::string_view::npos) break;
-        input.remove_prefix(end + 1);
-    }
+    Fuzz_Support::For_Each_Line(data, size, Read);
     return 0;
 }

@@ -1,10 +1,11 @@
 // What the fuzz targets share: a check that ends the run as a finding, the rule that a reader
-// fails only by the named errors its header lists, and input written to a file for the readers
-// of files (in the current directory, which tools/fuzz.sh makes a scratch directory).
+// fails only by the named errors its header lists, the lines of an input, and input written to a
+// file for the readers of files (in the current directory, which tools/fuzz.sh makes a scratch
+// directory).
 #pragma once
 
-#include <unistd.h>
-
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -29,6 +30,16 @@ inline void Expect_Listed(const Orvel_Error& e, std::initializer_list<std::strin
     std::abort();
 }
 
+// Runs Read; a named error it raises must be one of Listed.
+template <class Read>
+void Try(Read read, std::initializer_list<std::string_view> listed) {
+    try {
+        read();
+    } catch (const Orvel_Error& e) {
+        Expect_Listed(e, listed);
+    }
+}
+
 // Writes the input to the file Name of the current directory and returns the name.
 inline std::string Input_File(const std::string& name, const uint8_t* data, size_t size) {
     std::FILE* file = std::fopen(name.c_str(), "wb");
@@ -36,6 +47,18 @@ inline std::string Input_File(const std::string& name, const uint8_t* data, size
     if (size > 0) Check(std::fwrite(data, 1, size, file) == size, "the scratch file cannot be written");
     std::fclose(file);
     return name;
+}
+
+// Hands every line of the input (without its LF) to Read.
+template <class Read>
+void For_Each_Line(const uint8_t* data, size_t size, Read read) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    while (!input.empty()) {
+        const size_t end = input.find('\n');
+        read(input.substr(0, end));
+        if (end == std::string_view::npos) break;
+        input.remove_prefix(end + 1);
+    }
 }
 
 }  // namespace Fuzz_Support
