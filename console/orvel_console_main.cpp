@@ -10,6 +10,7 @@
 
 #include "console/terminal_back_end.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_startup.hpp"
@@ -34,6 +35,7 @@ void Save_Settings() {
 int Run(const std::vector<std::string>& arguments) {
     Terminal_Back_End::Terminal& terminal = Terminal_Back_End::Install();
     Scale_Callbacks::Initialize_Modules();
+    Orvel_Intl::Bind_Text_Domains();
     // No toolkit runs here, so the usage text has no toolkit options.
     Scale_Callbacks::Startup(arguments, false);
     Globals::Clear_Change_Flags();

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "foundation/text.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "interpreter/keyboard_input.hpp"
 #include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string name = Fuzz_Support::Input_File("input.cmd", data, size);
+    const std::string name = Fuzz_Input_File::Write_With_Extension(data, size, "cmd");
+    if (name.empty()) return 0;
     Keyboard_Input::Initialize();
     Scale_Win_Interface::Open_Command_File(name);
     try {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "foundation/text.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "model/note_map.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string name = Fuzz_Support::Input_File("input.kbm", data, size);
+    const std::string name = Fuzz_Input_File::Write_With_Extension(data, size, "kbm");
+    if (name.empty()) return 0;
     Note_Map::Key_Map map(1024);
     try {
         Note_Map::Read(map, Text_View(name));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/parameter_input.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "model/intervals.hpp"
 
@@ -49,7 +50,8 @@ void Read_Mixed(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string name = Fuzz_Support::Input_File("input.par", data, size);
+    const std::string name = Fuzz_Input_File::Write(data, size);
+    if (name.empty()) return 0;
     Read_Data_Lines(name);
     Read_Mixed(name);
     try {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/text.hpp"
+#include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "model/scale_file.hpp"
 
@@ -19,7 +20,8 @@ constexpr int32_t Capacity = 500;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string name = Fuzz_Support::Input_File("input.orv", data, size);
+    const std::string name = Fuzz_Input_File::Write_With_Extension(data, size, "orv");
+    if (name.empty()) return 0;
     Scale_Bounded::Scale scale(Capacity);
     Text description{std::string(200, ' ')};
     try {

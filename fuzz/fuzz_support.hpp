@@ -1,7 +1,6 @@
 // What the fuzz targets share: a check that ends the run as a finding, the rule that a reader
-// fails only by the named errors its header lists, the lines of an input, and input written to a
-// file for the readers of files (in the current directory, which tools/fuzz.sh makes a scratch
-// directory).
+// fails only by the named errors its header lists, and the lines of an input. The readers of
+// files take their input through fuzz_input_file.hpp.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "foundation/errors.hpp"
@@ -38,15 +36,6 @@ void Try(Read read, std::initializer_list<std::string_view> listed) {
     } catch (const Orvel_Error& e) {
         Expect_Listed(e, listed);
     }
-}
-
-// Writes the input to the file Name of the current directory and returns the name.
-inline std::string Input_File(const std::string& name, const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    Check(file != nullptr, "the scratch file cannot be written");
-    if (size > 0) Check(std::fwrite(data, 1, size, file) == size, "the scratch file cannot be written");
-    std::fclose(file);
-    return name;
 }
 
 // Hands every line of the input (without its LF) to Read.

@@ -2,6 +2,7 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
@@ -41,6 +42,7 @@ void Register_All_Handlers() {
     Register_Interpreter_Handlers();
     Register_Memory_Handlers();
     Register_File_Handlers();
+    Register_Directory_Handlers();
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
 }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "foundation/safe_file.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
@@ -9,13 +11,20 @@ namespace Array_Editable_Attributed_Bounded {
 using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
-Line_Source::Line_Source(const std::string& name) {
-    stream_.open(name, std::ios::in | std::ios::binary);
-    pieces_.Reset(name);
+Line_Source::Line_Source(const Line_Origin& origin) {
+    pieces_.Reset(origin.Name());
+    if (origin.Content()) {
+        stream_ = std::make_unique<std::istringstream>(std::string(*origin.Content()), std::ios::in | std::ios::binary);
+        open_ = true;
+        return;
+    }
+    auto file = std::make_unique<std::ifstream>(origin.Name(), std::ios::in | std::ios::binary);
+    open_ = file->is_open();
+    stream_ = std::move(file);
 }
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece(stream_)) {
+    while (auto piece = pieces_.Next_Piece(*stream_)) {
         if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
         return std::move(piece->text);
     }

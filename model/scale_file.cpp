@@ -66,29 +66,45 @@ std::string Item_Image(const Pitch& p) { return Pitches::Image(p, false, Orv_Dec
 
 }  // namespace Psc
 
+namespace {
+
+// Both passes of the reader over one origin; S changes only when the whole scale was read.
+int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
+    Scale_File_Attributes header;
+    Reader::Read_Header(origin, header);
+    if (header.Length > s.Max()) throw OVERFLOW(Here(343));
+
+    std::vector<Pitch> pitches;
+    pitches.reserve(static_cast<size_t>(header.Length));
+    Scale_File_Attributes again;
+    Reader::Read_Items(origin, again, s.Max(),
+                       [&](int32_t, Text_View line) { pitches.push_back(Pitches::Value(line)); });
+    if (pitches.size() != static_cast<size_t>(header.Length)) throw INVALID_FILE_DATA(Here(353));
+
+    Pitch_Array list(1, header.Length);
+    for (int32_t k = 1; k <= header.Length; ++k) list(k) = pitches[static_cast<size_t>(k - 1)];
+    const int last = String_Utilities::Copy(header.Description.Str(), desc);
+    Set_From_Array(list, s);
+    return last;
+}
+
+}  // namespace
+
 int Load(Text_View name, Scale& s, Text& desc) {
     if (name.Is_Empty()) throw OPEN_ERROR(Here(359));
-    const std::string full = Psc::Full_File_Name(name, Extension);
+    return Load_Exact(Psc::Full_File_Name(name, Extension), s, desc);
+}
+
+int Load_Exact(const std::string& full, Scale& s, Text& desc) {
     try {
-        Scale_File_Attributes header;
-        Reader::Read_Header(full, header);
-        if (header.Length > s.Max()) throw OVERFLOW(Here(343));
-
-        std::vector<Pitch> pitches;
-        pitches.reserve(static_cast<size_t>(header.Length));
-        Scale_File_Attributes again;
-        Reader::Read_Items(full, again, s.Max(),
-                           [&](int32_t, Text_View line) { pitches.push_back(Pitches::Value(line)); });
-        if (pitches.size() != static_cast<size_t>(header.Length)) throw INVALID_FILE_DATA(Here(353));
-
-        Pitch_Array list(1, header.Length);
-        for (int32_t k = 1; k <= header.Length; ++k) list(k) = pitches[static_cast<size_t>(k - 1)];
-        const int last = String_Utilities::Copy(header.Description.Str(), desc);
-        Set_From_Array(list, s);
-        return last;
+        return Load_From(full, s, desc);
     } catch (const DEVICE_ERROR&) {
         throw OPEN_ERROR(Here(359));
     }
+}
+
+int Load_Text(std::string_view content, Scale& s, Text& desc) {
+    return Load_From(AEAB::Line_Origin::In_Memory(content), s, desc);
 }
 
 void Save(const Scale& s, Text_View name, Text_View description) {

@@ -41,8 +41,8 @@ constexpr Bounded_Setting Capacity_Settings[Capacity_Total] = {
     {"Show_First", 0, INT_MIN, INT_MAX},
     {"Max_Map_Size", 128, 1, 65536},
     {"Undo_Slots", 10, 1, 1000},
-    // 2 (p - 1)**2 of the harmonicity weights stays a 32-bit integer up to the 3512th prime.
-    {"Prime_Count", 10, 2, 3512},
+    // The prime table of Harmonicity (its weights are formed in 64 bits, so any size is right).
+    {"Prime_Count", 10, 2, 100000},
     {"Max_Line_Length", 400, 1, 100000},
     {"Max_ET_Mode", 2400, 1, 1000000},
 };

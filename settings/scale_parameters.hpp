@@ -29,7 +29,7 @@ int Pitches_Count();             // Pitches_Count, 10, 1 .. 1000
 int Show_First();                // Show_First, 0, any integer
 int Max_Map_Size();              // Max_Map_Size, 128, 1 .. 65536
 int Undo_Slots();                // Undo_Slots, 10, 1 .. 1000
-int Prime_Count();               // Prime_Count, 10, 2 .. 3512
+int Prime_Count();               // Prime_Count, 10, 2 .. 100000
 int Max_Line_Length();           // Max_Line_Length, 400, 1 .. 100000
 int Max_ET_Mode();               // Max_ET_Mode, 2400, 1 .. 1000000
 

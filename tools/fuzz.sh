@@ -39,6 +39,10 @@ cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
 # Seeds of the targets whose source names none.
 declare -A SEEDS=(
   [fuzz_seq_line]="tests/data/sequences tests/data/sequences/bad"
+  [fuzz_smf]="tests/data/midi tests/data/midi/bad"
+  [fuzz_synth_par]="tests/data/synth tests/data/synth/bad data/synth.par"
+  [fuzz_modenam]="tests/data/modes tests/data/modes/bad"
+  [fuzz_file_kinds]="tests/data/scales tests/data/mappings tests/data/midi tests/data/help"
 )
 
 # The seed corpus of a target: the files that its "Fuzz seeds:" line (or the table) names.

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,36 @@ TEST(ScaleFile, ReaderRefusals) {
     // Based and underscored counts are integers.
     dir.Write("based.orv", "x\n 2#11#\n3/2\n 1_0/8\n2\n");
     EXPECT_EQ(Load_File(dir.File("based")).scale.Count(), 3);
+}
+
+TEST(ScaleFile, ContentInMemoryReadsAsTheFileWould) {
+    // Every fixture, read from its bytes, gives what the file gives: the same scale and
+    // description, or the same refusal.
+    for (const char* name : {"lenient.orv", "odd_pitches.orv", "empty.orv", "just_major.orv", "more_pitches.orv",
+                             "count_comment.orv", "negative.orv"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(Fixture(name), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Scale from_file(1200), from_text(1200);
+        Text file_desc = Buffer(), text_desc = Buffer();
+        std::string file_failure, text_failure;
+        try {
+            Load(Fixture(name), from_file, file_desc);
+        } catch (const Orvel_Error& e) {
+            file_failure = e.Full_Name() + " " + e.Message();
+        }
+        try {
+            Load_Text(content, from_text, text_desc);
+        } catch (const Orvel_Error& e) {
+            text_failure = e.Full_Name() + " " + e.Message();
+        }
+        EXPECT_EQ(text_failure, file_failure);
+        EXPECT_EQ(Images(from_text), Images(from_file));
+        EXPECT_EQ(text_desc.chars, file_desc.chars);
+    }
+    Scale s(4);
+    Text desc = Buffer();
+    EXPECT_ORVEL_ERROR(Load_Text("x\n 5\n", s, desc), OVERFLOW, "scale_bounded:343");
 }
 
 TEST(ScaleFile, NamesAndInfo) {
