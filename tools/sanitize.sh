@@ -2,8 +2,10 @@
 # Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer (leaks included) in
 # build-sanitize/ and runs every test there; any finding fails the test that met it.
 #   tools/sanitize.sh            ASan + UBSan
-#   tools/sanitize.sh --thread   ThreadSanitizer instead, in build-tsan/ (for the threaded code)
-# Further arguments go to ctest (for example -R test_model). Not run by ./test.sh.
+#   tools/sanitize.sh --thread   ThreadSanitizer instead, in build-tsan/ (the MIDI layer, the sound
+#                                state and the threads that share them)
+# Further arguments go to ctest (for example -R test_model, or -R 'Midi|Sound' with --thread).
+# Not run by ./test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
