@@ -189,7 +189,8 @@ void Apply_Prime_Sizes(Scale& s, const Indexed_Vector<int32_t>& primes, const In
 // the prime of Period (the prime 2 unless Period is a prime of the val) gets exactly the size of
 // Period. No entry, or one entry with the period 2/1, changes nothing. ARGUMENT_ERROR
 // "scale_manipulations:748" for more than Max_Primes entries, ":767" when the reference entry is
-// 0, ":776" for an entry that is no number or a failure while scaling.
+// 0, ":776" for an entry that is no number or a failure while scaling; the errors of
+// Apply_Prime_Sizes (COMPUTE_ERROR for a size beyond the reals) leave the scale unchanged.
 void Project_Val(Scale& s, Text_View val_text, const Pitch& period);
 
 // ---- Projections that temper commas out ---------------------------------------------------------

@@ -319,3 +319,9 @@ TEST(ProjectMatch, NoDegreeWithThePrimeAndErrors) {
     EXPECT_ORVEL_ERROR(Project_Minimax(s, target, P("700.0")), Math_Exceptions::ARGUMENT_ERROR, "pitches:37");
     EXPECT_EQ(Show(s), "1/1 5/4 2/1");
 }
+
+TEST(ProjectVal, ASizeBeyondTheRealsFailsAndTheScaleStays) {
+    Scale s = Make("9/8 5/4 2/1");
+    EXPECT_THROW(Project_Val(s, "12 1e300 28", Pitches::Octave), Math_Exceptions::COMPUTE_ERROR);
+    EXPECT_EQ(Show(s), "1/1 9/8 5/4 2/1");
+}
