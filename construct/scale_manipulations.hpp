@@ -181,7 +181,8 @@ inline constexpr int32_t Max_Primes = 192;
 // the just ones); a size 0.0 divides the prime out of the degree instead. Real degrees, degrees
 // whose correction is the unison and factors outside the list are kept. A degree changed only
 // by removed primes stays exact. CONSTRAINT_ERROR when the ranges differ or hold more than
-// Max_Primes entries; on any failure the scale is unchanged.
+// Max_Primes entries, or when a degree would fall below the smallest real (the ratio 0);
+// COMPUTE_ERROR when one would exceed the largest; on any failure the scale is unchanged.
 void Apply_Prime_Sizes(Scale& s, const Indexed_Vector<int32_t>& primes, const Indexed_Vector<double>& sizes);
 
 // Tempers by the val typed as Val_Text ("12 19 28": entries of the primes 2, 3, 5 ..., each a
@@ -190,7 +191,7 @@ void Apply_Prime_Sizes(Scale& s, const Indexed_Vector<int32_t>& primes, const In
 // Period. No entry, or one entry with the period 2/1, changes nothing. ARGUMENT_ERROR
 // "scale_manipulations:748" for more than Max_Primes entries, ":767" when the reference entry is
 // 0, ":776" for an entry that is no number or a failure while scaling; the errors of
-// Apply_Prime_Sizes (COMPUTE_ERROR for a size beyond the reals) leave the scale unchanged.
+// Apply_Prime_Sizes (a size beyond the reals) leave the scale unchanged.
 void Project_Val(Scale& s, Text_View val_text, const Pitch& period);
 
 // ---- Projections that temper commas out ---------------------------------------------------------

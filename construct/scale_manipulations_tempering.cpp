@@ -47,7 +47,11 @@ void Apply_Prime_Sizes(Scale& s, const Indexed_Vector<int32_t>& primes, const In
         }
         correction = Pitches::Multiply(correction, Pitches::From_Octaves(shift));
         if (Pitches::Is_Unison(correction)) continue;
-        Scale_Bounded::Set_Pitch(work, i, Pitches::Multiply(pitch, correction));
+        const Pitch tempered = Pitches::Multiply(pitch, correction);
+        // A size below the smallest real would make the degree the ratio 0, which has no size:
+        // a range error, as a size beyond the largest real is an overflow.
+        if (tempered.Ratio() == 0.0) throw CONSTRAINT_ERROR();
+        Scale_Bounded::Set_Pitch(work, i, tempered);
     }
     s = std::move(work);
 }

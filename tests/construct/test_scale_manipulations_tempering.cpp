@@ -324,4 +324,8 @@ TEST(ProjectVal, ASizeBeyondTheRealsFailsAndTheScaleStays) {
     Scale s = Make("9/8 5/4 2/1");
     EXPECT_THROW(Project_Val(s, "12 1e300 28", Pitches::Octave), Math_Exceptions::COMPUTE_ERROR);
     EXPECT_EQ(Show(s), "1/1 9/8 5/4 2/1");
+    // Below the smallest real: 2 becomes 9120 / 30 * log2 (3), some 482 octaves, and 9/8 falls
+    // some 1440 octaves below 1/1, which would be the ratio 0.
+    EXPECT_THROW(Project_Val(s, "9120 30 28", Pitches::Value("3/1")), CONSTRAINT_ERROR);
+    EXPECT_EQ(Show(s), "1/1 9/8 5/4 2/1");
 }
