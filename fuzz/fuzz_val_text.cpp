@@ -2,7 +2,7 @@
 // val ("12 19 28", entries ratios or decimal numbers) and tempers a small just scale, for the
 // periods 2/1, 3/1 and 3/2. A val either re-tunes the scale to finite sizes or fails with an
 // error the header lists, and a failure leaves the scale as it was.
-// Fuzz seeds: tests/data/vals
+// Fuzz seeds: fuzz/seeds/val_text
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
