@@ -329,8 +329,8 @@ private:
         Advance(ladder ? Checked::Mul(Checked::Add(n, 1), d_) : d_);
     }
 
-    // A glide in MTS mode: a note whose key is retuned step by step from one pitch to another, at
-    // most one step per 2 cents and at most 50 steps a quarter note.
+    // A glide in MTS mode: a note whose key is retuned step by step from one pitch to another, one
+    // step per 2 cents but at most 50 steps a quarter note (and Max_Glide_Steps in all).
     void Glide() {
         const int32_t end = Checked::Add(c_.Current_Time, d_);
         if (line_.Velocity == 0) {
@@ -339,9 +339,8 @@ private:
         }
         const double x1 = Note_Pitch(line_.Kind_1, Text_1(), line_.Value_1);
         const double x2 = Note_Pitch(line_.Kind_2, Text_2(), line_.Value_2);
-        const int64_t steps = Checked::Round(600.0 * std::abs(x2 - x1));
-        const int64_t per_quarter = 50 * int64_t{d_} / c_.Division;
-        const int64_t n = std::min(steps * d_ / c_.Division <= 50 ? steps : per_quarter, per_quarter);
+        const auto steps = static_cast<int64_t>(std::min(std::round(600.0 * std::abs(x2 - x1)), double{Max_Glide_Steps}));
+        const int64_t n = std::min(steps, 50 * int64_t{d_} / c_.Division);
 
         Midi_Event on = Event(Event_Kind::PORTAMENTO_ON, c_.Current_Time);
         on.Data_Byte = Varied_Velocity();
@@ -634,7 +633,9 @@ Sequence_Size Estimate_Sequence_Size(const std::string& sequence_file, bool mts_
             case K::NOTE:
             case K::MNOTE: added = 2; break;
             case K::PORTAMENTO:
-                added = mts_mode ? Checked::To_32(3 + int64_t{line.Duration} * 50 / division) : 2;
+                added = mts_mode ? 3 + static_cast<int32_t>(std::min<int64_t>(int64_t{line.Duration} * 50 / division,
+                                                                               Max_Glide_Steps))
+                                 : 2;
                 break;
             case K::PROGRAM:
             case K::PARAMETER:

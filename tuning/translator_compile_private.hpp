@@ -25,6 +25,10 @@ constexpr size_t Val_Capacity = 50;
 // The initial tempo: microseconds per quarter note.
 constexpr int32_t Initial_Tempo = 500000;
 
+// A glide takes at most this many steps: one per 2 cents across the whole range of MTS values.
+// The sizing pass counts no more for a glide, so no duration makes the lists larger than that.
+constexpr int32_t Max_Glide_Steps = 6400;
+
 // The Data of the NOTE_OFF that ends a glide, which releases the glide's own key.
 constexpr int32_t Glide_End = 1;
 

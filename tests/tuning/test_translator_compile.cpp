@@ -234,6 +234,28 @@ TEST_F(SequenceCompiler, OutfileAndUpperCaseNamesNeverOverwriteTheText) {
     EXPECT_TRUE(fs::exists(dir.File("given.mid")));
 }
 
+TEST_F(SequenceCompiler, AFileOfEveryKindOfLineInBothModes) {
+    const std::string fixture = ORVEL_TEST_DATA_DIR "/sequences/every_kind.seq";
+    for (const bool mts : {false, true}) {
+        const std::string midi = dir.File(mts ? "mts.mid" : "bend.mid");
+        const Sequence_Size size = Estimate_Sequence_Size(fixture, mts);
+        Compile_Sequence(just, fixture, midi, size.Events, size.Tempi, mts);
+        const Strings lines = Read_Outside(midi);
+        // 5 notes, a chord and a run of 13 in the first voice; the glide and MNOTE in the second;
+        // two in the third.
+        EXPECT_EQ(With(lines, {"note_on"}).size(), 35u) << mts;
+        EXPECT_EQ(With(lines, {"note_on channel=9 note=38"}).size(), 1u) << mts;
+        EXPECT_EQ(With(lines, {"text='the end ! of it'"}).size(), 1u) << mts;
+        EXPECT_EQ(With(lines, {"sysex"}).empty(), !mts);
+    }
+    const std::string bad = ORVEL_TEST_DATA_DIR "/sequences/bad/";
+    EXPECT_THROW(Compile_Sequence(just, bad + "bend_too_far.seq", dir.File("b.mid"), 100, 1, false), PITCH_RANGE_ERROR);
+    EXPECT_EQ(Error_Time, 240);
+    EXPECT_THROW(Compile_Sequence(just, bad + "lt_period_unison.seq", dir.File("b.mid"), 100, 1, false),
+                 INVALID_FILE_FORMAT);
+    EXPECT_FALSE(fs::exists(dir.File("b.mid")));
+}
+
 // ---- Times, notes and control lines ------------------------------------------------------------------
 
 TEST_F(SequenceCompiler, TimesDurationsAndVelocities) {
@@ -488,9 +510,11 @@ TEST_F(SequenceCompiler, GlidesRetuneTheirKeyStepByStep) {
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 3 3 240\n", true), {"sysex"}).size(), 1u);
     EXPECT_EQ(Notes(Compiled("0 PORTAMENTO 3 0 240\n")), (Strings{"0 on 0 63", "240 off 0 63"}));
     // At most 50 steps a quarter note: 12 in 60 ticks, and 2 for an octave in 10 ticks, within
-    // what the sizing pass counts.
+    // what the sizing pass counts; and never more than one per 2 cents, nor than 6400.
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 12 60\n", true), {"sysex"}).size(), 13u);
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 12 10\n", true), {"sysex"}).size(), 3u);
+    EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 1 2400\n", true), {"sysex"}).size(), 51u);
+    EXPECT_EQ(Estimate_Sequence_Size(dir.Write("long.seq", "0 PORTAMENTO 0 1 2000000000\n"), true).Events, 20 + 3 + 6400);
 
     // After the glide its key sounds where the glide left it: a note of the glide's first pitch
     // retunes the key, a note of its last pitch plays it as it is.
