@@ -3,13 +3,11 @@
 // command does it (the sizing pass, then the compiler) in pitch-bend mode (target: under 1 s) and
 // in MTS mode. The baseline reads the same bytes line by line.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/bench_scratch_directory.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "tuning/translator_compile.hpp"
@@ -24,8 +22,7 @@ constexpr int Notes_Per_Voice = 25000;
 // The directory with the sequence text, made once and removed at exit.
 const std::string& Directory() {
     static const std::string directory = [] {
-        std::string pattern = (fs::temp_directory_path() / "orvel-bench-seq-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) abort();
+        const std::string pattern = Bench_Scratch::Make_Directory("orvel-bench-seq");
         std::ofstream text(fs::path(pattern) / "long.seq", std::ios::binary);
         text << "! 100,000 notes in four voices\n0 TEMPO 120 pm\n0 RELATIVE\n";
         for (int v = 1; v <= Voices; ++v) {
@@ -36,11 +33,6 @@ const std::string& Directory() {
                 text << (i % 4 == 3 ? "-60" : "0") << " N " << degree << " 120\n";
             }
         }
-        static std::string remove_at_exit = pattern;
-        atexit([] {
-            std::error_code ec;
-            fs::remove_all(remove_at_exit, ec);
-        });
         return pattern;
     }();
     return directory;
