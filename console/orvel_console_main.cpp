@@ -18,6 +18,7 @@
 #include "interpreter/version_strings.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "sound/scale_sound.hpp"
 
 namespace {
 
@@ -46,6 +47,8 @@ int Run(const std::vector<std::string>& arguments) {
         Globals::Clear_Change_Flags();
     }
     if (terminal.Quit_Requested()) Save_Settings();
+    // The shared MIDI output closes as after its last user: sounding notes are released.
+    Scale_Sound::Finalize();
     return 0;
 }
 

@@ -1,26 +1,13 @@
 // The mode catalogue "modenam.par": the input becomes the file of a temporary home directory,
 // which the catalogue reads and every entry of which is looked at.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <string>
 
+#include "fuzz/fuzz_home.hpp"
 #include "model/modes.hpp"
-#include "settings/scale_home.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string home = [] {
-        std::string pattern = "/tmp/orvel-fuzz-modes-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        setenv("ORVEL_HOME", pattern.c_str(), 1);
-        Scale_Home::Initialize();
-        return pattern;
-    }();
-    std::ofstream(home + "/modenam.par", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+    Fuzz_Home::Write("modenam.par", data, size);
     Modes::Initialize();
     try {
         const int32_t count = Modes::Count();

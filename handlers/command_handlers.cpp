@@ -6,6 +6,7 @@
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "interpreter/command_registry.hpp"
@@ -45,6 +46,7 @@ void Register_All_Handlers() {
     Register_Directory_Handlers();
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
+    Register_Just_Intonation_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -22,6 +22,7 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "sound/scale_sound.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
@@ -130,6 +131,8 @@ void Initialize_Modules() {
     Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
+    Scale_Sound::Start_Up();
+    Scale_Sound::Read_Program_Setting();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
     Modes::Initialize();

@@ -148,7 +148,12 @@ std::string Int_File() { return Scale_Home::Home_File(File_Setting("Int_File", "
 
 double Entropy_Sigma() { return Non_Negative_Real("Entropy_Sigma", "1.0", 1.0) * 0.01; }
 
-double MIDI_Pb_Resolution() { return Non_Negative_Float("MIDI_Pb_Resolution", 4096.0); }
+// 0 steps per semitone would make every bend meaningless: it reads as the default, like a
+// negative value.
+double MIDI_Pb_Resolution() {
+    const double r = Orvel_Ini::Get_Float("MIDI_Pb_Resolution", 4096.0);
+    return r > 0.0 ? r : 4096.0;
+}
 
 double Dir_Circ_Gen() { return Non_Negative_Float("Dir_Circ_Gen", 1.5); }
 

@@ -43,7 +43,7 @@ std::string String_File();       // String_File, "string.par"; the name itself w
 int Sag_Acc_Count();             // Sag_Acc_Count, 1600, 1 .. 65536 (validated by Initialize too)
 std::string Int_File();          // Int_File, "intnam.par", always in the home directory
 double Entropy_Sigma();          // Entropy_Sigma, text "1.0" times 0.01; whole value a number >= 0
-double MIDI_Pb_Resolution();     // MIDI_Pb_Resolution, 4096.0, not negative
+double MIDI_Pb_Resolution();     // MIDI_Pb_Resolution, 4096.0, positive
 double Dir_Circ_Gen();           // Dir_Circ_Gen, 1.5, not negative
 bool Load_Show_Name();           // Load_Show_Name, false
 int Orv_Decimals();              // Orv_Decimals, 5, at least 1

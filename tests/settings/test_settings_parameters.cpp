@@ -111,6 +111,7 @@ TEST_F(Parameters_Test, RealParameters) {
         {"Entropy_Sigma", "-1", Scale_Parameters::Entropy_Sigma, 0.01},
         {"MIDI_Pb_Resolution", "8192", Scale_Parameters::MIDI_Pb_Resolution, 8192.0},
         {"MIDI_Pb_Resolution", "-1", Scale_Parameters::MIDI_Pb_Resolution, 4096.0},
+        {"MIDI_Pb_Resolution", "0", Scale_Parameters::MIDI_Pb_Resolution, 4096.0},
         {"MIDI_Pb_Resolution", "8.192000E+03", Scale_Parameters::MIDI_Pb_Resolution, 8192.0},
         {"Dir_Circ_Gen", "1.25 (a fourth)", Scale_Parameters::Dir_Circ_Gen, 1.25},
         {"Dir_Circ_Gen", "-2", Scale_Parameters::Dir_Circ_Gen, 1.5},
