@@ -330,17 +330,19 @@ private:
     }
 
     // A glide in MTS mode: a note whose key is retuned step by step from one pitch to another, one
-    // step per 2 cents but at most 50 steps a quarter note (and Max_Glide_Steps in all).
+    // step per 2 cents but at most 50 steps a quarter note, one a tick and Max_Glide_Steps in all.
+    // (A step at the glide's start would sort before the note that claims the key; so would the
+    // end of a glide without duration, which sounds nothing.)
     void Glide() {
         const int32_t end = Checked::Add(c_.Current_Time, d_);
-        if (line_.Velocity == 0) {
+        if (line_.Velocity == 0 || d_ == 0) {
             c_.Current_Time = end;
             return;
         }
         const double x1 = Note_Pitch(line_.Kind_1, Text_1(), line_.Value_1);
         const double x2 = Note_Pitch(line_.Kind_2, Text_2(), line_.Value_2);
         const auto steps = static_cast<int64_t>(std::min(std::round(600.0 * std::abs(x2 - x1)), double{Max_Glide_Steps}));
-        const int64_t n = std::min(steps, 50 * int64_t{d_} / c_.Division);
+        const int64_t n = std::min({steps, 50 * int64_t{d_} / c_.Division, int64_t{d_}});
 
         Midi_Event on = Event(Event_Kind::PORTAMENTO_ON, c_.Current_Time);
         on.Data_Byte = Varied_Velocity();

@@ -514,6 +514,11 @@ TEST_F(SequenceCompiler, GlidesRetuneTheirKeyStepByStep) {
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 12 60\n", true), {"sysex"}).size(), 13u);
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 12 10\n", true), {"sysex"}).size(), 3u);
     EXPECT_EQ(With(Compiled("0 PORTAMENTO 0 1 2400\n", true), {"sysex"}).size(), 51u);
+    // At a small division, no more than one step a tick; a glide without duration sounds nothing.
+    const Strings coarse = Compiled("0 DIVISION 24\n0 PORTAMENTO 0 12 10\n", true);
+    EXPECT_EQ(With(coarse, {"sysex"}).size(), 11u);
+    EXPECT_EQ(With(coarse, {"1 0 sysex"}).size(), 1u);
+    EXPECT_EQ(Notes(Compiled("0 PORTAMENTO 0 12 0\n10 N 0 10\n", true)), (Strings{"10 on 0 127", "20 off 0 127"}));
     EXPECT_EQ(Estimate_Sequence_Size(dir.Write("long.seq", "0 PORTAMENTO 0 1 2000000000\n"), true).Events, 20 + 3 + 6400);
 
     // After the glide its key sounds where the glide left it: a note of the glide's first pitch
