@@ -2,7 +2,7 @@
 // the capacities of its own sizing pass, on a 12-tone scale. A failure must be a named error, the
 // linear-temperament notation must be as it was, and a file written must read back through the
 // Standard MIDI File reader as two tracks whose channel messages hold only data bytes below 128.
-// Seeds: tests/data/sequences/ and its bad/ folder.
+// Fuzz seeds: tests/data/sequences tests/data/sequences/bad
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
