@@ -554,6 +554,7 @@ TEST_F(SequenceCompiler, FailuresNameTheLineAndLeaveNoFile) {
         {"0 LT_GENS 3/2 1/1\n", "0 LT_GENS 3/2 1/1", raises(INVALID_FILE_FORMAT())},
         {"0 LT_PARS 4 12\n", "0 LT_PARS 4 12", raises(PITCH_NOTATION_ERROR())},
         {"0 N |3 100\n", "0 N |3 100", raises(UNMAPPED_NOTE())},
+        {"0 EQUAL 5000\n", "0 EQUAL 5000", raises(Scale_Bounded::OVERFLOW())},
         {"0 FREQUENCY 0\n", "0 FREQUENCY 0", raises(PITCH_RANGE_ERROR())},
         {"0 TRACK 16\n0 EXCLUDE 16\n", "0 EXCLUDE 16", raises(CONSTRAINT_ERROR())},
         {"0 DIVISION 65536\n", "0 DIVISION 65536", raises(CONSTRAINT_ERROR())},
