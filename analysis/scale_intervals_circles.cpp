@@ -141,8 +141,10 @@ Cycle_Result Best_Cycle(const Scale& s, int32_t steps) {
         Rotate(w, steps);
         offset = static_cast<int32_t>((int64_t{offset} + steps) % n);
     }
+    // The fit keeps the generator within one period, so its closing counts the periods that
+    // Steps spans within one period too.
     return {best_offset, best_error, Pitches::From_Octaves(best_size),
-            Pitches::From_Octaves(n * best_size - steps * period)};
+            Pitches::From_Octaves(n * best_size - (steps % n) * period)};
 }
 
 Generator_Found Generator_Of_Classes(int32_t n, std::span<const Interval_Class> table) {

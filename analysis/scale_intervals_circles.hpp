@@ -68,12 +68,13 @@ struct Cycle_Result {
     int32_t Offset = 0;  // the degree the best cycle starts from
     double Error = 0.0;  // the root-mean-square error of its fit, octaves
     Pitch Generator;     // the fitted generator
-    Pitch Closing;       // n generators less Steps periods: what the cycle misses closing by
+    Pitch Closing;       // n generators less (Steps mod n) periods: what the cycle misses closing by
 };
 // The cycle of generators of Steps degrees each that fits the scale best. For each of the n
 // starting degrees 0, Steps, 2 Steps, ... (mod n), the sizes of the degrees k Steps (k = 1 ..
 // n - 1, mod n) above the start are fitted by least squares, with unit weights, to k times one
-// generator (each raised by whole periods to follow the chain); the strictly smallest error wins,
+// generator (each raised by whole periods to follow the chain; the generator found lies within
+// one period, also for Steps above n); the strictly smallest error wins,
 // the first of equal ones staying. ARGUMENT_ERROR for an empty scale, Steps below 1, or Steps and
 // n with a common divisor; a scale of one note has nothing to fit
 // (MATH_EXCEPTIONS.ARGUMENT_ERROR of the fit).

@@ -35,7 +35,7 @@ void Stop_At_The_Next_Check() {
     Control_C::Request_Break();
 }
 
-class Circles : public ::testing::Test {
+class ScaleIntervalsCirclesStop : public ::testing::Test {
 protected:
     void TearDown() override {
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
@@ -95,14 +95,16 @@ TEST(ScaleIntervalsCircles, BestCycleFindsThePureChainOnItsLastRotation) {
 }
 
 TEST(ScaleIntervalsCircles, BestCycleOfAnEqualDivision) {
-    // Every rotation fits exactly: the first one stays.
+    // Every rotation fits exactly (up to rounding, which picks the offset).
     const Cycle_Result cycle = Best_Cycle(Equal_Division(12), 7);
-    EXPECT_EQ(cycle.Offset, 0);
     EXPECT_LT(cycle.Error, 1.0e-12);
     EXPECT_NEAR(Pitches::Log2_Of(cycle.Generator), 7.0 / 12, 1.0e-12);
     EXPECT_NEAR(Pitches::Log2_Of(cycle.Closing), 0.0, 1.0e-12);
-    // Steps larger than the division work modulo n.
-    EXPECT_NEAR(Pitches::Log2_Of(Best_Cycle(Equal_Division(5), 8).Generator), 8.0 / 5, 1.0e-12);
+    // Steps beyond the division: the generator of 8 steps of 5 is found within the period, and
+    // the chain closes.
+    const Cycle_Result beyond = Best_Cycle(Equal_Division(5), 8);
+    EXPECT_NEAR(Pitches::Log2_Of(beyond.Generator), 3.0 / 5, 1.0e-12);
+    EXPECT_NEAR(Pitches::Log2_Of(beyond.Closing), 0.0, 1.0e-12);
 }
 
 TEST(ScaleIntervalsCircles, BestCycleRefusesStepsThatCannotMakeACycle) {
@@ -123,4 +125,35 @@ TEST(ScaleIntervalsCircles, GeneratorOfClasses) {
     EXPECT_FALSE(Generator_Of_Classes(12, Class_Table(Equal_Division(12))).Found);
     // Three notes are too few.
     EXPECT_FALSE(Generator_Of_Classes(3, Class_Table(Make("9/8 3/2 2/1"))).Found);
+}
+
+TEST(ScaleIntervalsCircles, TwoGenerators) {
+    // The just major scale: the fifths F C G D and a major third above three of them (A E B).
+    const Scale_Bounded::Scale major = Make(Just_Major);
+    const Two_Generator_Result pair = Two_Generators(major, Class_Table(major));
+    EXPECT_TRUE(pair.Found);
+    EXPECT_NEAR(pair.First, std::log2(1.25), 1.0e-12);
+    EXPECT_NEAR(pair.Second, std::log2(1.5), 1.0e-12);
+    // The pentatonic C D E G A of 12 equal steps: fourths, and minor sevenths from them.
+    const Scale_Bounded::Scale pentatonic = Make("200.0 400.0 700.0 900.0 2/1");
+    const Two_Generator_Result fourths = Two_Generators(pentatonic, Class_Table(pentatonic));
+    EXPECT_TRUE(fourths.Found);
+    EXPECT_NEAR(fourths.First, 5.0 / 12, 1.0e-12);
+    EXPECT_NEAR(fourths.Second, 10.0 / 12, 1.0e-12);
+    // No chain of one size runs through the irregular scale.
+    const Scale_Bounded::Scale irregular = Make("17/16 6/5 11/8 13/8 2/1");
+    EXPECT_FALSE(Two_Generators(irregular, Class_Table(irregular)).Found);
+    // Fewer than four notes.
+    const Scale_Bounded::Scale three = Make("5/4 3/2 2/1");
+    const Two_Generator_Result none = Two_Generators(three, Class_Table(three));
+    EXPECT_FALSE(none.Found);
+    EXPECT_EQ(none.First, 0.0);
+    EXPECT_EQ(none.Second, 0.0);
+}
+
+TEST_F(ScaleIntervalsCirclesStop, AStopArrivesAsTheCancellation) {
+    const Scale_Bounded::Scale major = Make(Just_Major);
+    const std::vector<Interval_Class> table = Class_Table(major);
+    Stop_At_The_Next_Check();
+    EXPECT_THROW(Two_Generators(major, table), Control_C::Control_C);
 }

@@ -90,7 +90,7 @@ void Stop_At_The_Next_Check() {
     Control_C::Request_Break();
 }
 
-class Measures : public ::testing::Test {
+class ScaleIntervalsMeasuresStop : public ::testing::Test {
 protected:
     void TearDown() override {
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
@@ -252,11 +252,11 @@ TEST(ScaleIntervalsMeasures, LimitedTranspositions) {
     EXPECT_EQ(std::vector<int32_t>(exact.begin(), exact.begin() + 3), (std::vector<int32_t>{2, 4, 6}));
     EXPECT_NEAR(octatonic.Largest, 1.0 / 12, 1.0e-12);
     // One degree a cent off: no exact repetition, but every rotation within the margin of
-    // 1200 / 36 cents.
+    // 1200 / 36 cents; the largest deviation, 2 cents, is met from that degree (599 against 601).
     const Transposition_Record off = Limited_Transpositions(Make("200.0 400.0 601.0 800.0 1000.0 2/1"), false, exact, near);
     EXPECT_EQ(off.Exact_Count, 0);
     EXPECT_EQ(off.Near_Count, 5);
-    EXPECT_NEAR(off.Largest, 1.0 / 1200, 1.0e-9);
+    EXPECT_NEAR(off.Largest, 2.0 / 1200, 1.0e-9);
     // The major scale is its own inversion only as Phrygian: rotation 2 (E) of the inverse.
     const Transposition_Record major = Limited_Transpositions(Pattern_Of_12({2, 2, 1, 2, 2, 2, 1}), true, exact, near);
     ASSERT_EQ(major.Exact_Count, 1);
@@ -268,7 +268,7 @@ TEST(ScaleIntervalsMeasures, LimitedTranspositions) {
     EXPECT_THROW(Limited_Transpositions(Equal_Division(6), false, short_list, near), CONSTRAINT_ERROR);
 }
 
-TEST_F(Measures, AStopArrivesAsTheCancellation) {
+TEST_F(ScaleIntervalsMeasuresStop, AStopArrivesAsTheCancellation) {
     std::vector<int32_t> exact(12), near(12);
     Stop_At_The_Next_Check();
     EXPECT_THROW(Limited_Transpositions(Equal_Division(12), false, exact, near), Control_C::Control_C);
