@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "analysis/scale_intervals_circles.hpp"
+#include "analysis/scale_intervals_helpers.hpp"
 #include "foundation/control_c.hpp"
 #include "model/scale_math.hpp"
 #include "support/scale_text.hpp"
 
 using namespace Scale_Intervals;
+using Interval_Test::Class_Table;
+using Interval_Test::Stop_At_The_Next_Check;
 using Scale_Text::Equal_Division;
 using Scale_Text::Make;
 
@@ -21,26 +24,7 @@ namespace {
 const char* Just_Major = "9/8 5/4 4/3 3/2 5/3 15/8 2/1";
 const char* Pythagorean = "9/8 81/64 4/3 3/2 27/16 243/128 2/1";
 
-std::vector<Interval_Class> Class_Table(const Scale_Bounded::Scale& s) {
-    std::vector<Interval_Class> table(static_cast<size_t>(s.Count()) * static_cast<size_t>(s.Count()));
-    table.resize(static_cast<size_t>(Make_Interval_Classes(s, -1, table)));
-    return table;
-}
-
-// Leaves the cancellation counter one call short of a full check, with a stop pending.
-void Stop_At_The_Next_Check() {
-    Control_C::Check_Break();
-    for (int i = 0; i < 100; ++i) Control_C::Check_Break_Sometimes();
-    Control_C::Enable();
-    Control_C::Request_Break();
-}
-
-class ScaleIntervalsCirclesStop : public ::testing::Test {
-protected:
-    void TearDown() override {
-        while (Control_C::Enable_Count() > 0) Control_C::Disable();
-    }
-};
+using ScaleIntervalsCirclesStop = Interval_Test::Stop_Test;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/scale_intervals_helpers.hpp"
 #include "analysis/scale_intervals_measures.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/indexed_array.hpp"
@@ -14,6 +15,8 @@
 #include "support/scale_text.hpp"
 
 using namespace Scale_Intervals;
+using Interval_Test::Class_Table;
+using Interval_Test::Stop_At_The_Next_Check;
 using Scale_Text::Equal_Division;
 using Scale_Text::Make;
 
@@ -31,12 +34,6 @@ Scale_Bounded::Scale Pattern_Of_12(const std::vector<int>& steps) {
         degrees += sum == 12 ? std::string("2/1") : std::to_string(100 * sum) + ".0 ";
     }
     return Make(degrees);
-}
-
-std::vector<Interval_Class> Class_Table(const Scale_Bounded::Scale& s) {
-    std::vector<Interval_Class> table(static_cast<size_t>(s.Count()) * static_cast<size_t>(s.Count()));
-    table.resize(static_cast<size_t>(Make_Interval_Classes(s, -1, table)));
-    return table;
 }
 
 // The efficiency by its definition: every order of hearing the intervals from each start degree,
@@ -82,20 +79,7 @@ double Literal_Position_Efficiency(const Scale_Bounded::Scale& s, int32_t positi
     return total / positions / factorial(n) + 1.0 / n;
 }
 
-// Leaves the cancellation counter one call short of a full check, with a stop pending.
-void Stop_At_The_Next_Check() {
-    Control_C::Check_Break();
-    for (int i = 0; i < 100; ++i) Control_C::Check_Break_Sometimes();
-    Control_C::Enable();
-    Control_C::Request_Break();
-}
-
-class ScaleIntervalsMeasuresStop : public ::testing::Test {
-protected:
-    void TearDown() override {
-        while (Control_C::Enable_Count() > 0) Control_C::Disable();
-    }
-};
+using ScaleIntervalsMeasuresStop = Interval_Test::Stop_Test;
 
 }  // namespace
 

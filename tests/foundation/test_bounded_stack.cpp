@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/stack_sequential_bounded_managed_noniterator.hpp"
+#include "support/error_matchers.hpp"
 
 namespace {
 
@@ -17,15 +18,6 @@ struct Test_Instance {
 };
 using Int_Stack = Stack_Sequential_Bounded_Managed_Noniterator<int, Test_Instance>;
 
-template <class Error, class F>
-std::string Message_Of(F f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Message();
-    }
-    return "no error";
-}
 
 std::string Stack_Message(int n) {
     return "stack_sequential_bounded_managed_noniterator:" + std::to_string(n) + " instantiated at test_stack:12";
@@ -54,16 +46,16 @@ TEST(BoundedStack, LastInFirstOut) {
 
 TEST(BoundedStack, RefusalsLeaveTheStackAsItWas) {
     Int_Stack s(2);
-    EXPECT_EQ(Message_Of<TEST_UNDERFLOW>([&] { s.Pop(); }), Stack_Message(48));
-    EXPECT_EQ(Message_Of<TEST_UNDERFLOW>([&] { (void)s.Top(); }), Stack_Message(61));
+    EXPECT_ORVEL_ERROR(s.Pop(), TEST_UNDERFLOW, Stack_Message(48));
+    EXPECT_ORVEL_ERROR((void)s.Top(), TEST_UNDERFLOW, Stack_Message(61));
     s.Push(1);
     s.Push(2);
-    EXPECT_EQ(Message_Of<TEST_OVERFLOW>([&] { s.Push(3); }), Stack_Message(37));
+    EXPECT_ORVEL_ERROR(s.Push(3), TEST_OVERFLOW, Stack_Message(37));
     EXPECT_EQ(s.Depth(), 2);
     EXPECT_EQ(s.Top(), 2);
 
     Int_Stack small(1), copy(4);
-    EXPECT_EQ(Message_Of<TEST_OVERFLOW>([&] { Copy(s, small); }), Stack_Message(22));
+    EXPECT_ORVEL_ERROR(Copy(s, small), TEST_OVERFLOW, Stack_Message(22));
     EXPECT_TRUE(small.Is_Empty());
     Copy(s, copy);
     EXPECT_TRUE(copy == s);
