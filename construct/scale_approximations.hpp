@@ -118,7 +118,7 @@ void Fit_Nearest_Intervals(Scale& s, const Scale& c, double t, Indexed_Vector<in
 
 // Reorders the steps of S (the smallest first, the others in every order) for the most
 // intervals within T of a consonant interval, then the least sum of squared deviations; the
-// first order without deviation ends the search. A scale of fewer than three degrees is left
+// first order in which every interval matches without deviation ends the search. A scale of fewer than three degrees is left
 // alone; ARGUMENT_ERROR for an empty C.
 void Best_Interval_Permutation(Scale& s, const Scale& c, double t);
 

@@ -290,9 +290,9 @@ void Best_Interval_Permutation(Scale& s, const Scale& c, double t) {
             best = rest;
             best_matches = matches;
             best_sum = sum;
-            // An order that matches without any deviation cannot be bettered. (One that matches
-            // nothing has no deviation either, but every other order may still match.)
-            if (sum == 0.0 && matches > 0) break;
+            // Only an order whose every interval matches without deviation cannot be bettered (one
+            // that matches nothing, or fewer, has no deviation either).
+            if (sum == 0.0 && matches == int64_t{count} * (count - 1)) break;
         }
         try {
             Scale_Permutation::Next_Permutation(rest);
