@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "analysis/harmonicity.hpp"
@@ -63,15 +62,6 @@ void Set_Limits(int32_t low, int32_t high, int32_t last) {
     for (int32_t i = 2; i <= last; ++i) Harmonicity::Set_Exponent_Limits(i, low, high);
 }
 
-// The scale of the pitches given as degrees 1 .. n.
-Scale Scale_Of(std::initializer_list<Pitch> pitches) {
-    Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(pitches.size()));
-    int32_t k = 1;
-    for (const Pitch& p : pitches) list(k++) = p;
-    Scale s(1200);
-    Scale_Bounded::Set_From_Array(list, s);
-    return s;
-}
 
 // The number of full cancellation checks made by Work (one per 101 candidates).
 template <class Work>
@@ -139,7 +129,7 @@ TEST_F(Approximations, ExactRatioInTheBoxEndsItsSearch) {
     EXPECT_EQ(Approximated("45/32 3/2 2/1", Limit(13)), "1/1 45/32 3/2 2/1");
     // The exact 3/2 lies halfway through the odometer; its real image needs the whole box.
     Scale exact = Make("3/2");
-    Scale real = Scale_Of({Pitches::To_Float_Pitch(Pitches::Value("3/2"))});
+    Scale real = Scale_Text::Of({Pitches::To_Float_Pitch(Pitches::Value("3/2"))});
     Control_C::Enable();
     const int64_t exact_checks = Checks_Of([&] {
         SA::Approximate(exact, 0.0, 0.0, 13, Attribute::CENTS, false, false, false, false, 12.0);
@@ -284,7 +274,7 @@ TEST_F(Approximations, MouldTriesEachCommaUpDownAndOut) {
 }
 
 TEST_F(Approximations, SuperparticularSteps) {
-    Scale s = Scale_Of({Pitches::From_Float(1.1), Pitches::From_Float(0.99), Pitches::From_Float(0.99 * 1.26)});
+    Scale s = Scale_Text::Of({Pitches::From_Float(1.1), Pitches::From_Float(0.99), Pitches::From_Float(0.99 * 1.26)});
     SA::Superparticular_Steps(s);
     // 1.1 up, 0.9 down from 11/10, then 1.26 from 99/100: 5/4 rather than 4/3.
     EXPECT_EQ(Show(s), "1/1 11/10 99/100 99/80");

@@ -4,6 +4,7 @@
 // decimals).
 #pragma once
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ inline Scale_Bounded::Scale Make(const std::string& degrees, int32_t max = 1200)
     const std::vector<std::string> words = Words(degrees);
     Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(words.size()));
     for (size_t k = 0; k < words.size(); ++k) list(static_cast<int32_t>(k + 1)) = Pitches::Value(words[k]);
+    Scale_Bounded::Scale s(max);
+    Scale_Bounded::Set_From_Array(list, s);
+    return s;
+}
+
+// The scale of the pitches given as degrees 1 .. n.
+inline Scale_Bounded::Scale Of(std::initializer_list<Pitches::Pitch> pitches, int32_t max = 1200) {
+    Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(pitches.size()));
+    int32_t k = 1;
+    for (const Pitches::Pitch& p : pitches) list(k++) = p;
     Scale_Bounded::Scale s(max);
     Scale_Bounded::Set_From_Array(list, s);
     return s;
