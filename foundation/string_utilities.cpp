@@ -329,6 +329,12 @@ std::string Replace_Pattern(Text_View pattern, Text_View replacement, Text_View 
 // ---- Scanners ----------------------------------------------------------------------------------
 
 int Index_Char(char c, Text_View text, bool case_sensitive, bool forward) {
+    // A character that has no case is found by the library's search.
+    if (case_sensitive || !Is_Letter(c)) {
+        const std::string_view chars = text.Chars();
+        const size_t at = forward ? chars.find(c) : chars.rfind(c);
+        return at == std::string_view::npos ? 0 : text.First() + static_cast<int>(at);
+    }
     return Index_If(text, forward, [&](char x) { return Same(x, c, case_sensitive); });
 }
 

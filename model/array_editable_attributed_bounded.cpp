@@ -14,10 +14,10 @@ namespace Array_Editable_Attributed_Bounded {
 using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
-Line_Source::Line_Source(const std::string& name) { stream_.open(name, std::ios::in | std::ios::binary); }
+Line_Source::Line_Source(const std::string& name) : file_(name) {}
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece(stream_)) {
+    while (auto piece = pieces_.Next_Piece(file_.In())) {
         if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
         return std::move(piece->text);
     }

@@ -11,13 +11,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/errors.hpp"
+#include "foundation/input_file.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/text.hpp"
 
@@ -31,14 +31,14 @@ class Line_Source {
 public:
     // Opens the named file; Is_Open tells whether that worked.
     explicit Line_Source(const std::string& name);
-    bool Is_Open() const { return stream_.is_open(); }
+    bool Is_Open() const { return file_.Is_Open(); }
     // The next piece of at most 256 characters that is not a comment line; nothing at the end.
     std::optional<std::string> Next_Data_Line();
     // The next data line that holds more than white space; nothing at the end.
     std::optional<std::string> Next_Item_Line();
 
 private:
-    std::ifstream stream_;
+    Input_File::Stream file_;
     Parameter_Input::Piece_Reader pieces_;
 };
 
@@ -86,6 +86,25 @@ struct Attributed_File {
         Line_Source source(name);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
         Take_Header(source, h, 95);
+        return Take_Items(source, capacity, store);
+    }
+
+    // Both passes over one opening of the file: the header as Read_Header reads it (its errors
+    // included), then Accept (H), which may refuse the header with an error of its own that
+    // passes unchanged, then the items as Read_Items reads them (INVALID_FILE_DATA point 95).
+    static Items_Read Read_File(const std::string& name, Header& h, int32_t capacity,
+                                const std::function<void(const Header&)>& accept,
+                                const std::function<void(int32_t, Text_View)>& store) {
+        Line_Source source(name);
+        if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
+        Take_Header(source, h, 129);
+        accept(h);
+        return Take_Items(source, capacity, store);
+    }
+
+private:
+    static Items_Read Take_Items(Line_Source& source, int32_t capacity,
+                                 const std::function<void(int32_t, Text_View)>& store) {
         int32_t count = 0;
         while (std::optional<std::string> line = source.Next_Item_Line()) {
             if (count == capacity) return {count, false};
@@ -95,7 +114,6 @@ struct Attributed_File {
         return {count, true};
     }
 
-private:
     // Runs Step; any named error but a device error becomes INVALID_FILE_DATA of point Number.
     template <class Step>
     static void Guarded(int number, Step step) {

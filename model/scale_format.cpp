@@ -14,12 +14,10 @@ namespace {
 // written (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
 int Copy_At(Text_View source, Text& line, int start) {
     if (start < line.First()) throw CONSTRAINT_ERROR();
-    int last = start - 1;
-    for (char c : source.Chars()) {
-        if (last + 1 > line.Last()) break;
-        line(++last) = c;
-    }
-    return last;
+    const std::string_view chars = source.Chars();
+    const size_t n = std::min(chars.size(), static_cast<size_t>(std::max(0, line.Last() - start + 1)));
+    std::copy_n(chars.data(), n, line.chars.begin() + (start - line.First()));
+    return start - 1 + static_cast<int>(n);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/scale_math.hpp"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -443,8 +444,16 @@ double Leading_Real(const std::string& s, size_t synthetic) {
             typed_digit = ignored;
         }
     }
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const double value = strtod_l(numeral.c_str(), nullptr, c_locale);
+    // The library's correctly rounded reader; the C one for what it leaves (values beyond the
+    // range of doubles, which the C reader rounds to infinity or zero).
+    const char* first = numeral.data() + (numeral[0] == '+' ? 1 : 0);
+    const char* last = numeral.data() + numeral.size();
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec != std::errc() || read.ptr != last) {
+        static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        value = strtod_l(numeral.c_str(), nullptr, c_locale);
+    }
     if (!std::isfinite(value)) fail();
     return value;
 }
