@@ -118,8 +118,8 @@ char* Write_Small(double x, int aft, char* first) {
     return out;
 }
 
-// The image written into [First, Limit); the end of the text, or nullptr when it does not fit.
-// Limit - First must leave room for one digit more than the image has.
+// The image written into [First, Limit); the end of the text. Limit - First must leave room for
+// one digit more than the image has.
 char* Write(double x, int aft, char* first, char* limit) {
     if (char* last = Write_Small(x, aft, first)) return last;
     // The C++ conversion is exact and rounds exact ties to even; ties are written with the one
@@ -127,7 +127,6 @@ char* Write(double x, int aft, char* first, char* limit) {
     const bool tie = Is_Tie(x, aft);
     const std::to_chars_result written =
         std::to_chars(first, limit - 1, x, std::chars_format::fixed, tie ? aft + 1 : aft);
-    if (written.ec != std::errc()) return nullptr;
     char* last = written.ptr;
     if (tie) {
         --last;  // the 5
@@ -144,16 +143,13 @@ char* Write(double x, int aft, char* first, char* limit) {
 
 }  // namespace
 
+char* Write_Fixed(double x, int aft, char* out) { return Write(x, aft, out, out + Fixed_Capacity(aft)); }
+
 std::string Fixed(double x, int aft) {
-    // The sign, 309 integer digits, the point, Aft decimals and a carry digit.
-    char buffer[400];
-    if (aft <= 64) {
-        char* last = Write(x, aft, buffer, buffer + sizeof buffer);
-        return std::string(buffer, last);
-    }
-    std::vector<char> large(static_cast<size_t>(aft) + 320);
-    char* last = Write(x, aft, large.data(), large.data() + large.size());
-    return std::string(large.data(), last);
+    char buffer[Fixed_Capacity(64)];
+    if (aft <= 64) return std::string(buffer, Write_Fixed(x, aft, buffer));
+    std::vector<char> large(static_cast<size_t>(Fixed_Capacity(aft)));
+    return std::string(large.data(), Write_Fixed(x, aft, large.data()));
 }
 
 }  // namespace Decimal_Image

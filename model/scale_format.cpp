@@ -1,6 +1,7 @@
 #include "model/scale_format.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "foundation/string_utilities.hpp"
@@ -32,9 +33,14 @@ int Put_Degree(int32_t d, Text& line) {
         line(first + 2) = static_cast<char>('0' + (d < 0 ? -d : d));
         after = first + 3;
     } else {
-        const std::string image = (d >= 0 ? " " : "") + std::to_string(d);
-        if (static_cast<int>(image.size()) >= line.Length()) throw CONSTRAINT_ERROR();
-        after = String_Utilities::Put_Integer(d, line) + 1;
+        // The image with a leading blank when not negative, as Put_Integer writes it.
+        char image[16] = {' '};
+        const char* const end = std::to_chars(image + 1, image + sizeof image, d).ptr;
+        const char* const start = d >= 0 ? image : image + 1;
+        const int length = static_cast<int>(end - start);
+        if (length >= line.Length()) throw CONSTRAINT_ERROR();
+        std::copy(start, end, line.chars.begin());
+        after = first + length;
     }
     line(after) = ':';
     if (after < first + 4) {
