@@ -94,26 +94,36 @@ char* Write_Small(double x, int aft, char* first) {
     }
     if (scaled >> 64 != 0) return nullptr;
 
+    // The digits of Scaled, right-aligned, with leading zeros up to Aft + 1 digits.
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(scaled)).ptr;
-    int count = static_cast<int>(end - digits);
+    char* const digits_end = digits + sizeof digits;
+    char* p = digits_end;
+    uint64_t v = static_cast<uint64_t>(scaled);
+    for (; v >= 100; v /= 100) {
+        const char* pair = Pairs + 2 * (v % 100);
+        *--p = pair[1];
+        *--p = pair[0];
+    }
+    if (v >= 10) {
+        *--p = Pairs[2 * v + 1];
+        *--p = Pairs[2 * v];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (digits_end - p < aft + 1) *--p = '0';
+
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
     if ((bits >> 63) != 0 && x != 0.0) *out++ = '-';
-    if (count <= aft) {  // leading zeros up to one integer digit
-        *out++ = '0';
-        if (aft > 0) *out++ = '.';
-        for (int k = count; k < aft; ++k) *out++ = '0';
-        std::memcpy(out, digits, static_cast<size_t>(count));
-        return out + count;
-    }
-    const int integer_digits = count - aft;
-    std::memcpy(out, digits, static_cast<size_t>(integer_digits));
-    out += integer_digits;
+    const char* const point = digits_end - aft;
+    while (p < point) *out++ = *p++;
     if (aft > 0) {
         *out++ = '.';
-        std::memcpy(out, digits + integer_digits, static_cast<size_t>(aft));
-        out += aft;
+        while (p < digits_end) *out++ = *p++;
     }
     return out;
 }

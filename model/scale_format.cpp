@@ -59,16 +59,19 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;
     const int centre = start + width / 2;
-    const int last = Copy_At(Scale_Math::Cents_Image(size, decimals, unit), line, start);
-    const int dot = String_Utilities::Index_Char('.', line.View().Slice(start, last));
-    if (dot == 0) return last;
+    const std::string image = Scale_Math::Cents_Image(size, decimals, unit);
+    const int last = Copy_At(image, line, start);
+    // The point within what was written, which moves to the centre.
+    const std::string_view written = std::string_view(image).substr(0, static_cast<size_t>(std::max(0, last - start + 1)));
+    const size_t point = written.find('.');
+    if (point == std::string_view::npos) return last;
+    const int dot = start + static_cast<int>(point);
     const int moved_start = std::max(centre + start - dot, start);
     if (moved_start == start) return last;
     const int new_last = last + moved_start - start;
     if (new_last > line.Last()) throw CONSTRAINT_ERROR();
-    const std::string image = line.View().Slice(start, last).Str();
     for (int i = start; i < moved_start; ++i) line(i) = ' ';
-    Copy_At(image, line, moved_start);
+    Copy_At(Text_View(written), line, moved_start);
     return new_last;
 }
 
