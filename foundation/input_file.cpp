@@ -4,33 +4,52 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ios>
+#include <cstring>
+
+#include "foundation/errors.hpp"
 
 namespace Input_File {
 
-Stream::Stream(const std::string& name) : stream_(&buffer_) {
+Stream::Stream(const std::string& name) {
     do {
-        buffer_.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (buffer_.fd < 0 && errno == EINTR);
-    if (buffer_.fd < 0) stream_.setstate(std::ios::failbit);
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
 }
 
 Stream::~Stream() {
-    if (buffer_.fd >= 0) ::close(buffer_.fd);
+    if (fd_ >= 0) ::close(fd_);
 }
 
-Stream::Buffer::int_type Stream::Buffer::underflow() {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (fd < 0) return traits_type::eof();
+bool Stream::Fill() {
+    if (fd_ < 0 || at_end_) return false;
     ssize_t count;
     do {
-        count = ::read(fd, bytes, sizeof bytes);
+        count = ::read(fd_, bytes_, sizeof bytes_);
     } while (count < 0 && errno == EINTR);
-    // The stream turns an exception of its buffer into its badbit.
-    if (count < 0) throw std::ios_base::failure("read failed");
-    if (count == 0) return traits_type::eof();
-    setg(bytes, bytes, bytes + count);
-    return traits_type::to_int_type(*gptr());
+    if (count < 0) throw DEVICE_ERROR();
+    next_ = 0;
+    end_ = static_cast<size_t>(count);
+    at_end_ = count == 0;
+    return count > 0;
+}
+
+bool Stream::Read_Line(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (next_ == end_ && !Fill()) return any;
+        any = true;
+        const char* const start = bytes_ + next_;
+        const void* const lf = std::memchr(start, '\n', end_ - next_);
+        if (lf != nullptr) {
+            const size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);
+            line.append(start, length);
+            next_ += length + 1;
+            return true;
+        }
+        line.append(start, end_ - next_);
+        next_ = end_;
+    }
 }
 
 }  // namespace Input_File

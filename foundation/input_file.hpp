@@ -1,11 +1,9 @@
-// A file opened for reading with the host's open and read through one buffer of its own, as a
-// std::istream: what std::ifstream gives, without the C library's FILE and its allocations, for
-// readers that open many small files (the scale files of a directory). A failed read sets the
-// stream's badbit, as it does for std::ifstream.
+// A file opened for reading with the host's open and read line by line through one buffer of its
+// own: what std::ifstream and std::getline give, without the C library's FILE, its allocations
+// and the stream's machinery, for readers that open many small files (the scale files of a
+// directory).
 #pragma once
 
-#include <istream>
-#include <streambuf>
 #include <string>
 
 namespace Input_File {
@@ -18,17 +16,20 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    bool Is_Open() const { return buffer_.fd >= 0; }
-    std::istream& In() { return stream_; }
+    bool Is_Open() const { return fd_ >= 0; }
+    // The next line without its LF into Line, as std::getline reads it: false at the end of the
+    // file (a last line without LF still counts). DEVICE_ERROR when reading fails.
+    bool Read_Line(std::string& line);
 
 private:
-    struct Buffer final : std::streambuf {
-        int fd = -1;
-        char bytes[8192];
-        int_type underflow() override;
-    };
-    Buffer buffer_;
-    std::istream stream_;
+    // Refills the buffer; false at the end of the file.
+    bool Fill();
+
+    int fd_ = -1;
+    bool at_end_ = false;
+    size_t next_ = 0;  // the first unread byte of the buffer
+    size_t end_ = 0;   // the end of what the buffer holds
+    char bytes_[8192];
 };
 
 }  // namespace Input_File

@@ -18,18 +18,23 @@ void Close_File(File_Type& file) {
 }
 
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
-    constexpr size_t capacity = Line_Capacity;
-    if (continuing_) {
-        Piece piece{rest_.substr(0, capacity), false};
-        rest_.erase(0, capacity);
-        continuing_ = !rest_.empty();
-        return piece;
-    }
-    std::string line;
-    if (!std::getline(stream, line)) {
+    return Next_Piece_Of([&stream](std::string& line) {
+        if (std::getline(stream, line)) return true;
         if (stream.bad()) throw DEVICE_ERROR();
-        return std::nullopt;
-    }
+        return false;
+    });
+}
+
+Piece_Reader::Piece Piece_Reader::Rest() {
+    constexpr size_t capacity = Line_Capacity;
+    Piece piece{rest_.substr(0, capacity), false};
+    rest_.erase(0, capacity);
+    continuing_ = !rest_.empty();
+    return piece;
+}
+
+Piece_Reader::Piece Piece_Reader::Cut(std::string line) {
+    constexpr size_t capacity = Line_Capacity;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > capacity) {
         rest_ = line.substr(capacity);

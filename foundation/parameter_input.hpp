@@ -31,8 +31,21 @@ public:
     }
     // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails.
     std::optional<Piece> Next_Piece(std::istream& stream);
+    // The same of the lines that Read_Line (std::string& line) gives, which is false at the end.
+    template <class Read_Line>
+    std::optional<Piece> Next_Piece_Of(Read_Line read_line) {
+        if (continuing_) return Rest();
+        std::string line;
+        if (!read_line(line)) return std::nullopt;
+        return Cut(std::move(line));
+    }
 
 private:
+    // The next piece of a long line.
+    Piece Rest();
+    // The first piece of a line; a final CR goes.
+    Piece Cut(std::string line);
+
     std::string rest_;  // what is left of a line longer than one piece
     bool continuing_ = false;
 };

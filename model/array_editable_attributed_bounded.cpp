@@ -17,7 +17,7 @@ using Persist_Exceptions::OPEN_ERROR;
 Line_Source::Line_Source(const std::string& name) : file_(name) {}
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece(file_.In())) {
+    while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return file_.Read_Line(line); })) {
         if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
         return std::move(piece->text);
     }
