@@ -13,18 +13,28 @@ namespace {
 // True when X with Aft decimals lies exactly half-way between two images. |X| = M * 2**E with M
 // odd; then X * 10**Aft = M * 5**Aft * 2**(E + Aft), whose fraction is exactly one half when
 // E + Aft = -1 and zero or no half otherwise.
-bool Is_Tie(double x, int aft) {
+// |X| = M * 2**E exactly, M below 2**53; and the sign bit (set for -0.0 too).
+struct Binary {
+    uint64_t m;
+    int e;
+    bool sign;
+};
+
+Binary Binary_Of(double x) {
     const uint64_t bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-    int e = -1074;
+    Binary b{bits & ((uint64_t{1} << 52) - 1), -1074, (bits >> 63) != 0};
     if (biased != 0) {
-        m |= uint64_t{1} << 52;
-        e = biased - 1075;
+        b.m |= uint64_t{1} << 52;
+        b.e = biased - 1075;
     }
-    if (m == 0) return false;
-    e += std::countr_zero(m);
-    return e == -(aft + 1);
+    return b;
+}
+
+bool Is_Tie(double x, int aft) {
+    const Binary b = Binary_Of(x);
+    if (b.m == 0) return false;
+    return b.e + std::countr_zero(b.m) == -(aft + 1);
 }
 
 // Adds one unit in the last place of the digits of Image (behind an optional "-", across a
@@ -72,15 +82,9 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
 char* Write_Small(double x, int aft, char* first) {
     if (aft > 19) return nullptr;
     using Wide = unsigned __int128;
-    const uint64_t bits = std::bit_cast<uint64_t>(x);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-    int e = -1074;
-    if (biased != 0) {
-        m |= uint64_t{1} << 52;
-        e = biased - 1075;
-    }
-    const Wide product = Wide{m} * Powers_Of_Ten[aft];  // below 2**117
+    const Binary b = Binary_Of(x);
+    const int e = b.e;
+    const Wide product = Wide{b.m} * Powers_Of_Ten[aft];  // below 2**117
     Wide scaled;                                       // |X| * 10**Aft, rounded
     if (e >= 0) {
         if (e > 10) return nullptr;
@@ -118,7 +122,7 @@ char* Write_Small(double x, int aft, char* first) {
 
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
-    if ((bits >> 63) != 0 && x != 0.0) *out++ = '-';
+    if (b.sign && x != 0.0) *out++ = '-';
     const char* const point = digits_end - aft;
     while (p < point) *out++ = *p++;
     if (aft > 0) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
+#include <stdexcept>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -66,6 +67,36 @@ struct Piped_Terminal : Terminal_Streams {
     }
     std::string Output() { return Contents(output); }
     std::string Errors() { return Contents(errors); }
+};
+
+// A pseudo-terminal of the given size: Screen is the program's side, Shown what reached the
+// other side so far.
+struct Pseudo_Terminal {
+    int master = -1;
+    std::FILE* screen = nullptr;
+
+    Pseudo_Terminal(int columns, int rows) {
+        int slave = -1;
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
+        screen = fdopen(slave, "w");
+        if (screen == nullptr) throw std::runtime_error("fdopen");
+    }
+    ~Pseudo_Terminal() {
+        std::fclose(screen);
+        close(master);
+    }
+    std::string Shown() {
+        std::fflush(screen);
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        std::string shown;
+        char chunk[512];
+        ssize_t count;
+        while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+        return shown;
+    }
 };
 
 }  // namespace
@@ -204,16 +235,9 @@ TEST(ConsoleTerminalBackEnd, LeaveAsksTheProgramToEnd) {
 }
 
 TEST(ConsoleTerminalBackEnd, OnATerminalPagesFollowItsSizeAndRedLinesAreMarked) {
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_col = 40;
-    size.ws_row = 5;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    std::FILE* screen = fdopen(slave, "w");
-    ASSERT_NE(screen, nullptr);
+    Pseudo_Terminal tty(40, 5);
     {
-        Piped_Terminal pipe("\nq\n", screen);
+        Piped_Terminal pipe("\nq\n", tty.screen);
         EXPECT_EQ(swi::Line_Width(), 40);
         EXPECT_EQ(swi::Page_Lines(), 5);
         swi::Set_Paging(true);
@@ -227,48 +251,27 @@ TEST(ConsoleTerminalBackEnd, OnATerminalPagesFollowItsSizeAndRedLinesAreMarked) 
         EXPECT_EQ(pipe.Errors(),
                   "Press Enter to continue ... (q = quit) \nPress Enter to continue ... (q = quit) \n");
     }
-    std::fflush(screen);
-    fcntl(master, F_SETFL, O_NONBLOCK);
-    std::string shown;
-    char chunk[512];
-    ssize_t count;
-    while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+    const std::string shown = tty.Shown();
     EXPECT_NE(shown.find("\033[31mred line\033[0m"), std::string::npos) << shown;
     EXPECT_NE(shown.find("asks first"), std::string::npos);
     EXPECT_EQ(shown.find("asks again"), std::string::npos);
-    std::fclose(screen);
-    close(master);
 }
 
 // The pager's question comes after the lines of the page it ends, on a terminal that shows
 // output and status line together.
 TEST(ConsoleTerminalBackEnd, OutputIsWrittenBeforeThePagerAsks) {
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_col = 40;
-    size.ws_row = 4;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    std::FILE* screen = fdopen(slave, "w");
-    ASSERT_NE(screen, nullptr);
+    Pseudo_Terminal tty(40, 4);
     {
-        Piped_Terminal pipe("\n", screen, screen);
+        Piped_Terminal pipe("\n", tty.screen, tty.screen);
         swi::Set_Paging(true);
         swi::Begin_Output(false);
         for (int i = 1; i <= 3; ++i) swi::Put_Line("line " + std::to_string(i));
         swi::Put_Line("next page");  // the page is full: the pager asks first
         swi::End_Output();
     }
-    std::fflush(screen);
-    fcntl(master, F_SETFL, O_NONBLOCK);
-    std::string shown;
-    char chunk[512];
-    ssize_t count;
-    while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+    const std::string shown = tty.Shown();
     const size_t question = shown.find("Press Enter to continue");
     ASSERT_NE(question, std::string::npos) << shown;
     EXPECT_LT(shown.find("line 3"), question) << shown;
     EXPECT_GT(shown.find("next page"), question) << shown;
-    std::fclose(screen);
-    close(master);
 }
