@@ -1,10 +1,13 @@
 #include "analysis/scale_intervals.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
+#include "model/scale_utilities.hpp"
 
 namespace Scale_Intervals {
 
@@ -12,26 +15,18 @@ using namespace Scale_Bounded;
 
 namespace {
 
-// Enters V (met in class K) into the first Used entries of Table; returns the new count.
-int32_t Enter(std::span<Interval_Class> table, int32_t used, const Pitch& v, int32_t k) {
-    int32_t place = used;
-    for (int32_t e = 0; e < used; ++e) {
-        Interval_Class& entry = table[static_cast<size_t>(e)];
-        if (Pitches::Equal(entry.Size, v)) {
-            ++entry.Count;
-            if (entry.Class != k) entry.Class = 0;
-            return used;
-        }
-        if (entry.Size.Ratio() > v.Ratio()) {
-            place = e;
-            break;
-        }
-    }
-    if (used >= static_cast<int32_t>(table.size())) throw CONSTRAINT_ERROR();
-    for (int32_t e = used; e > place; --e) table[static_cast<size_t>(e)] = table[static_cast<size_t>(e - 1)];
-    table[static_cast<size_t>(place)] = Interval_Class{1, v, k};
-    return used + 1;
-}
+// One interval met while filling a table: its ratio, its class and its lower degree. The order in
+// which the intervals are met is the order of (class, degree).
+struct Met_Interval {
+    double ratio;
+    int32_t k;
+    int32_t d;
+};
+
+// Two neighbouring ratios (Low <= High) so far apart that no pitch of the higher one's side can
+// equal one of the lower one's side: Pitches::Equal needs a distance below 1.0e-7 times the
+// ratio, and the margin covers the rounding of that comparison.
+bool Apart(double low, double high) { return high - low >= std::abs(high) * 1.0e-7 * (1.0 + 1.0e-6); }
 
 // The number of sizes of class K over all degrees.
 int32_t Class_Sizes(const Scale& s, int32_t k, std::vector<Interval_Class>& table) {
@@ -41,6 +36,12 @@ int32_t Class_Sizes(const Scale& s, int32_t k, std::vector<Interval_Class>& tabl
 
 }  // namespace
 
+// The table is built as if each interval were entered into it in the order met: it joins the
+// first entry (in ascending order) that it equals, or goes in before the first entry of a larger
+// ratio. The intervals are sorted by ratio and cut into runs wherever two neighbours are Apart;
+// an entry of one run can neither equal an interval of another run nor stop its walk before the
+// run's own entries, so each run is entered on its own, in the order met, and the runs' entries
+// follow each other in ascending order. This keeps the rules of the walk at the cost of a sort.
 int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Class> table, bool within_period) {
     const int32_t n = s.Count();
     if (n < 2) return 0;
@@ -55,13 +56,50 @@ int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Clas
     const int32_t highest = k == -1 ? 2 * n - 2 : k == -2 ? 2 * n - 1 : Checked::Add(n, k) - 1;
     std::vector<Pitch> p(static_cast<size_t>(highest + 1));
     for (int32_t d = 0; d <= highest; ++d) p[static_cast<size_t>(d)] = Pitch_Of(s, d);
+    auto interval = [&](const Met_Interval& m) {
+        return Pitches::Divide(p[static_cast<size_t>(m.d + m.k)], p[static_cast<size_t>(m.d)]);
+    };
 
-    int32_t used = 0;
+    std::vector<Met_Interval> met;
+    met.reserve(static_cast<size_t>(last_class - first_class + 1) * static_cast<size_t>(n));
     for (int32_t c = first_class; c <= last_class; ++c) {
         const int32_t last_lower = within_period ? n - c : n - 1;
-        for (int32_t d = 0; d <= last_lower; ++d)
-            used = Enter(table, used, Pitches::Divide(p[static_cast<size_t>(d + c)], p[static_cast<size_t>(d)]), c);
+        for (int32_t d = 0; d <= last_lower; ++d) {
+            Met_Interval m{0.0, c, d};
+            m.ratio = interval(m).Ratio();
+            met.push_back(m);
+        }
         if (k < 0) Control_C::Check_Break_Sometimes();
+    }
+    auto earlier = [](const Met_Interval& a, const Met_Interval& b) { return a.k != b.k ? a.k < b.k : a.d < b.d; };
+    std::sort(met.begin(), met.end(), [&](const Met_Interval& a, const Met_Interval& b) {
+        return a.ratio != b.ratio ? a.ratio < b.ratio : earlier(a, b);
+    });
+
+    int32_t used = 0;
+    std::vector<Interval_Class> run_entries;
+    for (size_t first = 0; first < met.size();) {
+        size_t end = first + 1;
+        while (end < met.size() && !Apart(met[end - 1].ratio, met[end].ratio)) ++end;
+        run_entries.clear();
+        if (end - first > 1) std::sort(met.begin() + static_cast<std::ptrdiff_t>(first),
+                                       met.begin() + static_cast<std::ptrdiff_t>(end), earlier);
+        for (size_t i = first; i < end; ++i) {
+            const Pitch v = interval(met[i]);
+            auto place = run_entries.begin();
+            for (; place != run_entries.end(); ++place) {
+                if (Pitches::Equal(place->Size, v) || place->Size.Ratio() > v.Ratio()) break;
+            }
+            if (place != run_entries.end() && Pitches::Equal(place->Size, v)) {
+                ++place->Count;
+                if (place->Class != met[i].k) place->Class = 0;
+            } else {
+                run_entries.insert(place, Interval_Class{1, v, met[i].k});
+            }
+        }
+        if (used + run_entries.size() > table.size()) throw CONSTRAINT_ERROR();
+        for (const Interval_Class& entry : run_entries) table[static_cast<size_t>(used++)] = entry;
+        first = end;
     }
     return used;
 }
@@ -133,6 +171,115 @@ Pitch Myhill_Chroma(const Scale& s) {
     std::vector<Interval_Class> steps;
     Class_Sizes(s, 1, steps);
     return Pitches::Divide(steps[1].Size, steps[0].Size);
+}
+
+void Interval_Matrix(const Scale& s, Indexed_Matrix<double>& matrix) {
+    if (matrix.Row_Count() == 0 || matrix.Column_Count() == 0) return;
+    // The sizes of every degree the matrix reaches, computed once.
+    const int64_t low = std::min<int64_t>(matrix.First_Row(), int64_t{matrix.First_Row()} + matrix.First_Column());
+    const int64_t high = std::max<int64_t>(matrix.Last_Row(), int64_t{matrix.Last_Row()} + matrix.Last_Column());
+    if (low < INT32_MIN || high > INT32_MAX) throw CONSTRAINT_ERROR();
+    std::vector<double> o(static_cast<size_t>(high - low + 1));
+    for (int64_t d = low; d <= high; ++d) o[static_cast<size_t>(d - low)] = Octaves_Of(s, static_cast<int32_t>(d));
+    for (int32_t i = matrix.First_Row(); i <= matrix.Last_Row(); ++i)
+        for (int32_t k = matrix.First_Column(); k <= matrix.Last_Column(); ++k)
+            matrix(i, k) = o[static_cast<size_t>(int64_t{i} + k - low)] - o[static_cast<size_t>(i - low)];
+}
+
+void Interval_Differences(const Scale& s, Scale& result, int32_t limit) {
+    const int32_t capacity = result.Max();
+    limit = limit == 0 ? capacity : std::min(capacity, limit);
+    Clear(result);
+    const int32_t n = s.Count();
+    std::vector<Interval_Class> table;
+    for (int32_t k = 1; k <= n - 1; ++k) {
+        const int32_t count = Class_Sizes(s, k, table);
+        for (int32_t j = 1; j < count; ++j) {
+            const Pitch d = Pitches::Divide(table[static_cast<size_t>(j)].Size, table[static_cast<size_t>(j - 1)].Size);
+            const int32_t length = result.Count();
+            int32_t place = length + 1;
+            bool known = false;
+            for (int32_t i = 1; i <= length; ++i) {
+                const Pitch degree = Pitch_Of(result, i);
+                if (Pitches::Equal(degree, d)) {
+                    known = true;
+                    break;
+                }
+                if (Pitches::Greater(degree, d)) {
+                    place = i;
+                    break;
+                }
+            }
+            if (known) continue;
+            if (length < limit) {
+                Insert(result, place, d);
+            } else if (place == limit) {
+                Set_Pitch(result, limit, d);
+            } else if (place < limit) {
+                Delete(result, limit);
+                Insert(result, place, d);
+            }
+        }
+        Control_C::Check_Break_Sometimes();
+    }
+}
+
+void Comma_List(const Scale& s, Scale& result) {
+    if (!Is_Rational(s)) throw ARGUMENT_ERROR(Raise_Point("scale_intervals", 402));
+    Clear(result);
+    const int32_t n = s.Count();
+    if (n < 3) return;
+    const Pitch smallest = Smallest_Interval(s).Interval;
+    const Pitch_Array a = To_Array(s);
+    // Appends C when it is a new comma; true when Result is full.
+    auto enter = [&](const Pitch& c) {
+        if (result.Count() >= result.Max()) return true;
+        if (Pitches::Less(c, smallest) && !Pitches::Is_Unison(c) && !Contains(c, result)) Append(result, c);
+        return result.Count() >= result.Max();
+    };
+    for (int32_t p = 1; p <= n - 2; ++p) {
+        const Pitch& x = a(p);
+        for (int32_t q = p + 1; q <= n - 1; ++q) {
+            const Pitch& y = a(q);
+            for (int32_t r = q + 1; r <= n; ++r) {
+                Control_C::Check_Break_Sometimes();
+                const Pitch& z = a(r);
+                if (enter(Pitches::Ascending(Pitches::Divide(Pitches::Multiply(x, y), z))) ||
+                    enter(Pitches::Ascending(Pitches::Divide(Pitches::Multiply(x, x), z)))) {
+                    Sort(result);
+                    return;
+                }
+            }
+        }
+    }
+    Sort(result);
+}
+
+Statistics Step_Statistics(const Scale& s) {
+    const int32_t n = s.Count();
+    if (n == 0) return {};
+    try {
+        const double mean = Period_Octaves(s) / n;
+        const Pitch_Array steps = Scale_Utilities::Step_Sizes(s);
+        double e2 = 0.0, e3 = 0.0, e4 = 0.0;
+        for (int32_t i = steps.First(); i <= steps.Last(); ++i) {
+            const double ratio = steps(i).Ratio();
+            if (!(ratio > 0.0)) return {};
+            const double e = mean - std::log2(ratio);
+            e2 += e * e;
+            e3 += e * e * e;
+            e4 += e * e * e * e;
+        }
+        const double deviation = std::sqrt(e2 / n);
+        if (!std::isfinite(deviation)) return {};
+        // One step, or steps of one size up to rounding: no spread to measure the shape of.
+        if (n == 1 || deviation < 1.0e-12) return {0.0, 0.0, -3.0};
+        const Statistics result{deviation, (e3 / n) / std::pow(deviation, 3), (e4 / n) / std::pow(deviation, 4) - 3.0};
+        if (!std::isfinite(result.Skewness) || !std::isfinite(result.Kurtosis)) return {};
+        return result;
+    } catch (const Orvel_Error&) {
+        return {};
+    }
 }
 
 }  // namespace Scale_Intervals

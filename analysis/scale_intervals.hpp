@@ -1,12 +1,16 @@
 // The interval structure of a scale: which interval sizes occur between its degrees, how often,
 // and in which interval classes (an interval of class k runs from a degree d to degree d + k),
-// with the measures and predicates built on that table.
+// with the measures and predicates built on that table. Degrees are any integers (whole periods
+// added or removed); sizes are in octaves; two pitches are equal by Pitches::Equal. Nothing keeps
+// state. The long computations call Control_C::Check_Break_Sometimes and can be cancelled.
+// SCALE_INTERVALS.ARGUMENT_ERROR is the module's error for arguments it cannot work with.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "foundation/errors.hpp"
+#include "foundation/indexed_array.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 
@@ -14,6 +18,10 @@ namespace Scale_Intervals {
 
 using Pitches::Pitch;
 using Scale_Bounded::Scale;
+
+// A scale or an argument that an analysis does not accept (a real pitch where exact ratios are
+// needed, a zero generator).
+ORVEL_ERROR(ARGUMENT_ERROR, "SCALE_INTERVALS.ARGUMENT_ERROR");
 
 // One size of an interval-class table.
 struct Interval_Class {
@@ -24,8 +32,12 @@ struct Interval_Class {
 
 // Fills Table (entry 1 is Table[0]) with the sizes of class K (K >= 0), of classes 1 .. n - 1
 // (K = -1) or 1 .. n (K = -2), ascending by ratio, each size once; returns the number of entries.
-// Within_Period counts only the intervals inside degrees 0 .. n. A scale of fewer than two notes
-// gives 0 and leaves Table alone. CONSTRAINT_ERROR for a class below -2 or a table too short.
+// The intervals are met class by class, from each lower degree 0 .. n - 1 in turn (0 .. n - K
+// with Within_Period, which counts only the intervals inside degrees 0 .. n); an interval joins
+// the first entry, in ascending order, that it equals or else is entered before the first entry
+// of a larger ratio, so an entry keeps the first interval met with its size. K = n gives the one
+// entry (n, the period, n). A scale of fewer than two notes gives 0 and leaves Table alone.
+// CONSTRAINT_ERROR for a class below -2 or a table too short for the sizes found.
 int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Class> table, bool within_period = false);
 // The class-1 table of all degrees into a table of at least two entries; the number of distinct
 // step sizes (0 for fewer than two notes).
@@ -43,6 +55,28 @@ Smallest_Result Smallest_Interval(const Scale& s);
 Pitch Smallest_Interval_Pitch(const Scale& s);
 // The largest step of degrees 0 .. n; 1/1 when no step is greater.
 Pitch Largest_Step(const Scale& s);
+
+// Element (i, k) := Octaves_Of (S, i + k) - Octaves_Of (S, i), the class-k interval from degree
+// i, for every row i and column k of the matrix's ranges.
+void Interval_Matrix(const Scale& s, Indexed_Matrix<double>& matrix);
+// Result := the ascending list of the smallest distinct ratios between neighbouring sizes of one
+// class (classes 1 .. n - 1), at most Limit of them (the capacity of Result when Limit is 0 or
+// above it).
+void Interval_Differences(const Scale& s, Scale& result, int32_t limit);
+// Result := the small intervals implied by an exact scale, sorted: for every three degrees
+// X < Y < Z of 1 .. n (by position), X Y / Z and X X / Z taken upward, when smaller than the
+// smallest interval of the scale, not the unison and not met before; the search stops when Result
+// is full. ARGUMENT_ERROR "scale_intervals:402" for a scale with a real pitch.
+void Comma_List(const Scale& s, Scale& result);
+
+struct Statistics {
+    double Deviation = 0.0;  // the standard deviation of the steps, octaves
+    double Skewness = 0.0;   // of the mean minus each step: the opposite sign of the steps' skewness
+    double Kurtosis = 0.0;   // excess kurtosis
+};
+// The moments of the steps. An empty scale, or any failure, gives (0, 0, 0); one step, or steps
+// of one size (a deviation below 1.0e-12 octave), give (0, 0, -3).
+Statistics Step_Statistics(const Scale& s);
 
 struct Myhill_Result {
     bool Myhill;  // every class 1 .. (n + 1) / 2 has exactly two sizes

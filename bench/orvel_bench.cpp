@@ -274,19 +274,26 @@ struct Null_Streams {
     int input = open("/dev/null", O_RDONLY);
 };
 
+// The terminal of the session, writing to /dev/null.
+Terminal_Back_End::Terminal& Session_Terminal() {
+    static Null_Streams streams;
+    static Terminal_Back_End::Terminal terminal(streams.input, streams.output, streams.errors);
+    return terminal;
+}
+
 }  // namespace
 
 Session::Session() {
-    static Null_Streams streams;
-    static Terminal_Back_End::Terminal terminal(streams.input, streams.output, streams.errors);
     setenv("ORVEL_HOME", Home().c_str(), 1);
-    Scale_Win_Interface::Install_Front_End(&terminal);
+    Scale_Win_Interface::Install_Front_End(&Session_Terminal());
     Scale_Callbacks::Initialize_Modules();
     Scale_Callbacks::Startup({}, false);
 }
 
 Session& Session::Get() {
     static Session session;
+    // Other cases install front ends of their own.
+    Scale_Win_Interface::Install_Front_End(&Session_Terminal());
     return session;
 }
 

@@ -87,10 +87,11 @@ bool Run_Or_Skip(benchmark::State& state, const Program_Run& run);
 // terminal back end writing its output to /dev/null.
 class Session {
 public:
-    // The session of the run, started on first use.
+    // The session of the run, started on first use; its terminal is installed again at every
+    // call, since other cases install front ends of their own.
     static Session& Get();
     // Makes the scale memories afresh with capacity Max_Scale_Size (what a start with that
-    // setting makes).
+    // setting makes). Cases that use the session set the capacity they need first.
     void Set_Capacity(int max_scale_size);
     // Executes one command line.
     void Run(const std::string& line);

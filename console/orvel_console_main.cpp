@@ -10,6 +10,7 @@
 
 #include "console/terminal_back_end.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_startup.hpp"
@@ -17,6 +18,7 @@
 #include "interpreter/version_strings.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "sound/scale_sound.hpp"
 
 namespace {
 
@@ -34,6 +36,7 @@ void Save_Settings() {
 int Run(const std::vector<std::string>& arguments) {
     Terminal_Back_End::Terminal& terminal = Terminal_Back_End::Install();
     Scale_Callbacks::Initialize_Modules();
+    Orvel_Intl::Bind_Text_Domains();
     // No toolkit runs here, so the usage text has no toolkit options.
     Scale_Callbacks::Startup(arguments, false);
     Globals::Clear_Change_Flags();
@@ -44,6 +47,8 @@ int Run(const std::vector<std::string>& arguments) {
         Globals::Clear_Change_Flags();
     }
     if (terminal.Quit_Requested()) Save_Settings();
+    // The shared MIDI output closes as after its last user: sounding notes are released.
+    Scale_Sound::Finalize();
     return 0;
 }
 

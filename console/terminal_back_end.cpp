@@ -218,9 +218,19 @@ void Terminal::Show_Status(std::string_view text, Status_Colours colours) {
     }
 }
 
+Message_Box_Hooks::Response Terminal::Show_Message_Box(const Message_Box_Hooks::Message_Box& box) {
+    End_Open_Status_Line();
+    std::string text = Message_Box_Hooks::Shown_Title(box) + ": " + box.message + "\n";
+    if (!box.help_text.empty()) text += box.help_text + "\n";
+    Write_Error_Stream(text);
+    return box.default_response;
+}
+
 Terminal& Install() {
     static Terminal terminal(STDIN_FILENO, stdout, stderr);
     Scale_Win_Interface::Install_Front_End(&terminal);
+    Message_Box_Hooks::Set_Box_Routine(
+        [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
     if (terminal.Interactive()) Catch_Break_Key();
     return terminal;
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/message_box_hooks.hpp"
 #include "interpreter/console_front_end.hpp"
 
 namespace Terminal_Back_End {
@@ -44,6 +45,9 @@ public:
     bool Quit_Requested() const { return quit_requested_; }
     bool End_Of_Input() const { return end_of_input_; }
     bool Interactive() const { return interactive_; }
+    // A message box of the layers below: its title, message and help text on the error stream;
+    // the answer is the box's default button.
+    Message_Box_Hooks::Response Show_Message_Box(const Message_Box_Hooks::Message_Box& box);
 
     // ---- Front_End ----
     void Append_Output(std::string_view text, bool red) override;
@@ -95,8 +99,8 @@ private:
     Scale_Win_Interface::Polled_Timer busy_timer_;
 };
 
-// Makes a terminal on standard input, output and error the console's front end; when it is
-// interactive, Ctrl+C becomes the break key. Called once by orvel-console at start-up; the
+// Makes a terminal on standard input, output and error the console's front end and the shower of
+// message boxes; when it is interactive, Ctrl+C becomes the break key. Called once by orvel-console at start-up; the
 // terminal lives until the program ends.
 Terminal& Install();
 

@@ -7,14 +7,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "foundation/errors.hpp"
+#include "foundation/indexed_array.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace Make_Scale {
 
 using Pitches::Pitch;
+using Scale_Bounded::Pitch_Array;
 using Scale_Bounded::Scale;
 
 // A parameter outside the generator's domain.
@@ -87,5 +91,211 @@ double Solve_Differential(Scale& s, int32_t n, const Pitch& period, int32_t clas
 // singular system; NO_SOLUTION when nothing could be solved.
 double Differential_Equal_Temperament(Scale& s, int32_t n, const Pitch& period, int32_t class_k,
                                       int32_t target_class, int32_t target);
+
+// ---- Chains of generators ---------------------------------------------------------------------
+//
+// A chain multiplies 1/1 by a generator again and again, each member reduced into the period
+// (its pitches are then kept in 1/1 .. Period). Down generators are taken downwards (the chain
+// divides by the generator), the others upwards. Variation multiplies the generator once per
+// member (1/1 for an ordinary chain): before each downward step and after each upward one.
+// The chains refuse a period that is not above 1/1 (a unison or lower period never brings a
+// member back into it).
+
+// The sorted chain of Size degrees: Down members below 1/1 and Size - Down - 1 above, then the
+// period. OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size or a period not
+// above 1/1.
+void Chain_Of_Generators(Scale& s, int32_t size, const Pitch& period, const Pitch& generator, int32_t down,
+                         const Pitch& variation);
+
+// The chain placed by a step count: chain member k is degree k * Steps (mod Size, one period
+// added or removed), so the degrees follow the chain and are not sorted. ARGUMENT_ERROR for
+// Down >= Size or a period not above 1/1; ILLEGAL_GENERATOR when Steps and Size have a common
+// divisor; OVERFLOW for Size above the capacity.
+void Linear_Temperament(Scale& s, int32_t size, const Pitch& period, int32_t steps, const Pitch& generator,
+                        int32_t down, const Pitch& variation);
+
+// Down pure generators below 1/1 and Up above it; the remaining Size - Down - Up generators of
+// the circle share the comma of Generator ** Size equally, so that the circle closes. Sorted.
+// OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size, Up >= Size,
+// Up = -Down, Down + Up >= Size or a period not above 1/1.
+void Two_Size_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator, int32_t down,
+                          int32_t up);
+
+// The entry of Fractions that takes an equal share of what the given fractions leave of the
+// circle's comma.
+inline constexpr double Comma_Share = 100000.0;
+// Generator j (j = 0 .. Size - 2) of the upward chain is tempered by Comma ** Fractions (j)
+// (Comma_Share: by the equal share, 0.0: pure); the last entry closes the circle and builds no
+// degree. The result is reduced into Period without duplicates. OVERFLOW for Size above the
+// capacity; ARGUMENT_ERROR for Size <= 1, Fractions not of Size entries or a period not above
+// 1/1.
+void Comma_Fraction_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                                const Pitch& comma, std::span<const double> fractions);
+
+// ---- Temperaments with beat conditions --------------------------------------------------------
+//
+// A beat is measured in units of the frequency of 1/1: a generator n/d from a lower pitch f to an
+// upper pitch g beats d g - n f. A beat 0.0 is a pure generator.
+
+// The chain of the exact generator n/d whose generator j (1 .. Size - 1; the first Down of them
+// downwards from the period, the others upwards from 1/1) beats Beats (j - 1). Sorted.
+// OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size, a generator that is
+// not exact, a period not above 1/1 or Beats not of Size - 1 entries.
+void Beating_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                         std::span<const double> beats, int32_t down);
+
+// The circle of Size generators near n/d that closes on Closing times a number of periods and
+// whose generator j beats Beats (j - 1) times one common unit: the chain and the unit solve one
+// linear system. Reduced into Period and sorted. OVERFLOW for Size above the capacity;
+// ARGUMENT_ERROR for Size < 2, a generator that is not exact, a period not above 1/1, Beats not
+// of Size entries or a singular system; COMPUTE_ERROR for another failure of the solution.
+void Equal_Beating_Temperament(Scale& s, int32_t size, const Pitch& period, const Pitch& generator,
+                               std::span<const double> beats, const Pitch& closing);
+
+
+// ---- Genera and combination products ----------------------------------------------------------
+//
+// Factors are pitches with any index range; exponents (and counts of factors) are parallel to
+// them, element 0 for the first factor. Products are exact while the factors are.
+
+// The Euler-Fokker genus of the first N factors: every product f1 ** k1 ... fN ** kN with
+// 0 <= ki <= Ei, sorted, the largest product the period. When the exponents of the exact
+// factors span more than 31 octaves, the whole genus is transposed down by some of the factors
+// (so one product is 1/1, and that one is left out; otherwise the product 1/1 is). N < 1 gives
+// the empty scale. ARGUMENT_ERROR for fewer than N factors or exponents or a negative exponent;
+// CONSTRAINT_ERROR when the number of products overflows; OVERFLOW beyond the capacity.
+void Euler_Fokker_Genus(Scale& s, int32_t n, const Pitch_Array& factors, std::span<const int32_t> exponents);
+
+// Every product of non-negative powers of the factors (not all zero) up to Upper, sorted.
+// COMPUTE_ERROR for a numeric failure; OVERFLOW beyond the capacity.
+void Genus_Corner(Scale& s, double upper, const Pitch_Array& factors);
+
+// The products f1 ** k1 ... fN ** kN (not all ki zero) with k1 / E1 + ... + kN / EN <= 1, sorted:
+// the lower corner of the genus. A factor whose bound is 0 takes no part. ARGUMENT_ERROR as
+// Euler_Fokker_Genus; COMPUTE_ERROR for a numeric failure; OVERFLOW beyond the capacity.
+void Genus_Triangle(Scale& s, int32_t n, const Pitch_Array& factors, std::span<const int32_t> exponents);
+
+// Appends to S the product of every K-combination of the factors (With_Repetition: of every
+// multiset of K factors), in lexicographic order of the index vectors. ARGUMENT_ERROR for K < 1,
+// for no factors, and for K above their number without repetition; OVERFLOW beyond the capacity.
+void Append_Combination_Products(Scale& s, int32_t k, const Pitch_Array& factors, bool with_repetition);
+
+// Append_Combination_Products, then the duplicates removed (which sorts): CPS, and CPS/CORNER
+// with repetition. The caller clears S first.
+void Combination_Product_Set(Scale& s, int32_t k, const Pitch_Array& factors, bool with_repetition);
+
+// The union of the combination product sets of Low .. min (High, number of factors) factors.
+// Errors as Append_Combination_Products.
+void Expanded_Combination_Product_Set(Scale& s, const Pitch_Array& factors, int32_t low, int32_t high);
+
+// The stellated combination product set of K of the factors: the K-products, the (K - 1)-products
+// with one factor squared, and the (K + 1)-products with one factor divided out. Super: the
+// K-products with repetition and the whole product divided by every multiset of n - K factors.
+// When 1/1 is none of the tones, the first product becomes the reference. Errors as
+// Append_Combination_Products.
+void Stellated_Combination_Product_Set(Scale& s, int32_t k, const Pitch_Array& factors, bool super);
+
+// Appends every divisor above 1 of the numerator and of the denominator of Ratio that S does not
+// hold yet, then sorts: 12/5 gives 2 3 4 5 6 12. ARGUMENT_ERROR for a real Ratio;
+// Control_C::Control_C when cancelled; OVERFLOW beyond the capacity.
+void Divisor_Scale(Scale& s, const Pitch& ratio);
+
+// Every quotient Pj / Pi of two members with i before j (Lower: also with i after j, the
+// quotients below 1/1), without duplicates, sorted. OVERFLOW beyond the capacity.
+void Square(Scale& s, const Pitch_Array& pitches, bool lower);
+
+// Combinations as index vectors: K strictly increasing indices within First .. Last.
+// The first combination in lexicographic order: First, First + 1, ...
+void First_Combination(std::span<int32_t> c, int32_t first);
+// Steps C to the next combination; True (C unchanged) when there is none left.
+bool Next_Combination(std::span<int32_t> c, int32_t last);
+
+// ---- Harmonic divisions --------------------------------------------------------------------------
+
+// The run of values X = Lo + Step, Lo + 2 Step, ... up to Hi (Lo, Hi the smaller and the larger
+// bound), each as the ratio floor (X) / Lo: 16/1, 1/1, 8/1 gives 9/8 5/4 ... 15/8 2/1. Arithmetic:
+// X / Lo itself. Logarithmic: the real ratio log2 (floor (X)) / log2 (Lo), Lo 1/1 taken as 2/1.
+// With Bound_1 below Bound_2 the result is turned upside down (the subharmonic series).
+// ARGUMENT_ERROR when both bounds lie below 1/1, when Step does without Arithmetic, and for
+// Logarithmic with Lo below 1/1; OVERFLOW beyond the capacity.
+void Harmonic_Division(Scale& s, const Pitch& bound_1, const Pitch& step, const Pitch& bound_2, bool logarithmic,
+                       bool arithmetic);
+
+// The degrees (sqrt (X) + Offset) / (sqrt (Lo) + Offset) for X = Lo + 1, Lo + 2, ... up to Hi.
+// ARGUMENT_ERROR when two of the three parameters lie below 1/1; OVERFLOW beyond the capacity.
+void Surd_Division(Scale& s, const Pitch& bound_1, const Pitch& bound_2, const Pitch& offset);
+
+// The resonances of a rectangular room of the dimensions D1, D2, D3 up to Order: Kinds bit 0 the
+// axial, bit 1 the tangential, bit 2 the oblique modes, each 172 i times the root of the sum of
+// the squared reciprocal dimensions; sorted, without duplicates. ARGUMENT_ERROR for a dimension
+// of 0; OVERFLOW beyond the capacity.
+void Room_Modes(Scale& s, int32_t kinds, int32_t order, const Pitch& d1, const Pitch& d2, const Pitch& d3);
+
+// The ratios of sqrt (n ** 2 + R m ** 2) over n = First_N .. Last_N, m = First_M .. Last_M to the
+// first of them (which is left out); whole ratios exact. Sorted, without duplicates.
+// ARGUMENT_ERROR for R < 0; CONSTRAINT_ERROR for a ratio beyond the 32-bit range; OVERFLOW
+// beyond the capacity.
+void Rms_Harmonics(Scale& s, int32_t first_n, int32_t last_n, int32_t first_m, int32_t last_m, double r);
+
+// The best Size-step scale of harmonics Base < h1 < ... < h(Size - 1) < P Base (P the period
+// taken to the nearest integer) whose neighbour differences, brought up to Base or above by
+// factors P, are Base or harmonics of the scale, nearest to the equal division of the period
+// (Nearest: to the degrees of Reference); without Nearest every two-step difference that is such
+// a harmonic too earns a bonus. Max_Difference /= 0.0 narrows each harmonic to within that many
+// octaves of its target. Returns the number of sequences with coherent neighbour differences.
+// ARGUMENT_ERROR for Size < 2, Size > Base (P - 1) or a narrowed range that is empty or leaves
+// Base .. P Base; NO_SOLUTION when no sequence is coherent; CONSTRAINT_ERROR when P Base
+// overflows; Control_C::Control_C when cancelled. S changes only on success.
+int32_t Harmonic_Differential_Search(Scale& s, int32_t size, const Pitch& period, int32_t base, bool nearest,
+                                     const Scale& reference, double max_difference);
+
+// ---- Scales of a val ------------------------------------------------------------------------------
+//
+// A val holds, for the prime indices First .. Last (1 for 2, 2 for 3, ...; 1 <= First, Last <=
+// 192), the number of steps of an N-step division that each prime maps to. Both constructions
+// fill degrees 1 .. N - 1 with just ratios that the val maps onto those degrees; degree N is the
+// period. Indices outside 1 .. 192 are CONSTRAINT_ERROR; a val of one entry or N < 1 is
+// ARGUMENT_ERROR; entries with a common divisor are NO_SOLUTION. S changes only on success.
+
+// Each degree takes the first candidate that the val maps onto it, reduced into the period:
+// the integers 2, 3, 4, ... that are no multiple of P (the period, a whole number) and factor
+// over the val's primes; with exactly two primes mapped and a prime P, the powers of the other
+// one. ARGUMENT_ERROR for a period that is no whole number; NO_SOLUTION at once when the
+// candidates can never map onto some degree, and when the candidates run out first;
+// COMPUTE_ERROR when a power of the two-prime form overflows; Control_C::Control_C when
+// cancelled; OVERFLOW for N beyond the capacity.
+void Dwarf_Scale(Scale& s, int32_t n, const Pitch& period, const Indexed_Vector<int32_t>& val);
+
+// Each degree takes the lattice point of least weighted size (the exponent of prime p weighing
+// (log2 p) ** 2; Full: the period's prime counted too) within a box of exponents that the val
+// sizes, the period's prime supplying what brings it into the period. NO_HOBBIT when some degree
+// has no point in the box; COMPUTE_ERROR for a numeric failure; Control_C::Control_C when
+// cancelled; OVERFLOW for N beyond the capacity.
+void Hobbit_Scale(Scale& s, int32_t n, const Pitch& period, const Indexed_Vector<int32_t>& val, bool full);
+
+// ---- Periodicity blocks ----------------------------------------------------------------------------
+
+struct Periodicity_Block_Result {
+    int32_t N;                    // the determinant of the unison vectors, rounded (at most 2147483647)
+    bool Common_Divisor;          // the maximal minors share a divisor above 1
+    std::vector<int32_t> Minors;  // the maximal minors, one per prime in ascending order (none
+                                  // when no prime is ignored)
+};
+
+// The Fokker periodicity block of the unison vectors (exact ratios) over their primes, the
+// prime Ignored_Prime left out (1: none): every lattice point whose coordinates in the basis of
+// the vectors lie in [0, 1) (Vertices: in [0, 1], the boundary included), each moved by its
+// Shift (a missing entry 0.0); with Tetra only the points whose coordinates sum below 1. When
+// the determinant is even and Other_Configuration is set, the far corner of the block replaces
+// 1/1 and the lowest tone becomes the reference. The pitches are the plain products of the
+// primes (no reduction into a period), sorted.
+// ARGUMENT_ERROR for fewer than two vectors, fewer vectors than dimensions, or an ignored prime
+// that the vectors do not hold; TOO_MANY_UNITS for more vectors than dimensions; NO_SOLUTION for
+// a vector that is not exact and for dependent vectors; Control_C::Control_C when cancelled;
+// OVERFLOW for more tones than the capacity; COMPUTE_ERROR for another failure. S changes only
+// on success.
+Periodicity_Block_Result Periodicity_Block(Scale& s, const Pitch_Array& unison_vectors, std::span<const double> shifts,
+                                           int32_t ignored_prime, bool tetra, bool vertices,
+                                           bool other_configuration);
 
 }  // namespace Make_Scale

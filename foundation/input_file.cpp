@@ -14,7 +14,10 @@ Stream::Stream(const std::string& name) {
     do {
         fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
+    open_ = fd_ >= 0;
 }
+
+Stream::Stream(std::string_view text, In_Memory) : open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
 
 Stream::~Stream() {
     if (fd_ >= 0) ::close(fd_);
@@ -39,7 +42,7 @@ bool Stream::Read_Line(std::string& line) {
     for (;;) {
         if (next_ == end_ && !Fill()) return any;
         any = true;
-        const char* const start = bytes_ + next_;
+        const char* const start = data_ + next_;
         const void* const lf = std::memchr(start, '\n', end_ - next_);
         if (lf != nullptr) {
             const size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);

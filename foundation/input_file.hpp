@@ -1,10 +1,11 @@
 // A file opened for reading with the host's open and read line by line through one buffer of its
 // own: what std::ifstream and std::getline give, without the C library's FILE, its allocations
 // and the stream's machinery, for readers that open many small files (the scale files of a
-// directory).
+// directory). A text in memory reads the same way.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Input_File {
 
@@ -12,11 +13,15 @@ class Stream {
 public:
     // Opens the named file; Is_Open tells whether that worked.
     explicit Stream(const std::string& name);
+    // The lines of a text held in memory, which must outlive the stream: they read as those of a
+    // file of that content.
+    struct In_Memory {};
+    Stream(std::string_view text, In_Memory);
     ~Stream();
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    bool Is_Open() const { return fd_ >= 0; }
+    bool Is_Open() const { return open_; }
     // The next line without its LF into Line, as std::getline reads it: false at the end of the
     // file (a last line without LF still counts). DEVICE_ERROR when reading fails.
     bool Read_Line(std::string& line);
@@ -26,9 +31,11 @@ private:
     bool Fill();
 
     int fd_ = -1;
+    bool open_ = false;
     bool at_end_ = false;
-    size_t next_ = 0;  // the first unread byte of the buffer
-    size_t end_ = 0;   // the end of what the buffer holds
+    const char* data_ = bytes_;  // the buffer, or the text in memory
+    size_t next_ = 0;            // the first unread byte
+    size_t end_ = 0;             // the end of what is held
     char bytes_[8192];
 };
 

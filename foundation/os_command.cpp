@@ -5,9 +5,11 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,7 @@
 
 namespace Os_Command {
 
-std::vector<std::string> Matching_Files(std::string_view pattern) {
+std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries) {
     const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
     const Text_View view(full);
     const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
@@ -28,7 +30,9 @@ std::vector<std::string> Matching_Files(std::string_view pattern) {
     std::vector<std::string> names;
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
-        if (entry->d_name[0] != '.' && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(entry->d_name);
+        const std::string_view name(entry->d_name);
+        const bool shown = name[0] != '.' || (dot_entries && (name == "." || name == ".."));
+        if (shown && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(name);
         errno = 0;
     }
     if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
@@ -55,6 +59,23 @@ std::string_view Directory_Separator() { return "/"; }
 bool Is_Directory(std::string_view path) {
     struct stat info {};
     return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string Current_Directory() {
+    std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
+    return path ? std::string(path.get()) : std::string(".");
+}
+
+std::string Temp_Directory() {
+    std::string directory = Environment_Value("TMPDIR");
+    if (directory.empty() || !Is_Directory(directory)) directory = "/tmp";
+    if (directory.back() != '/') directory.push_back('/');
+    return directory;
+}
+
+std::string Environment_Value(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value != nullptr ? std::string(value) : std::string();
 }
 
 namespace {

@@ -1,9 +1,17 @@
 // The program's thin layer over the host system for what the command language needs beyond
-// plain files: walking the directory entries that match a wildcard pattern, the directory
-// separator and the directory test.
+// plain files: running a program (waiting for it or not, its output sent into a file), walking
+// the directory entries that match a wildcard pattern, the directory separator, the directory
+// test, the temporary directory, environment values and the user's decimal separator.
+//
+// Programs are started from an argument list, never through a shell: a command line is split
+// into the program, its arguments and an output file by the rules of Split_Command_Line, and
+// nothing in it is ever interpreted by a shell. A started program reads its standard input from
+// /dev/null, so that it never takes the lines meant for the program's own console. The one
+// failure is NO_SUCCESS.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +23,43 @@ namespace Os_Command {
 // A host service failed.
 ORVEL_ERROR(NO_SUCCESS, "OS_COMMAND.NO_SUCCESS");
 
+// A command line taken apart: the program, its arguments and the file that takes its output.
+struct Command_Parts {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::optional<std::string> output_file;
+};
+
+// Splits a command line. The program name runs to the first white space, or, when the line
+// begins with a double quote, to the first white space after the next double quote; double
+// quotes at its ends are removed. When the rest holds ">", the arguments are the text before the
+// first ">" and the output file is the whole text after it, unchanged (a blank after ">" is part
+// of the name). The argument text is split at white space; a double-quoted part belongs to one
+// argument (the quotes removed), and \" stands for a double quote. NO_SUCCESS for a line that
+// names no program.
+Command_Parts Split_Command_Line(std::string_view command);
+
+// Runs the command line and waits for it to end. Without an output file the program must run
+// and end with exit status 0; with one, the file must be created and the program started, its
+// standard output and standard error both sent into the file, and its exit status does not
+// count. NO_SUCCESS otherwise.
+void Execute(std::string_view command);
+// As Execute, but reports instead of raising: 0 on success; else the host's error number when
+// the program could not be started or the output file not made, the exit status when the
+// program ended with another than 0, 128 plus the signal number when a signal ended it.
+int Execute_Status(std::string_view command);
+// Starts the command line without waiting for it (the program is reaped when it ends);
+// NO_SUCCESS when the output file cannot be made or the program cannot be started.
+void Start(std::string_view command);
+
 // The entries of the pattern's directory whose names match the pattern's simple name ("*" any
 // run of characters, "?" one character, "[...]" a class), each joined to the pattern's
 // directory part, in the order of their names. An empty pattern searches "*". Hidden entries
-// (names beginning with ".") are left out. A directory that does not exist has no entries;
-// NO_SUCCESS when one that exists cannot be read.
-std::vector<std::string> Matching_Files(std::string_view pattern);
+// (names beginning with ".") are left out; with Dot_Entries the directory's own entries "." and
+// ".." are not, when they match (the directory listings show "..", as hosts that list them do).
+// A directory that does not exist has no entries; NO_SUCCESS when one that exists cannot be
+// read.
+std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries = false);
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's
 // simple name ("*" any run of characters, "?" one character, "[...]" a class), joined to the
@@ -34,6 +73,16 @@ std::string_view Directory_Separator();
 
 // True when Path names an existing directory.
 bool Is_Directory(std::string_view path);
+
+// The working directory's full name; "." when the host cannot name it.
+std::string Current_Directory();
+
+// The directory for temporary files, with its trailing "/": TMPDIR when it names a directory,
+// else "/tmp/".
+std::string Temp_Directory();
+
+// The value of the environment variable, or the empty text when it is not set.
+std::string Environment_Value(std::string_view name);
 
 // The user's decimal separator for numbers written for other programs: the radix character of
 // the user's numeric locale (LC_NUMERIC, LC_ALL, LANG), "." when none is set. Read once, on

@@ -1,5 +1,7 @@
 #include "foundation/parameter_input.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace Parameter_Input {
@@ -26,7 +28,7 @@ std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream
 }
 
 Piece_Reader::Piece Piece_Reader::Rest() {
-    constexpr size_t capacity = Line_Capacity;
+    const size_t capacity = capacity_;
     Piece piece{rest_.substr(0, capacity), false};
     rest_.erase(0, capacity);
     continuing_ = !rest_.empty();
@@ -34,7 +36,7 @@ Piece_Reader::Piece Piece_Reader::Rest() {
 }
 
 Piece_Reader::Piece Piece_Reader::Cut(std::string line) {
-    constexpr size_t capacity = Line_Capacity;
+    const size_t capacity = capacity_;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > capacity) {
         rest_ = line.substr(capacity);
@@ -76,6 +78,72 @@ int Read_Integer(File_Type& file, int default_value) {
     }
     if (digits == 0 || negative || value == 0) return default_value;
     return static_cast<int>(value);
+}
+
+namespace {
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The number line: the next data line from its first character that is neither blank nor tab;
+// END_ERROR when there is none.
+std::string Number_Text(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) throw END_ERROR();
+    return line.substr(start);
+}
+
+// The length of the run of digits of Text from position I.
+size_t Digits(const std::string& text, size_t i) {
+    size_t n = 0;
+    while (i + n < text.size() && Is_Digit(text[i + n])) ++n;
+    return n;
+}
+
+}  // namespace
+
+double Get_Real_Value(File_Type& file, double default_value) {
+    const std::optional<std::string> line = Get_Data_Line(file);
+    if (!line) return default_value;
+    const std::string text = Number_Text(*line);
+    size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const size_t whole = Digits(text, i);
+    i += whole;
+    size_t fraction = 0;
+    if (i < text.size() && text[i] == '.') {
+        fraction = Digits(text, i + 1);
+        if (fraction > 0 || whole > 0) i += 1 + fraction;
+    }
+    if (whole == 0 && fraction == 0) throw DATA_ERROR();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const size_t exponent = Digits(text, j);
+        if (exponent > 0) i = j + exponent;
+    }
+    // from_chars takes no "+" and reads in the C locale whatever the program's locale is.
+    const size_t from = text[0] == '+' ? 1 : 0;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + from, text.data() + i, value);
+    if (result.ec != std::errc() || result.ptr != text.data() + i || !std::isfinite(value)) throw DATA_ERROR();
+    return value;
+}
+
+int32_t Get_Discrete_Value(File_Type& file, int32_t default_value) {
+    const std::optional<std::string> line = Get_Data_Line(file);
+    if (!line) return default_value;
+    const std::string text = Number_Text(*line);
+    const bool negative = text[0] == '-';
+    const size_t start = text[0] == '+' || negative ? 1 : 0;
+    const size_t digits = Digits(text, start);
+    if (digits == 0) throw DATA_ERROR();
+    int64_t value = 0;
+    for (size_t i = start; i < start + digits; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > int64_t{INT32_MAX} + 1) throw DATA_ERROR();
+    }
+    if (negative) value = -value;
+    if (value < INT32_MIN || value > INT32_MAX) throw DATA_ERROR();
+    return static_cast<int32_t>(value);
 }
 
 void Skip_Lines(File_Type& file, int count) {

@@ -5,6 +5,7 @@
 // the next data line(s).
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,10 +17,13 @@ namespace Parameter_Input {
 
 constexpr int Line_Capacity = 256;
 
-// The lines of an open stream in pieces of at most Line_Capacity characters, LF or CR LF line
-// ends removed. The data files of the program are read through it.
+// The lines of an open stream in pieces of at most Capacity characters (Line_Capacity unless
+// the reader is made with another), LF or CR LF line ends removed. The data files of the program
+// are read through it.
 class Piece_Reader {
 public:
+    explicit Piece_Reader(size_t capacity = Line_Capacity) : capacity_(capacity) {}
+
     struct Piece {
         std::string text;
         bool line_start;  // the piece begins a line (rather than continuing a long one)
@@ -46,6 +50,7 @@ private:
     // The first piece of a line; a final CR goes.
     Piece Cut(std::string line);
 
+    size_t capacity_;
     std::string rest_;  // what is left of a line longer than one piece
     bool continuing_ = false;
 };
@@ -77,6 +82,15 @@ std::string Read_Line(File_Type& file, std::string_view default_text);
 // ignored); Default at the end of the file, for a line that does not begin with an integer, and
 // for a value of 0 or below. The line is consumed in every case.
 int Read_Integer(File_Type& file, int default_value);
+// The next data line read as a number line: leading blanks and tabs skipped, the number at the
+// start of the line, the rest of the line ignored (so a trailing comment is allowed). Default at
+// the end of the file. A line that holds only blanks raises END_ERROR (no data), a line that does
+// not begin with a number DATA_ERROR. The real number is an optionally signed decimal number with
+// an optional fraction and exponent ("1200", "-0.5", "1.2E3", ".5"); one that is not finite
+// (1E999) is DATA_ERROR. The integer is an optionally signed run of digits; one outside 32 bits
+// is DATA_ERROR.
+double Get_Real_Value(File_Type& file, double default_value);
+int32_t Get_Discrete_Value(File_Type& file, int32_t default_value);
 // Reads and discards Count data lines; USE_ERROR when the file ends before the last of them (so
 // a count of 0 or less discards every remaining line and then fails).
 void Skip_Lines(File_Type& file, int count);

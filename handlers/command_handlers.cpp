@@ -2,9 +2,11 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "interpreter/command_registry.hpp"
@@ -41,8 +43,10 @@ void Register_All_Handlers() {
     Register_Interpreter_Handlers();
     Register_Memory_Handlers();
     Register_File_Handlers();
+    Register_Directory_Handlers();
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
+    Register_Just_Intonation_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -6,6 +6,7 @@
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
+#include "handlers/scale_callbacks_prompts.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -17,13 +18,6 @@ namespace {
 
 using Pitches::Pitch;
 
-constexpr size_t Answer_Capacity = 80;
-
-// The integer image without its leading blank.
-std::string Trimmed_Image(int32_t n) { return std::to_string(n); }
-
-[[noreturn]] void Illegal(int point) { throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", point)); }
-
 Pitch Pitch_Or(std::string_view text, const Pitch& default_pitch) {
     return text.empty() ? default_pitch : Scale_Desktop::Pitch_Parameter(text);
 }
@@ -31,18 +25,8 @@ Pitch Pitch_Or(std::string_view text, const Pitch& default_pitch) {
 // A degree number of at least 1 within 0 .. Max_Scale_Size (OVERFLOW above).
 int32_t Division_Count(std::string_view text) {
     const int32_t n = Scale_Desktop::Checked_Degree_Number(text);
-    if (n < 1) Illegal(5131);
+    if (n < 1) Illegal_Parameter(5131);
     return n;
-}
-
-// Runs a part of a command in which every range failure is an illegal parameter.
-template <class Step>
-void Checked(Step step) {
-    try {
-        step();
-    } catch (const CONSTRAINT_ERROR&) {
-        Illegal(5140);
-    }
 }
 
 }  // namespace
@@ -56,7 +40,7 @@ void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3,
     }
     Checked([&] {
         const int32_t slot = To_Scale ? (P3.empty() ? 1 : Scale_Desktop::Checked_Scale_Number(P3)) : 0;
-        if (To_Scale && slot > Scale_Desktop::Scale_Count()) Illegal(5150);
+        if (To_Scale && slot > Scale_Desktop::Scale_Count()) Illegal_Parameter(5150);
         const Pitch interval = Pitch_Or(P2, Pitches::Octave);
         Scale_Bounded::Scale& target = Scale_Desktop::Slot(slot);
         int32_t n = 0;
@@ -69,15 +53,15 @@ void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3,
         auto count_or = [&](int32_t default_count) {
             if (To_Scale || P3.empty()) return default_count;
             const int32_t count = Scale_Desktop::Degree_Number(P3);
-            if (count < 0) Illegal(5165);
+            if (count < 0) Illegal_Parameter(5165);
             return count;
         };
         if (whole) {
-            if (n < 1) Illegal(5169);
+            if (n < 1) Illegal_Parameter(5169);
             Make_Scale::Equal_Division(target, n, count_or(n), interval);
         } else {
             const double x = Scale_Desktop::Ratio_Parameter(P1);
-            if (!(x > 0.0)) Illegal(5173);
+            if (!(x > 0.0)) Illegal_Parameter(5173);
             Make_Scale::Equal_Division_Real(target, x, count_or(Scale_Math::Ceiling(x)), interval);
         }
         Scale_Desktop::Clear_Description(slot);
@@ -93,7 +77,7 @@ void Do_Equaltemp_Fractional(std::string_view P1, std::string_view P2) {
         try {
             a = Scale_Math::Rounded_Quotient(n * r, r + 1.0);
         } catch (const Math_Exceptions::COMPUTE_ERROR&) {
-            Illegal(5188);
+            Illegal_Parameter(5188);
         }
         Make_Scale::Fractional_Division(Scale_Desktop::Current_Scale(), n, interval, a, static_cast<double>(a) - n);
         Scale_Desktop::Clear_Description(0);
@@ -113,17 +97,16 @@ void Do_Equaltemp_Freq(std::string_view P1, std::string_view P2, std::string_vie
 
 void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
     const int32_t n = Scale_Desktop::Degree_Number(P1);
-    if (n < 2) Illegal(5205);
+    if (n < 2) Illegal_Parameter(5205);
     const Pitch interval = Pitch_Or(P2, Pitches::Octave);
     auto ask = [](const std::string& prompt, int32_t default_value) {
-        const std::string answer = Scale_Win_Interface::Get_Line(prompt, false, Answer_Capacity);
-        return answer.empty() ? default_value : Scale_Desktop::Integer_Parameter(answer);
+        return Ask_Or<int32_t>(prompt, default_value, Scale_Desktop::Integer_Parameter);
     };
     const int32_t k = ask("Enter difference interval class [1]: ", 1);
-    if (k < 1) Illegal(5213);
+    if (k < 1) Illegal_Parameter(5213);
     const double step = Pitches::Log2_Of(interval) / n;
     const int32_t t = Scale_Math::Rounded_Quotient(Scale_Math::Log2(std::fabs(std::exp2(k * step) - 1.0)), step);
-    const int32_t target_class = ask("Enter target interval class [" + Trimmed_Image(t) + "]: ", t);
+    const int32_t target_class = ask("Enter target interval class [" + Plain_Image(t) + "]: ", t);
     const int32_t exclude = ask("Enter target position to exclude [0]: ", 0);
     double deviation;
     try {

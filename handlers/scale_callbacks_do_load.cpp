@@ -1,6 +1,5 @@
-// LOAD in its forms (one file, the files of a wildcard name or of a list file) and TYPE.
-#include <unistd.h>
-
+// LOAD in its forms (one file, the files of a wildcard name, of a list file or of a zip archive)
+// and TYPE.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,8 +8,10 @@
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/zip_archive.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_callbacks_zip.hpp"
 #include "handlers/scale_dir.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -34,9 +35,22 @@ std::string Simple_Name(const std::string& name) {
     return std::string(File_Name_Utilities::Simple_Name(Text_View(name)).Chars());
 }
 
-std::string Working_Directory() {
-    std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
-    return path ? std::string(path.get()) : std::string(".");
+// Writes the simple name and the description of a scale just stored, with the break check after
+// each line; False (reported as "Cancelled") when the user stopped it there.
+bool Show_Loaded(const std::string& name, const std::string& description) {
+    try {
+        Put_Text_Line(Simple_Name(name));
+        Control_C::Check_Break();
+        Put_Text_Line(description);
+        Control_C::Check_Break();
+    } catch (const Control_C::Control_C&) {
+        Report_Cancelled();
+        return false;
+    } catch (const Scale_Win_Interface::Cancelled&) {
+        Report_Cancelled();
+        return false;
+    }
+    return true;
 }
 
 // One multi-file load: the files of a wildcard name or of a list file into successive memories.
@@ -57,7 +71,7 @@ public:
         try {
             description = Load_File(file_name, work);
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Scale_Win_Interface::Put(file_name + " not found in " + Working_Directory());
+            Scale_Win_Interface::Put(file_name + " not found in " + Os_Command::Current_Directory());
             return true;
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
             Scale_Win_Interface::Put("Error in file format of " + file_name);
@@ -74,20 +88,7 @@ public:
         Scale_Desktop::Set_Last_File_Name(file_name);
         ++load_slot_;
         loaded_ = true;
-        if (!no_output_) {
-            try {
-                Put_Text_Line(Simple_Name(file_name));
-                Control_C::Check_Break();
-                Put_Text_Line(description);
-                Control_C::Check_Break();
-            } catch (const Control_C::Control_C&) {
-                Report_Cancelled();
-                return false;
-            } catch (const Scale_Win_Interface::Cancelled&) {
-                Report_Cancelled();
-                return false;
-            }
-        }
+        if (!no_output_ && !Show_Loaded(file_name, description)) return false;
         // Without /ALL a wildcard name loads only the first matching file.
         return !wildcard_mode_;
     }
@@ -122,8 +123,7 @@ void Load_Several(const std::string& pattern, std::string_view size, int32_t slo
         if (size_filter < 0) throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", 2745));
     }
     if (File_Name_Utilities::Has_Extension(Text_View(pattern), "zip", false)) {
-        // Scale archives are read by the zip-archive import, which is not part of the program yet.
-        Report_Error("Command not available");
+        Do_Load_Zip(pattern, slot, size_filter, no_output);
         return;
     }
     Multi_Load load(slot, size_filter, wildcard_mode, no_output);
@@ -133,6 +133,64 @@ void Load_Several(const std::string& pattern, std::string_view size, int32_t slo
     else if (!load.Loaded() && !all)
         Report_Error("Scale file not found", ": " + pattern);
 }
+
+// One LOAD/ALL of an archive: its entries are read in memory, one after the other, never
+// through a file of their own.
+class Zip_Load {
+public:
+    Zip_Load(Zip_Archive::Archive& archive, int32_t first_slot, int32_t size_filter, bool no_output)
+        : archive_(archive), load_slot_(first_slot), size_filter_(size_filter), no_output_(no_output) {
+        callbacks_.progress = &Zip_Feedback;
+        callbacks_.entry_info = &Ignore_Zip_Entry_Data;
+        callbacks_.password = &Ask_Zip_Password;
+    }
+
+    // One entry; False ends the walk.
+    bool Load_Entry(const Zip_Archive::Entry& entry) {
+        if (load_slot_ > Scale_Desktop::Scale_Count()) {
+            Report_Error("No more scale memories");
+            return false;
+        }
+        if (entry.directory || !File_Name_Utilities::Has_Extension(Text_View(entry.key), "orv", false)) {
+            Control_C::Check_Break();
+            return true;
+        }
+        Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+        std::string description;
+        try {
+            const std::string content = archive_.Read(entry, callbacks_, Largest_Entry);
+            Text desc(std::string(Description_Capacity, ' '));
+            const int last = Scale_Bounded::Load_Text(content, work, desc);
+            description = desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            return Put_Output_Line("Error in file format of " + entry.key);
+        } catch (const Zip_Archive::ENTRY_ERROR&) {
+            // Damaged data reads as a scale file in a wrong format: the walk goes on.
+            return Put_Output_Line("Error in file format of " + entry.key);
+        } catch (const Scale_Bounded::OVERFLOW&) {
+            return Put_Output_Line(entry.key + ": scale too large");
+        }
+        if (size_filter_ > 0 && Scale_Bounded::Length(work) != size_filter_) return true;
+        Scale_Bounded::Copy(work, Scale_Desktop::Slot(load_slot_));
+        Scale_Desktop::Set_Description(load_slot_, description);
+        ++load_slot_;
+        found_ = true;
+        return no_output_ || Show_Loaded(entry.key, description);
+    }
+
+    bool Found() const { return found_; }
+
+private:
+    // An entry longer than this is no scale file this program could hold.
+    static constexpr size_t Largest_Entry = 64u << 20;
+
+    Zip_Archive::Archive& archive_;
+    Zip_Archive::Callbacks callbacks_;
+    int32_t load_slot_;
+    int32_t size_filter_;
+    bool no_output_;
+    bool found_ = false;
+};
 
 // TYPE of one file: its lines, in pieces of at most 2048 characters.
 void Type_One_File(const std::string& file) {
@@ -168,6 +226,25 @@ void Type_One_File(const std::string& file) {
 }
 
 }  // namespace
+
+void Do_Load_Zip(const std::string& archive, int32_t first_slot, int32_t size_filter, bool no_output) {
+    Scale_Win_Interface::Begin_Output(true);
+    try {
+        Zip_Archive::Archive zip(archive);
+        Zip_Load load(zip, first_slot, size_filter, no_output);
+        bool ended = false;  // by a full set of memories or a cancellation, already reported
+        for (const Zip_Archive::Entry& entry : zip.Index())
+            if ((ended = !load.Load_Entry(entry))) break;
+        if (!load.Found() && !ended) Report_Error("No scale files found in ", archive);
+    } catch (const Zip_Archive::ARCHIVE_OPEN_ERROR&) {
+        Report_Error("File not found");
+    } catch (const Zip_Archive::WRONG_PASSWORD&) {
+        Report_Error("Cannot load from password protected archive");
+    } catch (const Zip_Archive::USER_ABORT&) {
+        Report_Cancelled();
+    }
+    Scale_Win_Interface::End_Output();
+}
 
 void Do_Load(std::string_view Name, std::string_view Memory, std::string_view Size, bool All, bool No_Output) {
     const std::string file = Scale_File_Name(Name, false);

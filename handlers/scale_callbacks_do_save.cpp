@@ -1,5 +1,7 @@
 // SAVE in its forms with the question asked before a file is replaced, SAVE/PITCH, REMOVE and
 // RENAME.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,16 +66,22 @@ std::vector<std::string> Read_Lines(const std::string& name) {
     return lines;
 }
 
-// A scale or mapping file copied to Target with its first line naming Target.
+// A scale or mapping file copied to Target with a first comment line naming Target: it takes
+// the place of a first line that is a comment, and is put before any other first line (a
+// description, a count), which the file still needs.
 void Copy_Renamed(const std::string& input, const std::string& target) {
     std::vector<std::string> lines = Read_Lines(input);
     const std::string first = "! " + Simple_Name(target);
-    if (lines.empty())
-        lines.push_back(first);
-    else
+    if (!lines.empty() && !lines.front().empty() && lines.front().front() == '!')
         lines.front() = first;
+    else
+        lines.insert(lines.begin(), first);
     Scale_Import::Write_Lines(target, lines);
 }
+
+// A name that REMOVE may delete: an existing entry that is not a directory (REMOVE deletes
+// files, never directories).
+bool Is_Removable(const std::string& name) { return Exists(name) && !Os_Command::Is_Directory(name); }
 
 }  // namespace
 
@@ -126,8 +134,7 @@ void Do_Save(std::string_view Name, std::string_view Memory, bool Keep_Text, boo
         } else if (Csv) {
             Scale_Import::Save_Csv(scale, name, description);
         } else if (Excel) {
-            // The spreadsheet writer is not part of the program yet (the command is withheld).
-            Report_Error("Command not available");
+            Scale_Import::Save_Excel(scale, name, description);
         } else {
             if (!counter_replaced)
                 Scale_Desktop::Set_Last_File_Name(File_Name_Utilities::Add_Default_Extension(Text_View(name), "orv"));
@@ -161,8 +168,9 @@ void Do_Remove(std::string_view Name, bool All) {
     if (All) {
         bool found = false, failed = false;
         Os_Command::Search_Files(file, [&](const std::string& entry) {
+            if (!Is_Removable(entry)) return true;
             found = true;
-            if (std::remove(entry.c_str()) != 0) failed = true;
+            if (::unlink(entry.c_str()) != 0) failed = true;
             return !Control_C::Break_Requested();
         });
         if (!found)
@@ -172,13 +180,13 @@ void Do_Remove(std::string_view Name, bool All) {
         return;
     }
     // A wildcard name is never taken literally: it would name files the user did not mean.
-    if (wildcards || !Exists(file)) {
+    if (wildcards || !Is_Removable(file)) {
         Report_Warning(wildcards ? "With wildcard use /all" : "File not found");
         return;
     }
     std::error_code error;
     const std::string full = std::filesystem::absolute(std::filesystem::path(file), error).string();
-    if (std::remove(file.c_str()) != 0) {
+    if (::unlink(file.c_str()) != 0) {
         Report_Error("File could not be removed");
         return;
     }
@@ -217,16 +225,17 @@ void Do_Rename(std::string_view Old_Name, std::string_view New_Name) {
             target = File_Name_Utilities::Compose(Text_View(given), Text_View(Simple_Name(old_name)));
         } else {
             target = new_name;
-            if (Exists(target)) {
-                Report_Warning("File already exists: ", target);
-                return;
-            }
+        }
+        // Another file of the target's name is never replaced; the file itself may be (in place).
+        std::error_code error;
+        const bool same_file =
+            std::filesystem::equivalent(std::filesystem::path(old_name), std::filesystem::path(target), error);
+        if (!same_file && Exists(target)) {
+            Report_Warning("File already exists: ", target);
+            return;
         }
         Copy_Renamed(old_name, target);
-        std::error_code error;
-        if (!std::filesystem::equivalent(std::filesystem::path(old_name), std::filesystem::path(target), error) &&
-            std::remove(old_name.c_str()) != 0)
-            Report_Error("File could not be renamed");
+        if (!same_file && ::unlink(old_name.c_str()) != 0) Report_Error("File could not be renamed");
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Report_Error("File could not be renamed");
     }

@@ -1,6 +1,6 @@
 // The file commands of scales: LOAD in its forms, TYPE, SAVE in its forms with the question
-// asked before a file is replaced, SAVE/PITCH, REMOVE, RENAME, and FILE (the copy of the output
-// view into a file).
+// asked before a file is replaced, SAVE/PITCH, REMOVE, RENAME, FILE (the copy of the output
+// view into a file), HELP and IMPORT/ZIP.
 #pragma once
 
 #include <string>
@@ -41,6 +41,19 @@ void Do_Rename(std::string_view Old_Name, std::string_view New_Name);
 // FILE: the output view is copied from now on into the file named (a "%date" in the name
 // becomes the date and time, blanks "_" and colons "-").
 void Do_File(std::string_view Name);
+
+// HELP: the help item named by the topic up to its first "/" ("help.htm" of the home directory),
+// or, when it names none, "Help is available for the following items:" and the list of items in
+// columns no wider than the view and 90 characters. Without a help file the error
+// "help.htm was not found".
+void Do_Help(std::string_view Topic);
+// IMPORT/ZIP: unpacks the archive (extension "zip" by default; a relative name is looked for in
+// Target) into Target (empty: the working directory), writing each entry's name and then the
+// archive's comment; existing files are replaced. Unsafe entries are refused (see
+// scale_callbacks_zip.hpp). Errors: "File not found", "Wrong password", "Cancelled", and
+// "Error in file format" for everything else (a target that is no directory included); entries
+// unpacked before a failure stay.
+void Do_Import_Zip(std::string_view Archive, std::string_view Target);
 
 // Registers the handlers above with the dispatch table.
 void Register_File_Handlers();

@@ -13,8 +13,8 @@ void Register_File_Handlers() {
     Register_Routine("Scale_Callbacks.Do_Remove", &Do_Remove);
     Register_Routine("Scale_Callbacks.Do_Rename", &Do_Rename);
     Register_Routine("Scale_Callbacks.Do_File", &Do_File);
-    // The spreadsheet writer is not part of the program yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::SAVE_EXCEL);
+    Register_Routine("Scale_Callbacks.Do_Help", &Do_Help);
+    Register_Routine("Scale_Callbacks.Do_Import_Zip", &Do_Import_Zip);
 }
 
 }  // namespace Scale_Callbacks

@@ -45,10 +45,11 @@ void Walk_List_File(const std::string& pattern, const std::function<bool(const s
     }
 }
 
-void Walk_Directory(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
+void Walk_Directory(const std::string& pattern, const std::function<bool(const std::string&)>& action,
+                    bool dot_entries) {
     std::vector<std::string> files;
     try {
-        files = Os_Command::Matching_Files(pattern);
+        files = Os_Command::Matching_Files(pattern, dot_entries);
     } catch (const Os_Command::NO_SUCCESS&) {
         throw FILE_ERROR(Raise_Point("scale_dir", 3));
     }
@@ -69,11 +70,12 @@ std::string List_File_Name(Text_View argument) {
     return File_Name_Utilities::Add_Default_Extension(String_Utilities::Trim('"', rest), "lst");
 }
 
-void For_Each_File(const std::string& pattern, const std::function<bool(const std::string& name)>& action) {
+void For_Each_File(const std::string& pattern, const std::function<bool(const std::string& name)>& action,
+                   bool dot_entries) {
     if (!pattern.empty() && pattern[0] == '@') {
         Walk_List_File(pattern, action);
     } else {
-        Walk_Directory(pattern.empty() ? std::string("*") : pattern, action);
+        Walk_Directory(pattern.empty() ? std::string("*") : pattern, action, dot_entries);
     }
 }
 

@@ -1,5 +1,6 @@
-// A scale written in exchange forms for other programs: a CSV file and a cents list. Numbers
-// carry the user's decimal separator (Os_Command::Decimal_Separator).
+// A scale written in exchange forms for other programs: a CSV file, a cents list and a
+// spreadsheet. Numbers in the text forms carry the user's decimal separator
+// (Os_Command::Decimal_Separator).
 #pragma once
 
 #include <string>
@@ -24,6 +25,12 @@ void Save_Csv(const Scale_Bounded::Scale& s, std::string_view name, std::string_
 // written, also for a name over 512 characters.
 void Save_Cents(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description,
                 const Array_Editable_Attributed_Bounded::Existing_File_Hook& ask);
+
+// The BIFF4 workbook Name (extension "xls" added when the simple name has none), replacing an
+// existing file: the description in A1 (bold Times New Roman 12; "Scale with N notes" when it is
+// empty), row 2 empty, then the cents values of degrees 1 .. n at full precision in A3 downwards.
+// OPEN_ERROR when the file cannot be created or written; an existing file is then left as it was.
+void Save_Excel(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description);
 
 // Writes Lines (each followed by a line feed) to a temporary file beside Name and renames it over
 // Name, so that a failed write leaves an old file as it was. OPEN_ERROR on any failure.

@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/keyboard_input.hpp"
@@ -13,11 +15,15 @@
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/version_strings.hpp"
 #include "model/intervals.hpp"
+#include "model/modes.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "settings/orvel_help.hpp"
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "sound/scale_sound.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Scale_Callbacks {
 
@@ -118,11 +124,18 @@ void Initialize_Modules() {
     Keyboard_Input::Initialize();
     Scale_Home::Initialize();
     Orvel_Ini::Load();
+    Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
     Orvel_Tips::Initialize();
+    Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
+    Tuning_Standards::Read_Synth_Par();
+    Scale_Sound::Start_Up();
+    Scale_Sound::Read_Program_Setting();
     Pitch_Notations::Initialize();
+    Harmonicity::Initialize();
+    Modes::Initialize();
     Banner();
     Register_All_Handlers();
 }

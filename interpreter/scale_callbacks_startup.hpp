@@ -17,9 +17,9 @@ extern const std::string_view Gtk_Options_Text;
 
 // Initialises the core modules once, in dependency order: the command-file stack, the home
 // directory, the settings file "orvel.ini", the program parameters, the scale presentations,
-// the tips, the scale memories, the notation catalogue, then the interpreter (the banner and
-// the command handlers). Call it after the front end is installed and before Startup; tests
-// may call it again to start afresh.
+// the tips, the scale memories, the synthesizer models of "synth.par", the notation catalogue,
+// then the interpreter (the banner and the command handlers). Call it after the front end is
+// installed and before Startup; tests may call it again to start afresh.
 void Initialize_Modules();
 
 // "Orvel version ", the version, two blanks and a notice; fixed for the program's life.

@@ -14,7 +14,16 @@ namespace Array_Editable_Attributed_Bounded {
 using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
-Line_Source::Line_Source(const std::string& name) : file_(name) {}
+namespace {
+
+Input_File::Stream Open(const Line_Origin& origin) {
+    if (origin.Content()) return Input_File::Stream(*origin.Content(), Input_File::Stream::In_Memory{});
+    return Input_File::Stream(origin.Name());
+}
+
+}  // namespace
+
+Line_Source::Line_Source(const Line_Origin& origin) : file_(Open(origin)) {}
 
 std::optional<std::string> Line_Source::Next_Data_Line() {
     while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return file_.Read_Line(line); })) {

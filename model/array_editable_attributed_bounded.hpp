@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/errors.hpp"
@@ -26,11 +27,31 @@ namespace Array_Editable_Attributed_Bounded {
 constexpr int Line_Capacity = Parameter_Input::Line_Capacity;
 constexpr char Comment_Character = '!';
 
-// The data lines of a text file. DEVICE_ERROR when reading fails.
+// Where a reader takes its lines from: the file of that name, or a text held in memory (an
+// entry read from an archive), which reads as a file of that content would. The text must
+// outlive the readers that use the origin.
+class Line_Origin {
+public:
+    Line_Origin(const std::string& file_name) : name_(file_name) {}
+    static Line_Origin In_Memory(std::string_view content) {
+        Line_Origin origin{std::string()};
+        origin.content_ = content;
+        return origin;
+    }
+    const std::string& Name() const { return name_; }
+    const std::optional<std::string_view>& Content() const { return content_; }
+
+private:
+    std::string name_;
+    std::optional<std::string_view> content_;
+};
+
+// The data lines of a text file or of a text in memory. DEVICE_ERROR when reading fails.
 class Line_Source {
 public:
-    // Opens the named file; Is_Open tells whether that worked.
-    explicit Line_Source(const std::string& name);
+    // Opens the named file, or reads the text of an origin in memory; Is_Open tells whether that
+    // worked.
+    explicit Line_Source(const Line_Origin& origin);
     bool Is_Open() const { return file_.Is_Open(); }
     // The next piece of at most 256 characters that is not a comment line; nothing at the end.
     std::optional<std::string> Next_Data_Line();
@@ -68,34 +89,34 @@ template <class Format>
 struct Attributed_File {
     using Header = typename Format::Header;
 
-    // The header pass: opens Name, parses the header lines into H, closes the file.
+    // The header pass: opens the origin, parses the header lines into H, closes the file.
     // OPEN_ERROR (point 119) when the file cannot be opened; INVALID_FILE_DATA (point 129) when it
     // ends before the header is complete or a header line does not parse; DEVICE_ERROR passes.
-    static void Read_Header(const std::string& name, Header& h) {
-        Line_Source source(name);
+    static void Read_Header(const Line_Origin& origin, Header& h) {
+        Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
         Take_Header(source, h, 129);
     }
 
-    // The second pass: opens Name, takes the header again, then hands items 0, 1, 2 ... to Store
+    // The second pass: opens the origin, takes the header again, then hands items 0, 1, 2 ... to Store
     // (as the item's index and its line) up to Capacity items; a further item line after those
     // ends the pass unread. OPEN_ERROR (point 85) when the file cannot be opened; every failure
     // of the header or of Store is INVALID_FILE_DATA (point 95); DEVICE_ERROR passes.
-    static Items_Read Read_Items(const std::string& name, Header& h, int32_t capacity,
+    static Items_Read Read_Items(const Line_Origin& origin, Header& h, int32_t capacity,
                                  const std::function<void(int32_t, Text_View)>& store) {
-        Line_Source source(name);
+        Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
         Take_Header(source, h, 95);
         return Take_Items(source, capacity, store);
     }
 
-    // Both passes over one opening of the file: the header as Read_Header reads it (its errors
+    // Both passes over one opening of the origin: the header as Read_Header reads it (its errors
     // included), then Accept (H), which may refuse the header with an error of its own that
     // passes unchanged, then the items as Read_Items reads them (INVALID_FILE_DATA point 95).
-    static Items_Read Read_File(const std::string& name, Header& h, int32_t capacity,
+    static Items_Read Read_File(const Line_Origin& origin, Header& h, int32_t capacity,
                                 const std::function<void(const Header&)>& accept,
                                 const std::function<void(int32_t, Text_View)>& store) {
-        Line_Source source(name);
+        Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
         Take_Header(source, h, 129);
         accept(h);

@@ -1,24 +1,253 @@
 #include "model/modes.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/checked.hpp"
+#include "foundation/parameter_input.hpp"
+#include "foundation/shell_sort.hpp"
+#include "foundation/string_utilities.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Modes {
 
 namespace {
 
-// The cumulative sums of the pattern written twice: Sums (0) = 0 and Sums (i) the sum of the
-// first i steps of s s, so that the span of k steps from step j + 1 is Sums (j + k) - Sums (j).
-std::vector<int32_t> Doubled_Sums(const Step_Array& s) {
-    const int32_t n = s.Length();
-    std::vector<int32_t> sums(static_cast<size_t>(2 * n + 1), 0);
-    for (int32_t i = 1; i <= 2 * n; ++i) sums[i] = Checked::Add(sums[i - 1], s(s.First() + (i - 1) % n));
-    return sums;
+constexpr size_t Entry_Buffer = 1024;  // an entry line with its continuations
+
+struct Entry {
+    std::vector<int32_t> steps;
+    int32_t start = 0;
+    std::string name;
+};
+
+// The catalogue, one program-wide instance. Only the entries read are stored; the entries
+// Count + 1 .. capacity exist only as empty ones.
+struct Catalogue {
+    bool initialized = false;
+    bool loaded = false;
+    int32_t capacity = 0;
+    int32_t max_mode_size = 0;
+    std::vector<Entry> entries;
+    Parameter_Input::File_Type file;  // open from Initialize to the end of loading
+};
+
+Catalogue& State() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+Catalogue& Initialized() {
+    Catalogue& c = State();
+    if (!c.initialized) Initialize();
+    return c;
+}
+
+void Close(Catalogue& c) {
+    try {
+        if (c.file.Is_Open()) Parameter_Input::Close_File(c.file);
+    } catch (const Orvel_Error&) {
+    }
+}
+
+void Remove_Trailing_Blanks(std::string& text) {
+    const size_t end = text.find_last_not_of(" \t");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+// An integer literal with an optional sign, within the 32-bit range.
+std::optional<int32_t> Integer_Token(std::string_view token) {
+    size_t i = 0;
+    const bool negative = !token.empty() && token[0] == '-';
+    if (!token.empty() && (token[0] == '-' || token[0] == '+')) ++i;
+    if (i == token.size()) return std::nullopt;
+    int64_t value = 0;
+    for (; i < token.size(); ++i) {
+        if (token[i] < '0' || token[i] > '9') return std::nullopt;
+        value = value * 10 + (token[i] - '0');
+        if (value > int64_t{INT32_MAX} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Parse_Steps into Out, at most Limit steps.
+Parsed_Steps Parse_Into(std::string_view text, int32_t limit, std::vector<int32_t>& out) {
+    Parsed_Steps result{0, 0};
+    out.clear();
+    size_t i = 0;
+    while (true) {
+        i = text.find_first_not_of(" \t", i);
+        if (i == std::string_view::npos) break;
+        size_t end = text.find_first_of(" \t", i);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view token = text.substr(i, end - i);
+        i = end;
+        if (token.size() >= 2 && token.front() == '[' && token.back() == ']') {
+            const std::optional<int32_t> start = Integer_Token(token.substr(1, token.size() - 2));
+            if (!start) throw ILLEGAL_PATTERN(Raise_Point("modes", 61));
+            result.Start = *start;
+            continue;
+        }
+        const std::optional<int32_t> step = Integer_Token(token);
+        if (!step) throw ILLEGAL_PATTERN(Raise_Point("modes", 61));
+        if (result.Count >= limit) throw OVERFLOW(Raise_Point("modes", 66));
+        out.push_back(*step);
+        ++result.Count;
+    }
+    return result;
+}
+
+// Reads the entry of Line, with the continuation lines its name asks for. Ended is set when a
+// continuation met the end of the list.
+Entry Read_Entry(const std::string& line, Catalogue& c, bool& ended) {
+    const std::string buffer = line.substr(0, Entry_Buffer);
+    size_t name_start;
+    size_t steps_end;
+    const size_t hash = buffer.find('#');
+    if (hash != std::string::npos) {
+        steps_end = hash;
+        name_start = hash + 1;
+    } else {
+        steps_end = std::min(buffer.find_first_not_of("0123456789[]- \t"), buffer.size());
+        name_start = steps_end;
+    }
+    Entry entry;
+    entry.name = buffer.substr(name_start);
+    Remove_Trailing_Blanks(entry.name);
+    const size_t room = Entry_Buffer - name_start;
+    for (size_t cut; (cut = entry.name.rfind('\\')) != std::string::npos;) {
+        const std::optional<std::string> next = Parameter_Input::Get_Data_Line(c.file);
+        entry.name.erase(cut);
+        if (!next || next->empty()) {
+            ended = true;
+            Remove_Trailing_Blanks(entry.name);
+            break;
+        }
+        entry.name += *next;
+        if (entry.name.size() > room) entry.name.resize(room);
+        Remove_Trailing_Blanks(entry.name);
+    }
+    entry.start = Parse_Into(std::string_view(buffer).substr(0, steps_end), c.max_mode_size, entry.steps).Start;
+    return entry;
+}
+
+void Load(Catalogue& c) {
+    if (c.loaded) return;
+    c.loaded = true;
+    try {
+        bool ended = false;
+        while (!ended && static_cast<int32_t>(c.entries.size()) < c.capacity) {
+            const std::optional<std::string> line =
+                c.file.Is_Open() ? Parameter_Input::Get_Data_Line(c.file) : std::nullopt;
+            if (!line || line->empty()) break;
+            c.entries.push_back(Read_Entry(*line, c, ended));
+        }
+    } catch (const Orvel_Error&) {
+        c.entries.clear();
+        Close(c);
+        throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("modes", 253));
+    }
+    Close(c);
+}
+
+const Entry& Entry_Of(int32_t n) {
+    Catalogue& c = Initialized();
+    Load(c);
+    if (n < 1 || n > c.capacity) throw CONSTRAINT_ERROR();
+    static const Entry none;
+    return n <= static_cast<int32_t>(c.entries.size()) ? c.entries[static_cast<size_t>(n - 1)] : none;
+}
+
+int32_t Sum(std::span<const int32_t> steps) {
+    int32_t sum = 0;
+    for (const int32_t step : steps) sum = Checked::Add(sum, step);
+    return sum;
+}
+
+std::string Image(std::span<const int32_t> steps, int32_t start, bool with_sum) {
+    std::string text;
+    if (with_sum) text = std::to_string(Sum(steps)) + ": ";
+    if (start != 0) text += "[" + std::to_string(start) + "]";
+    for (const int32_t step : steps) text += " " + std::to_string(step);
+    if (text.size() > 6 * steps.size() + 16) throw OVERFLOW(Raise_Point("modes", 92));
+    return text;
 }
 
 }  // namespace
+
+// ---- The catalogue -----------------------------------------------------------------------------
+
+void Initialize() {
+    Catalogue& c = State();
+    Close(c);
+    c.initialized = true;
+    c.loaded = false;
+    c.capacity = 0;
+    c.max_mode_size = 0;
+    c.entries.clear();
+    try {
+        Parameter_Input::Open_File(c.file, Scale_Home::Home_File("modenam.par"));
+    } catch (const Orvel_Error&) {
+        return;
+    }
+    c.capacity = Parameter_Input::Read_Integer(c.file, 0);
+    c.max_mode_size = Parameter_Input::Read_Integer(c.file, 0);
+}
+
+int32_t Count() {
+    Catalogue& c = Initialized();
+    Load(c);
+    return static_cast<int32_t>(c.entries.size());
+}
+
+int32_t Max_Mode_Size() { return Initialized().max_mode_size; }
+
+Steps_Of_Entry Get_Steps(int32_t n, Step_Array& out) {
+    const Entry& entry = Entry_Of(n);
+    const auto size = static_cast<int32_t>(entry.steps.size());
+    for (int32_t i = 1; i <= size; ++i) out(i) = entry.steps[static_cast<size_t>(i - 1)];
+    return {entry.start, size};
+}
+
+int32_t Mode_Size(int32_t n) { return static_cast<int32_t>(Entry_Of(n).steps.size()); }
+
+int32_t Mode_Division(int32_t n) { return Sum(Entry_Of(n).steps); }
+
+std::string Mode_Name(int32_t n) { return Entry_Of(n).name; }
+
+std::string Mode_First_Name(int32_t n) {
+    const std::string& name = Entry_Of(n).name;
+    return name.substr(0, name.find(','));
+}
+
+std::string Mode_Steps_Image(int32_t n) {
+    const Entry& entry = Entry_Of(n);
+    return Image(entry.steps, entry.start, false);
+}
+
+std::string Mode_Line_Image(int32_t n, bool with_sum) {
+    const Entry& entry = Entry_Of(n);
+    return Image(entry.steps, entry.start, with_sum) + " " + entry.name;
+}
+
+// ---- Step lists --------------------------------------------------------------------------------
+
+Parsed_Steps Parse_Steps(std::string_view text, Step_Array& out) {
+    std::vector<int32_t> steps;
+    const Parsed_Steps result = Parse_Into(text, out.Length(), steps);
+    for (int32_t i = 0; i < result.Count; ++i) out(out.First() + i) = steps[static_cast<size_t>(i)];
+    return result;
+}
+
+std::string Steps_Image(const Step_Array& steps, int32_t start, bool with_sum) {
+    return Image(steps.Items(), start, with_sum);
+}
+
+int32_t Steps_Sum(const Step_Array& steps) { return Sum(steps.Items()); }
 
 int32_t Degrees_To_Steps(const Indexed_Vector<bool>& selected, Step_Array& out) {
     int32_t count = 0;
@@ -33,27 +262,105 @@ int32_t Degrees_To_Steps(const Indexed_Vector<bool>& selected, Step_Array& out) 
     return count;
 }
 
-bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
-    const int32_t n = s.Length();
-    if (n < k) return false;
-    if (n == 1) return true;
-    const std::vector<int32_t> sums = Doubled_Sums(s);
-    std::vector<int32_t> sizes;
-    for (int32_t span = 1; span <= n - 1; ++span) {
-        sizes.clear();
-        for (int32_t j = 0; j < n; ++j) {
-            const int32_t size = Checked::Sub(sums[j + span], sums[j]);
-            if (std::find(sizes.begin(), sizes.end(), size) != sizes.end()) continue;
-            sizes.push_back(size);
-            if (static_cast<int32_t>(sizes.size()) > k) return false;
-        }
-        if (exact && static_cast<int32_t>(sizes.size()) < k) return false;
-    }
-    return true;
+void Sort_Steps(Step_Array& a) { Shell_Sort(a.Items()); }
+
+int32_t Sort_Unique(Step_Array& a) {
+    if (a.Is_Empty()) return a.First() - 1;
+    Shell_Sort(a.Items());
+    int32_t kept = a.First();
+    for (int32_t i = a.First() + 1; i <= a.Last(); ++i)
+        if (a(i) != a(kept)) a(++kept) = a(i);
+    return kept;
 }
 
-bool Steps_Within_Two(const Step_Array& s) {
-    return std::ranges::all_of(s.Items(), [](int32_t step) { return step == 1 || step == 2; });
+// ---- Searches ----------------------------------------------------------------------------------
+
+Catalogue_Patterns::Name_Pattern Name_Pattern_To_Regexp(std::string_view pattern) {
+    std::optional<Catalogue_Patterns::Name_Pattern> compiled =
+        Catalogue_Patterns::Translate(Catalogue_Patterns::Catalogue::Modes, pattern);
+    if (!compiled) throw ILLEGAL_PATTERN(Raise_Point("modes", 310));
+    return std::move(*compiled);
+}
+
+bool Name_Matches(int32_t n, const Catalogue_Patterns::Name_Pattern& compiled) {
+    return compiled.Matches(Entry_Of(n).name);
+}
+
+Found_Mode Find_Mode(std::string_view text, int32_t division, Step_Array& out) {
+    if (!text.empty() && std::string_view("0123456789[]- \t").find(text[0]) != std::string_view::npos) {
+        const Parsed_Steps parsed = Parse_Steps(text, out);
+        return {parsed.Start, out.First() + parsed.Count - 1, 1};
+    }
+    const int32_t count = Count();
+    const Catalogue_Patterns::Name_Pattern pattern = Name_Pattern_To_Regexp(text);
+    Found_Mode found{0, 0, 0};
+    for (int32_t i = 1; i <= count; ++i) {
+        const Entry& entry = Entry_Of(i);
+        if (!pattern.Matches(entry.name)) continue;
+        const auto size = static_cast<int32_t>(entry.steps.size());
+        if (out.Length() < size) throw OVERFLOW(Raise_Point("modes", 402));
+        if (found.Matches == 0) {
+            for (int32_t k = 0; k < size; ++k) out(out.First() + k) = entry.steps[static_cast<size_t>(k)];
+            found.Last = out.First() + size - 1;
+            found.Start = entry.start;
+        }
+        if (division == 0 || Sum(entry.steps) == division) ++found.Matches;
+    }
+    return found;
+}
+
+int32_t Find_Steps_Entry(const Step_Array& steps) {
+    const int32_t count = Count();
+    for (int32_t i = 1; i <= count; ++i) {
+        const Entry& entry = Entry_Of(i);
+        if (entry.start == 0 && std::ranges::equal(entry.steps, steps.Items())) return i;
+    }
+    return 0;
+}
+
+std::string Find_Steps(const Step_Array& steps) {
+    const int32_t n = Find_Steps_Entry(steps);
+    return n == 0 ? std::string() : " " + Entry_Of(n).name;
+}
+
+bool Name_Resembles(int32_t n, std::string_view word) {
+    const std::string name = String_Utilities::Delete_Set("h-:.()", Entry_Of(n).name).chars;
+    const std::string w = String_Utilities::Delete_Set("h-:.()", Text_View(word)).chars;
+    struct Token {
+        size_t first, end;
+    };
+    std::vector<Token> tokens;
+    for (size_t i = 0;;) {
+        i = name.find_first_not_of(", \t", i);
+        if (i == std::string::npos) break;
+        const size_t end = std::min(name.find_first_of(", \t", i), name.size());
+        tokens.push_back({i, end});
+        i = end;
+    }
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const std::string token = name.substr(tokens[t].first, tokens[t].end - tokens[t].first);
+        if (w.size() == 1 ? token.find(w) != std::string::npos : String_Utilities::Edit_Distance(w, token) < 2)
+            return true;
+        if (t + 1 < tokens.size()) {
+            const std::string pair = name.substr(tokens[t].first, tokens[t + 1].end - tokens[t].first);
+            if (String_Utilities::Edit_Distance(pair, w) < 3) return true;
+        }
+    }
+    return false;
+}
+
+bool Has_Step_Counts(int32_t small, int32_t large, int32_t n) {
+    const Entry& entry = Entry_Of(n);
+    const int32_t total = Checked::Add(small, large);
+    if (static_cast<int32_t>(entry.steps.size()) != total) return false;
+    if (total <= 1) return small == 1;
+    std::vector<int32_t> sorted = entry.steps;
+    Shell_Sort(sorted);
+    const int32_t smallest = sorted.front();
+    const auto other = std::ranges::find_if(sorted, [&](int32_t step) { return step != smallest; });
+    if (other != sorted.end() && std::any_of(other, sorted.end(), [&](int32_t step) { return step != *other; }))
+        return false;
+    return std::ranges::count(sorted, smallest) == small;
 }
 
 }  // namespace Modes

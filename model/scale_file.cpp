@@ -67,32 +67,48 @@ std::string Item_Image(const Pitch& p) { return Pitches::Image(p, false, Orv_Dec
 
 }  // namespace Psc
 
+namespace {
+
+// The reader over one origin, in one pass: the header, its count checked against the capacity,
+// then the pitch lines; lines beyond the count are read and counted (up to the capacity), not
+// kept. S changes only when the whole scale was read.
+int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
+    Scale_File_Attributes header;
+    Pitch_Array list;
+    const AEAB::Items_Read read = Reader::Read_File(
+        origin, header, s.Max(),
+        [&](const Scale_File_Attributes& h) {
+            if (h.Length > s.Max()) throw OVERFLOW(Here(343));
+            list = Pitch_Array(1, h.Length);
+        },
+        [&](int32_t k, Text_View line) {
+            const Pitch p = Pitches::Value(line);
+            if (k < list.Length()) list(k + 1) = p;
+        });
+    if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
+
+    const int last = String_Utilities::Copy(header.Description.Str(), desc);
+    Set_From_Array(list, s);
+    return last;
+}
+
+}  // namespace
+
 int Load(Text_View name, Scale& s, Text& desc) {
     if (name.Is_Empty()) throw OPEN_ERROR(Here(359));
-    const std::string full = Psc::Full_File_Name(name, Extension);
-    try {
-        // One pass: the header, its count checked against the capacity, then the pitch lines.
-        // Lines beyond the count are read and counted (up to the capacity), not kept.
-        Scale_File_Attributes header;
-        Pitch_Array list;
-        const AEAB::Items_Read read = Reader::Read_File(
-            full, header, s.Max(),
-            [&](const Scale_File_Attributes& h) {
-                if (h.Length > s.Max()) throw OVERFLOW(Here(343));
-                list = Pitch_Array(1, h.Length);
-            },
-            [&](int32_t k, Text_View line) {
-                const Pitch p = Pitches::Value(line);
-                if (k < list.Length()) list(k + 1) = p;
-            });
-        if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
+    return Load_Exact(Psc::Full_File_Name(name, Extension), s, desc);
+}
 
-        const int last = String_Utilities::Copy(header.Description.Str(), desc);
-        Set_From_Array(list, s);
-        return last;
+int Load_Exact(const std::string& full, Scale& s, Text& desc) {
+    try {
+        return Load_From(full, s, desc);
     } catch (const DEVICE_ERROR&) {
         throw OPEN_ERROR(Here(359));
     }
+}
+
+int Load_Text(std::string_view content, Scale& s, Text& desc) {
+    return Load_From(AEAB::Line_Origin::In_Memory(content), s, desc);
 }
 
 void Save(const Scale& s, Text_View name, Text_View description) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
@@ -61,6 +62,13 @@ std::string Item_Image(const Pitch& p);
 //   bad pitch line, "scale_bounded:353" when the pitch lines (counted up to the capacity) are
 //   not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S.
 int Load(Text_View name, Scale& s, Text& desc);
+// As Load, for the file named exactly Name: no extension is added (a listing that found a scale
+// file without an extension loads that file, not another one with ".orv" added).
+int Load_Exact(const std::string& name, Scale& s, Text& desc);
+
+// Reads a scale file's content held in memory (an entry of an archive) into S, as Load reads a
+// file of that content; INVALID_FILE_DATA and OVERFLOW as there.
+int Load_Text(std::string_view content, Scale& s, Text& desc);
 
 // Writes S (normalized, S itself unchanged) and the first 200 characters of Description to the
 // file Name completed with "orv", replacing an existing file. See Save_Asking.

@@ -3,12 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
 #include "orvel_build_paths.h"
 
 namespace Scale_Home {
@@ -29,11 +29,7 @@ State& The_State() {
     return state;
 }
 
-// The value of an environment variable, empty when it is not set.
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
+std::string Environment(const char* name) { return Os_Command::Environment_Value(name); }
 
 std::string Join(std::string_view directory, std::string_view name) {
     return File_Name_Utilities::Compose(directory, name);
@@ -95,10 +91,7 @@ std::string Resolve_File(std::string_view name) {
     return Home_File(name);
 }
 
-std::string Temp_File(std::string_view name) {
-    std::string directory = Environment("TMPDIR");
-    return Join(directory.empty() ? std::string("/tmp") : directory, name);
-}
+std::string Temp_File(std::string_view name) { return Join(Os_Command::Temp_Directory(), name); }
 
 std::string User_Home_File(std::string_view name) {
     std::string home = Environment("HOME");

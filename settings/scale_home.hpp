@@ -33,7 +33,7 @@ std::string Home_Subdir_File(std::string_view subdir, std::string_view name);
 // the work of the moment (the theme file); never used for "orvel.ini" or "startup.cmd".
 // The empty name raises NAME_ERROR.
 std::string Resolve_File(std::string_view name);
-// The name in the system's temporary directory (TMPDIR, else /tmp).
+// The name in the system's temporary directory (Os_Command::Temp_Directory).
 std::string Temp_File(std::string_view name);
 // The name in the user's home directory (HOME), or the name unchanged when HOME is not set.
 std::string User_Home_File(std::string_view name);

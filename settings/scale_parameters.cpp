@@ -41,8 +41,8 @@ constexpr Bounded_Setting Capacity_Settings[Capacity_Total] = {
     {"Show_First", 0, INT_MIN, INT_MAX},
     {"Max_Map_Size", 128, 1, 65536},
     {"Undo_Slots", 10, 1, 1000},
-    // 2 (p - 1)**2 of the harmonicity weights stays a 32-bit integer up to the 3512th prime.
-    {"Prime_Count", 10, 2, 3512},
+    // The prime table of Harmonicity (its weights are formed in 64 bits, so any size is right).
+    {"Prime_Count", 10, 2, 100000},
     {"Max_Line_Length", 400, 1, 100000},
     {"Max_ET_Mode", 2400, 1, 1000000},
 };
@@ -148,7 +148,12 @@ std::string Int_File() { return Scale_Home::Home_File(File_Setting("Int_File", "
 
 double Entropy_Sigma() { return Non_Negative_Real("Entropy_Sigma", "1.0", 1.0) * 0.01; }
 
-double MIDI_Pb_Resolution() { return Non_Negative_Float("MIDI_Pb_Resolution", 4096.0); }
+// 0 steps per semitone would make every bend meaningless: it reads as the default, like a
+// negative value.
+double MIDI_Pb_Resolution() {
+    const double r = Orvel_Ini::Get_Float("MIDI_Pb_Resolution", 4096.0);
+    return r > 0.0 ? r : 4096.0;
+}
 
 double Dir_Circ_Gen() { return Non_Negative_Float("Dir_Circ_Gen", 1.5); }
 

@@ -29,7 +29,7 @@ int Pitches_Count();             // Pitches_Count, 10, 1 .. 1000
 int Show_First();                // Show_First, 0, any integer
 int Max_Map_Size();              // Max_Map_Size, 128, 1 .. 65536
 int Undo_Slots();                // Undo_Slots, 10, 1 .. 1000
-int Prime_Count();               // Prime_Count, 10, 2 .. 3512
+int Prime_Count();               // Prime_Count, 10, 2 .. 100000
 int Max_Line_Length();           // Max_Line_Length, 400, 1 .. 100000
 int Max_ET_Mode();               // Max_ET_Mode, 2400, 1 .. 1000000
 
@@ -43,7 +43,7 @@ std::string String_File();       // String_File, "string.par"; the name itself w
 int Sag_Acc_Count();             // Sag_Acc_Count, 1600, 1 .. 65536 (validated by Initialize too)
 std::string Int_File();          // Int_File, "intnam.par", always in the home directory
 double Entropy_Sigma();          // Entropy_Sigma, text "1.0" times 0.01; whole value a number >= 0
-double MIDI_Pb_Resolution();     // MIDI_Pb_Resolution, 4096.0, not negative
+double MIDI_Pb_Resolution();     // MIDI_Pb_Resolution, 4096.0, positive
 double Dir_Circ_Gen();           // Dir_Circ_Gen, 1.5, not negative
 bool Load_Show_Name();           // Load_Show_Name, false
 int Orv_Decimals();              // Orv_Decimals, 5, at least 1

@@ -128,6 +128,28 @@ TEST(ConsoleTerminalBackEnd, OutputViewGoesToOutputAndTheStatusLineToErrors) {
     EXPECT_EQ(pipe.Errors(), "Scale file not found: x.orv\n");
 }
 
+TEST(ConsoleTerminalBackEnd, AMessageBoxIsWrittenToErrorsAndTakesItsDefaultAnswer) {
+    Piped_Terminal pipe("");
+    Message_Box_Hooks::Message_Box box;
+    box.kind = Message_Box_Hooks::Box_Kind::Error;
+    box.message = "Error opening MIDI output device";
+    box.buttons = {{Message_Box_Hooks::Response::OK, ""}, {Message_Box_Hooks::Response::Help, ""}};
+    box.default_response = Message_Box_Hooks::Response::OK;
+    box.help_text = "Check if the device you chose is not in use.";
+    pipe.terminal.Append_Output("before\n", false);
+    EXPECT_EQ(pipe.terminal.Show_Message_Box(box), Message_Box_Hooks::Response::OK);
+    box.kind = Message_Box_Hooks::Box_Kind::Warning;
+    box.title = "MIDI out warning";
+    box.message = "first line\nsecond line";
+    box.help_text.clear();
+    box.default_response = Message_Box_Hooks::Response::Cancel;
+    EXPECT_EQ(pipe.terminal.Show_Message_Box(box), Message_Box_Hooks::Response::Cancel);
+    EXPECT_EQ(pipe.Errors(),
+              "Error: Error opening MIDI output device\nCheck if the device you chose is not in use.\n"
+              "MIDI out warning: first line\nsecond line\n");
+    EXPECT_EQ(pipe.Output(), "before\n");
+}
+
 TEST(ConsoleTerminalBackEnd, QuestionsAreAnsweredFromInputAndItsEndCancelsThem) {
     Piped_Terminal pipe("12\r\n");
     EXPECT_EQ(swi::Get_Answer("Enter size: "), "12");

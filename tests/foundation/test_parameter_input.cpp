@@ -119,3 +119,33 @@ TEST_F(ParameterFiles, OpenAndUseErrors) {
     EXPECT_EQ(Read_Line(file, ""), "again");
     Close_File(file);
 }
+
+TEST_F(ParameterFiles, NumberLines) {
+    File_Type file;
+    Open_File(file, Write("! numbers\n1200\n  -0.5 cents\n1.2E3\n+.5\n5.x\n7e\n-12 and more\n2147483647\n-2147483648\n"));
+    for (double expected : {1200.0, -0.5, 1200.0, 0.5, 5.0, 7.0}) EXPECT_EQ(Get_Real_Value(file, 0.0), expected);
+    EXPECT_EQ(Get_Discrete_Value(file, 0), -12);
+    EXPECT_EQ(Get_Discrete_Value(file, 0), INT32_MAX);
+    EXPECT_EQ(Get_Discrete_Value(file, 0), INT32_MIN);
+    // At the end of the file: the default.
+    EXPECT_EQ(Get_Real_Value(file, -1.5), -1.5);
+    EXPECT_EQ(Get_Discrete_Value(file, 9), 9);
+    Close_File(file);
+
+    struct Case { const char* line; bool real; bool empty; };
+    const Case faults[] = {
+        {"", true, true},     {"   ", true, true},  {"abc", true, false}, {"-", true, false},
+        {".", true, false},   {"1E999", true, false}, {"", false, true},  {"x9", false, false},
+        {"2147483648", false, false}, {"-2147483649", false, false}, {"- 5", false, false},
+    };
+    for (const Case& c : faults) {
+        SCOPED_TRACE(c.line);
+        Open_File(file, Write(std::string(c.line) + "\n"));
+        if (c.empty) {
+            EXPECT_THROW(c.real ? Get_Real_Value(file, 0.0) : Get_Discrete_Value(file, 0), END_ERROR);
+        } else {
+            EXPECT_THROW(c.real ? Get_Real_Value(file, 0.0) : Get_Discrete_Value(file, 0), DATA_ERROR);
+        }
+        Close_File(file);
+    }
+}

@@ -117,11 +117,6 @@ TEST_F(FileCommands, CentsListAndCsv) {
     EXPECT_EQ(work.Read("f.txt").rfind("Cents of a fifth\n", 0), 0u);
 }
 
-TEST_F(FileCommands, SpreadsheetsAreNotAvailableYet) {
-    EXPECT_EQ(Run("save/excel book"), Lines{"Command not available"});
-    EXPECT_FALSE(Exists("book.xls"));
-}
-
 TEST_F(FileCommands, SavePitchWritesThePitchMemories) {
     Run("save/pitch pm");
     const std::string text = work.Read("pm.orv");
@@ -248,6 +243,52 @@ TEST_F(FileCommands, RenameRewritesTheFirstLineOfScaleFiles) {
     Run("rename plain.txt renamed.txt");
     EXPECT_EQ(work.Read("renamed.txt"), "text\n");
     EXPECT_EQ(Run("rename gone.orv x"), Lines{"File not found"});
+}
+
+TEST_F(FileCommands, RemoveDeletesFilesNeverDirectories) {
+    work.Write("a.orv", "x");
+    work.Write("b.txt", "x");
+    std::filesystem::create_directory(work.File("empty"));
+    std::filesystem::create_directory(work.File("full"));
+    work.Write("full/c.orv", "x");
+    EXPECT_TRUE(Run("remove/all \"*\"").empty());
+    EXPECT_FALSE(Exists("a.orv"));
+    EXPECT_FALSE(Exists("b.txt"));
+    EXPECT_TRUE(Exists("empty")) << "an empty directory is no file either";
+    EXPECT_TRUE(Exists("full/c.orv"));
+    EXPECT_EQ(Run("remove/all \"*\""), Lines{"File not found"}) << "only directories are left";
+    EXPECT_EQ(Run("remove empty"), Lines{"File not found"});
+    EXPECT_TRUE(Exists("empty"));
+}
+
+TEST_F(FileCommands, RenameKeepsAFirstLineThatIsNoComment) {
+    work.Write("Plain.orv", "Plain scale\n 1\n!\n 2/1\n");
+    Run("rename Plain.orv other");
+    EXPECT_EQ(work.Read("other.orv"), "! other.orv\nPlain scale\n 1\n!\n 2/1\n");
+    EXPECT_FALSE(Exists("Plain.orv"));
+    work.Write("Empty.kbm", "");
+    Run("rename Empty.kbm");
+    EXPECT_EQ(work.Read("empty.kbm"), "! empty.kbm\n");
+}
+
+TEST_F(FileCommands, RenameNeverReplacesAnotherFile) {
+    std::filesystem::create_directory(work.File("sub"));
+    Scale_File("a.orv", "A", "2/1");
+    Scale_File("sub/a.orv", "Another A", "3/1");
+    EXPECT_EQ(Run("rename a.orv \"sub/\""), Lines{"File already exists: sub/a.orv"});
+    EXPECT_EQ(work.Read("sub/a.orv"), "! sub/a.orv\n!\nAnother A\n 1\n!\n 3/1\n");
+    EXPECT_TRUE(Exists("a.orv"));
+    std::filesystem::remove(work.File("sub/a.orv"));
+    EXPECT_TRUE(Run("rename a.orv \"sub/\"").empty());
+    EXPECT_EQ(work.Read("sub/a.orv"), "! a.orv\n!\nA\n 1\n!\n 2/1\n");
+    EXPECT_FALSE(Exists("a.orv"));
+
+    // In place: the lower-case name of another file is that file's, not this one's.
+    Scale_File("Twin.orv", "Upper", "2/1");
+    Scale_File("twin.orv", "Lower", "2/1");
+    EXPECT_EQ(Run("rename Twin.orv"), Lines{"File already exists: twin.orv"});
+    EXPECT_NE(work.Read("twin.orv").find("Lower"), std::string::npos);
+    EXPECT_TRUE(Exists("Twin.orv"));
 }
 
 TEST_F(FileCommands, FileCopiesTheOutputIntoAFile) {

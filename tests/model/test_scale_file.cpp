@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -311,6 +313,36 @@ TEST(ScaleFile, AFileIsReadOnce) {
     loaded = true;
     second_writer.join();
     EXPECT_EQ(Images(s), (std::vector<std::string>{" 1/1", " 5/4", " 3/2", " 2/1"}));
+}
+
+TEST(ScaleFile, ContentInMemoryReadsAsTheFileWould) {
+    // Every fixture, read from its bytes, gives what the file gives: the same scale and
+    // description, or the same refusal.
+    for (const char* name : {"lenient.orv", "odd_pitches.orv", "empty.orv", "just_major.orv", "more_pitches.orv",
+                             "count_comment.orv", "negative.orv"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(Fixture(name), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Scale from_file(1200), from_text(1200);
+        Text file_desc = Buffer(), text_desc = Buffer();
+        std::string file_failure, text_failure;
+        try {
+            Load(Fixture(name), from_file, file_desc);
+        } catch (const Orvel_Error& e) {
+            file_failure = e.Full_Name() + " " + e.Message();
+        }
+        try {
+            Load_Text(content, from_text, text_desc);
+        } catch (const Orvel_Error& e) {
+            text_failure = e.Full_Name() + " " + e.Message();
+        }
+        EXPECT_EQ(text_failure, file_failure);
+        EXPECT_EQ(Images(from_text), Images(from_file));
+        EXPECT_EQ(text_desc.chars, file_desc.chars);
+    }
+    Scale s(4);
+    Text desc = Buffer();
+    EXPECT_ORVEL_ERROR(Load_Text("x\n 5\n", s, desc), OVERFLOW, "scale_bounded:343");
 }
 
 TEST(ScaleFile, NamesAndInfo) {

@@ -111,6 +111,7 @@ TEST_F(Parameters_Test, RealParameters) {
         {"Entropy_Sigma", "-1", Scale_Parameters::Entropy_Sigma, 0.01},
         {"MIDI_Pb_Resolution", "8192", Scale_Parameters::MIDI_Pb_Resolution, 8192.0},
         {"MIDI_Pb_Resolution", "-1", Scale_Parameters::MIDI_Pb_Resolution, 4096.0},
+        {"MIDI_Pb_Resolution", "0", Scale_Parameters::MIDI_Pb_Resolution, 4096.0},
         {"MIDI_Pb_Resolution", "8.192000E+03", Scale_Parameters::MIDI_Pb_Resolution, 8192.0},
         {"Dir_Circ_Gen", "1.25 (a fourth)", Scale_Parameters::Dir_Circ_Gen, 1.25},
         {"Dir_Circ_Gen", "-2", Scale_Parameters::Dir_Circ_Gen, 1.5},
@@ -155,7 +156,7 @@ TEST_F(Parameters_Test, OutOfRangeCapacitiesFallBackToTheDefaultWithAWarning) {
                "Scale_Count 2000000000\n"
                "Undo_Slots abc\n"
                "Pitches_Count\n"
-               "Prime_Count 5000\n"
+               "Prime_Count 200000\n"
                "Max_Map_Size 256\n"
                "Show_First x\n"
                "Sag_Acc_Count -1\n");
@@ -174,7 +175,7 @@ TEST_F(Parameters_Test, OutOfRangeCapacitiesFallBackToTheDefaultWithAWarning) {
         "Warning: the setting Pitches_Count \"\" is not a whole number from 1 to 1000; the default 10 is used",
         "Warning: the setting Show_First \"x\" is not a whole number; the default 0 is used",
         "Warning: the setting Undo_Slots \"abc\" is not a whole number from 1 to 1000; the default 10 is used",
-        "Warning: the setting Prime_Count \"5000\" is not a whole number from 2 to 3512; the default 10 is used",
+        "Warning: the setting Prime_Count \"200000\" is not a whole number from 2 to 100000; the default 10 is used",
         "Warning: the setting Sag_Acc_Count \"-1\" is not a whole number from 1 to 65536; the default 1600 is used",
     };
     EXPECT_EQ(Scale_Parameters::Startup_Warnings(), expected);

@@ -1,6 +1,7 @@
 // Runs build/orvel-console as a separate process: its arguments, its standard input, its
 // working directory and its home directory (ORVEL_HOME, or none); gives its exit status, standard
-// output and standard error.
+// output and standard error. Run_Program does the same for any program, such as the outside
+// readers that check the files Orvel writes.
 #pragma once
 
 #include <fcntl.h>
@@ -33,10 +34,11 @@ inline std::string Read_All(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Home: the value of ORVEL_HOME, or none to run without it. Directory: the working directory,
-// or none for the test's own.
-inline Result Run(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::optional<std::string>& home, const std::optional<std::string>& directory = std::nullopt) {
+// Program: the path of the program. Home: the value of ORVEL_HOME, or none to run without it.
+// Directory: the working directory, or none for the test's own.
+inline Result Run_Program(std::string program, const std::vector<std::string>& arguments, const std::string& input,
+                          const std::optional<std::string>& home,
+                          const std::optional<std::string>& directory = std::nullopt) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "orvel-console-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return {};
@@ -58,7 +60,6 @@ inline Result Run(const std::vector<std::string>& arguments, const std::string& 
     for (std::string& t : env_texts) env.push_back(t.data());
     env.push_back(nullptr);
 
-    std::string program = ORVEL_BINARY_DIR "/orvel-console";
     std::vector<std::string> argument_texts = arguments;
     std::vector<char*> argv{program.data()};
     for (std::string& a : argument_texts) argv.push_back(a.data());
@@ -77,6 +78,11 @@ inline Result Run(const std::vector<std::string>& arguments, const std::string& 
     std::error_code ec;
     fs::remove_all(scratch, ec);
     return result;
+}
+
+inline Result Run(const std::vector<std::string>& arguments, const std::string& input,
+                  const std::optional<std::string>& home, const std::optional<std::string>& directory = std::nullopt) {
+    return Run_Program(ORVEL_BINARY_DIR "/orvel-console", arguments, input, home, directory);
 }
 
 }  // namespace Console_Process

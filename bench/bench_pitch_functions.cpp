@@ -1,0 +1,91 @@
+// Benchmarks of the pitch functions' searches: the simplest ratio that 12 equal steps map to 0
+// steps within the 13-limit (target: under 20 ms a call), against the literal visit of the
+// same exponent box (every vector looked at, the guard tested, nothing else) as the baseline;
+// and the most even division of an interval into superparticular steps. Each case counts its
+// candidates through the cancellation checks it makes (a full check every 101 candidates) and
+// reports the time between two full checks, which bounds how long a stop request waits.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/harmonicity.hpp"
+#include "analysis/pitch_functions_searches.hpp"
+#include "foundation/control_c.hpp"
+
+namespace {
+
+// Counts the full cancellation checks of the code it wraps.
+class Check_Counter {
+public:
+    Check_Counter() {
+        Control_C::Set_Event_Pump([this] { ++checks_; });
+    }
+    ~Check_Counter() { Control_C::Set_Event_Pump(nullptr); }
+    Check_Counter(const Check_Counter&) = delete;
+    Check_Counter& operator=(const Check_Counter&) = delete;
+
+    void Report(benchmark::State& state) const {
+        const double per_call = static_cast<double>(checks_) / static_cast<double>(state.iterations());
+        state.counters["candidates"] = per_call * 101.0;
+        state.counters["checks"] = per_call;
+        // The time between two full checks, in seconds (the counter is divided by the time).
+        state.counters["s_per_check"] =
+            benchmark::Counter(std::max(per_call, 1.0), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+    }
+
+private:
+    int64_t checks_ = 0;
+};
+
+// The baseline: every vector of the 13-limit box of 12 equal steps, odometer order, the guard of
+// 31 octaves on each side tested for each one.
+void BM_Mapped_Ratio_Baseline_Literal_Box_13_Limit(benchmark::State& state) {
+    const std::vector<double> sizes = {std::log2(3.0), std::log2(5.0), std::log2(7.0), std::log2(11.0), std::log2(13.0)};
+    std::vector<int32_t> bounds, e;
+    for (double s : sizes) {
+        bounds.push_back(static_cast<int32_t>(std::floor(31.0 / s)));
+        e.push_back(-bounds.back());
+    }
+    int64_t inside = 0, visited = 0;
+    for (auto _ : state) {
+        for (size_t k = 0; k < e.size(); ++k) e[k] = -bounds[k];
+        for (;;) {
+            double pos = 0.0, neg = 0.0;
+            for (size_t k = 0; k < e.size(); ++k) (e[k] >= 0 ? pos : neg) += e[k] * sizes[k];
+            if (neg > -31.0 && pos < 31.0) ++inside;
+            ++visited;
+            size_t k = 0;
+            while (k < e.size() && e[k] == bounds[k]) e[k] = -bounds[k], ++k;
+            if (k == e.size()) break;
+            ++e[k];
+        }
+        benchmark::DoNotOptimize(inside);
+    }
+    state.counters["candidates"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Mapped_Ratio_Baseline_Literal_Box_13_Limit)->Unit(benchmark::kMillisecond);
+
+// One case per search: 26/25 for 12 steps, 0 steps, the 13-limit.
+void BM_Simplest_Mapped_Ratio_12_Steps_13_Limit(benchmark::State& state) {
+    Harmonicity::Initialize();
+    Check_Counter counter;
+    for (auto _ : state) benchmark::DoNotOptimize(Pitch_Functions::Simplest_Mapped_Ratio(12.0, 13, 2.0, 0));
+    counter.Report(state);
+}
+BENCHMARK(BM_Simplest_Mapped_Ratio_12_Steps_13_Limit)->Unit(benchmark::kMillisecond);
+
+// 7/2 into six superparticular steps: 4/3 5/4 5/4 6/5 6/5 7/6.
+void BM_Superparticular_Division_7_2_Into_6(benchmark::State& state) {
+    Check_Counter counter;
+    Scale_Bounded::Pitch_Array r(1, 6);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Pitch_Functions::Superparticular_Division(Pitches::From_Fraction(7, 2), 6, r));
+    counter.Report(state);
+}
+BENCHMARK(BM_Superparticular_Division_7_2_Into_6)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Running programs: a command line split into an argument list and started with posix_spawnp,
+// never through a shell.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "foundation/os_command.hpp"
+#include "foundation/string_utilities.hpp"
+
+extern char** environ;
+
+namespace Os_Command {
+
+namespace {
+
+bool Is_White(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string> Split_Arguments(std::string_view text) {
+    std::vector<std::string> arguments;
+    size_t i = 0;
+    const size_t n = text.size();
+    for (;;) {
+        while (i < n && Is_White(text[i])) ++i;
+        if (i == n) return arguments;
+        std::string argument;
+        bool quoted = false;
+        while (i < n && (quoted || !Is_White(text[i]))) {
+            if (text[i] == '\\' && i + 1 < n && text[i + 1] == '"') {
+                argument.push_back('"');
+                i += 2;
+            } else if (text[i] == '"') {
+                quoted = !quoted;
+                ++i;
+            } else {
+                argument.push_back(text[i++]);
+            }
+        }
+        arguments.push_back(std::move(argument));
+    }
+}
+
+// How a run went: Code is what Execute_Status reports, Message what NO_SUCCESS carries.
+struct Outcome {
+    int code = 0;
+    std::string message;
+};
+
+Outcome Failure(int error, const std::string& what) { return {error, what + ": " + std::strerror(error)}; }
+
+// Starts the program of Parts (its output file created first); Pid is -1 when it did not start.
+Outcome Spawn(const Command_Parts& parts, pid_t& pid) {
+    pid = -1;
+    int output = -1;
+    if (parts.output_file) {
+        output = ::open(parts.output_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (output < 0) return Failure(errno, "Cannot create " + *parts.output_file);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (output >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+        posix_spawn_file_actions_adddup2(&actions, output, 2);
+    }
+    // The program gets no other file of ours.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+
+    std::string program = parts.program;
+    std::vector<std::string> arguments = parts.arguments;
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+
+    Outcome outcome;
+    if (output >= 0 && ::close(output) != 0) outcome = Failure(errno, "Cannot close " + *parts.output_file);
+    if (spawned != 0) {
+        pid = -1;
+        return Failure(spawned, "Cannot start " + parts.program);
+    }
+    return outcome;
+}
+
+// The program's exit status, or 128 plus the number of the signal that ended it.
+int Wait_For(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return 128;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 128;
+}
+
+Outcome Run(std::string_view command) {
+    Command_Parts parts;
+    try {
+        parts = Split_Command_Line(command);
+    } catch (const NO_SUCCESS& e) {
+        return {EINVAL, e.Message()};
+    }
+    pid_t pid = -1;
+    Outcome outcome = Spawn(parts, pid);
+    if (pid < 0) return outcome;
+    const int status = Wait_For(pid);
+    // With an output file the program's own verdict is in the file, not in its status.
+    if (!parts.output_file && status != 0 && outcome.code == 0)
+        outcome = {status, parts.program + " ended with status " + std::to_string(status)};
+    return outcome;
+}
+
+}  // namespace
+
+Command_Parts Split_Command_Line(std::string_view command) {
+    size_t start = 0;
+    while (start < command.size() && Is_White(command[start])) ++start;
+    const std::string_view line = command.substr(start);
+    size_t name_end = 0;
+    if (!line.empty() && line.front() == '"') {
+        const size_t quote = line.find('"', 1);
+        name_end = quote == std::string_view::npos ? line.size() : quote;
+    }
+    while (name_end < line.size() && !Is_White(line[name_end])) ++name_end;
+    Command_Parts parts;
+    const std::string name(line.substr(0, name_end));
+    parts.program = String_Utilities::Strip_Quotes(Text_View(name)).Str();
+    if (parts.program.empty()) throw NO_SUCCESS("No program named: " + std::string(command));
+    std::string_view rest = line.substr(name_end);
+    const size_t redirection = rest.find('>');
+    if (redirection != std::string_view::npos) {
+        parts.output_file = std::string(rest.substr(redirection + 1));
+        rest = rest.substr(0, redirection);
+    }
+    parts.arguments = Split_Arguments(rest);
+    return parts;
+}
+
+void Execute(std::string_view command) {
+    const Outcome outcome = Run(command);
+    if (outcome.code != 0) throw NO_SUCCESS(outcome.message);
+}
+
+int Execute_Status(std::string_view command) { return Run(command).code; }
+
+void Start(std::string_view command) {
+    const Command_Parts parts = Split_Command_Line(command);
+    pid_t pid = -1;
+    const Outcome outcome = Spawn(parts, pid);
+    if (pid < 0) throw NO_SUCCESS(outcome.message);
+    // Nobody waits for the program; a thread of its own reaps it when it ends.
+    std::thread([pid] { Wait_For(pid); }).detach();
+    if (outcome.code != 0) throw NO_SUCCESS(outcome.message);
+}
+
+}  // namespace Os_Command

@@ -1,0 +1,41 @@
+// The file through which a fuzz target hands its input to a reader that takes a file name: made
+// once with mkstemp, in memory (/dev/shm) where the machine has it, and rewritten for every input.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace Fuzz_Input_File {
+
+// The file's name; the file is removed when the program ends.
+struct Scratch_File {
+    std::string name;
+    Scratch_File() {
+        std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/orvel-fuzz-XXXXXX" : "/tmp/orvel-fuzz-XXXXXX";
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) return;
+        ::close(fd);
+        name = pattern;
+    }
+    ~Scratch_File() {
+        if (!name.empty()) ::unlink(name.c_str());
+    }
+};
+
+// Writes the input into the file and returns its name; the empty text when that fails.
+inline std::string Write(const uint8_t* data, size_t size) {
+    static const Scratch_File scratch;
+    const std::string& name = scratch.name;
+    if (name.empty()) return name;
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) return std::string();
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written ? name : std::string();
+}
+
+}  // namespace Fuzz_Input_File

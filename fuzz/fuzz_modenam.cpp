@@ -1,0 +1,24 @@
+// The mode catalogue "modenam.par": the input becomes the file of a temporary home directory,
+// which the catalogue reads and every entry of which is looked at.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/fuzz_home.hpp"
+#include "model/modes.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_Home::Write("modenam.par", data, size);
+    Modes::Initialize();
+    try {
+        const int32_t count = Modes::Count();
+        for (int32_t n = 1; n <= count; ++n) {
+            (void)Modes::Mode_Line_Image(n, true);
+            (void)Modes::Mode_Properties(n);
+            (void)Modes::Name_Resembles(n, "dorian");
+        }
+        Modes::Step_Array out(1, Modes::Max_Mode_Size());
+        (void)Modes::Find_Mode("dor*", 12, out);
+    } catch (const Orvel_Error&) {
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// libFuzzer target: the reader of "synth.par" on any bytes, then every query and message piece of
+// the models it defined. Seeds: tests/data/synth/ and its bad/ folder, data/synth.par.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "foundation/errors.hpp"
+#include "fuzz/fuzz_input_file.hpp"
+#include "tuning/tuning_standards.hpp"
+
+namespace {
+
+template <class F>
+void Try(F f) {
+    try {
+        f();
+    } catch (const Orvel_Error&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace Tuning_Standards;
+    const std::string file_name = Fuzz_Input_File::Write(data, size);
+    if (file_name.empty()) return 0;
+
+    Read_Synth_Par_From(file_name);
+    Indexed_Vector<uint8_t> buffer(0, 80);
+    for (int model = 0; model <= Synth_Model_Count(); ++model) {
+        (void)Model_Name(model);
+        (void)Model_Help(model);
+        Try([&] { (void)Sysex_Data_Length(model); });
+        Try([&] { (void)Tuning_Value(model, 0.25, 61); });
+        Try([&] { (void)Value_In_Range(model, 100, 60); });
+        Try([&] {
+            int32_t pos = Put_Header_Template(model, buffer, 0);
+            pos = Put_Key_Message(model, 60, 1000, buffer, pos);
+            (void)Put_Trailer_Template(model, buffer, pos);
+        });
+    }
+    Try([&] { (void)Find_Model(std::string(reinterpret_cast<const char*>(data), size < 16 ? size : 16)); });
+    return 0;
+}

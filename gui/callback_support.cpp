@@ -1,0 +1,126 @@
+#include "gui/callback_support.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "interpreter/scale_callbacks.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_loop.hpp"
+#include "desktop/scale_desktop.hpp"
+
+namespace Callback_Support {
+
+namespace {
+
+struct Recording {
+    std::vector<std::string>* log = nullptr;
+    bool run = true;
+};
+
+Recording& The_Recording() {
+    static Recording recording;
+    return recording;
+}
+
+}  // namespace
+
+void Execute_Command(std::string_view line) {
+    const Recording& recording = The_Recording();
+    if (recording.log != nullptr) recording.log->emplace_back(line);
+    Scale_Win_Interface::Clear_Command_Line();
+    Scale_Win_Interface::Process_Pending_Events();
+    if (recording.run) Scale_Callbacks::Execute_Command_String(line);
+    Globals::Apply_Mapping_Change();
+    Globals::Refresh_Open_Dialogs(true);
+    Globals::Apply_Channel_And_Directory_Change();
+    Scale_Win_Interface::Process_Pending_Events();
+}
+
+void On_Menu_Command(const std::string& line) { Execute_Command(line); }
+void On_Button_Command(const std::string& line) { Execute_Command(line); }
+
+void Connect_Menu_Command(Gtk::MenuItem& item, std::string line) {
+    item.signal_activate().connect(Guarded([line = std::move(line)] { On_Menu_Command(line); }));
+}
+
+void Connect_Button_Command(Gtk::Button& button, std::string line) {
+    button.signal_clicked().connect(Guarded([line = std::move(line)] { On_Button_Command(line); }));
+}
+
+void Connect_Button_Command(Gtk::ToolButton& button, std::string line) {
+    button.signal_clicked().connect(Guarded([line = std::move(line)] { On_Button_Command(line); }));
+}
+
+void Set_Notation(Gtk::Window* parent, bool conventional_only) {
+    (void)parent;
+    (void)conventional_only;
+    Window_Not_Available();
+}
+
+void Show_Scale() {
+    if (!Globals::Open_Autoshow || Scale_Callbacks::Command_Failed || Scale_Callbacks::Command_Cancelled) return;
+    Execute_Command("show scale");
+}
+
+void Refresh_After_Scale_Change() {
+    Globals::Scale_Changed = true;
+    Globals::Refresh_Open_Dialogs(true);
+}
+
+void Edit_File(std::string_view name) {
+    Execute_Command("@edit " + Scale_Desktop::Quoted_If_Needed(Scale_Home::Resolve_File(name)));
+}
+
+void Present_Window(Gtk::Window& window) { window.present(); }
+
+void Set_Main_Window_Sensitive(bool sensitive) { Scale_Win_Interface::Set_Prompt_Mode(!sensitive); }
+
+void Close_Input_Dialog(Gtk::Window* window) {
+    Set_Main_Window_Sensitive(true);
+    delete window;
+}
+
+void Cancel_Prompt() { Scale_User_Command::Cancel_Prompt(); }
+
+int Max_Parameter_Number(std::string_view file) {
+    std::ifstream in{std::string(file)};
+    if (!in) return 0;
+    int highest = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '!') continue;
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            if (line[i] != '\'' || (line[i + 1] != 'p' && line[i + 1] != 'P')) continue;
+            if (i + 2 < line.size() && line[i + 2] >= '0' && line[i + 2] <= '9') highest = std::max(highest, line[i + 2] - '0');
+            break;
+        }
+    }
+    return in.bad() ? 0 : highest;
+}
+
+void Window_Not_Available() { Scale_Win_Interface::Put_Error("Window not available", ""); }
+
+void Record_Commands(std::vector<std::string>* log, bool run) {
+    The_Recording() = Recording{log, run};
+}
+
+void Handle_Callback_Failure(std::exception_ptr failure) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Scale_Win_Interface::Too_Many_Answers&) {
+            Scale_Win_Interface::Put_Error("Too many answers for one command", "");
+            return;
+        } catch (...) {
+        }
+        Fatal_Error_Box(failure);
+    } catch (...) {
+        // The box itself failed: the program ends all the same.
+    }
+    Main_Loop::End_Program();
+}
+
+}  // namespace Callback_Support

@@ -1,0 +1,89 @@
+// Reading the pitch fields and the value lists of the dialogs.
+#include "desktop/scale_desktop.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/message_box.hpp"
+
+namespace Callback_Support {
+
+namespace {
+
+std::string Pitch_Help() { return Orvel_Intl::Translate("See help for pitches and expressions"); }
+
+[[noreturn]] void Refuse(std::string message, std::string help, Gtk::Window* window) {
+    Message_Box::Show_Error(std::move(message), std::move(help), {}, window);
+    throw Scale_Desktop::PARAMETER_ERROR();
+}
+
+}  // namespace
+
+Pitches::Pitch Get_Pitch(std::string_view text, Gtk::Window* window) {
+    const std::string typed(text);
+    try {
+        return Scale_Desktop::Pitch_Parameter(typed);
+    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+        Refuse(typed.empty() ? Orvel_Intl::Translate("Please enter a pitch value")
+                             : typed + Orvel_Intl::Translate(": illegal pitch value"),
+               Pitch_Help(), window);
+    } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
+        Refuse(typed + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
+    }
+}
+
+Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window) {
+    const std::string typed(text);
+    try {
+        return Evaluate_Pitch_Expression(typed);
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+    } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
+        // A missing pitch memory is the user's typing too: the box of Get_Pitch, not a fault.
+        Refuse(typed + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
+    } catch (const Orvel_Error& e) {
+        // The calculator's syntax error; other failures are not the user's text.
+        if (e.Full_Name() != "PITCH_CALCULATOR.SYNTAX_ERROR") throw;
+    }
+    if (typed.empty()) Refuse(Orvel_Intl::Translate("Please enter a pitch value"), Pitch_Help(), window);
+    Refuse(typed + Orvel_Intl::Translate(": illegal pitch expression"),
+           Orvel_Intl::Translate("See help for") + " CALCULATE", window);
+}
+
+Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text) {
+    // Until the calculator exists: prefixes "-" (the reciprocal), then one operand. A text with
+    // any other operator is an expression that only the calculator can read.
+    std::size_t first = text.find_first_not_of(' ');
+    int reciprocals = 0;
+    while (first != std::string_view::npos && text[first] == '-') {
+        ++reciprocals;
+        first = text.find_first_not_of(' ', first + 1);
+    }
+    const std::string operand(first == std::string_view::npos ? std::string_view() : text.substr(first));
+    if (operand.find_first_of("()*+-\\^|") != std::string::npos) throw Scale_Desktop::PARAMETER_ERROR();
+    Pitches::Pitch pitch = Scale_Desktop::Pitch_Parameter(operand);
+    for (int i = 0; i < reciprocals; ++i) pitch = Pitches::Reciprocal(pitch);
+    return pitch;
+}
+
+int Count_Items(std::string_view text) {
+    text = text.substr(0, text.find('('));
+    constexpr std::string_view Separators = " :,\n\t";
+    int items = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (Separators.find(text[i]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        ++items;
+        if (text[i] == '|') {
+            const std::size_t end = text.find('>', i);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else {
+            while (i < text.size() && Separators.find(text[i]) == std::string_view::npos) ++i;
+        }
+    }
+    return items;
+}
+
+}  // namespace Callback_Support

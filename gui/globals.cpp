@@ -1,0 +1,295 @@
+#include "gui/globals.hpp"
+
+#include <gtk/gtk.h>
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/stylecontext.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/main_window.hpp"
+#include "gui/not_entry.hpp"
+#include "gui/stock_items.hpp"
+
+namespace Globals {
+
+namespace {
+
+struct Gui_State {
+    Glib::RefPtr<Gtk::AccelGroup> accel_group;
+    Colour16 status_bg{0xffff, 0xffff, 0xffff};
+    Colour16 status_error_bg{0xcccc, 0xcccc, 0xcccc};
+    Pango::FontDescription main_font;
+    int line_height = 0;
+    int char_width = 0;
+    std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>, std::less<>> stock_icons;
+    Glib::RefPtr<Gtk::CssProvider> status_css;
+    Glib::RefPtr<Gtk::CssProvider> font_css;
+};
+
+Gui_State& State() {
+    static Gui_State state;
+    return state;
+}
+
+// The program's own style rules come after the theme and the theme file "orvelrc".
+constexpr guint Own_Style_Priority = GTK_STYLE_PROVIDER_PRIORITY_USER + 10;
+
+Glib::RefPtr<Gtk::CssProvider> Installed_Provider(Glib::RefPtr<Gtk::CssProvider>& provider) {
+    if (!provider) {
+        provider = Gtk::CssProvider::create();
+        Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider, Own_Style_Priority);
+    }
+    return provider;
+}
+
+std::string Css_Colour(Colour16 c) {
+    return "rgb(" + std::to_string(c.red / 257.0) + "," + std::to_string(c.green / 257.0) + "," +
+           std::to_string(c.blue / 257.0) + ")";
+}
+
+// The CSS declarations of a Pango font description.
+std::string Css_Font(const Pango::FontDescription& font) {
+    std::string css;
+    const Pango::FontMask set = font.get_set_fields();
+    if ((set & Pango::FONT_MASK_FAMILY) && !font.get_family().empty())
+        css += "font-family: \"" + std::string(font.get_family()) + "\";";
+    if ((set & Pango::FONT_MASK_SIZE) && font.get_size() > 0) {
+        const double size = static_cast<double>(font.get_size()) / PANGO_SCALE;
+        css += "font-size: " + std::to_string(size) + (font.get_size_is_absolute() ? "px;" : "pt;");
+    }
+    if (set & Pango::FONT_MASK_STYLE) {
+        switch (font.get_style()) {
+            case Pango::STYLE_ITALIC: css += "font-style: italic;"; break;
+            case Pango::STYLE_OBLIQUE: css += "font-style: oblique;"; break;
+            default: css += "font-style: normal;"; break;
+        }
+    }
+    if (set & Pango::FONT_MASK_WEIGHT) css += "font-weight: " + std::to_string(static_cast<int>(font.get_weight())) + ";";
+    return css;
+}
+
+Gdk::RGBA Style_Colour(GtkWidget* widget, const char* property) {
+    GdkRGBA* colour = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(widget), GTK_STATE_FLAG_NORMAL, property, &colour, nullptr);
+    Gdk::RGBA result;
+    if (colour != nullptr) {
+        result = Glib::wrap(colour, true);
+        gdk_rgba_free(colour);
+    }
+    return result;
+}
+
+Pango::FontDescription Style_Font(GtkWidget* widget) {
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(widget), GTK_STATE_FLAG_NORMAL, "font", &font, nullptr);
+    if (font == nullptr) return Pango::FontDescription();
+    return Pango::FontDescription(font, false);  // takes the description over
+}
+
+struct Stock_Icon_File {
+    const char* id;
+    const char* file;
+};
+
+constexpr Stock_Icon_File Own_Stock_Icons[] = {
+    {"orvel-32", "orvel32.png"},     {"gtk-calc", "calculator.png"},     {"gtk-forkhz", "forkhz.png"},
+    {"gtk-ratio", "ratio.png"},      {"gtk-select-all", "select-all.png"}, {"gtk-sound", "note16.png"},
+    {"gtk-undo-history", "undohist.png"},
+};
+
+}  // namespace
+
+Glib::RefPtr<Gtk::AccelGroup> Accel_Group() { return State().accel_group; }
+void Set_Accel_Group(Glib::RefPtr<Gtk::AccelGroup> group) { State().accel_group = std::move(group); }
+
+// ---- Colours ----
+
+Colour16 To_Colour16(const Gdk::RGBA& colour) {
+    auto component = [](double x) { return static_cast<std::uint16_t>(std::lround(std::clamp(x, 0.0, 1.0) * 65535.0)); };
+    return {component(colour.get_red()), component(colour.get_green()), component(colour.get_blue())};
+}
+
+Gdk::RGBA To_Rgba(Colour16 colour) {
+    Gdk::RGBA rgba;
+    rgba.set_rgba_u(colour.red, colour.green, colour.blue);
+    return rgba;
+}
+
+Colour16 Error_Background(Colour16 normal, float factor) {
+    auto scaled = [factor](std::uint16_t component) {
+        const float x = static_cast<float>(component) * factor;
+        return static_cast<std::uint16_t>(std::lround(std::clamp(x, 0.0f, 65535.0f)));
+    };
+    return {scaled(normal.red), scaled(normal.green), scaled(normal.blue)};
+}
+
+void Init_Colours() {
+    Gui_State& state = State();
+    const float factor = static_cast<float>(Orvel_Ini::Get_Float("Main_Status_Error_Bg", 0.8));
+    Main_Window_Pkg::Main_Window_Record* window = Main_Window_Pkg::Main_Window;
+    if (window != nullptr) {
+        // The status box draws no background of its own: what shows behind it is the window's.
+        Gdk::RGBA background = Style_Colour(GTK_WIDGET(window->Status_Box->gobj()), "background-color");
+        if (background.get_alpha() == 0.0) background = Style_Colour(GTK_WIDGET(window->gobj()), "background-color");
+        if (background.get_alpha() == 0.0) background.set_rgba(1.0, 1.0, 1.0);
+        state.status_bg = To_Colour16(background);
+        state.main_font = Style_Font(GTK_WIDGET(window->Output_View->gobj()));
+    }
+    state.status_error_bg = Error_Background(state.status_bg, factor);
+    Installed_Provider(state.status_css)
+        ->load_from_data("#main_status_box." + std::string(Status_Error_Class) + " { background-color: " +
+                         Css_Colour(state.status_error_bg) + "; background-image: none; }");
+    Measure_Output_Font();
+    Open_Autoshow = Orvel_Ini::Get_Boolean("Open_Autoshow", false);
+    Font_From_Text = Orvel_Ini::Get_Boolean("Font_From_Text", false);
+}
+
+Colour16 Status_Bg() { return State().status_bg; }
+Colour16 Status_Error_Bg() { return State().status_error_bg; }
+Colour16 Red() { return {64000, 0, 0}; }
+
+// ---- Fonts ----
+
+void Set_Main_Font(const Pango::FontDescription& font) {
+    Gui_State& state = State();
+    state.main_font = font;
+    const std::string declarations = Css_Font(font);
+    Installed_Provider(state.font_css)
+        ->load_from_data("#main_output, #main_entry, #main_status, #com_history { " + declarations + " }");
+    Measure_Output_Font();
+}
+
+const Pango::FontDescription& Main_Font() { return State().main_font; }
+
+std::string Current_Font_Name() { return State().main_font.to_string(); }
+
+void Measure_Output_Font() {
+    Main_Window_Pkg::Main_Window_Record* window = Main_Window_Pkg::Main_Window;
+    if (window == nullptr) return;
+    int width = 0, height = 0;
+    window->Output_View->create_pango_layout("Wp")->get_pixel_size(width, height);
+    State().line_height = height;
+    window->Output_View->create_pango_layout("W")->get_pixel_size(width, height);
+    State().char_width = width;
+}
+
+int Output_Line_Height() { return State().line_height; }
+int Output_Char_Width() { return State().char_width; }
+
+int Line_At_Y(int y, int line_height) {
+    if (y < 0 || line_height <= 0) return -1;
+    const int within = y % line_height;
+    if (within == 0 || line_height - within == 1) return -1;
+    return y / line_height;
+}
+
+int Line_At_Y(int y) { return Line_At_Y(y, State().line_height); }
+
+// ---- Pictures ----
+
+void Register_Stock_Icons() {
+    Gui_State& state = State();
+    state.stock_icons.clear();
+    for (const Stock_Icon_File& icon : Own_Stock_Icons) {
+        if (Glib::RefPtr<Gdk::Pixbuf> picture = Pixbuf_From_File(icon.file)) state.stock_icons[icon.id] = picture;
+    }
+}
+
+void Set_Window_Icon() {
+    const auto found = State().stock_icons.find("orvel-32");
+    if (found != State().stock_icons.end()) Gtk::Window::set_default_icon(found->second);
+}
+
+Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size) {
+    const auto own = State().stock_icons.find(stock_id);
+    if (own != State().stock_icons.end()) {
+        int width = 16, height = 16;
+        Gtk::IconSize::lookup(size, width, height);
+        Glib::RefPtr<Gdk::Pixbuf> picture = own->second;
+        if (picture->get_width() != width || picture->get_height() != height)
+            picture = picture->scale_simple(width, height, Gdk::INTERP_BILINEAR);
+        return Gtk::manage(new Gtk::Image(picture));
+    }
+    const Stock_Items::Stock_Item* item = Stock_Items::Find(stock_id);
+    if (item == nullptr || item->icon_name.empty()) return nullptr;
+    auto* image = Gtk::manage(new Gtk::Image());
+    image->set_from_icon_name(std::string(item->icon_name), size);
+    return image;
+}
+
+std::string Stock_Label(std::string_view stock_id) { return Stock_Items::Label(stock_id); }
+
+Glib::RefPtr<Gdk::Pixbuf> Pixbuf_From_File(std::string_view name, std::string_view subdirectory) {
+    try {
+        return Gdk::Pixbuf::create_from_file(Scale_Home::Home_Subdir_File(subdirectory, name));
+    } catch (const Glib::Error&) {
+        return {};
+    }
+}
+
+Gtk::Image* Image_From_File(std::string_view name, std::string_view subdirectory) {
+    const std::string path = Scale_Home::Home_Subdir_File(subdirectory, name);
+    if (!Glib::file_test(path, Glib::FILE_TEST_EXISTS)) {
+        auto* missing = Gtk::manage(new Gtk::Image());
+        missing->set_from_icon_name("image-missing", Gtk::ICON_SIZE_MENU);
+        return missing;
+    }
+    Glib::RefPtr<Gdk::Pixbuf> picture = Pixbuf_From_File(name, subdirectory);
+    if (!picture) picture = Pixbuf_From_File("minus2.png", "xpm");
+    if (!picture) {
+        auto* missing = Gtk::manage(new Gtk::Image());
+        missing->set_from_icon_name("image-missing", Gtk::ICON_SIZE_MENU);
+        return missing;
+    }
+    return Gtk::manage(new Gtk::Image(picture));
+}
+
+Gtk::Image* Image_From_Xpm(const char* const* data) {
+    return Gtk::manage(new Gtk::Image(Gdk::Pixbuf::create_from_xpm_data(data)));
+}
+
+// ---- Widgets and texts ----
+
+Gtk::Label* New_Label(std::string_view text) {
+    const std::string translated = Orvel_Intl::Translate(text);
+    const bool mnemonic = text.find('_') != std::string_view::npos;
+    auto* label = Gtk::manage(new Gtk::Label(translated, mnemonic));
+    label->set_xalign(0.0f);
+    label->set_yalign(0.5f);
+    return label;
+}
+
+std::string Trim_Leading_Blanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+// ---- Refresh after commands ----
+
+void Refresh_Open_Dialogs(bool full) {
+    (void)full;  // the windows that tell the two apart come with their subsystems
+    Frequency_Changed = false;
+    Scale_Changed = false;
+    if (Notation_Changed) {
+        if (Main_Window_Pkg::Main_Window != nullptr && Main_Window_Pkg::Main_Window->Notation_Combo != nullptr)
+            Not_Entry_Pkg::Show_Current(*Main_Window_Pkg::Main_Window->Notation_Combo);
+        Notation_Changed = false;
+    }
+}
+
+void Apply_Mapping_Change() { Mapping_Changed = false; }
+
+void Apply_Channel_And_Directory_Change() {
+    Directory_Changed = false;
+    Channels_Changed = false;
+}
+
+void Refresh_Sound_Dialogs() {}
+
+}  // namespace Globals

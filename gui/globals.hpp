@@ -1,0 +1,124 @@
+// What every window of the program shares (the GUI half of module Globals; the change flags are
+// the core's, in command/globals.hpp): the accelerator group of the main menu, the colours taken
+// from the main window's style, the main font and its measures, the stock icons and pictures of
+// the home directory's "xpm" folder, small widget constructors, and the refresh of the open
+// windows after each command. GUI thread only.
+//
+// Colours and fonts in GTK 3 live in CSS: the error background of the status line and the main
+// font are rules of style providers made here, applied to the widgets by their widget names
+// ("main_output", "main_entry", "main_status", "com_history").
+#pragma once
+
+#include <gdkmm/rgba.h>
+#include <gtkmm/accelgroup.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+#include <pangomm/fontdescription.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interpreter/globals.hpp"
+
+namespace Globals {
+
+// ---- Accelerators ----
+
+// The program-wide accelerator group: the main menu's shortcut keys and Stop's F5. The main
+// window creates it and adds it; every other window adds it too, so the keys work everywhere.
+Glib::RefPtr<Gtk::AccelGroup> Accel_Group();
+void Set_Accel_Group(Glib::RefPtr<Gtk::AccelGroup> group);
+
+// ---- Colours ----
+
+// A colour of 16-bit components, as the settings speak of them (0 .. 65535).
+struct Colour16 {
+    std::uint16_t red = 0, green = 0, blue = 0;
+    bool operator==(const Colour16&) const = default;
+};
+Colour16 To_Colour16(const Gdk::RGBA& colour);
+Gdk::RGBA To_Rgba(Colour16 colour);
+// The status line's error background: each component of the normal background times the factor,
+// rounded to the nearest integer and kept within 0 .. 65535.
+Colour16 Error_Background(Colour16 normal, float factor);
+
+// Reads Main_Status_Error_Bg (default 0.8), takes the status box's normal background (the main
+// window's, as the box draws none of its own), derives the error background and makes it the
+// style of the status box's "error" state; takes the output view's theme font as the main font
+// and measures it; reads Open_Autoshow and Font_From_Text. Called once by the main window's
+// creation, after its widgets exist.
+void Init_Colours();
+Colour16 Status_Bg();
+Colour16 Status_Error_Bg();
+// The program's red (64000, 0, 0): error text of the output view ("red_text") and drawings.
+Colour16 Red();
+// The CSS class the status box carries while it shows an error.
+inline constexpr const char* Status_Error_Class = "orvel-status-error";
+
+// Open_Autoshow: show the scale after each opening of a scale file (read by Init_Colours).
+inline bool Open_Autoshow = false;
+// Font_From_Text: drawings use the main font (read by Init_Colours, written back on quit).
+inline bool Font_From_Text = false;
+
+// ---- Fonts ----
+
+// The main font: applied to the output view, the command entry, the status label and the Command
+// History window's text view; measured again ("Wp" for the line height, "W" for the width).
+void Set_Main_Font(const Pango::FontDescription& font);
+const Pango::FontDescription& Main_Font();
+// The text form of the main font as Pango writes it (stored as Main_Font_Name).
+std::string Current_Font_Name();
+// Measures the main font in the output view.
+void Measure_Output_Font();
+int Output_Line_Height();
+int Output_Char_Width();
+// The line of a text view under Y pixels from its top for a line height H: -1 for a negative Y
+// and for the first and last pixel row of a line; else Y / H.
+int Line_At_Y(int y, int line_height);
+int Line_At_Y(int y);
+
+// ---- Pictures ----
+
+// Registers the program's stock icons ("orvel-32", "gtk-calc", "gtk-forkhz", "gtk-ratio",
+// "gtk-select-all", "gtk-sound", "gtk-undo-history") from pictures of the "xpm" folder. Before
+// any menu or button uses them.
+void Register_Stock_Icons();
+// The default icon of every window: the stock icon "orvel-32".
+void Set_Window_Icon();
+// A new image (managed) of a stock identifier at the icon size: the program's own stock icons
+// first, then the toolkit's stock items. nullptr for an identifier that names no picture.
+Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size);
+// The translated label of a stock identifier.
+std::string Stock_Label(std::string_view stock_id);
+// A new image (managed) of the file Name in the Subdirectory of the home directory ("xpm",
+// "html"). A file that cannot be read as a picture shows "minus2.png" of "xpm" instead; when that
+// fails too, the toolkit's picture of a missing image.
+Gtk::Image* Image_From_File(std::string_view name, std::string_view subdirectory = "xpm");
+// The picture of a file of the home directory's subdirectory; empty when it cannot be read.
+Glib::RefPtr<Gdk::Pixbuf> Pixbuf_From_File(std::string_view name, std::string_view subdirectory = "xpm");
+// A new image (managed) of a picture compiled into the program (Xpm_Icons).
+Gtk::Image* Image_From_Xpm(const char* const* data);
+
+// ---- Widgets and texts ----
+
+// A new label (managed) of the translated text, with a mnemonic when the text holds "_", aligned
+// left and vertically centred.
+Gtk::Label* New_Label(std::string_view text);
+// The text without its leading blanks (code 32 only).
+std::string Trim_Leading_Blanks(std::string_view text);
+
+// ---- Refresh after commands ----
+
+// After a command: updates every open window whose change flag is set, then clears the flags.
+// Full is true on the command road. Today the main window's notation combo shows the current
+// system after a notation change; the windows of the later subsystems join here.
+void Refresh_Open_Dialogs(bool full);
+// After a command that changed the keyboard mapping.
+void Apply_Mapping_Change();
+// After a command that changed the current directory or the excluded MIDI channels.
+void Apply_Channel_And_Directory_Change();
+// After a change of the MIDI program: the instrument labels of the sound windows.
+void Refresh_Sound_Dialogs();
+
+}  // namespace Globals

@@ -1,0 +1,26 @@
+// The program's main loop and the loops nested in it (a question waiting for its answer). Quit
+// ends them all: the innermost returns first, the question it served is cancelled, and the main
+// loop returns when control reaches it. A Quit that comes before the main loop runs (EXIT in a
+// start-up command file) makes Run return at once.
+#pragma once
+
+#include <glibmm/main.h>
+
+namespace Main_Loop {
+
+// Runs the main loop until Quit or End_Program; returns the program's exit status.
+int Run();
+// Leaves every running loop; the program then ends normally (status 0).
+void Quit();
+// As Quit after a fatal failure: the program ends with status 1.
+void End_Program();
+// True once Quit or End_Program was called.
+bool Quit_Requested();
+// Runs a nested loop until its quit or until Quit; true when Quit ended it.
+bool Run_Nested(const Glib::RefPtr<Glib::MainLoop>& loop);
+// Lets every pending event run, then returns.
+void Process_Pending_Events();
+// Tests: forgets an earlier Quit.
+void Reset();
+
+}  // namespace Main_Loop

@@ -1,0 +1,261 @@
+#include "gui/main_window.hpp"
+
+#include <gtkmm/separatortoolitem.h>
+
+#include "settings/orvel_ini.hpp"
+#include "interpreter/version_strings.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/commands_window.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_loop.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "gui/main_window_parts.hpp"
+#include "gui/message_box.hpp"
+
+namespace Main_Window_Pkg {
+
+namespace {
+
+// The connections of the three normal handlers of the command entry and Stop.
+struct Entry_Handler_Ids {
+    sigc::connection key_press;
+    sigc::connection activate;
+    sigc::connection stop;
+};
+
+Entry_Handler_Ids& Entry_Handlers() {
+    static Entry_Handler_Ids ids;
+    return ids;
+}
+
+// A setting of the window: the settings table's value within the valid range, else the default.
+int Main_Buttonbar_Setting() {
+    const int value = Orvel_Ini::Get_Integer("Main_Buttonbar", 3);
+    return value >= 0 && value <= 3 ? value : 3;
+}
+
+void Build_Status_Line(Main_Window_Record& window, Gtk::Box& box) {
+    auto* frame = Gtk::manage(new Gtk::Frame());
+    frame->set_shadow_type(Gtk::SHADOW_IN);
+    box.pack_start(*frame, Gtk::PACK_SHRINK, 1);
+    window.Status_Box = Gtk::manage(new Gtk::EventBox());
+    window.Status_Box->set_name("main_status_box");
+    frame->add(*window.Status_Box);
+    auto* line = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
+    window.Status_Box->add(*line);
+    window.Status_Label = Gtk::manage(new Gtk::Label(""));
+    window.Status_Label->set_name("main_status");
+    window.Status_Label->set_xalign(0.0f);
+    window.Status_Label->set_yalign(0.5f);
+    line->pack_start(*window.Status_Label, Gtk::PACK_EXPAND_WIDGET, 2);
+    window.Status_Error_Image = Globals::Image_From_File("error.png");
+    line->pack_end(*window.Status_Error_Image, Gtk::PACK_SHRINK, 1);
+}
+
+void Build_Output_View(Main_Window_Record& window, Gtk::Box& box) {
+    window.Output_Scroller = Gtk::manage(new Gtk::ScrolledWindow());
+    window.Output_Scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
+    box.pack_start(*window.Output_Scroller, Gtk::PACK_EXPAND_WIDGET, 0);
+    window.Output_View = Gtk::manage(new Gtk::TextView());
+    window.Output_View->set_editable(false);
+    window.Output_View->set_name("main_output");
+    window.Output_View->set_wrap_mode(Orvel_Ini::Get_Boolean("Main_Output_Wrap", false) ? Gtk::WRAP_WORD
+                                                                                          : Gtk::WRAP_NONE);
+    window.Output_Buffer = window.Output_View->get_buffer();
+    Glib::RefPtr<Gtk::TextTag> red = window.Output_Buffer->create_tag("red_text");
+    red->property_foreground_rgba() = Globals::To_Rgba(Globals::Red());
+    window.Output_Scroller->add(*window.Output_View);
+}
+
+void Build_Command_Entry(Main_Window_Record& window, Gtk::Box& box) {
+    using namespace Callbacks;
+    using Callback_Support::Guarded;
+    window.Command_Entry = Gtk::manage(new Gtk::Entry());
+    Gtk::Entry& entry = *window.Command_Entry;
+    entry.set_name("main_entry");
+    entry.signal_button_press_event().connect(
+        Guarded([](GdkEventButton* event) { return On_Entry_Button_Press(event); }, false), false);
+    entry.signal_button_release_event().connect(
+        Guarded([](GdkEventButton* event) { return On_Entry_Button_Release(event); }, false), false);
+    entry.signal_enter_notify_event().connect(
+        Guarded([](GdkEventCrossing* event) { return On_Entry_Enter_Notify(event); }, false), false);
+    entry.signal_focus_in_event().connect(
+        Guarded([](GdkEventFocus* event) { return On_Entry_Focus_In(event); }, false), false);
+    entry.signal_popup_menu().connect(Guarded([] { return On_Entry_Popup_Menu(); }, true), false);
+    box.pack_start(entry, Gtk::PACK_SHRINK, 0);
+}
+
+}  // namespace
+
+void Create() {
+    using Callback_Support::Guarded;
+    const std::string font_name = Orvel_Ini::Get_String("Main_Font_Name", "");
+    const bool init_commands_window = Orvel_Ini::Get_Boolean("Init_Commands_Window", true);
+    const bool init_scale_window = Orvel_Ini::Get_Boolean("Init_Scale_Window", false);
+    Globals::Set_Accel_Group(Gtk::AccelGroup::create());
+    Globals::Register_Stock_Icons();
+    Iconify_Dialogs = Orvel_Ini::Get_Boolean("Iconify_Dialogs", true);
+    const int buttonbar = Main_Buttonbar_Setting();
+    Toolbar_Shown = buttonbar != 0;
+    Toolbar_Style = buttonbar >= 1 ? buttonbar - 1 : 2;
+    Notation_Combo_Shown = Orvel_Ini::Get_Boolean("Toolcombo_Notation", false);
+    Find_Entry_Shown = Orvel_Ini::Get_Boolean("Toolentry_Find", false);
+    Detach_Menus = Orvel_Ini::Get_Boolean("Main_Detach_Menu", false);
+    All_Toolbuttons = Orvel_Ini::Get_Boolean("Toolbutton_All", false);
+    Tearoff_Items.fill(nullptr);
+
+    Main_Window = new Main_Window_Record();
+    Initialize(*Main_Window);
+    Main_Window_Record& window = *Main_Window;
+    window.add_accel_group(Globals::Accel_Group());
+
+    // The check items get their state before their handlers, so start-up runs no handler.
+    window.History_Check_Item->set_active(init_commands_window);
+    window.History_Check_Item->signal_activate().connect(
+        Guarded([] { Callbacks::Menu_Handler("On_Command_History_Toggled")(); }));
+    Globals::Init_Colours();
+    if (Detach_Menus) Add_Tearoff_Items();
+    if (!font_name.empty()) Globals::Set_Main_Font(Pango::FontDescription(font_name));
+    Font_Size = Startup_Font_Size = std::max(0, Orvel_Ini::Get_Integer("Main_Font_Size", 0));
+    Callbacks::Set_Font_Size(Font_Size);
+    Callbacks::Set_Command_File_Item(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
+    Commands_Window_Pkg::Create_Record();
+    window.Scale_Window_Check_Item->set_active(init_scale_window);
+    window.Scale_Window_Check_Item->signal_activate().connect(
+        Guarded([] { Callbacks::Menu_Handler("On_Scale_Window_Toggled")(); }));
+    // The Command History window and the Scale window come with their own subsystems: start-up
+    // does not open them yet, but the check items keep the settings' states for the next run.
+
+    window.show_all();
+    window.Status_Error_Image->hide();
+    if (Toolbar_Shown) {
+        Set_Toolbar_Style();
+        Show_Toolbuttons();
+        Show_Toolbar_Extras();
+    } else {
+        window.Toolbar->hide();
+    }
+    window.Command_Entry->grab_focus();
+}
+
+void Initialize(Main_Window_Record& window) {
+    using Callback_Support::Guarded;
+    window.set_title(Orvel_Ini::Get_String("Main_Window_Title", "Orvel"));
+    window.set_resizable(true);
+    const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Main_Window_Size", 750, 750);
+    const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Main_Window_Pos", -1, -1);
+    if (x < 0)
+        window.set_position(Gtk::WIN_POS_CENTER);
+    else
+        window.move(x, y);
+    window.signal_delete_event().connect(Guarded([](GdkEventAny* event) { return Callbacks::On_Delete(event); }, true));
+
+    auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
+    window.add(*box);
+    window.Menu_Bar = Gtk::manage(new Gtk::MenuBar());
+    box->pack_start(*window.Menu_Bar, Gtk::PACK_SHRINK, 0);
+    Parts::Build_Menus(window);
+    Parts::Build_Toolbar(window);
+    box->pack_start(*window.Toolbar, Gtk::PACK_SHRINK, 0);
+    Build_Output_View(window, *box);
+    window.set_default_size(width, height);
+    Build_Status_Line(window, *box);
+    Globals::Set_Window_Icon();
+    Build_Command_Entry(window, *box);
+    Connect_Entry_Handlers();
+}
+
+void Destroy() {
+    if (Main_Window == nullptr) return;
+    Remove_Tearoff_Items();
+    Parts::Forget_Menus();
+    Commands_Window_Pkg::Destroy_Record();
+    delete Main_Window;
+    Main_Window = nullptr;
+    Entry_Handlers() = Entry_Handler_Ids{};
+}
+
+// ---- Prompt mode, command line, quit ----
+
+void Set_Waiting(bool waiting) {
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    window->Menu_Bar->set_sensitive(!waiting);
+    for (Gtk::ToolButton* button :
+         {window->Tool_Open, window->Tool_Save, window->Tool_Input, window->Tool_Edit, window->Tool_Browse,
+          window->Tool_Show, window->Tool_Play, window->Tool_Comp, window->Tool_Mapping, window->Tool_Relay,
+          window->Tool_Send, window->Tool_Calculator, window->Tool_Freq, window->Tool_Options, window->Tool_Sound,
+          window->Tool_Chord, window->Tool_Mode})
+        button->set_sensitive(!waiting);
+    window->Notation_Combo->set_sensitive(!waiting);
+    if (!waiting) Callbacks::Close_Scale_Number_Dialog();
+}
+
+void Connect_Entry_Handlers() {
+    using Callback_Support::Guarded;
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    Entry_Handler_Ids& ids = Entry_Handlers();
+    // The key handler runs after the entry's own key handling.
+    ids.key_press = window->Command_Entry->signal_key_press_event().connect(
+        Guarded([](GdkEventKey* event) { return Callbacks::On_Entry_Key_Press(event); }, false), true);
+    ids.activate = window->Command_Entry->signal_activate().connect(Guarded([] { Callbacks::On_Entry_Activate(); }));
+    ids.stop = window->Tool_Stop->signal_clicked().connect(Guarded([] { Callbacks::On_Stop_Clicked(); }));
+}
+
+void Disconnect_Entry_Handlers() {
+    Entry_Handler_Ids& ids = Entry_Handlers();
+    ids.key_press.disconnect();
+    ids.activate.disconnect();
+    ids.stop.disconnect();
+}
+
+void Set_Command_Line(std::string_view text) {
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    Gtk::Entry& entry = *window->Command_Entry;
+    entry.grab_focus();
+    entry.set_text(std::string(text));
+    entry.set_position(-1);
+}
+
+void Save_Settings_And_Quit() {
+    Main_Window_Record* window = Main_Window;
+    if (window != nullptr) {
+        int width = 0, height = 0;
+        window->get_size(width, height);
+        Orvel_Ini::Set_Boolean("Main_Detach_Menu", Detach_Menus);
+        Orvel_Ini::Set_Boolean("Font_From_Text", Globals::Font_From_Text);
+        Orvel_Ini::Set_String("Main_Font_Name", Globals::Current_Font_Name());
+        Orvel_Ini::Set_Integer_Pair("Main_Window_Size", width, height);
+        Orvel_Ini::Set_Boolean("Toolbutton_All", All_Toolbuttons);
+        Orvel_Ini::Set_Integer("Main_Buttonbar", Toolbar_Shown ? Toolbar_Style + 1 : 0);
+        Orvel_Ini::Set_Boolean("Toolcombo_Notation", Notation_Combo_Shown);
+        Orvel_Ini::Set_Boolean("Toolentry_Find", Find_Entry_Shown);
+        Orvel_Ini::Set_Boolean("Init_Commands_Window", window->History_Check_Item->get_active());
+        Orvel_Ini::Set_Boolean("Init_Scale_Window", window->Scale_Window_Check_Item->get_active());
+        Orvel_Ini::Set_String("Version", Version_Strings::Version);
+        if (Font_Size != 0) Orvel_Ini::Set_Integer("Main_Font_Size", Font_Size);
+        int x = 0, y = 0;
+        if (Glib::RefPtr<Gdk::Window> frame = window->get_window())
+            frame->get_root_origin(x, y);
+        else
+            window->get_position(x, y);
+        Orvel_Ini::Set_Integer_Pair("Main_Window_Pos", x, y);
+        Commands_Window_Pkg::Store_Geometry();
+    }
+    try {
+        Orvel_Ini::Save();
+    } catch (const Orvel_Ini::Save_Error& e) {
+        Message_Box::Request request;
+        request.kind = Message_Box::Kind::Error;
+        request.message = Orvel_Intl::Translate("Error writing settings file: ") + e.Message();
+        request.parent = window;
+        Message_Box::Show(request);
+    }
+    // Leaves the main loop and any loop nested in it: a question that waits is cancelled.
+    Main_Loop::Quit();
+}
+
+}  // namespace Main_Window_Pkg

@@ -1,0 +1,513 @@
+#include "gui/main_window_callbacks.hpp"
+
+#include <gtkmm/accellabel.h>
+#include <gtkmm/clipboard.h>
+#include <gtkmm/separatormenuitem.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "foundation/control_c.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/string_command_buffer.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "foundation/int_utilities.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/commands_window.hpp"
+#include "gui/file_chooser.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window.hpp"
+#include "gui/orvel_tooltips.hpp"
+#include "desktop/scale_desktop.hpp"
+
+namespace Main_Window_Pkg::Callbacks {
+
+namespace {
+
+using Callback_Support::Execute_Command;
+using Callback_Support::Guarded;
+
+Gtk::Entry& Entry() { return *Main_Window->Command_Entry; }
+
+std::string Without_Line_Breaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+void Scroll_Output(double value) {
+    Glib::RefPtr<Gtk::Adjustment> adjustment = Main_Window->Output_Scroller->get_vadjustment();
+    adjustment->set_value(value);
+    Main_Window->Output_Scroller->set_vadjustment(adjustment);
+}
+
+std::string Undo_Tooltip() {
+    return Orvel_Intl::Translate("Undo last current scale changing operation") + ". " +
+           Orvel_Intl::Translate("Number of undo scales:") + Int_Utilities::Image(Scale_Desktop::Undo_Slots());
+}
+
+// ---- The entry's context menu ----
+
+std::unique_ptr<Gtk::Menu>& Entry_Menu() {
+    static std::unique_ptr<Gtk::Menu> menu;
+    return menu;
+}
+
+struct Entry_Menu_Row {
+    char code;  // '-' for a separator
+    const char* label;      // a stock identifier when stock_item
+    bool stock_item;
+    const char* image;      // "stock:" and an identifier, a picture of "xpm" or "theme:" and a name
+    const char* shown_keys;
+    const char* tooltip;
+};
+
+constexpr Entry_Menu_Row Entry_Menu_Rows[] = {
+    {'P', "gtk-go-back", true, "", "", "Get previous command from circular history"},
+    {'N', "gtk-go-forward", true, "", "", "Get next command from circular history"},
+    {'e', "gtk-execute", true, "", "", ""},
+    {'S', "gtk-stop", true, "", "F5", "Interrupt running command"},
+    {'-', "", false, "", "", ""},
+    {'C', "gtk-clear", true, "", "Escape", ""},
+    {'c', "gtk-copy", true, "", "<Control>c", ""},
+    {'V', "gtk-paste", true, "", "<Control>v", ""},
+    {'-', "", false, "", "", ""},
+    {'E', "E_xecute command file...", false, "script.png", "<Shift><Alt>at", "Execute script file with Orvel commands"},
+    {'U', "_Undo scale operation", false, "stock:gtk-undo", "<Control>z", "=undo"},
+    {'i', "_Iterate given command", false, "iterate.png", "",
+     "Insert entry text into an Iterate command. Can also be done with List of Commands dialog"},
+    {'-', "", false, "", "", ""},
+    {'q', "Clear histor_y", false, "theme:edit-clear", "", "Empty the circular history for use with cursor up and down"},
+    {'L', "_List of commands", false, "stock:gtk-index", "<Control>l", "Explore commands in a tree"},
+    {'H', "gtk-help", true, "", "F1", ""},
+};
+
+Gtk::Image* Row_Image(const Entry_Menu_Row& row) {
+    const std::string_view image = row.image;
+    if (row.stock_item) return Globals::Stock_Image(row.label, Gtk::ICON_SIZE_MENU);
+    if (image.empty()) return nullptr;
+    if (image.substr(0, 6) == "stock:") return Globals::Stock_Image(image.substr(6), Gtk::ICON_SIZE_MENU);
+    if (image.substr(0, 6) == "theme:") {
+        auto* picture = Gtk::manage(new Gtk::Image());
+        picture->set_from_icon_name(std::string(image.substr(6)), Gtk::ICON_SIZE_MENU);
+        return picture;
+    }
+    return Globals::Image_From_File(image, "xpm");
+}
+
+bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
+    switch (code) {
+        case 'P':
+        case 'N':
+        case 'q': return !String_Command_Buffer::Is_Empty();
+        case 'e':
+        case 'C': return !Entry().get_text().empty();
+        case 'V': return !clipboard_text.empty();
+        default: return true;
+    }
+}
+
+// ---- Menu handlers ----
+
+// A name asked from the file chooser of the main window, quoted for a command line; nothing when
+// the user cancelled.
+std::optional<std::string> Ask_File(std::string_view kind, bool save, std::string title = {}) {
+    File_Chooser::Request request;
+    request.kind = std::string(kind);
+    request.save = save;
+    request.title = std::move(title);
+    request.parent = Main_Window;
+    return File_Chooser::Select_File(request);
+}
+
+std::string Quoted(const std::string& name) { return Scale_Desktop::Quoted_If_Needed(name); }
+
+void Save_Scale_As() {
+    if (const auto name = Ask_File("orv", true)) Execute_Command("save/keep_text " + Quoted(*name));
+}
+
+void On_Change_Directory() {
+    if (const auto name = Ask_File("dir", false)) Execute_Command("cd " + Quoted(*name));
+}
+
+void On_File_Output() {
+    if (const auto name = Ask_File("txt", true)) Execute_Command("file " + Quoted(*name));
+}
+
+void On_Save_Window_Text() {
+    const Glib::RefPtr<Gtk::TextBuffer> buffer = Main_Window->Output_Buffer;
+    const std::string title = Orvel_Intl::Translate("Lines:") + Int_Utilities::Image(buffer->get_line_count()) +
+                              Orvel_Intl::Translate(" Characters:") + Int_Utilities::Image(buffer->get_char_count());
+    if (const auto name = Ask_File("txt", true, title)) Callback_Support::Save_Text_Buffer(buffer, *name);
+}
+
+void On_Save_Scale() {
+    const std::string name = Scale_Desktop::Default_File_Name("");
+    if (name == "orvel-temp") {
+        Save_Scale_As();
+        return;
+    }
+    Scale_Win_Interface::Begin_Output(false);
+    Scale_Win_Interface::Put_Line(name);
+    Scale_Win_Interface::End_Output();
+    Execute_Command("save/keep_text %orv");
+}
+
+void On_Import_Zip() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path directory = fs::current_path(error);
+    if (fs::exists("scales.zip", error)) {
+        Execute_Command("import/zip scales.zip");
+    } else {
+        const auto name = Ask_File("zip", false);
+        if (!name) return;
+        Execute_Command(name->empty() ? "import/zip scales.zip" : "import/zip " + Quoted(*name));
+    }
+    // The chooser for scale files starts next in the folder that received the archive's scales.
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", (directory / "orv").string());
+}
+
+void On_Window_Toggled(Gtk::CheckMenuItem* item) {
+    // The Command History and Scale windows come with their own subsystems.
+    if (item != nullptr && item->get_active()) Callback_Support::Window_Not_Available();
+}
+
+void On_Toolbar_Toggled() {
+    Toolbar_Shown = Main_Window->Toolbar_Check_Item->get_active();
+    if (Toolbar_Shown)
+        Main_Window->Toolbar->show();
+    else
+        Main_Window->Toolbar->hide();
+}
+
+void On_Show_Et_Differences() {
+    if (Scale_Desktop::Diff_Degree != 0) {
+        Scale_Win_Interface::Begin_Output(false);
+        Scale_Win_Interface::Put_Line("Current base class:" + Int_Utilities::Image(Scale_Desktop::Diff_Degree));
+        Scale_Win_Interface::End_Output();
+    }
+    Execute_Command("show/et_diff scale");
+}
+
+void On_Show_Interval_Et_Differences() {
+    if (Scale_Desktop::Diff_Degree != 0) Execute_Command("set diff_degree 0");
+    Execute_Command("show/interval/et_diff scale");
+}
+
+void On_Interval_Names() {
+    Execute_Command("type " + Scale_Desktop::Quoted_If_Needed(Scale_Home::Home_File(Scale_Desktop::Interval_Names_File())));
+}
+
+void On_Readme() {
+    const bool paging = Scale_Win_Interface::Paging();
+    if (!paging) Execute_Command("set pause on");
+    Execute_Command("type \"" + Scale_Home::Home_File("readme.txt") + "\"");
+    if (!paging) Execute_Command("set pause off");
+}
+
+}  // namespace
+
+// ---- The command entry ----
+
+void On_Entry_Activate() {
+    const std::string text = Without_Line_Breaks(Entry().get_text().raw());
+    Execute_Command(Scale_Win_Interface::To_Display_Text(text));
+}
+
+bool On_Entry_Key_Press(const GdkEventKey* event) {
+    const guint key = event->keyval;
+    const bool control = (event->state & GDK_CONTROL_MASK) != 0;
+    const bool alt = (event->state & GDK_MOD1_MASK) != 0;
+    const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
+    switch (key) {
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up:
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down:
+            if (control) {
+                Handle_Navigation_Key(key == GDK_KEY_KP_Up ? GDK_KEY_Up : key == GDK_KEY_KP_Down ? GDK_KEY_Down : key,
+                                      false, true);
+            } else {
+                if (key == GDK_KEY_Up || key == GDK_KEY_KP_Up)
+                    String_Command_Buffer::Older();
+                else
+                    String_Command_Buffer::Newer();
+                Show_History_Command();
+            }
+            return true;
+        case GDK_KEY_Left:
+        case GDK_KEY_Right: return true;
+        case GDK_KEY_Break: On_Stop_Clicked(); return false;
+        default: break;
+    }
+    if ((key == GDK_KEY_n || key == GDK_KEY_N) && alt && !shift) {
+        if (Main_Window->Menu_Bar->is_sensitive()) Main_Window->New_Menu->popup_at_pointer(nullptr);
+        return false;
+    }
+    Handle_Navigation_Key(key, alt, control);
+    return false;
+}
+
+void Handle_Navigation_Key(guint key, bool alt, bool control) {
+    Main_Window_Record& window = *Main_Window;
+    const Glib::RefPtr<Gtk::Adjustment> adjustment = window.Output_Scroller->get_vadjustment();
+    const double lower = adjustment->get_lower();
+    const double upper = adjustment->get_upper();
+    const double page = adjustment->get_page_size();
+    const double value = adjustment->get_value();
+    switch (key) {
+        case GDK_KEY_Page_Up: Scroll_Output(control ? lower : value - page); return;
+        case GDK_KEY_Page_Down:
+            if (control)
+                Scroll_Output(upper - page);
+            else if (value < upper - page)
+                Scroll_Output(value + page);
+            return;
+        case GDK_KEY_Escape: Set_Command_Line(""); return;
+        case GDK_KEY_F3:
+            Callback_Support::Present_Window(window);
+            Entry().grab_focus();
+            return;
+        case GDK_KEY_Home:
+            if (control) Scroll_Output(lower);
+            return;
+        case GDK_KEY_End:
+            if (control) Scroll_Output(upper - page);
+            return;
+        case GDK_KEY_Up:
+            if (control) Scroll_Output(value - page / 5.0);
+            return;
+        case GDK_KEY_Down:
+            if (control && value < upper - page) Scroll_Output(value + page / 5.0);
+            return;
+        default: break;
+    }
+    if (!alt || control) return;
+    switch (key) {
+        case GDK_KEY_F9: window.iconify(); return;
+        case GDK_KEY_F10: window.maximize(); return;
+        case GDK_KEY_F5: window.unmaximize(); return;
+        case GDK_KEY_BackSpace: Set_Command_Line(""); return;
+        default: return;
+    }
+}
+
+void On_Stop_Clicked() {
+    Control_C::Request_Break();
+    Scale_User_Command::Cancel_Prompt();
+    if (Main_Window != nullptr) Entry().grab_focus();
+    Close_Scale_Number_Dialog();
+}
+
+void Show_History_Command() {
+    Set_Command_Line(Scale_Win_Interface::To_Display_Text(String_Command_Buffer::Current_Text()));
+}
+
+bool On_Entry_Button_Press(const GdkEventButton* event) {
+    if (event->type != GDK_BUTTON_PRESS) return false;
+    if (event->button == 2) {
+        Entry().paste_clipboard();
+        return true;
+    }
+    return event->button == 3;
+}
+
+bool On_Entry_Button_Release(const GdkEventButton* event) {
+    if (event->button == 3) Popup_Entry_Menu();
+    return false;
+}
+
+bool On_Entry_Popup_Menu() {
+    Popup_Entry_Menu();
+    return true;
+}
+
+bool On_Entry_Enter_Notify(const GdkEventCrossing*) {
+    if (!Output_Editing) {
+        Entry().grab_focus();
+        Entry().set_position(-1);
+    }
+    return false;
+}
+
+bool On_Entry_Focus_In(const GdkEventFocus*) {
+    Main_Window_Record& window = *Main_Window;
+    window.Output_Buffer->place_cursor(window.Output_Buffer->end());
+    window.Output_View->set_editable(false);
+    Output_Editing = false;
+    return false;
+}
+
+void Popup_Entry_Menu() {
+    const Glib::ustring clipboard_text = Gtk::Clipboard::get()->wait_for_text();
+    auto menu = std::make_unique<Gtk::Menu>();
+    for (const Entry_Menu_Row& row : Entry_Menu_Rows) {
+        if (row.code == '-') {
+            menu->append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
+            continue;
+        }
+        const std::string label = row.stock_item ? Globals::Stock_Label(row.label) : Orvel_Intl::Translate(row.label);
+        Gtk::MenuItem* item = New_Menu_Item(label, Row_Image(row));
+        if (*row.shown_keys != '\0') {
+            guint key = 0;
+            GdkModifierType modifiers{};
+            gtk_accelerator_parse(row.shown_keys, &key, &modifiers);
+            for (Gtk::Widget* child : static_cast<Gtk::Box*>(item->get_child())->get_children())
+                if (auto* text = dynamic_cast<Gtk::AccelLabel*>(child))
+                    text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
+        }
+        const std::string_view tooltip = row.tooltip;
+        if (tooltip == "=undo")
+            Orvel_Tooltips::Set_Tooltip(*item, Undo_Tooltip());
+        else if (row.code == 'V')
+            item->set_tooltip_text(clipboard_text);
+        else if (!tooltip.empty())
+            Orvel_Tooltips::Set_Tooltip(*item, tooltip);
+        item->set_sensitive(Row_Sensitive(row.code, clipboard_text));
+        item->signal_activate().connect(Guarded([code = row.code] { On_Entry_Menu_Item(code); }));
+        menu->append(*item);
+    }
+    menu->attach_to_widget(Entry());
+    menu->show_all();
+    menu->popup_at_pointer(nullptr);
+    Main_Window->Entry_Popup_Menu = menu.get();
+    Entry_Menu() = std::move(menu);
+}
+
+void On_Entry_Menu_Item(char code) {
+    Gtk::Entry& entry = Entry();
+    switch (code) {
+        case 'P':
+            String_Command_Buffer::Older();
+            Show_History_Command();
+            break;
+        case 'N':
+            String_Command_Buffer::Newer();
+            Show_History_Command();
+            break;
+        case 'e': Execute_Command(Scale_Win_Interface::To_Display_Text(entry.get_text().raw())); break;
+        case 'S': On_Stop_Clicked(); break;
+        case 'C': Scale_Win_Interface::Clear_Command_Line(); break;
+        case 'c': {
+            int start = 0, end = 0;
+            if (entry.get_selection_bounds(start, end))
+                entry.copy_clipboard();
+            else
+                Gtk::Clipboard::get()->set_text(entry.get_text());
+            break;
+        }
+        case 'V': {
+            const Glib::ustring text = Gtk::Clipboard::get()->wait_for_text();
+            int position = entry.get_position();
+            entry.insert_text(text, -1, position);
+            Set_Command_Line(Without_Line_Breaks(entry.get_text().raw()));
+            break;
+        }
+        case 'E': Callback_Support::Window_Not_Available(); break;
+        case 'U': Execute_Command("undo"); break;
+        case 'i': {
+            const std::string text = entry.get_text().raw();
+            const std::string prefix = text.find("%i") != std::string::npos ? "Iterate/scale " : "Iterate ";
+            Set_Command_Line(prefix + "\"" + text + "\" ");
+            break;
+        }
+        case 'q': Execute_Command("clear/commands"); break;
+        case 'L':
+        case 'H': Callback_Support::Window_Not_Available(); break;
+        default: break;
+    }
+    // The menu goes once the action is done; not inside its own item's handler.
+    if (Entry_Menu()) {
+        Glib::signal_idle().connect_once([] {
+            Entry_Menu().reset();
+            if (Main_Window != nullptr) Main_Window->Entry_Popup_Menu = nullptr;
+        });
+    }
+}
+
+void Show_Over_Main_Window(Gtk::Window& window) {
+    window.set_transient_for(*Main_Window);
+    Callback_Support::Set_Main_Window_Sensitive(false);
+    window.show_all();
+}
+
+void Close_Scale_Number_Dialog() {}
+
+// ---- Main window ----
+
+bool On_Delete(const GdkEventAny*) {
+    Save_Settings_And_Quit();
+    return true;
+}
+
+void On_Find() {
+    Gtk::Entry& find = *Main_Window->Find_Entry;
+    Execute_Command("show items " + find.get_text().raw());
+    find.set_text("");
+}
+
+void Set_Command_File_Item(std::string_view file) {
+    if (file.empty() || Main_Window == nullptr) return;
+    Main_Window_Record& window = *Main_Window;
+    delete window.Command_File_Item;
+    const std::string name(file);
+    const std::size_t slash = name.find_last_of('/');
+    std::string label = "_@" + (slash == std::string::npos ? name : name.substr(slash + 1));
+    if (Callback_Support::Max_Parameter_Number(name) > 0) label += " ...";
+    auto* item = Gtk::manage(new Gtk::MenuItem(label, true));
+    Orvel_Tooltips::Set_Tooltip(*item, Orvel_Intl::Translate("Execute ") + name);
+    // Running the file by its kind comes with the opening of files by extension.
+    item->signal_activate().connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
+    window.File_Menu->insert(*item, 16);
+    item->show();
+    window.Command_File_Item = item;
+}
+
+void Set_Font_Size(int size) {
+    if (size <= 2) return;
+    Font_Size = size;
+    Pango::FontDescription font = Globals::Main_Font();
+    font.set_size(size * PANGO_SCALE);
+    Globals::Set_Main_Font(font);
+}
+
+void Step_Font_Size(int step) {
+    int current = Font_Size;
+    if (current <= 0) current = Globals::Main_Font().get_size() / PANGO_SCALE;
+    if (current <= 0) current = 10;
+    if (Startup_Font_Size == 0) Startup_Font_Size = current;
+    Set_Font_Size(current + step);
+}
+
+void Normal_Font_Size() { Set_Font_Size(Startup_Font_Size); }
+
+std::function<void()> Menu_Handler(std::string_view name) {
+    static const std::map<std::string, std::function<void()>, std::less<>> handlers = {
+        {"Save_Settings_And_Quit", [] { Save_Settings_And_Quit(); }},
+        {"On_Save_Scale", On_Save_Scale},
+        {"Save_Scale_As", Save_Scale_As},
+        {"On_Change_Directory", On_Change_Directory},
+        {"On_File_Output", On_File_Output},
+        {"On_Save_Window_Text", On_Save_Window_Text},
+        {"On_Import_Zip", On_Import_Zip},
+        {"On_Command_History_Toggled", [] { On_Window_Toggled(Main_Window->History_Check_Item); }},
+        {"On_Scale_Window_Toggled", [] { On_Window_Toggled(Main_Window->Scale_Window_Check_Item); }},
+        {"On_Toolbar_Toggled", On_Toolbar_Toggled},
+        {"On_Clear_Commands_Window", [] { Commands_Window_Pkg::Clear(); }},
+        {"On_Show_Et_Differences", On_Show_Et_Differences},
+        {"On_Show_Interval_Et_Differences", On_Show_Interval_Et_Differences},
+        {"On_Interval_Names", On_Interval_Names},
+        {"Smaller_Font", [] { Step_Font_Size(-1); }},
+        {"Larger_Font", [] { Step_Font_Size(+1); }},
+        {"Normal_Font_Size", Normal_Font_Size},
+        {"On_Readme", On_Readme},
+    };
+    const auto found = handlers.find(name);
+    return found == handlers.end() ? std::function<void()>() : found->second;
+}
+
+}  // namespace Main_Window_Pkg::Callbacks

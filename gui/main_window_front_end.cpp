@@ -1,0 +1,165 @@
+#include "gui/main_window_front_end.hpp"
+
+#include <chrono>
+
+#include "interpreter/scale_win_interface.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/commands_window.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_loop.hpp"
+#include "gui/main_window.hpp"
+#include "gui/main_window_callbacks.hpp"
+
+namespace Main_Window_Front_End {
+
+namespace {
+
+Main_Window_Pkg::Main_Window_Record* Window() { return Main_Window_Pkg::Main_Window; }
+
+std::unique_ptr<Front_End>& The_Front_End() {
+    static std::unique_ptr<Front_End> front_end;
+    return front_end;
+}
+
+}  // namespace
+
+void Front_End::Append_Output(std::string_view text, bool red) {
+    Main_Window_Pkg::Main_Window_Record* window = Window();
+    if (window == nullptr || text.empty()) return;
+    // The console hands over UTF-8; anything else would upset the toolkit.
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    const Glib::ustring shown(valid);
+    g_free(valid);
+    if (red)
+        window->Output_Buffer->insert_with_tag(window->Output_Buffer->end(), shown, "red_text");
+    else
+        window->Output_Buffer->insert(window->Output_Buffer->end(), shown);
+}
+
+void Front_End::Clear_Output() {
+    if (Window() != nullptr) Window()->Output_Buffer->set_text("");
+}
+
+void Front_End::Scroll_To_End() {
+    Main_Window_Pkg::Main_Window_Record* window = Window();
+    if (window == nullptr) return;
+    Glib::RefPtr<Gtk::TextBuffer> buffer = window->Output_Buffer;
+    Glib::RefPtr<Gtk::TextMark> end = buffer->get_mark("orvel_end");
+    if (!end) end = buffer->create_mark("orvel_end", buffer->end(), false);
+    buffer->move_mark(end, buffer->end());
+    window->Output_View->scroll_to(end);
+}
+
+Scale_Win_Interface::View_Metrics Front_End::Measure_Output() {
+    Main_Window_Pkg::Main_Window_Record* window = Window();
+    if (window == nullptr || !window->Output_View->get_realized()) return {};
+    Globals::Measure_Output_Font();
+    Scale_Win_Interface::View_Metrics metrics;
+    metrics.width = window->Output_View->get_allocated_width();
+    metrics.height = window->Output_View->get_allocated_height();
+    metrics.char_width = Globals::Output_Char_Width();
+    metrics.line_height = Globals::Output_Line_Height();
+    if (metrics.width < 2 || metrics.height < 2) return {};
+    return metrics;
+}
+
+void Front_End::Process_Pending_Events() { Main_Loop::Process_Pending_Events(); }
+
+void Front_End::Start_Busy_Timer(std::function<void()> on_tick) {
+    busy_timer_.disconnect();
+    busy_timer_ = Glib::signal_timeout().connect(
+        Callback_Support::Guarded(
+            [on_tick = std::move(on_tick)]() -> bool {
+                on_tick();
+                return true;
+            },
+            false),
+        1000);
+}
+
+void Front_End::Stop_Busy_Timer() { busy_timer_.disconnect(); }
+
+Scale_Win_Interface::Clock_Time Front_End::Now() {
+    return std::chrono::duration_cast<Scale_Win_Interface::Clock_Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void Front_End::Set_Waiting(bool on) { Main_Window_Pkg::Set_Waiting(on); }
+
+void Front_End::Set_Command_Line(std::string_view text) { Main_Window_Pkg::Set_Command_Line(text); }
+
+std::optional<std::string> Front_End::Wait_For_Answer() {
+    using Callback_Support::Guarded;
+    Main_Window_Pkg::Main_Window_Record* window = Window();
+    if (window == nullptr || Main_Loop::Quit_Requested() || answer_loop_) return std::nullopt;
+    Gtk::Entry& entry = *window->Command_Entry;
+    answer_loop_ = Glib::MainLoop::create(false);
+    answer_cancelled_ = false;
+    auto finish = [this](bool cancelled) {
+        answer_cancelled_ = cancelled;
+        if (answer_loop_) answer_loop_->quit();
+    };
+    window->set_modal(true);
+    Main_Window_Pkg::Disconnect_Entry_Handlers();
+    sigc::connection activate = entry.signal_activate().connect(Guarded([finish] { finish(false); }));
+    sigc::connection keys = entry.signal_key_press_event().connect(
+        Guarded(
+            [finish](GdkEventKey* event) {
+                const bool alt = (event->state & GDK_MOD1_MASK) != 0;
+                const bool control = (event->state & GDK_CONTROL_MASK) != 0;
+                if ((event->keyval == GDK_KEY_F5 || event->keyval == GDK_KEY_Break) && !alt) {
+                    finish(true);
+                    return true;
+                }
+                Main_Window_Pkg::Callbacks::Handle_Navigation_Key(event->keyval, alt, control);
+                return false;
+            },
+            false),
+        true);
+    sigc::connection stop = window->Tool_Stop->signal_clicked().connect(Guarded([finish, &entry] {
+        finish(true);
+        entry.grab_focus();
+    }));
+    entry.grab_focus();
+    const bool quit = Main_Loop::Run_Nested(answer_loop_);
+    activate.disconnect();
+    keys.disconnect();
+    stop.disconnect();
+    answer_loop_.reset();
+    // The window may be gone when the program is ending.
+    if (Window() == nullptr) return std::nullopt;
+    Main_Window_Pkg::Connect_Entry_Handlers();
+    window->set_modal(false);
+    const std::string answer = entry.get_text().raw();
+    entry.set_text("");
+    if (quit || answer_cancelled_) return std::nullopt;
+    return answer;
+}
+
+void Front_End::Quit() { Main_Window_Pkg::Save_Settings_And_Quit(); }
+
+void Front_End::Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) {
+    Main_Window_Pkg::Main_Window_Record* window = Window();
+    if (window == nullptr) return;
+    window->Status_Label->set_text(std::string(text));
+    Glib::RefPtr<Gtk::StyleContext> style = window->Status_Box->get_style_context();
+    if (colours == Scale_Win_Interface::Status_Colours::Error)
+        style->add_class(Globals::Status_Error_Class);
+    else
+        style->remove_class(Globals::Status_Error_Class);
+}
+
+void Front_End::Show_Error_Image(bool shown) {
+    if (Window() != nullptr) Window()->Status_Error_Image->set_visible(shown);
+}
+
+void Front_End::Add_Command_Line(std::string_view text) { Commands_Window_Pkg::Add_Line(text); }
+
+Front_End& Install() {
+    if (!The_Front_End()) The_Front_End() = std::make_unique<Front_End>();
+    Scale_Win_Interface::Install_Front_End(The_Front_End().get());
+    return *The_Front_End();
+}
+
+Front_End& Installed() { return *The_Front_End(); }
+
+}  // namespace Main_Window_Front_End

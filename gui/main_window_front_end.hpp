@@ -1,0 +1,57 @@
+// The console's front end in the GTK program: the main window's output view, status line,
+// command entry and prompt mode, the Command History buffer, the busy timer and the event pump.
+// Installed by the main procedure before the modules start; until the main window exists its
+// output goes nowhere and questions are cancelled.
+//
+// A question (the pager, a command's question) waits in a loop nested in the main loop: the
+// entry's normal handlers are replaced by the wait's own (Enter answers; F5 or Break without Alt,
+// and Stop, cancel; other keys navigate), the main window is modal, and the menus and tool
+// buttons except Stop are insensitive. Quitting the program while a question waits cancels it.
+#pragma once
+
+#include <glibmm/main.h>
+
+#include <optional>
+#include <string>
+
+#include "interpreter/console_front_end.hpp"
+
+namespace Main_Window_Front_End {
+
+class Front_End final : public Scale_Win_Interface::Front_End {
+public:
+    void Append_Output(std::string_view text, bool red) override;
+    void Clear_Output() override;
+    void Scroll_To_End() override;
+    Scale_Win_Interface::View_Metrics Measure_Output() override;
+    void Process_Pending_Events() override;
+    void Start_Busy_Timer(std::function<void()> on_tick) override;
+    void Stop_Busy_Timer() override;
+    bool Relaying() override { return false; }
+    Scale_Win_Interface::Clock_Time Now() override;
+    void Set_Waiting(bool on) override;
+    void Set_Command_Line(std::string_view text) override;
+    std::optional<std::string> Wait_For_Answer() override;
+    void Quit() override;
+    void Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) override;
+    void Show_Error_Image(bool shown) override;
+    void Add_Command_Line(std::string_view text) override;
+    void Show_Busy_Notice(bool shown) override { busy_notice_ = shown; }
+
+    bool Busy_Notice_Shown() const { return busy_notice_; }
+    // True while a question waits for its answer.
+    bool Waiting_For_Answer() const { return static_cast<bool>(answer_loop_); }
+
+private:
+    sigc::connection busy_timer_;
+    bool busy_notice_ = false;
+    Glib::RefPtr<Glib::MainLoop> answer_loop_;
+    bool answer_cancelled_ = false;
+};
+
+// The program's one front end, installed as the console's front end.
+Front_End& Install();
+// The installed front end (Install must have run).
+Front_End& Installed();
+
+}  // namespace Main_Window_Front_End

@@ -1,0 +1,26 @@
+// The builders of the main window's menus and toolbar, shared by the main window's own sources
+// (not by other modules).
+#pragma once
+
+#include "gui/main_window.hpp"
+
+namespace Main_Window_Pkg::Parts {
+
+// The nine menus and their submenus, from the menu table, into the menu bar.
+void Build_Menus(Main_Window_Record& window);
+// Forgets the menu registry (the window is being destroyed).
+void Forget_Menus();
+// The toolbar, from the toolbar table (the window's Toolbar and its buttons).
+void Build_Toolbar(Main_Window_Record& window);
+// Connects a menu item's or tool button's signal to an action of the tables: "cmd:" a fixed
+// command line, "line:" a composed one, "do:" a handler, "win:" the window of that name (Window_Registry), "Window not available"
+// while none is registered.
+void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action);
+// The accelerator of a key text of the tables ("Shift+Ctrl+O", "F6"): key 0 for an empty text.
+struct Accelerator {
+    guint key = 0;
+    Gdk::ModifierType modifiers = Gdk::ModifierType(0);
+};
+Accelerator Parse_Keys(std::string_view keys);
+
+}  // namespace Main_Window_Pkg::Parts

@@ -1,0 +1,147 @@
+// The main window's toolbar, built from the toolbar table (main_window_toolbar.def), and the
+// operations that show its buttons and extras by the settings.
+#include <gtkmm/separatortoolitem.h>
+
+#include "settings/orvel_ini.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "gui/main_window_parts.hpp"
+#include "gui/orvel_tooltips.hpp"
+#include "gui/toolbar.hpp"
+
+namespace Main_Window_Pkg {
+
+namespace {
+
+struct Tool_Row {
+    Gtk::ToolButton* Main_Window_Record::*field;  // nullptr for a separator
+    std::string_view icon, label, tooltip, hint, action, setting;
+    bool shown_by_default;
+};
+
+constexpr Tool_Row Tool_Rows[] = {
+#define ORVEL_TOOL(Field, Icon, Label, Tooltip, Hint, Action, Setting, Default) \
+    {&Main_Window_Record::Field, Icon, Label, Tooltip, Hint, Action, Setting, Default},
+#define ORVEL_TOOL_SEPARATOR() {nullptr, "", "", "", "", "", "", false},
+#include "gui/main_window_toolbar.def"
+#undef ORVEL_TOOL
+#undef ORVEL_TOOL_SEPARATOR
+};
+
+Gtk::ToolButton* Make_Button(const Tool_Row& row) {
+    auto* button = Gtk::manage(new Gtk::ToolButton());
+    // Each button as wide as its own label, so that the whole row fits the window.
+    button->set_homogeneous(false);
+    Gtk::Image* image = nullptr;
+    std::string label = Orvel_Intl::Translate(row.label);
+    if (row.icon.substr(0, 6) == "stock:") {
+        const std::string_view id = row.icon.substr(6);
+        image = Globals::Stock_Image(id, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+        label = Globals::Stock_Label(id);
+        button->set_use_underline(true);
+    } else if (row.icon.substr(0, 12) == "stock-image:") {
+        image = Globals::Stock_Image(row.icon.substr(12), Gtk::ICON_SIZE_LARGE_TOOLBAR);
+    } else if (row.icon.substr(0, 6) == "theme:") {
+        image = Gtk::manage(new Gtk::Image());
+        image->set_from_icon_name(std::string(row.icon.substr(6)), Gtk::ICON_SIZE_LARGE_TOOLBAR);
+    } else {
+        image = Globals::Image_From_File(row.icon, "xpm");
+    }
+    if (image != nullptr) button->set_icon_widget(*image);
+    button->set_label(label);
+    const std::string tooltip(row.tooltip);
+    if (tooltip.rfind("markup:", 0) == 0)
+        button->set_tooltip_markup(Orvel_Intl::Translate(tooltip.substr(7)) + std::string(row.hint));
+    else
+        Orvel_Tooltips::Set_Tooltip(*button, Orvel_Intl::Translate(tooltip) + std::string(row.hint));
+    return button;
+}
+
+// The tool item at the end: the notation combo and the find entry, centred vertically.
+void Build_Extras(Main_Window_Record& window) {
+    using Callback_Support::Guarded;
+    auto* item = Gtk::manage(new Gtk::ToolItem());
+    auto* outer = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
+    auto* column = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
+    auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
+    item->add(*outer);
+    outer->pack_start(*column, false, false, 0);
+    column->pack_start(*row, true, false, 0);
+    window.Notation_Combo = Not_Entry_Pkg::Gtk_New(false);
+    Not_Entry_Pkg::Get_Entry(*window.Notation_Combo).set_width_chars(6);
+    Not_Entry_Pkg::On_Changed(*window.Notation_Combo);
+    row->pack_start(*window.Notation_Combo, true, false, 0);
+    window.Find_Entry = Gtk::manage(new Gtk::Entry());
+    window.Find_Entry->set_width_chars(13);
+    window.Find_Entry->set_icon_from_icon_name("edit-find", Gtk::ENTRY_ICON_SECONDARY);
+    window.Find_Entry->set_icon_activatable(true, Gtk::ENTRY_ICON_SECONDARY);
+    window.Find_Entry->signal_activate().connect(Guarded([] { Callbacks::On_Find(); }));
+    window.Find_Entry->signal_icon_press().connect(
+        Guarded([](Gtk::EntryIconPosition, const GdkEventButton*) { Callbacks::On_Find(); }));
+    Orvel_Tooltips::Set_Tooltip(*window.Find_Entry,
+                                "Search for a name pattern in one Orvel's lists, wildcards are * and ?, for example: schism*");
+    row->pack_start(*window.Find_Entry, true, false, 0);
+    window.Toolbar->append(*item);
+}
+
+}  // namespace
+
+namespace Parts {
+
+void Build_Toolbar(Main_Window_Record& window) {
+    window.Toolbar = Toolbar_Pkg::Gtk_New();
+    for (const Tool_Row& row : Tool_Rows) {
+        if (row.field == nullptr) {
+            window.Toolbar->append(*Gtk::manage(new Gtk::SeparatorToolItem()));
+            continue;
+        }
+        Gtk::ToolButton* button = Make_Button(row);
+        window.*row.field = button;
+        // "stop": the stop action is one of the entry handlers, connected with them.
+        Parts::Connect_Action(button->signal_clicked(), row.action);
+        window.Toolbar->append(*button);
+    }
+    // Stop's own accelerator; the other buttons' hints name the keys of their menu items.
+    window.Tool_Stop->add_accelerator("clicked", Globals::Accel_Group(), GDK_KEY_F5, Gdk::ModifierType(0),
+                                      Gtk::ACCEL_VISIBLE);
+    Build_Extras(window);
+}
+
+}  // namespace Parts
+
+void Show_Toolbuttons() {
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    if (All_Toolbuttons) {
+        for (Gtk::Widget* item : window->Toolbar->get_children()) item->show_all();
+        if (Toolbar_Shown)
+            window->Toolbar->show();
+        else
+            window->Toolbar->hide();
+        Show_Toolbar_Extras();
+        return;
+    }
+    // Only hides: a button that its setting hides stays hidden until every button is shown.
+    for (const Tool_Row& row : Tool_Rows) {
+        if (row.field == nullptr || row.setting.empty()) continue;
+        if (!Orvel_Ini::Get_Boolean(row.setting, row.shown_by_default)) (window->*row.field)->hide();
+    }
+}
+
+void Show_Toolbar_Extras() {
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    window->Notation_Combo->set_visible(Notation_Combo_Shown);
+    window->Find_Entry->set_visible(Find_Entry_Shown);
+}
+
+void Set_Toolbar_Style() {
+    Main_Window_Record* window = Main_Window;
+    if (window == nullptr) return;
+    static constexpr Gtk::ToolbarStyle Styles[] = {Gtk::TOOLBAR_ICONS, Gtk::TOOLBAR_TEXT, Gtk::TOOLBAR_BOTH};
+    window->Toolbar->set_toolbar_style(Styles[std::clamp(Toolbar_Style, 0, 2)]);
+}
+
+}  // namespace Main_Window_Pkg

@@ -1,0 +1,116 @@
+#include "gui/message_box.hpp"
+
+#include <gtkmm/messagedialog.h>
+
+#include "foundation/orvel_intl.hpp"
+#include "gui/globals.hpp"
+
+namespace Message_Box {
+
+namespace {
+
+Answerer& The_Answerer() {
+    static Answerer answerer;
+    return answerer;
+}
+
+struct Button_Face {
+    Button button;
+    const char* stock_id;
+};
+
+// The buttons in the order in which a box shows them.
+constexpr Button_Face Faces[] = {
+    {Yes, "gtk-yes"},       {No, "gtk-no"},         {All, "gtk-all"},        {Abort, "gtk-abort"},
+    {Retry, "gtk-retry"},   {Ignore, "gtk-ignore"}, {Help, "gtk-help"},      {Cancel, "gtk-cancel"},
+    {OK, "gtk-ok"},         {Quit, "gtk-quit"},
+};
+
+// Labels of the buttons that have no stock item of their own.
+std::string Face_Label(const Button_Face& face) {
+    switch (face.button) {
+        case All: return Orvel_Intl::Translate("_All");
+        case Abort: return Orvel_Intl::Translate("_Abort");
+        case Retry: return Orvel_Intl::Translate("_Retry");
+        case Ignore: return Orvel_Intl::Translate("_Ignore");
+        default: return Globals::Stock_Label(face.stock_id);
+    }
+}
+
+Gtk::MessageType Message_Type(Kind kind) {
+    switch (kind) {
+        case Kind::Warning: return Gtk::MESSAGE_WARNING;
+        case Kind::Error: return Gtk::MESSAGE_ERROR;
+        case Kind::Information: return Gtk::MESSAGE_INFO;
+        case Kind::Confirmation: return Gtk::MESSAGE_QUESTION;
+    }
+    return Gtk::MESSAGE_INFO;
+}
+
+// The answer of one showing of the box: the button pressed, Help included.
+Button Ask_Once(const Request& request) {
+    if (The_Answerer()) return The_Answerer()(request);
+    Gtk::MessageDialog dialog(request.message, false, Message_Type(request.kind), Gtk::BUTTONS_NONE, true);
+    dialog.set_title(Title_Of(request));
+    if (request.parent != nullptr) {
+        dialog.set_transient_for(*request.parent);
+        dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
+    }
+    for (const Button_Face& face : Faces) {
+        if ((request.buttons & face.button) == 0) continue;
+        // Quit answers OK.
+        const int response = static_cast<int>(face.button == Quit ? OK : face.button);
+        Gtk::Button* button = dialog.add_button(Face_Label(face), response);
+        if (Gtk::Image* image = Globals::Stock_Image(face.stock_id, Gtk::ICON_SIZE_BUTTON)) {
+            button->set_image(*image);
+            button->set_always_show_image(true);
+        }
+    }
+    dialog.set_default_response(static_cast<int>(request.default_button == Quit ? OK : request.default_button));
+    const int response = dialog.run();
+    return response > 0 ? static_cast<Button>(response) : None;
+}
+
+}  // namespace
+
+std::string Title_Of(const Request& request) {
+    if (!request.title.empty()) return request.title;
+    switch (request.kind) {
+        case Kind::Warning: return Orvel_Intl::Translate("Warning");
+        case Kind::Error: return Orvel_Intl::Translate("Error");
+        case Kind::Information: return Orvel_Intl::Translate("Information");
+        case Kind::Confirmation: return Orvel_Intl::Translate("Confirmation");
+    }
+    return {};
+}
+
+Button Show(const Request& request) {
+    for (;;) {
+        const Button answer = Ask_Once(request);
+        if (answer != Help || (request.buttons & Help) == 0) return answer;
+        Request help;
+        help.kind = Kind::Information;
+        help.message = request.help.empty() ? Orvel_Intl::Translate("No help available") : request.help;
+        help.title = Orvel_Intl::Translate("Help");
+        help.buttons = OK;
+        help.default_button = OK;
+        help.parent = request.parent;
+        Ask_Once(help);
+    }
+}
+
+Button Show_Error(std::string message, std::string help, std::string title, Gtk::Window* parent) {
+    Request request;
+    request.kind = Kind::Error;
+    request.message = std::move(message);
+    request.help = std::move(help);
+    request.title = std::move(title);
+    request.buttons = OK | Help;
+    request.default_button = OK;
+    request.parent = parent;
+    return Show(request);
+}
+
+void Set_Answerer(Answerer answerer) { The_Answerer() = std::move(answerer); }
+
+}  // namespace Message_Box

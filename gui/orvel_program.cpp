@@ -1,0 +1,65 @@
+#include "gui/orvel_program.hpp"
+
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/main.h>
+#include <gtkmm/stylecontext.h>
+
+#include <string>
+#include <vector>
+
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "settings/scale_home.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/main_loop.hpp"
+#include "gui/main_window.hpp"
+#include "gui/main_window_front_end.hpp"
+#include "gui/window_registry.hpp"
+
+namespace Orvel_Program {
+
+void Initialize_Toolkit(int* argc, char*** argv) {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    gtk_init(argc, argv);
+    Gtk::Main::init_gtkmm_internals();
+    // The last line of defence: a handler connected without the guard.
+    Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });
+}
+
+void Load_Theme() {
+    const std::string path = Scale_Home::Resolve_File("orvelrc");
+    if (!Glib::file_test(path, Glib::FILE_TEST_EXISTS)) return;
+    Glib::RefPtr<Gtk::CssProvider> theme = Gtk::CssProvider::create();
+    try {
+        theme->load_from_path(path);
+    } catch (const Glib::Error& e) {
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "%s: %s", path.c_str(), e.what().c_str());
+        return;
+    }
+    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), theme, GTK_STYLE_PROVIDER_PRIORITY_USER);
+}
+
+int Main(int argc, char** argv) {
+    try {
+        Main_Window_Front_End::Install();
+        Scale_Callbacks::Initialize_Modules();
+        // The catalogues before the toolkit starts; the language setting has been read.
+        Orvel_Intl::Bind_Text_Domains();
+        Initialize_Toolkit(&argc, &argv);
+        Load_Theme();
+        Window_Registry::Register_All_Windows();
+        Main_Window_Pkg::Create();
+        Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
+        Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);
+        const int status = Main_Loop::Run();
+        Main_Window_Pkg::Destroy();
+        return status;
+    } catch (...) {
+        Callback_Support::Fatal_Error_Box(std::current_exception());
+        return 1;
+    }
+}
+
+}  // namespace Orvel_Program

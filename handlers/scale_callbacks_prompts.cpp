@@ -1,0 +1,41 @@
+#include "handlers/scale_callbacks_prompts.hpp"
+
+#include "interpreter/scale_win_interface.hpp"
+
+namespace Scale_Callbacks {
+
+void Illegal_Parameter(int point) { throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", point)); }
+
+std::string Ask(std::string_view prompt, std::size_t capacity) {
+    // Read the whole line the console holds, so that an answer too long for the buffer is seen
+    // as such rather than cut to a shorter, different value.
+    std::string answer = Scale_Win_Interface::Get_Line(prompt, false, Scale_Win_Interface::Read_Buffer_Size);
+    if (answer.size() > capacity) Illegal_Parameter(5301);
+    return answer;
+}
+
+bool Ask_Yes_No(std::string_view prompt, bool default_yes) {
+    const std::string answer = Ask(prompt);
+    if (answer.empty()) return default_yes;
+    return answer[0] == 'y' || answer[0] == 'Y';
+}
+
+Pitches::Pitch Ask_Pitch_Until_Read(std::string_view prompt, bool alt_syntax, bool exact_only, bool end_line) {
+    for (;;) {
+        const std::string answer = Ask(prompt);
+        try {
+            const Pitches::Pitch p = Scale_Desktop::Pitch_Parameter_Alt(answer, alt_syntax);
+            if (!exact_only || p.Is_Rational()) return p;
+        } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+        } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+        }
+        if (end_line)
+            Scale_Win_Interface::Put_Line("Illegal pitch value");
+        else
+            Scale_Win_Interface::Put("Illegal pitch value");
+    }
+}
+
+std::string Plain_Image(int64_t n) { return std::to_string(n); }
+
+}  // namespace Scale_Callbacks

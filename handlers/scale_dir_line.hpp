@@ -1,0 +1,82 @@
+// The line buffer of the directory listings and its placement rules, shared by the listing's
+// parts (not used outside the Scale_Dir listings). The buffer holds max (Width, 40) columns,
+// counted from 1, filled with blanks; Length is the last column in use (0 for an empty line).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "handlers/scale_dir.hpp"
+
+namespace Scale_Dir {
+
+class Listing_Line {
+public:
+    Listing_Line(int width, const Output_Routine& output);
+
+    // The width the listing was asked for, and the buffer's number of columns.
+    int Width() const { return width_; }
+    int Columns() const { return static_cast<int>(buffer_.size()); }
+    int Length() const { return length_; }
+    void Set_Length(int length) { length_ = length; }
+    bool Go_On() const { return go_on_; }
+
+    // Writes Text from Column on, cut at the end of the buffer; the last column written
+    // (Column - 1 when nothing was). Length is not changed.
+    int Put(int column, std::string_view text);
+
+    // A name longer than 30 columns goes out as a line of its own; the buffer starts again.
+    void Long_Name_Step();
+    // A fixed kind text: the long-name step, then the text from column 36 when nothing stands
+    // there and it fits.
+    void Kind_Text(std::string_view text);
+    // A fallback text: from column 36 when nothing stands there and it fits.
+    void Fallback(std::string_view text);
+    // The Size column: the count's image (with its leading blank) ending in column 33, or from
+    // column 30 on for four digits and more.
+    void Size(int count);
+    // A text read from the file, from column 36 to the end of the buffer at most (Length 35 for
+    // the empty text).
+    void Text_Read(std::string_view text);
+
+    // Sends columns 1 .. Length to the output routine when the listing may go on: Listed is
+    // whether it could, Go_On the routine's answer.
+    Line_Result Output();
+
+private:
+    int width_;
+    Output_Routine output_;
+    std::string buffer_;
+    int length_ = 0;
+    bool go_on_ = true;
+};
+
+// A line of entries in cells of a fixed size, as many cells as fit in Width (at least one): an
+// entry of length L takes L div Cell + 1 cells and starts at the first column of its first cell.
+// An entry that would pass Width, or find no cells left, first sends the line out.
+class Cell_Line {
+public:
+    Cell_Line(int width, int cell, const Output_Routine& output);
+    // False when the output routine stopped the listing.
+    bool Add(std::string_view entry);
+    // Sends out a line that holds an entry; false when the output routine stopped the listing.
+    bool Finish();
+
+private:
+    bool Flush();
+
+    int width_;
+    int cell_;
+    int cells_;
+    Output_Routine output_;
+    std::string line_;
+    int used_ = 0;
+};
+
+// The property test of a scale file with Count notes (read from its header): the scale is loaded
+// in full and tested by Filter.Property; marks go into Line after the name. False when it fails
+// (and for a scale too large for the program). The loader's INVALID_FILE_DATA, OPEN_ERROR and
+// DISK_ERROR pass.
+bool Passes_Property(const std::string& name, int32_t count, const File_Filter& filter, Listing_Line& line);
+
+}  // namespace Scale_Dir

@@ -1,0 +1,319 @@
+// The readers that describe a file from its first lines or bytes.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "handlers/scale_dir_kinds.hpp"
+#include "foundation/int_utilities.hpp"
+#include "foundation/parameter_input.hpp"
+#include "foundation/string_utilities.hpp"
+#include "foundation/zip_archive.hpp"
+
+namespace Scale_Dir {
+
+namespace {
+
+constexpr size_t Line_Buffer = 1024;
+constexpr size_t Count_Piece = 160;
+
+// A text file read in pieces: a line, or when it is longer than the piece size, its first part
+// and then the rest as further pieces. Line ends are LF or CR LF. Opening raises NAME_ERROR;
+// reading ends (nothing) at the end of the file or when reading fails.
+class Text_File {
+public:
+    explicit Text_File(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
+        if (file_ == nullptr) throw NAME_ERROR(name);
+    }
+    ~Text_File() { std::fclose(file_); }
+    Text_File(const Text_File&) = delete;
+    Text_File& operator=(const Text_File&) = delete;
+
+    std::optional<std::string> Next(size_t capacity) {
+        std::string piece;
+        int c = std::getc(file_);
+        if (c == EOF) return std::nullopt;
+        while (c != EOF) {
+            if (c == '\n') return piece;
+            if (c == '\r') {
+                const int next = std::getc(file_);
+                if (next == '\n') return piece;
+                if (next != EOF) std::ungetc(next, file_);
+            }
+            piece.push_back(static_cast<char>(c));
+            if (piece.size() == capacity) {
+                End_Of_Full_Piece();
+                return piece;
+            }
+            c = std::getc(file_);
+        }
+        if (std::ferror(file_)) return std::nullopt;
+        return piece;
+    }
+
+private:
+    // A line exactly as long as a piece ends with it: its line end is taken with it.
+    void End_Of_Full_Piece() {
+        int c = std::getc(file_);
+        if (c == '\r') {
+            const int next = std::getc(file_);
+            if (next == '\n') return;
+            if (next != EOF) std::ungetc(next, file_);
+        }
+        if (c != '\n' && c != EOF) std::ungetc(c, file_);
+    }
+
+    std::FILE* file_;
+};
+
+std::string Without_Leading_Blanks(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
+}
+
+bool Begins_With(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           String_Utilities::Equal(Text_View(text.substr(0, prefix.size())), Text_View(prefix), false);
+}
+
+// The position of Pattern (any case) in Text from Start on; npos when it does not occur.
+size_t Find_Ignoring_Case(std::string_view text, std::string_view pattern, size_t start) {
+    for (size_t i = start; i + pattern.size() <= text.size(); ++i)
+        if (Begins_With(text.substr(i), pattern)) return i;
+    return std::string_view::npos;
+}
+
+uint16_t Le16(uint8_t low, uint8_t high) { return static_cast<uint16_t>(high << 8 | low); }
+
+// The byte at Offset from the file's start (which must not lie behind the file's position).
+uint8_t Byte_At(Byte_File& file, long offset) {
+    file.Skip_To(offset);
+    return file.Read_Byte();
+}
+
+int Read_Channels(const std::string& name, Extension kind) {
+    using enum Extension;
+    Byte_File file(name);
+    switch (kind) {
+        case BWF: case DTS: case DTSWAV: case WAV: case WAVE: {
+            if (!Find_Chunk(file, "fmt ")) return 0;
+            const long after = file.Position();
+            const uint8_t low = Byte_At(file, after + 6);
+            return Le16(low, file.Read_Byte());
+        }
+        case AFC: case AIF: case AIFF: case AIFC: case SND: {
+            if (!Find_Chunk(file, "COMM")) return 0;
+            const long after = file.Position();
+            const uint8_t high = Byte_At(file, after + 4);
+            return Le16(file.Read_Byte(), high);
+        }
+        case DFF: {
+            // The channel chunk of the property chunk: an 8-byte size, then the count.
+            if (!Find_Chunk(file, "CHNL")) return 0;
+            const long after = file.Position();
+            const uint8_t high = Byte_At(file, after + 8);
+            return Le16(file.Read_Byte(), high);
+        }
+        case MP3: case MPGA: return Byte_At(file, 3) >= 0xC0 ? 1 : 2;
+        case AAC: {
+            const uint8_t b2 = Byte_At(file, 2);
+            return (b2 & 1) * 4 + (file.Read_Byte() >> 6);
+        }
+        case ALAC: case FLAC: return ((Byte_At(file, 20) & 15) >> 1) + 1;
+        case DSF: return Byte_At(file, 52);
+        case CAF: return Byte_At(file, 47);
+        // The Ogg page header takes 28 bytes; the channel count follows "OpusHead" and its
+        // version byte, or the Vorbis identification header's type, "vorbis" and version.
+        case OPUS: return Byte_At(file, 37);
+        case MOGG: case OGA: case OGG: return Byte_At(file, 39);
+        case AU: return Byte_At(file, 23);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Byte_File::Byte_File(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
+    if (file_ == nullptr) throw NAME_ERROR(name);
+}
+
+Byte_File::~Byte_File() { std::fclose(file_); }
+
+uint8_t Byte_File::Read_Byte() {
+    const int c = std::getc(file_);
+    if (c == EOF) {
+        if (std::ferror(file_)) throw DEVICE_ERROR();
+        throw END_ERROR();
+    }
+    ++position_;
+    return static_cast<uint8_t>(c);
+}
+
+void Byte_File::Skip_To(long offset) {
+    while (position_ < offset) Read_Byte();
+}
+
+bool Find_Chunk(Byte_File& file, std::string_view id) {
+    std::string window;
+    try {
+        while (window.size() < id.size()) window.push_back(static_cast<char>(file.Read_Byte()));
+        while (window != id) {
+            window.erase(0, 1);
+            window.push_back(static_cast<char>(file.Read_Byte()));
+        }
+    } catch (const END_ERROR&) {
+        return false;
+    }
+    return true;
+}
+
+int32_t Read_Variable_Length(Byte_File& file, uint8_t first) {
+    int32_t value = first & 127;
+    uint8_t last = first;
+    while ((last & 0x80) != 0) {
+        last = file.Read_Byte();
+        if (value > (std::numeric_limits<int32_t>::max() - (last & 127)) / 128) throw CONSTRAINT_ERROR("scale_dir: size");
+        value = value * 128 + (last & 127);
+    }
+    return value;
+}
+
+std::string Text_Line_Description(const std::string& name) {
+    Text_File file(name);
+    std::optional<std::string> line = file.Next(Line_Buffer);
+    if (line && line->size() > 15 && Begins_With(*line, "<?xml ")) line = file.Next(Line_Buffer);
+    return line ? Without_Leading_Blanks(*line) : std::string();
+}
+
+std::string Parameter_File_Description(const std::string& name) {
+    Parameter_Input::File_Type file;
+    Parameter_Input::Open_File(file, name);
+    const std::string line = Parameter_Input::Read_Line(file, "");
+    Parameter_Input::Close_File(file);
+    return Without_Leading_Blanks(line);
+}
+
+std::string Command_File_Description(const std::string& name) {
+    const std::string line = Parameter_File_Description(name);
+    if (line.size() < 5 || !Begins_With(line, "echo")) return {};
+    return Without_Leading_Blanks(std::string_view(line).substr(4));
+}
+
+std::string Comment_Description(const std::string& name, bool Keep_Plain, bool Skip_First) {
+    Text_File file(name);
+    std::optional<std::string> line = file.Next(Line_Buffer);
+    if (line && Skip_First) line = file.Next(Line_Buffer);
+    if (!line) return {};
+    if (line->size() >= 2 && line->front() == '!') return Without_Leading_Blanks(std::string_view(*line).substr(1));
+    return Keep_Plain ? *line : std::string();
+}
+
+std::string Second_Line_Description(const std::string& name) {
+    Text_File file(name);
+    std::optional<std::string> line = file.Next(Line_Buffer);
+    if (line) line = file.Next(Line_Buffer);
+    if (!line || line->size() < 2 || line->front() != ';') return {};
+    return Without_Leading_Blanks(std::string_view(*line).substr(1));
+}
+
+int Count_Lines(const std::string& name) {
+    try {
+        Text_File file(name);
+        int count = 0;
+        while (const std::optional<std::string> piece = file.Next(Count_Piece))
+            if (!piece->empty() && piece->front() != '!') ++count;
+        return count;
+    } catch (const NAME_ERROR&) {
+        return 0;
+    }
+}
+
+std::string Html_Title(const std::string& name) {
+    Text_File file(name);
+    std::optional<std::string> line;
+    size_t tag = std::string::npos;
+    while (tag == std::string::npos) {
+        line = file.Next(Line_Buffer);
+        if (!line) return {};
+        tag = Find_Ignoring_Case(*line, "<TITLE>", 0);
+    }
+    size_t start = tag + 7;
+    if (start >= line->size()) {
+        line = file.Next(Line_Buffer);
+        if (!line) return {};
+        start = 0;
+    }
+    const size_t end = Find_Ignoring_Case(*line, "</TITLE>", start);
+    return line->substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+Archive_Summary Archive_Description(const std::string& name) {
+    try {
+        const Zip_Archive::Archive archive(name);
+        return {archive.Entry_Count(), archive.Comment()};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int Audio_File_Description(const std::string& name, Extension kind) {
+    switch (kind) {
+        case Extension::AMR: return 1;
+        case Extension::M4A: return 0;  // an MPEG-4 container, not an ADTS stream
+        default: break;
+    }
+    try {
+        return Read_Channels(name, kind);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string Image_File_Description(const std::string& name, Extension kind, bool Short) {
+    Byte_File file(name);
+    int32_t width = 0, height = 0;
+    try {
+        switch (kind) {
+            case Extension::BMP: {
+                const uint8_t w0 = Byte_At(file, 18), w1 = file.Read_Byte();
+                const uint8_t h0 = Byte_At(file, 22), h1 = file.Read_Byte();
+                width = Le16(w0, w1);
+                height = Le16(h0, h1);
+                break;
+            }
+            case Extension::GIF: {
+                const uint8_t w0 = Byte_At(file, 6), w1 = file.Read_Byte();
+                const uint8_t h0 = file.Read_Byte(), h1 = file.Read_Byte();
+                width = Le16(w0, w1);
+                height = Le16(h0, h1);
+                break;
+            }
+            case Extension::PNG: {
+                const uint8_t w0 = Byte_At(file, 17), w1 = file.Read_Byte(), w2 = file.Read_Byte();
+                const uint8_t h0 = Byte_At(file, 21), h1 = file.Read_Byte(), h2 = file.Read_Byte();
+                width = (w0 << 16) | (w1 << 8) | w2;
+                height = (h0 << 16) | (h1 << 8) | h2;
+                break;
+            }
+            case Extension::BPG: {
+                width = Read_Variable_Length(file, Byte_At(file, 6));
+                height = Read_Variable_Length(file, file.Read_Byte());
+                break;
+            }
+            default: return {};
+        }
+    } catch (const END_ERROR&) {
+        return {};
+    } catch (const DEVICE_ERROR&) {
+        return {};
+    } catch (const CONSTRAINT_ERROR&) {
+        return {};
+    }
+    const std::string size = Int_Utilities::Image(width) + " x" + Int_Utilities::Image(height);
+    if (Short) return size;
+    return "-- " + std::string(Image(kind)) + " image" + size + " --";
+}
+
+}  // namespace Scale_Dir

@@ -1,0 +1,244 @@
+#include "model/catalogue_patterns.hpp"
+
+#include <utility>
+
+#include "foundation/string_utilities.hpp"
+
+namespace Catalogue_Patterns {
+
+// Builds the automaton by Thompson's construction: every element becomes a fragment with one
+// entry node and a list of loose ends that the next element is attached to.
+class Compiler {
+public:
+    explicit Compiler(std::string_view expression) : e_(expression) {}
+
+    std::optional<Name_Pattern> Run() {
+        Fragment whole;
+        if (!Alternation(whole) || pos_ != e_.size()) return std::nullopt;  // a ")" left over
+        const int32_t accept = New(Kind::Accept);
+        Attach(whole.ends, accept);
+        result_.start_ = whole.start;
+        return std::move(result_);
+    }
+
+private:
+    using Kind = Name_Pattern::Kind;
+    struct Loose_End {
+        int32_t node;
+        bool alternative;  // the Split's second way rather than its first
+    };
+    struct Fragment {
+        int32_t start = -1;
+        std::vector<Loose_End> ends;
+    };
+
+    static bool Is_Postfix(char c) { return c == '*' || c == '+' || c == '?'; }
+
+    bool More() const { return pos_ < e_.size(); }
+
+    int32_t New(Kind kind) {
+        result_.nodes_.push_back(Name_Pattern::Node{kind, -1, -1, {}});
+        return static_cast<int32_t>(result_.nodes_.size() - 1);
+    }
+
+    void Attach(const std::vector<Loose_End>& ends, int32_t target) {
+        for (const Loose_End& end : ends) {
+            Name_Pattern::Node& node = result_.nodes_[static_cast<size_t>(end.node)];
+            (end.alternative ? node.alternative : node.next) = target;
+        }
+    }
+
+    // Branches separated by "|".
+    bool Alternation(Fragment& f) {
+        if (!Branch(f)) return false;
+        while (More() && e_[pos_] == '|') {
+            ++pos_;
+            Fragment other;
+            if (!Branch(other)) return false;
+            const int32_t split = New(Kind::Split);
+            result_.nodes_[static_cast<size_t>(split)].next = f.start;
+            result_.nodes_[static_cast<size_t>(split)].alternative = other.start;
+            f.start = split;
+            f.ends.insert(f.ends.end(), other.ends.begin(), other.ends.end());
+        }
+        return true;
+    }
+
+    // A run of pieces up to "|", ")" or the end; an empty branch matches the empty text.
+    bool Branch(Fragment& f) {
+        const int32_t empty = New(Kind::Empty);
+        f = Fragment{empty, {{empty, false}}};
+        while (More() && e_[pos_] != '|' && e_[pos_] != ')') {
+            Fragment piece;
+            if (!Piece(piece)) return false;
+            Attach(f.ends, piece.start);
+            f.ends = std::move(piece.ends);
+        }
+        return true;
+    }
+
+    // An element with at most one postfix operator.
+    bool Piece(Fragment& f) {
+        if (Is_Postfix(e_[pos_]) || !Element(f)) return false;
+        if (!More() || !Is_Postfix(e_[pos_])) return true;
+        const char op = e_[pos_++];
+        const int32_t split = New(Kind::Split);
+        result_.nodes_[static_cast<size_t>(split)].next = f.start;
+        if (op == '*') {
+            Attach(f.ends, split);
+            f = Fragment{split, {{split, true}}};
+        } else if (op == '+') {
+            Attach(f.ends, split);
+            f.ends = {{split, true}};
+        } else {
+            f.ends.push_back({split, true});
+            f.start = split;
+        }
+        return !More() || !Is_Postfix(e_[pos_]);
+    }
+
+    bool Element(Fragment& f) {
+        const char c = e_[pos_++];
+        if (c == '(') {
+            if (!Alternation(f) || !More() || e_[pos_] != ')') return false;
+            ++pos_;
+            return true;
+        }
+        std::bitset<256> set;
+        if (c == '.') {
+            set.set();
+        } else if (c == '[') {
+            if (!Bracket(set)) return false;
+        } else if (c == '\\') {
+            if (!More()) return false;
+            Add(set, e_[pos_++]);
+        } else {
+            Add(set, c);
+        }
+        const int32_t node = New(Kind::Characters);
+        result_.nodes_[static_cast<size_t>(node)].characters = set;
+        f = Fragment{node, {{node, false}}};
+        return true;
+    }
+
+    // The list after "[" up to its "]"; a "]" right after "[" or "[^" is a listed character.
+    bool Bracket(std::bitset<256>& set) {
+        const bool negated = More() && e_[pos_] == '^';
+        if (negated) ++pos_;
+        for (bool first = true;; first = false) {
+            if (!More()) return false;
+            if (e_[pos_] == ']' && !first) {
+                ++pos_;
+                break;
+            }
+            int low = 0;
+            if (!Bracket_Character(low)) return false;
+            if (pos_ + 1 < e_.size() && e_[pos_] == '-' && e_[pos_ + 1] != ']') {
+                ++pos_;
+                int high = 0;
+                if (!Bracket_Character(high) || high < low) return false;
+                for (int x = low; x <= high; ++x) Add(set, static_cast<char>(x));
+            } else {
+                Add(set, static_cast<char>(low));
+            }
+        }
+        if (negated) set.flip();
+        return true;
+    }
+
+    bool Bracket_Character(int& code) {
+        if (!More()) return false;
+        char c = e_[pos_++];
+        if (c == '\\') {
+            if (!More()) return false;
+            c = e_[pos_++];
+        }
+        code = static_cast<unsigned char>(c);
+        return true;
+    }
+
+    // C in both letter cases.
+    static void Add(std::bitset<256>& set, char c) {
+        const auto code = static_cast<unsigned char>(c);
+        set.set(code);
+        if (code >= 'a' && code <= 'z') set.set(code - 'a' + 'A');
+        if (code >= 'A' && code <= 'Z') set.set(code - 'A' + 'a');
+    }
+
+    std::string_view e_;
+    size_t pos_ = 0;
+    Name_Pattern result_;
+};
+
+bool Name_Pattern::Matches(std::string_view name) const {
+    if (start_ < 0) return false;
+    std::vector<uint32_t> mark(nodes_.size(), 0);
+    uint32_t generation = 0;
+    std::vector<int32_t> stack;
+    // Adds the nodes that consume a character or accept, reached from S without consuming one.
+    auto add = [&](std::vector<int32_t>& list, int32_t s) {
+        stack.assign(1, s);
+        while (!stack.empty()) {
+            const int32_t x = stack.back();
+            stack.pop_back();
+            if (x < 0 || mark[static_cast<size_t>(x)] == generation) continue;
+            mark[static_cast<size_t>(x)] = generation;
+            const Node& node = nodes_[static_cast<size_t>(x)];
+            switch (node.kind) {
+                case Kind::Empty:
+                    stack.push_back(node.next);
+                    break;
+                case Kind::Split:
+                    stack.push_back(node.alternative);
+                    stack.push_back(node.next);
+                    break;
+                case Kind::Characters:
+                case Kind::Accept:
+                    list.push_back(x);
+                    break;
+            }
+        }
+    };
+    std::vector<int32_t> current, next;
+    ++generation;
+    add(current, start_);
+    for (const char c : name) {
+        ++generation;
+        next.clear();
+        for (const int32_t s : current) {
+            const Node& node = nodes_[static_cast<size_t>(s)];
+            if (node.kind == Kind::Characters && node.characters.test(static_cast<unsigned char>(c))) add(next, node.next);
+        }
+        current.swap(next);
+        if (current.empty()) return false;
+    }
+    for (const int32_t s : current)
+        if (nodes_[static_cast<size_t>(s)].kind == Kind::Accept) return true;
+    return false;
+}
+
+std::optional<Name_Pattern> Compile(std::string_view expression) { return Compiler(expression).Run(); }
+
+std::string Expression(Catalogue catalogue, std::string_view pattern) {
+    using String_Utilities::Replace_Pattern;
+    std::string p(pattern);
+    if (catalogue != Catalogue::Chords) p = Replace_Pattern(".", "\\.", p);
+    p = Replace_Pattern("?", ".", p);
+    if (catalogue == Catalogue::Linear_Temperaments) p = Replace_Pattern("+", "\\+", p);
+    p = Replace_Pattern("*", ".*", p);
+    switch (catalogue) {
+        case Catalogue::Chords:
+            return "(.*[ \\(\\.]+)?" + p + "([ ,'\\)]+.*)?";
+        case Catalogue::Modes:
+            return "(.*[ \\(/\\.]+)?" + p + "([ ,:\\-)'/]+.*)?";
+        case Catalogue::Linear_Temperaments:
+            break;
+    }
+    return "(.*[ -]+)?" + p + "([ ,'-]+.*)?";
+}
+
+std::optional<Name_Pattern> Translate(Catalogue catalogue, std::string_view pattern) {
+    return Compile(Expression(catalogue, pattern));
+}
+
+}  // namespace Catalogue_Patterns

@@ -1,0 +1,376 @@
+#include "settings/orvel_help.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <regex>
+
+#include "foundation/html_utilities.hpp"
+#include "foundation/string_utilities.hpp"
+#include "settings/scale_home.hpp"
+
+namespace Orvel_Help {
+
+namespace {
+
+constexpr size_t Line_Capacity = 512;
+constexpr std::string_view Count_Start = "<! --";
+constexpr std::string_view Topic_End = "<! --~-->";
+constexpr std::string_view Exclude_Start = "<! --exclude>";
+constexpr std::string_view Exclude_End = "<! --/exclude>";
+constexpr std::string_view Anchor_Start = "<a name=\"";
+
+// The next anchor line was reached while a sub-entry was read.
+struct End_Occurred {};
+
+bool Equal_Ignoring_Case(std::string_view a, std::string_view b) { return String_Utilities::Equal(a, b, false); }
+
+bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && Equal_Ignoring_Case(text.substr(0, start.size()), start);
+}
+
+bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, Anchor_Start); }
+
+// The text with its character references decoded; a malformed reference leaves the line as it is.
+std::string Decoded(const std::string& line) {
+    try {
+        return Html_Utilities::Decode_Entities(Text_View(line)).chars;
+    } catch (const Html_Utilities::LEXICAL_ERROR&) {
+        return line;
+    }
+}
+
+// The number of the count line, between its first five and its last three characters.
+size_t Topic_Count(const std::string& line) {
+    if (line.size() < Count_Start.size() + 3) throw FILE_ERROR(line);
+    std::string_view number(line);
+    number = number.substr(Count_Start.size(), line.size() - Count_Start.size() - 3);
+    while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
+    while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+    if (number.empty() || number.size() > 9) throw FILE_ERROR(line);
+    size_t count = 0;
+    for (char c : number) {
+        if (c < '0' || c > '9') throw FILE_ERROR(line);
+        count = count * 10 + static_cast<size_t>(c - '0');
+    }
+    return count;
+}
+
+// The first word: up to the first blank or tab.
+std::string First_Word(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
+
+bool Only_Capitals(std::string_view word) {
+    if (word.empty()) return false;
+    for (char c : word)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+}  // namespace
+
+Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
+    : file_name_(std::move(file_name)), pieces_(Line_Capacity) {}
+
+std::optional<std::string> Html_Help_Read_Demand::Read_Raw_Line() {
+    if (!file_.is_open()) return std::nullopt;
+    std::optional<Parameter_Input::Piece_Reader::Piece> piece;
+    try {
+        piece = pieces_.Next_Piece(file_);
+    } catch (const DEVICE_ERROR&) {
+        return std::nullopt;
+    }
+    if (!piece) return std::nullopt;
+    ++line_count_;
+    std::string& line = piece->text;
+    const size_t end = line.find_last_not_of(" \t\n\v\f\r");
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    return std::move(line);
+}
+
+std::optional<std::string> Html_Help_Read_Demand::Get_Line(bool stop, bool scanning) {
+    for (;;) {
+        std::optional<std::string> line = Read_Raw_Line();
+        if (!line) return line;
+        if (*line == Exclude_Start) {
+            while (std::optional<std::string> skipped = Read_Raw_Line())
+                if (Equal_Ignoring_Case(*skipped, Exclude_End)) break;
+            continue;
+        }
+        if (Is_Anchor_Line(*line)) {
+            if (stop) throw End_Occurred{};
+            if (scanning && line->size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
+                const size_t start = Anchor_Start.size();
+                const size_t quote = line->find('"', start);
+                std::string key = line->substr(start, quote == std::string::npos ? std::string::npos : quote - start);
+                const size_t underscore = key.find('_');
+                if (underscore != std::string::npos) key[underscore] = ' ';
+                anchors_.push_back(std::move(key));
+            }
+        }
+        return Convert(std::move(*line));
+    }
+}
+
+std::string Html_Help_Read_Demand::Convert(std::string line) {
+    if (line.compare(0, Topic_End.size(), Topic_End) == 0) return line;
+    return Decoded(Strip_Tags(std::move(line)));
+}
+
+std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
+    size_t position = 0;
+    for (;;) {
+        const size_t open = line.find('<', position);
+        if (open == std::string::npos) break;
+        const size_t close = line.find('>', open + 1);
+        if (close == std::string::npos) break;  // a "<" that no ">" closes stays as it is
+        std::string name = line.substr(open + 1, close - open - 1);
+        String_Utilities::To_Lower_In_Place(name);
+        if (!tags_on_ && name != "/xmp") {
+            position = close + 1;
+            continue;
+        }
+        std::string replacement;
+        if (name == "kbd") {
+            replacement = "<";
+        } else if (name == "/kbd") {
+            replacement = ">";
+        } else if (name == "cite" || name == "/cite") {
+            replacement = "\"";
+        } else if (name == "sup") {
+            replacement = "^";
+        } else if (name == "li") {
+            if (list_counter_ < 0) {
+                replacement = "- ";
+            } else {
+                ++list_counter_;
+                replacement = std::to_string(list_counter_) + ". ";
+            }
+        } else if (name == "ul") {
+            list_counter_ = -1;
+        } else if (name == "ol") {
+            list_counter_ = 0;
+        } else if (name == "xmp") {
+            tags_on_ = false;
+        } else if (name == "/xmp") {
+            tags_on_ = true;
+        }
+        line.replace(open, close - open + 1, replacement);
+        position = open + replacement.size();
+    }
+    return line;
+}
+
+void Html_Help_Read_Demand::Rewind() {
+    file_.clear();
+    file_.seekg(0);
+    pieces_.Reset();
+    line_count_ = 0;
+}
+
+void Html_Help_Read_Demand::Close() {
+    if (file_.is_open()) file_.close();
+}
+
+void Html_Help_Read_Demand::Open_Index() {
+    if (opened_) return;
+    opened_ = true;
+    line_count_ = 0;
+    file_.open(file_name_, std::ios::in | std::ios::binary);
+    if (!file_.is_open()) return;
+    std::optional<size_t> announced;
+    while (!announced) {
+        std::optional<std::string> line = Read_Raw_Line();
+        if (!line) {
+            Close();
+            return;
+        }
+        const std::string decoded = Decoded(*line);
+        if (decoded.size() < Count_Start.size() || decoded.compare(0, Count_Start.size(), Count_Start) != 0) continue;
+        try {
+            announced = Topic_Count(decoded);
+        } catch (const FILE_ERROR&) {
+            Close();
+            throw;
+        }
+    }
+    if (*announced == 0) {
+        Close();
+        return;
+    }
+    try {
+        Scan_Topics(*announced);
+    } catch (const std::bad_alloc&) {
+        items_.clear();
+        start_line_.clear();
+        sizes_.clear();
+        anchors_.clear();
+        Close();
+        throw;
+    }
+    if (items_.empty())
+        Close();
+    else
+        Rewind();
+}
+
+void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
+    // The tables grow with the topics found; the count only bounds them, so that a count line
+    // announcing more topics than the file holds costs nothing.
+    anchor_capacity_ = announced <= SIZE_MAX / 2 ? 2 * announced : SIZE_MAX;
+    for (size_t c = 0; c < announced; ++c) {
+        std::optional<std::string> line;
+        do {
+            line = Get_Line(false, true);
+            if (!line) return;
+        } while (line->empty());
+        const std::string name = First_Word(*line);
+        if (name.empty()) return;
+        const size_t first_line = line_count_ - 1;
+        size_t size = line->size() + 1;
+        for (;;) {
+            line = Get_Line(false, true);
+            if (!line) return;  // the file ends inside the topic: only the complete ones count
+            if (*line == Topic_End) break;
+            size += line->size() + 1;
+        }
+        items_.push_back(name);
+        start_line_.push_back(first_line);
+        sizes_.push_back(size);
+    }
+}
+
+void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop) {
+    text_.clear();
+    Rewind();
+    for (size_t k = 0; k < start_line_[item]; ++k)
+        if (!Read_Raw_Line()) break;
+    const size_t capacity = sizes_[item] + 9;
+    std::string buffer;
+    try {
+        std::optional<std::regex> expression;
+        if (pattern) expression.emplace(*pattern, std::regex::ECMAScript | std::regex::icase);
+        bool taking = !pattern;
+        try {
+            for (;;) {
+                std::optional<std::string> line = Get_Line(stop && pattern && taking, false);
+                if (!line || line->compare(0, Topic_End.size(), Topic_End) == 0) break;
+                if (!taking) {
+                    if (!std::regex_match(*line, *expression) || !Only_Capitals(First_Word(*line))) continue;
+                    taking = true;
+                }
+                buffer += *line;
+                buffer += '\n';
+                if (buffer.size() >= capacity) {
+                    buffer.resize(capacity);
+                    break;
+                }
+            }
+        } catch (const End_Occurred&) {
+        }
+    } catch (const std::regex_error&) {
+        buffer.clear();  // no valid regular expression: no text
+    }
+    text_ = std::move(buffer);
+    Rewind();
+}
+
+int Html_Help_Read_Demand::Item_Count() {
+    Open_Index();
+    return static_cast<int>(items_.size());
+}
+
+std::string Html_Help_Read_Demand::Find_Items(std::string_view key, bool stop_at_anchor) {
+    Open_Index();
+    const size_t w1_end = std::min(key.find_first_of(" \t\n"), key.size());
+    const std::string_view w1 = key.substr(0, w1_end);
+    if (w1.empty()) throw KEY_NOT_FOUND(std::string(key));
+    std::optional<std::string> w2;
+    const size_t w2_start = key.find_first_not_of(" \t\n", w1_end);
+    if (w2_start != std::string_view::npos) {
+        const size_t w2_end = std::min(key.find_first_of(" \t\n", w2_start), key.size());
+        w2 = std::string(key.substr(w2_start, w2_end - w2_start));
+    }
+    std::string result;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (!Begins_Ignoring_Case(items_[i], w1)) continue;
+        if (w2)
+            Get_Text(i, items_[i] + " +" + *w2 + ".*", stop_at_anchor);
+        else
+            Get_Text(i, std::nullopt, false);
+        std::string_view text(text_);
+        while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+        if (text.empty()) continue;
+        if (!result.empty()) result += "\n\n\n";
+        result += text;
+    }
+    if (result.empty()) throw KEY_NOT_FOUND(std::string(key));
+    return result;
+}
+
+std::string Html_Help_Read_Demand::Item_List(int column_width, int line_width) {
+    Open_Index();
+    const size_t width = static_cast<size_t>(std::max(column_width, 1));
+    const size_t line = static_cast<size_t>(std::max(line_width, 1));
+    const size_t cell = width + 1;
+    const size_t columns = std::max<size_t>((line + 1) / cell, 1);
+    std::string result;
+    size_t column = 1;
+    for (const std::string& name : items_) {
+        const size_t length = name.size();
+        if (column > columns || (column > 1 && (column - 1) * cell + length > line)) {
+            result += '\n';
+            column = 1;
+        }
+        result += name;
+        const size_t cells = length == 0 ? 1 : (length - 1) / width + 1;
+        column += cells;
+        if (column <= columns) result.append(cells * cell - length, ' ');
+    }
+    return result;
+}
+
+bool Html_Help_Read_Demand::Topic_Contains(std::string_view pattern, std::string_view item) {
+    Open_Index();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i] != item) continue;
+        Get_Text(i, std::nullopt, false);
+        return pattern.empty() || String_Utilities::Index_Pattern(pattern, text_, false) != 0;
+    }
+    return false;
+}
+
+const std::vector<std::string>& Html_Help_Read_Demand::Items() {
+    Open_Index();
+    return items_;
+}
+
+const std::vector<std::string>& Html_Help_Read_Demand::Anchors() {
+    Open_Index();
+    return anchors_;
+}
+
+int Html_Help_Read_Demand::Anchor_Count() { return static_cast<int>(Anchors().size()); }
+
+namespace {
+
+std::unique_ptr<Html_Help_Read_Demand> reader;
+
+Html_Help_Read_Demand& The_Reader() {
+    if (!reader) Initialize();
+    return *reader;
+}
+
+}  // namespace
+
+void Initialize() { reader = std::make_unique<Html_Help_Read_Demand>(Scale_Home::Home_File("help.htm")); }
+
+int Item_Count() { return The_Reader().Item_Count(); }
+std::string Find_Items(std::string_view key, bool stop_at_anchor) { return The_Reader().Find_Items(key, stop_at_anchor); }
+std::string Item_List(int column_width, int line_width) { return The_Reader().Item_List(column_width, line_width); }
+bool Topic_Contains(std::string_view pattern, std::string_view item) { return The_Reader().Topic_Contains(pattern, item); }
+const std::vector<std::string>& Items() { return The_Reader().Items(); }
+const std::vector<std::string>& Anchors() { return The_Reader().Anchors(); }
+int Anchor_Count() { return The_Reader().Anchor_Count(); }
+
+}  // namespace Orvel_Help

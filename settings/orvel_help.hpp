@@ -1,0 +1,112 @@
+// The help file reader: the program's help text lives in one HTML file, "help.htm" of the home
+// directory, divided into topics (one per command verb or subject). The reader scans the file
+// once, on first use, and keeps an index of the topics (name, first line, size) and of the
+// anchors; afterwards it reads a topic straight from the file, turning each HTML line into plain
+// text, so that the file is never held in memory whole. The HELP command and the help window
+// read through the program's one reader, Orvel_Help.
+//
+// The file, as the reader takes it (lines of at most 512 characters, trailing white space
+// removed, leading white space significant):
+//   - the count line: the first line of at least five characters that begins with "<! --"; its
+//     characters from the sixth up to the last three are the number of topics N ("<! --12-->");
+//   - from there on, a line exactly "<! --exclude>" up to a line "<! --/exclude>" (any case) is
+//     skipped as if it were not there;
+//   - an anchor line begins with "<a name=" and a double quote (any case); its key is the text
+//     up to the next double quote, its first "_" read as a blank (SHOW_SCALE: "SHOW SCALE");
+//   - N topics: a topic begins with the next line that is not empty once converted, and its
+//     name is that line's first word (a line that begins with white space ends the list of
+//     topics); it ends before a line exactly "<! --~-->".
+// Converting a line first turns or removes its tags, then decodes its character references:
+// "kbd" and "/kbd" become "<" and ">", "cite" and "/cite" double quotes, "sup" "^", "li" "- " or
+// the next number and ". " after "ol" (bullets again after "ul"); between "xmp" and "/xmp" tags
+// stay as they are; every other tag (a name with attributes included) is removed. That state
+// carries over from line to line for the whole run.
+//
+// A missing or unreadable file is no error: the index is empty and every search fails with
+// KEY_NOT_FOUND. A count line whose number is no number raises FILE_ERROR once, to the first
+// caller; the index stays empty. The reader runs on the GUI thread only.
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/errors.hpp"
+#include "foundation/parameter_input.hpp"
+
+namespace Orvel_Help {
+
+// No topic matches a subject.
+ORVEL_ERROR(KEY_NOT_FOUND, "ORVEL_HELP.KEY_NOT_FOUND");
+// The count line of the help file holds no number.
+ORVEL_ERROR(FILE_ERROR, "ORVEL_HELP.FILE_ERROR");
+
+// The reader of one help file; every operation builds the index first when that has not been
+// done (once: the file is not looked for again).
+class Html_Help_Read_Demand {
+public:
+    explicit Html_Help_Read_Demand(std::string file_name);
+
+    // The number of topics; 0 when the file is missing or holds none.
+    int Item_Count();
+    // The text of every topic whose name begins with the first word of Key (letters compared
+    // without regard to case), in file order, two empty lines between texts; with a second word,
+    // only the topic's lines from the first that reads the topic's name, blanks and a word
+    // beginning with it (as a regular expression over the whole line, any case), to the topic's
+    // end, or with Stop_At_Anchor to the next anchor. KEY_NOT_FOUND when nothing is found, Key
+    // is empty or begins with white space.
+    std::string Find_Items(std::string_view key, bool stop_at_anchor);
+    // The names of all topics in file order, in columns of Column_Width characters and a blank
+    // (a longer name takes several), on lines of at most Line_Width characters; no line feed at
+    // the end.
+    std::string Item_List(int column_width, int line_width);
+    // True when the topic named exactly Item has a text holding Pattern, case ignored.
+    bool Topic_Contains(std::string_view pattern, std::string_view item);
+    // The topic names and the anchor keys, in file order.
+    const std::vector<std::string>& Items();
+    const std::vector<std::string>& Anchors();
+    int Anchor_Count();
+
+private:
+    std::optional<std::string> Read_Raw_Line();
+    // The next line converted, excluded blocks skipped; with Stop an anchor line ends the read
+    // (End_Occurred); while Scanning anchor keys are recorded.
+    std::optional<std::string> Get_Line(bool stop, bool scanning);
+    std::string Convert(std::string line);
+    std::string Strip_Tags(std::string line);
+    void Open_Index();
+    void Scan_Topics(size_t announced);
+    void Rewind();
+    void Close();
+    // Reads the text of topic Item (from 0) into Text; with a pattern from its first matching line.
+    void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop);
+
+    std::string file_name_;
+    std::ifstream file_;
+    Parameter_Input::Piece_Reader pieces_;
+    bool opened_ = false;
+    size_t line_count_ = 0;
+    std::vector<std::string> items_;
+    std::vector<size_t> start_line_;
+    std::vector<size_t> sizes_;
+    std::vector<std::string> anchors_;
+    size_t anchor_capacity_ = 0;
+    std::string text_;
+    bool tags_on_ = true;
+    int list_counter_ = -1;
+};
+
+// The program's reader: of Scale_Home::Home_File ("help.htm"), fixed when Initialize runs (at
+// start-up; on first use when nobody has). Running Initialize again starts a new reader.
+void Initialize();
+int Item_Count();
+std::string Find_Items(std::string_view key, bool stop_at_anchor);
+std::string Item_List(int column_width, int line_width);
+bool Topic_Contains(std::string_view pattern, std::string_view item);
+const std::vector<std::string>& Items();
+const std::vector<std::string>& Anchors();
+int Anchor_Count();
+
+}  // namespace Orvel_Help

@@ -1,0 +1,168 @@
+// Host services: command lines split into argument lists and run without a shell, waiting or
+// not, with their output sent into a file; the temporary directory and environment values.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/os_command.hpp"
+#include "support/temporary_directory.hpp"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A program of the test's own: a shell script, written to a path with blanks, that prints each
+// of its arguments on a line of its own into the file named by its first argument.
+std::string Write_Printer(const Temporary_Directory& dir) {
+    std::filesystem::create_directory(dir.File("my programs"));
+    const std::string path = dir.Write("my programs/print args", "#!/bin/sh\nout=\"$1\"\nshift\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n");
+    chmod(path.c_str(), 0755);
+    return path;
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+}  // namespace
+
+TEST(OsCommand, SplittingACommandLine) {
+    struct Case { const char* line; const char* program; Strings arguments; const char* output; };
+    const Case cases[] = {
+        {"ls", "ls", {}, nullptr},
+        {"  ls -l  /tmp ", "ls", {"-l", "/tmp"}, nullptr},
+        {"\"/opt/my tools/run\" a \"b c\" d", "/opt/my tools/run", {"a", "b c", "d"}, nullptr},
+        {"\"/opt/my tools/run\"", "/opt/my tools/run", {}, nullptr},
+        {"echo a\"b c\"d \"\" \\\"q\\\"", "echo", {"ab cd", "", "\"q\""}, nullptr},
+        {"echo one > out.txt", "echo", {"one"}, " out.txt"},
+        {"echo one >out.txt", "echo", {"one"}, "out.txt"},
+        {"echo a>b>c", "echo", {"a"}, "b>c"},
+        {"echo ; touch x", "echo", {";", "touch", "x"}, nullptr},
+        {"prog\targ", "prog", {"arg"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Os_Command::Command_Parts parts = Os_Command::Split_Command_Line(c.line);
+        EXPECT_EQ(parts.program, c.program) << c.line;
+        EXPECT_EQ(parts.arguments, c.arguments) << c.line;
+        EXPECT_EQ(parts.output_file.has_value(), c.output != nullptr) << c.line;
+        if (c.output != nullptr && parts.output_file) {
+            EXPECT_EQ(*parts.output_file, c.output) << c.line;
+        }
+    }
+    for (const char* line : {"", "   ", "\"\" a"}) EXPECT_THROW(Os_Command::Split_Command_Line(line), Os_Command::NO_SUCCESS) << line;
+}
+
+TEST(OsCommand, ExecuteRunsAQuotedProgramPathWithItsArguments) {
+    Temporary_Directory dir;
+    const std::string printer = Write_Printer(dir);
+    const std::string out = dir.File("args.txt");
+    Os_Command::Execute("\"" + printer + "\" \"" + out + "\" first \"second one\" \"; touch " + dir.File("x") + "\" $HOME '*'");
+    EXPECT_EQ(dir.Read("args.txt"), "first\nsecond one\n; touch " + dir.File("x") + "\n$HOME\n'*'\n");
+    EXPECT_FALSE(Exists(dir.File("x"))) << "no shell ever sees the line";
+}
+
+TEST(OsCommand, NothingIsEverInterpretedByAShell) {
+    Temporary_Directory dir;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    Os_Command::Execute("echo ; touch x");
+    Os_Command::Execute("echo `touch y` $(touch z) && touch w | touch v");
+    EXPECT_EQ(Os_Command::Execute_Status("touch x; touch y"), 0) << "one file named \"x;\"";
+    std::filesystem::current_path(old);
+    for (const char* name : {"x", "z", "w", "v"}) EXPECT_FALSE(Exists(dir.File(name))) << name;
+    EXPECT_TRUE(Exists(dir.File("x;")));
+    EXPECT_TRUE(Exists(dir.File("y")));
+}
+
+TEST(OsCommand, ExitStatusAndMissingPrograms) {
+    Temporary_Directory dir;
+    EXPECT_NO_THROW(Os_Command::Execute("true"));
+    EXPECT_THROW(Os_Command::Execute("false"), Os_Command::NO_SUCCESS);
+    EXPECT_EQ(Os_Command::Execute_Status("true"), 0);
+    EXPECT_EQ(Os_Command::Execute_Status("sh -c \"exit 3\""), 3);
+    EXPECT_THROW(Os_Command::Execute("orvel-no-such-program a b"), Os_Command::NO_SUCCESS);
+    EXPECT_THROW(Os_Command::Execute(dir.File("missing")), Os_Command::NO_SUCCESS);
+    EXPECT_EQ(Os_Command::Execute_Status("orvel-no-such-program"), ENOENT);
+    EXPECT_THROW(Os_Command::Execute(""), Os_Command::NO_SUCCESS);
+}
+
+TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
+    Temporary_Directory dir;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    // The whole text after ">" names the file, its leading blank too; the program's own
+    // failure does not count once the file was made.
+    EXPECT_NO_THROW(Os_Command::Execute("sh -c \"echo out; ls orvel-missing; exit 4\" > result.txt"));
+    // The first ">" ends the arguments, inside quotes too.
+    EXPECT_NO_THROW(Os_Command::Execute("sh -c \"echo a >&2\" >listing.txt"));
+    EXPECT_THROW(Os_Command::Execute("orvel-no-such-program a > out"), Os_Command::NO_SUCCESS);
+    EXPECT_NE(Os_Command::Execute_Status("orvel-no-such-program >missing.txt"), 0);
+    EXPECT_THROW(Os_Command::Execute("true >no-such-dir/out.txt"), Os_Command::NO_SUCCESS);
+    std::filesystem::current_path(old);
+    const std::string result = dir.Read(" result.txt");
+    EXPECT_TRUE(result.starts_with("out\nls: ") && result.find("orvel-missing") != std::string::npos) << result;
+    EXPECT_FALSE(Exists(dir.File("result.txt")));
+    EXPECT_TRUE(Exists(dir.File("&2\" >listing.txt")));
+}
+
+TEST(OsCommand, StartDoesNotWait) {
+    Temporary_Directory dir;
+    const std::string flag = dir.File("started");
+    const auto before = std::chrono::steady_clock::now();
+    Os_Command::Start("sh -c \"sleep 1; touch '" + flag + "'\"");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(900));
+    for (int i = 0; i < 100 && !Exists(flag); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Exists(flag));
+    EXPECT_THROW(Os_Command::Start("orvel-no-such-program"), Os_Command::NO_SUCCESS);
+    EXPECT_THROW(Os_Command::Start("orvel-no-such-program > " + dir.File("out")), Os_Command::NO_SUCCESS);
+}
+
+TEST(OsCommand, StartedProgramsDoNotReadOurInput) {
+    Temporary_Directory dir;
+    // Our standard input holds a line for a moment; the program must not see it.
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    ASSERT_EQ(write(pipe_ends[1], "a command line\n", 15), 15);
+    close(pipe_ends[1]);
+    const int saved_input = dup(0);
+    dup2(pipe_ends[0], 0);
+    close(pipe_ends[0]);
+    Os_Command::Execute("sh -c \"cat; echo end\" >" + dir.File("cat.txt"));
+    dup2(saved_input, 0);
+    close(saved_input);
+    EXPECT_EQ(dir.Read("cat.txt"), "end\n");
+}
+
+TEST(OsCommand, TemporaryDirectoryAndEnvironment) {
+    Temporary_Directory dir;
+    const char* saved = std::getenv("TMPDIR");
+    const std::string old = saved != nullptr ? saved : "";
+    setenv("TMPDIR", dir.Path().c_str(), 1);
+    EXPECT_EQ(Os_Command::Temp_Directory(), dir.Path().string() + "/");
+    setenv("TMPDIR", dir.File("missing").c_str(), 1);
+    EXPECT_EQ(Os_Command::Temp_Directory(), "/tmp/");
+    unsetenv("TMPDIR");
+    EXPECT_EQ(Os_Command::Temp_Directory(), "/tmp/");
+    if (saved != nullptr) setenv("TMPDIR", old.c_str(), 1);
+
+    setenv("ORVEL_TEST_VALUE", "a value", 1);
+    EXPECT_EQ(Os_Command::Environment_Value("ORVEL_TEST_VALUE"), "a value");
+    unsetenv("ORVEL_TEST_VALUE");
+    EXPECT_EQ(Os_Command::Environment_Value("ORVEL_TEST_VALUE"), "");
+}
+
+TEST(OsCommand, MatchingFilesLeaveOutHiddenNamesUnlessTheDirectoryEntriesAreAsked) {
+    Temporary_Directory dir;
+    for (const char* name : {"b.orv", "a.txt", ".hidden"}) dir.Write(name, "");
+    const std::string d = dir.Path().string();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*"), (Names{d + "/a.txt", d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*", true), (Names{d + "/.", d + "/..", d + "/a.txt", d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*.orv", true), (Names{d + "/b.orv"}));
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/none/*", true), Names{});
+}

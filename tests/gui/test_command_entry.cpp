@@ -1,0 +1,192 @@
+// The command entry: typed lines on the command road, the status line's error state, prompt mode
+// for a missing parameter, the Stop action, the history keys and the context menu's actions.
+#include "interpreter/string_command_buffer.hpp"
+#include "gui/commands_window.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "support/gui_session.hpp"
+#include "desktop/scale_desktop.hpp"
+
+namespace {
+
+using Command_Entry = Gui_Session;
+
+std::vector<Gtk::Widget*> Insensitive_In_Prompt_Mode(Main_Window_Pkg::Main_Window_Record& w) {
+    return {w.Menu_Bar,   w.Tool_Open,  w.Tool_Save,       w.Tool_Input, w.Tool_Edit,    w.Tool_Browse,
+            w.Tool_Show,  w.Tool_Play,  w.Tool_Comp,       w.Tool_Mapping, w.Tool_Relay, w.Tool_Send,
+            w.Tool_Calculator, w.Tool_Freq, w.Tool_Options, w.Tool_Sound, w.Tool_Chord, w.Tool_Mode,
+            w.Notation_Combo};
+}
+
+TEST_F(Command_Entry, TypedLinesRunAndTheEntryIsEmptiedForTheNext) {
+    Type("equaltemp 12");
+    EXPECT_EQ(Entry().get_text(), "");
+    Type("show scale");
+    EXPECT_EQ(Entry().get_text(), "");
+    EXPECT_NE(Output().find("\n  7:        700.000 cents     700.000000"), std::string::npos) << Output();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 12", "show scale"}));
+    // Every command line also goes to the Command History buffer.
+    EXPECT_EQ(Commands_Window_Pkg::Text(), "equaltemp 12\nshow scale\n");
+    EXPECT_FALSE(Status_Shows_Error());
+}
+
+TEST_F(Command_Entry, LineBreaksInTheEntryAreRemovedBeforeTheLineIsSubmitted) {
+    Callback_Support::Record_Commands(&lines, false);
+    Type("show\nscale\r");
+    EXPECT_EQ(lines, std::vector<std::string>{"showscale"});
+}
+
+TEST_F(Command_Entry, AnUnknownCommandShowsTheErrorInTheStatusLineWithItsColourAndImage) {
+    Type("frobnicate");
+    EXPECT_EQ(Status(), "Unknown command");
+    EXPECT_TRUE(Status_Shows_Error());
+    EXPECT_TRUE(Error_Image_Shown());
+    // The status box's background is the error background: 0.8 of the normal one.
+    GdkRGBA* background = nullptr;
+    gtk_style_context_get(Window().Status_Box->get_style_context()->gobj(), GTK_STATE_FLAG_NORMAL, "background-color",
+                          &background, nullptr);
+    ASSERT_NE(background, nullptr);
+    const Globals::Colour16 shown = Globals::To_Colour16(Glib::wrap(background, true));
+    gdk_rgba_free(background);
+    EXPECT_EQ(shown, Globals::Status_Error_Bg());
+    EXPECT_EQ(Globals::Status_Error_Bg(), Globals::Error_Background(Globals::Status_Bg(), 0.8f));
+    EXPECT_NE(Globals::Status_Error_Bg(), Globals::Status_Bg());
+
+    // The next good command clears the error once it has been shown long enough.
+    g_usleep(150000);
+    Type("equaltemp 12");
+    EXPECT_FALSE(Status_Shows_Error());
+    EXPECT_FALSE(Error_Image_Shown());
+}
+
+TEST_F(Command_Entry, AMissingParameterPromptsWithEverythingButStopAndTheEntryInsensitive) {
+    Type("equaltemp");
+    EXPECT_EQ(Status(), "_Division: ");
+    for (Gtk::Widget* widget : Insensitive_In_Prompt_Mode(Window())) EXPECT_FALSE(widget->get_sensitive());
+    EXPECT_TRUE(Window().Tool_Stop->get_sensitive());
+    EXPECT_TRUE(Entry().get_sensitive());
+    EXPECT_TRUE(Window().Find_Entry->get_sensitive());
+    EXPECT_EQ(Entry().get_text(), "");
+
+    Type("12");
+    EXPECT_EQ(Status(), "_Formal Octave [2/1]: ");
+    EXPECT_FALSE(Window().Menu_Bar->get_sensitive());
+    Type("");
+    for (Gtk::Widget* widget : Insensitive_In_Prompt_Mode(Window())) EXPECT_TRUE(widget->get_sensitive());
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+}
+
+TEST_F(Command_Entry, F5InTheMainWindowCancelsThePromptThroughStop) {
+    Type("equaltemp");
+    ASSERT_TRUE(Scale_User_Command::Prompt_Pending());
+    Gui_Test::Press_Key(Window(), GDK_KEY_F5);
+    EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+    for (Gtk::Widget* widget : Insensitive_In_Prompt_Mode(Window())) EXPECT_TRUE(widget->get_sensitive());
+    EXPECT_TRUE(Entry().is_focus());
+    // The next line is a command of its own, not the answer.
+    Type("12");
+    EXPECT_EQ(Status(), "Unknown command");
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 0);
+}
+
+TEST_F(Command_Entry, TheBreakKeyInTheEntryCancelsThePromptToo) {
+    Type("equaltemp");
+    Key(GDK_KEY_Break);
+    EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+    EXPECT_TRUE(Window().Menu_Bar->get_sensitive());
+}
+
+TEST_F(Command_Entry, UpAndDownWalkTheHistoryThroughAnEmptyEntry) {
+    // Three lines A, B and C (unknown commands, which the history keeps for correction).
+    const std::string A = "frob a", B = "frob b", C = "frob c";
+    for (const std::string& line : {A, B, C}) Type(line);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(Key(GDK_KEY_Up));
+        shown.push_back(Entry().get_text().raw());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{C, B, A, "", C}));
+    EXPECT_EQ(Entry().get_position(), static_cast<int>(C.size()));
+
+    Type(C);  // repeating the newest line puts the cursor back on the empty position
+    shown.clear();
+    for (int i = 0; i < 4; ++i) {
+        Key(GDK_KEY_Down);
+        shown.push_back(Entry().get_text().raw());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{A, B, C, ""}));
+}
+
+TEST_F(Command_Entry, TypedLinesFillTheHistoryThatUpWalks) {
+    Type("equaltemp 12");
+    Type("show scale");
+    Key(GDK_KEY_Up);
+    EXPECT_EQ(Entry().get_text(), "show scale");
+    Key(GDK_KEY_Up);
+    EXPECT_EQ(Entry().get_text(), "equaltemp 12");
+    // Control+Up scrolls the output view and leaves the history where it is.
+    Key(GDK_KEY_Up, GDK_CONTROL_MASK);
+    EXPECT_EQ(Entry().get_text(), "equaltemp 12");
+}
+
+TEST_F(Command_Entry, UpAndDownOnAnEmptyHistoryEmptyTheEntry) {
+    String_Command_Buffer::Clear();
+    Entry().set_text("half typed");
+    Key(GDK_KEY_Up);
+    EXPECT_EQ(Entry().get_text(), "");
+    Entry().set_text("half typed");
+    Key(GDK_KEY_Down);
+    EXPECT_EQ(Entry().get_text(), "");
+    EXPECT_TRUE(String_Command_Buffer::Is_Empty());
+}
+
+TEST_F(Command_Entry, EscapeEmptiesTheEntry) {
+    Entry().set_text("show scale");
+    Key(GDK_KEY_Escape);
+    EXPECT_EQ(Entry().get_text(), "");
+    EXPECT_TRUE(Entry().is_focus());
+}
+
+TEST_F(Command_Entry, ContextMenuWrapsTheEntryInAnIterateCommandAndExecutesItUnchanged) {
+    using Main_Window_Pkg::Callbacks::On_Entry_Menu_Item;
+    Callback_Support::Record_Commands(&lines, false);
+    Entry().set_text("show %i");
+    On_Entry_Menu_Item('i');
+    EXPECT_EQ(Entry().get_text(), "Iterate/scale \"show %i\" ");
+    Entry().set_text("show scale");
+    On_Entry_Menu_Item('i');
+    EXPECT_EQ(Entry().get_text(), "Iterate \"show scale\" ");
+    Entry().set_text("show\nscale");
+    On_Entry_Menu_Item('e');
+    EXPECT_EQ(lines, std::vector<std::string>{"show\nscale"});
+    On_Entry_Menu_Item('U');
+    EXPECT_EQ(lines.back(), "undo");
+}
+
+TEST_F(Command_Entry, TheFindEntryRunsShowItemsWithItsPatternAndEmptiesItself) {
+    Callback_Support::Record_Commands(&lines, false);
+    Window().Find_Entry->set_text("schism*");
+    Window().Find_Entry->activate();
+    EXPECT_EQ(lines, std::vector<std::string>{"show items schism*"});
+    EXPECT_EQ(Window().Find_Entry->get_text(), "");
+}
+
+TEST_F(Command_Entry, TypingASystemCodeInTheNotationComboSetsItOnce) {
+    Callback_Support::Record_Commands(&lines, false);
+    Gtk::Entry& field = Not_Entry_Pkg::Get_Entry(*Window().Notation_Combo);
+    field.set_text("");
+    int position = 0;
+    for (const char* letter : {"E", "1", "9"}) field.insert_text(letter, 1, position);
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, std::vector<std::string>{"set notation E19"});
+    // The current system's code, and a text that names no system, run nothing.
+    lines.clear();
+    field.set_text("E12");
+    field.set_text("e12");
+    field.set_text("XQ");
+    Gui_Test::Pump();
+    EXPECT_TRUE(lines.empty());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/catalogue_patterns.hpp"
+
+using namespace Catalogue_Patterns;
+
+namespace {
+
+bool Matches(Catalogue catalogue, const std::string& pattern, const std::string& name) {
+    const std::optional<Name_Pattern> compiled = Translate(catalogue, pattern);
+    EXPECT_TRUE(compiled.has_value()) << pattern;
+    return compiled && compiled->Matches(name);
+}
+
+bool Expression_Matches(const std::string& expression, const std::string& text) {
+    const std::optional<Name_Pattern> compiled = Compile(expression);
+    EXPECT_TRUE(compiled.has_value()) << expression;
+    return compiled && compiled->Matches(text);
+}
+
+}  // namespace
+
+TEST(CataloguePatterns, Expressions) {
+    EXPECT_EQ(Expression(Catalogue::Chords, "a.b?c*"), "(.*[ \\(\\.]+)?a.b.c.*([ ,'\\)]+.*)?");
+    EXPECT_EQ(Expression(Catalogue::Modes, "a.b?c*+"), "(.*[ \\(/\\.]+)?a\\.b.c.*+([ ,:\\-)'/]+.*)?");
+    EXPECT_EQ(Expression(Catalogue::Linear_Temperaments, "a.b?c*+"), "(.*[ -]+)?a\\.b.c.*\\+([ ,'-]+.*)?");
+}
+
+TEST(CataloguePatterns, CatalogueWords) {
+    struct Case {
+        Catalogue catalogue;
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {Catalogue::Modes, "dorian", "Dorian", true},
+        {Catalogue::Modes, "dorian", "Dorian, Phrygian", true},  // the suffix begins with ","
+        {Catalogue::Modes, "dorian", "Neo/Dorian", true},        // the prefix ends with "/"
+        {Catalogue::Modes, "dorian", "Dorian-b2", true},         // the suffix begins with "-"
+        {Catalogue::Modes, "dorian", "Dorians", false},
+        {Catalogue::Modes, "dorian", "Hyperdorian", false},
+        {Catalogue::Modes, "dorian", "Neo-Dorian", false},       // "-" is no prefix separator
+        {Catalogue::Modes, "c.d", "c.d", true},
+        {Catalogue::Modes, "c.d", "cxd", false},                 // "." is a dot
+        {Catalogue::Chords, "c.d", "cxd", true},                 // "." is any character
+        {Catalogue::Chords, "maj", "Major triad", false},
+        {Catalogue::Chords, "maj*", "Major triad", true},
+        {Catalogue::Chords, "minor", "Tristan (minor)", true},
+        {Catalogue::Chords, "minor", "Tristan-minor", false},
+        {Catalogue::Chords, "min?r", "Minor", true},
+        {Catalogue::Linear_Temperaments, "meantone", "Meantone", true},
+        {Catalogue::Linear_Temperaments, "meantone", "Septimal meantone", true},
+        {Catalogue::Linear_Temperaments, "meantone", "Meantone-7", true},
+        {Catalogue::Linear_Temperaments, "meantone", "meantone7", false},
+        {Catalogue::Linear_Temperaments, "a+b", "a+b", true},   // "+" is a plus sign
+        {Catalogue::Modes, "a+b", "aab", true},                 // "+" repeats
+        {Catalogue::Modes, "", "Major", false},
+        {Catalogue::Modes, "harmonic minor", "Harmonic minor, Keeravani", true},
+        {Catalogue::Modes, "lydian|dorian", "Dorian", true},
+        {Catalogue::Modes, "[dl]orian", "Lorian", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Matches(c.catalogue, c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
+}
+
+TEST(CataloguePatterns, Syntax) {
+    struct Case {
+        const char* expression;
+        const char* text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"abc", "ABC", true},           // letters in either case
+        {"a{", "a{", true},             // braces stand for themselves
+        {"^a$", "^A$", true},           // so do "^" and "$" outside brackets
+        {"\\d", "d", true},             // a backslash makes the next character literal
+        {"\\d", "5", false},
+        {"a|b|", "", true},             // an empty branch
+        {"(ab)*", "ababab", true},
+        {"(ab)*", "aba", false},
+        {"(ab)+", "", false},
+        {"a?b", "b", true},
+        {"[a-c]+", "CAB", true},
+        {"[^a-c]", "B", false},
+        {"[^a-c]", "d", true},
+        {"[]x]", "]", true},            // "]" first in a list is listed
+        {"[x-]", "-", true},
+        {"[\\]]", "]", true},
+        {"(a*)*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac", false},  // no backtracking blow-up
+        {"", "", true},
+        {"", "a", false},
+        {".", "\xE9", true},            // any byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(Expression_Matches(c.expression, c.text), c.matches) << c.expression;
+
+    for (const char* bad : {"(", ")", "a)", "(a", "*a", "a**", "a+?", "|*", "[a", "[]", "[z-a]", "a\\", "[a\\"})
+        EXPECT_FALSE(Compile(bad).has_value()) << bad;
+    EXPECT_FALSE(Translate(Catalogue::Modes, "(").has_value());
+    EXPECT_FALSE(Translate(Catalogue::Chords, "+").has_value());  // a repetition of the prefix group
+}

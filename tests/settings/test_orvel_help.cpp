@@ -1,0 +1,173 @@
+// The help file reader over the fixture tests/data/help/help.htm and small files made here: the
+// index, topics found by abbreviated names and by sub-entries, the conversion of HTML lines,
+// the item list's columns, and a missing or damaged file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "orvel_build_paths.h"
+#include "settings/orvel_help.hpp"
+#include "support/settings_fixture.hpp"
+#include "support/temporary_directory.hpp"
+
+namespace {
+
+using Orvel_Help::Html_Help_Read_Demand;
+
+const std::string Fixture = ORVEL_TEST_DATA_DIR "/help/help.htm";
+
+using Strings = std::vector<std::string>;
+
+// A reader of a help file with the given text.
+struct Help_File {
+    Temporary_Directory dir;
+    Html_Help_Read_Demand reader;
+    explicit Help_File(const std::string& text) : reader(dir.Write("help.htm", text)) {}
+};
+
+const std::string Set_Text =
+    "SET PAUSE on|off\nPages long output.\n\nSET SCALE_X n\nSets the scale x.\n\nSET SEED n\nSeeds the random numbers.";
+
+}  // namespace
+
+TEST(OrvelHelp, IndexOfTopicsAndAnchors) {
+    Html_Help_Read_Demand help(Fixture);
+    EXPECT_EQ(help.Item_Count(), 6);
+    EXPECT_EQ(help.Items(), (Strings{"LOAD", "SAVE", "SET", "SETTINGS", "SHOW", "TRANSPOSE"}));
+    // Only the first "_" of a key becomes a blank; the anchor of the excluded block is not kept.
+    EXPECT_EQ(help.Anchors(),
+              (Strings{"LOAD", "LOAD ALL", "SAVE", "SAVE CSV", "SAVE EXCEL", "SET SCALE_X", "SET SEED"}));
+    EXPECT_EQ(help.Anchor_Count(), 7);
+}
+
+TEST(OrvelHelp, TopicsAreFoundByAbbreviatedNames) {
+    Html_Help_Read_Demand help(Fixture);
+    const std::string load =
+        "LOAD file [memory]\nReads a scale file into a memory.\n\nLOAD/ALL pattern [memory] [notes]\n"
+        "Reads every matching file, or the scales of a zip archive.";
+    EXPECT_EQ(help.Find_Items("load", false), load);
+    EXPECT_EQ(help.Find_Items("LO", false), load);
+    // Tags converted, entities decoded, the excluded block left out.
+    EXPECT_EQ(help.Find_Items("save", false),
+              "SAVE file [memory]\nWrites the scale as \"file.orv\"; answer with <Enter>.\n\nSAVE/CSV file\n"
+              "Writes the cents values separated by \";\".\n\nSAVE/EXCEL file\nWrites a spreadsheet.");
+    // Every topic whose name begins with the key, in file order, two empty lines between them.
+    EXPECT_EQ(help.Find_Items("set", false), Set_Text + "\n\n\nSETTINGS\nWhere the settings are kept.");
+    EXPECT_EQ(help.Find_Items("sh", true), help.Find_Items("SHOW", false));
+    for (const char* missing : {"SHOWX", "", " load", "\tload", "zzz"})
+        EXPECT_THROW(help.Find_Items(missing, false), Orvel_Help::KEY_NOT_FOUND) << '"' << missing << '"';
+}
+
+TEST(OrvelHelp, SecondWordSelectsSubEntries) {
+    Html_Help_Read_Demand help(Fixture);
+    EXPECT_EQ(help.Find_Items("set scale", false), "SET SCALE_X n\nSets the scale x.\n\nSET SEED n\nSeeds the random numbers.");
+    EXPECT_EQ(help.Find_Items("set scale", true), "SET SCALE_X n\nSets the scale x.") << "ends before the next anchor";
+    EXPECT_EQ(help.Find_Items("set SEED third words are ignored", true), "SET SEED n\nSeeds the random numbers.");
+    EXPECT_EQ(help.Find_Items("set p.u", false), Set_Text) << "the second word is a regular expression";
+    EXPECT_THROW(help.Find_Items("set volume", false), Orvel_Help::KEY_NOT_FOUND);
+    EXPECT_THROW(help.Find_Items("set (", false), Orvel_Help::KEY_NOT_FOUND) << "no valid expression, no text";
+    // After all this reading the file still gives the same texts.
+    EXPECT_EQ(help.Find_Items("set", false), Set_Text + "\n\n\nSETTINGS\nWhere the settings are kept.");
+}
+
+TEST(OrvelHelp, LinesAreConvertedFromHtml) {
+    Html_Help_Read_Demand help(Fixture);
+    EXPECT_EQ(help.Find_Items("show", false),
+              "SHOW SCALE [memory]\nLists the scale: 2^7 is written <b>bold</b>.\n1. degree\n2. ratio\n3. cents\n"
+              "- bullet\n<b>kept</b> and removed");
+    EXPECT_TRUE(help.Topic_Contains("BOLD", "SHOW"));
+    EXPECT_FALSE(help.Topic_Contains("bold", "show")) << "the name must be exact";
+    EXPECT_FALSE(help.Topic_Contains("ratio", "TRANSPOSE"));
+
+    // The numbering carries over from line to line and from read to read (the scan included):
+    // only an "ol" tag starts it again.
+    Help_File numbered("<! --2-->\nA\n<ol><li>one\n<! --~-->\nB\n<li>two\n<! --~-->\n");
+    EXPECT_EQ(numbered.reader.Find_Items("b", false), "B\n3. two");
+    EXPECT_EQ(numbered.reader.Find_Items("a", false), "A\n1. one");
+    EXPECT_EQ(numbered.reader.Find_Items("b", false), "B\n2. two");
+    // Tags stay as they are from an "xmp" tag up to the closing one, whenever that comes.
+    Help_File kept("<! --2-->\nA <b>x</b>\n<! --~-->\nB <xmp>\n<i>two</i>\n<! --~-->\n");
+    EXPECT_EQ(kept.reader.Find_Items("a", false), "A <b>x</b>") << "the scan left the xmp open";
+}
+
+TEST(OrvelHelp, CountLineAndTopicBounds) {
+    struct Case {
+        const char* text;
+        Strings items;
+    };
+    const std::vector<Case> cases{
+        {"before\n<! --3-->\nONE\n<! --~-->\nTWO\n<! --~-->\nTHREE x\n<! --~-->\nFOUR\n<! --~-->\n", {"ONE", "TWO", "THREE"}},
+        {"<! -- 5 -->\nONE\n<! --~-->\nTWO\n<! --~-->\nTHREE\n<! --~-->\n", {"ONE", "TWO", "THREE"}},
+        {"<! --3-->\nONE\n<! --~-->\nTWO\nno end of topic\n", {"ONE"}},
+        {"<! --3-->\nONE\n<! --~-->\n  indented\n<! --~-->\nTHREE\n<! --~-->\n", {"ONE"}},
+        {"<! --0-->\nONE\n<! --~-->\n", {}},
+        {"<html>\nno count line\n", {}},
+        {"<! --2-->\r\n\r\n<a name=\"X\">\r\nCRLF text  \t\r\n<! --~-->  \r\n", {"CRLF"}},
+    };
+    for (const Case& c : cases) {
+        Help_File file(c.text);
+        EXPECT_EQ(file.reader.Items(), c.items) << c.text;
+        EXPECT_EQ(file.reader.Item_Count(), static_cast<int>(c.items.size()));
+    }
+    Help_File crlf(cases.back().text);
+    EXPECT_EQ(crlf.reader.Find_Items("crlf", false), "CRLF text");
+}
+
+TEST(OrvelHelp, AMissingOrDamagedFileHasNoTopics) {
+    Temporary_Directory dir;
+    Html_Help_Read_Demand missing(dir.File("help.htm"));
+    EXPECT_EQ(missing.Item_Count(), 0);
+    EXPECT_THROW(missing.Find_Items("load", false), Orvel_Help::KEY_NOT_FOUND);
+    EXPECT_EQ(missing.Item_List(10, 80), "");
+
+    Help_File damaged("<! --many-->\nONE\n<! --~-->\n");
+    EXPECT_THROW(damaged.reader.Item_Count(), Orvel_Help::FILE_ERROR);
+    EXPECT_EQ(damaged.reader.Item_Count(), 0) << "raised once; the index stays empty";
+    EXPECT_THROW(damaged.reader.Find_Items("one", false), Orvel_Help::KEY_NOT_FOUND);
+}
+
+TEST(OrvelHelp, ItemListInColumns) {
+    EXPECT_EQ(Html_Help_Read_Demand(Fixture).Item_List(10, 80),
+              "LOAD       SAVE       SET        SETTINGS   SHOW       TRANSPOSE  ");
+    std::string text = "<! --12-->\n";
+    for (const char* name : {"ABC", "ABCDEFGHIJK", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10"})
+        text += std::string(name) + "\n<! --~-->\n";
+    Help_File file(text);
+    // A name of 3 characters fills one cell of 11, one of 11 characters two; 7 cells a line.
+    const std::string cells = "ABC" + std::string(8, ' ') + "ABCDEFGHIJK" + std::string(11, ' ') + "N1" +
+                              std::string(9, ' ') + "N2" + std::string(9, ' ') + "N3" + std::string(9, ' ') + "N4\n";
+    EXPECT_EQ(file.reader.Item_List(10, 80).substr(0, cells.size()), cells);
+    for (int width : {1, 11, 21, 45, 90}) {
+        const std::string list = file.reader.Item_List(10, width);
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find('\n', start);
+            if (end == std::string::npos) end = list.size();
+            EXPECT_LE(end - start, static_cast<size_t>(std::max(width, 11))) << width;  // a long name alone may be wider
+            start = end + 1;
+        }
+    }
+}
+
+class Program_Help : public settings_test::Settings_Test {
+protected:
+    void TearDown() override {
+        Settings_Test::TearDown();
+        Orvel_Help::Initialize();
+    }
+};
+
+TEST_F(Program_Help, TheProgramsReaderReadsHelpOfTheHomeDirectory) {
+    Orvel_Help::Initialize();
+    EXPECT_EQ(Orvel_Help::Item_Count(), 0) << "no help file in the home directory";
+    settings_test::Write_File(home_.File("help.htm"), settings_test::Read_File(Fixture));
+    EXPECT_EQ(Orvel_Help::Item_Count(), 0) << "the index was built once";
+    Orvel_Help::Initialize();
+    EXPECT_EQ(Orvel_Help::Item_Count(), 6);
+    EXPECT_EQ(Orvel_Help::Find_Items("transpose", false), "TRANSPOSE\nAnother topic.");
+    EXPECT_EQ(Orvel_Help::Items().size(), 6u);
+    EXPECT_EQ(Orvel_Help::Anchor_Count(), 7);
+    EXPECT_TRUE(Orvel_Help::Topic_Contains("another", "TRANSPOSE"));
+    EXPECT_EQ(Orvel_Help::Item_List(10, 21), "LOAD       SAVE\nSET        SETTINGS\nSHOW       TRANSPOSE");
+}

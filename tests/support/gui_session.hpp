@@ -1,0 +1,229 @@
+// A fixture for tests of the GTK program in-process: the toolkit (on the X server that test.sh
+// starts), a private home directory with the shipped data files, the main window made as the
+// program makes it, the start-up procedure, and the command lines that Execute_Command is handed
+// recorded in Lines (and run). Message boxes are recorded in Boxes and answered from Answers
+// (OK when none is queued); the file chooser's requests are recorded in Choosers and answered
+// from Chosen (cancelled when none is queued).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/control_c.hpp"
+#include "settings/orvel_ini.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_callbacks_startup.hpp"
+#include "settings/scale_home.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "interpreter/string_command_buffer.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/file_chooser.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_loop.hpp"
+#include "gui/main_window.hpp"
+#include "gui/main_window_front_end.hpp"
+#include "gui/message_box.hpp"
+#include "gui/orvel_program.hpp"
+#include "gui/window_registry.hpp"
+#include "orvel_build_paths.h"
+#include "support/temporary_directory.hpp"
+
+namespace Gui_Test {
+
+// Starts the toolkit once for the test program.
+inline void Start_Toolkit() {
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    static char name[] = "test_gui";
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    char** vector = arguments;
+    Orvel_Program::Initialize_Toolkit(&count, &vector);
+}
+
+// Lets every pending event run.
+inline void Pump() { Main_Loop::Process_Pending_Events(); }
+
+// A key event of the widget's window, delivered to the widget as the toolkit would.
+inline bool Press_Key(Gtk::Widget& widget, guint keyval, guint state = 0) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.state = state;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &count) &&
+        count > 0) {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        g_free(keys);
+    }
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    const bool handled = gtk_widget_event(widget.gobj(), event);
+    gdk_event_free(event);
+    Pump();
+    return handled;
+}
+
+// Lets the toolkit lay out and draw the window of the widget (its frame clock runs on its own
+// schedule, not only when events are pending).
+inline void Settle(Gtk::Widget& widget) {
+    if (Gtk::Widget* top = widget.get_toplevel(); top != nullptr && top->get_mapped()) gtk_test_widget_wait_for_draw(top->gobj());
+    Pump();
+}
+
+// Saves what the widget draws as a PNG file; false when it cannot.
+inline bool Save_Widget_Png(Gtk::Widget& widget, const std::string& path) {
+    Settle(widget);
+    const int width = widget.get_allocated_width();
+    const int height = widget.get_allocated_height();
+    if (width <= 1 || height <= 1) return false;
+    Cairo::RefPtr<Cairo::ImageSurface> surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, width, height);
+    {
+        Cairo::RefPtr<Cairo::Context> context = Cairo::Context::create(surface);
+        context->set_source_rgb(1, 1, 1);
+        context->paint();
+        gtk_widget_draw(widget.gobj(), context->cobj());
+    }
+    surface->write_to_png(path);
+    return true;
+}
+
+// The number of distinct colours of a picture (counting stops at limit).
+inline int Colour_Count(const Glib::RefPtr<Gdk::Pixbuf>& picture, int limit = 16) {
+    std::vector<guint32> seen;
+    const int channels = picture->get_n_channels();
+    for (int y = 0; y < picture->get_height(); ++y) {
+        const guint8* row = picture->get_pixels() + y * picture->get_rowstride();
+        for (int x = 0; x < picture->get_width(); ++x) {
+            const guint8* p = row + x * channels;
+            const guint32 colour = (guint32(p[0]) << 16) | (guint32(p[1]) << 8) | p[2];
+            if (std::find(seen.begin(), seen.end(), colour) == seen.end()) {
+                seen.push_back(colour);
+                if (static_cast<int>(seen.size()) >= limit) return limit;
+            }
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace Gui_Test
+
+class Gui_Session : public ::testing::Test {
+protected:
+    Temporary_Directory home;
+    Temporary_Directory work;
+    std::vector<std::string> lines;             // every line handed to Execute_Command
+    std::vector<Message_Box::Request> boxes;    // every message box shown
+    std::deque<Message_Box::Button> answers;    // the answers to the next boxes
+    std::vector<File_Chooser::Request> choosers;             // every file chooser run
+    std::deque<std::optional<std::string>> chosen;           // the names chosen next
+
+    // What the settings file holds before the program starts (none by default).
+    virtual std::string Settings() { return {}; }
+    // The program's arguments.
+    virtual std::vector<std::string> Arguments() { return {}; }
+
+    void SetUp() override {
+        Gui_Test::Start_Toolkit();
+        namespace fs = std::filesystem;
+        fs::copy(ORVEL_SOURCE_DIR "/data", home.Path(), fs::copy_options::recursive);
+        fs::remove(home.Path() / "orvel.ini");
+        if (!Settings().empty()) home.Write("orvel.ini", Settings());
+        previous_ = fs::current_path();
+        fs::current_path(work.Path());
+        setenv("ORVEL_HOME", home.Path().c_str(), 1);
+        Main_Loop::Reset();
+        String_Command_Buffer::Clear();
+        Main_Window_Front_End::Install();
+        Scale_Win_Interface::Reset_State();
+        Scale_Callbacks::Command_Failed = Scale_Callbacks::Command_Warned = Scale_Callbacks::Command_Cancelled = false;
+        Scale_Callbacks::Initialize_Modules();
+        Orvel_Program::Load_Theme();
+        Message_Box::Set_Answerer([this](const Message_Box::Request& request) {
+            boxes.push_back(request);
+            if (answers.empty()) return Message_Box::OK;
+            const Message_Box::Button answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        Window_Registry::Register_All_Windows();
+        File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
+            choosers.push_back(request);
+            if (chosen.empty()) return std::nullopt;
+            std::optional<std::string> name = chosen.front();
+            chosen.pop_front();
+            return name;
+        });
+        Main_Window_Pkg::Create();
+        Callback_Support::Present_Window(Window());
+        Gui_Test::Pump();
+        Callback_Support::Record_Commands(&lines, true);
+        Scale_Callbacks::Startup(Arguments(), true);
+        Gui_Test::Pump();
+    }
+
+    void TearDown() override {
+        for (sigc::connection& watch : watches_) watch.disconnect();
+        Callback_Support::Record_Commands(nullptr, true);
+        Scale_User_Command::Cancel_Prompt();
+        while (Control_C::Enable_Count() > 0) Control_C::Disable();
+        Main_Window_Pkg::Destroy();
+        Message_Box::Set_Answerer({});
+        File_Chooser::Install({});
+        Main_Loop::Reset();
+        Gui_Test::Pump();
+        std::filesystem::current_path(previous_);
+        unsetenv("ORVEL_HOME");
+        Scale_Home::Initialize();
+    }
+
+    Main_Window_Pkg::Main_Window_Record& Window() { return *Main_Window_Pkg::Main_Window; }
+    Gtk::Entry& Entry() { return *Window().Command_Entry; }
+
+    // Types the text into the command entry and presses Enter.
+    void Type(const std::string& text) {
+        Entry().set_text(text);
+        Entry().activate();
+        Gui_Test::Pump();
+    }
+    // Presses a key in the command entry.
+    bool Key(guint keyval, guint state = 0) { return Gui_Test::Press_Key(Entry(), keyval, state); }
+    // Fires an accelerator of the program's group, as the main window does for a key press.
+    bool Accelerate(guint keyval, guint state = 0) {
+        const bool fired = gtk_accel_groups_activate(G_OBJECT(Window().gobj()), keyval, GdkModifierType(state));
+        Gui_Test::Pump();
+        return fired;
+    }
+
+    // Runs Act once the program waits for the answer to a question (the pager, a command's
+    // question), from inside that wait.
+    void When_Asked(std::function<void()> act) {
+        watches_.push_back(Glib::signal_timeout().connect(
+            [act = std::move(act)] {
+                if (!Main_Window_Front_End::Installed().Waiting_For_Answer()) return true;
+                act();
+                return false;
+            },
+            10));
+    }
+
+    std::string Output() { return Window().Output_Buffer->get_text().raw(); }
+    std::string Status() { return Window().Status_Label->get_text().raw(); }
+    bool Status_Shows_Error() { return Window().Status_Box->get_style_context()->has_class(Globals::Status_Error_Class); }
+    bool Error_Image_Shown() { return Window().Status_Error_Image->get_visible(); }
+    // The settings file as the program wrote it, read back through the settings module.
+    void Reload_Settings() { Orvel_Ini::Load(); }
+
+private:
+    std::filesystem::path previous_;
+    std::vector<sigc::connection> watches_;
+};

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""Draws the pictures of the home directory's "xpm" folder (and the one of "html" that a menu
+names): small pictograms, written as PNG files with nothing but the standard library. Run by hand
+from the repository's root after a menu, toolbar or window names a new picture:
+
+    /usr/bin/python3 tools/make_icons.py
+
+The names come from the menu and toolbar tables of gui/ and from the list below; a picture's
+size is the number in its name (16, 24, 32 or 48 pixels), else 16, or 24 for the toolbar's."""
+
+import re
+import struct
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# Pictures that no table names: the status line's error sign, the replacement of a picture that
+# cannot be read, the stock icons of the program, and those of the dialogs' shared widgets.
+EXTRA = ["error.png", "minus2.png", "orvel32.png", "calculator.png", "forkhz.png", "ratio.png",
+         "select-all.png", "note16.png", "undohist.png", "ok.png", "script.png", "iterate.png",
+         "diffprev24.png"]
+
+# A 3 by 5 font for the letters and digits that label the pictograms.
+FONT = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+}
+
+PALETTE = [(46, 94, 170), (170, 70, 50), (40, 130, 80), (120, 70, 150), (190, 120, 30),
+           (30, 120, 140), (150, 50, 100), (90, 90, 90)]
+
+
+class Canvas:
+    def __init__(self, size):
+        self.size = size
+        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.size and 0 <= y < self.size:
+            self.pixels[y][x] = colour + (255,) if len(colour) == 3 else colour
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.put(x, y, colour)
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(self.size):
+            for x in range(self.size):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.put(x, y, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        for y in range(self.size):
+            for x in range(self.size):
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if r - width <= d <= r:
+                    self.put(x, y, colour)
+
+    def text(self, letters, colour):
+        scale = max(1, self.size // 12)
+        width = len(letters) * 4 * scale - scale
+        x0 = (self.size - width) // 2
+        y0 = (self.size - 5 * scale) // 2
+        for i, letter in enumerate(letters):
+            bits = FONT.get(letter)
+            if bits is None:
+                continue
+            for row in range(5):
+                for col in range(3):
+                    if bits[row * 3 + col] == "1":
+                        self.rect(x0 + (i * 4 + col) * scale, y0 + row * scale,
+                                  x0 + (i * 4 + col + 1) * scale, y0 + (row + 1) * scale, colour)
+
+    def png(self):
+        raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in self.pixels)
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                + chunk(b"IEND", b""))
+
+
+def size_of(name, toolbar):
+    digits = re.findall(r"(16|24|32|48)", name)
+    if digits:
+        return int(digits[-1])
+    return 24 if name in toolbar else 16
+
+
+def initials(name):
+    stem = re.sub(r"(16|24|32|48)?\.png$", "", name)
+    letters = re.sub(r"[^A-Za-z0-9]", "", stem).upper()
+    return letters[:2] if len(letters) >= 2 else (letters or "?")
+
+
+def draw(name, size):
+    c = Canvas(size)
+    white = (255, 255, 255)
+    if name == "error.png":
+        c.disc(size / 2, size / 2, size / 2 - 0.5, (200, 30, 30))
+        c.rect(size // 2 - 1, 3, size // 2 + 1, size - 6, white)
+        c.rect(size // 2 - 1, size - 5, size // 2 + 1, size - 3, white)
+    elif name == "minus2.png":
+        c.rect(2, size // 2 - 1, size - 2, size // 2 + 2, (90, 90, 90))
+    elif name == "ok.png":
+        green = (40, 150, 60)
+        for i in range(size // 3):
+            c.rect(2 + i, size // 2 + i - 1, 4 + i, size // 2 + i + 1, green)
+        for i in range(size // 2):
+            c.rect(size // 3 + i, size // 2 + size // 3 - 2 - i, size // 3 + i + 2, size // 2 + size // 3 - i, green)
+    elif name == "orvel32.png":
+        c.ring(size / 2, size / 2, size / 2 - 1, 2.5, (46, 94, 170))
+        import math
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            c.disc(size / 2 + math.sin(a) * (size / 2 - 6), size / 2 - math.cos(a) * (size / 2 - 6),
+                   2.2 if k % 7 == 0 else 1.4, (170, 70, 50) if k == 0 else (40, 40, 40))
+    elif name.startswith("note"):
+        black = (30, 30, 30)
+        c.disc(size * 0.38, size * 0.72, size * 0.2, black)
+        c.rect(int(size * 0.54), 2, int(size * 0.54) + max(1, size // 12), int(size * 0.72), black)
+        c.rect(int(size * 0.54), 2, int(size * 0.8), 2 + max(2, size // 8), black)
+    else:
+        colour = PALETTE[zlib.crc32(name.encode()) % len(PALETTE)]
+        c.rect(1, 1, size - 1, size - 1, colour)
+        c.rect(0, 2, 1, size - 2, colour)
+        c.rect(size - 1, 2, size, size - 2, colour)
+        c.rect(2, 0, size - 2, 1, colour)
+        c.rect(2, size - 1, size - 2, size, colour)
+        c.text(initials(name), white)
+    return c.png()
+
+
+def table_names(path, pattern):
+    return set(re.findall(pattern, path.read_text()))
+
+
+def main():
+    menu = ROOT / "gui" / "main_window_menu.def"
+    tools = ROOT / "gui" / "main_window_toolbar.def"
+    names = set(EXTRA)
+    html = set()
+    for icon in table_names(menu, r'ORVEL_MENU\(\w+, \w+, "[^"]*", "([^"]+\.png)"'):
+        (html if icon.startswith("html/") else names).add(icon)
+    toolbar = {i for i in table_names(tools, r'ORVEL_TOOL\(\w+, "([^":]+\.png)"')}
+    names |= toolbar
+    out = ROOT / "data" / "xpm"
+    out.mkdir(parents=True, exist_ok=True)
+    for name in sorted(names):
+        (out / name).write_bytes(draw(name, size_of(name, toolbar)))
+    for icon in sorted(html):
+        folder, name = icon.split("/", 1)
+        (ROOT / "data" / folder).mkdir(parents=True, exist_ok=True)
+        (ROOT / "data" / folder / name).write_bytes(draw(name, size_of(name, toolbar)))
+    print(len(names) + len(html), "pictures")
+
+
+if __name__ == "__main__":
+    main()
