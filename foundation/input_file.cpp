@@ -5,19 +5,23 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/line_reader.hpp"
 
 namespace Input_File {
 
-Stream::Stream(const std::string& name) {
+Stream::Stream(const std::string& name) : name_(name) {
     do {
         fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
     open_ = fd_ >= 0;
 }
 
-Stream::Stream(std::string_view text, In_Memory) : open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
+Stream::Stream(std::string_view text, In_Memory, std::string name)
+    : name_(std::move(name)), open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
 
 Stream::~Stream() {
     if (fd_ >= 0) ::close(fd_);
@@ -39,20 +43,31 @@ bool Stream::Fill() {
 bool Stream::Read_Line(std::string& line) {
     line.clear();
     bool any = false;
+    size_t unchecked = 0;  // characters of this line since the last full check for a stop
     for (;;) {
-        if (next_ == end_ && !Fill()) return any;
+        if (next_ == end_ && !Fill()) break;
         any = true;
         const char* const start = data_ + next_;
         const void* const lf = std::memchr(start, '\n', end_ - next_);
-        if (lf != nullptr) {
-            const size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);
-            line.append(start, length);
-            next_ += length + 1;
-            return true;
+        const size_t length = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - start) : end_ - next_;
+        if (line.size() + length > Line_Reader::Max_Line_Length + 1) {
+            next_ += Line_Reader::Max_Line_Length + 1 - line.size();
+            throw Line_Reader::Line_Too_Long(Line_Reader::Too_Long_Text(name_));
         }
-        line.append(start, end_ - next_);
+        line.append(start, length);
+        if (lf != nullptr) {
+            next_ += length + 1;
+            break;
+        }
         next_ = end_;
+        unchecked += length;
+        if (unchecked >= Line_Reader::Check_Block) {
+            unchecked = 0;
+            Control_C::Check_Break();
+        }
     }
+    if (any) Line_Reader::End_Line(line, name_);
+    return any;
 }
 
 }  // namespace Input_File

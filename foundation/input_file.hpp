@@ -1,7 +1,9 @@
 // A file opened for reading with the host's open and read line by line through one buffer of its
 // own: what std::ifstream and std::getline give, without the C library's FILE, its allocations
 // and the stream's machinery, for readers that open many small files (the scale files of a
-// directory). A text in memory reads the same way.
+// directory). A text in memory reads the same way. Lines are those of Line_Reader::Get_Line: LF or
+// CR LF line ends, its bound on a line (Line_Reader::Line_Too_Long naming the file) and its checks
+// for a stop during a long read and after every line.
 #pragma once
 
 #include <string>
@@ -14,22 +16,25 @@ public:
     // Opens the named file; Is_Open tells whether that worked.
     explicit Stream(const std::string& name);
     // The lines of a text held in memory, which must outlive the stream: they read as those of a
-    // file of that content.
+    // file of that content, named Name in an error.
     struct In_Memory {};
-    Stream(std::string_view text, In_Memory);
+    Stream(std::string_view text, In_Memory, std::string name = {});
     ~Stream();
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
     bool Is_Open() const { return open_; }
-    // The next line without its LF into Line, as std::getline reads it: false at the end of the
-    // file (a last line without LF still counts). DEVICE_ERROR when reading fails.
+    // The next line without its line end into Line: false at the end of the file (a last line
+    // without LF still counts). DEVICE_ERROR when reading fails, Line_Reader::Line_Too_Long for a
+    // line beyond the bound (the stream then stands inside that line), Control_C::Control_C for
+    // a stop.
     bool Read_Line(std::string& line);
 
 private:
     // Refills the buffer; false at the end of the file.
     bool Fill();
 
+    std::string name_;
     int fd_ = -1;
     bool open_ = false;
     bool at_end_ = false;

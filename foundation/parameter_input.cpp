@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/line_reader.hpp"
+
 namespace Parameter_Input {
 
 void Open_File(File_Type& file, const std::string& name) {
@@ -11,7 +13,7 @@ void Open_File(File_Type& file, const std::string& name) {
     file.stream_.clear();
     file.stream_.open(name, std::ios::in | std::ios::binary);
     if (!file.stream_.is_open()) throw NAME_ERROR(name);
-    file.pieces_.Reset();
+    file.pieces_.Reset(name);
 }
 
 void Close_File(File_Type& file) {
@@ -20,30 +22,11 @@ void Close_File(File_Type& file) {
 }
 
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
-    return Next_Piece_Of([&stream](std::string& line) {
-        if (std::getline(stream, line)) return true;
+    return Next_Piece_Of([this, &stream](std::string& line) {
+        if (Line_Reader::Get_Line(stream, line, file_name_)) return true;
         if (stream.bad()) throw DEVICE_ERROR();
         return false;
     });
-}
-
-Piece_Reader::Piece Piece_Reader::Rest() {
-    const size_t capacity = capacity_;
-    Piece piece{rest_.substr(0, capacity), false};
-    rest_.erase(0, capacity);
-    continuing_ = !rest_.empty();
-    return piece;
-}
-
-Piece_Reader::Piece Piece_Reader::Cut(std::string line) {
-    const size_t capacity = capacity_;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > capacity) {
-        rest_ = line.substr(capacity);
-        continuing_ = true;
-        line.resize(capacity);
-    }
-    return Piece{std::move(line), true};
 }
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {
@@ -59,7 +42,9 @@ std::optional<std::string> Get_Data_Line(File_Type& file) {
 std::string Read_Line(File_Type& file, std::string_view default_text) {
     try {
         if (auto line = Get_Data_Line(file)) return std::move(*line);
-    } catch (const std::exception&) {
+    } catch (const DEVICE_ERROR&) {
+    } catch (const USE_ERROR&) {
+    } catch (const Line_Reader::Line_Too_Long&) {
     }
     return std::string(default_text);
 }
