@@ -137,11 +137,13 @@ int Topic_Tip_Number(int first, std::string_view topic) {
 }
 
 void Show_Topic_Tip(int first, std::string_view topic) {
-    // The tips window, which comes with the help subsystem, opens at Topic_Tip_Number (first,
-    // topic); until it is registered this answers "Window not available".
-    (void)first;
-    (void)topic;
-    Window_Registry::Show("Tip_Dialog_Pkg");
+    // The tips window comes with the help subsystem; until it is registered this answers
+    // "Window not available".
+    if (!Window_Registry::Is_Registered("Tip_Dialog_Pkg")) {
+        Window_Not_Available();
+        return;
+    }
+    Window_Registry::Show("Tip_Dialog_Pkg", {Int_Utilities::Image(Topic_Tip_Number(first, topic)).substr(1)});
 }
 
 Gtk::Button* New_Difference_Button() {

@@ -113,17 +113,17 @@ void Create() {
     // The check items get their state before their handlers, so start-up runs no handler.
     window.History_Check_Item->set_active(init_commands_window);
     window.History_Check_Item->signal_activate().connect(
-        Guarded([] { Callbacks::Menu_Handler("On_Command_History_Toggled")(); }));
+        Guarded([] { Callbacks::On_Command_History_Toggled(); }));
     Globals::Init_Colours();
     if (Detach_Menus) Add_Tearoff_Items();
     if (!font_name.empty()) Globals::Set_Main_Font(Pango::FontDescription(font_name));
     Font_Size = Startup_Font_Size = std::max(0, Orvel_Ini::Get_Integer("Main_Font_Size", 0));
     Callbacks::Set_Font_Size(Font_Size);
-    Callbacks::Set_Command_File_Item(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
+    Callbacks::Set_Recent_Command_File(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
     Commands_Window_Pkg::Create_Record();
     window.Scale_Window_Check_Item->set_active(init_scale_window);
     window.Scale_Window_Check_Item->signal_activate().connect(
-        Guarded([] { Callbacks::Menu_Handler("On_Scale_Window_Toggled")(); }));
+        Guarded([] { Callbacks::On_Scale_Window_Toggled(); }));
     // The Command History window and the Scale window come with their own subsystems: start-up
     // does not open them yet, but the check items keep the settings' states for the next run.
 
@@ -164,6 +164,9 @@ void Initialize(Main_Window_Record& window) {
     Globals::Set_Window_Icon();
     Build_Command_Entry(window, *box);
     Connect_Entry_Handlers();
+    Callbacks::Make_Drop_Target(window, false);
+    Callbacks::Make_Drop_Target(*window.Output_View, false);
+    Callbacks::Make_Drop_Target(*window.Command_Entry, true);
 }
 
 void Destroy() {

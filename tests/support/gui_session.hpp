@@ -155,6 +155,7 @@ protected:
             answers.pop_front();
             return answer;
         });
+        Window_Registry::Clear();
         Window_Registry::Register_All_Windows();
         File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
             choosers.push_back(request);
