@@ -4,10 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/calc_evaluate.hpp"
+#include "analysis/harmonicity.hpp"
+#include "analysis/pitch_functions_entropy.hpp"
+#include "analysis/pitch_functions_texts.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
 #include "foundation/string_utilities.hpp"
+#include "model/pitch_functions_images.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fractions.hpp"
@@ -32,6 +38,11 @@ struct Computation {
         result.Value = value;
         Put(Scale_Math::Width_Image(value, 9));
     }
+    // Value and its text with Aft decimals (F0, F1).
+    void Put_Fixed(double value, int aft) {
+        result.Value = value;
+        Put(Scale_Math::Float_Image(value, aft));
+    }
     void Put_Int(int32_t value) {
         result.Int_Value = value;
         result.Value = value;
@@ -39,6 +50,7 @@ struct Computation {
     }
     void Set_Undefined() {
         result.Value = Undefined;
+        std::fill(text.chars.begin(), text.chars.end(), ' ');
         Put(Long_Float_Utilities::Image_In_Base(Undefined, 10));
     }
     // A value whose computation or image may fail: the failure gives the undefined value.
@@ -103,6 +115,19 @@ void Stage_1(Computation& c, const Pitches::Pitch& p, Attribute kind, double log
             res.Value = res.Int_Value;
             break;
         }
+        case Attribute::ENTROPY: c.Put_T9(Harmonic_Entropy(p, Entropy_Sigma())); break;
+        case Attribute::EXPRESSION: {
+            Scale_Desktop::Pitch_Memory(1) = p;
+            const std::string expression = Scale_Attribute::Current();
+            if (expression.empty()) {
+                c.Put("<no expr.>");
+                break;
+            }
+            Pitches::Pitch value;
+            Calc_Evaluate::Evaluate(Text_View(expression), false, value);
+            c.Put_T9(value.Ratio());
+            break;
+        }
         case Attribute::DUODECIMAL:
             res.Value = l * log_unit;
             c.Put(Scale_Math::Duodecimal_Image(res.Value, 6));
@@ -127,8 +152,7 @@ void Stage_1(Computation& c, const Pitches::Pitch& p, Attribute kind, double log
         case Attribute::LOG_FRACT: {
             const double x = In_Formal_Octaves(l, log_unit);
             res.Value = x;
-            const Scale_Math::Ratio_Found found = Scale_Math::Ratio_Within(x, 999, 1.0e-6, Rational_Math_Lib::Rational{0, 1});
-            if (found.Found) c.Put(Scale_Math::Rational_Image(found.Ratio));
+            c.Put(Log_Fraction_Image(x));
             break;
         }
         case Attribute::MIDI_NOTE:
@@ -158,16 +182,83 @@ void Stage_1(Computation& c, const Pitches::Pitch& p, Attribute kind, double log
         case Attribute::STEP_DIFF:
             c.Or_Undefined([&] { c.Put_T9(1200.0 * (l - Scale_Math::Nearest_Multiple(l, step_unit))); });
             break;
-        default:
-            // NONE; the keywords whose computations belong to the analysis modules still to come
-            // (ENTROPY, EXPRESSION, STERN, TWELVE) give no value yet.
+        case Attribute::STERN: c.Put_Int(std::max(Stern_Brocot_Depth(p), 0)); break;
+        case Attribute::TWELVE: {
+            res.Int_Value = Scale_Math::Split_Semitones(l, 100.0).Remainder;
+            const double x = 12.0 * l;
+            res.Value = 100.0 * (x - Checked::Round(x));
+            c.Put(Twelve_Tone_Image(p));
+            break;
+        }
+        default:  // NONE
             break;
     }
 }
 
-void Stage_2(Computation& c, Rational_Math_Lib::Rational q, Attribute kind) {
+void Stage_2(Computation& c, const Pitches::Pitch& p, Attribute kind) {
+    const Rational_Math_Lib::Rational q = p.Exact();
     const int32_t n = q.Numerator, d = q.Denominator;
+    // The measures that can refuse a ratio give it the undefined value.
+    const auto t9_or_undefined = [&c](auto measure) {
+        try {
+            c.Put_T9(measure());
+        } catch (const Harmonicity::ARGUMENT_ERROR&) {
+            c.Set_Undefined();
+        }
+    };
+    // EXPONENTS and PRIMES sort by the number of prime factors, then by the prime limit.
+    const auto count_and_limit = [&] {
+        const int32_t count = Harmonicity::Factor_Count(n, d);
+        c.result.Int_Value = count;
+        c.result.Value = (count + 1.0) - 1.0 / Harmonicity::Ratio_Prime_Limit(n, d);
+    };
     switch (kind) {
+        case Attribute::BP: c.Put_Fixed(Harmonicity::Bp_Complexity(n, d), 0); break;
+        case Attribute::COPFR: c.Put_Int(Harmonicity::Factor_Count(n, d)); break;
+        case Attribute::DOREMI: t9_or_undefined([&] { return Harmonicity::Doremi(n, d); }); break;
+        case Attribute::EPIMERICITY: c.Put_T9(Harmonicity::Epimericity(n, d)); break;
+        case Attribute::EXPONENTS:
+            count_and_limit();
+            c.Put("[" + Exponents_Image(p, true) + "]");
+            break;
+        case Attribute::FUSC: c.Put_Int(Harmonicity::Fusc_Sum(n, d)); break;
+        case Attribute::GRADUS: c.Put_Int(Harmonicity::Gradus(n, d)); break;
+        case Attribute::HARMON: t9_or_undefined([&] { return Harmonicity::Weighted_Harmonicity(n, d); }); break;
+        case Attribute::HEIGHT: c.Put_T9(Harmonicity::Tenney_Norm(n, d, 1)); break;
+        case Attribute::HMEAN: c.Put_T9(Harmonicity::Harmonic_Mean(n, d)); break;
+        case Attribute::INV_HARMON:
+            t9_or_undefined([&] { return 1.0 / std::fabs(Harmonicity::Weighted_Harmonicity(n, d)); });
+            break;
+        case Attribute::LENGTH: c.Put_T9(Harmonicity::Vector_Length(n, d)); break;
+        case Attribute::LIMIT: c.Put_Int(Harmonicity::Ratio_Prime_Limit(n, d)); break;
+        case Attribute::LIM_ODD: c.Put_Int(Harmonicity::Ratio_Odd_Limit(n, d)); break;
+        case Attribute::MANN: c.Put_Fixed(Harmonicity::Mann_Distance(n, d), 1); break;
+        case Attribute::MEAN: c.Put_T9(Harmonicity::Geometric_Mean(n, d)); break;
+        case Attribute::ODD: c.Put_Fixed(Harmonicity::Odd_Product(n, d), 0); break;
+        case Attribute::PERRY: c.Put_Int(Harmonicity::Perry(n, d)); break;
+        case Attribute::PRIMES:
+            count_and_limit();
+            c.Put(Primes_Image(p));
+            break;
+        case Attribute::PROOIJEN: c.Put_T9(Harmonicity::Expressibility(n, d)); break;
+        case Attribute::RECTANGULAR: c.Put_Int(Harmonicity::Rectangular(n, d)); break;
+        case Attribute::RHSM: c.Put_T9(Harmonicity::Rhsm(n, d)); break;
+        case Attribute::SEP_PRIMES: c.Put(Separate_Primes_Image(p)); break;
+        case Attribute::SULLIVAN: t9_or_undefined([&] { return Harmonicity::Sullivan(n, d); }); break;
+        case Attribute::TENNEY: t9_or_undefined([&] { return Harmonicity::Tenney_Distance(n, d); }); break;
+        case Attribute::TE_NORM: c.Put_T9(Harmonicity::Tenney_Norm(n, d, 2)); break;
+        case Attribute::T3_NORM: c.Put_T9(Harmonicity::Tenney_Norm(n, d, 3)); break;
+        case Attribute::TRIANGLE: c.Put_Int(Harmonicity::Triangular(n, d)); break;
+        case Attribute::TR_LOG: c.Put_T9(Harmonicity::Triangular_Log(n, d)); break;
+        case Attribute::VECTOR: {
+            const Vector_Result v = Vector_Image(p, c.text);
+            c.result.Last = v.Last;
+            c.result.Value = v.Value;
+            break;
+        }
+        case Attribute::VOGEL: c.Put_Int(Harmonicity::Vogel(n, d)); break;
+        case Attribute::WEIL: c.Put_T9(Harmonicity::Weil_Height(n, d)); break;
+        case Attribute::WILSON: c.Put_Int(Harmonicity::Wilson(n, d)); break;
         case Attribute::DENOMINATOR: c.Put_Int(d); break;
         case Attribute::DEPTH: c.Put_Int(Scale_Math::Continued_Fraction_Length(q)); break;
         case Attribute::MAX: c.Put_Int(std::max(n, d)); break;
@@ -177,9 +268,7 @@ void Stage_2(Computation& c, Rational_Math_Lib::Rational q, Attribute kind) {
             else
                 c.Put_T9(1.0 / std::min(n, d));
             break;
-        default:
-            // The harmonicity and complexity measures of exact ratios belong to the analysis
-            // modules still to come: their value stays undefined.
+        default:  // the keywords without an exact definition keep what stage 1 gave
             break;
     }
 }
@@ -193,15 +282,20 @@ Attribute_Result Attribute_Of(const Pitches::Pitch& p, Scale_Attribute::Attribut
     Computation c{{}, text};
     try {
         Stage_1(c, p, kind, log_unit, linear_factor, step_unit);
+    } catch (const Pitch_Calculator::SYNTAX_ERROR&) {
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
     } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
     }
     if (p.Is_Rational()) {
         try {
-            Stage_2(c, p.Exact(), kind);
+            Stage_2(c, p, kind);
         } catch (const CONSTRAINT_ERROR&) {
+        } catch (const Harmonicity::PRIME_ERROR&) {
         }
     }
+    // A division by zero (EPIDEN and FM_CAR of 1/1) or an overflow gives no exception of its own:
+    // a value that is not finite is the undefined one.
+    if (!std::isfinite(c.result.Value)) c.Set_Undefined();
     return c.result;
 }
 

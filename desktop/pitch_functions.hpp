@@ -5,7 +5,10 @@
 // Every attribute is computed in two stages: stage 1 from the real ratio of any pitch, stage 2
 // only for an exact pitch, replacing what stage 1 gave for the keywords with an exact definition.
 // A keyword that exists only for exact ratios gives a real pitch the undefined value and an
-// empty text.
+// empty text; so does every value that is not finite (1/(R - 1) of 1/1).
+//
+// Beside it the pitch codes of the ECHO text: "%cents(3/2)" and its 20 companions replaced by
+// the value of the pitch expression in the parentheses.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +36,24 @@ inline constexpr double Undefined = 3.4028234663852886e38;
 // keyword beyond WILSON.
 Attribute_Result Attribute_Of(const Pitches::Pitch& p, Scale_Attribute::Attribute kind, double log_unit,
                               double linear_factor, double step_unit, Text& text);
+
+// ---- Pitch codes of the ECHO text --------------------------------------------------------------
+
+// Text is the rest of an ECHO line from the "%" of a code on: the code up to the first "(", its
+// arguments up to the closing parenthesis, separated by the first ",", then the tail. Returns the
+// value text of the code followed by the tail (the text after the closing parenthesis, or for
+// the codes of one argument the text after the ","). The first argument is a pitch expression
+// (for "%noteval" a note name); Frequency is the frequency of 1/1 in Hz. A text without "(" or
+// closing parenthesis, an unknown code, and every failure give Text unchanged. The codes, named
+// without regard to case: %image %cents %hertz %bpm %factor %den %midi %num %octcps %units (the
+// units in an octave after the ",") %reci (a factor after the ",") %log_fract %primes
+// %sep_primes %name %noteoct %note2 %note %ellis %noteval (the note codes take a notation code
+// after the ",", else the current notation) %attrib (an attribute keyword BP .. WILSON after the
+// ",").
+std::string Substitute_Pitch_Code(Text_View text, double frequency);
+// The closing parenthesis of a code whose text begins at "(": the first ")", or for "%noteval"
+// (a note name may hold ")") without "," the last ")" before the first white space after it, and
+// with a "," at or after that ")" the first ")" after the ","; 0 when there is none.
+int Closing_Parenthesis(Text_View text, bool is_noteval);
 
 }  // namespace Pitch_Functions

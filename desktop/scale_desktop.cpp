@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "analysis/calc_evaluate.hpp"
 #include "analysis/scale_intervals.hpp"
 #include "desktop/scale_compare.hpp"
 #include "foundation/checked.hpp"
@@ -137,6 +138,9 @@ void Initialize() {
     for (Slot_Record& r : s->slots) Scale_Bounded::Normalize(r.scale);
     s->pitch_memories[0] = Pitches::Value("3/2");
     state = std::move(s);
+    // The calculator reads its operands as command parameters are read: references included.
+    Calc_Evaluate::Set_Operand_Readers([](Text_View t) { return Pitch_Parameter(t); },
+                                       [](Text_View t) { return Pitch_Parameter_Alt_Syntax(t); });
 }
 
 int32_t Max_Scale_Size() { return The_State().max_scale_size; }

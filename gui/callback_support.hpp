@@ -147,11 +147,8 @@ Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window);
 // The number of values in the text before its first "(": items separated by blanks, ":", ",",
 // line feeds and tabs; an item that begins with "|" runs to the next ">" inclusive.
 int Count_Items(std::string_view text);
-// Seam: the pitch calculator's evaluation of an expression. The calculator (Calc_Evaluate) is
-// not built yet; until it is, an expression is one operand read as Get_Pitch reads it, after
-// any number of "-" (the reciprocal), and a text with another operator of the calculator
-// ( ) * + - \ ^ | is refused with SCALE_DESKTOP.PARAMETER_ERROR. The calculator's Evaluate takes its
-// place here.
+// The pitch of an expression of the pitch calculator (Calc_Evaluate::Evaluate), its operands
+// read as Get_Pitch reads them; the calculator's errors pass.
 Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text);
 
 // ---- Text files, pictures, the clipboard, small buttons ----

@@ -1,4 +1,5 @@
 // Reading the pitch fields and the value lists of the dialogs.
+#include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -50,18 +51,9 @@ Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window) 
 }
 
 Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text) {
-    // Until the calculator exists: prefixes "-" (the reciprocal), then one operand. A text with
-    // any other operator is an expression that only the calculator can read.
-    std::size_t first = text.find_first_not_of(' ');
-    int reciprocals = 0;
-    while (first != std::string_view::npos && text[first] == '-') {
-        ++reciprocals;
-        first = text.find_first_not_of(' ', first + 1);
-    }
-    const std::string operand(first == std::string_view::npos ? std::string_view() : text.substr(first));
-    if (operand.find_first_of("()*+-\\^|") != std::string::npos) throw Scale_Desktop::PARAMETER_ERROR();
-    Pitches::Pitch pitch = Scale_Desktop::Pitch_Parameter(operand);
-    for (int i = 0; i < reciprocals; ++i) pitch = Pitches::Reciprocal(pitch);
+    // Operands in the syntax of Get_Pitch: a decimal number is a size in cents.
+    Pitches::Pitch pitch;
+    Calc_Evaluate::Evaluate(Text_View(text), false, pitch);
     return pitch;
 }
 

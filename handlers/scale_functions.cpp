@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/harmonicity.hpp"
+#include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/pitch_functions.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
@@ -43,9 +44,19 @@ Attribute_Value Compute(const Scale& s, const Pitch& p, int32_t degree, Attribut
             v.Last = String_Utilities::Copy(Text_View(Scale_Math::Width_Image(v.Real_Value, 9)), text);
             return v;
         }
-        case Attribute::DISSONANCE:
-            // The sensory dissonance of a timbre belongs to the analysis modules still to come.
+        case Attribute::DISSONANCE: {
+            // The timbre: the partials' frequencies from the ratios of one scale, their
+            // amplitudes from the sizes in cents of the other.
+            const auto length = [](const Scale* t) { return t == nullptr ? 0 : Scale_Bounded::Length(*t); };
+            Indexed_Vector<double> frequencies(1, length(context.Partials)), amplitudes(1, length(context.Amplitudes));
+            for (int32_t i = 1; i <= frequencies.Last(); ++i)
+                frequencies(i) = Scale_Bounded::Linear_Of(*context.Partials, i) * context.Base_Frequency;
+            for (int32_t j = 1; j <= amplitudes.Last(); ++j)
+                amplitudes(j) = 1200.0 * Scale_Bounded::Octaves_Of(*context.Amplitudes, j);
+            v.Real_Value = Pitch_Functions::Sensory_Dissonance(p, frequencies, amplitudes);
+            v.Last = String_Utilities::Copy(Text_View(Scale_Math::Width_Image(v.Real_Value, 9)), text);
             return v;
+        }
         case Attribute::MULTIPLE:
         case Attribute::SUBMULTIPLE: {
             if (context.Common_Multiple == 0 || !p.Is_Rational()) return v;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "analysis/harmonicity.hpp"
+#include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -14,6 +15,7 @@
 #include "interpreter/scale_callbacks_command_file.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/version_strings.hpp"
+#include "model/calc_values.hpp"
 #include "model/intervals.hpp"
 #include "model/modes.hpp"
 #include "notation/pitch_notations.hpp"
@@ -135,6 +137,12 @@ void Initialize_Modules() {
     Scale_Sound::Read_Program_Setting();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
+    Pitch_Functions::Initialize_Entropy();
+    try {
+        Calc_Values::Initialize();
+    } catch (const Orvel_Error&) {
+        // A units file that cannot be read leaves CALCULATE without its further units.
+    }
     Modes::Initialize();
     Banner();
     Register_All_Handlers();

@@ -16,12 +16,6 @@ namespace {
 
 using Pitches::Unison;
 
-// A real result as a pitch; CONSTRAINT_ERROR outside 0 .. the largest double (a NaN included).
-Pitch Real_Pitch(double x) {
-    if (!(x >= 0.0 && x <= std::numeric_limits<double>::max())) throw CONSTRAINT_ERROR();
-    return Pitches::From_Float(x);
-}
-
 Pitch Square(const Pitch& p) { return Pitches::Multiply(p, p); }
 
 // 1 / abs (X - 1), formed exactly where possible.
@@ -50,6 +44,11 @@ constexpr Prime_Table Tables[] = {
 };
 
 }  // namespace
+
+Pitch Real_Pitch(double x) {
+    if (!(x >= 0.0 && x <= std::numeric_limits<double>::max())) throw CONSTRAINT_ERROR();
+    return Pitches::From_Float(x);
+}
 
 Pitch Root_Harmonic_Square_Mean(const Pitch& p, const Pitch& q) {
     if (Pitches::Equal(p, q)) return p;

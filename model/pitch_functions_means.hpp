@@ -22,6 +22,10 @@ using Pitches::Pitch;
 // The golden ratio used by Golden_Mediant.
 inline constexpr double Phi = 1.618033988749895;
 
+// The pitch of a real ratio X (the unison within 2**-48 of 1); CONSTRAINT_ERROR for an X outside
+// 0 .. the largest double (a NaN too).
+Pitch Real_Pitch(double x);
+
 // ---- Means of two pitches ---------------------------------------------------------------------
 
 // sqrt (2 P**2 Q**2 / (P**2 + Q**2)), exact where Pitches::Sqrt is.

@@ -1,9 +1,9 @@
 #include "model/pitch_functions_roots.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "foundation/roots.hpp"
+#include "model/pitch_functions_means.hpp"
 
 namespace Pitch_Functions {
 
@@ -63,8 +63,7 @@ Pitches::Pitch Integer_Polynomial_Root(const Indexed_Vector<double>& c, double s
         throw NO_ROOT(Raise_Point("pitch_functions", 1497));
     }
     if (octaves) return Pitches::From_Octaves(root);
-    if (!(root >= 0.0 && root <= std::numeric_limits<double>::max())) throw CONSTRAINT_ERROR();
-    return Pitches::From_Float(root);
+    return Real_Pitch(root);
 }
 
 Pitches::Pitch Polynomial_Root(const Indexed_Vector<double>& c, const Indexed_Vector<double>& e, double start) {
@@ -87,9 +86,11 @@ Pitches::Pitch Polynomial_Root(const Indexed_Vector<double>& c, const Indexed_Ve
     } catch (const Numerics::ARGUMENT_ERROR&) {
         throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_functions", 1551));
     }
-    if (!(root >= 0.0 && root <= std::numeric_limits<double>::max()))
+    try {
+        return Real_Pitch(root);
+    } catch (const CONSTRAINT_ERROR&) {
         throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("pitch_functions", 1549));
-    return Pitches::From_Float(root);
+    }
 }
 
 }  // namespace Pitch_Functions

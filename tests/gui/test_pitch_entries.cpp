@@ -1,5 +1,8 @@
 // Reading the dialogs' pitch fields: the boxes for what does not read, the failure the dialog
 // catches, and the count of values in a list field.
+#include <cmath>
+
+#include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "support/gui_session.hpp"
 #include "support/pitch_print.hpp"
@@ -64,11 +67,17 @@ TEST(Count_Items, CountsTheValuesBeforeTheFirstParenthesis) {
 
 namespace {
 
-TEST_F(Pitch_Entries, UntilTheCalculatorExistsAnExpressionIsOneOperandAfterReciprocals) {
-    EXPECT_TRUE(Pitches::Equal(Callback_Support::Evaluate_Pitch_Expression("- 3/2"), Pitches::From_Fraction(2, 3)));
-    EXPECT_TRUE(Pitches::Equal(Callback_Support::Evaluate_Pitch_Expression("--3/2"), Pitches::From_Fraction(3, 2)));
-    for (const char* expression : {"3/2 + 5/4", "(3/2)", "2^1.5", "9/8 | 2", "3/2 - 5/4", "2 \\ 12"})
-        EXPECT_THROW(Callback_Support::Evaluate_Pitch_Expression(expression), Scale_Desktop::PARAMETER_ERROR) << expression;
+TEST_F(Pitch_Entries, AnExpressionIsEvaluatedByTheCalculator) {
+    const std::pair<const char*, Pitches::Pitch> cases[] = {
+        {"- 3/2", Pitches::From_Fraction(2, 3)},   {"--3/2", Pitches::From_Fraction(3, 2)},
+        {"3/2 + 5/4", Pitches::From_Fraction(15, 8)}, {"(3/2)", Pitches::From_Fraction(3, 2)},
+        {"9/8 | 2", Pitches::From_Fraction(9, 8)}, {"3/2 - 5/4", Pitches::From_Fraction(6, 5)},
+        {"1200.0", Pitches::From_Float(2.0)},
+    };
+    for (const auto& [expression, pitch] : cases)
+        EXPECT_TRUE(Pitches::Equal(Callback_Support::Evaluate_Pitch_Expression(expression), pitch)) << expression;
+    EXPECT_NEAR(Callback_Support::Evaluate_Pitch_Expression("2^1.5").Ratio(), std::pow(2.0, 1.5), 1e-15);
+    EXPECT_THROW(Callback_Support::Evaluate_Pitch_Expression("3/2 +"), Pitch_Calculator::SYNTAX_ERROR);
 }
 
 }  // namespace

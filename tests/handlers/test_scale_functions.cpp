@@ -110,3 +110,22 @@ TEST(ScaleFunctions, AttributeStatistics) {
     EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Sum, {}), 16.0);
     EXPECT_EQ(Attribute_Statistic(Make(""), Attribute::CENTS, Statistic::Sum, {}), 3.4028234663852886e38);
 }
+
+// DISSONANCE: the partials from the ratios of one scale times the base frequency, their
+// amplitudes from the sizes in cents of the other.
+TEST(ScaleFunctions, DissonanceOfATimbre) {
+    const Scale partials = Make("1/1 2/1 3/1"), amplitudes = Make("1.0 1.0 1.0");
+    Attribute_Context context;
+    context.Partials = &partials;
+    context.Amplitudes = &amplitudes;
+    const Scale s = Make("16/15 3/2");
+    Text buffer(std::string(80, ' '));
+    Attribute_Value v = Attribute_Of(s, Scale_Bounded::Pitch_Of(s, 2), 2, Attribute::DISSONANCE, buffer, context);
+    EXPECT_NEAR(v.Real_Value, 0.133962, 5e-7);
+    EXPECT_EQ(buffer.chars.substr(0, static_cast<size_t>(v.Last)), " 0.133961");
+    v = Attribute_Of(s, Scale_Bounded::Pitch_Of(s, 1), 1, Attribute::DISSONANCE, buffer, context);
+    EXPECT_NEAR(v.Real_Value, 2.542959, 5e-7);
+    // Without partials there is no dissonance.
+    context.Partials = nullptr;
+    EXPECT_EQ(Attribute_Of(s, Scale_Bounded::Pitch_Of(s, 1), 1, Attribute::DISSONANCE, buffer, context).Real_Value, 0.0);
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "model/calc_values.hpp"
 #include "model/modes.hpp"
 #include "orvel_build_paths.h"
 #include "settings/scale_home.hpp"
@@ -41,6 +42,7 @@ private:
     static void Set_Up() {
         Scale_Home::Initialize();
         Modes::Initialize();
+        Calc_Values::Initialize();
     }
 
     Temporary_Directory directory_;

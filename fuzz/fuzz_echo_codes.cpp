@@ -1,0 +1,23 @@
+// The pitch codes of the ECHO text: the input is the rest of an ECHO line from a "%" on.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "desktop/pitch_functions.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "notation/pitch_notations.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        Scale_Desktop::Initialize();
+        Pitch_Notations::Initialize();
+        return true;
+    }();
+    (void)ready;
+    const std::string text = "%" + std::string(reinterpret_cast<const char*>(data), size);
+    try {
+        (void)Pitch_Functions::Substitute_Pitch_Code(Text_View(text), 261.6255653005986);
+    } catch (const Orvel_Error&) {
+    }
+    return 0;
+}

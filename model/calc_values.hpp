@@ -1,0 +1,36 @@
+// The named values of the pitch calculator: the units in which CALCULATE shows its result beside
+// the ratio and the cents, read once at start-up from "calcval.par" in the home directory and
+// read-only afterwards. Each entry is a text of one or more lines: the first line is the unit's
+// factor (the number of units in an octave; a negative factor names a unit of period or
+// wavelength of a tone, its value per second or per unit of length), the rest the unit's text.
+//
+// The file: leading comment lines ("!"), one header line (discarded), then the entries, each its
+// lines up to a line that begins with "~"; "!" lines are skipped anywhere. Lines are read in
+// pieces of at most 128 characters, each piece counting as a line. At most 60 entries are read;
+// an entry without its closing "~" is not counted. A missing file gives no entries; another
+// failure of reading (DEVICE_ERROR) passes to the caller of Initialize and leaves no entries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/errors.hpp"
+
+namespace Calc_Values {
+
+// An entry number above Count.
+ORVEL_ERROR(MESSAGE_NOT_FOUND, "CALC_VALUES.MESSAGE_NOT_FOUND");
+// Declared for the file's readers; nothing raises it.
+ORVEL_ERROR(FILE_ERROR, "CALC_VALUES.FILE_ERROR");
+
+inline constexpr int32_t Max_Entries = 60;
+
+// Reads "calcval.par" anew (start-up runs it once; the first use runs it when nobody has).
+void Initialize();
+// The number of complete entries (0 when the file is missing or holds none).
+int32_t Count();
+// Entry I: its lines joined by line feeds. MESSAGE_NOT_FOUND for I above Count; CONSTRAINT_ERROR
+// for I below 1.
+std::string Message(int32_t i);
+
+}  // namespace Calc_Values
