@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
-#include "analysis/harmonicity.hpp"
+#include "analysis/mapped_ratios.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/integer_math.hpp"
@@ -79,113 +80,6 @@ int32_t Division_Limit(int32_t n, int32_t d, int32_t steps) {
     }
 }
 
-// ---- Simplest mapped ratio ----------------------------------------------------------------------
-
-// The exponent box of the odd primes 2 .. C (prime indices) with the running sums of the guard
-// (sizes of the numerator and the denominator below 31 octaves), of the mapping and of the
-// complexity. The primes are chosen from the largest down, so that a sub-box whose running sums
-// already break the guard, or whose complexity already exceeds the best ratio found, is skipped
-// whole: neither sum can come back, and the best ratio is the least by complexity and then by
-// size whatever the order of the visit.
-class Mapped_Search {
-public:
-    Mapped_Search(double divisions, int32_t count, double period, int32_t steps) : steps_(steps) {
-        const double step = std::fabs(std::log2(period)) / divisions;
-        target_ = steps * step;
-        double t = period / 2.0;
-        if (t == 0.0) t = step;
-        lower_ = std::max(0.0, target_ - t);
-        upper_ = lower_ + 2.0 * t;
-        two_steps_ = Checked::Round(1.0 / step);
-        for (int32_t i = 2; i <= count; ++i) {
-            Prime_Data d;
-            d.Prime = Harmonicity::Nth_Prime(i);
-            d.Size = std::log2(static_cast<double>(d.Prime));
-            d.Steps = Checked::Round(d.Size / step);
-            d.Bound = static_cast<int32_t>(std::floor(31.0 / d.Size));
-            primes_.push_back(d);
-        }
-        exponents_.assign(primes_.size(), 0);
-    }
-
-    Rational Run() {
-        Visit(static_cast<int>(primes_.size()) - 1, 0.0, 0.0, 0, 0);
-        return best_;
-    }
-
-private:
-    struct Prime_Data {
-        int32_t Prime;
-        double Size;    // log2 of the prime
-        int32_t Steps;  // its nearest number of steps
-        int32_t Bound;  // the largest exponent magnitude whose power fits 31 octaves
-    };
-
-    // Chooses the exponent of odd prime J (and, below it, of the smaller ones).
-    void Visit(int j, double pos, double neg, int64_t mapping, int64_t complexity) {
-        if (j < 0) {
-            Candidate(pos, neg, mapping, complexity);
-            return;
-        }
-        const Prime_Data& d = primes_[static_cast<size_t>(j)];
-        for (int32_t e = -d.Bound; e <= d.Bound; ++e) {
-            Control_C::Check_Break_Sometimes();
-            const double part = e * d.Size;
-            if (e < 0 && neg + part <= -31.0) continue;  // the denominator already too large
-            if (e > 0 && pos + part >= 31.0) break;     // and the numerator from here on
-            const int64_t c = complexity + std::abs(e);
-            if (c > best_complexity_) {
-                if (e >= 0) break;
-                continue;
-            }
-            exponents_[static_cast<size_t>(j)] = e;
-            Visit(j - 1, e > 0 ? pos + part : pos, e < 0 ? neg + part : neg, mapping + int64_t{e} * d.Steps, c);
-        }
-        exponents_[static_cast<size_t>(j)] = 0;
-    }
-
-    void Candidate(double pos, double neg, int64_t mapping, int64_t complexity) {
-        const double odd_size = pos + neg;
-        const double two = std::round(target_ - odd_size);
-        if (!(std::fabs(two) <= 30.0)) return;  // the power of two must fit 2**30
-        const int32_t e1 = static_cast<int32_t>(two);
-        const double size = odd_size + e1;
-        if (size < lower_ || size > upper_) return;
-        if (mapping + int64_t{e1} * two_steps_ != steps_) return;
-        complexity += std::abs(e1);
-        if (complexity > best_complexity_) return;
-        int32_t g = std::abs(e1);
-        for (int32_t e : exponents_) g = Integer_Math::Gcd(g, e);
-        if (g != 1) return;
-        Rational ratio;
-        try {
-            int32_t numerator = 1, denominator = 1;
-            for (size_t k = 0; k < primes_.size(); ++k) {
-                const int32_t e = exponents_[k];
-                for (int32_t m = 0; m < std::abs(e); ++m)
-                    (e > 0 ? numerator : denominator) = Checked::Mul(e > 0 ? numerator : denominator, primes_[k].Prime);
-            }
-            const int32_t power = int32_t{1} << std::abs(e1);
-            (e1 > 0 ? numerator : denominator) = Checked::Mul(e1 > 0 ? numerator : denominator, power);
-            ratio = Rational{numerator, denominator};
-        } catch (const CONSTRAINT_ERROR&) {
-            return;  // beyond 32 bits: not a candidate
-        }
-        if (complexity < best_complexity_ || RML::Less(ratio, best_)) {
-            best_ = ratio;
-            best_complexity_ = complexity;
-        }
-    }
-
-    int32_t steps_;
-    double target_ = 0.0, lower_ = 0.0, upper_ = 0.0;
-    int32_t two_steps_ = 0;
-    std::vector<Prime_Data> primes_;  // the odd primes, 3 first
-    std::vector<int32_t> exponents_;  // their exponents in the vector being visited
-    Rational best_{2, 1};
-    int64_t best_complexity_ = INT32_MAX;
-};
-
 }  // namespace
 
 bool Superparticular_Division(const Pitches::Pitch& p, int32_t n, Scale_Bounded::Pitch_Array& r) {
@@ -210,14 +104,30 @@ bool Superparticular_Division(const Pitches::Pitch& p, int32_t n, Scale_Bounded:
 Rational Simplest_Mapped_Ratio(double divisions, int32_t limit, double period, int32_t steps) {
     if (limit < 2)
         throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("pitch_functions", 2071, "pitch_functions", 2272));
-    int32_t count;
-    try {
-        count = Harmonicity::Prime_Index(Harmonicity::Next_Prime(limit));
-    } catch (const Harmonicity::ARGUMENT_ERROR&) {
-        count = Harmonicity::Prime_Count();
-    }
-    Mapped_Search search(divisions, count, period, steps);
-    return search.Run();
+    const int32_t count = Mapped_Ratios::Prime_Count_For(limit);
+    const double step = std::fabs(std::log2(period)) / divisions;
+    double width = period / 2.0;
+    if (width == 0.0) width = step;
+    Mapped_Ratios::Box box(step, count, steps, width);
+    // The walk skips every vector more complex than the best ratio so far: the best is the
+    // least by complexity and then by size whatever the order of the visit.
+    Rational best{2, 1};
+    int64_t best_complexity = INT32_MAX;
+    box.Walk(
+        [&](double pos, double neg, int64_t mapping, int64_t complexity) {
+            const std::optional<int32_t> e1 = box.Two_Exponent(pos + neg);
+            if (!e1 || !box.Maps_To_Target(mapping, *e1)) return;
+            complexity += std::abs(*e1);
+            if (complexity > best_complexity || !box.Primitive(*e1)) return;
+            const std::optional<Rational> ratio = box.Ratio(*e1);
+            if (!ratio) return;  // beyond 32 bits: not a candidate
+            if (complexity < best_complexity || RML::Less(*ratio, best)) {
+                best = *ratio;
+                best_complexity = complexity;
+            }
+        },
+        best_complexity);
+    return best;
 }
 
 }  // namespace Pitch_Functions

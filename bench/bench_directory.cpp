@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/null_front_end.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "interpreter/console_front_end.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
@@ -21,30 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Files = 10000;
-
-// A front end that shows nothing and answers nothing.
-class Null_Front_End final : public Scale_Win_Interface::Front_End {
-public:
-    void Append_Output(std::string_view text, bool) override { bytes += text.size(); }
-    void Clear_Output() override {}
-    void Scroll_To_End() override {}
-    Scale_Win_Interface::View_Metrics Measure_Output() override { return {800, 600, 10, 20}; }
-    void Process_Pending_Events() override {}
-    void Start_Busy_Timer(std::function<void()>) override {}
-    void Stop_Busy_Timer() override {}
-    bool Relaying() override { return false; }
-    Scale_Win_Interface::Clock_Time Now() override { return {}; }
-    void Set_Waiting(bool) override {}
-    void Set_Command_Line(std::string_view) override {}
-    std::optional<std::string> Wait_For_Answer() override { return std::nullopt; }
-    void Quit() override {}
-    void Show_Status(std::string_view, Scale_Win_Interface::Status_Colours) override {}
-    void Show_Error_Image(bool) override {}
-    void Add_Command_Line(std::string_view) override {}
-    void Show_Busy_Notice(bool) override {}
-
-    size_t bytes = 0;
-};
 
 // The degrees of scale number I.
 std::string Degrees(int i) {
@@ -91,7 +67,7 @@ const std::string& Scale_Directory() {
 
 void Run_Command(benchmark::State& state, const char* line) {
     const std::string directory = Scale_Directory();
-    Null_Front_End front_end;
+    Bench::Null_Front_End front_end;
     Scale_Win_Interface::Install_Front_End(&front_end);
     Scale_Desktop::Initialize();
     Scale_Callbacks::Register_All_Handlers();

@@ -30,12 +30,14 @@ bool Take_Break_Key() {
     return pressed;
 }
 
-// Ctrl+C interrupts a blocking read (no restart) and is then taken as the break key.
-void Catch_Break_Key() {
+// SIGINT becomes the break key. On a terminal Ctrl+C also interrupts a blocking read (no
+// restart), so that a question or the prompt can be cancelled; on pipes and files the calls it
+// interrupts are restarted, so that no input or output is lost.
+void Catch_Break_Key(bool restart) {
     struct sigaction action {};
     action.sa_handler = On_Break_Key;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
+    action.sa_flags = restart ? SA_RESTART : 0;
     sigaction(SIGINT, &action, nullptr);
 }
 
@@ -66,7 +68,8 @@ Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
       errors_(errors),
       output_is_terminal_(isatty(fileno(output)) != 0),
       errors_is_terminal_(isatty(fileno(errors)) != 0),
-      interactive_(isatty(input) != 0 && errors_is_terminal_) {}
+      input_is_terminal_(isatty(input) != 0),
+      interactive_(input_is_terminal_ && errors_is_terminal_) {}
 
 Terminal::~Terminal() {
     End_Open_Status_Line();
@@ -116,6 +119,7 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
         switch (Read_Line(line)) {
             case Read_Result::Line:
                 status_line_open_ = false;  // the user's line end ended it
+                Take_Break_Key();            // a stop while no command ran stops nothing
                 return true;
             case Read_Result::End:
                 end_of_input_ = true;
@@ -220,7 +224,11 @@ Terminal& Install() {
     Scale_Win_Interface::Install_Front_End(&terminal);
     Message_Box_Hooks::Set_Box_Routine(
         [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
-    if (terminal.Interactive()) Catch_Break_Key();
+    if (terminal.Interactive()) {
+        Catch_Break_Key(false);
+    } else if (!terminal.Input_Is_Terminal()) {
+        Catch_Break_Key(true);
+    }
     return terminal;
 }
 

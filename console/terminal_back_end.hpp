@@ -11,6 +11,9 @@
 // - Interactive (input and error stream both terminals): a status message stays on its line so
 //   that the answer is typed after the question, and Ctrl+C is the break key: a break request
 //   during a command, a cancelled question while one waits, a fresh prompt otherwise.
+// - Input from a pipe or a file (a script): SIGINT is the break key too, so that a script's
+//   endless list can be stopped: the running command ends "Cancelled" and the next line runs.
+//   A SIGINT while no command runs is dropped; reads and writes that it interrupts go on.
 #pragma once
 
 #include <cstdio>
@@ -40,6 +43,7 @@ public:
     bool Quit_Requested() const { return quit_requested_; }
     bool End_Of_Input() const { return end_of_input_; }
     bool Interactive() const { return interactive_; }
+    bool Input_Is_Terminal() const { return input_is_terminal_; }
     // A message box of the layers below: its title, message and help text on the error stream;
     // the answer is the box's default button.
     Message_Box_Hooks::Response Show_Message_Box(const Message_Box_Hooks::Message_Box& box);
@@ -76,6 +80,7 @@ private:
     std::FILE* errors_;
     bool output_is_terminal_;
     bool errors_is_terminal_;
+    bool input_is_terminal_;
     bool interactive_;
     std::string buffer_;  // input read but not yet taken
     bool end_of_input_ = false;
@@ -86,8 +91,8 @@ private:
 };
 
 // Makes a terminal on standard input, output and error the console's front end and the shower of
-// message boxes; when it is interactive, Ctrl+C becomes the break key. Called once by orvel-console at start-up; the
-// terminal lives until the program ends.
+// message boxes; when it is interactive, or its input is not a terminal, SIGINT becomes the break
+// key. Called once by orvel-console at start-up; the terminal lives until the program ends.
 Terminal& Install();
 
 }  // namespace Terminal_Back_End

@@ -7,7 +7,7 @@
 
 #include "analysis/calc_evaluate.hpp"
 #include "analysis/scale_intervals.hpp"
-#include "desktop/scale_compare.hpp"
+#include "construct/scale_compare.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "model/exchange.hpp"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/line_reader.hpp"
+
 namespace Parameter_Input {
 
 void Open_File(File_Type& file, const std::string& name) {
@@ -11,7 +13,7 @@ void Open_File(File_Type& file, const std::string& name) {
     file.stream_.clear();
     file.stream_.open(name, std::ios::in | std::ios::binary);
     if (!file.stream_.is_open()) throw NAME_ERROR(name);
-    file.pieces_.Reset();
+    file.pieces_.Reset(name);
 }
 
 void Close_File(File_Type& file) {
@@ -21,24 +23,17 @@ void Close_File(File_Type& file) {
 
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
     const size_t capacity = capacity_;
-    if (continuing_) {
-        Piece piece{rest_.substr(0, capacity), false};
-        rest_.erase(0, capacity);
-        continuing_ = !rest_.empty();
-        return piece;
+    const bool line_start = offset_ >= line_.size();
+    if (line_start) {
+        if (!Line_Reader::Get_Line(stream, line_, file_name_)) {
+            if (stream.bad()) throw DEVICE_ERROR();
+            return std::nullopt;
+        }
+        offset_ = 0;
     }
-    std::string line;
-    if (!std::getline(stream, line)) {
-        if (stream.bad()) throw DEVICE_ERROR();
-        return std::nullopt;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > capacity) {
-        rest_ = line.substr(capacity);
-        continuing_ = true;
-        line.resize(capacity);
-    }
-    return Piece{std::move(line), true};
+    Piece piece{line_.substr(offset_, capacity), line_start};
+    offset_ += piece.text.size();
+    return piece;
 }
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {
@@ -54,7 +49,9 @@ std::optional<std::string> Get_Data_Line(File_Type& file) {
 std::string Read_Line(File_Type& file, std::string_view default_text) {
     try {
         if (auto line = Get_Data_Line(file)) return std::move(*line);
-    } catch (const std::exception&) {
+    } catch (const DEVICE_ERROR&) {
+    } catch (const USE_ERROR&) {
+    } catch (const Line_Reader::Line_Too_Long&) {
     }
     return std::string(default_text);
 }

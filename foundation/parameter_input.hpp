@@ -2,7 +2,7 @@
 // begins with "!" is a comment; a data line that must begin with "!" is written "!!" (the first
 // "!" is dropped). A line beginning with a blank is never a comment. Lines end with LF or CR LF.
 // Lines are delivered in pieces of at most 256 characters: the rest of a longer line comes as
-// the next data line(s).
+// the next data line(s). No line may be longer than Line_Reader::Max_Line_Length.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,9 @@ constexpr int Line_Capacity = 256;
 
 // The lines of an open stream in pieces of at most Capacity characters (Line_Capacity unless
 // the reader is made with another), LF or CR LF line ends removed. The data files of the program
-// are read through it.
+// are read through it. Lines are read by Line_Reader::Get_Line, with its bound (Line_Too_Long
+// names the file given to Reset) and its checks for a stop; the pieces of a long line are cut in
+// time linear in its length.
 class Piece_Reader {
 public:
     explicit Piece_Reader(size_t capacity = Line_Capacity) : capacity_(capacity) {}
@@ -28,18 +30,21 @@ public:
         std::string text;
         bool line_start;  // the piece begins a line (rather than continuing a long one)
     };
-    // Starts over on a newly opened stream.
-    void Reset() {
-        rest_.clear();
-        continuing_ = false;
+    // Starts over on a newly opened stream, the file File_Name.
+    void Reset(std::string file_name = {}) {
+        line_.clear();
+        offset_ = 0;
+        file_name_ = std::move(file_name);
     }
-    // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails.
+    // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails,
+    // Line_Reader::Line_Too_Long for a line beyond its bound.
     std::optional<Piece> Next_Piece(std::istream& stream);
 
 private:
     size_t capacity_;
-    std::string rest_;  // what is left of a line longer than one piece
-    bool continuing_ = false;
+    std::string line_;       // the line being cut into pieces
+    std::size_t offset_ = 0;  // where the next piece of line_ begins
+    std::string file_name_;
 };
 
 class File_Type {
@@ -61,9 +66,11 @@ private:
 void Open_File(File_Type& file, const std::string& name);
 void Close_File(File_Type& file);
 // The next data line (at most 256 characters), or nothing at the end of the file. USE_ERROR when
-// the file is not open, DEVICE_ERROR when reading fails.
+// the file is not open, DEVICE_ERROR when reading fails, Line_Reader::Line_Too_Long (naming the
+// file) for a line beyond the bound of every line reader.
 std::optional<std::string> Get_Data_Line(File_Type& file);
-// The next data line; Default at the end of the file or when reading fails.
+// The next data line; Default at the end of the file, when the file is not open and when reading
+// fails (a line beyond the bound included); a stop passes.
 std::string Read_Line(File_Type& file, std::string_view default_text);
 // The next data line read as a positive integer (leading blanks skipped, text after the number
 // ignored); Default at the end of the file, for a line that does not begin with an integer, and

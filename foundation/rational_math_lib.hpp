@@ -112,7 +112,9 @@ Rational Log_Approximation(double x, int32_t max_denominator);
 std::string Image(Rational r, bool mixed = false);
 // Reads an integer, N/D, or with Mixed also "I N/D" (the fraction takes the sign of I, and an
 // integer part 0 gives the fraction alone). Each field is read by Int_Utilities::Value, so
-// "3/4 cents" is 3/4. LEXICAL_ERROR for a bad text, ARGUMENT_ERROR for a zero denominator.
+// "3/4 cents" is 3/4. LEXICAL_ERROR for a bad text (a field beyond 32 bits included),
+// ARGUMENT_ERROR for a zero denominator, COMPUTE_ERROR for a mixed form whose sum leaves 32 bits
+// ("2147483647 1/2").
 Rational Value(Text_View text, bool mixed = false);
 
 // Operators for the arithmetic and the comparisons.

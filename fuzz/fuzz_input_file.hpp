@@ -1,5 +1,6 @@
 // The file through which a fuzz target hands its input to a reader that takes a file name: made
-// once with mkstemp, in memory (/dev/shm) where the machine has it, and rewritten for every input.
+// once with mkstemps, in memory (/dev/shm) where the machine has it, and rewritten for every input.
+// A reader that completes names with a default extension is given a file with its extension.
 #pragma once
 
 #include <stdlib.h>
@@ -15,9 +16,10 @@ namespace Fuzz_Input_File {
 // The file's name; the file is removed when the program ends.
 struct Scratch_File {
     std::string name;
-    Scratch_File() {
+    explicit Scratch_File(const std::string& extension = {}) {
         std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/orvel-fuzz-XXXXXX" : "/tmp/orvel-fuzz-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
+        if (!extension.empty()) pattern += "." + extension;
+        const int fd = ::mkstemps(pattern.data(), extension.empty() ? 0 : static_cast<int>(extension.size() + 1));
         if (fd < 0) return;
         ::close(fd);
         name = pattern;
@@ -28,14 +30,24 @@ struct Scratch_File {
 };
 
 // Writes the input into the file and returns its name; the empty text when that fails.
-inline std::string Write(const uint8_t* data, size_t size) {
-    static const Scratch_File scratch;
+inline std::string Write(const uint8_t* data, size_t size, const Scratch_File& scratch) {
     const std::string& name = scratch.name;
     if (name.empty()) return name;
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (file == nullptr) return std::string();
     const bool written = std::fwrite(data, 1, size, file) == size;
     return std::fclose(file) == 0 && written ? name : std::string();
+}
+
+inline std::string Write(const uint8_t* data, size_t size) {
+    static const Scratch_File scratch;
+    return Write(data, size, scratch);
+}
+
+// The same with a file named with Extension ("orv"), made once per target.
+inline std::string Write_With_Extension(const uint8_t* data, size_t size, const char* extension) {
+    static const Scratch_File scratch(extension);
+    return Write(data, size, scratch);
 }
 
 }  // namespace Fuzz_Input_File

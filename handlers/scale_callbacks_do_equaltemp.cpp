@@ -138,6 +138,8 @@ void Register_Equaltemp_Handlers() {
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Fractional", &Do_Equaltemp_Fractional);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Freq", &Do_Equaltemp_Freq);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Diff", &Do_Equaltemp_Diff);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Consistent", &Do_Equaltemp_Consistent);
+    Register_Routine("Scale_Callbacks.Do_Equaltemp_Vanish", &Do_Equaltemp_Vanish);
     // The reports on a division are not part of the program yet.
     for (Command_Code code : {Command_Code::EQUALTEMP_DATA, Command_Code::EQUALTEMP_MISFIT,
                               Command_Code::EQUALTEMP_SHORTDATA, Command_Code::EQUALTEMP_VAL})

@@ -7,6 +7,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/zip_archive.hpp"
 #include "handlers/scale_callbacks_files.hpp"
@@ -79,6 +80,10 @@ public:
             return true;
         } catch (const Scale_Bounded::OVERFLOW&) {
             Scale_Win_Interface::Put(file_name + ": scale too large");
+            had_error_ = true;
+            return true;
+        } catch (const Line_Reader::Line_Too_Long& e) {
+            Scale_Win_Interface::Put(e.Message());
             had_error_ = true;
             return true;
         }

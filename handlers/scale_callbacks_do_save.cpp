@@ -14,6 +14,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_files.hpp"
@@ -58,10 +59,7 @@ std::vector<std::string> Read_Lines(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     if (!in) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_callbacks", 4210));
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-    }
+    for (std::string line; Line_Reader::Get_Line(in, line, name);) lines.push_back(std::move(line));
     if (in.bad()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_callbacks", 4216));
     return lines;
 }

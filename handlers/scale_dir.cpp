@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 
@@ -20,24 +21,20 @@ struct File_Closer {
 };
 
 // One line of the list file, without its line end; false at the end of the file.
-bool Read_Line(std::FILE* file, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::getc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
+bool Read_Line(std::FILE* file, std::string& line, const std::string& name) {
+    try {
+        return Line_Reader::Get_Line(file, line, name);
+    } catch (const DEVICE_ERROR&) {
+        throw LIST_ERROR(Raise_Point("scale_dir", 2));
     }
-    if (std::ferror(file)) throw LIST_ERROR(Raise_Point("scale_dir", 2));
-    return any;
 }
 
 void Walk_List_File(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
-    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(List_File_Name(pattern).c_str(), "r"));
+    const std::string list_name = List_File_Name(pattern);
+    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(list_name.c_str(), "r"));
     if (!file) throw LIST_ERROR(Raise_Point("scale_dir", 1));
     std::string line;
-    while (Read_Line(file.get(), line)) {
+    while (Read_Line(file.get(), line, list_name)) {
         if (line.empty() || Is_White(line[0]) || line[0] == '!') continue;
         const std::string name = line.substr(0, static_cast<size_t>(
                                                     std::find_if(line.begin(), line.end(), Is_White) - line.begin()));

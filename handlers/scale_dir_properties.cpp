@@ -5,7 +5,7 @@
 #include "analysis/scale_intervals.hpp"
 #include "analysis/scale_intervals_circles.hpp"
 #include "analysis/scale_intervals_structure.hpp"
-#include "desktop/scale_compare_equal_division.hpp"
+#include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "handlers/scale_dir_line.hpp"

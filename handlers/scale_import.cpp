@@ -1,14 +1,11 @@
 #include "handlers/scale_import.hpp"
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/safe_file.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/scale_math.hpp"
 
@@ -34,33 +31,13 @@ std::string Cents_Text(const Scale_Bounded::Scale& s, int32_t d) {
 }  // namespace
 
 void Write_Lines(const std::string& name, const std::vector<std::string>& lines) {
-    if (name.empty()) Open_Failed(40);
-    const std::string directory(File_Name_Utilities::Directory_Part(Text_View(name)).Chars());
-    std::string temporary = (directory.empty() ? std::string("./") : directory) + ".orvel-XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) Open_Failed(45);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(temporary.c_str());
-        Open_Failed(50);
-    }
-    bool ok = true;
-    for (const std::string& line : lines)
-        ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    // A new file gets the permissions that the user's umask leaves; a replaced one keeps its own.
-    struct stat old {};
-    if (stat(name.c_str(), &old) == 0) {
-        chmod(temporary.c_str(), old.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(temporary.c_str(), 0666 & ~mask);
-    }
-    if (!ok || std::rename(temporary.c_str(), name.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    std::string text;
+    for (const std::string& line : lines) text.append(line).push_back('\n');
+    try {
+        Safe_File::Replace(name, text);
+    } catch (const Safe_File::Open_Error&) {
+        Open_Failed(45);
+    } catch (const Safe_File::Write_Error&) {
         Open_Failed(66);
     }
 }
@@ -85,7 +62,8 @@ void Save_Cents(const Scale_Bounded::Scale& s, std::string_view name, std::strin
     using Action = Array_Editable_Attributed_Bounded::Existing_File_Choice::Action;
     std::string target(name);
     for (;;) {
-        if (target.empty() || target.size() > 512) Open_Failed(93);
+        if (target.empty()) Open_Failed(93);
+        if (target.size() > 512) throw Safe_File::Name_Too_Long(target);
         if (!Exists(target)) break;
         const auto choice = ask(target);
         if (choice.action == Action::Cancel) return;

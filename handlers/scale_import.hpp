@@ -15,14 +15,15 @@ namespace Scale_Import {
 // The CSV file Name (extension "csv" added when the simple name has none), replacing an existing
 // file: the description in double quotes (its quotes become apostrophes) and ";", the note count
 // and ";", then the cents values of degrees 1 .. n (5 decimals, blanks removed) separated by ";".
-// OPEN_ERROR when the file cannot be written.
+// OPEN_ERROR when the file cannot be written; Safe_File::Name_Too_Long for a name too long for
+// the system.
 void Save_Csv(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description);
 
 // The cents list Name (used unchanged): the description, then one line per degree: the cents
 // value (5 decimals, leading blank kept) and, for an exact pitch, a tab, the numerator, a tab
 // and the denominator (integer images). An existing file is offered to Ask first: Cancel writes
 // nothing, Other_Name tries the name given (unchanged). OPEN_ERROR when the file cannot be
-// written, also for a name over 512 characters.
+// written; Safe_File::Name_Too_Long for a name over 512 characters or too long for the system.
 void Save_Cents(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description,
                 const Array_Editable_Attributed_Bounded::Existing_File_Hook& ask);
 
@@ -32,8 +33,9 @@ void Save_Cents(const Scale_Bounded::Scale& s, std::string_view name, std::strin
 // OPEN_ERROR when the file cannot be created or written; an existing file is then left as it was.
 void Save_Excel(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description);
 
-// Writes Lines (each followed by a line feed) to a temporary file beside Name and renames it over
-// Name, so that a failed write leaves an old file as it was. OPEN_ERROR on any failure.
+// Writes Lines (each followed by a line feed) over Name by Safe_File::Replace, which keeps links,
+// permissions and an old file when the write fails. OPEN_ERROR on any failure but a name too
+// long (Safe_File::Name_Too_Long).
 void Write_Lines(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace Scale_Import

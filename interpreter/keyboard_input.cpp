@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/line_reader.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
@@ -105,30 +106,20 @@ std::string Get_Line(std::string_view default_text) {
     std::FILE* handle = file.handle.get();
 
     std::string line;
-    std::size_t length = 0;  // characters of the line, the dropped ones included
     bool any = false;
-    int c;
-    errno = 0;
-    while ((c = std::getc(handle)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() <= Line_Capacity) line.push_back(static_cast<char>(c));
-        ++length;
-    }
-    if (c == EOF && std::ferror(handle)) {
+    try {
+        any = Line_Reader::Get_Line(handle, line, file.name);
+    } catch (const DEVICE_ERROR&) {
         const int reason = errno;
-        std::clearerr(handle);
         throw Read_Error(file.name + ": " + (reason != 0 ? std::strerror(reason) : "read failure"));
+    } catch (const Line_Reader::Line_Too_Long&) {
+        throw Read_Error(file.name + ": line " + std::to_string(file.line_number + 1) + " is longer than " +
+                         std::to_string(Line_Reader::Max_Line_Length) + " characters");
     }
     if (!any) throw End_Of_File(Raise_Point("keyboard_input", 21));
     ++file.line_number;
 
-    // A CR LF line end leaves its CR at the end of the line.
-    if (length > 0 && length <= Line_Capacity + 1 && line.size() == length && line.back() == '\r') {
-        line.pop_back();
-        --length;
-    }
-    if (length > Line_Capacity) {
+    if (line.size() > Line_Capacity) {
         line.resize(Line_Capacity);
         Scale_Win_Interface::Put("Warning: line " + std::to_string(file.line_number) + " of the command file " +
                                  file.name + " is longer than " + std::to_string(Line_Capacity) +

@@ -4,7 +4,9 @@
 //
 // Lines end with LF or CR LF. A line is delivered with at most Line_Capacity characters; the
 // rest of a longer line is dropped with a warning in the output view, so that it can never run
-// as a command of its own. A line that cannot be read ends the file with Read_Error.
+// as a command of its own. A line that cannot be read, and a line beyond the bound of every line
+// reader (Line_Reader::Max_Line_Length, as in a device without line ends), ends the file with
+// Read_Error; a stop requested during a long read passes as Control_C::Control_C.
 #pragma once
 
 #include <string>

@@ -35,6 +35,10 @@ void Open(const std::string& file_name) {
     }
 }
 
+// A stop noticed while a line was read (or asked for) ends this file and, through the cancelled
+// command that ran it, every file that called it: each of them leaves its loop on the flag.
+void Stop_Every_File() { Report_Cancelled(); }
+
 }  // namespace
 
 void Execute_Command_File(const std::string& File_Name, std::string_view Parameters) {
@@ -50,7 +54,9 @@ void Execute_Command_File(const std::string& File_Name, std::string_view Paramet
         }
     } catch (const Scale_Win_Interface::End_Of_File&) {
     } catch (const Control_C::Control_C&) {
+        Stop_Every_File();
     } catch (const Scale_Win_Interface::Cancelled&) {
+        Stop_Every_File();
     }
 }
 

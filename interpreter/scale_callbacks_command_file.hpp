@@ -11,7 +11,9 @@ namespace Scale_Callbacks {
 // references 'p1' .. 'p9' in the file's lines). A name without a directory is looked for in the
 // current directory, then in the home directory. The file ends at its end, at an empty line,
 // after a failed command while Stop_On_Error holds, or after a cancellation; it is closed on
-// every path. Scale_Win_Interface::Open_Error when the file cannot be opened.
+// every path. A stop (or a cancelled question) noticed while a line is read is reported as
+// "Cancelled" and sets Command_Cancelled, so that it ends every open command file, not only the
+// one being read. Scale_Win_Interface::Open_Error when the file cannot be opened.
 void Execute_Command_File(const std::string& File_Name, std::string_view Parameters);
 
 // Runs "startup.cmd" of the home directory with empty parameters; nothing when there is none.

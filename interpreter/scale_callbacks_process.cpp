@@ -31,7 +31,8 @@ enum Lowered : unsigned {
     All_But_Directory = Scale | Mapping | Frequency | Channels | Notation
 };
 
-enum class Reaction { Error, Cancelled, Already_Reported };
+// With_Detail: the row's message followed by the error's own (which names a file).
+enum class Reaction { Error, With_Detail, Cancelled, Already_Reported };
 
 // How the named exceptions end a command.
 struct Failure_Row {
@@ -46,6 +47,7 @@ constexpr Failure_Row Failures[] = {
     {"PERSIST_EXCEPTIONS.OPEN_ERROR", Reaction::Error, "File not found", Nothing},
     {"SCALE_DIR.FILE_ERROR", Reaction::Error, "Error reading or writing file", Nothing},
     {"PERSIST_EXCEPTIONS.DISK_ERROR", Reaction::Error, "Error reading or writing file", Nothing},
+    {"SAFE_FILE.NAME_TOO_LONG", Reaction::Error, "File name too long", Nothing},
     {"END_ERROR", Reaction::Error, "Error in file format", Nothing},
     {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", Reaction::Error, "Error in file format", Nothing},
     {"SCALE_CALLBACKS.SCALE_EMPTY_ERROR", Reaction::Error, "Scale is empty", Scale},
@@ -71,6 +73,8 @@ constexpr Failure_Row Failures[] = {
     {"PITCH_NOTATIONS.NO_NOTATION", Reaction::Error, "Notation system does not exist", Nothing},
     {"SCALE_DESKTOP.SCALE_NO_ERROR", Reaction::Error, "Scale does not exist", Nothing},
     {"NOTE_MAP.OVERFLOW", Reaction::Error, "Overflow in map size", Nothing},
+    {"LINE_READER.LINE_TOO_LONG", Reaction::With_Detail, "", Nothing},
+    {"SCALE_WIN_INTERFACE.OUTPUT_FILE_ERROR", Reaction::With_Detail, "Error writing file ", Nothing},
     {"CONTROL_C.CONTROL_C", Reaction::Cancelled, {}, Nothing},
     {"SCALE_WIN_INTERFACE.CANCELLED", Reaction::Cancelled, {}, Nothing},
     {"SCALE_CALLBACKS.ERROR_WAS_HANDLED", Reaction::Already_Reported, {}, Nothing},
@@ -165,6 +169,7 @@ void Report_Failure(const Orvel_Error& e) {
         if (row.name != e.Full_Name()) continue;
         switch (row.reaction) {
             case Reaction::Error: Report_Error(row.message); break;
+            case Reaction::With_Detail: Report_Error(row.message, e.Message()); break;
             case Reaction::Cancelled: Report_Cancelled(); break;
             case Reaction::Already_Reported: break;
         }

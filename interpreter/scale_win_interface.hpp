@@ -36,6 +36,8 @@ ORVEL_ERROR(End_Of_File, "SCALE_WIN_INTERFACE.END_OF_FILE");
 ORVEL_ERROR(Stopped, "SCALE_WIN_INTERFACE.STOPPED");
 // Add_Deferred_Line found the queue of answers full; the queue was emptied.
 ORVEL_ERROR(Too_Many_Answers, "SCALE_WIN_INTERFACE.TOO_MANY_ANSWERS");
+// Writing the output copy of FILE failed; the message is the file's name and the system's reason.
+ORVEL_ERROR(Output_File_Error, "SCALE_WIN_INTERFACE.OUTPUT_FILE_ERROR");
 
 // ---- Output (the output view and its copy file) ----
 
@@ -66,10 +68,12 @@ void Wait_For_Enter();
 void Set_Separator(std::string_view text);
 const std::string& Separator();
 // The FILE command: closes an open output copy, then creates the file (replacing one that
-// exists) and copies every later output line and separator line to it. Open_Error when it
-// cannot be created; no copy file is open afterwards.
+// exists) and copies every later output line and separator line to it, a line at a time. Open_Error
+// when it cannot be created; no copy file is open afterwards. A write of the copy that fails ends
+// the copy (the file is closed) and raises Output_File_Error in the command that wrote.
 void Open_Output_File(const std::string& name);
-// The CLOSE command and LEAVE: stops the copy and closes the file when one is open.
+// The CLOSE command and LEAVE: stops the copy and closes the file when one is open;
+// Output_File_Error when the last lines cannot be written.
 void Close_Output_File();
 bool Output_File_Open();
 void Scroll_To_End();

@@ -1,6 +1,9 @@
 // Console output: nested output units, line splitting, the pager, red lines and the output
 // copy file.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
@@ -16,12 +19,23 @@ constexpr std::string_view Pager_Prompt = "Press Enter to continue ... (q = quit
 constexpr std::size_t Pager_Answer_Size = 64;
 constexpr std::size_t Max_Separator_Length = 20;
 
-// Writes to the output copy; a failed write is the command's failure.
+// Ends the output copy after a failed write or close: the file is closed and the failure, with
+// the file's name and the system's reason, is the command's.
+[[noreturn]] void Output_File_Failed(int error) {
+    Detail::Console_State& state = State();
+    state.output_file.reset();
+    const std::string name = std::move(state.output_file_name);
+    state.output_file_name.clear();
+    throw Output_File_Error(name + ": " + std::strerror(error));
+}
+
+// Writes to the output copy (line-buffered: a failure shows at the line that met it).
 void Write_To_Output_File(std::string_view text) {
     std::FILE* file = State().output_file.get();
-    if (file == nullptr) return;
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-        throw DEVICE_ERROR(Raise_Point("scale_win_interface", 1));
+    if (file == nullptr || text.empty()) return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::ferror(file)) {
+        Output_File_Failed(errno != 0 ? errno : EIO);
     }
 }
 
@@ -168,16 +182,21 @@ const std::string& Separator() { return State().separator; }
 void Open_Output_File(const std::string& name) {
     Detail::Console_State& state = State();
     state.output_file.reset();
+    state.output_file_name.clear();
     std::FILE* file = std::fopen(name.c_str(), "w");
     if (file == nullptr) throw Open_Error(Raise_Point("scale_win_interface", 2));
+    std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     state.output_file.reset(file);
+    state.output_file_name = name;
 }
 
 void Close_Output_File() {
     Detail::Console_State& state = State();
     if (!state.output_file) return;
     std::FILE* file = state.output_file.release();
-    if (std::fclose(file) != 0) throw DEVICE_ERROR(Raise_Point("scale_win_interface", 3));
+    errno = 0;
+    if (std::fclose(file) != 0) Output_File_Failed(errno != 0 ? errno : EIO);
+    state.output_file_name.clear();
 }
 
 bool Output_File_Open() { return static_cast<bool>(State().output_file); }

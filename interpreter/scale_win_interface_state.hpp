@@ -27,6 +27,7 @@ struct Console_State {
     bool restart_line_count = true;
     std::string separator = "|";
     std::unique_ptr<std::FILE, File_Closer> output_file;
+    std::string output_file_name;
 
     // Input (queued answers and command files).
     std::deque<std::string> deferred_lines;

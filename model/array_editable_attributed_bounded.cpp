@@ -1,14 +1,10 @@
 #include "model/array_editable_attributed_bounded.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
+
+#include "foundation/safe_file.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
 
@@ -16,6 +12,7 @@ using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
 Line_Source::Line_Source(const Line_Origin& origin) {
+    pieces_.Reset(origin.Name());
     if (origin.Content()) {
         stream_ = std::make_unique<std::istringstream>(std::string(*origin.Content()), std::ios::in | std::ios::binary);
         open_ = true;
@@ -57,8 +54,6 @@ std::string Point(int number, const std::string& instance) {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 bool Exists(const std::string& name) {
     struct stat info;
     return ::lstat(name.c_str(), &info) == 0;
@@ -72,57 +67,16 @@ std::string Extension_Of(const std::string& name) {
     return name.substr(dot + 1);
 }
 
-// The file permissions that a newly created file gets.
-mode_t New_File_Mode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes Lines into a temporary file beside Target and renames it over Target.
-void Replace_File(const std::string& target_name, const std::vector<std::string>& lines, const std::string& instance) {
-    // A symbolic link is followed, so that the file it names is replaced and the link stays.
-    fs::path target(target_name);
-    struct stat link;
-    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        std::error_code ec;
-        target = fs::weakly_canonical(target, ec);
-        if (ec) throw OPEN_ERROR(Point(182, instance));
-    }
-
-    mode_t mode = New_File_Mode();
-    struct stat info;
-    if (::stat(target.c_str(), &info) == 0) {
-        // An existing file is replaced only when it could be written in place.
-        if (!S_ISREG(info.st_mode) || ::access(target.c_str(), W_OK) != 0) throw OPEN_ERROR(Point(182, instance));
-        mode = info.st_mode & 07777;
-    }
-    fs::path directory = target.parent_path();
-    if (directory.empty()) directory = ".";
-    std::string temporary = (directory / ".orvel-save-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) throw OPEN_ERROR(Point(182, instance));
-
-    FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
+// Writes Lines, each ended by a line feed, over the file Target by the one safe writer.
+void Replace_File(const std::string& target, const std::vector<std::string>& lines, const std::string& instance) {
+    std::string text;
+    for (const std::string& line : lines) text.append(line).push_back('\n');
+    try {
+        Safe_File::Replace(target, text);
+    } catch (const Safe_File::Open_Error&) {
         throw OPEN_ERROR(Point(182, instance));
-    }
-    bool written = ::fchmod(fd, mode) == 0;
-    for (const std::string& line : lines) {
-        if (!written) break;
-        written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
-    }
-    written = written && std::fflush(file) == 0 && ::fsync(fd) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
-        ::unlink(temporary.c_str());
+    } catch (const Safe_File::Write_Error&) {
         throw DISK_ERROR(Point(184, instance));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw OPEN_ERROR(Point(182, instance));
     }
 }
 
@@ -133,7 +87,8 @@ void Write_File(const std::string& completed_name, const std::vector<std::string
     const std::string extension = Extension_Of(completed_name);
     std::string name = completed_name;
     for (;;) {
-        if (name.empty() || name.size() > static_cast<size_t>(Line_Capacity)) throw OPEN_ERROR(Point(182, writer_instance));
+        if (name.empty()) throw OPEN_ERROR(Point(182, writer_instance));
+        if (name.size() > static_cast<size_t>(Line_Capacity)) throw Safe_File::Name_Too_Long(name);
         if (!Exists(name)) break;
         const Existing_File_Choice choice = ask(name);
         if (choice.action == Existing_File_Choice::Action::Cancel) return;

@@ -2,8 +2,10 @@
 // keyboard mappings (".kbm"). A line whose first character is "!" is a comment wherever it
 // stands (a line that begins with a blank is a data line). The first data lines are the header,
 // one attribute each, empty lines included; after them every data line that is not empty (nor
-// white space alone) is one item. Lines end with LF or CR LF and are read in pieces of at most 256 characters, each piece
-// counting as a line of its own (a piece that continues a long line is never a comment).
+// white space alone) is one item. Lines end with LF or CR LF and are read in pieces of at most
+// 256 characters, each piece counting as a line of its own (a piece that continues a long line is
+// never a comment). A line beyond Line_Reader::Max_Line_Length ends every pass with
+// Line_Reader::Line_Too_Long, which names the file.
 //
 // A format is a struct that names its Header record, the number of header lines, the parser of a
 // header line (Set_Attribute) and the Instance text that its error messages name. Errors of a
@@ -48,7 +50,8 @@ private:
     std::optional<std::string_view> content_;
 };
 
-// The data lines of a text file or of a text in memory. DEVICE_ERROR when reading fails.
+// The data lines of a text file or of a text in memory. DEVICE_ERROR when reading fails,
+// Line_Too_Long for a line beyond the bound.
 class Line_Source {
 public:
     // Opens the named file, or reads the text of an origin in memory; Is_Open tells whether that
@@ -152,12 +155,13 @@ using Existing_File_Hook = std::function<Existing_File_Choice(const std::string&
 
 // The writer: line 1 is the comment character, a blank and the file's simple name (its full
 // name when Path_In_File is set); then the Body lines. An existing file is first offered to Ask;
-// the file is written whole to a temporary file beside it and then renamed over it, so a failed
-// write leaves an old file as it was. A name of more than 256 characters is refused (it would
-// name another file if it were cut). Writer_Instance
-// names the instance in the messages: OPEN_ERROR (point 182) when the file cannot be opened,
-// created or replaced (a write-protected file included), DISK_ERROR (point 184) when writing fails.
-// Another name from Ask is completed with the extension of Completed_Name.
+// the file is then written by Safe_File::Replace (whole to a temporary file beside it, flushed,
+// renamed over it: a failed write leaves an old file as it was; links and permissions are kept).
+// Writer_Instance names the instance in the messages: OPEN_ERROR (point 182) when the file cannot
+// be opened, created or replaced (a write-protected file included), DISK_ERROR (point 184) when
+// writing fails; Safe_File::Name_Too_Long for a name of more than 256 characters (it would name
+// another file if it were cut) or one too long for the system. Another name from Ask is completed
+// with the extension of Completed_Name.
 void Write_File(const std::string& completed_name, const std::vector<std::string>& body, bool path_in_file,
                 const Existing_File_Hook& ask, const std::string& writer_instance);
 

@@ -92,13 +92,16 @@ inline int32_t Reference_Offset(const Key_Map& map) { return int32_t{Reference_K
 // Entries (Index); OVERFLOW for Index >= Size, CONSTRAINT_ERROR for a negative Index.
 int32_t Get_Entry(const Key_Map& map, int32_t index);
 
-// The degree the key plays; DOMAIN_NOT_BOUND for an unmapped position.
+// The degree the key plays; DOMAIN_NOT_BOUND for an unmapped position; CONSTRAINT_ERROR when the
+// degree leaves 32 bits (a map that Read accepts may have entries and a formal octave so large
+// that the degrees of the far keys overflow).
 int32_t Degree_Of_Key(const Key_Map& map, Key key);
 // The degree of every key 0 .. 127: Unmapped outside First_Key .. Last_Key and for unmapped
-// positions. The scale size plays no part.
+// positions. The scale size plays no part. CONSTRAINT_ERROR as for Degree_Of_Key.
 std::array<int32_t, 128> Key_Degrees(const Key_Map& map, int32_t scale_size);
 // The degree of every key First_Table_Key, First_Table_Key + 1, ... into Table, without the
 // First_Key .. Last_Key bound; Unmapped for unmapped positions. The scale size plays no part.
+// CONSTRAINT_ERROR as for Degree_Of_Key.
 void Degrees_For_Range(const Key_Map& map, int32_t scale_size, int32_t first_table_key, std::span<int32_t> table);
 // True when Size = 0 or the key's position is mapped; First_Key and Last_Key play no part.
 bool Is_Key_Mapped(const Key_Map& map, Key key);
@@ -112,7 +115,8 @@ bool Is_Not_Multichannel_Name(Text_View name);
 // Reads the ".kbm" file Name (completed with "kbm") into Map; on any failure Map is unchanged.
 // OPEN_ERROR for an empty name or a file that cannot be opened; DISK_ERROR for a device error;
 // INVALID_FILE_DATA for a missing or bad header value or a bad entry; OVERFLOW when the file's
-// size exceeds the capacity of Map.
+// size exceeds the capacity of Map; Line_Reader::Line_Too_Long (naming the file) for a line beyond
+// the bound of every line reader.
 void Read(Key_Map& map, Text_View name);
 // The map size in the header of the file named exactly Name; the errors of the header pass.
 int32_t Read_Size(Text_View name);

@@ -146,13 +146,16 @@ std::string Image(const Pitch& p, bool unit, int aft);
 // One pitch from a scale-file pitch line: the text from the first "!" on is a comment; a "."
 // before any "/" makes a size in cents; "|...>" a vector of prime exponents; else an exact ratio;
 // a text that the ratio reader refuses is read once more as a real ratio. LEXICAL_ERROR when no
-// form accepts the text; COMPUTE_ERROR of a size that no real can hold passes.
+// form accepts the text, and "pitches:486" for a real ratio that is not positive and finite
+// ("|-2147483648 1>", "0/2.5"): such a pitch could not be written back. COMPUTE_ERROR of a size
+// that no real can hold passes.
 Pitch Value(Text_View text);
 // As Value without the comment cut, but a number with a point is an exact linear ratio (up to 7
 // significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".
 Pitch Value_Exact_Decimal(Text_View text);
 // The exponents of the primes 2, 3, 5 ... separated by blanks, "," "[" or "]". LEXICAL_ERROR
-// "pitches:494" for no token, "pitches:515" for a token that is no number.
+// "pitches:494" for no token, "pitches:515" for a token that is no number (a ratio with a zero
+// denominator included); COMPUTE_ERROR of a size that no real can hold passes.
 Pitch Value_Monzo(Text_View text);
 // One real, or two reals joined by "/", as a real pitch (never exact, never snapped).
 // LEXICAL_ERROR "pitches:522" (empty), "pitches:527" ("/" first or last), "pitches:534" (a value

@@ -60,9 +60,16 @@ std::string Image(const Pitch& p, bool unit, int aft) {
     }
 }
 
-Pitch Value(Text_View text) {
-    const int bang = Index_Char('!', text);
-    const Text_View s = bang == 0 ? text : text.Slice(text.First(), bang - 1);
+namespace {
+
+// A pitch that a scale file can hold: a real ratio must be positive and finite, or its image in
+// cents would be stars that no reader takes back.
+Pitch Writable(const Pitch& p) {
+    if (!p.Is_Rational() && !(p.Ratio() > 0.0 && std::isfinite(p.Ratio()))) Lexical_Error(486);
+    return p;
+}
+
+Pitch Value_Of_Line(Text_View s) {
     try {
         const int d = Index_Char('.', s);
         const int l = Index_Char('/', s);
@@ -74,6 +81,13 @@ Pitch Value(Text_View text) {
     } catch (const ARGUMENT_ERROR&) {
         return Value_Float_Ratio(s);
     }
+}
+
+}  // namespace
+
+Pitch Value(Text_View text) {
+    const int bang = Index_Char('!', text);
+    return Writable(Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1)));
 }
 
 Pitch Value_Monzo(Text_View text) {
@@ -107,6 +121,9 @@ Pitch Value_Monzo(Text_View text) {
     } catch (const LEXICAL_ERROR&) {
         Lexical_Error(515);
     } catch (const CONSTRAINT_ERROR&) {
+        Lexical_Error(515);
+    } catch (const ARGUMENT_ERROR&) {
+        // A ratio token with a zero denominator is no number either.
         Lexical_Error(515);
     }
 }

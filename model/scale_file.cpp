@@ -16,7 +16,6 @@ using Persist_Exceptions::OPEN_ERROR;
 namespace {
 
 constexpr const char* Extension = "orv";
-constexpr int Description_Capacity = 200;
 
 std::string Here(int number) { return Raise_Point("scale_bounded", number); }
 

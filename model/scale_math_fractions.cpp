@@ -246,12 +246,14 @@ Stern_Brocot_Pair Stern_Brocot_Children(Rational r) {
         return {1, Rational_Of_Terms(two, Checked::Sub(e.whole, 1)), {}};
     }
     if (e.terms.size() >= 50) throw CONSTRAINT_ERROR();
+    Stern_Brocot_Pair pair{0, {}, {}};
+    // The first child's last term grows by one: at the largest term that child is out of range.
+    if (e.terms.back() == INT32_MAX) return pair;
     std::vector<int32_t> longer = e.terms;
     ++longer.back();
     std::vector<int32_t> split = e.terms;
     --split.back();
     split.push_back(2);
-    Stern_Brocot_Pair pair{0, {}, {}};
     try {
         pair.First = Rational_Of_Terms(longer, e.whole);
         pair.Count = 1;

@@ -138,7 +138,8 @@ void Initialize_Sagittal();
 // The start state of the Sagittal JI symbol table: empty, no system loaded.
 void Initialize_Sagittal_Ji();
 // The lines of a symbol file of the home directory, each cut into pieces of at most 160
-// characters (LF or CR LF line ends); nothing when the file cannot be opened.
+// characters (LF or CR LF line ends); nothing when the file cannot be opened, and nothing with a
+// red line naming the file when a line is beyond the bound of every line reader.
 std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name);
 // The tokens of a line, separated by runs of blanks and tabs.
 std::vector<std::string> Tokens_Of(const std::string& Line);

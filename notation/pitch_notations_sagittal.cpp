@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
@@ -424,20 +424,22 @@ int Sag_Last(Notation_Code Code) { return Definition_Of(Code).Last; }
 namespace Detail {
 
 std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name) {
-    std::ifstream In(Scale_Home::Home_File(Name), std::ios::binary);
+    const std::string File = Scale_Home::Home_File(Name);
+    std::ifstream In(File, std::ios::binary);
     if (!In) return std::nullopt;
-    const std::string All((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     std::vector<std::string> Lines;
-    for (size_t At = 0; At < All.size();) {
-        size_t End = All.find('\n', At);
-        if (End == std::string::npos) End = All.size();
-        std::string_view Line(All.data() + At, End - At);
-        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-        do {
-            Lines.emplace_back(Line.substr(0, Line_Piece));
-            Line.remove_prefix(std::min(Line.size(), Line_Piece));
-        } while (!Line.empty());
-        At = End + 1;
+    try {
+        for (std::string Read; Line_Reader::Get_Line(In, Read, File);) {
+            std::string_view Line(Read);
+            do {
+                Lines.emplace_back(Line.substr(0, Line_Piece));
+                Line.remove_prefix(std::min(Line.size(), Line_Piece));
+            } while (!Line.empty());
+        }
+    } catch (const Line_Reader::Line_Too_Long&) {
+        // Not a symbol file: it is not used, as a missing one.
+        Console_Hooks::Put_Red_Line(Line_Reader::Too_Long_Text(File) + "; the file is not used");
+        return std::nullopt;
     }
     return Lines;
 }

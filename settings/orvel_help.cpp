@@ -164,7 +164,7 @@ std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
 void Html_Help_Read_Demand::Rewind() {
     file_.clear();
     file_.seekg(0);
-    pieces_.Reset();
+    pieces_.Reset(file_name_);
     line_count_ = 0;
 }
 
@@ -178,6 +178,7 @@ void Html_Help_Read_Demand::Open_Index() {
     line_count_ = 0;
     file_.open(file_name_, std::ios::in | std::ios::binary);
     if (!file_.is_open()) return;
+    pieces_.Reset(file_name_);
     std::optional<size_t> announced;
     while (!announced) {
         std::optional<std::string> line = Read_Raw_Line();

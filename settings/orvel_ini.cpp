@@ -1,6 +1,5 @@
 #include "settings/orvel_ini.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,9 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "foundation/line_reader.hpp"
+#include "foundation/safe_file.hpp"
 #include "foundation/shell_sort.hpp"
 #include "settings/scale_home.hpp"
 
@@ -111,63 +110,20 @@ std::string Integer_Image(int value) { return (value >= 0 ? " " : "") + std::to_
 
 std::string Reason(int error) { return std::strerror(error); }
 
-[[noreturn]] void Fail_Save(const std::string& path, int error) {
-    throw Save_Error("Cannot save the settings to " + path + ": " + Reason(error));
+[[noreturn]] void Fail_Save(const std::string& path, const std::string& reason) {
+    throw Save_Error("Cannot save the settings to " + path + ": " + reason);
 }
 
-// The file that a save replaces: the target of a symbolic link, so that the link stays.
-std::string Replaced_File(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        std::filesystem::path target = std::filesystem::canonical(path, ec);
-        if (!ec) return target.string();
-    }
-    return path;
-}
-
-bool Write_All(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes text to a temporary file beside path and renames it to path. On failure the
-// temporary file is removed, the old file stays as it was and Save_Error is raised.
+// Writes text over path by the one safe writer; Save_Error names the file and the reason.
 void Replace_File(const std::string& path, const std::string& text) {
-    const std::string target = Replaced_File(path);
-    std::string temporary = target + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) Fail_Save(path, errno);
-    // The new file keeps the old one's permissions; a new one gets those the umask allows.
-    struct stat old_status {};
-    mode_t mode;
-    if (stat(target.c_str(), &old_status) == 0) {
-        mode = old_status.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool written = Write_All(fd, text) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        unlink(temporary.c_str());
-        Fail_Save(path, error);
+    try {
+        Safe_File::Replace(path, text);
+    } catch (const Safe_File::Open_Error& e) {
+        Fail_Save(path, e.Message());
+    } catch (const Safe_File::Name_Too_Long& e) {
+        Fail_Save(path, e.Message());
+    } catch (const Safe_File::Write_Error& e) {
+        Fail_Save(path, e.Message());
     }
 }
 
@@ -186,34 +142,37 @@ void Load() {
         }
         return;
     }
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length;
-    while ((length = getline(&buffer, &capacity, file)) >= 0) {
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
-            line.remove_suffix(1);
+    std::string read;
+    try {
+        while (Line_Reader::Get_Line(file, read, table.loaded_file)) {
+            std::string_view line(read);
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+            if (line.empty() || line.front() == ';' || line.front() == '[') continue;
+            table.entries.emplace_back(line);
         }
-        if (line.empty() || line.front() == ';' || line.front() == '[') continue;
-        table.entries.emplace_back(line);
-    }
-    if (std::ferror(file)) {
+    } catch (const DEVICE_ERROR&) {
         table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
                                       Reason(errno) + "); only the settings before the failure are used");
+    } catch (const Line_Reader::Line_Too_Long&) {
+        table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
+                                      "; only the settings before it are used");
     }
-    std::free(buffer);
     std::fclose(file);
 }
 
 void Save() {
     std::vector<std::string>& entries = The_Table().entries;
-    if (entries.empty()) return;
+    const std::string path = Scale_Home::User_File_For_Writing(File_Name);
+    // An empty table leaves an existing file as it is (it may hold only comments); where there is
+    // no file yet, the file is made with its header lines, so that the program's end always
+    // leaves a settings file behind.
+    if (entries.empty() && ::access(path.c_str(), F_OK) == 0) return;
     // Texts compare as unsigned bytes, a prefix first.
     Shell_Sort(entries);
     std::string text;
     for (const char* line : Header_Lines) text.append(line).push_back('\n');
     for (const std::string& entry : entries) text.append(entry).push_back('\n');
-    Replace_File(Scale_Home::User_File_For_Writing(File_Name), text);
+    Replace_File(path, text);
 }
 
 const std::vector<std::string>& Load_Warnings() { return The_Table().load_warnings; }

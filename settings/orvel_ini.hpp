@@ -9,7 +9,8 @@
 //
 // The file: plain text, one entry a line. On reading, empty lines and lines beginning with ";"
 // or "[" are skipped, trailing blanks are removed and leading blanks kept; every line is kept
-// whole, whatever its length, and there is no limit on the number of entries. On writing, six
+// whole, and there is no limit on the number of entries. A line beyond the bound of every line
+// reader (Line_Reader::Max_Line_Length) ends the reading with a warning. On writing, six
 // fixed header lines come first, then the entries in ascending byte order.
 #pragma once
 
@@ -33,13 +34,15 @@ inline constexpr std::string_view File_Name = "orvel.ini";
 // Empties the table and reads the settings file from the home directory or its writable
 // fallback (Scale_Home::User_File_For_Reading); never from the current directory. A missing file
 // leaves the table empty without a message; a file that exists but cannot be read gives a
-// warning (Load_Warnings) and keeps the entries read before the failure. Start-up runs it once,
-// after Scale_Home::Initialize and before Scale_Parameters::Initialize.
+// warning (Load_Warnings) and keeps the entries read before the failure (or before an over-long
+// line). Start-up runs it once, after Scale_Home::Initialize and before
+// Scale_Parameters::Initialize.
 void Load();
 // Writes the table, sorted, to the settings file (Scale_Home::User_File_For_Writing): a
 // temporary file in the same directory is written completely and then renamed over the old
-// one, so a failed save never destroys the old file. An empty table writes nothing. Failures
-// raise Save_Error.
+// one, so a failed save never destroys the old file (Safe_File::Replace). An empty table leaves
+// an existing file unchanged and, where there is no file yet, writes one with the header lines
+// alone. Failures raise Save_Error, whose message names the file and the system's reason.
 void Save();
 // The warnings of the last Load, one line each (empty when the file was read or is missing).
 const std::vector<std::string>& Load_Warnings();

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Builds the tree with a sanitizer and runs the tests there; any finding fails the test that met it.
-#   tools/sanitize.sh --thread   ThreadSanitizer, in build-tsan/ (the MIDI layer, the sound state
-#                                and the threads that share them)
-# Further arguments go to ctest (for example -R 'Midi|Sound'). Not run by ./test.sh.
+# Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer (leaks included) in
+# build-sanitize/ and runs every test there; any finding fails the test that met it.
+#   tools/sanitize.sh            ASan + UBSan
+#   tools/sanitize.sh --thread   ThreadSanitizer instead, in build-tsan/ (the MIDI layer, the sound
+#                                state and the threads that share them)
+# Further arguments go to ctest (for example -R test_model, or -R 'Midi|Sound' with --thread).
+# Not run by ./test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-if [ "${1:-}" != "--thread" ]; then
-  echo "usage: tools/sanitize.sh --thread [ctest arguments]" >&2
-  exit 2
+mode=address
+if [ "${1:-}" = "--thread" ]; then
+  mode=thread
+  shift
 fi
-shift
-BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-tsan}"
-FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
-export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+
+if [ "$mode" = thread ]; then
+  BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-tsan}"
+  FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
+  export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+else
+  BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-sanitize}"
+  FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
 
 source "$ROOT/tools/setup.sh"
 orvel_install_deps
@@ -22,5 +33,10 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$FLAGS" > /dev/null
 cmake --build "$BUILD" -j "$JOBS"
 cd "$BUILD"
-ctest --output-on-failure -j "$JOBS" --timeout 1800 "$@"
-echo "sanitize (thread): every test ran clean"
+run=(ctest --output-on-failure -j "$JOBS" --timeout 1800 "$@")
+# The GUI's tests need a display; Xvfb gives one where there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+  run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
+fi
+"${run[@]}"
+echo "sanitize ($mode): every test ran clean"

@@ -4,7 +4,7 @@
 #include <regex>
 #include <string>
 
-#include "desktop/scale_compare.hpp"
+#include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_math.hpp"

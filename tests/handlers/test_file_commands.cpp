@@ -311,3 +311,61 @@ TEST_F(FileCommands, FileCopiesTheOutputIntoAFile) {
     EXPECT_EQ(Run("file \"nodir/x.txt\""), Lines{"Error creating nodir/x.txt"});
     EXPECT_FALSE(Scale_Win_Interface::Output_File_Open());
 }
+
+TEST_F(FileCommands, AFileWithoutLineEndsIsRefusedWithOneLineNamingIt) {
+    // Devices that never end a line, under the names of a scale file and a list file.
+    std::filesystem::create_symlink("/dev/zero", work.File("zero.orv"));
+    std::filesystem::create_symlink("/dev/zero", work.File("zeros.lst"));
+    Current("3/2 2/1");
+    const std::string before = Show(Scale_Desktop::Current_Scale());
+    EXPECT_EQ(Run("load zero"), Lines{"Line longer than 1048576 characters in file zero.orv"});
+    EXPECT_EQ(Run("load/all @zeros"), Lines{"Line longer than 1048576 characters in file zeros.lst"});
+    EXPECT_EQ(Show(Scale_Desktop::Current_Scale()), before);
+    // Among other files, the file is reported and the others load.
+    Scale_File("good.orv", "Good", "2/1");
+    work.Write("some.lst", "zero\ngood\n");
+    EXPECT_EQ(Run("load/all @some"), Lines{"Error loading @some"});
+    EXPECT_EQ(Red(), Lines{"Line longer than 1048576 characters in file zero.orv"});
+    EXPECT_EQ(Scale_Desktop::Description_Of(0), "Good");
+}
+
+TEST_F(FileCommands, TheExportsKeepLinksAndPermissionsAsScaleFilesDo) {
+    Current("3/2 2/1");
+    std::filesystem::create_directory(work.Path() / "real");
+    for (const char* name : {"f.csv", "f.txt", "f.orv"}) {
+        const std::string target = work.Write(std::string("real/") + name, "old\n");
+        std::filesystem::permissions(target, std::filesystem::perms(0640));
+        std::filesystem::create_symlink(std::string("real/") + name, work.File(name));
+    }
+    Run("save/csv f");
+    capture.Answer("r");
+    Run("save/cents/keep_text f.txt");
+    capture.Answer("r");
+    Run("save/keep_text f");
+    for (const char* name : {"f.csv", "f.txt", "f.orv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::is_symlink(work.File(name)));
+        EXPECT_NE(work.Read(std::string("real/") + name), "old\n");
+        EXPECT_EQ(std::filesystem::status(work.File(name)).permissions(), std::filesystem::perms(0640));
+    }
+}
+
+TEST_F(FileCommands, ANameTooLongIsSaidToBeSo) {
+    Current("3/2 2/1");
+    const std::string name(300, 'n');
+    for (const std::string& line : {"save/keep_text " + name, "save/csv " + name, "save/cents/keep_text " + name,
+                                    "save/pitch " + name})
+        EXPECT_EQ(Run(Lines{line}), Lines{"File name too long"}) << line.substr(0, 20);
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+}
+
+TEST_F(FileCommands, AFailedWriteOfTheCopyIsOneLineWithTheFileAndTheReason) {
+    // The device that is always full: the first line written fails, and the copy ends there.
+    Run("file \"/dev/full\"");
+    EXPECT_TRUE(Scale_Win_Interface::Output_File_Open());
+    EXPECT_EQ(Run(Lines{"equaltemp 2", "show/line scale"}), Lines{"Error writing file /dev/full: No space left on device"});
+    EXPECT_FALSE(Scale_Win_Interface::Output_File_Open());
+    // The next commands and CLOSE run as usual.
+    EXPECT_TRUE(Run(Lines{"show/line scale", "close"}).empty());
+    EXPECT_NE(Output().find("600.0000"), std::string::npos);
+}

@@ -94,14 +94,47 @@ TEST_F(CommandFileTest, ACancelledCommandStopsEveryFileEvenWhenErrorsAreIgnored)
     EXPECT_EQ(Keyboard_Input::Depth(), 0);
 }
 
-TEST_F(CommandFileTest, ABreakNoticedAfterALineIsReadEndsOnlyThatFile) {
+TEST_F(CommandFileTest, AStopNoticedAfterALineIsReadEndsEveryOpenFile) {
     Write("outer.cmd", "@inner\necho o2\n");
     Write("inner.cmd", "echo break\necho i2\necho i3\n");
     Execute("@outer");
-    // The check after reading "echo i2" raises: inner ends silently, outer goes on.
-    EXPECT_EQ(echoed, (Strings{"break", "o2"}));
+    // The check after reading "echo i2" raises: inner ends, and outer with it, with "Cancelled".
+    EXPECT_EQ(echoed, (Strings{"break"}));
+    EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
+    EXPECT_EQ(capture.Status(), "Cancelled");
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+    EXPECT_EQ(Scale_Win_Interface::Command_Indent(), 0);
+
+    // A file that runs a short file five times stops at the first stop.
+    echoed.clear();
+    Write("five.cmd", "@leaf\n@leaf\n@leaf\n@leaf\n@leaf\necho after\n");
+    Write("leaf.cmd", "echo break\necho leaf\n");
+    Execute("@five");
+    EXPECT_EQ(echoed, (Strings{"break"}));
+
+    // Ten calls per level, nine levels deep: without the stop reaching every level this would run
+    // the innermost file a billion times.
+    for (int level = 1; level < 9; ++level) {
+        std::string text;
+        for (int call = 0; call < 10; ++call) text += "@l" + std::to_string(level + 1) + "\n";
+        Write("l" + std::to_string(level) + ".cmd", text);
+    }
+    Write("l9.cmd", "echo break\necho deep\n");
+    echoed.clear();
+    depths.clear();
+    Execute("@l1");
+    EXPECT_EQ(echoed, (Strings{"break"}));
+    EXPECT_EQ(depths, (std::vector<int>{9}));
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+
+    // The prompt is back: the next line runs as usual, and errors are still ignored where asked.
+    echoed.clear();
+    Execute("echo next");
+    EXPECT_EQ(echoed, (Strings{"next"}));
     EXPECT_FALSE(Scale_Callbacks::Command_Cancelled);
-    EXPECT_EQ(capture.Status(), "");
+    Scale_Callbacks::Stop_On_Error = false;
+    Execute("@five");
+    EXPECT_EQ(echoed, (Strings{"next", "break"}));
 }
 
 TEST_F(CommandFileTest, AFileThatRunsItselfStopsAtTheTenthLevelWithItsOwnMessage) {
@@ -236,4 +269,23 @@ TEST_F(CommandFileTest, TheStackKeepsAtMostTenFilesAndClosesThemInOrder) {
     EXPECT_EQ(Keyboard_Input::Depth(), 0);
     EXPECT_THROW(Keyboard_Input::Open(work_.File("none.cmd")), Keyboard_Input::Open_Error);
     EXPECT_EQ(Keyboard_Input::Depth(), 0);
+}
+
+TEST_F(CommandFileTest, ACommandFileWithoutLineEndsEndsWithOneLineNamingIt) {
+    std::filesystem::create_symlink("/dev/zero", work_.File("zero.cmd"));
+    Write("outer.cmd", "echo before\n@zero\necho after\n");
+    Execute("@outer");
+    EXPECT_EQ(echoed, (Strings{"before"}));
+    EXPECT_EQ(capture.Status(), "Error reading command file zero.cmd: line 1 is longer than 1048576 characters");
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+
+    // The start-up file too: the start ends with the message, and the prompt comes back.
+    std::filesystem::create_symlink("/dev/zero", home_.File("startup.cmd"));
+    Scale_Callbacks::Run_Startup_File();
+    EXPECT_EQ(capture.Status(), "Error reading command file " + home_.File("startup.cmd") +
+                                    ": line 1 is longer than 1048576 characters");
+    EXPECT_EQ(Keyboard_Input::Depth(), 0);
+    echoed.clear();
+    Execute("echo next");
+    EXPECT_EQ(echoed, (Strings{"next"}));
 }

@@ -2,6 +2,7 @@
 // interpreter, the status line on standard error, and the end at EXIT or at the end of input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "interpreter/scale_callbacks_startup.hpp"
@@ -40,4 +41,17 @@ TEST(DispatchConsole, EndsAtTheEndOfInput) {
     Console_Process::Result r = Run_Console("set onerror stop\nfrobnicate");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.errors, "Type any command below here\nUnknown command\n");
+}
+
+TEST(DispatchConsole, ExitWritesTheSettingsFileEvenWhenThereWasNone) {
+    const Temporary_Directory home;
+    const Console_Process::Result r = Console_Process::Run({}, "exit\n", home.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string settings = home.Read("orvel.ini");
+    EXPECT_EQ(settings.rfind("; This file is automatically maintained by Orvel\n", 0), 0u) << settings;
+    EXPECT_NE(settings.find("[Configuration]\n"), std::string::npos);
+    // The end of the input is no EXIT: nothing is written there.
+    const Temporary_Directory other;
+    Console_Process::Run({}, "", other.Path().string());
+    EXPECT_FALSE(std::filesystem::exists(other.Path() / "orvel.ini"));
 }

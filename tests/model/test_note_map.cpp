@@ -315,3 +315,17 @@ TEST(NoteMapFile, NamesCompletedWithTheExtension) {
         }
     }
 }
+
+// A map that the reader accepts may still give degrees beyond 32 bits: its queries say so with
+// the error their header lists.
+TEST(NoteMapFile, DegreesBeyondThirtyTwoBitsAreAConstraintError) {
+    Key_Map map(128);
+    Read(map, Fixture("bad/huge_degrees.kbm"));
+    EXPECT_EQ(Size(map), 2);
+    EXPECT_EQ(Degree_Of_Key(map, 60), 0);
+    EXPECT_EQ(Degree_Of_Key(map, 61), 2147483647);
+    EXPECT_THROW(Degree_Of_Key(map, 63), CONSTRAINT_ERROR);
+    EXPECT_THROW(Key_Degrees(map, 2), CONSTRAINT_ERROR);
+    std::array<int32_t, 4> table{};
+    EXPECT_THROW(Degrees_For_Range(map, 2, 62, table), CONSTRAINT_ERROR);
+}

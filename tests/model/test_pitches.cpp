@@ -320,8 +320,14 @@ TEST(PitchText, ValueErrors) {
         {"|1 x>", "scale_math:333"},
         {"abc", "scale_math:333"},
         {"/2", "pitches:527"},
+        // Real ratios that are not positive and finite have no image to be saved with.
+        {"|-2147483648 1>", "pitches:486"},
+        {"|-2000>", "pitches:486"},
+        {"0/2.5", "pitches:486"},
     };
     for (const Case& c : cases) EXPECT_ORVEL_ERROR(Value(c.text), LEXICAL_ERROR, c.message);
+    // The smallest positive reals are still pitches that can be written.
+    EXPECT_EQ(Image(Value("|-1000>"), false, 5).find('*'), std::string::npos);
     // A cents size or a vector too large for a real reaches the caller as it is.
     EXPECT_THROW(Value("1e10 cents.0"), COMPUTE_ERROR);
     EXPECT_THROW(Value("|2000>"), COMPUTE_ERROR);
@@ -331,6 +337,9 @@ TEST(PitchText, TheOtherReaders) {
     EXPECT_ORVEL_ERROR(Value_Monzo(""), LEXICAL_ERROR, Point(494));
     EXPECT_ORVEL_ERROR(Value_Monzo(" , "), LEXICAL_ERROR, Point(494));
     EXPECT_ORVEL_ERROR(Value_Monzo("1 x"), LEXICAL_ERROR, Point(515));
+    // The errors of its tokens are its own: a ratio with a zero denominator, a size beyond reals.
+    EXPECT_ORVEL_ERROR(Value_Monzo("1 1/0"), LEXICAL_ERROR, Point(515));
+    EXPECT_THROW(Value_Monzo("2000"), COMPUTE_ERROR);
     EXPECT_TRUE(Is(Value_Monzo("0 1"), Exact(3)));
 
     EXPECT_TRUE(Is(Value_Float_Ratio("2/2"), Real(1.0)));

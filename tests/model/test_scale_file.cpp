@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/safe_file.hpp"
 #include "model/scale_file.hpp"
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
@@ -177,9 +178,10 @@ TEST(ScaleFile, SaveErrors) {
     const Scale s = Make({Q(2)});
     EXPECT_ORVEL_ERROR(Save(s, "", "x"), OPEN_ERROR, "scale_bounded:380 instantiated at scale_bounded:394");
     EXPECT_ORVEL_ERROR(Save(s, dir.File("missing/dir/x"), "x"), OPEN_ERROR, Save_Point_182);
-    // A name that would have to be cut is refused rather than cut into another name.
+    // A name that would have to be cut is refused rather than cut into another name, and the
+    // refusal says that the name is too long.
     const std::string long_name = dir.File(std::string(300 - dir.Path().string().size(), 'n'));
-    EXPECT_ORVEL_ERROR(Save(s, long_name, "x"), OPEN_ERROR, Save_Point_182);
+    EXPECT_ORVEL_ERROR(Save(s, long_name, "x"), Safe_File::Name_Too_Long, long_name + ".orv");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 0);
     EXPECT_ORVEL_ERROR(Save_Asking(s, "", "x", {}, "scale_callbacks:3619"), OPEN_ERROR,
                        "scale_bounded:380 instantiated at scale_callbacks:3619");
@@ -250,6 +252,9 @@ TEST(ScaleFile, ReaderRefusals) {
     EXPECT_ORVEL_ERROR(Load(Fixture("count_comment.orv"), s, desc), INVALID_FILE_DATA, Template_Point(129));
     EXPECT_ORVEL_ERROR(Load(Fixture("blank_first.orv"), s, desc), INVALID_FILE_DATA, Template_Point(129));
     EXPECT_ORVEL_ERROR(Load(Fixture("negative.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    // Pitches that could not be written back: a vector that makes a real zero, a real ratio zero.
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/smallest_exponent.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/real_zero.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
     EXPECT_ORVEL_ERROR(Load(Fixture("nowhere"), s, desc), OPEN_ERROR, Template_Point(119));
     EXPECT_ORVEL_ERROR(Load("", s, desc), OPEN_ERROR, "scale_bounded:359");
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "foundation/line_reader.hpp"
 #include "support/settings_fixture.hpp"
 
 using namespace settings_test;
@@ -284,6 +285,13 @@ TEST_F(Ini_Test, SavingAnEmptyTableLeavesTheFileAlone) {
     EXPECT_EQ(Read_File(home_.File("orvel.ini")), "; only comments\n[Configuration]\n");
 }
 
+TEST_F(Ini_Test, SavingAnEmptyTableWithNoFileYetWritesTheHeaderLines) {
+    ASSERT_EQ(Orvel_Ini::Count(), 0);
+    ASSERT_FALSE(fs::exists(home_.File("orvel.ini")));
+    Orvel_Ini::Save();
+    EXPECT_EQ(Read_File(home_.File("orvel.ini")), Header);
+}
+
 TEST_F(Ini_Test, SaveReplacesTheFileAndKeepsItsPermissions) {
     Start_With("Old 1\n");
     ASSERT_EQ(chmod(home_.File("orvel.ini").c_str(), 0640), 0);
@@ -345,4 +353,18 @@ TEST_F(Ini_Test, AMissingFileGivesAnEmptyTableWithoutWarnings) {
     EXPECT_EQ(Orvel_Ini::Count(), 0);
     EXPECT_TRUE(Orvel_Ini::Load_Warnings().empty());
     EXPECT_EQ(Orvel_Ini::Get_Integer("Anything", 3), 3);
+}
+
+TEST_F(Ini_Test, ASettingsFileWithoutLineEndsGivesAWarningAndTheDefaults) {
+    fs::create_symlink("/dev/zero", home_.File("orvel.ini"));
+    Start();
+    EXPECT_EQ(Orvel_Ini::Count(), 0);
+    ASSERT_EQ(Orvel_Ini::Load_Warnings().size(), 1u);
+    EXPECT_EQ(Orvel_Ini::Load_Warnings()[0], "Line longer than 1048576 characters in file " + home_.File("orvel.ini") +
+                                                 "; only the settings before it are used");
+    // The lines before the long one are kept.
+    fs::remove(home_.File("orvel.ini"));
+    Start_With("Key_A one\n" + std::string(Line_Reader::Max_Line_Length + 1, 'x') + "\nKey_B two\n");
+    EXPECT_EQ(Orvel_Ini::Count(), 1);
+    EXPECT_EQ(Orvel_Ini::Get_String("Key_A", ""), "one");
 }

@@ -1,19 +1,23 @@
 // Runs build/orvel-console as a separate process: its arguments, its standard input, its
 // working directory and its home directory (ORVEL_HOME, or none); gives its exit status, standard
 // output and standard error. Run_Program does the same for any program, such as the outside
-// readers that check the files Orvel writes.
+// readers that check the files Orvel writes; Run_Stopping presses the console's stop key
+// (SIGINT) once given lines have appeared, to end the endless lists of a script.
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include "orvel_build_paths.h"
 
@@ -34,15 +38,22 @@ inline std::string Read_All(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Program: the path of the program. Home: the value of ORVEL_HOME, or none to run without it.
-// Directory: the working directory, or none for the test's own.
-inline Result Run_Program(std::string program, const std::vector<std::string>& arguments, const std::string& input,
-                          const std::optional<std::string>& home,
-                          const std::optional<std::string>& directory = std::nullopt) {
+// A started program with its scratch directory (the input, output and error files).
+struct Started {
+    pid_t pid = 0;
+    std::filesystem::path scratch;
+};
+
+// Starts Program with standard input from a file holding Input and standard output and error to
+// files of the scratch directory. Home: the value of ORVEL_HOME, or none to run without it.
+// Directory: the working directory, or none for the test's own. A pid of 0 when it fails.
+inline Started Start_Program(std::string program, const std::vector<std::string>& arguments, const std::string& input,
+                             const std::optional<std::string>& home, const std::optional<std::string>& directory) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "orvel-console-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return {};
-    const fs::path scratch = pattern;
+    Started started{0, pattern};
+    const fs::path& scratch = started.scratch;
     std::ofstream(scratch / "in.txt", std::ios::binary) << input;
 
     posix_spawn_file_actions_t files;
@@ -65,24 +76,65 @@ inline Result Run_Program(std::string program, const std::vector<std::string>& a
     for (std::string& a : argument_texts) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    if (posix_spawn(&started.pid, program.c_str(), &files, nullptr, argv.data(), env.data()) != 0) started.pid = 0;
+    posix_spawn_file_actions_destroy(&files);
+    return started;
+}
+
+// Waits for the started program to end; gives its exit status (-1 when it did not exit by
+// itself) and what it wrote, and removes the scratch directory.
+inline Result Finish_Program(const Started& started) {
     Result result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), env.data()) == 0) {
+    if (started.pid != 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(started.pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&files);
-    result.output = Read_All(scratch / "out.txt");
-    result.errors = Read_All(scratch / "err.txt");
+    result.output = Read_All(started.scratch / "out.txt");
+    result.errors = Read_All(started.scratch / "err.txt");
     std::error_code ec;
-    fs::remove_all(scratch, ec);
+    std::filesystem::remove_all(started.scratch, ec);
     return result;
+}
+
+// Program: the path of the program. Home: the value of ORVEL_HOME, or none to run without it.
+// Directory: the working directory, or none for the test's own.
+inline Result Run_Program(std::string program, const std::vector<std::string>& arguments, const std::string& input,
+                          const std::optional<std::string>& home,
+                          const std::optional<std::string>& directory = std::nullopt) {
+    const Started started = Start_Program(std::move(program), arguments, input, home, directory);
+    if (started.scratch.empty()) return {};
+    return Finish_Program(started);
 }
 
 inline Result Run(const std::vector<std::string>& arguments, const std::string& input,
                   const std::optional<std::string>& home, const std::optional<std::string>& directory = std::nullopt) {
     return Run_Program(ORVEL_BINARY_DIR "/orvel-console", arguments, input, home, directory);
+}
+
+// Runs orvel-console as Run does and presses its stop key: for each of Marks in turn, once its
+// standard output holds the mark (after the place where the previous mark was found), SIGINT is
+// sent. A mark not seen within Patience ends the program (SIGKILL, status -1).
+inline Result Run_Stopping(const std::vector<std::string>& arguments, const std::string& input,
+                           const std::optional<std::string>& home, const std::vector<std::string>& marks,
+                           std::chrono::milliseconds patience = std::chrono::seconds(30)) {
+    const Started started = Start_Program(ORVEL_BINARY_DIR "/orvel-console", arguments, input, home, std::nullopt);
+    if (started.pid == 0) return Finish_Program(started);
+    size_t from = 0;
+    for (const std::string& mark : marks) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        size_t found;
+        while ((found = Read_All(started.scratch / "out.txt").find(mark, from)) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(started.pid, SIGKILL);
+                return Finish_Program(started);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        from = found + mark.size();
+        kill(started.pid, SIGINT);
+    }
+    return Finish_Program(started);
 }
 
 }  // namespace Console_Process

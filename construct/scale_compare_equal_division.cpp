@@ -1,4 +1,4 @@
-#include "desktop/scale_compare_equal_division.hpp"
+#include "construct/scale_compare.hpp"
 
 #include <cmath>
 #include <vector>

@@ -1,0 +1,39 @@
+// The one reader of text lines from outside: scale files, keyboard mappings, list files, command
+// files, the settings file and the data files all take their lines through it, so that every one
+// of them stops at the same bound. A line ends with LF or CR LF (the line end is removed); the
+// last line needs none.
+//
+// A line longer than Max_Line_Length characters raises Line_Too_Long, whose message is the report
+// that names the file (Too_Long_Text): no real file has such lines, but a device without line ends (such as /dev/zero) or a
+// damaged file would otherwise grow memory without limit. While it reads, the reader checks for a
+// stop: a full check (Control_C::Check_Break) after every block of a long line and the cheap check
+// (Control_C::Check_Break_Sometimes) after every line, so a stop also ends a long read.
+// DEVICE_ERROR when the system reports a failed read.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "foundation/errors.hpp"
+
+namespace Line_Reader {
+
+// The most characters of one line (1 MiB).
+inline constexpr std::size_t Max_Line_Length = std::size_t{1} << 20;
+
+// A line longer than Max_Line_Length; the message is Too_Long_Text of the file's name. The reader
+// stands inside that line: the caller gives up the file.
+ORVEL_ERROR(Line_Too_Long, "LINE_READER.LINE_TOO_LONG");
+
+// The one-line report of Line_Too_Long: "Line longer than 1048576 characters in file " and the name.
+std::string Too_Long_Text(std::string_view file_name);
+
+// Reads the next line into Line (replacing its text); false at the end of the input, when nothing
+// was left to read. File_Name names the file in the error.
+bool Get_Line(std::istream& stream, std::string& line, std::string_view file_name);
+bool Get_Line(std::FILE* file, std::string& line, std::string_view file_name);
+
+}  // namespace Line_Reader

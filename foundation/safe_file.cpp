@@ -1,0 +1,136 @@
+#include "foundation/safe_file.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace Safe_File {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail_Open(int error) {
+    if (error == ENAMETOOLONG) throw Name_Too_Long(std::strerror(error));
+    throw Open_Error(std::strerror(error));
+}
+
+// Closes a descriptor when it is left.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    void Close() {
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+bool Write_All(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+mode_t New_File_Mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Removes the temporary files of our naming in Directory that no save holds any more: a regular
+// file of ours that can be locked is one whose writer ended without renaming it.
+void Remove_Stale_Temporaries(const std::string& directory) {
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return;
+    const uid_t me = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view simple(entry->d_name);
+        if (simple.size() != Temporary_Prefix.size() + 6 || simple.substr(0, Temporary_Prefix.size()) != Temporary_Prefix)
+            continue;
+        const std::string path = directory + "/" + std::string(simple);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == me &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+std::string Replaced_File(const std::string& name) {
+    struct stat link;
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::path(name), ec);
+    if (ec) Fail_Open(ec.value());
+    return target.string();
+}
+
+void Replace(const std::string& name, std::string_view text) {
+    if (name.empty()) Fail_Open(ENOENT);
+    const fs::path target(Replaced_File(name));
+    mode_t mode = New_File_Mode();
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) Fail_Open(EINVAL);
+        if (::access(target.c_str(), W_OK) != 0) Fail_Open(errno);
+        mode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        Fail_Open(errno);
+    }
+    std::string directory = target.parent_path().string();
+    if (directory.empty()) directory = ".";
+    Remove_Stale_Temporaries(directory);
+
+    std::string temporary = directory + "/" + std::string(Temporary_Prefix) + "XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.Get() < 0) Fail_Open(errno);
+    // The lock tells a later save that this file is being written; it is held until the rename.
+    ::flock(fd.Get(), LOCK_EX);
+    if (::fchmod(fd.Get(), mode) != 0 || !Write_All(fd.Get(), text) || ::fsync(fd.Get()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw Write_Error(std::strerror(error));
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail_Open(error);
+    }
+    fd.Close();
+    // The rename itself reaches the disk with the directory.
+    const int directory_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_fd >= 0) {
+        ::fsync(directory_fd);
+        ::close(directory_fd);
+    }
+}
+
+}  // namespace Safe_File

@@ -1,0 +1,49 @@
+// Fuzz target for the number readers: every line of the input is read as an integer (the lenient
+// reader in bases 10 and 16, and the integer literal), as a rational (plain and mixed), and as a
+// real (in bases 10 and 12, the decimal reader and the ratio reader). Each gives a value or fails
+// with an error that its header lists.
+// Fuzz seeds: tests/data/scales tests/data/scales/bad tests/data/mappings
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/int_utilities.hpp"
+#include "foundation/long_float_utilities.hpp"
+#include "foundation/rational_math_lib.hpp"
+#include "foundation/text.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "model/integer_literal.hpp"
+#include "model/scale_math.hpp"
+
+namespace {
+
+using Fuzz_Support::Check;
+using Fuzz_Support::Try;
+
+void Read(std::string_view line) {
+    const Text_View text(line);
+    for (int base : {10, 16}) Try([&] { (void)Int_Utilities::Value(text, base); }, {"INT_UTILITIES.LEXICAL_ERROR"});
+    Try([&] { (void)Integer_Literal::Value(text); }, {"CONSTRAINT_ERROR"});
+    for (bool mixed : {false, true}) {
+        Try(
+            [&] {
+                const Rational_Math_Lib::Rational r = Rational_Math_Lib::Value(text, mixed);
+                Check(r.Denominator > 0, "a rational read has a positive denominator");
+            },
+            {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
+    }
+    for (int base : {10, 12})
+        Try([&] { (void)Long_Float_Utilities::Value_In_Base(text, base); },
+            {"LONG_FLOAT_UTILITIES.LEXICAL_ERROR", "CONSTRAINT_ERROR"});
+    Try([&] { Check(std::isfinite(Scale_Math::Float_Value(text)), "a real read is finite"); },
+        {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+    Try([&] { (void)Scale_Math::Ratio_Value(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR"});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_Support::For_Each_Line(data, size, Read);
+    return 0;
+}

@@ -1,0 +1,65 @@
+// Fuzz target for the parameter-file readers: the input is read as a data file through every
+// reading routine of Parameter_Input (data lines, lines with a default, integers, skipped
+// lines) and loaded as an interval-name dictionary. Each must end or fail with an error that its
+// header lists; a data line is never longer than a piece.
+// Fuzz seeds: data/intnam.par data/sag_et.par data/sag_12r.par
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "foundation/parameter_input.hpp"
+#include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "model/intervals.hpp"
+
+namespace {
+
+using Fuzz_Support::Check;
+using Fuzz_Support::Expect_Listed;
+
+void Read_Data_Lines(const std::string& name) {
+    Parameter_Input::File_Type file;
+    Parameter_Input::Open_File(file, name);
+    try {
+        while (std::optional<std::string> line = Parameter_Input::Get_Data_Line(file))
+            Check(line->size() <= static_cast<size_t>(Parameter_Input::Line_Capacity), "a data line fits a piece");
+    } catch (const Orvel_Error& e) {
+        Expect_Listed(e, {"DEVICE_ERROR", "LINE_READER.LINE_TOO_LONG"});
+    }
+    Parameter_Input::Close_File(file);
+}
+
+void Read_Mixed(const std::string& name) {
+    Parameter_Input::File_Type file;
+    Parameter_Input::Open_File(file, name);
+    for (int i = 0; i < 64; ++i) {
+        const int value = Parameter_Input::Read_Integer(file, -1);
+        Check(value == -1 || value > 0, "an integer read is positive or the default");
+        const std::string line = Parameter_Input::Read_Line(file, "\x01");
+        if (line == "\x01") break;
+        try {
+            Parameter_Input::Skip_Lines(file, 1);
+        } catch (const Orvel_Error& e) {
+            Expect_Listed(e, {"USE_ERROR", "DEVICE_ERROR", "LINE_READER.LINE_TOO_LONG"});
+            break;
+        }
+    }
+    Parameter_Input::Close_File(file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string name = Fuzz_Input_File::Write(data, size);
+    if (name.empty()) return 0;
+    Read_Data_Lines(name);
+    Read_Mixed(name);
+    try {
+        Intervals::Load(name);
+        Check(Intervals::Count() >= 0 && Intervals::Count() <= Intervals::Max_Entries, "the dictionary fits");
+    } catch (const Orvel_Error& e) {
+        Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.INVALID_FILE_DATA",
+                          "PERSIST_EXCEPTIONS.DISK_ERROR", "LINE_READER.LINE_TOO_LONG"});
+    }
+    return 0;
+}

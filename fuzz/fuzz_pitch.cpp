@@ -1,0 +1,43 @@
+// Fuzz target for the pitch readers: every line of the input is read by each of them (the
+// scale-file pitch line, the exact-decimal form, the prime-exponent vector, the real ratio). Each
+// gives a pitch or fails with an error that its header lists; a pitch read from a scale-file
+// line has an image that the reader takes back (it can be saved), the same pitch when exact.
+// Fuzz seeds: tests/data/scales tests/data/scales/bad
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/text.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "model/pitches.hpp"
+
+namespace {
+
+using Fuzz_Support::Check;
+
+void Read(std::string_view line) {
+    const Text_View text(line);
+    std::optional<Pitches::Pitch> read;
+    Fuzz_Support::Try([&] { read = Pitches::Value(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
+    if (read) {
+        // Its image must read back (an error here escapes as a finding).
+        const std::string image = Pitches::Image(*read, false, 5);
+        Check(image.find('*') == std::string::npos, "a pitch read can be written");
+        const Pitches::Pitch back = Pitches::Value(Text_View(image));
+        // A real image may read back as an exact pitch (0 cents is unison); an exact one is exact.
+        if (read->Is_Rational()) Check(back.Is_Rational() && back.Exact() == read->Exact(), "an exact image reads back the same");
+    }
+    Fuzz_Support::Try([&] { (void)Pitches::Value_Exact_Decimal(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+    Fuzz_Support::Try([&] { (void)Pitches::Value_Monzo(text); },
+                      {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
+    Fuzz_Support::Try([&] { (void)Pitches::Value_Float_Ratio(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_Support::For_Each_Line(data, size, Read);
+    return 0;
+}
