@@ -13,7 +13,6 @@
 #include "settings/scale_home.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/main_window.hpp"
-#include "gui/not_entry.hpp"
 #include "gui/stock_items.hpp"
 
 namespace Globals {
@@ -269,27 +268,5 @@ std::string Trim_Leading_Blanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
-
-// ---- Refresh after commands ----
-
-void Refresh_Open_Dialogs(bool full) {
-    (void)full;  // the windows that tell the two apart come with their subsystems
-    Frequency_Changed = false;
-    Scale_Changed = false;
-    if (Notation_Changed) {
-        if (Main_Window_Pkg::Main_Window != nullptr && Main_Window_Pkg::Main_Window->Notation_Combo != nullptr)
-            Not_Entry_Pkg::Show_Current(*Main_Window_Pkg::Main_Window->Notation_Combo);
-        Notation_Changed = false;
-    }
-}
-
-void Apply_Mapping_Change() { Mapping_Changed = false; }
-
-void Apply_Channel_And_Directory_Change() {
-    Directory_Changed = false;
-    Channels_Changed = false;
-}
-
-void Refresh_Sound_Dialogs() {}
 
 }  // namespace Globals

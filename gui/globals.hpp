@@ -16,9 +16,12 @@
 #include <pangomm/fontdescription.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "foundation/errors.hpp"
 #include "interpreter/globals.hpp"
 
 namespace Globals {
@@ -109,10 +112,31 @@ Gtk::Label* New_Label(std::string_view text);
 std::string Trim_Leading_Blanks(std::string_view text);
 
 // ---- Refresh after commands ----
+//
+// The windows' update routines are registered by name ("Circle_Dialog_Pkg.Callbacks.Update") when
+// a window is built; the refresh calls them in the fixed order of refresh_routines.def, whatever
+// the order of registration, and skips a name nobody registered. Each routine returns at once
+// when its window is not open. An exception of a routine propagates to the caller of the refresh;
+// the flags whose clearing was not reached stay set, and the next refresh handles them.
 
-// After a command: updates every open window whose change flag is set, then clears the flags.
-// Full is true on the command road. Today the main window's notation combo shows the current
-// system after a notation change; the windows of the later subsystems join here.
+// An update routine; the two Booleans are the arguments that the table gives the routine (most
+// take none and ignore them).
+using Update_Routine = std::function<void(bool, bool)>;
+// Registers (or replaces) the routine of that name; an empty routine removes it. A name that is
+// not in the table raises Unknown_Update_Routine.
+ORVEL_ERROR(Unknown_Update_Routine, "GLOBALS.UNKNOWN_UPDATE_ROUTINE");
+void Register_Update_Routine(std::string_view name, Update_Routine routine);
+// Removes every registered routine (the program's own steps stay).
+void Clear_Update_Routines();
+// Whether the MIDI relay runs (the relay installs its answer; without one: false). While it runs a
+// mapping change rebuilds the relay's key tables before the mapping window is refreshed.
+void Set_Relay_Running_Query(std::function<bool()> query);
+// The names of the table's routines, in their order (for tests and for the windows' own checks).
+std::vector<std::string> Update_Routine_Names();
+
+// After a command: the frequency, the scale-or-notation, the scale and the notation steps, each
+// clearing its flag. Full is true on the command road (Callback_Support::Execute_Command and its
+// siblings), false from the Base Frequency window and the relay's MIDI-triggered commands.
 void Refresh_Open_Dialogs(bool full);
 // After a command that changed the keyboard mapping.
 void Apply_Mapping_Change();

@@ -178,6 +178,8 @@ protected:
         Scale_User_Command::Cancel_Prompt();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
         Main_Window_Pkg::Destroy();
+        Globals::Clear_Update_Routines();
+        Globals::Set_Relay_Running_Query({});
         Message_Box::Set_Answerer({});
         File_Chooser::Install({});
         Main_Loop::Reset();
