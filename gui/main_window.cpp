@@ -230,7 +230,7 @@ void Save_Settings_And_Quit() {
         window->get_size(width, height);
         Orvel_Ini::Set_Boolean("Main_Detach_Menu", Detach_Menus);
         Orvel_Ini::Set_Boolean("Font_From_Text", Globals::Font_From_Text);
-        Orvel_Ini::Set_String("Main_Font_Name", Globals::Current_Font_Name());
+        Orvel_Ini::Set_String("Main_Font_Name", Globals::Main_Font_Name());
         Orvel_Ini::Set_Integer_Pair("Main_Window_Size", width, height);
         Orvel_Ini::Set_Boolean("Toolbutton_All", All_Toolbuttons);
         Orvel_Ini::Set_Integer("Main_Buttonbar", Toolbar_Shown ? Toolbar_Style + 1 : 0);
