@@ -166,6 +166,18 @@ void Initialize(Main_Window_Record& window) {
     Connect_Entry_Handlers();
     Callbacks::Make_Drop_Target(window, false);
     Callbacks::Make_Drop_Target(*window.Output_View, false);
+    Gtk::TextView& view = *window.Output_View;
+    view.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::BUTTON2_MOTION_MASK);
+    view.signal_key_press_event().connect(Guarded([](GdkEventKey* event) { return Callbacks::On_Output_Key_Press(event); }, false),
+                                          false);
+    view.signal_button_press_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Output_Button_Press(event); }, false), false);
+    view.signal_motion_notify_event().connect(
+        Guarded([](GdkEventMotion* event) { return Callbacks::On_Output_Motion(event); }, false), false);
+    view.signal_button_release_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Output_Button_Release(event); }, false), false);
+    view.signal_popup_menu().connect(Guarded([] { return Callbacks::On_Output_Popup_Menu(); }, true), false);
+    Callbacks::Read_Motion_Factor();
     Callbacks::Make_Drop_Target(*window.Command_Entry, true);
 }
 
@@ -174,6 +186,7 @@ void Destroy() {
     Remove_Tearoff_Items();
     Parts::Forget_Menus();
     Commands_Window_Pkg::Destroy_Record();
+    Callbacks::Forget_Output_Edit_File();
     delete Main_Window;
     Main_Window = nullptr;
     Entry_Handlers() = Entry_Handler_Ids{};

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -47,13 +48,6 @@ void Ask_File_And_Run(std::string_view kind, bool save, std::string_view before)
     const std::optional<std::string> name = Ask_File(kind, save);
     if (!name) return;
     if (const auto quoted = Quoted_File_Name(*name)) Execute_Command(std::string(before) + *quoted);
-}
-
-void On_Save_Window_Text() {
-    const Glib::RefPtr<Gtk::TextBuffer> buffer = Main_Window->Output_Buffer;
-    const std::string title = Orvel_Intl::Translate("Lines:") + Int_Utilities::Image(buffer->get_line_count()) +
-                              Orvel_Intl::Translate(" Characters:") + Int_Utilities::Image(buffer->get_char_count());
-    if (const auto name = Ask_File("txt", true, title)) Callback_Support::Save_Text_Buffer(buffer, *name);
 }
 
 void On_Import_Zip() {
@@ -137,6 +131,14 @@ std::string First_Word(std::string_view text) {
 }
 
 }  // namespace
+
+void On_Save_Window_Text() {
+    const Glib::RefPtr<Gtk::TextBuffer> buffer = Main_Window->Output_Buffer;
+    const std::string title = Orvel_Intl::Translate("Lines:") + Int_Utilities::Image(buffer->get_line_count()) +
+                              Orvel_Intl::Translate(" Characters:") + Int_Utilities::Image(buffer->get_char_count());
+    if (const auto name = Ask_File("txt", true, title); name && !name->empty())
+        Callback_Support::Save_Text_Buffer(buffer, File_Name_Utilities::Add_Default_Extension(*name, "txt"));
+}
 
 void Open_With_Chooser(std::string_view kind) {
     if (const auto name = Ask_File(kind, false)) Callback_Support::Open_File(*name);

@@ -15,6 +15,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
+#include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -51,14 +52,7 @@ std::unique_ptr<Gtk::Menu>& Entry_Menu() {
     return menu;
 }
 
-struct Entry_Menu_Row {
-    char code;  // '-' for a separator
-    const char* label;      // a stock identifier when stock_item
-    bool stock_item;
-    const char* image;      // "stock:" and an identifier, a picture of "xpm" or "theme:" and a name
-    const char* shown_keys;
-    const char* tooltip;
-};
+using Entry_Menu_Row = Parts::Popup_Row;
 
 constexpr Entry_Menu_Row Entry_Menu_Rows[] = {
     {'P', "gtk-go-back", true, "", "", "Get previous command from circular history"},
@@ -80,19 +74,6 @@ constexpr Entry_Menu_Row Entry_Menu_Rows[] = {
     {'H', "gtk-help", true, "", "F1", ""},
 };
 
-Gtk::Image* Row_Image(const Entry_Menu_Row& row) {
-    const std::string_view image = row.image;
-    if (row.stock_item) return Globals::Stock_Image(row.label, Gtk::ICON_SIZE_MENU);
-    if (image.empty()) return nullptr;
-    if (image.substr(0, 6) == "stock:") return Globals::Stock_Image(image.substr(6), Gtk::ICON_SIZE_MENU);
-    if (image.substr(0, 6) == "theme:") {
-        auto* picture = Gtk::manage(new Gtk::Image());
-        picture->set_from_icon_name(std::string(image.substr(6)), Gtk::ICON_SIZE_MENU);
-        return picture;
-    }
-    return Globals::Image_From_File(image, "xpm");
-}
-
 bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
     switch (code) {
         case 'P':
@@ -106,6 +87,49 @@ bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
 }
 
 }  // namespace
+
+}  // namespace Main_Window_Pkg::Callbacks
+
+namespace Main_Window_Pkg::Parts {
+
+Gtk::Image* Popup_Row_Image(const Popup_Row& row) {
+    const std::string_view image = row.image;
+    if (row.stock_item) return Globals::Stock_Image(row.label, Gtk::ICON_SIZE_MENU);
+    if (image.empty()) return nullptr;
+    if (image.substr(0, 6) == "stock:") return Globals::Stock_Image(image.substr(6), Gtk::ICON_SIZE_MENU);
+    if (image.substr(0, 6) == "theme:") {
+        auto* picture = Gtk::manage(new Gtk::Image());
+        picture->set_from_icon_name(std::string(image.substr(6)), Gtk::ICON_SIZE_MENU);
+        return picture;
+    }
+    return Globals::Image_From_File(image, "xpm");
+}
+
+void Show_Accelerator(Gtk::MenuItem& item, const char* keys) {
+    if (keys == nullptr || *keys == '\0') return;
+    guint key = 0;
+    GdkModifierType modifiers{};
+    gtk_accelerator_parse(keys, &key, &modifiers);
+    Gtk::Widget* child = item.get_child();
+    if (auto* text = dynamic_cast<Gtk::AccelLabel*>(child)) {
+        text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
+        return;
+    }
+    if (auto* box = dynamic_cast<Gtk::Box*>(child))
+        for (Gtk::Widget* part : box->get_children())
+            if (auto* text = dynamic_cast<Gtk::AccelLabel*>(part)) text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
+}
+
+Gtk::MenuItem* New_Popup_Item(const Popup_Row& row) {
+    const std::string label = row.stock_item ? Globals::Stock_Label(row.label) : Orvel_Intl::Translate(row.label);
+    Gtk::MenuItem* item = New_Menu_Item(label, Popup_Row_Image(row));
+    Show_Accelerator(*item, row.shown_keys);
+    return item;
+}
+
+}  // namespace Main_Window_Pkg::Parts
+
+namespace Main_Window_Pkg::Callbacks {
 
 // ---- The command entry ----
 
@@ -246,16 +270,7 @@ void Popup_Entry_Menu() {
             menu->append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
             continue;
         }
-        const std::string label = row.stock_item ? Globals::Stock_Label(row.label) : Orvel_Intl::Translate(row.label);
-        Gtk::MenuItem* item = New_Menu_Item(label, Row_Image(row));
-        if (*row.shown_keys != '\0') {
-            guint key = 0;
-            GdkModifierType modifiers{};
-            gtk_accelerator_parse(row.shown_keys, &key, &modifiers);
-            for (Gtk::Widget* child : static_cast<Gtk::Box*>(item->get_child())->get_children())
-                if (auto* text = dynamic_cast<Gtk::AccelLabel*>(child))
-                    text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
-        }
+        Gtk::MenuItem* item = Parts::New_Popup_Item(row);
         const std::string_view tooltip = row.tooltip;
         if (tooltip == "=undo")
             Orvel_Tooltips::Set_Tooltip(*item, Undo_Tooltip());

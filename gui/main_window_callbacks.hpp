@@ -68,6 +68,52 @@ void Set_Font_Size(int size);
 void Step_Font_Size(int step);
 void Normal_Font_Size();
 
+// ---- The output view ----
+
+// Pixels of scrolling per pixel of pointer movement while the middle button drags the text
+// (Main_Window_Motion, default 2.5; read by Read_Motion_Factor at start-up).
+inline double Motion_Factor = 2.5;
+void Read_Motion_Factor();
+// Keys in the view, before its own handling: Break stops (not consumed); Alt+n pops up File >
+// New; Page Up, Page Down, Home and End with Control and every key with Alt go to
+// Handle_Navigation_Key (consumed); a printable key without Control while the text is not being
+// edited writes "Type any command below here" and focuses the command entry, the key itself
+// consumed; other keys are the view's.
+bool On_Output_Key_Press(const GdkEventKey* event);
+// The middle button drags the text: its press starts the drag (the pointer becomes a double
+// arrow), each motion scrolls by the pointer's vertical step times Motion_Factor (25 with Shift or
+// Control), up to either end and never past it, its release restores the text pointer. The
+// right button's press is consumed and its release opens the context menu.
+bool On_Output_Button_Press(const GdkEventButton* event);
+bool On_Output_Motion(const GdkEventMotion* event);
+bool On_Output_Button_Release(const GdkEventButton* event);
+bool On_Output_Popup_Menu();
+// One step of the middle-button drag to the pointer's vertical position Y (root coordinates).
+void Drag_Output_To(double y, bool fast);
+// What the context menu's items depend on.
+struct Output_Menu_State {
+    bool scrollable = false;     // the text is longer than the view
+    bool not_empty = false;      // the buffer holds a character
+    bool selected = false;       // a non-empty selection
+    bool paste_allowed = false;  // text on the clipboard while the output is being edited
+    std::string clipboard_text;
+};
+Output_Menu_State Current_Output_Menu_State();
+// The output view's context menu, built anew each time; its items dispatch on a one-character
+// code ("H" top, "E" end, "S" select all, "a" clear, "c" copy, "V" paste, "d" edit with @edit,
+// "t" save, "f" close the output file, "M" text editing, "w" word wrap, "1" and "v" to the
+// calculators, "s" open the selected file, "i" search the selection, "-" "+" "0" font sizes, "F"
+// the options' font page, "l" and "I" the scale on a line, "6" maximize, "5" unmaximize).
+void Popup_Output_Menu();
+void On_Output_Menu_Item(char code);
+// The private temporary file that "Edit with @edit" writes (empty before its first use), and its
+// removal when the main window goes.
+std::string Output_Edit_File();
+void Forget_Output_Edit_File();
+// File > Save window text: the chooser titled with the buffer's lines and characters; ".txt" is
+// added to a name without an extension.
+void On_Save_Window_Text();
+
 // ---- Dropped files and text ----
 
 // Makes the widget a drop target for "STRING", "text/plain" and "text/uri-list" (copy or move),

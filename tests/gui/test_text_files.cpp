@@ -207,8 +207,8 @@ TEST_F(File_Items, SaveWindowTextWritesTheOutputViewUnderATitleThatCountsIt) {
     const Glib::RefPtr<Gtk::TextBuffer> buffer = Window().Output_Buffer;
     EXPECT_EQ(choosers[0].title, "Lines: " + std::to_string(buffer->get_line_count()) +
                                      " Characters: " + std::to_string(buffer->get_char_count()));
-    // The chooser adds ".txt" to a name without an extension; this one's seam does not.
-    EXPECT_EQ(work.Read("listing"), buffer->get_text().raw() + (buffer->get_text().raw().back() == '\n' ? "" : "\n"));
+    // ".txt" is added to a name without an extension.
+    EXPECT_EQ(work.Read("listing.txt"), buffer->get_text().raw() + (buffer->get_text().raw().back() == '\n' ? "" : "\n"));
 }
 
 TEST_F(File_Items, ImportWithoutScalesZipAsksForAnArchiveAndACancelLeavesTheFolderSetting) {
