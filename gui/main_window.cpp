@@ -178,6 +178,11 @@ void Initialize(Main_Window_Record& window) {
         Guarded([](GdkEventButton* event) { return Callbacks::On_Output_Button_Release(event); }, false), false);
     view.signal_popup_menu().connect(Guarded([] { return Callbacks::On_Output_Popup_Menu(); }, true), false);
     Callbacks::Read_Motion_Factor();
+    window.Toolbar->add_events(Gdk::BUTTON_RELEASE_MASK);
+    window.Toolbar->signal_button_release_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Toolbar_Button_Release(event); }, false), false);
+    window.signal_window_state_event().connect(
+        Guarded([](GdkEventWindowState* event) { return Callbacks::On_Window_State_Event(event); }, false), false);
     Callbacks::Make_Drop_Target(*window.Command_Entry, true);
 }
 

@@ -114,6 +114,26 @@ void Forget_Output_Edit_File();
 // added to a name without an extension.
 void On_Save_Window_Text();
 
+// ---- The toolbar's menu and the window state ----
+
+// The right button's release on the toolbar opens its context menu; never consumed.
+bool On_Toolbar_Button_Release(const GdkEventButton* event);
+// The toolbar's context menu, built anew each time: "A" all toolbuttons, "N" the notation combo,
+// "F" the search entry, "i" the style of the active radio item (icons, text, both), "O" the
+// options window at its first page.
+void Popup_Toolbar_Menu();
+void On_Toolbar_Menu_Item(char code);
+// The options window's seam while it is open: asked with Query true whether it is open (then it
+// shows the change itself: its check button for "A" and "N", its style selector for "i"), called
+// with Query false and the new value to make the change. Empty while no options window exists.
+inline std::function<bool(char code, int value, bool query)> Options_Toolbar_Setter;
+// The main window's state changes: with Iconify_Dialogs, iconifying the main window iconifies
+// every other visible top-level window and showing it again restores them; other state changes
+// (maximized, full screen) do nothing. Never consumed.
+bool On_Window_State_Event(const GdkEventWindowState* event);
+// How a window is iconified (true) or restored; empty: the toolkit's (tests record it).
+inline std::function<void(Gtk::Window&, bool)> Iconify_Window;
+
 // ---- Dropped files and text ----
 
 // Makes the widget a drop target for "STRING", "text/plain" and "text/uri-list" (copy or move),
