@@ -9,17 +9,7 @@
 
 namespace {
 
-class Gui_Helpers : public Gui_Session {
-protected:
-    std::vector<Window_Registry::Arguments>& Fake_Window(const std::string& name) {
-        std::vector<Window_Registry::Arguments>& opened = fakes_[name];
-        Window_Registry::Register(name, [&opened](const Window_Registry::Arguments& arguments) { opened.push_back(arguments); });
-        return opened;
-    }
-
-private:
-    std::map<std::string, std::vector<Window_Registry::Arguments>> fakes_;
-};
+using Gui_Helpers = Gui_Session;
 
 TEST_F(Gui_Helpers, InitColoursDerivesTheErrorBackgroundFromTheStatusBackground) {
     // 60000 of 65535 is 233.4630... of 255.

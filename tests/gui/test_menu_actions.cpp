@@ -16,15 +16,6 @@ protected:
         item->activate();
         Gui_Test::Pump();
     }
-    // Registers a window that records the arguments it is opened with.
-    std::vector<Window_Registry::Arguments>& Fake_Window(const std::string& name) {
-        std::vector<Window_Registry::Arguments>& opened = fakes_[name];
-        Window_Registry::Register(name, [&opened](const Window_Registry::Arguments& arguments) { opened.push_back(arguments); });
-        return opened;
-    }
-
-private:
-    std::map<std::string, std::vector<Window_Registry::Arguments>> fakes_;
 };
 
 TEST_F(Menu_Actions, SaveScaleWithoutANameAsksAndStoresTheEditedDescription) {
