@@ -106,8 +106,9 @@ std::string Selection() {
     return Main_Window->Output_Buffer->get_text(start, end, false).raw();
 }
 
-// The selection in the program's encoding, as file names and command lines take it.
-std::string Selection_For_Interpreter() { return Glib::locale_from_utf8(Selection()); }
+// The selection as file names and command lines take it: the view's UTF-8 is also the file
+// system's text on this platform, so no conversion can fail on a character the locale lacks.
+std::string Selection_For_Interpreter() { return Selection(); }
 
 bool Reads_As_Pitch(const std::string& text) {
     try {
