@@ -187,8 +187,14 @@ void Set_Main_Font(const Pango::FontDescription& font) {
     Gui_State& state = State();
     state.main_font = font;
     const std::string declarations = Css_Font(font);
+    // The Scale windows' text views show the font one point smaller (a rule by name, so that a
+    // Scale window opened later takes it as well).
+    Pango::FontDescription smaller = font;
+    if ((font.get_set_fields() & Pango::FONT_MASK_SIZE) && font.get_size() > PANGO_SCALE)
+        smaller.set_size(font.get_size() - PANGO_SCALE);
     Installed_Provider(state.font_css)
-        ->load_from_data("#main_output, #main_entry, #main_status, #com_history { " + declarations + " }");
+        ->load_from_data("#main_output, #main_entry, #main_status, #com_history { " + declarations + " } #" +
+                         std::string(Scale_Window_Text_Name) + " { " + Css_Font(smaller) + " }");
     Measure_Output_Font();
 }
 

@@ -73,8 +73,11 @@ inline bool Font_From_Text = false;
 
 // ---- Fonts ----
 
+// The widget name of a Scale window's text view, which shows the main font one point smaller.
+inline constexpr std::string_view Scale_Window_Text_Name = "scale_window_text";
 // The main font: applied to the output view, the command entry, the status label and the Command
-// History window's text view; measured again ("Wp" for the line height, "W" for the width).
+// History window's text view, and one point smaller to the text views of the Scale windows (by
+// their widget name); measured again ("Wp" for the line height, "W" for the width).
 void Set_Main_Font(const Pango::FontDescription& font);
 const Pango::FontDescription& Main_Font();
 // The text form of the main font as Pango writes it (stored as Main_Font_Name).

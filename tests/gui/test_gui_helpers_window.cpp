@@ -106,6 +106,24 @@ TEST_F(Gui_Helpers, GraphFontIsTheMainFontWithFontFromTextElseTheSetting) {
     EXPECT_FALSE(Globals::Widget_Font_Name().empty());
 }
 
+TEST_F(Gui_Helpers, TheScaleWindowsTextTakesTheMainFontOnePointSmaller) {
+    Gtk::Window window;
+    Gtk::TextView scale_text;
+    scale_text.set_name(std::string(Globals::Scale_Window_Text_Name));
+    Gtk::TextView other;
+    Gtk::Box box;
+    box.add(scale_text);
+    box.add(other);
+    window.add(box);
+    Globals::Set_Main_Font(Pango::FontDescription("Serif 12"));
+    const Pango::FontDescription font = scale_text.get_style_context()->get_font();
+    EXPECT_EQ(font.get_family(), "Serif");
+    EXPECT_EQ(font.get_size(), 11 * PANGO_SCALE);
+    EXPECT_NE(other.get_style_context()->get_font().get_size(), 11 * PANGO_SCALE) << "only the named view";
+    Globals::Set_Main_Font(Pango::FontDescription("Serif 14"));
+    EXPECT_EQ(scale_text.get_style_context()->get_font().get_size(), 13 * PANGO_SCALE) << "applied again";
+}
+
 TEST_F(Gui_Helpers, ButtonOneOnAnInstrumentLabelOpensTheSoundSettings) {
     std::vector<Window_Registry::Arguments>& sound = Fake_Window("Sound_Dialog_Pkg");
     GdkEventButton press{};
