@@ -61,12 +61,7 @@ Catalogue& Initialized() {
     return c;
 }
 
-void Close(Catalogue& c) {
-    try {
-        if (c.file.Is_Open()) Parameter_Input::Close_File(c.file);
-    } catch (const Orvel_Error&) {
-    }
-}
+void Close(Catalogue& c) { Parameter_Input::Close_If_Open(c.file); }
 
 [[noreturn]] void Invalid(int line) { throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("chords", line)); }
 
