@@ -1,14 +1,12 @@
 // Excel_Out: the records that open and close every workbook, and the two media (a file, memory).
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 #include "foundation/excel_out.hpp"
 #include "foundation/excel_out_private.hpp"
+#include "foundation/safe_file.hpp"
 
 namespace Excel_Out {
 
@@ -133,39 +131,18 @@ int64_t Excel_Out_String::Stream_Index() { return memory_.Stream_Index(); }
 // target, and a medium destroyed uncommitted removes it.
 class Excel_Out_File::File_Medium : public Byte_Stream {
 public:
+    // The temporary file comes from the one replacing writer's steps: a symbolic link is followed,
+    // so that the file it names is replaced and the link stays, and permissions are kept.
     explicit File_Medium(const std::string& name) {
-        namespace fs = std::filesystem;
-        fs::path target(name);
-        std::error_code error;
-        // A symbolic link is followed, so that the file it names is replaced and the link stays.
-        if (fs::is_symlink(target, error)) {
-            target = fs::weakly_canonical(target, error);
-            if (error) throw NAME_ERROR(Raise_Point("excel_out", 1000));
-        }
-        struct stat info {};
-        if (::stat(target.c_str(), &info) == 0) {
-            if (!S_ISREG(info.st_mode) || ::access(target.c_str(), W_OK) != 0)
-                throw USE_ERROR(Raise_Point("excel_out", 1006));
-            mode_ = info.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode_ = 0666 & ~mask;
-        }
-        target_ = target.string();
-        const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        temporary_ = (directory / ".orvel-xls-XXXXXX").string();
-        const int fd = ::mkstemp(temporary_.data());
-        if (fd < 0) {
-            const bool name_fault = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
-            temporary_.clear();
+        if (const int error = Safe_File::Begin(name, replacement_)) {
+            const bool name_fault = error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP;
             if (name_fault) throw NAME_ERROR(Raise_Point("excel_out", 1020));
             throw USE_ERROR(Raise_Point("excel_out", 1021));
         }
-        file_ = ::fdopen(fd, "w+b");
+        file_ = ::fdopen(replacement_.fd, "w+b");
         if (file_ == nullptr) {
-            ::close(fd);
-            Discard();
+            ::close(replacement_.fd);
+            Safe_File::Abandon(replacement_);
             throw USE_ERROR(Raise_Point("excel_out", 1027));
         }
     }
@@ -183,30 +160,27 @@ public:
         Require(index >= 1, 1042);
         if (::fseeko(file_, static_cast<off_t>(index - 1), SEEK_SET) != 0) throw USE_ERROR(Raise_Point("excel_out", 1043));
     }
-    // Flushes and closes the temporary file and renames it over the target.
+    // Flushes the temporary file, renames it over the target and closes it.
     void Commit() {
-        bool ok = std::fflush(file_) == 0 && ::fchmod(::fileno(file_), mode_) == 0 && ::fsync(::fileno(file_)) == 0;
+        bool ok = std::fflush(file_) == 0 && Safe_File::Flush(replacement_) == 0;
+        ok = ok && Safe_File::Rename(replacement_) == 0;
         ok = std::fclose(file_) == 0 && ok;
         file_ = nullptr;
-        if (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        if (!ok) {
             Discard();
             throw USE_ERROR(Raise_Point("excel_out", 1052));
         }
-        temporary_.clear();
     }
 
 private:
     void Discard() noexcept {
+        Safe_File::Abandon(replacement_);
         if (file_ != nullptr) std::fclose(file_);
         file_ = nullptr;
-        if (!temporary_.empty()) ::unlink(temporary_.c_str());
-        temporary_.clear();
     }
 
-    std::string target_;
-    std::string temporary_;
+    Safe_File::Replacement replacement_;
     std::FILE* file_ = nullptr;
-    mode_t mode_ = 0644;
 };
 
 Excel_Out_File::Excel_Out_File() = default;

@@ -1,5 +1,6 @@
-// A file that replaces its target only when it is complete. Open creates a temporary file in the
-// target's directory (mkstemp); writes go there; Commit closes it and renames it over the target,
+// A file that replaces its target only when it is complete, the streaming form of Safe_File (whose
+// steps it takes: the same temporary files, locks and flushes). Open creates a temporary file in
+// the target's directory; writes go there; Commit flushes it and renames it over the target,
 // so a reader never sees a half-written file and a failed or abandoned write leaves the old file
 // as it was. Discard, and the destructor of a file still open, remove the temporary file.
 //
@@ -15,6 +16,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+
+#include "foundation/safe_file.hpp"
 
 namespace Replacement_Files {
 
@@ -41,11 +44,9 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
-    std::string target_;     // as given
-    std::string resolved_;   // the target with a symbolic link followed
-    std::string temporary_;  // the temporary file's name
-    unsigned mode_ = 0;      // the permissions the committed file gets
-    bool failed_ = false;    // a write failed
+    std::string target_;                   // as given
+    Safe_File::Replacement replacement_;  // the temporary file and the file it replaces
+    bool failed_ = false;                  // a write failed
 };
 
 }  // namespace Replacement_Files

@@ -93,44 +93,82 @@ std::string Replaced_File(const std::string& name) {
     return target.string();
 }
 
-void Replace(const std::string& name, std::string_view text) {
-    if (name.empty()) Fail_Open(ENOENT);
-    const fs::path target(Replaced_File(name));
+int Begin(const std::string& name, Replacement& replacement) {
+    if (name.empty()) return ENOENT;
+    std::string target = name;
+    struct stat link;
+    if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        target = fs::weakly_canonical(fs::path(name), ec).string();
+        if (ec) return ec.value();
+    }
     mode_t mode = New_File_Mode();
     struct stat info;
     if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) Fail_Open(EINVAL);
-        if (::access(target.c_str(), W_OK) != 0) Fail_Open(errno);
+        if (S_ISDIR(info.st_mode)) return EISDIR;
+        if (!S_ISREG(info.st_mode)) return EINVAL;
+        if (::access(target.c_str(), W_OK) != 0) return errno;
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        Fail_Open(errno);
+        return errno;
     }
-    std::string directory = target.parent_path().string();
+    std::string directory = fs::path(target).parent_path().string();
     if (directory.empty()) directory = ".";
     Remove_Stale_Temporaries(directory);
 
     std::string temporary = directory + "/" + std::string(Temporary_Prefix) + "XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.Get() < 0) Fail_Open(errno);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
     // The lock tells a later save that this file is being written; it is held until the rename.
-    ::flock(fd.Get(), LOCK_EX);
-    if (::fchmod(fd.Get(), mode) != 0 || !Write_All(fd.Get(), text) || ::fsync(fd.Get()) != 0) {
+    ::flock(fd, LOCK_EX);
+    replacement.fd = fd;
+    replacement.temporary = std::move(temporary);
+    replacement.target = std::move(target);
+    replacement.directory = std::move(directory);
+    replacement.mode = mode;
+    return 0;
+}
+
+int Flush(const Replacement& replacement) {
+    if (::fchmod(replacement.fd, replacement.mode) != 0 || ::fsync(replacement.fd) != 0) return errno;
+    return 0;
+}
+
+int Rename(Replacement& replacement) {
+    if (::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
-        throw Write_Error(std::strerror(error));
+        Abandon(replacement);
+        return error;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail_Open(error);
-    }
-    fd.Close();
+    replacement.temporary.clear();
     // The rename itself reaches the disk with the directory.
-    const int directory_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int directory_fd = ::open(replacement.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory_fd >= 0) {
         ::fsync(directory_fd);
         ::close(directory_fd);
     }
+    return 0;
+}
+
+void Abandon(Replacement& replacement) noexcept {
+    if (!replacement.temporary.empty()) ::unlink(replacement.temporary.c_str());
+    replacement.temporary.clear();
+}
+
+void Replace(const std::string& name, std::string_view text) {
+    Replacement replacement;
+    if (const int error = Begin(name, replacement)) Fail_Open(error);
+    Descriptor fd(replacement.fd);
+    if (!Write_All(fd.Get(), text)) {
+        const int error = errno;
+        Abandon(replacement);
+        throw Write_Error(std::strerror(error));
+    }
+    if (const int error = Flush(replacement)) {
+        Abandon(replacement);
+        throw Write_Error(std::strerror(error));
+    }
+    if (const int error = Rename(replacement)) Fail_Open(error);
 }
 
 }  // namespace Safe_File

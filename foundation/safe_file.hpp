@@ -33,6 +33,29 @@ inline constexpr std::string_view Temporary_Prefix = ".orvel-save-";
 // Replaces the file Name by Text as described above.
 void Replace(const std::string& name, std::string_view text);
 
+// The steps of a replacement, for the writers that stream their file (Replacement_Files, the
+// workbook file) and raise errors of their own: each step answers 0 or the system's error number.
+struct Replacement {
+    int fd = -1;            // the temporary file, open for writing and locked; the caller closes it
+    std::string temporary;  // its name
+    std::string target;     // the file replaced: a symbolic link followed
+    std::string directory;  // the directory of both
+    unsigned mode = 0;      // the permissions the replaced file keeps or the new one gets
+};
+
+// Checks the target (EISDIR for a directory, EINVAL for another file that is not regular, the
+// reason of access() for one that is write-protected), removes the stale temporaries of its
+// directory, and creates and locks the temporary file. Nothing is left behind on a failure.
+int Begin(const std::string& name, Replacement& replacement);
+// Gives the temporary file its permissions and flushes it to the disk; the caller has written
+// everything to the descriptor by then.
+int Flush(const Replacement& replacement);
+// Renames the temporary file over the target and flushes the directory. On a failure the
+// temporary file is removed. The descriptor stays open (closing it releases the lock).
+int Rename(Replacement& replacement);
+// Removes the temporary file; never fails. The descriptor stays open.
+void Abandon(Replacement& replacement) noexcept;
+
 // The file that a save of Name writes: the target of a symbolic link (followed to its end), Name
 // itself otherwise. Open_Error when a link cannot be followed.
 std::string Replaced_File(const std::string& name);

@@ -1,5 +1,6 @@
 // The calculator's units file "calcval.par": the input becomes the file of a temporary home
 // directory, which the module reads; every entry is looked at.
+// Fuzz seeds: data/calcval.par tests/data/calcval
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // Catalogue name patterns as a user types them: the first line of the input is the pattern, the
 // rest a name it is matched against, in each of the three catalogues' forms.
+// Fuzz seeds: fuzz/seeds/catalogue_patterns
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -1,4 +1,5 @@
 // The pitch codes of the ECHO text: the input is the rest of an ECHO line from a "%" on.
+// Fuzz seeds: fuzz/seeds/echo_codes
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // The scale editor's column list "editattr.par": the input becomes the file of a temporary home
 // directory, which the list reader reads.
+// Fuzz seeds: data/editattr.par
 #include <cstddef>
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 // every picture kind). The readers must give a text or a count for anything; an exception that
 // leaves one (other than for a file that cannot be opened, which this one always can) is a
 // fault.
+// Fuzz seeds: tests/data/scales tests/data/mappings tests/data/midi tests/data/help fuzz/seeds/zip
 #include <cstdint>
 #include <string>
 

@@ -2,6 +2,7 @@
 // pattern as a user types it, the rest a text to match. Compiling must answer a pattern or
 // nothing, and matching must answer, for any bytes; "*" followed by a pattern and "*" must match
 // whatever the pattern itself matches.
+// Fuzz seeds: fuzz/seeds/glob_pattern
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,6 @@
 // The pitch calculator: the input is an expression as typed in CALCULATE or a dialog field,
 // evaluated with the scale desktop's operand readers in both syntaxes.
+// Fuzz seeds: fuzz/seeds/pitch_calculator
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // Fuzz target for the sequence text line parser and the list readers beside it: every line of
 // the input is parsed as a sequence line, as a channel list and as an integer list. A failure
 // must be a named error; a record must describe texts that lie inside their buffers.
+// Fuzz seeds: tests/data/sequences tests/data/sequences/bad
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

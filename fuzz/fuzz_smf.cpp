@@ -1,6 +1,7 @@
 // libFuzzer target: the Standard MIDI File readers on any bytes: the file summary (header and
 // track names), then the header and every track through the shared track reader. Seeds:
 // tests/data/midi/ and its bad/ folder.
+// Fuzz seeds: tests/data/midi tests/data/midi/bad
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // libFuzzer target: the reader of "synth.par" on any bytes, then every query and message piece of
 // the models it defined. Seeds: tests/data/synth/ and its bad/ folder, data/synth.par.
+// Fuzz seeds: tests/data/synth tests/data/synth/bad data/synth.par
 #include <cstddef>
 #include <cstdint>
 #include <string>

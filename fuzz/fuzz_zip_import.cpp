@@ -4,6 +4,7 @@
 // IMPORT/ZIP unpacks it, into a fresh directory inside another. The readers may refuse the
 // input with their named errors; any other exception, and any file that appears beside the
 // target directory, is a fault.
+// Fuzz seeds: fuzz/seeds/zip
 #include <stdlib.h>
 
 #include <cstdint>

@@ -36,23 +36,10 @@ else
 fi
 cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
 
-# Seeds of the targets whose source names none.
-declare -A SEEDS=(
-  [fuzz_seq_line]="tests/data/sequences tests/data/sequences/bad"
-  [fuzz_smf]="tests/data/midi tests/data/midi/bad"
-  [fuzz_synth_par]="tests/data/synth tests/data/synth/bad data/synth.par"
-  [fuzz_modenam]="tests/data/modes tests/data/modes/bad"
-  [fuzz_file_kinds]="tests/data/scales tests/data/mappings tests/data/midi tests/data/help"
-)
-
-# The seed corpus of a target: the files that its "Fuzz seeds:" line (or the table) names.
+# The seed corpus of a target: the files that its "Fuzz seeds:" line names.
 seed() {
   local target="$1" corpus="$2" spec entry file
   spec="$(sed -n 's|^// Fuzz seeds: *||p' "$ROOT/fuzz/$target.cpp" | head -n 1)"
-  if [ -z "$spec" ]; then
-    eval "$SEED_TABLE"
-    spec="${SEEDS[$target]:-}"
-  fi
   for entry in $spec; do
     for file in $ROOT/$entry; do
       if [ -d "$file" ]; then
@@ -87,9 +74,6 @@ run_one() {
 }
 export -f run_one seed
 export BUILD ROOT SECONDS_EACH
-# An associative array does not pass to the child shells: hand over its entries as text.
-SEED_TABLE="$(declare -p SEEDS)"
-export SEED_TABLE
 
 status=0
 printf '%s\n' "${targets[@]}" | xargs -P "$JOBS" -I{} bash -c 'run_one {}' || status=1

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/replacement_files.hpp"
 #include "foundation/safe_file.hpp"
 #include "support/temporary_directory.hpp"
 
@@ -115,6 +116,43 @@ TEST_F(SafeFile, TheNextSaveRemovesTheTemporaryFilesOfAKilledOne) {
                                                               ".orvel-save-toolong", "elsewhere", "s.orv"}));
     EXPECT_EQ(Names_In(dir.Path() / "elsewhere"), std::vector<std::string>{".orvel-save-Zz9999"});
     ::close(held);
+}
+
+// The streaming writer takes the same steps: a streamed file appears whole at its commit, holds
+// the lock of a save while it is open, keeps permissions and links, and leaves the old file when
+// discarded; its errors are the persistence errors of its callers.
+TEST_F(SafeFile, TheStreamingWriterSharesTheStepsOfTheSave) {
+    const std::string name = dir.Write("t.mid", "old\n");
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+    dir.Write(".orvel-save-Dead00", "killed\n");
+    {
+        Replacement_Files::Replacement_File file;
+        file.Open(name);
+        file.Write("ne", 2);
+        file.Put('w');
+        EXPECT_EQ(dir.Read("t.mid"), "old\n") << "nothing shows before the commit";
+        // A save beside it meanwhile leaves the open file alone: it holds its lock.
+        Safe_File::Replace(dir.File("other.txt"), "x\n");
+        EXPECT_EQ(Names_In(dir.Path()).size(), 3u) << "t.mid, other.txt and the open temporary file";
+        file.Commit();
+    }
+    EXPECT_EQ(dir.Read("t.mid"), "new");
+    EXPECT_EQ(Mode_Of(name), 0600u);
+    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{"other.txt", "t.mid"}));
+
+    {
+        Replacement_Files::Replacement_File file;
+        file.Open(name);
+        file.Write("abandoned", 9);
+    }  // destroyed uncommitted
+    EXPECT_EQ(dir.Read("t.mid"), "new");
+    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{"other.txt", "t.mid"}));
+
+    fs::create_directory(dir.Path() / "sub");
+    Replacement_Files::Replacement_File file;
+    EXPECT_THROW(file.Open(dir.File("sub")), Persist_Exceptions::OPEN_ERROR);
+    EXPECT_THROW(file.Open(dir.File("missing/x.mid")), Persist_Exceptions::OPEN_ERROR);
+    EXPECT_THROW(file.Open("/dev/null"), Persist_Exceptions::DISK_ERROR);
 }
 
 }  // namespace

@@ -21,12 +21,17 @@ inline std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-inline Scale_Bounded::Scale Make(const std::string& degrees, int32_t max = 1200) {
-    const std::vector<std::string> words = Words(degrees);
+// The pitches of a text as an array indexed from 1 ("81/80 126/125").
+inline Scale_Bounded::Pitch_Array List(const std::string& pitches) {
+    const std::vector<std::string> words = Words(pitches);
     Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(words.size()));
     for (size_t k = 0; k < words.size(); ++k) list(static_cast<int32_t>(k + 1)) = Pitches::Value(words[k]);
+    return list;
+}
+
+inline Scale_Bounded::Scale Make(const std::string& degrees, int32_t max = 1200) {
     Scale_Bounded::Scale s(max);
-    Scale_Bounded::Set_From_Array(list, s);
+    Scale_Bounded::Set_From_Array(List(degrees), s);
     return s;
 }
 
