@@ -24,8 +24,8 @@ using Pitches::Pitch;
 
 constexpr size_t Line_Buffer = 512;
 constexpr size_t Image_Limit = 512;
-// A data line of at most 512 characters holds fewer tones than this, so a pitch list is read
-// into a scale of this capacity when the header allows more.
+// A data line of at most 512 characters holds fewer tones than this, so a larger header maximum
+// is cut to it (callers size their pitch arrays by Max_Chord_Size).
 constexpr int32_t Tones_Per_Line = 512;
 
 struct Entry {
@@ -158,7 +158,7 @@ std::vector<Pitch> Read_Chord(const Catalogue& c, std::string_view part) {
     } else {
         // A pitch list: the tones of a chord with ":", successive intervals without.
         const bool chord = part.find(':') != std::string_view::npos;
-        Scale_Bounded::Scale list(std::min(c.max_chord_size, Tones_Per_Line));
+        Scale_Bounded::Scale list(c.max_chord_size);
         Scale_Utilities::Scale_From_Text(std::string(part), list, chord);
         Pitch tone = Pitches::Unison;
         for (int32_t j = 1; j <= list.Count(); ++j) {
@@ -276,7 +276,7 @@ void Initialize() {
             return;
         }
         c.capacity = capacity;
-        c.max_chord_size = max_chord_size;
+        c.max_chord_size = std::min(max_chord_size, Tones_Per_Line);
     } catch (const Control_C::Control_C&) {
         Close(c);
         c.initialized = false;

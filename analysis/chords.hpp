@@ -57,8 +57,8 @@ void Initialize();
 
 // The number of entries (the number read; reads the entries).
 int32_t Count();
-// The most tones above the root an entry may have (the second header number; 0 without a
-// file). Reads nothing.
+// The most tones above the root an entry may have (the second header number, at most 512, the
+// most a line can hold; 0 without a file). Reads nothing.
 int32_t Max_Chord_Size();
 
 // Copies the pitches of entry N into Out from its first index F and returns F + Interval_Count

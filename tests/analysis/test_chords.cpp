@@ -125,6 +125,12 @@ TEST(ChordsCatalogue, EntryForms) {
     EXPECT_EQ(Chord_Pitch_Text(14), "6:7:9");
 }
 
+TEST(ChordsCatalogue, HugeHeaderMaximumIsCut) {
+    Catalogue_Home home({Chord_File("bad/huge_size.par")});
+    EXPECT_EQ(Max_Chord_Size(), 512);  // callers size their arrays by it
+    EXPECT_EQ(Count(), 1);
+}
+
 TEST(ChordsCatalogue, GetChordPitches) {
     Catalogue_Home home({Chord_File("capacity.par")});
     ASSERT_EQ(Count(), 3);
