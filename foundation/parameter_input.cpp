@@ -21,6 +21,13 @@ void Close_File(File_Type& file) {
     file.stream_.close();
 }
 
+void Close_If_Open(File_Type& file) noexcept {
+    try {
+        if (file.Is_Open()) Close_File(file);
+    } catch (...) {
+    }
+}
+
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
     return Next_Piece_Of([this, &stream](std::string& line) {
         if (Line_Reader::Get_Line(stream, line, file_name_)) return true;

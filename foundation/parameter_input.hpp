@@ -84,6 +84,9 @@ private:
 // already open.
 void Open_File(File_Type& file, const std::string& name);
 void Close_File(File_Type& file);
+// Closes File when it is open; a failure to close is ignored (the catalogues read on first use
+// close their files so, whatever ended the reading).
+void Close_If_Open(File_Type& file) noexcept;
 // The next data line (at most 256 characters), or nothing at the end of the file. USE_ERROR when
 // the file is not open, DEVICE_ERROR when reading fails, Line_Reader::Line_Too_Long (naming the
 // file) for a line beyond the bound of every line reader.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/chords.hpp"
 #include "analysis/harmonicity.hpp"
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
@@ -144,6 +145,7 @@ void Initialize_Modules() {
         // A units file that cannot be read leaves CALCULATE without its further units.
     }
     Modes::Initialize();
+    Chords::Initialize();
     Banner();
     Register_All_Handlers();
 }

@@ -45,12 +45,7 @@ Catalogue& Initialized() {
     return c;
 }
 
-void Close(Catalogue& c) {
-    try {
-        if (c.file.Is_Open()) Parameter_Input::Close_File(c.file);
-    } catch (const Orvel_Error&) {
-    }
-}
+void Close(Catalogue& c) { Parameter_Input::Close_If_Open(c.file); }
 
 void Remove_Trailing_Blanks(std::string& text) {
     const size_t end = text.find_last_not_of(" \t");

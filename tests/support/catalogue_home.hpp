@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/chords.hpp"
 #include "model/calc_values.hpp"
 #include "model/modes.hpp"
 #include "orvel_build_paths.h"
@@ -43,6 +44,7 @@ private:
         Scale_Home::Initialize();
         Modes::Initialize();
         Calc_Values::Initialize();
+        Chords::Initialize();
     }
 
     Temporary_Directory directory_;

@@ -1,0 +1,60 @@
+// Map_Manipulations: keyboard mappings made from scales and scales made from keyboard mappings.
+// Key_Mapping places a scale on the twelve keys of an octave by a key signature and the note
+// names of the scale (the key-mapping command, the automatic mapping of the relay window);
+// Map_From_Scale makes the mapping that plays a scale's distinct pitches in order; Apply_Mapping
+// makes the scale that a mapping plays from a scale (before a tuning is saved or sent through a
+// mapping); Reference_Deviation measures how far the mapping's reference frequency lies from the
+// pitch that the mapping gives its reference key.
+//
+// Key_Mapping names the twelve keys from a chromatic set of the 26-step equal division (C C# D
+// Eb E F F# G G# A Bb B for no signature; sharps replace flats as sharps are added, flats replace
+// sharps as flats are) and puts each key on the first degree of the scale whose note name, in
+// the plain equal system of the scale's notation, holds the key's name; a key without such a
+// degree goes to the degree nearest in size to the pitch of its name. A mapping is changed only
+// when all twelve keys have their degree.
+//
+// Raises MATH_EXCEPTIONS.ARGUMENT_ERROR for an empty scale or a signature beyond 7 sharps or
+// flats (Key_Mapping) and for an unmapped entry (Apply_Mapping); NAME_NOT_FOUND when a key's name
+// cannot be read in the scale's notation; CONSTRAINT_ERROR for a mapping too small for the
+// entries it must take and for degree arithmetic beyond 32 bits.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/errors.hpp"
+#include "model/note_map.hpp"
+#include "model/scale_bounded.hpp"
+#include "notation/pitch_notations.hpp"
+
+namespace Map_Manipulations {
+
+ORVEL_ERROR(NAME_NOT_FOUND, "MAP_MANIPULATIONS.NAME_NOT_FOUND");
+
+// The size in octaves of the reference frequency's distance from middle C is measured from this.
+inline constexpr double Middle_C_Frequency = 261.6255653005986;
+
+// Sets Map to 12 entries that place the degrees of S on the 12 keys, by the key signature
+// (sharps > 0, flats < 0) and the note names of S in Notation; the formal octave is degree
+// Count (S). The entries of keys C and C# are folded down by a period when they lie above half
+// the scale, that of B up when below it.
+void Key_Mapping(Note_Map::Key_Map& map, const Scale_Bounded::Scale& s, int32_t signature,
+                 Pitch_Notations::Notation_Code notation);
+
+// The scale that Map plays from S: a copy of S for a linear mapping; otherwise degree q is the
+// pitch of S at entry q, relative to the pitch at entry 0, and the period the pitch of S at the
+// formal-octave degree. Result may be S itself.
+void Apply_Mapping(const Note_Map::Key_Map& map, const Scale_Bounded::Scale& s, Scale_Bounded::Scale& result);
+
+// A mapping of Count (S) entries and formal octave Count (S) that plays the distinct pitches of
+// S: entry d is the degree of the pitch of S's degree d among those distinct pitches in
+// ascending order. Scales of fewer than 2 notes set only the size and the formal octave.
+void Map_From_Scale(Note_Map::Key_Map& map, const Scale_Bounded::Scale& s);
+
+// log2 (reference frequency / middle C) minus the size of the degree that Keys (one degree or
+// Note_Map::Unmapped per key 0 .. 127) gives the reference key, in octaves; when that key is
+// unmapped, the degree is the reference key's offset from the middle key. Below 1.0e-7 in
+// absolute value the result is 0.
+double Reference_Deviation(const Note_Map::Key_Map& map, const Scale_Bounded::Scale& s, std::span<const int32_t> keys);
+
+}  // namespace Map_Manipulations
