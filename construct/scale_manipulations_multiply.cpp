@@ -166,10 +166,14 @@ void Fit_Minimax(Scale& s, const Scale& t, const Pitch& d, bool stretch) {
     }
     if (taking_part.empty()) return;
 
-    // Columns v (the multiplier, or 1000 N plus the stretch in octaves, which keeps it
-    // non-negative) and t (the largest deviation): t >= |a v - b| for every degree taking part.
+    // Columns v (the multiplier, or the stretch in octaves) and t (the largest deviation):
+    // t >= |a v - b| for every degree taking part. The stretch may be negative: it is the
+    // difference of column 1 and column 3, as the solver's variables are non-negative. (Offsetting
+    // it by a large constant instead costs the precision that makes an exact fit, every row
+    // tight, look infeasible.)
     const int32_t rows = 2 * static_cast<int32_t>(taking_part.size());
-    LP::Matrix a(1, rows, 1, 2, 0.0);
+    const int32_t columns = stretch ? 3 : 2;
+    LP::Matrix a(1, rows, 1, columns, 0.0);
     LP::Relation_Vector relation(1, rows, LP::Relation::Greater);
     LP::Vector b(1, rows, 0.0);
     int32_t row = 0;
@@ -177,20 +181,19 @@ void Fit_Minimax(Scale& s, const Scale& t, const Pitch& d, bool stretch) {
         const double o = Octaves_Of(s, i);
         const double yi = y[static_cast<size_t>(i)];
         const double coefficient = stretch ? static_cast<double>(i) / n : o;
-        const double right = stretch ? 1000.0 * i + (yi - o) : yi;
-        ++row;
-        a(row, 1) = coefficient;
-        a(row, 2) = 1.0;
-        b(row) = right;
-        ++row;
-        a(row, 1) = coefficient;
-        a(row, 2) = -1.0;
-        relation(row) = LP::Relation::Less;
-        b(row) = right;
+        const double right = stretch ? yi - o : yi;
+        for (const double sign : {1.0, -1.0}) {
+            ++row;
+            a(row, 1) = coefficient;
+            a(row, 2) = sign;
+            if (stretch) a(row, 3) = -coefficient;
+            if (sign < 0.0) relation(row) = LP::Relation::Less;
+            b(row) = right;
+        }
     }
-    LP::Vector c(1, 2, 0.0);
+    LP::Vector c(1, columns, 0.0);
     c(2) = -1.0;
-    LP::Vector x(1, 2, 0.0);
+    LP::Vector x(1, columns, 0.0);
     try {
         LP::Solve_Once(c, a, relation, b, x);
     } catch (const LP::NO_SOLUTION&) {
@@ -202,7 +205,7 @@ void Fit_Minimax(Scale& s, const Scale& t, const Pitch& d, bool stretch) {
         if (x(1) != 1.0) Multiply_By(s, x(1));
         return;
     }
-    const double stretch_octaves = x(1) - 1000.0 * n;
+    const double stretch_octaves = x(1) - x(3);
     if (stretch_octaves == 0.0) return;
     const Pitch growth = Pitches::From_Octaves(stretch_octaves);
     if (!Pitches::Is_Unison(growth)) Stretch_All(s, growth, 1);
