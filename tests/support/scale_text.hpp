@@ -35,6 +35,16 @@ inline Scale_Bounded::Scale Make(const std::string& degrees, int32_t max = 1200)
     return s;
 }
 
+// The equal division of 2/1 into N steps: real degrees of k / N octave and the exact period 2/1.
+inline Scale_Bounded::Scale Equal_Division(int32_t n, int32_t max = 1200) {
+    Scale_Bounded::Pitch_Array list(1, n);
+    for (int32_t k = 1; k < n; ++k) list(k) = Pitches::From_Octaves(static_cast<double>(k) / n);
+    if (n > 0) list(n) = Pitches::Octave;
+    Scale_Bounded::Scale s(max);
+    Scale_Bounded::Set_From_Array(list, s);
+    return s;
+}
+
 inline std::string Image(const Pitches::Pitch& p) {
     std::string image = Pitches::Image(p, false, 3);
     return image.substr(image.find_first_not_of(' '));
