@@ -1,4 +1,5 @@
-// Manipulations of whole scales: reordering the steps, restoring exact ratios, combining two
+// Manipulations of whole scales: multiplying, stretching and exponentiating the sizes, shifting,
+// random variation, prime limits, morphing and quantising; reordering the steps, restoring exact ratios, combining two
 // scales pitch by pitch and as sets of pitches, rounding the pitches to an equal division, and
 // tempering, that is re-tuning the primes of the exact pitches (by a val, by the minimax,
 // equal-error and least-squares projections that make a list of commas vanish, and by the equal
@@ -22,6 +23,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
 #include "foundation/text.hpp"
+#include "model/factors.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_utilities.hpp"
@@ -274,5 +276,130 @@ bool Catch_Optimal_Division(const std::string& line, Optimal_Division_Context& c
 // with the smallest TOP (Want_Top) or TOP-RMS error. NO_SOLUTION "scale_manipulations:904" when
 // no division up to Max_Divisions does (or no comma was given); the scale is then unchanged.
 void Project_Optimal_Division(Scale& s, const Pitch_Array& commas, bool want_top, const Pitch& formal_octave);
+
+// ---- Multiplying, stretching and exponentiating the sizes ----------------------------------------
+//
+// A degree takes part in a fit when its size lies within d + 1.0e-10 octaves of its target
+// degree, d being the size of the tolerance D (every degree for the unison D). Each operation
+// works on a copy and commits at the end.
+
+// After normalising, degree i := degree i raised to the ratio of F (Pitches::Power_Pitch), i = 1 .. N.
+void Power_All(Scale& s, const Pitch& f);
+// After normalising, degree i := X ** (k / N) * degree i, k = First, First + 1, .. for i = 1 .. N.
+void Stretch_All(Scale& s, const Pitch& x, int32_t first);
+// Power_All unless F is the unison.
+void Multiply_All(Scale& s, const Pitch& f);
+// Multiplies the sizes so that the period becomes P, then sets degree N to P exactly.
+// ARGUMENT_ERROR (Scale_Utilities) "scale_manipulations:192" for any failure.
+void Multiply_To_Period(Scale& s, const Pitch& p);
+// Stretch_All (S, X, 1) unless X is the unison.
+void Stretch_Scale(Scale& s, const Pitch& x);
+// Stretches by P / period, then sets degree N to P exactly.
+void Stretch_To_Period(Scale& s, const Pitch& p);
+// The least-squares multiplier of the sizes towards the nearest degrees of T.
+// COMPUTE_ERROR "scale_manipulations:932" for any failure.
+void Multiply_Match(Scale& s, const Scale& t, const Pitch& d);
+// The least-squares stretch towards the degrees of T with the same numbers.
+// COMPUTE_ERROR "scale_manipulations:1028" for any failure.
+void Stretch_Match(Scale& s, const Scale& t, const Pitch& d);
+// The multiplier (Stretch false) or stretch (Stretch true) whose largest deviation from the
+// nearest degrees of T is smallest, by a linear program. COMPUTE_ERROR "scale_manipulations:1003"
+// when the program has no solution or is unbounded.
+void Fit_Minimax(Scale& s, const Scale& t, const Pitch& d, bool stretch);
+// The multiplier that makes the exact intervals I1 and I2 (by their nearest degrees in any period)
+// beat in the ratio R. NO_SOLUTION "scale_manipulations:231" when no root is found,
+// ":237" for a new period not above 1/1; Scale_Utilities::ARGUMENT_ERROR ":242" for a real
+// interval or another argument error.
+void Multiply_Relbeats(Scale& s, const Pitch& i1, const Pitch& i2, double r);
+// The stretch that does the same. NO_SOLUTION "scale_manipulations:1067" after 8 failed root
+// searches; Scale_Utilities::ARGUMENT_ERROR ":1074" for an argument error.
+void Stretch_Relbeats(Scale& s, const Pitch& i1, const Pitch& i2, double r);
+// The sizes relative to P raised to the power A (sign kept; A = 0 sends every degree to P or
+// 1/P). COMPUTE_ERROR "scale_manipulations:1260" when P is not above 1/1 or for any failure.
+void Exponentiate(Scale& s, double a, const Pitch& p);
+// Degrees First .. N of ratio r become the real ratio log base P of |r + C| (First = 0 also
+// re-bases on log2 (1 + C) / log2 P). COMPUTE_ERROR "scale_manipulations:1287" when P is not
+// above 1/1, for a negative new ratio or any failure.
+void Exponentiate_Logarithmic(Scale& s, double c, const Pitch& p, int32_t first);
+
+// ---- Shifting pitches ----------------------------------------------------------------------------
+//
+// Degrees K .. N are shifted (K >= 0); K = 1 moves the interval of equivalence too, K = 0 keeps
+// 1/1 as the base and makes the old base a degree.
+
+// Multiplies degrees K .. N by X.
+void Shift_Pitches(Scale& s, const Pitch& x, int32_t k);
+// Adds F to the frequency ratios (Shift_Frequencies) or to the string-length ratios
+// (Shift_Lengths) of degrees K .. N; zero F changes nothing. COMPUTE_ERROR
+// "scale_manipulations:1359" (":1335" for lengths) for F <= -1 or any failure, the scale unchanged.
+void Shift_Frequencies(Scale& s, const Factors::Factor& f, int32_t k);
+void Shift_Lengths(Scale& s, const Factors::Factor& f, int32_t k);
+// Re-bases S on degree K: the unisons that result are deleted and the old base becomes degree 1.
+void Shift_Key(Scale& s, int32_t k);
+// Shifts degrees K .. N by the geometric mean (Shift_Match) or the geometric middle of the
+// extremes (Shift_Minimax) of their deviations from the nearest degrees of T.
+// Scale_Utilities::ARGUMENT_ERROR for an empty T.
+void Shift_Match(Scale& s, const Scale& t, int32_t k);
+void Shift_Minimax(Scale& s, const Scale& t, int32_t k);
+
+// ---- Random variation and prime limits -----------------------------------------------------------
+
+// The distribution of the random factors: V ** ((U - 0.5) * 2), V ** z (z standard normal), or
+// V ** (-ln U) upward or downward with even odds.
+enum class Vary_Kind : int32_t { Uniform = 0, Gaussian = 1, Exponential = 2 };
+
+// Multiplies degrees 1 .. N - 1 by random factors; Constrained keeps every new step within V of
+// the old one (up to 2000 draws a degree, the last one kept).
+void Vary_Degrees(Scale& s, const Pitch& v, Vary_Kind kind, bool constrained);
+// Multiplies every step 1 .. N by a random factor and rebuilds S (the period varies too).
+void Vary_Steps(Scale& s, const Pitch& v, Vary_Kind kind);
+// Adds random amounts of the linear width W to the ratios of degrees 1 .. N - 1; a result that is
+// no finite positive number is CONSTRAINT_ERROR with the scale unchanged.
+void Vary_Linear(Scale& s, double w, Vary_Kind kind);
+// True when the exact P exceeds the limit A: with Divides when A divides its numerator or
+// denominator, with Odd when its odd limit is above A, otherwise when A = 1 or it is not within
+// the prime limit A. A real pitch never exceeds.
+bool Exceeds_Limit(const Pitch& p, int32_t a, bool odd, bool divides);
+// The exact degrees 1 .. N that exceed the limit become real pitches of the same size
+// (Limit_Pitches) or are deleted (Delete_Beyond_Limit).
+void Limit_Pitches(Scale& s, int32_t a, bool odd, bool divides);
+void Delete_Beyond_Limit(Scale& s, int32_t a, bool odd, bool divides);
+// Deletes the exact degrees n/d divisible by F = a/b (Harmonicity::Ratio_Divisible, -1 a
+// wildcard), or with Denominator_Only those whose d is divisible by a (a = -1: every exact
+// degree). CONSTRAINT_ERROR for a = 0, the scale unchanged.
+void Delete_Factor(Scale& s, Rational_Math_Lib::Rational f, bool denominator_only);
+
+// ---- Morphing between scales ---------------------------------------------------------------------
+
+enum class Morph_Kind : int32_t { Logarithmic = 0, Arithmetic = 1, Contraharmonic = 2, Rms = 3, Rhsm = 4 };
+
+// Moves every degree 1 .. N of S the fraction F of the way to degree i of T (F = 0 leaves S
+// untouched, F = 1 gives T's pitches exactly, |F| < 1.0e-10 only normalises). COMPUTE_ERROR
+// "scale_manipulations:2810" when a degree cannot be computed (an overflow, an undefined or zero
+// ratio); the scale is then unchanged.
+void Morph_Scales(Scale& s, const Scale& t, double f, Morph_Kind kind);
+// The logarithmic morph with the fraction that brings S nearest to an equal division of its
+// period (least squares). Fewer than two degrees, or two scales that deviate alike from their
+// equal divisions, leave S unchanged.
+void Morph_Egalize(Scale& s, const Scale& t);
+
+// ---- Quantisation --------------------------------------------------------------------------------
+
+enum class Quantize_Kind : int32_t { Ceiling = 0, Best = 1, Round = 2, Truncate = 3 };
+
+// Rounds degrees 1 .. N onto the grid of X steps to the octave by the rule of Kind (Best on a
+// scale of fewer than two degrees rounds); exact powers of 2/1 stay when X is whole.
+void Quantize(Scale& s, double x, Quantize_Kind kind);
+// The consistent rule (Map_By_Patent_Val) on X steps to the octave; false when some pitch was not
+// mapped to its nearest step (the scale is quantised all the same).
+bool Quantize_Consistent(Scale& s, double x);
+// The same on the grid of the powers of P; an exact P leaves exact powers of P. CONSTRAINT_ERROR,
+// before anything changes, for P at or below 1/1.
+void Quantize_Pitch(Scale& s, const Pitch& p, Quantize_Kind kind);
+bool Quantize_Pitch_Consistent(Scale& s, const Pitch& p);
+// Degrees 1 .. N onto the whole multiples of P (Round, Truncate or Ceiling; CONSTRAINT_ERROR for
+// Best); a degree whose multiple is 0 stays. CONSTRAINT_ERROR for a multiple beyond 32 bits, the
+// scale unchanged.
+void Quantize_Linear(Scale& s, const Pitch& p, Quantize_Kind kind);
 
 }  // namespace Scale_Manipulations
