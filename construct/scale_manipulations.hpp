@@ -23,6 +23,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
 #include "foundation/text.hpp"
+#include "foundation/rational_math_lib.hpp"
 #include "model/factors.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
@@ -401,5 +402,109 @@ bool Quantize_Pitch_Consistent(Scale& s, const Pitch& p);
 // Best); a degree whose multiple is 0 stays. CONSTRAINT_ERROR for a multiple beyond 32 bits, the
 // scale unchanged.
 void Quantize_Linear(Scale& s, const Pitch& p, Quantize_Kind kind);
+// ---- Farey approximation, step orders, insertion and unfolding ----------------------------------
+//
+// These operations change S in place. The Farey and permutation routines work on a copy and
+// commit at the end, so an error leaves S as it was; the insertions and extensions append one
+// pitch after another, and OVERFLOW leaves the pitches added before it.
+
+// A common-denominator fit or a generator search found no interval to work with.
+ORVEL_ERROR(NO_GOOD_INTERVAL, "SCALE_MANIPULATIONS.NO_GOOD_INTERVAL");
+
+// The fraction n/d nearest to X with d <= N, numerator and denominator within the prime limit L
+// (1: none); ties keep the larger denominator. COMPUTE_ERROR "scale_manipulations:2755" on a
+// range error or when no fraction passes the limit.
+Rational_Math_Lib::Rational Farey_Nearest(double x, int32_t n, int32_t l);
+// The same by the error of the numerator d X - n (beats), the candidates round (d X), + 1 and
+// - 1; ties keep the smaller denominator. COMPUTE_ERROR "scale_manipulations:2811".
+Rational_Math_Lib::Rational Farey_Beats_Nearest(double x, int32_t n, int32_t l);
+// Every degree 1 .. Count of the normalised scale becomes its nearest fraction (plain or by
+// beats); with Floats_Only the exact degrees stay.
+void Farey_Scale(Scale& s, int32_t n, int32_t l, bool floats_only);
+void Farey_Beats_Scale(Scale& s, int32_t n, int32_t l, bool floats_only);
+// Every degree's size in units of U octaves becomes its nearest fraction of order N (real pitches).
+void Farey_Logarithmic(Scale& s, int32_t n, double unit);
+// One denominator d <= N for all degrees: the one of the least sum of squared errors over every
+// degree and every interval between two degrees (ties keep the larger d), or of the least largest
+// error (ties and near-ties keep the smaller d); each degree becomes round (d ratio) / d.
+void Farey_Common_Leastsquare(Scale& s, int32_t n);
+void Farey_Common_Minimax(Scale& s, int32_t n);
+
+struct Farey_Key {
+    int32_t Rotation = 0;         // the best rotation
+    int32_t Denominator = 1;      // the largest denominator needed at it
+    int32_t Count = 0;            // the degrees with a fraction of order N at it
+    int32_t Count_Unrotated = 0;  // the same without rotation
+};
+// The rotation of S whose degrees have the most fractions of order N within 1.0e-10 (on equal
+// counts the smaller largest denominator; the first of equals). S is not changed.
+Farey_Key Farey_Find_Key(const Scale& s, int32_t n);
+
+// Appends the Stern-Brocot children (parents; a parent 0 is left out) of every exact degree
+// 1 .. Count, then sorts and removes duplicates (1.0e-10).
+void Extend_Children(Scale& s);
+void Extend_Parents(Scale& s);
+// For every degree h of S with at least K of the chord's pitches c above it among the degrees,
+// appends the missing ones; then sorts and removes duplicates. ARGUMENT_ERROR
+// "scale_manipulations:3018" when K exceeds the chord's size.
+void Extend_Chord(Scale& s, const Pitch_Array& chord, int32_t k);
+
+// A random arrangement of the steps.
+void Permute_Random(Scale& s);
+// Step 1 stays; each further degree takes the step left that brings it nearest to the equal
+// division of the normalised scale; the last step is the one left over. Fewer than 3 degrees:
+// nothing.
+void Permute_Egalize(Scale& s);
+// The arrangement of the steps whose degrees 1 .. Count - 1 lie nearest (squared, or absolute
+// with Absolute) to the degrees of Reference, searched in lexicographic order (the first of
+// equal totals; a total 0 ends the search); the period stays. ARGUMENT_ERROR
+// "scale_manipulations:4019" for an empty reference. Cancellable.
+void Permute_Match(Scale& s, const Scale& reference, bool absolute);
+// The attribute of a pitch; Undefined_Attribute when not defined for it.
+inline constexpr double Undefined_Attribute = 3.4028234663852886e38;
+using Attribute_Function = std::function<double(const Pitch&)>;
+// The arrangement with the least sum of |attribute| over degrees 1 .. Count - 1; arrangements with
+// an undefined value are not counted, and when none counts S stays. Cancellable.
+void Permute_Attribute(Scale& s, const Attribute_Function& attribute);
+// The chain of generators of span A keeps its positions and takes its intervals in rotated
+// order from interval B. ARGUMENT_ERROR "scale_manipulations:3119" for Count <= 1 or
+// gcd (A, Count) /= 1.
+void Permute_Generator(Scale& s, int32_t a, int32_t b);
+// Moves the one odd interval of the chain of span A T places along it. ARGUMENT_ERROR
+// "scale_manipulations:3189" for Count < 2 or gcd (A, Count) /= 1; NO_GOOD_INTERVAL
+// "scale_manipulations:3195" when no interval class occurs once.
+void Modulate_Generator(Scale& s, int32_t a, int32_t t);
+// Exchanges steps B and C and gives back the exact ratios of the old scale. POSITION_ERROR
+// "scale_manipulations:55" for a position beyond Count; CONSTRAINT_ERROR below 1.
+void Exchange_Steps(Scale& s, int32_t b, int32_t c);
+
+// Inserts X above the lower end of every largest step. ARGUMENT_ERROR ":3280" for an empty S.
+void Insert_Largest(Scale& s, const Pitch& x);
+// Inserts the mediant (golden mediant) of its ends into every exact step of at least X.
+void Insert_Mediants(Scale& s, const Pitch& x, bool golden);
+// Inserts P before the first degree not below Q (at the end when none).
+void Insert_Before(Scale& s, const Pitch& p, const Pitch& q);
+// Splits every step larger than X at X above its lower end (Inverse: X below its upper end).
+void Insert_Split(Scale& s, const Pitch& x, bool inverse);
+// Insert_Split at the R-th largest step size but one (R >= 1); nothing when R >= the sizes.
+void Insert_Ranking(Scale& s, int32_t r, bool inverse);
+// Every step equal to X becomes Y. ARGUMENT_ERROR ":3364" for an empty S.
+void Replace_Step(Scale& s, const Pitch& x, const Pitch& y);
+// The largest (smallest) step becomes Y. ARGUMENT_ERROR ":3423" (":3435") for an empty S.
+void Replace_Largest(Scale& s, const Pitch& y);
+void Replace_Smallest(Scale& s, const Pitch& y);
+// Steps equal to X become Y and those equal to Y become X. ARGUMENT_ERROR ":3404" for empty S.
+void Exchange_Equal_Steps(Scale& s, const Pitch& x, const Pitch& y);
+// S := the chain of generators of span A through S, in chain order, the tonic at degree C and
+// the period last. ARGUMENT_ERROR ":3453" for an empty S, gcd (A, Count) /= 1 or C >= Count.
+void Uncycle(Scale& s, int32_t a, int32_t c);
+// The same, the chain following the degree nearest to G above (below) the last. Empty S:
+// nothing; ARGUMENT_ERROR ":3487" for C >= Count.
+void Uncycle_Nearest(Scale& s, const Pitch& g, int32_t c);
+// S := its intervals spanning K degrees, unsorted (K < 0: down to each degree 1 .. Count).
+void Collapse(Scale& s, int32_t k);
+// S := every distinct interval of S below its period, sorted, with the period last, built in a
+// scale of the given capacity.
+void Collapse_All(Scale& s, int32_t capacity);
 
 }  // namespace Scale_Manipulations
