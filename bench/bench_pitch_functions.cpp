@@ -13,33 +13,12 @@
 
 #include "analysis/harmonicity.hpp"
 #include "analysis/pitch_functions_searches.hpp"
+#include "bench/check_counter.hpp"
 #include "foundation/control_c.hpp"
 
 namespace {
 
-// Counts the full cancellation checks of the code it wraps.
-class Check_Counter {
-public:
-    Check_Counter() {
-        Control_C::Set_Event_Pump([this] { ++checks_; });
-    }
-    ~Check_Counter() { Control_C::Set_Event_Pump(nullptr); }
-    Check_Counter(const Check_Counter&) = delete;
-    Check_Counter& operator=(const Check_Counter&) = delete;
-
-    void Report(benchmark::State& state) const {
-        const double per_call = static_cast<double>(checks_) / static_cast<double>(state.iterations());
-        state.counters["candidates"] = per_call * 101.0;
-        state.counters["checks"] = per_call;
-        // The time between two full checks, in seconds (the counter is divided by the time).
-        state.counters["s_per_check"] =
-            benchmark::Counter(std::max(per_call, 1.0), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
-    }
-
-private:
-    int64_t checks_ = 0;
-};
+using Bench::Check_Counter;
 
 // The baseline: every vector of the 13-limit box of 12 equal steps, odometer order, the guard of
 // 31 octaves on each side tested for each one.
