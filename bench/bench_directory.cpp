@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_scratch_directory.hpp"
 #include "bench/null_front_end.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -45,8 +46,7 @@ std::string Degrees(int i) {
 // The directory of generated files, made once and removed at exit.
 const std::string& Scale_Directory() {
     static const std::string directory = [] {
-        std::string pattern = (fs::temp_directory_path() / "orvel-bench-dir-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) abort();
+        const std::string pattern = Bench_Scratch::Make_Directory("orvel-bench-dir");
         for (int i = 0; i < Files; ++i) {
             const std::string name = "scale" + std::to_string(i) + ".orv";
             std::FILE* file = std::fopen((fs::path(pattern) / name).c_str(), "wb");
@@ -55,11 +55,6 @@ const std::string& Scale_Directory() {
             std::fwrite(text.data(), 1, text.size(), file);
             std::fclose(file);
         }
-        static std::string remove_at_exit = pattern;
-        atexit([] {
-            std::error_code ec;
-            fs::remove_all(remove_at_exit, ec);
-        });
         return pattern;
     }();
     return directory;

@@ -1,6 +1,6 @@
-// A benchmark helper that counts the full cancellation checks of the code run while it lives
-// (a full check every 101 cheap ones) and reports the time between two of them, which bounds how
-// long a stop request waits.
+// Counts the full cancellation checks of the code a benchmark runs (a full check every 101
+// candidates) and reports them: the candidates per iteration and the time between two full
+// checks, which bounds how long a stop request waits.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -70,6 +70,16 @@ int Variable_Length_Size(int32_t v) {
     return 4;
 }
 
+int Encode_Variable_Length(int32_t v, std::array<uint8_t, 4>& bytes) {
+    if (v < 0 || v >= Variable_Length_Limit) Out_Of_Range(14);
+    const int count = Variable_Length_Size(v);
+    for (int i = 0; i < count; ++i) {
+        const int group = count - 1 - i;
+        bytes[static_cast<size_t>(i)] = static_cast<uint8_t>((group > 0 ? 0x80 : 0) | ((v >> (7 * group)) & 0x7F));
+    }
+    return count;
+}
+
 uint32_t Swap_32(uint32_t v) {
     return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
 }
@@ -118,10 +128,9 @@ void Output_File::Write_32(int32_t v) {
 }
 
 void Output_File::Write_Variable_Length(int32_t v) {
-    if (v < 0 || v >= Variable_Length_Limit) Out_Of_Range(14);
-    for (int group = Variable_Length_Size(v) - 1; group > 0; --group)
-        Write_Byte(static_cast<uint8_t>(0x80 | ((v >> (7 * group)) & 0x7F)));
-    Write_Byte(static_cast<uint8_t>(v & 0x7F));
+    std::array<uint8_t, 4> bytes;
+    const int count = Encode_Variable_Length(v, bytes);
+    for (int i = 0; i < count; ++i) Write_Byte(bytes[static_cast<size_t>(i)]);
 }
 
 void Output_File::Write_Meta_Start() {

@@ -25,6 +25,7 @@
 // lists, a 32-bit number of 2**31 or more read, a chunk read beyond its length).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -82,6 +83,11 @@ constexpr int32_t Variable_Length_Limit = 268435456;
 // The bytes of V as a variable-length quantity: 1 up to 127, 2 up to 16383, 3 up to 2097151,
 // else 4. Writes nothing.
 int Variable_Length_Size(int32_t v);
+// The bytes of V (0 .. 2**28 - 1) as a variable-length quantity, into Bytes from its first place:
+// groups of 7 bits, most significant first, bit 7 set in all but the last. Returns their count.
+// CONSTRAINT_ERROR for a V outside that range. Both writers of variable-length quantities (the
+// file's and the translator's track in memory) encode through it.
+int Encode_Variable_Length(int32_t v, std::array<uint8_t, 4>& bytes);
 // V with its four bytes in reverse order.
 uint32_t Swap_32(uint32_t v);
 

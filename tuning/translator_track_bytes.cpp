@@ -1,24 +1,14 @@
 #include "tuning/translator_track_bytes.hpp"
 
-#include <initializer_list>
+#include <array>
+
+#include "tuning/midi_file_io.hpp"
 
 namespace Translator {
 
 namespace {
 
-constexpr int64_t Max_Variable_Length = 0x0FFFFFFF;
-
 bool Is_Data_Byte(int32_t value) { return value >= 0 && value <= 127; }
-
-// The delta time of the next message: the time since the last message written.
-void Put_Delta(Track_Writer& writer) { Put_Variable_Length(writer, int64_t{writer.Now} - writer.Last_Time); }
-
-// A message after its delta time; the last time becomes now.
-void Put_Message(Track_Writer& writer, std::initializer_list<uint8_t> bytes) {
-    Put_Delta(writer);
-    for (const uint8_t byte : bytes) Put_Byte(writer, byte);
-    writer.Last_Time = writer.Now;
-}
 
 }  // namespace
 
@@ -45,11 +35,20 @@ void Put_Bytes(Track_Writer& writer, Text_View text) {
 }
 
 void Put_Variable_Length(Track_Writer& writer, int64_t value) {
-    if (value < 0 || value > Max_Variable_Length) throw CONSTRAINT_ERROR();
-    int shift = 21;
-    while (shift > 0 && (value >> shift) == 0) shift -= 7;
-    for (; shift > 0; shift -= 7) Put_Byte(writer, static_cast<uint8_t>(0x80 | ((value >> shift) & 0x7F)));
-    Put_Byte(writer, static_cast<uint8_t>(value & 0x7F));
+    if (value < 0 || value >= Midi::File_IO::Variable_Length_Limit) throw CONSTRAINT_ERROR();
+    std::array<uint8_t, 4> bytes;
+    const int count = Midi::File_IO::Encode_Variable_Length(static_cast<int32_t>(value), bytes);
+    for (int i = 0; i < count; ++i) Put_Byte(writer, bytes[static_cast<size_t>(i)]);
+}
+
+void Put_Delta_Time(Track_Writer& writer) {
+    Put_Variable_Length(writer, int64_t{writer.Now} - writer.Last_Time);
+    writer.Last_Time = writer.Now;
+}
+
+void Put_Message(Track_Writer& writer, std::initializer_list<uint8_t> bytes) {
+    Put_Delta_Time(writer);
+    for (const uint8_t byte : bytes) Put_Byte(writer, byte);
 }
 
 void Put_Channel_State(Track_Writer& writer, int channel, int voice, int32_t bend) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -54,7 +55,12 @@ void Put_Byte(Track_Writer& writer, uint8_t byte);
 void Put_Bytes(Track_Writer& writer, Text_View text);
 // Appends Value (0 .. 16#0FFFFFFF#) as a MIDI variable-length quantity: 7-bit groups, most
 // significant first, bit 7 set on every byte but the last.
+// (The encoding is the Standard MIDI File unit's, Midi::File_IO::Encode_Variable_Length.)
 void Put_Variable_Length(Track_Writer& writer, int64_t value);
+// Appends the delta time of the next message, Now - Last_Time, and makes Last_Time Now.
+void Put_Delta_Time(Track_Writer& writer);
+// Appends one message (its bytes, status first) after its delta time.
+void Put_Message(Track_Writer& writer, std::initializer_list<uint8_t> bytes);
 // Appends the channel state block for output channel Channel and voice Voice with the 14-bit
 // bend Bend, each message after its delta time (the first carries Now - Last_Time, the rest 0):
 //   1. the reset of all controllers (B0+ch 79 00), unless sent since the last controller;
