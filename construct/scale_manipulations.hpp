@@ -41,6 +41,8 @@ ORVEL_ERROR(NO_MORE_PERMUTATIONS, "SCALE_MANIPULATIONS.NO_MORE_PERMUTATIONS");
 ORVEL_ERROR(NO_SOLUTION, "SCALE_MANIPULATIONS.NO_SOLUTION");
 // The linear program of a tempering is unbounded.
 ORVEL_ERROR(UNBOUNDED_SIMPLEX, "SCALE_MANIPULATIONS.UNBOUNDED_SIMPLEX");
+// MODULATE/GENERATOR finds no generator interval class that occurs exactly once.
+ORVEL_ERROR(NO_GOOD_INTERVAL, "SCALE_MANIPULATIONS.NO_GOOD_INTERVAL");
 
 // Replaces the steps of S by the arrangement K places further in the lexicographic order of
 // step sizes (K < 0: back), and rebuilds S from them; K = 0 does nothing. When the arrangements
@@ -408,8 +410,8 @@ void Quantize_Linear(Scale& s, const Pitch& p, Quantize_Kind kind);
 // commit at the end, so an error leaves S as it was; the insertions and extensions append one
 // pitch after another, and OVERFLOW leaves the pitches added before it.
 
-// A common-denominator fit or a generator search found no interval to work with.
-ORVEL_ERROR(NO_GOOD_INTERVAL, "SCALE_MANIPULATIONS.NO_GOOD_INTERVAL");
+// NO_GOOD_INTERVAL (declared with the module's other errors above): a common-denominator fit or
+// a generator search found no interval to work with.
 
 // The fraction n/d nearest to X with d <= N, numerator and denominator within the prime limit L
 // (1: none); ties keep the larger denominator. COMPUTE_ERROR "scale_manipulations:2755" on a
@@ -506,5 +508,75 @@ void Collapse(Scale& s, int32_t k);
 // S := every distinct interval of S below its period, sorted, with the period last, built in a
 // scale of the given capacity.
 void Collapse_All(Scale& s, int32_t capacity);
+// ---- Discarding and deleting pitches, two-step-size scales ------------------------------------
+//
+// Harmonicity here is |Harmonicity::Weighted_Harmonicity| of an exact ratio, 0 for a real pitch.
+// Deleting degrees uses Scale_Bounded::Delete (a scale left with one note becomes empty); degree
+// 0 is never deleted. The errors of Weighted_Harmonicity (a prime beyond the table) pass before
+// any degree is deleted.
+
+// Gives the smallest step size of S the size zero and re-tunes the other step sizes (a minimax
+// linear program) as little as possible such that the degrees 1 .. count of Kept keep their
+// exact sizes; new degrees equal to old exact ones become exact again. Fewer than two notes
+// change nothing. ARGUMENT_ERROR "scale_manipulations-discard_temper:36" when a kept interval is
+// no sum of the step sizes, ":31" for an equal-stepped scale (one step size: nothing to keep);
+// NO_SOLUTION ":83", UNBOUNDED_SIMPLEX ":85"; COMPUTE_ERROR ":87" for any other failure. S is
+// changed only on success; the search for the step combinations can be cancelled.
+void Discard_Temper(Scale& s, const Scale& kept);
+
+// Sorts S, then in each cluster of degrees that lie within X of its lowest member keeps only the
+// most harmonic members (the lowest one of a cluster of real pitches).
+void Discard_Pitches(Scale& s, const Pitch& x);
+// Without duplicates and sorted, of two degrees exactly X apart deletes the less harmonic one
+// (the upper one on a tie). The period is never the upper of the two.
+void Discard_Equal(Scale& s, const Pitch& x);
+// Discard_Pitches with the R-th smallest distinct step size. ARGUMENT_ERROR
+// "scale_manipulations:3570" when S has fewer than R step sizes (or R < 1).
+void Discard_Ranking(Scale& s, int32_t r);
+// Discard_Pitches with the smallest interval of S.
+void Discard_Smallest(Scale& s);
+// Deletes the upper degree of every exact step that is not superparticular; real steps stay.
+void Discard_Non_Superparticular(Scale& s);
+
+// Delete every degree 1 .. count greater than, less than or equal to X (the period included).
+void Delete_Greater(Scale& s, const Pitch& x);
+void Delete_Smaller(Scale& s, const Pitch& x);
+void Delete_Equal(Scale& s, const Pitch& x);
+// Deletes every real degree 1 .. count.
+void Delete_Floats(Scale& s);
+// Deletes the exact degrees 1 .. count - 1 whose numerator has the larger (Over) or smaller
+// largest prime factor than the denominator, or odd part with Odd. Equal values stay.
+void Delete_By_Limit(Scale& s, bool odd, bool over);
+// The degree 1 .. count - 1 whose deletion makes the scale most even (the least mean deviation of
+// its interval classes from the equal division of the period), 0 when none makes it more even.
+int32_t Best_Deletion_For_Egalize(const Scale& s);
+// The degree above 1/1 that, made the interval of equivalence, gives the scale nearest to an
+// equal division (Equal_Division_Rms times count per octave of the period); 0 when none.
+int32_t Best_Period_For_Egalize(const Scale& s);
+
+// Two step sizes: L, the size of step 1, and M, the other. S keeps its pattern of steps and its
+// period; fewer than two notes change nothing. ARGUMENT_ERROR "scale_manipulations:3803" (":3889"
+// for the factor form) for a unison step, ":3813" (":3899") for a third step size, ":3817"
+// (":3903") when every step is L. S is changed only on success.
+//
+// Fits the one free size to the degrees of Reference nearest to those of S by least squares;
+// with Unique a reference degree counts only for the degree of S nearest to it. A fitted degree
+// within 1.0e-6 octave of its reference degree takes the reference pitch. ARGUMENT_ERROR
+// ":3850" when no degree is usable; COMPUTE_ERROR ":3867" for a range error.
+void Bistep_Fit(Scale& s, const Scale& reference, bool unique);
+// The larger kind of step becomes Factor times the smaller kind; degrees 1 .. count - 1 become
+// real pitches.
+void Bistep_Factor(Scale& s, double factor);
+
+// The end of the pattern enumeration inside Best_Two_Interval_Permutation; never leaves it.
+namespace Best_Two_Interval_Permutation_Errors {
+ORVEL_ERROR(NO_MORE_PERMUTATIONS, "SCALE_MANIPULATIONS.BEST_TWO_INTERVAL_PERMUTATION.BOOL_PERMUTE.NO_MORE_PERMUTATIONS");
+}
+// T := the scale with Reference's period and C steps of one size, the others of a second, that
+// approximates Reference best (least squares, or least absolute error with Absolute), over every
+// order of the two kinds; a degree within 1.0e-6 octave of Reference's takes its pitch.
+// Reference of fewer than 3 notes is copied. ARGUMENT_ERROR "scale_manipulations:3941" for
+// C >= count (or C < 1). Can be cancelled (T then unchanged).
+void Best_Two_Interval_Permutation(Scale& t, const Scale& reference, int32_t c, bool absolute);
 
 }  // namespace Scale_Manipulations
