@@ -46,7 +46,7 @@ struct AttributeCommands : Command_Session {
     }
     // The current-attribute line after Line.
     std::string Shown_After(const std::string& line) {
-        EXPECT_EQ(Run(line), Lines{}) << line;
+        EXPECT_EQ(Run(Lines{line}), Lines{}) << line;
         Run("show attribute");
         const auto lines = Output_Lines();
         return lines.empty() ? std::string() : lines.front();
@@ -213,8 +213,11 @@ TEST_F(AttributeCommands, DescriptionLines) {
     for (size_t i = 1; i < order.size(); ++i) {
         const std::string a = Scale_Attribute::Attrib_Util::Image(order[i - 1], 0);
         const std::string b = Scale_Attribute::Attrib_Util::Image(order[i], 0);
-        if (a == "TE_NORM") EXPECT_EQ(b, "T3_NORM");
-        else if (a != "T3_NORM") EXPECT_LT(a, b) << "alphabetical but for T3_NORM";
+        if (a == "TE_NORM") {
+            EXPECT_EQ(b, "T3_NORM");
+        } else if (a != "T3_NORM") {
+            EXPECT_LT(a, b) << "alphabetical but for T3_NORM";
+        }
     }
     for (Attribute a : order) {
         const std::string line = Scale_Callbacks::Attribute_Line(a);
