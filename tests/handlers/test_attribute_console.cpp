@@ -58,7 +58,7 @@ TEST(AttributeConsole, CurrentAttributeAndErrors) {
         "copy/pitch 3/1 1\nset attribute $1\nshow attribute\n"
         "set attribute entropy 2\n"
         "set offset 3/2\nset attribute cents\nset notation e12\nshow attribute\n"
-        "set notation nosuch\n"
+        "set notation nosuch\nset notation sa17n\n"
         "set offset\nset offset xyz\n"
         "set fifth 4\n"
         "set sagittal foo pure\n");
@@ -72,7 +72,7 @@ TEST(AttributeConsole, CurrentAttributeAndErrors) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     const std::string errors = r.errors;
     for (const char* line : {"Ambiguous parameter\nIllegal parameter\n", "Illegal parameter\n",
-                             "Notation system does not exist\n",
+                             "Notation system does not exist\nNotation does not exist, only SA17\n",
                              "\"xyz\" is not a name in E12 nor a pitch value\n", "Illegal generator value\n"})
         EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
     EXPECT_EQ(errors.find("Command not available"), std::string::npos) << errors;
