@@ -14,6 +14,7 @@
 #include "analysis/harmonicity.hpp"
 #include "analysis/pitch_functions_searches.hpp"
 #include "bench/check_counter.hpp"
+#include "bench/literal_box.hpp"
 #include "foundation/control_c.hpp"
 
 namespace {
@@ -23,26 +24,12 @@ using Bench::Check_Counter;
 // The baseline: every vector of the 13-limit box of 12 equal steps, odometer order, the guard of
 // 31 octaves on each side tested for each one.
 void BM_Mapped_Ratio_Baseline_Literal_Box_13_Limit(benchmark::State& state) {
-    const std::vector<double> sizes = {std::log2(3.0), std::log2(5.0), std::log2(7.0), std::log2(11.0), std::log2(13.0)};
-    std::vector<int32_t> bounds, e;
-    for (double s : sizes) {
-        bounds.push_back(static_cast<int32_t>(std::floor(31.0 / s)));
-        e.push_back(-bounds.back());
-    }
-    int64_t inside = 0, visited = 0;
+    const std::vector<double> sizes = Bench::Odd_Primes_13_Limit();
+    int64_t visited = 0;
     for (auto _ : state) {
-        for (size_t k = 0; k < e.size(); ++k) e[k] = -bounds[k];
-        for (;;) {
-            double pos = 0.0, neg = 0.0;
-            for (size_t k = 0; k < e.size(); ++k) (e[k] >= 0 ? pos : neg) += e[k] * sizes[k];
-            if (neg > -31.0 && pos < 31.0) ++inside;
-            ++visited;
-            size_t k = 0;
-            while (k < e.size() && e[k] == bounds[k]) e[k] = -bounds[k], ++k;
-            if (k == e.size()) break;
-            ++e[k];
-        }
-        benchmark::DoNotOptimize(inside);
+        const Bench::Box_Visit visit = Bench::Visit_Literal_Box(sizes);
+        benchmark::DoNotOptimize(visit.Inside);
+        visited += visit.Visited;
     }
     state.counters["candidates"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
 }

@@ -1,6 +1,6 @@
-// Counts the full cancellation checks of the code a benchmark runs, through the event pump that
-// every full check calls, and reports them with the time between two of them: the longest a
-// stop request waits.
+// Counts the full cancellation checks of the code a benchmark runs (a full check every 101
+// candidates) and reports them: the candidates per iteration and the time between two full
+// checks, which bounds how long a stop request waits.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -73,7 +73,7 @@ Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
 
 Terminal::~Terminal() {
     End_Open_Status_Line();
-    std::fflush(output_);
+    Write_Output();
 }
 
 Terminal::Read_Result Terminal::Read_Line(std::string& line) {
@@ -115,7 +115,7 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
             Write_Error_Stream(prompt);
             status_line_open_ = true;
         }
-        std::fflush(output_);
+        Write_Output();
         switch (Read_Line(line)) {
             case Read_Result::Line:
                 status_line_open_ = false;  // the user's line end ended it
@@ -132,8 +132,19 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
     }
 }
 
-void Terminal::Write_Error_Stream(std::string_view text) {
+void Terminal::Hold_Output(std::string_view text) {
+    held_ += text;
+    if (held_.size() >= Output_Buffer_Size) Write_Output();
+}
+
+void Terminal::Write_Output() {
+    Write(output_, held_);
+    held_.clear();
     std::fflush(output_);
+}
+
+void Terminal::Write_Error_Stream(std::string_view text) {
+    Write_Output();
     Write(errors_, text);
     std::fflush(errors_);
 }
@@ -147,13 +158,14 @@ void Terminal::End_Open_Status_Line() {
 void Terminal::Append_Output(std::string_view text, bool red) {
     if (output_is_terminal_) End_Open_Status_Line();
     if (red && output_is_terminal_) {
-        Write(output_, In_Red(text));
+        Hold_Output(In_Red(text));
     } else {
-        Write(output_, text);
+        Hold_Output(text);
     }
 }
 
-void Terminal::Scroll_To_End() { std::fflush(output_); }
+// A terminal shows the end of its output by itself once it is written.
+void Terminal::Scroll_To_End() {}
 
 View_Metrics Terminal::Measure_Output() {
     winsize size{};
@@ -162,7 +174,6 @@ View_Metrics Terminal::Measure_Output() {
 }
 
 void Terminal::Process_Pending_Events() {
-    std::fflush(output_);
     if (Take_Break_Key()) Control_C::Request_Break();
     busy_timer_.Poll(Now());
 }
@@ -176,7 +187,7 @@ Clock_Time Terminal::Now() { return std::chrono::steady_clock::now().time_since_
 std::optional<std::string> Terminal::Wait_For_Answer() {
     if (end_of_input_) return std::nullopt;
     if (Take_Break_Key()) return std::nullopt;  // Ctrl+C before the question came
-    std::fflush(output_);
+    Write_Output();
     std::string line;
     switch (Read_Line(line)) {
         case Read_Result::Line:

@@ -2,6 +2,11 @@
 //
 // - The output view's text goes to the output stream; red lines are marked in red when it is a
 //   terminal, and written plainly otherwise. Clearing the view leaves the terminal as it is.
+// - Output is held in a buffer and written out when input is read (a command line, an answer,
+//   the pager's Enter), before anything goes to the error stream (a prompt, the status line),
+//   at the end of each command, when the buffer is full and when the terminal ends; never per
+//   line or per processing of events. Whatever starts another program that writes to the same
+//   output must have the command end first.
 // - The status line goes to the error stream, one line per message (errors in red on a
 //   terminal); the busy notice only when the error stream is a terminal.
 // - Questions and the pager are answered with the next line of the input; end of input cancels
@@ -66,10 +71,18 @@ public:
     void Show_Error_Image(bool) override {}
     void Add_Command_Line(std::string_view) override {}
     void Show_Busy_Notice(bool) override {}
+    void Command_Ended() override { Write_Output(); }
+
+    // The output held back is written out when it reaches this size.
+    static constexpr std::size_t Output_Buffer_Size = 64 * 1024;
 
 private:
     enum class Read_Result { Line, End, Interrupted };
     Read_Result Read_Line(std::string& line);
+    // Adds text to the output held back.
+    void Hold_Output(std::string_view text);
+    // Writes the output held back to the output stream and flushes it.
+    void Write_Output();
     // Writes to the error stream after the output written so far.
     void Write_Error_Stream(std::string_view text);
     // Ends a status line that was left open for an answer.
@@ -83,6 +96,7 @@ private:
     bool input_is_terminal_;
     bool interactive_;
     std::string buffer_;  // input read but not yet taken
+    std::string held_;    // output not yet written
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;

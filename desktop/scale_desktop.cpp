@@ -7,7 +7,9 @@
 
 #include "analysis/calc_evaluate.hpp"
 #include "analysis/scale_intervals.hpp"
+#include "construct/scale_approximations.hpp"
 #include "construct/scale_compare.hpp"
+#include "desktop/pitch_functions.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "model/exchange.hpp"
@@ -141,6 +143,11 @@ void Initialize() {
     // The calculator reads its operands as command parameters are read: references included.
     Calc_Evaluate::Set_Operand_Readers([](Text_View t) { return Pitch_Parameter(t); },
                                        [](Text_View t) { return Pitch_Parameter_Alt_Syntax(t); });
+    // The approximations weigh their candidates by the attributes of the listings, factors 1.0.
+    Scale_Approximations::Set_Attribute_Reader([](const Pitches::Pitch& p, Scale_Attribute::Attribute a) {
+        Text buffer(std::string(256, ' '));
+        return Pitch_Functions::Attribute_Of(p, a, 1.0, 1.0, 1.0, buffer).Value;
+    });
 }
 
 int32_t Max_Scale_Size() { return The_State().max_scale_size; }

@@ -1,6 +1,9 @@
 #include "dialogs/open2_dialog.hpp"
 
+#include <gtkmm/box.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/filechooserdialog.h>
+#include <gtkmm/label.h>
 
 #include "foundation/orvel_intl.hpp"
 #include "gui/file_chooser.hpp"
@@ -44,7 +47,8 @@ std::string Title_Of(std::string_view kind, bool save) {
     return (save ? Orvel_Intl::Translate("Save as") : Orvel_Intl::Translate("Open")) + " " + what;
 }
 
-bool Select_File(std::string_view kind, bool save, std::string_view title, std::string& name, Gtk::Window* parent) {
+bool Select_File(std::string_view kind, bool save, std::string_view title, std::string& name, Gtk::Window* parent,
+                 std::string* description) {
     const bool folder = kind == "dir";
     const Gtk::FileChooserAction action = folder ? Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER
                                           : save ? Gtk::FILE_CHOOSER_ACTION_SAVE
@@ -76,6 +80,17 @@ bool Select_File(std::string_view kind, bool save, std::string_view title, std::
         else if (save)
             dialog.set_current_name(Glib::filename_display_name(name));
     }
+    Gtk::Box description_box(Gtk::ORIENTATION_HORIZONTAL, 6);
+    Gtk::Label description_label(Orvel_Intl::Translate("_Description:"), true);
+    Gtk::Entry description_entry;
+    if (description != nullptr) {
+        description_entry.set_text(Scale_Win_Interface::To_Display_Text(*description));
+        description_label.set_mnemonic_widget(description_entry);
+        description_box.pack_start(description_label, Gtk::PACK_SHRINK, 0);
+        description_box.pack_start(description_entry, Gtk::PACK_EXPAND_WIDGET, 0);
+        description_box.show_all();
+        dialog.set_extra_widget(description_box);
+    }
     if (dialog.run() != Gtk::RESPONSE_OK) return false;
     const std::string chosen = With_Default_Extension(dialog.get_filename(), kind, save);
     if (chosen.empty()) return false;
@@ -86,13 +101,15 @@ bool Select_File(std::string_view kind, bool save, std::string_view title, std::
         return false;
     }
     name = chosen;
+    if (description != nullptr) *description = Scale_Win_Interface::From_Display_Text(description_entry.get_text().raw());
     return true;
 }
 
 void Install() {
     File_Chooser::Install([](const File_Chooser::Request& request) -> std::optional<std::string> {
         std::string name = request.name;
-        if (!Select_File(request.kind, request.save, request.title, name, request.parent)) return std::nullopt;
+        if (!Select_File(request.kind, request.save, request.title, name, request.parent, request.description))
+            return std::nullopt;
         return name;
     });
 }

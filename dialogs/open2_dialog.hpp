@@ -20,7 +20,10 @@ inline constexpr std::size_t Name_Capacity = 512;
 // kind), transient for the parent. Name proposes a file on entry and receives the chosen path;
 // True when the user confirmed, False when the user cancelled (Name is then unchanged). A chosen
 // path longer than Name_Capacity is refused with a one-line error, as a cancel.
-bool Select_File(std::string_view kind, bool save, std::string_view title, std::string& name, Gtk::Window* parent);
+// With a description (not nullptr), an entry beside the chooser offers it for editing and
+// receives the edited text when the user confirms.
+bool Select_File(std::string_view kind, bool save, std::string_view title, std::string& name, Gtk::Window* parent,
+                 std::string* description = nullptr);
 
 // The filter pattern of a kind ("*.orv"; "*" for any file; empty for a folder).
 std::string Pattern_Of(std::string_view kind);

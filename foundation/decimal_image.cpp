@@ -1,115 +1,169 @@
 #include "foundation/decimal_image.hpp"
 
-#include <cmath>
+#include <bit>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Decimal_Image {
 
 namespace {
 
-// A natural number in base 10**9, least significant limb first.
-class Natural {
-public:
-    explicit Natural(uint64_t v) {
-        do {
-            limbs_.push_back(static_cast<uint32_t>(v % Limb_Base));
-            v /= Limb_Base;
-        } while (v != 0);
-    }
-
-    // Multiplies by a factor below 2**32: a limb times it stays below 2**63.
-    void Multiply(uint32_t factor) {
-        uint64_t carry = 0;
-        for (uint32_t& limb : limbs_) {
-            uint64_t product = uint64_t{limb} * factor + carry;
-            limb = static_cast<uint32_t>(product % Limb_Base);
-            carry = product / Limb_Base;
-        }
-        while (carry != 0) {
-            limbs_.push_back(static_cast<uint32_t>(carry % Limb_Base));
-            carry /= Limb_Base;
-        }
-    }
-
-    // Multiplies by Base ** Exponent, in steps of Base ** Step_Exponent.
-    void Multiply_Power(uint32_t base, int exponent, uint32_t step, int step_exponent) {
-        for (; exponent >= step_exponent; exponent -= step_exponent) Multiply(step);
-        uint32_t last = 1;
-        for (; exponent > 0; --exponent) last *= base;
-        if (last != 1) Multiply(last);
-    }
-
-    std::string Digits() const {
-        std::string s = std::to_string(limbs_.back());
-        for (size_t i = limbs_.size() - 1; i-- > 0;) {
-            std::string part = std::to_string(limbs_[i]);
-            s.append(9 - part.size(), '0').append(part);
-        }
-        return s;
-    }
-
-private:
-    static constexpr uint64_t Limb_Base = 1000000000;
-    std::vector<uint32_t> limbs_;
+// True when X with Aft decimals lies exactly half-way between two images. |X| = M * 2**E with M
+// odd; then X * 10**Aft = M * 5**Aft * 2**(E + Aft), whose fraction is exactly one half when
+// E + Aft = -1 and zero or no half otherwise.
+// |X| = M * 2**E exactly, M below 2**53; and the sign bit (set for -0.0 too).
+struct Binary {
+    uint64_t m;
+    int e;
+    bool sign;
 };
 
-// Adds one unit in the last place of a digit string, carrying to the left.
-void Increment(std::string& digits) {
-    for (size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
+Binary Binary_Of(double x) {
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    Binary b{bits & ((uint64_t{1} << 52) - 1), -1074, (bits >> 63) != 0};
+    if (biased != 0) {
+        b.m |= uint64_t{1} << 52;
+        b.e = biased - 1075;
+    }
+    return b;
+}
+
+bool Is_Tie(double x, int aft) {
+    const Binary b = Binary_Of(x);
+    if (b.m == 0) return false;
+    return b.e + std::countr_zero(b.m) == -(aft + 1);
+}
+
+// Adds one unit in the last place of the digits of Image (behind an optional "-", across a
+// point), carrying to the left.
+void Increment(char* first, char*& last) {
+    char* digits = *first == '-' ? first + 1 : first;
+    for (char* p = last; p-- > digits;) {
+        if (*p == '.') continue;
+        if (*p != '9') {
+            ++*p;
             return;
         }
-        digits[i] = '0';
+        *p = '0';
     }
-    digits.insert(digits.begin(), '1');
+    std::memmove(digits + 1, digits, static_cast<size_t>(last - digits));
+    *digits = '1';
+    ++last;
+}
+
+constexpr uint64_t Powers_Of_Ten[20] = {1,
+                                        10,
+                                        100,
+                                        1000,
+                                        10000,
+                                        100000,
+                                        1000000,
+                                        10000000,
+                                        100000000,
+                                        1000000000,
+                                        10000000000,
+                                        100000000000,
+                                        1000000000000,
+                                        10000000000000,
+                                        100000000000000,
+                                        1000000000000000,
+                                        10000000000000000,
+                                        100000000000000000,
+                                        1000000000000000000,
+                                        10000000000000000000u};
+
+// The image of the common case in integer arithmetic: Aft up to 19 and |X| * 10**Aft below
+// 2**64. With |X| = M * 2**E, |X| * 10**Aft = M * 10**Aft * 2**E is computed exactly in 128 bits
+// and rounded half away from zero. Writes into First (room for 42 characters) and returns the
+// end of the text, or nullptr for a value that this path does not take.
+char* Write_Small(double x, int aft, char* first) {
+    if (aft > 19) return nullptr;
+    using Wide = unsigned __int128;
+    const Binary b = Binary_Of(x);
+    const int e = b.e;
+    const Wide product = Wide{b.m} * Powers_Of_Ten[aft];  // below 2**117
+    Wide scaled;                                       // |X| * 10**Aft, rounded
+    if (e >= 0) {
+        if (e > 10) return nullptr;
+        scaled = product << e;
+    } else if (-e >= 118) {
+        scaled = 0;  // below a quarter of a unit
+    } else {
+        const int s = -e;
+        const Wide rest = product & ((Wide{1} << s) - 1);
+        scaled = (product >> s) + (rest >= (Wide{1} << (s - 1)) ? 1 : 0);
+    }
+    if (scaled >> 64 != 0) return nullptr;
+
+    // The digits of Scaled, right-aligned, with leading zeros up to Aft + 1 digits.
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[24];
+    char* const digits_end = digits + sizeof digits;
+    char* p = digits_end;
+    uint64_t v = static_cast<uint64_t>(scaled);
+    for (; v >= 100; v /= 100) {
+        const char* pair = Pairs + 2 * (v % 100);
+        *--p = pair[1];
+        *--p = pair[0];
+    }
+    if (v >= 10) {
+        *--p = Pairs[2 * v + 1];
+        *--p = Pairs[2 * v];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (digits_end - p < aft + 1) *--p = '0';
+
+    char* out = first;
+    // Negative zero has no sign; a negative value that rounds to zero keeps it.
+    if (b.sign && x != 0.0) *out++ = '-';
+    const char* const point = digits_end - aft;
+    while (p < point) *out++ = *p++;
+    if (aft > 0) {
+        *out++ = '.';
+        while (p < digits_end) *out++ = *p++;
+    }
+    return out;
+}
+
+// The image written into [First, Limit); the end of the text. Limit - First must leave room for
+// one digit more than the image has.
+char* Write(double x, int aft, char* first, char* limit) {
+    if (char* last = Write_Small(x, aft, first)) return last;
+    // The C++ conversion is exact and rounds exact ties to even; ties are written with the one
+    // decimal that makes them exact and then rounded away from zero here.
+    const bool tie = Is_Tie(x, aft);
+    const std::to_chars_result written =
+        std::to_chars(first, limit - 1, x, std::chars_format::fixed, tie ? aft + 1 : aft);
+    char* last = written.ptr;
+    if (tie) {
+        --last;  // the 5
+        if (aft == 0) --last;  // and the point before it
+        Increment(first, last);
+    }
+    // Negative zero has no sign; a negative value that rounds to zero keeps it.
+    if (x == 0.0 && *first == '-') {
+        std::memmove(first, first + 1, static_cast<size_t>(last - first - 1));
+        --last;
+    }
+    return last;
 }
 
 }  // namespace
 
+char* Write_Fixed(double x, int aft, char* out) { return Write(x, aft, out, out + Fixed_Capacity(aft)); }
+
 std::string Fixed(double x, int aft) {
-    // |X| = M * 2 ** E exactly, M a natural of at most 53 bits.
-    int exponent = 0;
-    double mantissa = std::frexp(std::fabs(x), &exponent);
-    uint64_t m = static_cast<uint64_t>(std::ldexp(mantissa, 53));
-    int e = exponent - 53;
-    while (m != 0 && (m & 1) == 0 && e < 0) {
-        m >>= 1;
-        ++e;
-    }
-    if (m == 0) e = 0;
-
-    // The exact decimal digits with Decimals digits after the point: M * 2 ** E, or for E < 0
-    // M * 5 ** -E / 10 ** -E.
-    Natural n(m);
-    int decimals = 0;
-    if (e >= 0) {
-        n.Multiply_Power(2, e, uint32_t{1} << 31, 31);
-    } else {
-        decimals = -e;
-        n.Multiply_Power(5, decimals, 1220703125u, 13);
-    }
-    std::string digits = n.Digits();
-    if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, static_cast<size_t>(decimals + 1) - digits.size(), '0');
-
-    // Keep Aft decimals, rounding half away from zero on the exact digits.
-    if (decimals > aft) {
-        size_t keep = digits.size() - static_cast<size_t>(decimals - aft);
-        bool round_up = digits[keep] >= '5';
-        digits.resize(keep);
-        if (round_up) Increment(digits);
-    } else {
-        digits.append(static_cast<size_t>(aft - decimals), '0');
-    }
-    size_t integer_digits = digits.size() - static_cast<size_t>(aft);
-    size_t leading = 0;
-    while (leading + 1 < integer_digits && digits[leading] == '0') ++leading;
-
-    std::string image = x < 0.0 ? "-" : "";
-    image.append(digits, leading, integer_digits - leading);
-    if (aft > 0) image.append(".").append(digits, integer_digits, std::string::npos);
-    return image;
+    char buffer[Fixed_Capacity(64)];
+    if (aft <= 64) return std::string(buffer, Write_Fixed(x, aft, buffer));
+    std::vector<char> large(static_cast<size_t>(Fixed_Capacity(aft)));
+    return std::string(large.data(), Write_Fixed(x, aft, large.data()));
 }
 
 }  // namespace Decimal_Image

@@ -12,4 +12,10 @@ namespace Decimal_Image {
 // "-0.0". X must be finite and Aft at least 0.
 std::string Fixed(double x, int aft);
 
+// The room that Write_Fixed needs for Aft decimals.
+constexpr int Fixed_Capacity(int aft) { return aft + 330; }
+// Writes Fixed (X, Aft) into Out, which has room for Fixed_Capacity (Aft) characters; returns the
+// end of the text.
+char* Write_Fixed(double x, int aft, char* out);
+
 }  // namespace Decimal_Image

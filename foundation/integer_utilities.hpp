@@ -3,6 +3,7 @@
 // 32-bit instance; the real reader reads its fields with the 64-bit one.
 #pragma once
 
+#include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ template <typename Int>
 std::string Image(Int i, int base) {
     if (i == std::numeric_limits<Int>::min()) throw CONSTRAINT_ERROR();
     Int magnitude = i < 0 ? -i : i;
+    if (base == 10) {  // the common case, by the library's conversion
+        char text[4 * sizeof(Int) + 2] = {i < 0 ? '-' : ' '};
+        return std::string(text, std::to_chars(text + 1, text + sizeof text, magnitude).ptr);
+    }
     std::string digits;
     do {
         digits.insert(digits.begin(), Character_Utilities::Hex_Digit(static_cast<int32_t>(magnitude % base)));

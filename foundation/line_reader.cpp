@@ -8,9 +8,6 @@ namespace Line_Reader {
 
 namespace {
 
-// Characters of a long line between two full checks for a stop.
-constexpr std::size_t Check_Block = std::size_t{1} << 16;
-
 // Reads one line from Next (which gives a character or EOF); true when anything was read.
 template <class Next>
 bool Read(Next next, std::string& line, std::string_view file_name) {
@@ -25,13 +22,17 @@ bool Read(Next next, std::string& line, std::string_view file_name) {
         line.push_back(static_cast<char>(c));
         if (line.size() % Check_Block == 0) Control_C::Check_Break();
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > Max_Line_Length) throw Line_Too_Long(Too_Long_Text(file_name));
-    if (any) Control_C::Check_Break_Sometimes();
+    if (any) End_Line(line, file_name);
     return any;
 }
 
 }  // namespace
+
+void End_Line(std::string& line, std::string_view file_name) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > Max_Line_Length) throw Line_Too_Long(Too_Long_Text(file_name));
+    Control_C::Check_Break_Sometimes();
+}
 
 std::string Too_Long_Text(std::string_view file_name) {
     return "Line longer than " + std::to_string(Max_Line_Length) + " characters in file " + std::string(file_name);

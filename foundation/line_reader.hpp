@@ -28,6 +28,16 @@ inline constexpr std::size_t Max_Line_Length = std::size_t{1} << 20;
 // stands inside that line: the caller gives up the file.
 ORVEL_ERROR(Line_Too_Long, "LINE_READER.LINE_TOO_LONG");
 
+// Characters of a long line between two full checks for a stop.
+inline constexpr std::size_t Check_Block = std::size_t{1} << 16;
+
+// The end of every line read, whatever reads it: a final CR goes, a line beyond the bound raises
+// Line_Too_Long (naming File_Name), and the cheap check for a stop runs. A reader that builds a
+// long line calls Check_Break after every Check_Block characters and refuses the line as soon as
+// it holds more than Max_Line_Length + 1 characters (one beyond the bound may be the CR of a CR LF
+// line end), so that memory stays within the bound.
+void End_Line(std::string& line, std::string_view file_name);
+
 // The one-line report of Line_Too_Long: "Line longer than 1048576 characters in file " and the name.
 std::string Too_Long_Text(std::string_view file_name);
 

@@ -22,18 +22,11 @@ void Close_File(File_Type& file) {
 }
 
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
-    const size_t capacity = capacity_;
-    const bool line_start = offset_ >= line_.size();
-    if (line_start) {
-        if (!Line_Reader::Get_Line(stream, line_, file_name_)) {
-            if (stream.bad()) throw DEVICE_ERROR();
-            return std::nullopt;
-        }
-        offset_ = 0;
-    }
-    Piece piece{line_.substr(offset_, capacity), line_start};
-    offset_ += piece.text.size();
-    return piece;
+    return Next_Piece_Of([this, &stream](std::string& line) {
+        if (Line_Reader::Get_Line(stream, line, file_name_)) return true;
+        if (stream.bad()) throw DEVICE_ERROR();
+        return false;
+    });
 }
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {

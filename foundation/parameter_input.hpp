@@ -39,6 +39,25 @@ public:
     // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails,
     // Line_Reader::Line_Too_Long for a line beyond its bound.
     std::optional<Piece> Next_Piece(std::istream& stream);
+    // The same of the lines that Read_Line (std::string& line) gives, which is false at the end
+    // and removes the line end (as Line_Reader::Get_Line does).
+    template <class Read_Line>
+    std::optional<Piece> Next_Piece_Of(Read_Line read_line) {
+        const bool line_start = offset_ >= line_.size();
+        if (line_start) {
+            if (!read_line(line_)) return std::nullopt;
+            offset_ = 0;
+            // The whole of a short line is the piece: it moves rather than copies.
+            if (line_.size() <= capacity_) {
+                Piece piece{std::move(line_), true};
+                line_.clear();
+                return piece;
+            }
+        }
+        Piece piece{line_.substr(offset_, capacity_), line_start};
+        offset_ += piece.text.size();
+        return piece;
+    }
 
 private:
     size_t capacity_;

@@ -329,11 +329,23 @@ std::string Replace_Pattern(Text_View pattern, Text_View replacement, Text_View 
 // ---- Scanners ----------------------------------------------------------------------------------
 
 int Index_Char(char c, Text_View text, bool case_sensitive, bool forward) {
+    // A character that has no case is found by the library's search.
+    if (case_sensitive || !Is_Letter(c)) {
+        const std::string_view chars = text.Chars();
+        const size_t at = forward ? chars.find(c) : chars.rfind(c);
+        return at == std::string_view::npos ? 0 : text.First() + static_cast<int>(at);
+    }
     return Index_If(text, forward, [&](char x) { return Same(x, c, case_sensitive); });
 }
 
 int Index_Set(Text_View set, Text_View text, bool case_sensitive, bool forward) {
     if (set.Is_Empty()) Lexical_Error(600);
+    // A set without letters is found by the library's search.
+    if (case_sensitive || std::none_of(set.Chars().begin(), set.Chars().end(), Is_Letter)) {
+        const std::string_view chars = text.Chars();
+        const size_t at = forward ? chars.find_first_of(set.Chars()) : chars.find_last_of(set.Chars());
+        return at == std::string_view::npos ? 0 : text.First() + static_cast<int>(at);
+    }
     return Index_If(text, forward, [&](char x) { return In_Set(x, set, case_sensitive); });
 }
 

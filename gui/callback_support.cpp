@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "foundation/line_reader.hpp"
+
 #include "interpreter/scale_callbacks.hpp"
 #include "settings/scale_home.hpp"
 #include "interpreter/scale_user_command.hpp"
@@ -90,15 +92,21 @@ int Max_Parameter_Number(std::string_view file) {
     if (!in) return 0;
     int highest = 0;
     std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '!') continue;
-        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-            if (line[i] != '\'' || (line[i + 1] != 'p' && line[i + 1] != 'P')) continue;
-            if (i + 2 < line.size() && line[i + 2] >= '0' && line[i + 2] <= '9') highest = std::max(highest, line[i + 2] - '0');
-            break;
+    try {
+        while (Line_Reader::Get_Line(in, line, file)) {
+            if (line.empty() || line[0] == '!') continue;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                if (line[i] != '\'' || (line[i + 1] != 'p' && line[i + 1] != 'P')) continue;
+                if (i + 2 < line.size() && line[i + 2] >= '0' && line[i + 2] <= '9') highest = std::max(highest, line[i + 2] - '0');
+                break;
+            }
         }
+    } catch (const Line_Reader::Line_Too_Long&) {
+        return 0;  // the command file reports its own error when it runs
+    } catch (const DEVICE_ERROR&) {
+        return 0;
     }
-    return in.bad() ? 0 : highest;
+    return highest;
 }
 
 void Window_Not_Available() { Scale_Win_Interface::Put_Error("Window not available", ""); }

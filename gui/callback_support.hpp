@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,6 +67,24 @@ void Set_Main_Window_Sensitive(bool sensitive);
 void Close_Input_Dialog(Gtk::Window* window);
 // Abandons a pending parameter prompt of the interpreter; nothing when none waits.
 void Cancel_Prompt();
+
+// ---- Opening files by their kind ----
+
+// Opens the file by its extension (any case), each kind by its command on the command road:
+// "orv" load (then Show_Scale), "kbm" load/map (then "show mapping" with Open_Autoshow), "cmd" @
+// (or, when the file uses parameters, its parameter window "Par_Dialog_Pkg" with the quoted name
+// and the count, in prompt mode), "lst" load/all @ (then Show_Scale), "mid"/"midi" the home
+// directory's "play.cmd" with the file as its parameter, "txt" type for "commands.txt",
+// "cmdlist.txt" and "readme.txt" and load/unformatted for others, "par" load, "exe"
+// spawn/detached, browser files @browse, "seq"/"tun"/"clv" @edit, "ini"/"log" type, "zip"
+// load/all with 1, "csv" load/cents, "wav" the player mpg123 through spawn/detached. Another
+// extension, or none, is the one-line error 'Cannot use file type ""'; nothing runs.
+void Open_File(std::string_view name);
+// True for "htm", "html", "pdf", "png", "xls" and "svg", in any case.
+bool Is_Browser_File(std::string_view extension);
+// The name as a command line takes it: in double quotes when it holds a slash, a blank or a tab.
+// A name holding a double quote cannot be written so: the one-line error, and nothing.
+std::optional<std::string> Quoted_File_Name(std::string_view name);
 
 // The highest parameter number (1 to 9) that a command file uses: the first "'p" (any case) of
 // each line that is not empty and not a comment ("!"), followed by a digit; 0 when the file uses

@@ -7,6 +7,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/replacement_files.hpp"
 #include "gui/calc_button.hpp"
@@ -28,10 +29,6 @@ constexpr std::size_t List_Piece = 128;
 constexpr std::size_t Clipboard_Characters = 1024;
 constexpr std::size_t Theme_Name_Characters = 32;
 
-void Drop_Carriage_Return(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-}
-
 }  // namespace
 
 void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name) {
@@ -39,23 +36,28 @@ void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_vie
     if (!in) return;
     buffer->set_text("");
     // Whole lines: saving the view back gives the file it showed.
-    for (std::string line; std::getline(in, line);) {
-        Drop_Carriage_Return(line);
-        buffer->insert_at_cursor(Scale_Win_Interface::To_Display_Text(line) + "\n");
+    try {
+        for (std::string line; Line_Reader::Get_Line(in, line, name);)
+            buffer->insert_at_cursor(Scale_Win_Interface::To_Display_Text(line) + "\n");
+    } catch (const Orvel_Error& error) {
+        Scale_Win_Interface::Put_Error(error.Message(), "");  // the lines before it stay shown
     }
 }
 
 void Load_List_File(std::vector<std::string>& list, std::string_view name, std::string_view default_text) {
-    std::ifstream in{Scale_Home::Resolve_File(name), std::ios::binary};
+    const std::string file = Scale_Home::Resolve_File(name);
+    std::ifstream in{file, std::ios::binary};
     bool read = static_cast<bool>(in);
-    for (std::string line; read && std::getline(in, line);) {
-        Drop_Carriage_Return(line);
-        for (std::size_t at = 0; at < line.size(); at += List_Piece) {
-            const std::string piece = line.substr(at, List_Piece);
-            if (piece[0] != '!') Hist_Combo_Pkg::Add_If_Absent(piece, list, true);
+    try {
+        for (std::string line; read && Line_Reader::Get_Line(in, line, file);) {
+            for (std::size_t at = 0; at < line.size(); at += List_Piece) {
+                const std::string piece = line.substr(at, List_Piece);
+                if (piece[0] != '!') Hist_Combo_Pkg::Add_If_Absent(piece, list, true);
+            }
         }
+    } catch (const Orvel_Error&) {
+        read = false;  // an overlong line or a failed read: the list keeps what came before it
     }
-    if (in.bad()) read = false;
     if (!read && !default_text.empty()) Hist_Combo_Pkg::Add_If_Absent(default_text, list, true);
 }
 
@@ -137,11 +139,13 @@ int Topic_Tip_Number(int first, std::string_view topic) {
 }
 
 void Show_Topic_Tip(int first, std::string_view topic) {
-    // The tips window, which comes with the help subsystem, opens at Topic_Tip_Number (first,
-    // topic); until it is registered this answers "Window not available".
-    (void)first;
-    (void)topic;
-    Window_Registry::Show("Tip_Dialog_Pkg");
+    // The tips window comes with the help subsystem; until it is registered this answers
+    // "Window not available".
+    if (!Window_Registry::Is_Registered("Tip_Dialog_Pkg")) {
+        Window_Not_Available();
+        return;
+    }
+    Window_Registry::Show("Tip_Dialog_Pkg", {Int_Utilities::Image(Topic_Tip_Number(first, topic)).substr(1)});
 }
 
 Gtk::Button* New_Difference_Button() {

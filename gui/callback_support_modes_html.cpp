@@ -2,6 +2,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "foundation/line_reader.hpp"
 #include "foundation/replacement_files.hpp"
 #include "gui/callback_support.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -14,10 +15,9 @@ namespace {
 constexpr std::size_t Line_Piece = 512;
 
 // The catalogue's lines, in pieces of at most 512 characters, line ends removed.
-std::vector<std::string> Read_Pieces(std::ifstream& in) {
+std::vector<std::string> Read_Pieces(std::ifstream& in, std::string_view file) {
     std::vector<std::string> pieces;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string line; Line_Reader::Get_Line(in, line, file);) {
         if (line.empty()) pieces.emplace_back();
         for (std::size_t at = 0; at < line.size(); at += Line_Piece) pieces.push_back(line.substr(at, Line_Piece));
     }
@@ -133,9 +133,15 @@ std::string Page_Of(const std::vector<std::string>& lines) {
 }  // namespace
 
 void Modes_Html(std::string_view input, std::string_view output) {
-    std::ifstream in{Scale_Home::Home_File(input), std::ios::binary};
+    const std::string source = Scale_Home::Home_File(input);
+    std::ifstream in{source, std::ios::binary};
     std::vector<std::string> lines;
-    if (in) lines = Read_Pieces(in);
+    try {
+        if (in) lines = Read_Pieces(in, source);
+    } catch (const Orvel_Error& error) {
+        Scale_Win_Interface::Put_Error(error.Message(), "");
+        return;
+    }
     if (lines.size() < 2) {
         File_Not_Found_Box(input);
         return;

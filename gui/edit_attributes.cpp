@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/line_reader.hpp"
 #include "handlers/scale_callbacks_settings.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
@@ -141,9 +142,14 @@ bool Read_Edit_Attributes(Edit2_Dialog_Pkg::Attribute_List& list) {
     std::ifstream in{Scale_Home::Resolve_File("editattr.par"), std::ios::binary};
     if (!in) return false;
     bool rejected = false;
+    const std::string file = Scale_Home::Resolve_File("editattr.par");
     std::string line;
-    while (list.count < list.Capacity() && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (list.count < list.Capacity()) {
+        try {
+            if (!Line_Reader::Get_Line(in, line, file)) break;
+        } catch (const Orvel_Error&) {
+            return true;  // an overlong line or a failed read ends the reading like a bad entry
+        }
         for (std::size_t at = 0; at < line.size() && list.count < list.Capacity(); at += Line_Piece) {
             const std::string piece = line.substr(at, Line_Piece);
             if (piece[0] == '!') continue;

@@ -16,6 +16,9 @@ struct Request {
     bool save = false;  // asking for a file to write
     std::string title;  // empty: the chooser's own title for the kind
     std::string name;   // the name proposed to the user; empty for none
+    // When given, a scale's description offered for editing beside the name; it receives the
+    // edited text when the user confirms.
+    std::string* description = nullptr;
     Gtk::Window* parent = nullptr;
 };
 

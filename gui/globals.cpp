@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <gtkmm/cssprovider.h>
+#include <gtkmm/icontheme.h>
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/window.h>
 
@@ -13,7 +14,6 @@
 #include "settings/scale_home.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/main_window.hpp"
-#include "gui/not_entry.hpp"
 #include "gui/stock_items.hpp"
 
 namespace Globals {
@@ -27,7 +27,10 @@ struct Gui_State {
     Pango::FontDescription main_font;
     int line_height = 0;
     int char_width = 0;
-    std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>, std::less<>> stock_icons;
+    std::string icon_path;  // the folder of the program's own icons in the icon theme's search path
+    Colour16 output_base{0xffff, 0xffff, 0xffff};
+    Colour16 dark_blue{0, 0, 0x8b8b};
+    Colour16 dark_grey{0xa9a9, 0xa9a9, 0xa9a9};
     Glib::RefPtr<Gtk::CssProvider> status_css;
     Glib::RefPtr<Gtk::CssProvider> font_css;
 };
@@ -92,16 +95,30 @@ Pango::FontDescription Style_Font(GtkWidget* widget) {
     return Pango::FontDescription(font, false);  // takes the description over
 }
 
+// The program's stock icons: named icons of the icon theme, found as the pictures of the home
+// directory's "xpm" folder, which Register_Stock_Icons adds to the theme's search path (an icon
+// name is the file name without ".png").
 struct Stock_Icon_File {
     const char* id;
-    const char* file;
+    const char* icon_name;
 };
 
 constexpr Stock_Icon_File Own_Stock_Icons[] = {
-    {"orvel-32", "orvel32.png"},     {"gtk-calc", "calculator.png"},     {"gtk-forkhz", "forkhz.png"},
-    {"gtk-ratio", "ratio.png"},      {"gtk-select-all", "select-all.png"}, {"gtk-sound", "note16.png"},
-    {"gtk-undo-history", "undohist.png"},
+    {"orvel-32", "orvel32"},      {"gtk-calc", "calculator"},     {"gtk-forkhz", "forkhz"},
+    {"gtk-ratio", "ratio"},       {"gtk-select-all", "select-all"}, {"gtk-sound", "note16"},
+    {"gtk-undo-history", "undohist"},
 };
+
+const Stock_Icon_File* Own_Stock_Icon(std::string_view stock_id) {
+    for (const Stock_Icon_File& icon : Own_Stock_Icons)
+        if (stock_id == icon.id) return &icon;
+    return nullptr;
+}
+
+Colour16 Named_Colour(const char* name, Colour16 fallback) {
+    Gdk::RGBA colour;
+    return colour.set(name) ? To_Colour16(colour) : fallback;
+}
 
 }  // namespace
 
@@ -140,6 +157,13 @@ void Init_Colours() {
         if (background.get_alpha() == 0.0) background.set_rgba(1.0, 1.0, 1.0);
         state.status_bg = To_Colour16(background);
         state.main_font = Style_Font(GTK_WIDGET(window->Output_View->gobj()));
+        // The text background of the output view, behind the drawings of other windows.
+        Glib::RefPtr<Gtk::StyleContext> style = window->Output_View->get_style_context();
+        style->context_save();
+        style->add_class("view");
+        Gdk::RGBA base = Style_Colour(GTK_WIDGET(window->Output_View->gobj()), "background-color");
+        style->context_restore();
+        if (base.get_alpha() != 0.0) state.output_base = To_Colour16(base);
     }
     state.status_error_bg = Error_Background(state.status_bg, factor);
     Installed_Provider(state.status_css)
@@ -153,6 +177,9 @@ void Init_Colours() {
 Colour16 Status_Bg() { return State().status_bg; }
 Colour16 Status_Error_Bg() { return State().status_error_bg; }
 Colour16 Red() { return {64000, 0, 0}; }
+Colour16 Output_Base() { return State().output_base; }
+Colour16 Dark_Blue() { return State().dark_blue; }
+Colour16 Dark_Grey() { return State().dark_grey; }
 
 // ---- Fonts ----
 
@@ -167,7 +194,7 @@ void Set_Main_Font(const Pango::FontDescription& font) {
 
 const Pango::FontDescription& Main_Font() { return State().main_font; }
 
-std::string Current_Font_Name() { return State().main_font.to_string(); }
+std::string Main_Font_Name() { return State().main_font.to_string(); }
 
 void Measure_Output_Font() {
     Main_Window_Pkg::Main_Window_Record* window = Main_Window_Pkg::Main_Window;
@@ -195,26 +222,34 @@ int Line_At_Y(int y) { return Line_At_Y(y, State().line_height); }
 
 void Register_Stock_Icons() {
     Gui_State& state = State();
-    state.stock_icons.clear();
-    for (const Stock_Icon_File& icon : Own_Stock_Icons) {
-        if (Glib::RefPtr<Gdk::Pixbuf> picture = Pixbuf_From_File(icon.file)) state.stock_icons[icon.id] = picture;
-    }
+    state.dark_grey = Named_Colour("dark grey", state.dark_grey);
+    state.dark_blue = Named_Colour("dark blue", state.dark_blue);
+    const std::string folder = Scale_Home::Home_Subdir_File("xpm", "");
+    const Glib::RefPtr<Gtk::IconTheme> theme = Gtk::IconTheme::get_default();
+    std::vector<Glib::ustring> path = theme->get_search_path();
+    // The folder of an earlier home directory (tests change it) leaves the search path.
+    if (!state.icon_path.empty()) std::erase(path, Glib::ustring(state.icon_path));
+    path.emplace_back(folder);
+    theme->set_search_path(path);
+    state.icon_path = folder;
+}
+
+std::string Stock_Icon_Name(std::string_view stock_id) {
+    const Stock_Icon_File* own = Own_Stock_Icon(stock_id);
+    return own == nullptr ? std::string() : own->icon_name;
 }
 
 void Set_Window_Icon() {
-    const auto found = State().stock_icons.find("orvel-32");
-    if (found != State().stock_icons.end()) Gtk::Window::set_default_icon(found->second);
+    // The theme's lookup finds the pictures of its search path, which has_icon does not see.
+    if (Gtk::IconTheme::get_default()->lookup_icon("orvel32", 32, Gtk::IconLookupFlags(0)))
+        Gtk::Window::set_default_icon_name("orvel32");
 }
 
 Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size) {
-    const auto own = State().stock_icons.find(stock_id);
-    if (own != State().stock_icons.end()) {
-        int width = 16, height = 16;
-        Gtk::IconSize::lookup(size, width, height);
-        Glib::RefPtr<Gdk::Pixbuf> picture = own->second;
-        if (picture->get_width() != width || picture->get_height() != height)
-            picture = picture->scale_simple(width, height, Gdk::INTERP_BILINEAR);
-        return Gtk::manage(new Gtk::Image(picture));
+    if (const Stock_Icon_File* own = Own_Stock_Icon(stock_id)) {
+        auto* image = Gtk::manage(new Gtk::Image());
+        image->set_from_icon_name(own->icon_name, size);
+        return image;
     }
     const Stock_Items::Stock_Item* item = Stock_Items::Find(stock_id);
     if (item == nullptr || item->icon_name.empty()) return nullptr;
@@ -269,27 +304,5 @@ std::string Trim_Leading_Blanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
-
-// ---- Refresh after commands ----
-
-void Refresh_Open_Dialogs(bool full) {
-    (void)full;  // the windows that tell the two apart come with their subsystems
-    Frequency_Changed = false;
-    Scale_Changed = false;
-    if (Notation_Changed) {
-        if (Main_Window_Pkg::Main_Window != nullptr && Main_Window_Pkg::Main_Window->Notation_Combo != nullptr)
-            Not_Entry_Pkg::Show_Current(*Main_Window_Pkg::Main_Window->Notation_Combo);
-        Notation_Changed = false;
-    }
-}
-
-void Apply_Mapping_Change() { Mapping_Changed = false; }
-
-void Apply_Channel_And_Directory_Change() {
-    Directory_Changed = false;
-    Channels_Changed = false;
-}
-
-void Refresh_Sound_Dialogs() {}
 
 }  // namespace Globals

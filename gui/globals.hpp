@@ -11,14 +11,18 @@
 
 #include <gdkmm/rgba.h>
 #include <gtkmm/accelgroup.h>
+#include <gtkmm/button.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <pangomm/fontdescription.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "foundation/errors.hpp"
 #include "interpreter/globals.hpp"
 
 namespace Globals {
@@ -53,6 +57,12 @@ Colour16 Status_Bg();
 Colour16 Status_Error_Bg();
 // The program's red (64000, 0, 0): error text of the output view ("red_text") and drawings.
 Colour16 Red();
+// The output view's text background (drawings of other windows use it as theirs), read by
+// Init_Colours; the named colours "dark blue" and "dark grey" of drawings, read by
+// Register_Stock_Icons.
+Colour16 Output_Base();
+Colour16 Dark_Blue();
+Colour16 Dark_Grey();
 // The CSS class the status box carries while it shows an error.
 inline constexpr const char* Status_Error_Class = "orvel-status-error";
 
@@ -68,7 +78,14 @@ inline bool Font_From_Text = false;
 void Set_Main_Font(const Pango::FontDescription& font);
 const Pango::FontDescription& Main_Font();
 // The text form of the main font as Pango writes it (stored as Main_Font_Name).
-std::string Current_Font_Name();
+std::string Main_Font_Name();
+// The text form of the toolkit's font for widgets (that of the main window's first toolbar button).
+std::string Widget_Font_Name();
+// The font for text in drawings: with Font_From_Text a copy of the main font (2 points smaller for
+// the key "Graph_Font_Small"); otherwise the font that the setting Key describes, Default without it.
+Pango::FontDescription Graph_Font(std::string_view key, std::string_view default_font);
+// The width of the screen in pixels.
+int Screen_Width();
 // Measures the main font in the output view.
 void Measure_Output_Font();
 int Output_Line_Height();
@@ -80,10 +97,14 @@ int Line_At_Y(int y);
 
 // ---- Pictures ----
 
-// Registers the program's stock icons ("orvel-32", "gtk-calc", "gtk-forkhz", "gtk-ratio",
-// "gtk-select-all", "gtk-sound", "gtk-undo-history") from pictures of the "xpm" folder. Before
-// any menu or button uses them.
+// Reads the colours of drawings and makes the program's stock icons ("orvel-32", "gtk-calc",
+// "gtk-forkhz", "gtk-ratio", "gtk-select-all", "gtk-sound", "gtk-undo-history") named icons of
+// the icon theme: the home directory's "xpm" folder joins the theme's search path, and each stock
+// icon is the picture of its file there ("orvel32.png", "calculator.png", "forkhz.png",
+// "ratio.png", "select-all.png", "note16.png", "undohist.png"). Before any menu or button uses them.
 void Register_Stock_Icons();
+// The icon name of one of the program's stock icons ("gtk-calc" -> "calculator"); empty for others.
+std::string Stock_Icon_Name(std::string_view stock_id);
 // The default icon of every window: the stock icon "orvel-32".
 void Set_Window_Icon();
 // A new image (managed) of a stock identifier at the icon size: the program's own stock icons
@@ -107,12 +128,43 @@ Gtk::Image* Image_From_Xpm(const char* const* data);
 Gtk::Label* New_Label(std::string_view text);
 // The text without its leading blanks (code 32 only).
 std::string Trim_Leading_Blanks(std::string_view text);
+// A button (managed) of the stock item "gtk-help" whose tooltip is the translated Subject; a click
+// opens the help window at the button's tooltip at that moment (a dialog may change it). The text
+// form has the toolkit's "_Help" without its low lines as its plain label and no picture.
+Gtk::Button* New_Help_Button(std::string_view subject);
+Gtk::Button* New_Help_Text_Button(std::string_view subject);
+void On_Help_Clicked(Gtk::Button& button);
+// A button (managed) of the stock item "gtk-stop" with the tooltip; a click requests a break and
+// nothing else (unlike the main window's stop action).
+Gtk::Button* New_Stop_Button(std::string_view tooltip);
+void On_Stop_Clicked();
 
 // ---- Refresh after commands ----
+//
+// The windows' update routines are registered by name ("Circle_Dialog_Pkg.Callbacks.Update") when
+// a window is built; the refresh calls them in the fixed order of refresh_routines.def, whatever
+// the order of registration, and skips a name nobody registered. Each routine returns at once
+// when its window is not open. An exception of a routine propagates to the caller of the refresh;
+// the flags whose clearing was not reached stay set, and the next refresh handles them.
 
-// After a command: updates every open window whose change flag is set, then clears the flags.
-// Full is true on the command road. Today the main window's notation combo shows the current
-// system after a notation change; the windows of the later subsystems join here.
+// An update routine; the two Booleans are the arguments that the table gives the routine (most
+// take none and ignore them).
+using Update_Routine = std::function<void(bool, bool)>;
+// Registers (or replaces) the routine of that name; an empty routine removes it. A name that is
+// not in the table raises Unknown_Update_Routine.
+ORVEL_ERROR(Unknown_Update_Routine, "GLOBALS.UNKNOWN_UPDATE_ROUTINE");
+void Register_Update_Routine(std::string_view name, Update_Routine routine);
+// Removes every registered routine (the program's own steps stay).
+void Clear_Update_Routines();
+// Whether the MIDI relay runs (the relay installs its answer; without one: false). While it runs a
+// mapping change rebuilds the relay's key tables before the mapping window is refreshed.
+void Set_Relay_Running_Query(std::function<bool()> query);
+// The names of the table's routines, in their order (for tests and for the windows' own checks).
+std::vector<std::string> Update_Routine_Names();
+
+// After a command: the frequency, the scale-or-notation, the scale and the notation steps, each
+// clearing its flag. Full is true on the command road (Callback_Support::Execute_Command and its
+// siblings), false from the Base Frequency window and the relay's MIDI-triggered commands.
 void Refresh_Open_Dialogs(bool full);
 // After a command that changed the keyboard mapping.
 void Apply_Mapping_Change();

@@ -113,17 +113,17 @@ void Create() {
     // The check items get their state before their handlers, so start-up runs no handler.
     window.History_Check_Item->set_active(init_commands_window);
     window.History_Check_Item->signal_activate().connect(
-        Guarded([] { Callbacks::Menu_Handler("On_Command_History_Toggled")(); }));
+        Guarded([] { Callbacks::On_Command_History_Toggled(); }));
     Globals::Init_Colours();
     if (Detach_Menus) Add_Tearoff_Items();
     if (!font_name.empty()) Globals::Set_Main_Font(Pango::FontDescription(font_name));
     Font_Size = Startup_Font_Size = std::max(0, Orvel_Ini::Get_Integer("Main_Font_Size", 0));
     Callbacks::Set_Font_Size(Font_Size);
-    Callbacks::Set_Command_File_Item(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
+    Callbacks::Set_Recent_Command_File(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
     Commands_Window_Pkg::Create_Record();
     window.Scale_Window_Check_Item->set_active(init_scale_window);
     window.Scale_Window_Check_Item->signal_activate().connect(
-        Guarded([] { Callbacks::Menu_Handler("On_Scale_Window_Toggled")(); }));
+        Guarded([] { Callbacks::On_Scale_Window_Toggled(); }));
     // The Command History window and the Scale window come with their own subsystems: start-up
     // does not open them yet, but the check items keep the settings' states for the next run.
 
@@ -164,6 +164,26 @@ void Initialize(Main_Window_Record& window) {
     Globals::Set_Window_Icon();
     Build_Command_Entry(window, *box);
     Connect_Entry_Handlers();
+    Callbacks::Make_Drop_Target(window, false);
+    Callbacks::Make_Drop_Target(*window.Output_View, false);
+    Gtk::TextView& view = *window.Output_View;
+    view.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::BUTTON2_MOTION_MASK);
+    view.signal_key_press_event().connect(Guarded([](GdkEventKey* event) { return Callbacks::On_Output_Key_Press(event); }, false),
+                                          false);
+    view.signal_button_press_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Output_Button_Press(event); }, false), false);
+    view.signal_motion_notify_event().connect(
+        Guarded([](GdkEventMotion* event) { return Callbacks::On_Output_Motion(event); }, false), false);
+    view.signal_button_release_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Output_Button_Release(event); }, false), false);
+    view.signal_popup_menu().connect(Guarded([] { return Callbacks::On_Output_Popup_Menu(); }, true), false);
+    Callbacks::Read_Motion_Factor();
+    window.Toolbar->add_events(Gdk::BUTTON_RELEASE_MASK);
+    window.Toolbar->signal_button_release_event().connect(
+        Guarded([](GdkEventButton* event) { return Callbacks::On_Toolbar_Button_Release(event); }, false), false);
+    window.signal_window_state_event().connect(
+        Guarded([](GdkEventWindowState* event) { return Callbacks::On_Window_State_Event(event); }, false), false);
+    Callbacks::Make_Drop_Target(*window.Command_Entry, true);
 }
 
 void Destroy() {
@@ -171,6 +191,7 @@ void Destroy() {
     Remove_Tearoff_Items();
     Parts::Forget_Menus();
     Commands_Window_Pkg::Destroy_Record();
+    Callbacks::Forget_Output_Edit_File();
     delete Main_Window;
     Main_Window = nullptr;
     Entry_Handlers() = Entry_Handler_Ids{};
@@ -227,7 +248,7 @@ void Save_Settings_And_Quit() {
         window->get_size(width, height);
         Orvel_Ini::Set_Boolean("Main_Detach_Menu", Detach_Menus);
         Orvel_Ini::Set_Boolean("Font_From_Text", Globals::Font_From_Text);
-        Orvel_Ini::Set_String("Main_Font_Name", Globals::Current_Font_Name());
+        Orvel_Ini::Set_String("Main_Font_Name", Globals::Main_Font_Name());
         Orvel_Ini::Set_Integer_Pair("Main_Window_Size", width, height);
         Orvel_Ini::Set_Boolean("Toolbutton_All", All_Toolbuttons);
         Orvel_Ini::Set_Integer("Main_Buttonbar", Toolbar_Shown ? Toolbar_Style + 1 : 0);

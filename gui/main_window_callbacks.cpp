@@ -4,24 +4,20 @@
 #include <gtkmm/clipboard.h>
 #include <gtkmm/separatormenuitem.h>
 
-#include <filesystem>
-#include <map>
 #include <memory>
 
 #include "foundation/control_c.hpp"
-#include "settings/orvel_ini.hpp"
-#include "settings/scale_home.hpp"
 #include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/string_command_buffer.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/int_utilities.hpp"
 #include "gui/callback_support.hpp"
-#include "gui/commands_window.hpp"
-#include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
+#include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/window_registry.hpp"
 #include "desktop/scale_desktop.hpp"
 
 namespace Main_Window_Pkg::Callbacks {
@@ -56,14 +52,7 @@ std::unique_ptr<Gtk::Menu>& Entry_Menu() {
     return menu;
 }
 
-struct Entry_Menu_Row {
-    char code;  // '-' for a separator
-    const char* label;      // a stock identifier when stock_item
-    bool stock_item;
-    const char* image;      // "stock:" and an identifier, a picture of "xpm" or "theme:" and a name
-    const char* shown_keys;
-    const char* tooltip;
-};
+using Entry_Menu_Row = Parts::Popup_Row;
 
 constexpr Entry_Menu_Row Entry_Menu_Rows[] = {
     {'P', "gtk-go-back", true, "", "", "Get previous command from circular history"},
@@ -85,19 +74,6 @@ constexpr Entry_Menu_Row Entry_Menu_Rows[] = {
     {'H', "gtk-help", true, "", "F1", ""},
 };
 
-Gtk::Image* Row_Image(const Entry_Menu_Row& row) {
-    const std::string_view image = row.image;
-    if (row.stock_item) return Globals::Stock_Image(row.label, Gtk::ICON_SIZE_MENU);
-    if (image.empty()) return nullptr;
-    if (image.substr(0, 6) == "stock:") return Globals::Stock_Image(image.substr(6), Gtk::ICON_SIZE_MENU);
-    if (image.substr(0, 6) == "theme:") {
-        auto* picture = Gtk::manage(new Gtk::Image());
-        picture->set_from_icon_name(std::string(image.substr(6)), Gtk::ICON_SIZE_MENU);
-        return picture;
-    }
-    return Globals::Image_From_File(image, "xpm");
-}
-
 bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
     switch (code) {
         case 'P':
@@ -110,106 +86,50 @@ bool Row_Sensitive(char code, const Glib::ustring& clipboard_text) {
     }
 }
 
-// ---- Menu handlers ----
+}  // namespace
 
-// A name asked from the file chooser of the main window, quoted for a command line; nothing when
-// the user cancelled.
-std::optional<std::string> Ask_File(std::string_view kind, bool save, std::string title = {}) {
-    File_Chooser::Request request;
-    request.kind = std::string(kind);
-    request.save = save;
-    request.title = std::move(title);
-    request.parent = Main_Window;
-    return File_Chooser::Select_File(request);
+}  // namespace Main_Window_Pkg::Callbacks
+
+namespace Main_Window_Pkg::Parts {
+
+Gtk::Image* Popup_Row_Image(const Popup_Row& row) {
+    const std::string_view image = row.image;
+    if (row.stock_item) return Globals::Stock_Image(row.label, Gtk::ICON_SIZE_MENU);
+    if (image.empty()) return nullptr;
+    if (image.substr(0, 6) == "stock:") return Globals::Stock_Image(image.substr(6), Gtk::ICON_SIZE_MENU);
+    if (image.substr(0, 6) == "theme:") {
+        auto* picture = Gtk::manage(new Gtk::Image());
+        picture->set_from_icon_name(std::string(image.substr(6)), Gtk::ICON_SIZE_MENU);
+        return picture;
+    }
+    return Globals::Image_From_File(image, "xpm");
 }
 
-std::string Quoted(const std::string& name) { return Scale_Desktop::Quoted_If_Needed(name); }
-
-void Save_Scale_As() {
-    if (const auto name = Ask_File("orv", true)) Execute_Command("save/keep_text " + Quoted(*name));
-}
-
-void On_Change_Directory() {
-    if (const auto name = Ask_File("dir", false)) Execute_Command("cd " + Quoted(*name));
-}
-
-void On_File_Output() {
-    if (const auto name = Ask_File("txt", true)) Execute_Command("file " + Quoted(*name));
-}
-
-void On_Save_Window_Text() {
-    const Glib::RefPtr<Gtk::TextBuffer> buffer = Main_Window->Output_Buffer;
-    const std::string title = Orvel_Intl::Translate("Lines:") + Int_Utilities::Image(buffer->get_line_count()) +
-                              Orvel_Intl::Translate(" Characters:") + Int_Utilities::Image(buffer->get_char_count());
-    if (const auto name = Ask_File("txt", true, title)) Callback_Support::Save_Text_Buffer(buffer, *name);
-}
-
-void On_Save_Scale() {
-    const std::string name = Scale_Desktop::Default_File_Name("");
-    if (name == "orvel-temp") {
-        Save_Scale_As();
+void Show_Accelerator(Gtk::MenuItem& item, const char* keys) {
+    if (keys == nullptr || *keys == '\0') return;
+    guint key = 0;
+    GdkModifierType modifiers{};
+    gtk_accelerator_parse(keys, &key, &modifiers);
+    Gtk::Widget* child = item.get_child();
+    if (auto* text = dynamic_cast<Gtk::AccelLabel*>(child)) {
+        text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
         return;
     }
-    Scale_Win_Interface::Begin_Output(false);
-    Scale_Win_Interface::Put_Line(name);
-    Scale_Win_Interface::End_Output();
-    Execute_Command("save/keep_text %orv");
+    if (auto* box = dynamic_cast<Gtk::Box*>(child))
+        for (Gtk::Widget* part : box->get_children())
+            if (auto* text = dynamic_cast<Gtk::AccelLabel*>(part)) text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
 }
 
-void On_Import_Zip() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path directory = fs::current_path(error);
-    if (fs::exists("scales.zip", error)) {
-        Execute_Command("import/zip scales.zip");
-    } else {
-        const auto name = Ask_File("zip", false);
-        if (!name) return;
-        Execute_Command(name->empty() ? "import/zip scales.zip" : "import/zip " + Quoted(*name));
-    }
-    // The chooser for scale files starts next in the folder that received the archive's scales.
-    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", (directory / "orv").string());
+Gtk::MenuItem* New_Popup_Item(const Popup_Row& row) {
+    const std::string label = row.stock_item ? Globals::Stock_Label(row.label) : Orvel_Intl::Translate(row.label);
+    Gtk::MenuItem* item = New_Menu_Item(label, Popup_Row_Image(row));
+    Show_Accelerator(*item, row.shown_keys);
+    return item;
 }
 
-void On_Window_Toggled(Gtk::CheckMenuItem* item) {
-    // The Command History and Scale windows come with their own subsystems.
-    if (item != nullptr && item->get_active()) Callback_Support::Window_Not_Available();
-}
+}  // namespace Main_Window_Pkg::Parts
 
-void On_Toolbar_Toggled() {
-    Toolbar_Shown = Main_Window->Toolbar_Check_Item->get_active();
-    if (Toolbar_Shown)
-        Main_Window->Toolbar->show();
-    else
-        Main_Window->Toolbar->hide();
-}
-
-void On_Show_Et_Differences() {
-    if (Scale_Desktop::Diff_Degree != 0) {
-        Scale_Win_Interface::Begin_Output(false);
-        Scale_Win_Interface::Put_Line("Current base class:" + Int_Utilities::Image(Scale_Desktop::Diff_Degree));
-        Scale_Win_Interface::End_Output();
-    }
-    Execute_Command("show/et_diff scale");
-}
-
-void On_Show_Interval_Et_Differences() {
-    if (Scale_Desktop::Diff_Degree != 0) Execute_Command("set diff_degree 0");
-    Execute_Command("show/interval/et_diff scale");
-}
-
-void On_Interval_Names() {
-    Execute_Command("type " + Scale_Desktop::Quoted_If_Needed(Scale_Home::Home_File(Scale_Desktop::Interval_Names_File())));
-}
-
-void On_Readme() {
-    const bool paging = Scale_Win_Interface::Paging();
-    if (!paging) Execute_Command("set pause on");
-    Execute_Command("type \"" + Scale_Home::Home_File("readme.txt") + "\"");
-    if (!paging) Execute_Command("set pause off");
-}
-
-}  // namespace
+namespace Main_Window_Pkg::Callbacks {
 
 // ---- The command entry ----
 
@@ -350,16 +270,7 @@ void Popup_Entry_Menu() {
             menu->append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
             continue;
         }
-        const std::string label = row.stock_item ? Globals::Stock_Label(row.label) : Orvel_Intl::Translate(row.label);
-        Gtk::MenuItem* item = New_Menu_Item(label, Row_Image(row));
-        if (*row.shown_keys != '\0') {
-            guint key = 0;
-            GdkModifierType modifiers{};
-            gtk_accelerator_parse(row.shown_keys, &key, &modifiers);
-            for (Gtk::Widget* child : static_cast<Gtk::Box*>(item->get_child())->get_children())
-                if (auto* text = dynamic_cast<Gtk::AccelLabel*>(child))
-                    text->set_accel(key, static_cast<Gdk::ModifierType>(modifiers));
-        }
+        Gtk::MenuItem* item = Parts::New_Popup_Item(row);
         const std::string_view tooltip = row.tooltip;
         if (tooltip == "=undo")
             Orvel_Tooltips::Set_Tooltip(*item, Undo_Tooltip());
@@ -407,7 +318,7 @@ void On_Entry_Menu_Item(char code) {
             Set_Command_Line(Without_Line_Breaks(entry.get_text().raw()));
             break;
         }
-        case 'E': Callback_Support::Window_Not_Available(); break;
+        case 'E': On_Execute_Command_File(); break;
         case 'U': Execute_Command("undo"); break;
         case 'i': {
             const std::string text = entry.get_text().raw();
@@ -416,8 +327,8 @@ void On_Entry_Menu_Item(char code) {
             break;
         }
         case 'q': Execute_Command("clear/commands"); break;
-        case 'L':
-        case 'H': Callback_Support::Window_Not_Available(); break;
+        case 'L': Window_Registry::Show("Command_Dialog_Pkg"); break;
+        case 'H': Show_Help_Topic(); break;
         default: break;
     }
     // The menu goes once the action is done; not inside its own item's handler.
@@ -450,23 +361,6 @@ void On_Find() {
     find.set_text("");
 }
 
-void Set_Command_File_Item(std::string_view file) {
-    if (file.empty() || Main_Window == nullptr) return;
-    Main_Window_Record& window = *Main_Window;
-    delete window.Command_File_Item;
-    const std::string name(file);
-    const std::size_t slash = name.find_last_of('/');
-    std::string label = "_@" + (slash == std::string::npos ? name : name.substr(slash + 1));
-    if (Callback_Support::Max_Parameter_Number(name) > 0) label += " ...";
-    auto* item = Gtk::manage(new Gtk::MenuItem(label, true));
-    Orvel_Tooltips::Set_Tooltip(*item, Orvel_Intl::Translate("Execute ") + name);
-    // Running the file by its kind comes with the opening of files by extension.
-    item->signal_activate().connect(Guarded([] { Callback_Support::Window_Not_Available(); }));
-    window.File_Menu->insert(*item, 16);
-    item->show();
-    window.Command_File_Item = item;
-}
-
 void Set_Font_Size(int size) {
     if (size <= 2) return;
     Font_Size = size;
@@ -484,30 +378,5 @@ void Step_Font_Size(int step) {
 }
 
 void Normal_Font_Size() { Set_Font_Size(Startup_Font_Size); }
-
-std::function<void()> Menu_Handler(std::string_view name) {
-    static const std::map<std::string, std::function<void()>, std::less<>> handlers = {
-        {"Save_Settings_And_Quit", [] { Save_Settings_And_Quit(); }},
-        {"On_Save_Scale", On_Save_Scale},
-        {"Save_Scale_As", Save_Scale_As},
-        {"On_Change_Directory", On_Change_Directory},
-        {"On_File_Output", On_File_Output},
-        {"On_Save_Window_Text", On_Save_Window_Text},
-        {"On_Import_Zip", On_Import_Zip},
-        {"On_Command_History_Toggled", [] { On_Window_Toggled(Main_Window->History_Check_Item); }},
-        {"On_Scale_Window_Toggled", [] { On_Window_Toggled(Main_Window->Scale_Window_Check_Item); }},
-        {"On_Toolbar_Toggled", On_Toolbar_Toggled},
-        {"On_Clear_Commands_Window", [] { Commands_Window_Pkg::Clear(); }},
-        {"On_Show_Et_Differences", On_Show_Et_Differences},
-        {"On_Show_Interval_Et_Differences", On_Show_Interval_Et_Differences},
-        {"On_Interval_Names", On_Interval_Names},
-        {"Smaller_Font", [] { Step_Font_Size(-1); }},
-        {"Larger_Font", [] { Step_Font_Size(+1); }},
-        {"Normal_Font_Size", Normal_Font_Size},
-        {"On_Readme", On_Readme},
-    };
-    const auto found = handlers.find(name);
-    return found == handlers.end() ? std::function<void()>() : found->second;
-}
 
 }  // namespace Main_Window_Pkg::Callbacks

@@ -239,16 +239,33 @@ void Build_Menus(Main_Window_Record& window) {
 
 void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action) {
     using Callback_Support::Guarded;
-    const std::string_view what = action.substr(action.find(':') + 1);
-    if (action.substr(0, 4) == "cmd:" || action.substr(0, 5) == "line:") {
-        const std::string line = action.substr(0, 4) == "cmd:" ? std::string(what) : Composed_Line(what);
+    const std::size_t colon = action.find(':');
+    if (colon == std::string_view::npos) return;
+    const std::string_view kind = action.substr(0, colon);
+    std::string_view what = action.substr(colon + 1);
+    // "do:" and "win:" may carry arguments after the name: "win:Name:first|second".
+    Window_Registry::Arguments arguments;
+    if (kind == "do" || kind == "win") {
+        const std::size_t end = what.find(':');
+        if (end != std::string_view::npos) {
+            for (std::string_view rest = what.substr(end + 1);;) {
+                const std::size_t bar = rest.find('|');
+                arguments.emplace_back(rest.substr(0, bar));
+                if (bar == std::string_view::npos) break;
+                rest.remove_prefix(bar + 1);
+            }
+            what = what.substr(0, end);
+        }
+    }
+    if (kind == "cmd" || kind == "line") {
+        const std::string line = kind == "cmd" ? std::string(what) : Composed_Line(what);
         signal.connect(Guarded([line] { Callback_Support::Execute_Command(line); }));
-    } else if (action.substr(0, 3) == "do:") {
-        signal.connect(Guarded([handler = Callbacks::Menu_Handler(what)] {
+    } else if (kind == "do") {
+        signal.connect(Guarded([handler = Callbacks::Menu_Handler(what, arguments)] {
             if (handler) handler();
         }));
-    } else if (action.substr(0, 4) == "win:") {
-        signal.connect(Guarded([window = std::string(what)] { Window_Registry::Show(window); }));
+    } else if (kind == "win") {
+        signal.connect(Guarded([window = std::string(what), arguments] { Window_Registry::Show(window, arguments); }));
     }
 }
 

@@ -23,4 +23,22 @@ struct Accelerator {
 };
 Accelerator Parse_Keys(std::string_view keys);
 
+// A row of a context menu (command entry, output view, toolbar): its one-character code, its
+// label (a stock identifier when Stock_Item), its picture ("stock:" and an identifier, "theme:"
+// and an icon name, or a picture of "xpm"), the accelerator shown (GTK's form, "<Control>c"; only
+// shown, not bound) and its tooltip.
+struct Popup_Row {
+    char code;  // '-' for a separator in the command entry's menu
+    const char* label;
+    bool stock_item;
+    const char* image;
+    const char* shown_keys;
+    const char* tooltip;
+};
+Gtk::Image* Popup_Row_Image(const Popup_Row& row);
+// A menu item of the row: label translated (a stock item's label), picture, shown accelerator.
+Gtk::MenuItem* New_Popup_Item(const Popup_Row& row);
+// Shows the keys (GTK's form) beside the item's label; an empty text shows none.
+void Show_Accelerator(Gtk::MenuItem& item, const char* keys);
+
 }  // namespace Main_Window_Pkg::Parts

@@ -9,24 +9,42 @@ namespace Window_Registry {
 
 namespace {
 
-std::map<std::string, std::function<void()>, std::less<>>& Windows() {
-    static std::map<std::string, std::function<void()>, std::less<>> windows;
+std::map<std::string, std::function<void(const Arguments&)>, std::less<>>& Windows() {
+    static std::map<std::string, std::function<void(const Arguments&)>, std::less<>> windows;
     return windows;
 }
 
 }  // namespace
 
-void Register(std::string_view name, std::function<void()> show) { Windows()[std::string(name)] = std::move(show); }
+void Register(std::string_view name, std::function<void()> show) {
+    if (!show) {
+        Windows().erase(std::string(name));
+        return;
+    }
+    Windows()[std::string(name)] = [show = std::move(show)](const Arguments&) { show(); };
+}
+
+void Register(std::string_view name, std::function<void(const Arguments&)> show) {
+    if (!show) {
+        Windows().erase(std::string(name));
+        return;
+    }
+    Windows()[std::string(name)] = std::move(show);
+}
+
+void Clear() { Windows().clear(); }
 
 bool Is_Registered(std::string_view name) { return Windows().find(name) != Windows().end(); }
 
-void Show(std::string_view name) {
+void Show(std::string_view name, const Arguments& arguments) {
     const auto found = Windows().find(name);
-    if (found == Windows().end() || !found->second) {
+    if (found == Windows().end()) {
         Callback_Support::Window_Not_Available();
         return;
     }
-    found->second();
+    // A copy: the show routine may register again under its own name.
+    const std::function<void(const Arguments&)> show = found->second;
+    show(arguments);
 }
 
 }  // namespace Window_Registry

@@ -16,16 +16,17 @@ namespace {
 // Copies Image into Line from column Column (cut at the line's end); the last column written.
 int Put_At(const std::string& image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
-    Text field(std::string(static_cast<size_t>(line.Last() - column + 1), ' '), column);
-    const int last = String_Utilities::Copy(Text_View(image), field);
-    std::copy(field.chars.begin(), field.chars.begin() + (last - column + 1), line.chars.begin() + (column - line.First()));
-    return last;
+    const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
+    std::copy_n(image.begin(), n, line.chars.begin() + (column - line.First()));
+    return column + static_cast<int>(n) - 1;
 }
 
-// The line up to its last non-blank character.
-std::string Trimmed(const Text& line) {
-    const size_t end = line.chars.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : line.chars.substr(0, end + 1);
+// A line of blanks whose columns up to Written have been written: the text up to its last
+// non-blank character.
+std::string_view Trimmed(const Text& line, int written) {
+    size_t end = static_cast<size_t>(std::clamp(written - line.First() + 1, 0, line.Length()));
+    while (end > 0 && line.chars[end - 1] == ' ') --end;
+    return std::string_view(line.chars).substr(0, end);
 }
 
 // A pitch of another scale or a step interval: the ratio, or its size in cents.
@@ -64,20 +65,25 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
 
     Sums sums;
     Text value(std::string(80, ' '));
+    // One line buffer for all lines; every column a line writes lies at or before Written.
+    Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
     for (int32_t i = listing.First; i <= n; ++i) {
-        Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+        std::fill(line.chars.begin(), line.chars.end(), ' ');
         const int col = listing.Index ? Scale_Format::Put_Degree(i, line) : 0;
+        int written = col;
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         if (!listing.Attr) {
             const double octaves = Pitches::Log2_Of(p);
+            int last;
             if (listing.Cents && listing.Centered)
-                Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
+                last = Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
             else if (listing.Cents)
-                Put_At(Scale_Math::Cents_Image(octaves, listing.Decimals, listing.Unit), line, col + 1);
+                last = Put_At(Scale_Math::Cents_Image(octaves, listing.Decimals, listing.Unit), line, col + 1);
             else if (listing.Centered)
-                Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
+                last = Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
             else
-                Put_At(Pitches::Image(p, listing.Unit, listing.Decimals), line, col + 1);
+                last = Put_At(Pitches::Image(p, listing.Unit, listing.Decimals), line, col + 1);
+            written = std::max(written, last);
         }
         const int start = listing.Attr ? col + 1 : 29;
         int end = start - 1;
@@ -100,11 +106,12 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             }
         }
         if (!text.empty()) end = Put_At(text, line, start);
+        written = std::max(written, end);
         if (listing.Name && p.Is_Rational()) {
             const std::string name = Intervals::Name_Of_Ratio(p.Exact());
-            if (!name.empty()) Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40));
+            if (!name.empty()) written = std::max(written, Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40)));
         }
-        if (!output(Trimmed(line))) return;
+        if (!output(Trimmed(line, written))) return;
     }
 
     if (!listing.Attr || !Scale_Attribute::Is_Numeric(a) || n <= 0) return;

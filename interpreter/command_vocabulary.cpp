@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <string_view>
 
 #include "interpreter/command_vocabulary_data.hpp"
@@ -173,20 +174,58 @@ Verb Compile_Verb(const Data::Verb_Row& row, int value) {
     return verb;
 }
 
+// The vocabulary is compiled as far as it is used: the verb table at once, each verb, SET and
+// SHOW when first asked for, so that a start of the program compiles what its commands need.
 struct Vocabulary {
     Keyword_Table Verb_Table;
     std::vector<Verb> Verbs;
+    std::vector<bool> Compiled;  // per verb
+    bool All_Compiled = false;
     Set_Vocabulary Set;
+    bool Set_Compiled = false;
     Show_Vocabulary Show;
+    bool Show_Compiled = false;
 
     Vocabulary() {
         const auto& rows = Data::Verb_Rows();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            Verb_Table.push_back(Keyword_Row::Word(rows[i].Name));
-            Verbs.push_back(Compile_Verb(rows[i], static_cast<int>(i) + 1));
-            if (rows[i].Kind == Rule::Set) Compile_Set(rows[i]);
+        for (const Data::Verb_Row& row : rows) Verb_Table.push_back(Keyword_Row::Word(row.Name));
+        Verbs.resize(rows.size());
+        Compiled.assign(rows.size(), false);
+    }
+
+    const Verb& Verb_At(size_t i) {
+        const auto& rows = Data::Verb_Rows();
+        if (i >= rows.size()) throw std::out_of_range("Command_Vocabulary::Verb_Of");
+        if (!Compiled[i]) {
+            Verbs[i] = Compile_Verb(rows[i], static_cast<int>(i) + 1);
+            Compiled[i] = true;
         }
-        Compile_Show();
+        return Verbs[i];
+    }
+
+    const std::vector<Verb>& All_Verbs() {
+        if (!All_Compiled) {
+            for (size_t i = 0; i < Verbs.size(); ++i) Verb_At(i);
+            All_Compiled = true;
+        }
+        return Verbs;
+    }
+
+    const Set_Vocabulary& Set_Words() {
+        if (!Set_Compiled) {
+            for (const Data::Verb_Row& row : Data::Verb_Rows())
+                if (row.Kind == Rule::Set) Compile_Set(row);
+            Set_Compiled = true;
+        }
+        return Set;
+    }
+
+    const Show_Vocabulary& Show_Words() {
+        if (!Show_Compiled) {
+            Compile_Show();
+            Show_Compiled = true;
+        }
+        return Show;
     }
 
     void Compile_Set(const Data::Verb_Row& row) {
@@ -269,8 +308,8 @@ struct Vocabulary {
     }
 };
 
-const Vocabulary& The_Vocabulary() {
-    static const Vocabulary vocabulary;
+Vocabulary& The_Vocabulary() {
+    static Vocabulary vocabulary;
     return vocabulary;
 }
 
@@ -322,13 +361,13 @@ const Entry* Verb::Parameters_Of_Refused(const std::vector<int>& values) const {
 
 const Keyword_Table& Verb_Table() { return The_Vocabulary().Verb_Table; }
 
-const std::vector<Verb>& Verbs() { return The_Vocabulary().Verbs; }
+const std::vector<Verb>& Verbs() { return The_Vocabulary().All_Verbs(); }
 
-const Verb& Verb_Of(int value) { return The_Vocabulary().Verbs.at(static_cast<size_t>(value - 1)); }
+const Verb& Verb_Of(int value) { return The_Vocabulary().Verb_At(static_cast<size_t>(value - 1)); }
 
-const Set_Vocabulary& Set() { return The_Vocabulary().Set; }
+const Set_Vocabulary& Set() { return The_Vocabulary().Set_Words(); }
 
-const Show_Vocabulary& Show() { return The_Vocabulary().Show; }
+const Show_Vocabulary& Show() { return The_Vocabulary().Show_Words(); }
 
 const std::string& External_Prompt() {
     static const std::string prompt = Whole_Prompt(Data::External_Prompt);

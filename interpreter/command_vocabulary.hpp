@@ -124,6 +124,7 @@ struct Show_Vocabulary {
     std::vector<Entry> Entries;
 };
 
+// Each part is compiled from the data tables when it is first asked for.
 // The verb table (104 rows).
 const Keyword_Table& Verb_Table();
 // The verb of a row value (1 .. 104).

@@ -70,6 +70,10 @@ public:
     // The command history window, when it is open: a new line of its list, and its busy label.
     virtual void Add_Command_Line(std::string_view text) = 0;
     virtual void Show_Busy_Notice(bool shown) = 0;
+
+    // The outermost command has ended (commands that it runs, of a command file or an
+    // iteration, are part of it): a front end that holds output back writes it out now.
+    virtual void Command_Ended() {}
 };
 
 // Makes front_end the console's front end (nullptr: none, output is discarded and questions

@@ -91,6 +91,8 @@ void Set_Restart_Line_Count(bool on);
 // The internal text in UTF-8 for the front end: a text that is valid UTF-8 passes unchanged,
 // any other is taken as Latin-1 and converted.
 std::string To_Display_Text(std::string_view text);
+// True when every character of the text is ASCII, which is the same text in UTF-8.
+bool Is_Ascii(std::string_view text);
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);
@@ -123,7 +125,8 @@ void Flush_Deferred_Lines();
 std::size_t Deferred_Line_Count();
 
 // Brackets one command for the dispatcher: when the outermost command ends, the answers it
-// left unused are dropped, so that they cannot answer a later, unrelated question.
+// left unused are dropped, so that they cannot answer a later, unrelated question, and the
+// front end is told (Front_End::Command_Ended), so that output it holds back is written.
 void Begin_Command();
 void End_Command();
 class Command_Scope {

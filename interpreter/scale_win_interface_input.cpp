@@ -135,7 +135,9 @@ void Begin_Command() { ++State().command_depth; }
 void End_Command() {
     Detail::Console_State& state = State();
     if (state.command_depth > 0) --state.command_depth;
-    if (state.command_depth == 0) state.deferred_lines.clear();
+    if (state.command_depth > 0) return;
+    state.deferred_lines.clear();
+    Front().Command_Ended();
 }
 
 void Set_Prompt_Mode(bool on) { Front().Set_Waiting(on); }

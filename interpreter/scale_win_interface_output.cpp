@@ -41,7 +41,11 @@ void Write_To_Output_File(std::string_view text) {
 
 // Appends a piece of a line to the view and the output copy.
 void Put_Text(std::string_view piece) {
-    Front().Append_Output(To_Display_Text(piece), false);
+    if (Is_Ascii(piece)) {
+        Front().Append_Output(piece, false);
+    } else {
+        Front().Append_Output(To_Display_Text(piece), false);
+    }
     Write_To_Output_File(piece);
 }
 
@@ -111,8 +115,7 @@ void Put_Line(std::string_view text) {
     }
     if (text.empty()) return;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
         if (start < i) Put_Text(text.substr(start, i - start));
         New_Line();
         ++state.line_count;

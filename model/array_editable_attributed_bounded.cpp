@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <sstream>
-
 #include "foundation/safe_file.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
@@ -11,20 +9,19 @@ namespace Array_Editable_Attributed_Bounded {
 using Persist_Exceptions::DISK_ERROR;
 using Persist_Exceptions::OPEN_ERROR;
 
-Line_Source::Line_Source(const Line_Origin& origin) {
-    pieces_.Reset(origin.Name());
-    if (origin.Content()) {
-        stream_ = std::make_unique<std::istringstream>(std::string(*origin.Content()), std::ios::in | std::ios::binary);
-        open_ = true;
-        return;
-    }
-    auto file = std::make_unique<std::ifstream>(origin.Name(), std::ios::in | std::ios::binary);
-    open_ = file->is_open();
-    stream_ = std::move(file);
+namespace {
+
+Input_File::Stream Open(const Line_Origin& origin) {
+    if (origin.Content()) return Input_File::Stream(*origin.Content(), Input_File::Stream::In_Memory{}, origin.Name());
+    return Input_File::Stream(origin.Name());
 }
 
+}  // namespace
+
+Line_Source::Line_Source(const Line_Origin& origin) : file_(Open(origin)) {}
+
 std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece(*stream_)) {
+    while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return file_.Read_Line(line); })) {
         if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
         return std::move(piece->text);
     }

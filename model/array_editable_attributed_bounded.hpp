@@ -13,16 +13,14 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <istream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/errors.hpp"
+#include "foundation/input_file.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/text.hpp"
 
@@ -57,15 +55,14 @@ public:
     // Opens the named file, or reads the text of an origin in memory; Is_Open tells whether that
     // worked.
     explicit Line_Source(const Line_Origin& origin);
-    bool Is_Open() const { return open_; }
+    bool Is_Open() const { return file_.Is_Open(); }
     // The next piece of at most 256 characters that is not a comment line; nothing at the end.
     std::optional<std::string> Next_Data_Line();
     // The next data line that holds more than white space; nothing at the end.
     std::optional<std::string> Next_Item_Line();
 
 private:
-    std::unique_ptr<std::istream> stream_;
-    bool open_ = false;
+    Input_File::Stream file_;
     Parameter_Input::Piece_Reader pieces_;
 };
 
@@ -113,6 +110,25 @@ struct Attributed_File {
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
         Take_Header(source, h, 95);
+        return Take_Items(source, capacity, store);
+    }
+
+    // Both passes over one opening of the origin: the header as Read_Header reads it (its errors
+    // included), then Accept (H), which may refuse the header with an error of its own that
+    // passes unchanged, then the items as Read_Items reads them (INVALID_FILE_DATA point 95).
+    static Items_Read Read_File(const Line_Origin& origin, Header& h, int32_t capacity,
+                                const std::function<void(const Header&)>& accept,
+                                const std::function<void(int32_t, Text_View)>& store) {
+        Line_Source source(origin);
+        if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
+        Take_Header(source, h, 129);
+        accept(h);
+        return Take_Items(source, capacity, store);
+    }
+
+private:
+    static Items_Read Take_Items(Line_Source& source, int32_t capacity,
+                                 const std::function<void(int32_t, Text_View)>& store) {
         int32_t count = 0;
         while (std::optional<std::string> line = source.Next_Item_Line()) {
             if (count == capacity) return {count, false};
@@ -122,7 +138,6 @@ struct Attributed_File {
         return {count, true};
     }
 
-private:
     // Runs Step; any named error but a device error becomes INVALID_FILE_DATA of point Number.
     template <class Step>
     static void Guarded(int number, Step step) {

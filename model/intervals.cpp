@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,13 @@ struct Entry {
 struct Dictionary {
     std::vector<Entry> entries;
     bool dutch = false;
+    // The index of the first entry of each ratio (numerator and denominator in one key).
+    std::unordered_map<uint64_t, size_t> first;
 };
+
+uint64_t Key(Rational r) {
+    return (uint64_t{static_cast<uint32_t>(r.Numerator)} << 32) | static_cast<uint32_t>(r.Denominator);
+}
 
 Dictionary& Current() {
     static Dictionary dictionary;
@@ -39,9 +46,9 @@ Dictionary& Current() {
 
 // The first entry of the ratio, or null.
 const Entry* Find(Rational r) {
-    for (const Entry& e : Current().entries)
-        if (e.ratio == r) return &e;
-    return nullptr;
+    const Dictionary& d = Current();
+    const auto found = d.first.find(Key(r));
+    return found == d.first.end() ? nullptr : &d.entries[found->second];
 }
 
 // The qualities of the 2.3.5.7 ratios: the exponents of 3, 5 and 7 of the odd part, the interval
@@ -128,6 +135,7 @@ Dictionary Read_Dictionary(const std::string& file_name) {
         if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
     }
     Parameter_Input::Close_File(file);
+    for (size_t k = 0; k < dictionary.entries.size(); ++k) dictionary.first.emplace(Key(dictionary.entries[k].ratio), k);
     for (const Entry& e : dictionary.entries) {
         if (e.ratio == Rational{2, 1}) {
             dictionary.dutch = e.name == "octaaf";

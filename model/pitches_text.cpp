@@ -1,8 +1,10 @@
 // The text forms of pitches: the image written in listings and scale files, and the readers of
 // the scale-file line syntax.
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "foundation/checked.hpp"
 #include "foundation/next_prime.hpp"
@@ -49,6 +51,38 @@ int32_t Power_Of_Ten(int k) {
     return p;
 }
 
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The two forms that fill most scale files, read without the general readers, which give them
+// the same values: a ratio of two numbers of at most nine digits each (the denominator not 0),
+// and a size in cents of digits, a point and digits; blanks may stand around either. Nothing for
+// any other text.
+std::optional<Pitch> Plain_Form(std::string_view s) {
+    size_t first = 0, end = s.size();
+    while (first < end && s[first] == ' ') ++first;
+    while (end > first && s[end - 1] == ' ') --end;
+    const std::string_view body = s.substr(first, end - first);
+    size_t a = 0;
+    while (a < body.size() && Is_Digit(body[a])) ++a;
+    if (a == 0 || a == body.size()) return std::nullopt;
+    size_t b = a + 1;
+    while (b < body.size() && Is_Digit(body[b])) ++b;
+    if (b == a + 1 || b != body.size()) return std::nullopt;
+    if (body[a] == '/') {
+        if (a > 9 || b - a - 1 > 9) return std::nullopt;
+        int32_t n = 0, d = 0;
+        for (size_t k = 0; k < a; ++k) n = n * 10 + (body[k] - '0');
+        for (size_t k = a + 1; k < b; ++k) d = d * 10 + (body[k] - '0');
+        if (d == 0) return std::nullopt;
+        return From_Rational(RML::Make(n, d));
+    }
+    if (body[a] != '.') return std::nullopt;
+    double cents = 0.0;
+    const std::from_chars_result read = std::from_chars(body.data(), body.data() + body.size(), cents);
+    if (read.ec != std::errc() || read.ptr != body.data() + body.size()) return std::nullopt;
+    return From_Octaves(cents / 1200.0);
+}
+
 }  // namespace
 
 std::string Image(const Pitch& p, bool unit, int aft) {
@@ -86,6 +120,7 @@ Pitch Value_Of_Line(Text_View s) {
 }  // namespace
 
 Pitch Value(Text_View text) {
+    if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain);
     const int bang = Index_Char('!', text);
     return Writable(Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1)));
 }

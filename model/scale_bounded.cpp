@@ -19,6 +19,16 @@ struct Store {
     static const Pitch& At(const Scale& s, int32_t i) { return s.pitches_[static_cast<size_t>(i)]; }
     static int32_t& Count(Scale& s) { return s.count_; }
     static int32_t& Shift(Scale& s) { return s.shift_; }
+
+    // Makes positions 0 .. Last storable (Last <= Max, checked by the caller). New positions
+    // hold unset pitches, as a new scale's do; the store grows by doubling up to Max + 1.
+    static void Reach(Scale& s, int32_t last) {
+        const size_t needed = static_cast<size_t>(last) + 1;
+        std::vector<Pitch>& p = s.pitches_;
+        if (p.size() >= needed) return;
+        if (p.capacity() < needed) p.reserve(std::min(static_cast<size_t>(s.max_) + 1, std::max(needed, 2 * p.capacity())));
+        p.resize(needed);
+    }
 };
 
 namespace {
@@ -44,10 +54,10 @@ void Remove_Positions(Scale& s, int32_t first, int32_t last) {
     Store::Count(s) -= removed;
 }
 
-// The number of stored positions of a scale of capacity Max.
-size_t Positions(int32_t max) {
+// A capacity is a natural number; a new scale stores its base position only.
+size_t First_Positions(int32_t max) {
     Check_Natural(max);
-    return static_cast<size_t>(max) + 1;
+    return 1;
 }
 
 void Make_Empty(Scale& s) {
@@ -57,7 +67,7 @@ void Make_Empty(Scale& s) {
 
 }  // namespace
 
-Scale::Scale(int32_t max) : max_(max), pitches_(Positions(max)) {}
+Scale::Scale(int32_t max) : max_(max), pitches_(First_Positions(max)) {}
 
 const Pitch& Scale::Stored(int32_t i) const {
     if (i < 0 || i > count_) throw CONSTRAINT_ERROR();
@@ -206,6 +216,7 @@ void Insert(Scale& s, int32_t n, const Pitch& p) {
     if (int64_t{n} > int64_t{s.Count()} + 1) Position_Error(80);
     if (int64_t{s.Count()} + 1 > s.Max()) Overflow(82);
     Normalize(s);
+    Store::Reach(s, s.Count() + 1);
     for (int32_t k = s.Count(); k >= n; --k) Store::At(s, k + 1) = Store::At(s, k);
     Store::At(s, n) = p;
     Store::Count(s) += 1;
@@ -214,6 +225,7 @@ void Insert(Scale& s, int32_t n, const Pitch& p) {
 void Append(Scale& s, const Pitch& p) {
     if (int64_t{s.Count()} + 1 > s.Max()) Overflow(97);
     Normalize(s);
+    Store::Reach(s, s.Count() + 1);
     Store::At(s, s.Count() + 1) = p;
     Store::Count(s) += 1;
 }
@@ -277,6 +289,7 @@ void Clear(Scale& s) { Make_Empty(s); }
 void Set_Length(Scale& s, int32_t n) {
     Check_Natural(n);
     if (n > s.Max()) Overflow(234);
+    Store::Reach(s, n);
     Store::At(s, 0) = Unison;
     Store::Count(s) = n;
     Store::Shift(s) = 0;
@@ -285,6 +298,7 @@ void Set_Length(Scale& s, int32_t n) {
 void Set_From_Array(const Pitch_Array& list, Scale& s) {
     const int32_t n = list.Length();
     if (n > s.Max()) Overflow(216);
+    Store::Reach(s, n);
     Store::At(s, 0) = Unison;
     for (int32_t k = 0; k < n; ++k) Store::At(s, k + 1) = list(list.First() + k);
     Store::Count(s) = n;
@@ -294,6 +308,7 @@ void Set_From_Array(const Pitch_Array& list, Scale& s) {
 void Copy(const Scale& source, Scale& target) {
     if (source.Count() > target.Max()) Overflow(205);
     if (&source == &target) return;
+    Store::Reach(target, source.Count());
     for (int32_t k = 0; k <= source.Count(); ++k) Store::At(target, k) = Store::At(source, k);
     Store::Count(target) = source.Count();
     Store::Shift(target) = source.Shift();

@@ -2,6 +2,10 @@
 // Degree 0 is the base, degree Count the period (the interval of equivalence), degrees 1 to
 // Count - 1 lie between. Every integer degree can be read: whole periods are added or removed.
 //
+// The capacity is a limit, not an allocation: the store grows on demand, never beyond Max + 1
+// positions, and never shrinks, so positions above Count keep what they held (they are never
+// read). A scale of capacity 100000 that holds 12 degrees costs what a 12-degree scale costs.
+//
 // A rotation is not carried out when it is asked for: the scale remembers which stored position
 // acts as degree 0 (Shift), and every read honours it. Likewise the stored base need not be 1/1:
 // reading divides by it. Normalize brings the stored list into its plain form (Shift 0, base
@@ -74,7 +78,7 @@ private:
     int32_t max_;
     int32_t count_ = 0;
     int32_t shift_ = 0;
-    std::vector<Pitch> pitches_;  // positions 0 .. Max
+    std::vector<Pitch> pitches_;  // positions 0 .. at least Count, at most Max
 };
 
 // ---- Reading ------------------------------------------------------------------------------------

@@ -68,21 +68,24 @@ std::string Item_Image(const Pitch& p) { return Pitches::Image(p, false, Orv_Dec
 
 namespace {
 
-// Both passes of the reader over one origin; S changes only when the whole scale was read.
+// The reader over one origin, in one pass: the header, its count checked against the capacity,
+// then the pitch lines; lines beyond the count are read and counted (up to the capacity), not
+// kept. S changes only when the whole scale was read.
 int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
     Scale_File_Attributes header;
-    Reader::Read_Header(origin, header);
-    if (header.Length > s.Max()) throw OVERFLOW(Here(343));
+    Pitch_Array list;
+    const AEAB::Items_Read read = Reader::Read_File(
+        origin, header, s.Max(),
+        [&](const Scale_File_Attributes& h) {
+            if (h.Length > s.Max()) throw OVERFLOW(Here(343));
+            list = Pitch_Array(1, h.Length);
+        },
+        [&](int32_t k, Text_View line) {
+            const Pitch p = Pitches::Value(line);
+            if (k < list.Length()) list(k + 1) = p;
+        });
+    if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
 
-    std::vector<Pitch> pitches;
-    pitches.reserve(static_cast<size_t>(header.Length));
-    Scale_File_Attributes again;
-    Reader::Read_Items(origin, again, s.Max(),
-                       [&](int32_t, Text_View line) { pitches.push_back(Pitches::Value(line)); });
-    if (pitches.size() != static_cast<size_t>(header.Length)) throw INVALID_FILE_DATA(Here(353));
-
-    Pitch_Array list(1, header.Length);
-    for (int32_t k = 1; k <= header.Length; ++k) list(k) = pitches[static_cast<size_t>(k - 1)];
     const int last = String_Utilities::Copy(header.Description.Str(), desc);
     Set_From_Array(list, s);
     return last;

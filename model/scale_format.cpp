@@ -1,6 +1,7 @@
 #include "model/scale_format.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "foundation/string_utilities.hpp"
@@ -14,12 +15,10 @@ namespace {
 // written (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
 int Copy_At(Text_View source, Text& line, int start) {
     if (start < line.First()) throw CONSTRAINT_ERROR();
-    int last = start - 1;
-    for (char c : source.Chars()) {
-        if (last + 1 > line.Last()) break;
-        line(++last) = c;
-    }
-    return last;
+    const std::string_view chars = source.Chars();
+    const size_t n = std::min(chars.size(), static_cast<size_t>(std::max(0, line.Last() - start + 1)));
+    std::copy_n(chars.data(), n, line.chars.begin() + (start - line.First()));
+    return start - 1 + static_cast<int>(n);
 }
 
 }  // namespace
@@ -34,9 +33,14 @@ int Put_Degree(int32_t d, Text& line) {
         line(first + 2) = static_cast<char>('0' + (d < 0 ? -d : d));
         after = first + 3;
     } else {
-        const std::string image = (d >= 0 ? " " : "") + std::to_string(d);
-        if (static_cast<int>(image.size()) >= line.Length()) throw CONSTRAINT_ERROR();
-        after = String_Utilities::Put_Integer(d, line) + 1;
+        // The image with a leading blank when not negative, as Put_Integer writes it.
+        char image[16] = {' '};
+        const char* const end = std::to_chars(image + 1, image + sizeof image, d).ptr;
+        const char* const start = d >= 0 ? image : image + 1;
+        const int length = static_cast<int>(end - start);
+        if (length >= line.Length()) throw CONSTRAINT_ERROR();
+        std::copy(start, end, line.chars.begin());
+        after = first + length;
     }
     line(after) = ':';
     if (after < first + 4) {
@@ -55,16 +59,19 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;
     const int centre = start + width / 2;
-    const int last = Copy_At(Scale_Math::Cents_Image(size, decimals, unit), line, start);
-    const int dot = String_Utilities::Index_Char('.', line.View().Slice(start, last));
-    if (dot == 0) return last;
+    const std::string image = Scale_Math::Cents_Image(size, decimals, unit);
+    const int last = Copy_At(image, line, start);
+    // The point within what was written, which moves to the centre.
+    const std::string_view written = std::string_view(image).substr(0, static_cast<size_t>(std::max(0, last - start + 1)));
+    const size_t point = written.find('.');
+    if (point == std::string_view::npos) return last;
+    const int dot = start + static_cast<int>(point);
     const int moved_start = std::max(centre + start - dot, start);
     if (moved_start == start) return last;
     const int new_last = last + moved_start - start;
     if (new_last > line.Last()) throw CONSTRAINT_ERROR();
-    const std::string image = line.View().Slice(start, last).Str();
     for (int i = start; i < moved_start; ++i) line(i) = ' ';
-    Copy_At(image, line, moved_start);
+    Copy_At(Text_View(written), line, moved_start);
     return new_last;
 }
 

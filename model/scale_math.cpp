@@ -1,5 +1,6 @@
 #include "model/scale_math.hpp"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -325,16 +326,21 @@ namespace {
 
 constexpr int Image_Field = 30;
 
-// The fixed-point image of X with Aft decimals when X is finite and the image fits Field
-// characters; else empty.
-std::string Fitting_Fixed(double x, int aft, int field) {
-    if (!std::isfinite(x)) return {};
-    std::string image = Decimal_Image::Fixed(x, aft);
-    return static_cast<int>(image.size()) <= field ? image : std::string();
-}
+// Room for an image of up to 255 decimals behind its blank.
+constexpr int Signed_Capacity = 1 + Decimal_Image::Fixed_Capacity(255);
 
-// The blank that non-negative images carry.
-std::string Signed(std::string image) { return image[0] == '-' ? image : " " + image; }
+// The fixed-point image of X with Aft (at most 255) decimals, behind the blank that a value that
+// is not negative carries, written into Buffer (Signed_Capacity characters); empty when X is not
+// finite or the image without the blank does not fit Field characters.
+std::string_view Signed_Fixed(double x, int aft, int field, char* buffer) {
+    if (!std::isfinite(x)) return {};
+    char* const digits = buffer + 1;
+    const char* const end = Decimal_Image::Write_Fixed(x, aft, digits);
+    if (end - digits > field) return {};
+    buffer[0] = ' ';
+    const char* const first = *digits == '-' ? digits : buffer;
+    return std::string_view(first, static_cast<size_t>(end - first));
+}
 
 }  // namespace
 
@@ -342,21 +348,24 @@ std::string Float_Image(double x, int aft) {
     if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
     // The field is judged as for an image with at least one decimal, whose point and digit an
     // image without decimals leaves out.
-    std::string image = Fitting_Fixed(x, aft, aft == 0 ? Image_Field - 2 : Image_Field);
+    char buffer[Signed_Capacity];
+    const std::string_view image = Signed_Fixed(x, aft, aft == 0 ? Image_Field - 2 : Image_Field, buffer);
     if (image.empty()) return Long_Float_Utilities::Image_In_Base(x, 10);
-    return Signed(image);
+    return std::string(image);
 }
 
 std::string Cents_Image(double x, int aft, bool unit) {
     std::string image = Float_Image(x * 1200.0, aft);
-    return unit ? image + " cents" : image;
+    if (unit) image += " cents";
+    return image;
 }
 
 std::string Width_Image(double x, int width) {
     if (width < 2 || width > 257) throw CONSTRAINT_ERROR();
-    std::string image = Fitting_Fixed(x, width - 2, width + Image_Field);
+    char buffer[Signed_Capacity];
+    const std::string_view image = Signed_Fixed(x, width - 2, width + Image_Field, buffer);
     if (image.empty()) return Long_Float_Utilities::Image_In_Base(x, 10);
-    return Signed(image).substr(0, static_cast<size_t>(width));
+    return std::string(image.substr(0, static_cast<size_t>(width)));
 }
 
 std::string Duodecimal_Image(double x, int digits) {
@@ -443,8 +452,16 @@ double Leading_Real(const std::string& s, size_t synthetic) {
             typed_digit = ignored;
         }
     }
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const double value = strtod_l(numeral.c_str(), nullptr, c_locale);
+    // The library's correctly rounded reader; the C one for what it leaves (values beyond the
+    // range of doubles, which the C reader rounds to infinity or zero).
+    const char* first = numeral.data() + (numeral[0] == '+' ? 1 : 0);
+    const char* last = numeral.data() + numeral.size();
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec != std::errc() || read.ptr != last) {
+        static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        value = strtod_l(numeral.c_str(), nullptr, c_locale);
+    }
     if (!std::isfinite(value)) fail();
     return value;
 }

@@ -19,7 +19,15 @@ ROOT = Path(__file__).resolve().parent.parent
 # cannot be read, the stock icons of the program, and those of the dialogs' shared widgets.
 EXTRA = ["error.png", "minus2.png", "orvel32.png", "calculator.png", "forkhz.png", "ratio.png",
          "select-all.png", "note16.png", "undohist.png", "ok.png", "script.png", "iterate.png",
-         "diffprev24.png"]
+         "diffprev24.png",
+         # The windows of the command history, the list of commands, help, tips and the about
+         # box, and the output view's menu.
+         "calculator48.png", "chord48.png", "connect.png", "disconnect.png", "font.png",
+         "fork48.png", "help-contents24.png", "help48.png", "ins-copy.png", "light24.png",
+         "light48.png", "listtext.png", "logosm.png", "mapedit48.png", "master48.png",
+         "menulist.png", "note.png", "note16a.png", "propsound48.png", "ratio48.png",
+         "rleft16.png", "rright16.png", "terminal.png", "terminal24.png", "text-html24.png",
+         "unselect.png"]
 
 # A 3 by 5 font for the letters and digits that label the pictograms.
 FONT = {

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
+#include <stdexcept>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/terminal_back_end.hpp"
+#include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace swi = Scale_Win_Interface;
@@ -38,14 +40,23 @@ std::string Contents(std::FILE* file) {
 }
 
 // A terminal on an input pipe and two temporary files, installed as the console's front end.
-struct Piped_Terminal {
-    int input;
+// The streams outlive the terminal, which writes what it holds when it ends.
+struct Terminal_Streams {
     std::FILE* output = std::tmpfile();
     std::FILE* errors = std::tmpfile();
+    ~Terminal_Streams() {
+        std::fclose(output);
+        std::fclose(errors);
+    }
+};
+
+struct Piped_Terminal : Terminal_Streams {
+    int input;
     Terminal_Back_End::Terminal terminal;
 
-    explicit Piped_Terminal(const std::string& text, std::FILE* output_stream = nullptr)
-        : input(Input_Pipe(text)), terminal(input, output_stream ? output_stream : output, errors) {
+    explicit Piped_Terminal(const std::string& text, std::FILE* output_stream = nullptr, std::FILE* error_stream = nullptr)
+        : input(Input_Pipe(text)),
+          terminal(input, output_stream ? output_stream : output, error_stream ? error_stream : errors) {
         swi::Install_Front_End(&terminal);
         swi::Reset_State();
     }
@@ -53,11 +64,39 @@ struct Piped_Terminal {
         swi::Reset_State();
         swi::Install_Front_End(nullptr);
         close(input);
-        std::fclose(output);
-        std::fclose(errors);
     }
     std::string Output() { return Contents(output); }
     std::string Errors() { return Contents(errors); }
+};
+
+// A pseudo-terminal of the given size: Screen is the program's side, Shown what reached the
+// other side so far.
+struct Pseudo_Terminal {
+    int master = -1;
+    std::FILE* screen = nullptr;
+
+    Pseudo_Terminal(int columns, int rows) {
+        int slave = -1;
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
+        screen = fdopen(slave, "w");
+        if (screen == nullptr) throw std::runtime_error("fdopen");
+    }
+    ~Pseudo_Terminal() {
+        std::fclose(screen);
+        close(master);
+    }
+    std::string Shown() {
+        std::fflush(screen);
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        std::string shown;
+        char chunk[512];
+        ssize_t count;
+        while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+        return shown;
+    }
 };
 
 }  // namespace
@@ -131,6 +170,73 @@ TEST(ConsoleTerminalBackEnd, CommandLinesAndAnswersShareTheInput) {
     EXPECT_EQ(line, "show scale");
 }
 
+// Output is held back and written at its flush points only: never per line, per event
+// processing or per output unit.
+TEST(ConsoleTerminalBackEnd, OutputIsHeldUntilTheEndOfTheCommand) {
+    Piped_Terminal pipe("");
+    swi::Begin_Command();
+    swi::Begin_Command();  // a command that the outer one runs
+    swi::Begin_Output(true);
+    swi::Put_Line("first");
+    swi::Put("red line");
+    swi::Process_Pending_Events();
+    Control_C::Check_Break();
+    swi::Scroll_To_End();
+    swi::End_Output();  // the outermost unit: the view would scroll here
+    swi::End_Command();
+    EXPECT_EQ(pipe.Output(), "");
+    swi::Put_Line("second");
+    swi::End_Command();  // the outermost command ends
+    EXPECT_EQ(pipe.Output(), "|\nfirst\nred line\nsecond\n");
+    swi::Put_Line("third");
+    EXPECT_EQ(pipe.Output(), "|\nfirst\nred line\nsecond\n");
+}
+
+// Output and error stream in one file show the order in which a user sees them.
+TEST(ConsoleTerminalBackEnd, OutputIsWrittenBeforeTheStatusLine) {
+    std::FILE* both = std::tmpfile();
+    {
+        Piped_Terminal pipe("", both, both);
+        swi::Put_Line("before");
+        swi::Put_Message("A message", "");
+        swi::Put_Line("after");
+        EXPECT_EQ(Contents(both), "before\nA message\n");
+        swi::Put_Error("An error", "");
+        EXPECT_EQ(Contents(both), "before\nA message\nafter\nAn error\n");
+    }
+    std::fclose(both);
+}
+
+TEST(ConsoleTerminalBackEnd, OutputIsWrittenWhenInputIsRead) {
+    Piped_Terminal pipe("answer\nline\n");
+    swi::Put_Line("asked");
+    EXPECT_EQ(pipe.Output(), "");
+    EXPECT_EQ(swi::Get_Answer(": "), "answer");  // no prompt on the status line
+    EXPECT_EQ(pipe.Output(), "asked\n");
+    swi::Put_Line("ended");
+    std::string line;
+    ASSERT_TRUE(pipe.terminal.Read_Command_Line(line, "| "));
+    EXPECT_EQ(pipe.Output(), "asked\nended\n");
+}
+
+TEST(ConsoleTerminalBackEnd, AFullBufferIsWrittenAndTheRestAtTheEnd) {
+    std::FILE* output = std::tmpfile();
+    const std::string line(99, 'x');  // 100 characters with the line end
+    const size_t lines = Terminal_Back_End::Terminal::Output_Buffer_Size / 100;
+    {
+        Piped_Terminal pipe("", output);
+        for (size_t i = 0; i < lines; ++i) swi::Put_Line(line);
+        EXPECT_EQ(Contents(output), "");
+        swi::Put_Line(line);  // past the buffer's size
+        const size_t written = Contents(output).size();
+        EXPECT_GE(written, Terminal_Back_End::Terminal::Output_Buffer_Size);
+        EXPECT_LE(written, (lines + 1) * 100);
+        swi::Put_Line("last");
+    }
+    EXPECT_EQ(Contents(output).size(), (lines + 1) * 100 + 5);  // the terminal has ended
+    std::fclose(output);
+}
+
 TEST(ConsoleTerminalBackEnd, PipeIsUnmeasuredSoPagingNeverStops) {
     Piped_Terminal pipe("q\n");
     swi::Set_Paging(true);
@@ -151,16 +257,9 @@ TEST(ConsoleTerminalBackEnd, LeaveAsksTheProgramToEnd) {
 }
 
 TEST(ConsoleTerminalBackEnd, OnATerminalPagesFollowItsSizeAndRedLinesAreMarked) {
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_col = 40;
-    size.ws_row = 5;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    std::FILE* screen = fdopen(slave, "w");
-    ASSERT_NE(screen, nullptr);
+    Pseudo_Terminal tty(40, 5);
     {
-        Piped_Terminal pipe("\nq\n", screen);
+        Piped_Terminal pipe("\nq\n", tty.screen);
         EXPECT_EQ(swi::Line_Width(), 40);
         EXPECT_EQ(swi::Page_Lines(), 5);
         swi::Set_Paging(true);
@@ -174,15 +273,27 @@ TEST(ConsoleTerminalBackEnd, OnATerminalPagesFollowItsSizeAndRedLinesAreMarked) 
         EXPECT_EQ(pipe.Errors(),
                   "Press Enter to continue ... (q = quit) \nPress Enter to continue ... (q = quit) \n");
     }
-    std::fflush(screen);
-    fcntl(master, F_SETFL, O_NONBLOCK);
-    std::string shown;
-    char chunk[512];
-    ssize_t count;
-    while ((count = read(master, chunk, sizeof chunk)) > 0) shown.append(chunk, static_cast<std::size_t>(count));
+    const std::string shown = tty.Shown();
     EXPECT_NE(shown.find("\033[31mred line\033[0m"), std::string::npos) << shown;
     EXPECT_NE(shown.find("asks first"), std::string::npos);
     EXPECT_EQ(shown.find("asks again"), std::string::npos);
-    std::fclose(screen);
-    close(master);
+}
+
+// The pager's question comes after the lines of the page it ends, on a terminal that shows
+// output and status line together.
+TEST(ConsoleTerminalBackEnd, OutputIsWrittenBeforeThePagerAsks) {
+    Pseudo_Terminal tty(40, 4);
+    {
+        Piped_Terminal pipe("\n", tty.screen, tty.screen);
+        swi::Set_Paging(true);
+        swi::Begin_Output(false);
+        for (int i = 1; i <= 3; ++i) swi::Put_Line("line " + std::to_string(i));
+        swi::Put_Line("next page");  // the page is full: the pager asks first
+        swi::End_Output();
+    }
+    const std::string shown = tty.Shown();
+    const size_t question = shown.find("Press Enter to continue");
+    ASSERT_NE(question, std::string::npos) << shown;
+    EXPECT_LT(shown.find("line 3"), question) << shown;
+    EXPECT_GT(shown.find("next page"), question) << shown;
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/character_utilities.hpp"
 #include "foundation/decimal_image.hpp"
+#include "foundation/decimal_image_reference.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
 #include "support/error_matchers.hpp"
@@ -249,5 +250,75 @@ TEST(DecimalImage, AgreesWithTheExactConversionAwayFromTies) {
         std::string want(expected.data());
         if (want.rfind("-", 0) == 0 && want.find_first_not_of("-0.") == std::string::npos && !(x < 0.0)) want.erase(0, 1);
         ASSERT_EQ(Decimal_Image::Fixed(x, aft), want) << x << " " << aft;
+    }
+}
+
+// The fast image holds to the exact one digit for digit, wherever it could differ: on exact
+// ties (written with one decimal more and rounded here), just beside them, at the carries of
+// powers of ten, with large exponents and many decimals, for subnormals and negative zero.
+namespace {
+
+void Expect_As_Reference(double x, int aft) {
+    ASSERT_EQ(Decimal_Image::Fixed(x, aft), Decimal_Image_Reference::Fixed(x, aft)) << std::hexfloat << x << " aft " << aft;
+}
+
+}  // namespace
+
+TEST(DecimalImage, MatchesTheExactImageOnTies) {
+    std::mt19937_64 random(77);
+    std::uniform_int_distribution<uint64_t> odd(0, (uint64_t{1} << 52) - 1);
+    std::uniform_int_distribution<int> bits(1, 53);
+    for (int aft = 0; aft <= 40; ++aft) {
+        for (int n = 0; n < 400; ++n) {
+            // An odd mantissa of up to 53 bits times 2**-(aft + 1): exactly half-way at aft.
+            const uint64_t m = ((odd(random) >> (53 - bits(random))) << 1) | 1;
+            const double tie = std::ldexp(static_cast<double>(m), -(aft + 1));
+            for (double x : {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300),
+                             -std::nextafter(tie, 0.0), -std::nextafter(tie, 1e300)})
+                Expect_As_Reference(x, aft);
+        }
+    }
+}
+
+TEST(DecimalImage, MatchesTheExactImageAtCarriesAndPowersOfTen) {
+    for (int k = -30; k <= 30; ++k) {
+        const double p = std::pow(10.0, k);
+        for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.5, p * 9.5, p * 0.95, p * 0.995,
+                         p * 9.999999, p - 0.5, p + 0.5})
+            for (int aft = 0; aft <= 35; ++aft) {
+                Expect_As_Reference(x, aft);
+                Expect_As_Reference(-x, aft);
+            }
+    }
+    for (double x : {0.5, 1.5, 2.5, 9.5, 99.5, 999.5, 0.05, 0.95, 9.95, 0.125, 0.375, 0.999999, 19.999999})
+        for (int aft = 0; aft <= 8; ++aft) {
+            Expect_As_Reference(x, aft);
+            Expect_As_Reference(-x, aft);
+        }
+}
+
+TEST(DecimalImage, MatchesTheExactImageAtTheEndsOfTheRange) {
+    const double lowest = std::numeric_limits<double>::denorm_min();
+    const double largest = std::numeric_limits<double>::max();
+    for (double x : {0.0, -0.0, lowest, -lowest, 3 * lowest, std::numeric_limits<double>::min(), largest, -largest,
+                     1e300, 1e22, 1e23, 9007199254740993.0, 4503599627370495.5, 2251799813685247.75, 1e-300})
+        for (int aft : {0, 1, 2, 5, 17, 30, 64, 65, 100, 255, 330}) Expect_As_Reference(x, aft);
+    // The outermost ties of doubles: 2**-1074 at 1073 decimals and 2**52 - 0.5 at none.
+    Expect_As_Reference(lowest, 1073);
+    Expect_As_Reference(-4503599627370495.5, 0);
+    EXPECT_EQ(Decimal_Image::Fixed(-0.0, 3), "0.000");
+    EXPECT_EQ(Decimal_Image::Fixed(-1e-300, 3), "-0.000");
+}
+
+TEST(DecimalImage, MatchesTheExactImageOverManyValues) {
+    std::mt19937_64 random(20250101);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-80, 110), decimals(0, 30);
+    for (int n = 0; n < 200000; ++n) {
+        const int aft = decimals(random);
+        double x = std::ldexp(mantissa(random), exponent(random));
+        // Every fourth value is cut to few bits, so that many lie on or near a tie.
+        if (n % 4 == 0) x = std::ldexp(std::round(std::ldexp(x, aft + 3)), -(aft + 3));
+        Expect_As_Reference(x, aft);
     }
 }

@@ -366,3 +366,34 @@ TEST(StringUtilitiesScanners, TokenByCombiningScannersOnSlices) {
     EXPECT_EQ(words, (std::vector<std::string>{"set", "scale"}));
     EXPECT_EQ(starts, (std::vector<int>{3, 9}));
 }
+
+// The searches give the first (or last) index whose character matches, case folded or not, in
+// the text's own indexing: held against a plain scan over many texts, sets and slices.
+TEST(StringUtilities, SearchesAgreeWithAPlainScan) {
+    const std::string alphabet = "aAbB.,/ 9z";
+    auto same = [](char x, char c, bool cs) {
+        auto up = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; };
+        return cs ? x == c : up(x) == up(c);
+    };
+    unsigned seed = 5;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (unsigned k = next() % 12; k > 0; --k) text += alphabet[next() % alphabet.size()];
+        const int first = static_cast<int>(next() % 5) + 1;
+        const Text_View view(text, first);
+        const std::string set = {alphabet[next() % alphabet.size()], alphabet[next() % alphabet.size()]};
+        for (bool cs : {true, false})
+            for (bool forward : {true, false}) {
+                int want_char = 0, want_set = 0;
+                for (int k = 0; k < static_cast<int>(text.size()); ++k) {
+                    const int i = forward ? k : static_cast<int>(text.size()) - 1 - k;
+                    const char x = text[static_cast<size_t>(i)];
+                    if (want_char == 0 && same(x, set[0], cs)) want_char = first + i;
+                    if (want_set == 0 && (same(x, set[0], cs) || same(x, set[1], cs))) want_set = first + i;
+                }
+                ASSERT_EQ(String_Utilities::Index_Char(set[0], view, cs, forward), want_char) << text << " " << set;
+                ASSERT_EQ(String_Utilities::Index_Set(Text_View(set), view, cs, forward), want_set) << text << " " << set;
+            }
+    }
+}

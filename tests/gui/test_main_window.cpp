@@ -225,14 +225,14 @@ class Stored_Font : public Gui_Session {
 };
 
 TEST_F(Stored_Font, TheStoredFontAndSizeBecomeTheMainFontAndTheWindowTakesItsStoredSize) {
-    EXPECT_EQ(Globals::Current_Font_Name(), "DejaVu Sans Mono 12");
+    EXPECT_EQ(Globals::Main_Font_Name(), "DejaVu Sans Mono 12");
     int width = 0, height = 0;
     Window().get_size(width, height);
     EXPECT_EQ(std::make_pair(width, height), std::make_pair(640, 480));
     Main_Window_Pkg::Find_Menu_Item("Font_Size", "Lar_ger font")->activate();
-    EXPECT_EQ(Globals::Current_Font_Name(), "DejaVu Sans Mono 13");
+    EXPECT_EQ(Globals::Main_Font_Name(), "DejaVu Sans Mono 13");
     Main_Window_Pkg::Find_Menu_Item("Font_Size", "_Normal font size")->activate();
-    EXPECT_EQ(Globals::Current_Font_Name(), "DejaVu Sans Mono 12");
+    EXPECT_EQ(Globals::Main_Font_Name(), "DejaVu Sans Mono 12");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtkmm/drawingarea.h>
 #include <gtkmm/settings.h>
 
+#include "foundation/line_reader.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(Text_Files, ListFilesAddTheirValuesOnceAndTheDefaultStandsInForAMissingFi
     std::vector<std::string> base;
     Callback_Support::Load_List_File(base, "basefreq.par", "261.625565");
     EXPECT_EQ(base, (std::vector<std::string>{"261.625565", "256.0", ""}));
+}
+
+TEST_F(Text_Files, ALineBeyondTheLineBoundEndsTheReadingAndKeepsWhatCameBefore) {
+    const std::string overlong = std::string(Line_Reader::Max_Line_Length + 1, '7');
+    const std::string path = work.Write("huge.txt", "first\n" + overlong + "\nlast\n");
+    const Glib::RefPtr<Gtk::TextBuffer> buffer = Gtk::TextBuffer::create();
+    Callback_Support::Load_Text_File(buffer, path);
+    EXPECT_EQ(buffer->get_text().raw(), "first\n");
+    EXPECT_EQ(Status(), Line_Reader::Too_Long_Text(path));
+
+    home.Write("basefreq.par", "256.0\n" + overlong + "\n300.0\n");
+    std::vector<std::string> base;
+    Callback_Support::Load_List_File(base, "basefreq.par", "261.625565");
+    EXPECT_EQ(base, (std::vector<std::string>{"256.0", "261.625565", ""}));
+
+    // A command file with such a line is run as it is: it reports its own error.
+    const std::string command_file = work.Write("huge.cmd", "set a 'p2\n" + overlong + "\n");
+    EXPECT_EQ(Callback_Support::Max_Parameter_Number(command_file), 0);
 }
 
 TEST_F(Text_Files, TheShippedListFilesBeginWithTheUsualFrequencies) {
@@ -188,8 +207,8 @@ TEST_F(File_Items, SaveWindowTextWritesTheOutputViewUnderATitleThatCountsIt) {
     const Glib::RefPtr<Gtk::TextBuffer> buffer = Window().Output_Buffer;
     EXPECT_EQ(choosers[0].title, "Lines: " + std::to_string(buffer->get_line_count()) +
                                      " Characters: " + std::to_string(buffer->get_char_count()));
-    // The chooser adds ".txt" to a name without an extension; this one's seam does not.
-    EXPECT_EQ(work.Read("listing"), buffer->get_text().raw() + (buffer->get_text().raw().back() == '\n' ? "" : "\n"));
+    // ".txt" is added to a name without an extension.
+    EXPECT_EQ(work.Read("listing.txt"), buffer->get_text().raw() + (buffer->get_text().raw().back() == '\n' ? "" : "\n"));
 }
 
 TEST_F(File_Items, ImportWithoutScalesZipAsksForAnArchiveAndACancelLeavesTheFolderSetting) {

@@ -127,6 +127,20 @@ TEST_F(VocabularyTest, VerbTable) {
     EXPECT_EQ(Vocabulary::Show().Qualifiers.size(), 57u);  // 44 words and the fillers between them
 }
 
+// The parts are compiled when first asked for; asked for all at once, every verb compiles (the
+// checks of the tables run) and a verb asked for alone is the same verb.
+TEST_F(VocabularyTest, EveryVerbCompilesOnDemand) {
+    const Vocabulary::Verb& exit_verb = Vocabulary::Verb_Of(10);
+    const std::vector<Vocabulary::Verb>& verbs = Vocabulary::Verbs();
+    ASSERT_EQ(verbs.size(), 104u);
+    EXPECT_EQ(&verbs[9], &exit_verb);
+    for (size_t i = 0; i < verbs.size(); ++i) {
+        EXPECT_EQ(verbs[i].Value, static_cast<int>(i) + 1);
+        EXPECT_EQ(verbs[i].Name, Vocabulary::Verb_Table()[i].Keyword());
+    }
+    EXPECT_THROW(Vocabulary::Verb_Of(105), std::out_of_range);
+}
+
 // Every listed combination of the verbs with a rule of their own tables, typed without
 // parameters, asks its prompts and ends with its code; typed with parameters it needs no
 // prompt; a refused combination gives the error of a combination that is not listed.

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/factor_pitch.hpp"
 #include "model/factors.hpp"
 #include "model/pitches.hpp"
+#include "model/scale_math.hpp"
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
 
@@ -331,6 +334,54 @@ TEST(PitchText, ValueErrors) {
     // A cents size or a vector too large for a real reaches the caller as it is.
     EXPECT_THROW(Value("1e10 cents.0"), COMPUTE_ERROR);
     EXPECT_THROW(Value("|2000>"), COMPUTE_ERROR);
+}
+
+// The plain ratios and cents that fill scale files are read as the general readers read them:
+// ratios exactly by Rational_Math_Lib, cents by Scale_Math::Float_Value: long and short numbers,
+// leading zeros, a zero numerator, blanks around, more digits than a double holds.
+TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
+    auto general = [](const std::string& text) {
+        const Text_View view(text);
+        if (text.find('.') != std::string::npos) return From_Octaves(Scale_Math::Float_Value(view) / 1200.0);
+        return From_Rational(Rational_Math_Lib::Value(view));
+    };
+    std::vector<std::string> texts = {" 3/2",      "3/2",         "  81/80  ", " 0/5",        " 2/1",
+                                      " 1200.0",   " 0.0",        "000.500",   " 701.955001", "123456789/987654321",
+                                      " 99999999.99999999999999", " 1.0000000000000000000000001"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> digits(1, 12), digit(0, 9), kind(0, 1), blanks(0, 2);
+    for (int n = 0; n < 20000; ++n) {
+        auto number = [&](int count) {
+            std::string s;
+            for (int k = 0; k < count; ++k) s += static_cast<char>('0' + digit(random));
+            return s;
+        };
+        std::string text = std::string(static_cast<size_t>(blanks(random)), ' ');
+        if (kind(random) == 0) {
+            std::string d = number(std::min(digits(random), 9));
+            if (d.find_first_not_of('0') == std::string::npos) d += "7";  // no zero denominator here
+            text += number(std::min(digits(random), 9)) + "/" + d;
+        } else {
+            text += number(digits(random)) + "." + number(digits(random));
+        }
+        texts.push_back(text + std::string(static_cast<size_t>(blanks(random)), ' '));
+    }
+    // The pitch read, or the error that reading raised (sizes beyond the range of doubles).
+    auto outcome = [](auto read) -> std::string {
+        try {
+            const Pitch p = read();
+            return (p.Is_Rational() ? "exact " : "real ") + Image(p, false, 20) + " " + std::to_string(p.Ratio());
+        } catch (const Orvel_Error& e) {
+            return e.Full_Name() + " " + e.Message();
+        }
+    };
+    for (const std::string& text : texts) {
+        const std::string read = outcome([&] { return Value(Text_View(text)); });
+        ASSERT_EQ(read, outcome([&] { return general(text); })) << "'" << text << "'";
+        if (read.rfind("real", 0) == 0) {
+            ASSERT_EQ(Value(Text_View(text)).Ratio(), general(text).Ratio()) << text;
+        }
+    }
 }
 
 TEST(PitchText, TheOtherReaders) {

@@ -366,6 +366,39 @@ TEST(ScaleBounded, CopyContainsAndArrays) {
     EXPECT_THROW(list(4), CONSTRAINT_ERROR);
 }
 
+// The capacity is a limit, not an allocation: a scale of the largest capacity is made and grows
+// with what it holds; positions above Count keep what they held, as in a store of full size.
+TEST(ScaleBounded, StoreGrowsWithTheScaleUpToItsCapacity) {
+    Scale huge(2147483647);
+    for (int32_t k = 1; k <= 5000; ++k) Append(huge, Q(k + 1));
+    EXPECT_EQ(huge.Count(), 5000);
+    EXPECT_TRUE(Pitches::Identical(Pitch_Of(huge, 4321), Q(4322)));
+    Set_Length(huge, 100000);  // new positions are unset, the caller fills them
+    EXPECT_FALSE(huge.Stored(99999).Is_Rational());
+    EXPECT_EQ(huge.Stored(99999).Ratio(), 0.0);
+    Set_Pitch(huge, 100000, Q(3));
+    EXPECT_TRUE(Pitches::Identical(Period(huge), Q(3)));
+
+    Scale s = Tetra();
+    Set_Length(s, 1);
+    Set_Length(s, 4);  // the leftovers are still there
+    EXPECT_EQ(Reads(s), Images({Q(1), Q(9, 8), Q(5, 4), Q(3, 2), Q(2)}));
+    Set_Length(s, 6);  // beyond what it ever held: unset pitches
+    EXPECT_EQ(s.Stored(6).Ratio(), 0.0);
+
+    Scale small(3);
+    EXPECT_ORVEL_ERROR(Copy(Tetra(), small), OVERFLOW, Point(205));
+    EXPECT_ORVEL_ERROR(Set_Length(small, 4), OVERFLOW, Point(234));
+    Set_Length(small, 3);
+    for (int32_t k = 1; k <= 3; ++k) Set_Pitch(small, k, Q(k + 1));
+    EXPECT_ORVEL_ERROR(Append(small, Q(5)), OVERFLOW, Point(97));
+    EXPECT_ORVEL_ERROR(Insert(small, 1, Q(5)), OVERFLOW, Point(82));
+    Scale wide(2147483647);
+    Copy(small, wide);
+    Insert(wide, 1, Q(3, 2));
+    EXPECT_EQ(Reads(wide), Images({Q(1), Q(3, 2), Q(2), Q(3), Q(4)}));
+}
+
 TEST(Exchange, SwapsValues) {
     int a = 1, b = 2;
     Swap_Integers(a, b);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/safe_file.hpp"
@@ -257,6 +261,9 @@ TEST(ScaleFile, ReaderRefusals) {
     EXPECT_ORVEL_ERROR(Load(Fixture("bad/real_zero.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
     EXPECT_ORVEL_ERROR(Load(Fixture("nowhere"), s, desc), OPEN_ERROR, Template_Point(119));
     EXPECT_ORVEL_ERROR(Load("", s, desc), OPEN_ERROR, "scale_bounded:359");
+    Temporary_Directory folder;
+    std::filesystem::create_directory(folder.Path() / "folder.orv");
+    EXPECT_ORVEL_ERROR(Load(folder.File("folder.orv"), s, desc), OPEN_ERROR, "scale_bounded:359");  // cannot be read
 
     Temporary_Directory dir;
     dir.Write("big.orv", "!\n!\ntoo many\n 1201\n!\n");
@@ -274,6 +281,43 @@ TEST(ScaleFile, ReaderRefusals) {
     // Based and underscored counts are integers.
     dir.Write("based.orv", "x\n 2#11#\n3/2\n 1_0/8\n2\n");
     EXPECT_EQ(Load_File(dir.File("based")).scale.Count(), 3);
+}
+
+// A named pipe gives its bytes once: a reader that opened the file a second time would wait for
+// a second writer, and here get an empty file from it.
+TEST(ScaleFile, AFileIsReadOnce) {
+    Temporary_Directory dir;
+    const std::string fifo = dir.File("piped.orv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string content = "! piped.orv\n!\nFrom a pipe\n 3\n!\n 5/4\n 3/2\n 2/1\n";
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        const ssize_t written = write(fd, content.data(), content.size());
+        (void)written;
+        close(fd);
+    });
+    std::atomic<bool> loaded{false};
+    std::thread second_writer([&] {
+        writer.join();
+        // Answers a second opening with the end of the file; the first has its bytes already.
+        for (int tries = 0; tries < 200 && !loaded; ++tries) {
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Scale s(1200);
+    Text desc = Buffer();
+    try {
+        const int last = Load(fifo, s, desc);
+        EXPECT_EQ(desc.chars.substr(0, static_cast<size_t>(last)), "From a pipe");
+    } catch (const Orvel_Error& e) {
+        ADD_FAILURE() << e.Message();
+    }
+    loaded = true;
+    second_writer.join();
+    EXPECT_EQ(Images(s), (std::vector<std::string>{" 1/1", " 5/4", " 3/2", " 2/1"}));
 }
 
 TEST(ScaleFile, ContentInMemoryReadsAsTheFileWould) {

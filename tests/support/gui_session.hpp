@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,7 @@ protected:
             answers.pop_front();
             return answer;
         });
+        Window_Registry::Clear();
         Window_Registry::Register_All_Windows();
         File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
             choosers.push_back(request);
@@ -177,6 +179,8 @@ protected:
         Scale_User_Command::Cancel_Prompt();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
         Main_Window_Pkg::Destroy();
+        Globals::Clear_Update_Routines();
+        Globals::Set_Relay_Running_Query({});
         Message_Box::Set_Answerer({});
         File_Chooser::Install({});
         Main_Loop::Reset();
@@ -222,8 +226,15 @@ protected:
     bool Error_Image_Shown() { return Window().Status_Error_Image->get_visible(); }
     // The settings file as the program wrote it, read back through the settings module.
     void Reload_Settings() { Orvel_Ini::Load(); }
+    // Registers a window that records the arguments it is opened with.
+    std::vector<Window_Registry::Arguments>& Fake_Window(const std::string& name) {
+        std::vector<Window_Registry::Arguments>& opened = fakes_[name];
+        Window_Registry::Register(name, [&opened](const Window_Registry::Arguments& arguments) { opened.push_back(arguments); });
+        return opened;
+    }
 
 private:
+    std::map<std::string, std::vector<Window_Registry::Arguments>> fakes_;
     std::filesystem::path previous_;
     std::vector<sigc::connection> watches_;
 };

@@ -4,6 +4,7 @@
 // decimals).
 #pragma once
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ inline Scale_Bounded::Scale Equal_Division(int32_t n, int32_t max = 1200) {
     Scale_Bounded::Pitch_Array list(1, n);
     for (int32_t k = 1; k < n; ++k) list(k) = Pitches::From_Octaves(static_cast<double>(k) / n);
     if (n > 0) list(n) = Pitches::Octave;
+    Scale_Bounded::Scale s(max);
+    Scale_Bounded::Set_From_Array(list, s);
+    return s;
+}
+
+// The scale of the pitches given as degrees 1 .. n.
+inline Scale_Bounded::Scale Of(std::initializer_list<Pitches::Pitch> pitches, int32_t max = 1200) {
+    Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(pitches.size()));
+    int32_t k = 1;
+    for (const Pitches::Pitch& p : pitches) list(k++) = p;
     Scale_Bounded::Scale s(max);
     Scale_Bounded::Set_From_Array(list, s);
     return s;

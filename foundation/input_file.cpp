@@ -1,0 +1,73 @@
+#include "foundation/input_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "foundation/control_c.hpp"
+#include "foundation/errors.hpp"
+#include "foundation/line_reader.hpp"
+
+namespace Input_File {
+
+Stream::Stream(const std::string& name) : name_(name) {
+    do {
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    open_ = fd_ >= 0;
+}
+
+Stream::Stream(std::string_view text, In_Memory, std::string name)
+    : name_(std::move(name)), open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
+
+Stream::~Stream() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Stream::Fill() {
+    if (fd_ < 0 || at_end_) return false;
+    ssize_t count;
+    do {
+        count = ::read(fd_, bytes_, sizeof bytes_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw DEVICE_ERROR();
+    next_ = 0;
+    end_ = static_cast<size_t>(count);
+    at_end_ = count == 0;
+    return count > 0;
+}
+
+bool Stream::Read_Line(std::string& line) {
+    line.clear();
+    bool any = false;
+    size_t unchecked = 0;  // characters of this line since the last full check for a stop
+    for (;;) {
+        if (next_ == end_ && !Fill()) break;
+        any = true;
+        const char* const start = data_ + next_;
+        const void* const lf = std::memchr(start, '\n', end_ - next_);
+        const size_t length = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - start) : end_ - next_;
+        if (line.size() + length > Line_Reader::Max_Line_Length + 1) {
+            next_ += Line_Reader::Max_Line_Length + 1 - line.size();
+            throw Line_Reader::Line_Too_Long(Line_Reader::Too_Long_Text(name_));
+        }
+        line.append(start, length);
+        if (lf != nullptr) {
+            next_ += length + 1;
+            break;
+        }
+        next_ = end_;
+        unchecked += length;
+        if (unchecked >= Line_Reader::Check_Block) {
+            unchecked = 0;
+            Control_C::Check_Break();
+        }
+    }
+    if (any) Line_Reader::End_Line(line, name_);
+    return any;
+}
+
+}  // namespace Input_File

@@ -1,0 +1,85 @@
+// The Help and Stop buttons that dialogs carry, the fonts of drawings and widgets, and the
+// screen's width.
+#include <gdk/gdk.h>
+
+#include "foundation/control_c.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window.hpp"
+#include "gui/orvel_tooltips.hpp"
+#include "gui/window_registry.hpp"
+#include "settings/orvel_ini.hpp"
+
+namespace Globals {
+
+namespace {
+
+Gtk::Button* Stock_Button(std::string_view stock_id) {
+    auto* button = Gtk::manage(new Gtk::Button(Stock_Label(stock_id), true));
+    if (Gtk::Image* picture = Stock_Image(stock_id, Gtk::ICON_SIZE_BUTTON)) {
+        button->set_image(*picture);
+        button->set_always_show_image(true);
+    }
+    return button;
+}
+
+void Connect_Help(Gtk::Button& button, std::string_view subject) {
+    Orvel_Tooltips::Set_Tooltip(button, subject);
+    button.signal_clicked().connect(Callback_Support::Guarded([&button] { On_Help_Clicked(button); }));
+}
+
+}  // namespace
+
+Gtk::Button* New_Help_Button(std::string_view subject) {
+    Gtk::Button* button = Stock_Button("gtk-help");
+    Connect_Help(*button, subject);
+    return button;
+}
+
+Gtk::Button* New_Help_Text_Button(std::string_view subject) {
+    std::string label = Stock_Label("gtk-help");
+    std::erase(label, '_');
+    auto* button = Gtk::manage(new Gtk::Button(label));
+    Connect_Help(*button, subject);
+    return button;
+}
+
+void On_Help_Clicked(Gtk::Button& button) { Window_Registry::Show("Help_Dialog_Pkg", {button.get_tooltip_text().raw()}); }
+
+Gtk::Button* New_Stop_Button(std::string_view tooltip) {
+    Gtk::Button* button = Stock_Button("gtk-stop");
+    Orvel_Tooltips::Set_Tooltip(*button, tooltip);
+    button->signal_clicked().connect(Callback_Support::Guarded([] { On_Stop_Clicked(); }));
+    return button;
+}
+
+void On_Stop_Clicked() { Control_C::Request_Break(); }
+
+std::string Widget_Font_Name() {
+    Main_Window_Pkg::Main_Window_Record* window = Main_Window_Pkg::Main_Window;
+    Gtk::Widget* widget = window != nullptr && window->Toolbar != nullptr && window->Toolbar->get_n_items() > 0
+                              ? static_cast<Gtk::Widget*>(window->Toolbar->get_nth_item(0))
+                              : nullptr;
+    if (widget == nullptr) return {};
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(widget->gobj()), GTK_STATE_FLAG_NORMAL, "font", &font, nullptr);
+    if (font == nullptr) return {};
+    return Pango::FontDescription(font, false).to_string();
+}
+
+Pango::FontDescription Graph_Font(std::string_view key, std::string_view default_font) {
+    if (Font_From_Text) {
+        Pango::FontDescription font = Main_Font();
+        if (key == "Graph_Font_Small") font.set_size(font.get_size() - 2 * PANGO_SCALE);
+        return font;
+    }
+    return Pango::FontDescription(Orvel_Ini::Get_String(key, default_font));
+}
+
+int Screen_Width() {
+    GdkWindow* root = gdk_get_default_root_window();
+    return root == nullptr ? 0 : gdk_window_get_width(root);
+}
+
+}  // namespace Globals

@@ -1,0 +1,128 @@
+// The file reader of many small files: its lines are those of the one line reader, with its bound
+// on a line and its checks for a stop, from a file or from a text in memory.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/control_c.hpp"
+#include "foundation/errors.hpp"
+#include "foundation/input_file.hpp"
+#include "foundation/line_reader.hpp"
+#include "support/temporary_directory.hpp"
+
+namespace {
+
+using Line_Reader::Max_Line_Length;
+
+std::string Read_All_Lines(Input_File::Stream& file) {
+    std::string line, read;
+    while (file.Read_Line(line)) read += line + "|";
+    return read;
+}
+
+std::string Line_Reader_Lines(const std::string& name) {
+    std::ifstream stream(name, std::ios::binary);
+    std::string line, read;
+    while (Line_Reader::Get_Line(stream, line, name)) read += line + "|";
+    return read;
+}
+
+class InputFile : public ::testing::Test {
+protected:
+    void TearDown() override {
+        while (Control_C::Enable_Count() > 0) Control_C::Disable();
+    }
+    Temporary_Directory dir;
+};
+
+}  // namespace
+
+// The lines are those that the line reader reads: every byte, lines across the buffer's end, CR
+// LF line ends, an empty line, a last line without its line end, none after a final line end; a
+// text in memory reads as the file of that content.
+TEST_F(InputFile, ReadsTheLinesThatTheLineReaderReads) {
+    std::string content;
+    for (int i = 0; i < 2000; ++i) content += "line " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
+    content += std::string(10000, 'x') + "\n\n" + std::string("a\0b", 3) + "\nlast";
+    const std::vector<std::string> contents = {content,
+                                               content + "\n",
+                                               "",
+                                               "\n",
+                                               "only",
+                                               "cr\r",
+                                               std::string(8191, 'y') + "\r\n",
+                                               std::string(8192, 'z'),
+                                               std::string(8193, 'w') + "\nv"};
+    for (size_t k = 0; k < contents.size(); ++k) {
+        const std::string name = dir.Write("file" + std::to_string(k) + ".txt", contents[k]);
+        Input_File::Stream file(name);
+        ASSERT_TRUE(file.Is_Open());
+        const std::string expected = Line_Reader_Lines(name);
+        EXPECT_EQ(Read_All_Lines(file), expected) << k;
+        std::string line = "kept?";
+        EXPECT_FALSE(file.Read_Line(line));  // and stays at the end
+        EXPECT_EQ(line, "");
+        Input_File::Stream memory(contents[k], Input_File::Stream::In_Memory{}, name);
+        EXPECT_EQ(Read_All_Lines(memory), expected) << k;
+    }
+}
+
+TEST_F(InputFile, AMissingFileIsNotOpenAndADirectoryFailsToRead) {
+    Input_File::Stream missing(dir.File("nowhere"));
+    EXPECT_FALSE(missing.Is_Open());
+    std::string line;
+    EXPECT_FALSE(missing.Read_Line(line));
+
+    Input_File::Stream directory(dir.Path().string());
+    ASSERT_TRUE(directory.Is_Open());
+    EXPECT_THROW(directory.Read_Line(line), DEVICE_ERROR);
+}
+
+// A line at the bound is read (with either line end); one character more is refused naming the
+// file or the text in memory, as is a device without line ends, whose read stays within the bound.
+TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
+    const std::string longest(Max_Line_Length, 'x');
+    for (const std::string& end : {std::string("\n"), std::string("\r\n")}) {
+        Input_File::Stream file(dir.Write("bound.txt", longest + end + "next" + end));
+        EXPECT_EQ(Read_All_Lines(file), longest + "|next|");
+    }
+    for (const std::string& text : {longest + "y\n", longest + "y", longest + "\r\r\n", "3/2\n" + longest + "  "}) {
+        const std::string name = dir.Write("long.txt", text);
+        Input_File::Stream file(name);
+        Input_File::Stream memory(text, Input_File::Stream::In_Memory{}, "memory.orv");
+        std::string line;
+        if (text.starts_with("3/2")) {
+            ASSERT_TRUE(file.Read_Line(line));
+            ASSERT_TRUE(memory.Read_Line(line));
+        }
+        try {
+            file.Read_Line(line);
+            ADD_FAILURE() << "no error for a line beyond the bound";
+        } catch (const Line_Reader::Line_Too_Long& e) {
+            EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file " + name);
+        }
+        try {
+            memory.Read_Line(line);
+            ADD_FAILURE() << "no error for a line beyond the bound";
+        } catch (const Line_Reader::Line_Too_Long& e) {
+            EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file memory.orv");
+        }
+    }
+    Input_File::Stream zero("/dev/zero");
+    ASSERT_TRUE(zero.Is_Open());
+    std::string line;
+    EXPECT_THROW(zero.Read_Line(line), Line_Reader::Line_Too_Long);
+    EXPECT_LE(line.size(), Max_Line_Length + 1) << "memory stays within the bound";
+}
+
+TEST_F(InputFile, AStopEndsALongRead) {
+    Control_C::Enable();
+    Control_C::Request_Break();
+    Input_File::Stream zero("/dev/zero");
+    std::string line;
+    EXPECT_THROW(zero.Read_Line(line), Control_C::Control_C);
+    EXPECT_LT(line.size(), Max_Line_Length) << "the stop came before the bound";
+    Control_C::Disable();
+}

@@ -1,0 +1,121 @@
+// The shared GUI helpers that need the main window: the colours read from its style, pictures
+// and their replacement, the program's stock icons as named icons, the Help and Stop buttons, the
+// fonts of drawings and the instrument labels.
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/icontheme.h>
+
+#include "gui/inst_label.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+using Gui_Helpers = Gui_Session;
+
+TEST_F(Gui_Helpers, InitColoursDerivesTheErrorBackgroundFromTheStatusBackground) {
+    // 60000 of 65535 is 233.4630... of 255.
+    const Glib::RefPtr<Gtk::CssProvider> css = Gtk::CssProvider::create();
+    css->load_from_data("#main_status_box { background-color: rgb(233.46303501, 233.46303501, 233.46303501); }");
+    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), css, GTK_STYLE_PROVIDER_PRIORITY_USER + 20);
+    Globals::Init_Colours();
+    Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), css);
+    EXPECT_EQ(Globals::Status_Bg(), (Globals::Colour16{60000, 60000, 60000}));
+    EXPECT_EQ(Globals::Status_Error_Bg(), (Globals::Colour16{48000, 48000, 48000}));
+    // The colours of drawings.
+    EXPECT_EQ(Globals::Dark_Blue(), (Globals::Colour16{0, 0, 0x8b8b}));
+    EXPECT_EQ(Globals::Dark_Grey(), (Globals::Colour16{0xa9a9, 0xa9a9, 0xa9a9}));
+    EXPECT_EQ(Globals::Red(), (Globals::Colour16{64000, 0, 0}));
+}
+
+TEST_F(Gui_Helpers, APictureThatCannotBeReadShowsMinus2AndAMissingFileTheToolkitsMissingImage) {
+    home.Write("xpm/broken.png", "not a picture");
+    Gtk::Image* broken = Globals::Image_From_File("broken.png");
+    const Glib::RefPtr<Gdk::Pixbuf> minus = Gdk::Pixbuf::create_from_file(home.File("xpm/minus2.png"));
+    ASSERT_EQ(broken->get_storage_type(), Gtk::IMAGE_PIXBUF);
+    const Glib::RefPtr<Gdk::Pixbuf> shown = broken->get_pixbuf();
+    ASSERT_EQ(shown->get_width(), minus->get_width());
+    ASSERT_EQ(shown->get_height(), minus->get_height());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(shown->get_pixels()), shown->get_byte_length()),
+              std::string(reinterpret_cast<const char*>(minus->get_pixels()), minus->get_byte_length()));
+    Gtk::Image* missing = Globals::Image_From_File("no such picture.png");
+    EXPECT_EQ(missing->get_storage_type(), Gtk::IMAGE_ICON_NAME);
+    EXPECT_EQ(missing->property_icon_name().get_value(), "image-missing");
+    Gtk::Image* good = Globals::Image_From_File("zoom-in.png");
+    EXPECT_EQ(good->get_storage_type(), Gtk::IMAGE_PIXBUF);
+    for (Gtk::Image* image : {broken, missing, good}) delete image;
+}
+
+TEST_F(Gui_Helpers, TheProgramsStockIconsAreNamedIconsOfTheHomeDirectorysPictures) {
+    const Glib::RefPtr<Gtk::IconTheme> theme = Gtk::IconTheme::get_default();
+    const std::pair<const char*, const char*> icons[] = {
+        {"orvel-32", "orvel32"}, {"gtk-calc", "calculator"},     {"gtk-forkhz", "forkhz"},    {"gtk-ratio", "ratio"},
+        {"gtk-select-all", "select-all"}, {"gtk-sound", "note16"}, {"gtk-undo-history", "undohist"}};
+    for (const auto& [stock, name] : icons) {
+        EXPECT_EQ(Globals::Stock_Icon_Name(stock), name);
+        EXPECT_TRUE(theme->lookup_icon(name, 16, Gtk::IconLookupFlags(0))) << name;
+        Gtk::Image* image = Globals::Stock_Image(stock, Gtk::ICON_SIZE_MENU);
+        ASSERT_NE(image, nullptr) << stock;
+        EXPECT_EQ(image->property_icon_name().get_value(), name);
+        delete image;
+    }
+    EXPECT_EQ(Globals::Stock_Icon_Name("gtk-open"), "");
+    EXPECT_STREQ(gtk_window_get_default_icon_name(), "orvel32");
+    // The search path holds the home directory's picture folder once, whatever the number of starts.
+    Globals::Register_Stock_Icons();
+    const std::vector<Glib::ustring> path = theme->get_search_path();
+    EXPECT_EQ(std::count(path.begin(), path.end(), Glib::ustring(Scale_Home::Home_Subdir_File("xpm", ""))), 1);
+}
+
+TEST_F(Gui_Helpers, AHelpButtonOpensTheHelpAtItsTooltipOfTheMoment) {
+    std::vector<Window_Registry::Arguments>& help = Fake_Window("Help_Dialog_Pkg");
+    Gtk::Button* button = Globals::New_Help_Button("stretch");
+    EXPECT_EQ(button->get_tooltip_text(), "stretch");
+    button->clicked();
+    button->set_tooltip_text("equaltemp\nshow scale");
+    button->clicked();
+    EXPECT_EQ(help, (std::vector<Window_Registry::Arguments>{{"stretch"}, {"equaltemp\nshow scale"}}));
+    Gtk::Button* text = Globals::New_Help_Text_Button("pitches");
+    EXPECT_EQ(text->get_label(), "Help");
+    text->clicked();
+    EXPECT_EQ(help.back(), Window_Registry::Arguments{"pitches"});
+    delete button;
+    delete text;
+}
+
+TEST_F(Gui_Helpers, AStopButtonRequestsABreakOnly) {
+    Gtk::Button* stop = Globals::New_Stop_Button("Stop the search");
+    EXPECT_EQ(stop->get_tooltip_text(), "Stop the search");
+    Entry().set_text("kept");
+    Control_C::Enable();
+    stop->clicked();
+    EXPECT_TRUE(Control_C::Break_Requested());
+    Control_C::Disable();
+    EXPECT_EQ(Entry().get_text(), "kept");
+    delete stop;
+}
+
+TEST_F(Gui_Helpers, GraphFontIsTheMainFontWithFontFromTextElseTheSetting) {
+    Globals::Set_Main_Font(Pango::FontDescription("Sans 10"));
+    Orvel_Ini::Set_String("Graph_Font_Small", "Serif 7");
+    Globals::Font_From_Text = true;
+    EXPECT_EQ(Globals::Graph_Font("Graph_Font_Small", "Sans 8").to_string(), "Sans 8");
+    EXPECT_EQ(Globals::Graph_Font("Graph_Font", "Sans 10").to_string(), "Sans 10");
+    Globals::Font_From_Text = false;
+    EXPECT_EQ(Globals::Graph_Font("Graph_Font_Small", "Sans 8").to_string(), "Serif 7");
+    EXPECT_EQ(Globals::Graph_Font("Graph_Font", "Courier New 10").to_string(), "Courier New 10");
+    EXPECT_GT(Globals::Screen_Width(), 0);
+    EXPECT_FALSE(Globals::Widget_Font_Name().empty());
+}
+
+TEST_F(Gui_Helpers, ButtonOneOnAnInstrumentLabelOpensTheSoundSettings) {
+    std::vector<Window_Registry::Arguments>& sound = Fake_Window("Sound_Dialog_Pkg");
+    GdkEventButton press{};
+    press.type = GDK_BUTTON_PRESS;
+    press.button = 3;
+    EXPECT_FALSE(Inst_Label_Pkg::On_Button_Press(&press));
+    EXPECT_TRUE(sound.empty());
+    press.button = 1;
+    EXPECT_FALSE(Inst_Label_Pkg::On_Button_Press(&press));
+    EXPECT_EQ(sound, std::vector<Window_Registry::Arguments>{{"false"}});
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The toolbar's context menu and the iconifying of the other windows with the main window.
+#include "gui/main_window_callbacks.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+namespace Callbacks = Main_Window_Pkg::Callbacks;
+
+class Toolbar_Menu : public Gui_Session {
+protected:
+    void TearDown() override {
+        Callbacks::Options_Toolbar_Setter = {};
+        Callbacks::Iconify_Window = {};
+        Gui_Session::TearDown();
+    }
+    std::vector<Gtk::ToolItem*> Hidden_Buttons() {
+        std::vector<Gtk::ToolItem*> hidden;
+        for (int i = 0; i < Window().Toolbar->get_n_items(); ++i)
+            if (Gtk::ToolItem* item = Window().Toolbar->get_nth_item(i);
+                dynamic_cast<Gtk::ToolButton*>(item) != nullptr && !item->get_visible())
+                hidden.push_back(item);
+        return hidden;
+    }
+    Gtk::MenuItem* Menu_Item(const std::string& label) {
+        Callbacks::Popup_Toolbar_Menu();
+        for (Gtk::Widget* child : Window().Toolbar_Popup_Menu->get_children())
+            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && item->get_label() == label) return item;
+        return nullptr;
+    }
+};
+
+TEST_F(Toolbar_Menu, ShowAllToolbuttonsShowsTheHiddenButtonsAndOffHidesExactlyThem) {
+    const std::vector<Gtk::ToolItem*> hidden = Hidden_Buttons();
+    ASSERT_EQ(hidden.size(), 5u);
+    Gtk::MenuItem* all = Menu_Item("Show _all toolbuttons");
+    ASSERT_NE(all, nullptr);
+    all->activate();
+    Gui_Test::Pump();
+    EXPECT_TRUE(Main_Window_Pkg::All_Toolbuttons);
+    EXPECT_TRUE(Hidden_Buttons().empty());
+    Menu_Item("Show _all toolbuttons")->activate();
+    Gui_Test::Pump();
+    EXPECT_EQ(Hidden_Buttons(), hidden);
+    // The search entry follows its item.
+    const bool shown = Window().Find_Entry->get_visible();
+    Menu_Item("Show _search entry")->activate();
+    Gui_Test::Pump();
+    EXPECT_NE(Window().Find_Entry->get_visible(), shown);
+}
+
+TEST_F(Toolbar_Menu, TheTextStyleIsAppliedAndWrittenAsMainButtonbarTwo) {
+    Gtk::MenuItem* text = Menu_Item("Buttons with _text");
+    ASSERT_NE(text, nullptr);
+    text->activate();
+    Gui_Test::Pump();
+    EXPECT_EQ(Main_Window_Pkg::Toolbar_Style, 1);
+    EXPECT_EQ(Window().Toolbar->get_toolbar_style(), Gtk::TOOLBAR_TEXT);
+    Main_Window_Pkg::Save_Settings_And_Quit();
+    Reload_Settings();
+    EXPECT_EQ(Orvel_Ini::Get_Integer("Main_Buttonbar", 0), 2);
+}
+
+TEST_F(Toolbar_Menu, WithTheOptionsWindowOpenItsControlsMakeTheChangeButNotForTheSearchEntry) {
+    std::vector<std::pair<char, int>> set;
+    Callbacks::Options_Toolbar_Setter = [&](char code, int value, bool query) {
+        if (!query) set.emplace_back(code, value);
+        return true;
+    };
+    const bool all = Main_Window_Pkg::All_Toolbuttons;
+    const bool find = Main_Window_Pkg::Find_Entry_Shown;
+    Callbacks::On_Toolbar_Menu_Item('A');
+    Callbacks::On_Toolbar_Menu_Item('F');
+    EXPECT_EQ(Main_Window_Pkg::All_Toolbuttons, all);
+    EXPECT_NE(Main_Window_Pkg::Find_Entry_Shown, find);
+    EXPECT_EQ(set, (std::vector<std::pair<char, int>>{{'A', !all}}));
+    std::vector<Window_Registry::Arguments> options;
+    Window_Registry::Register("Option_Dialog_Pkg", [&](const Window_Registry::Arguments& a) { options.push_back(a); });
+    Callbacks::On_Toolbar_Menu_Item('O');
+    EXPECT_EQ(options, std::vector<Window_Registry::Arguments>{{"1"}});
+}
+
+TEST_F(Toolbar_Menu, IconifyingTheMainWindowIconifiesTheOtherWindowsAndMaximizingNone) {
+    Gtk::Window other;
+    other.show();
+    Gui_Test::Pump();
+    std::vector<std::pair<Gtk::Window*, bool>> done;
+    Callbacks::Iconify_Window = [&](Gtk::Window& window, bool iconify) { done.emplace_back(&window, iconify); };
+    auto state = [](int now, int changed) {
+        GdkEventWindowState event{};
+        event.type = GDK_WINDOW_STATE;
+        event.new_window_state = GdkWindowState(now);
+        event.changed_mask = GdkWindowState(changed);
+        return event;
+    };
+    Main_Window_Pkg::Iconify_Dialogs = true;
+    GdkEventWindowState event = state(GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_FOCUSED, GDK_WINDOW_STATE_ICONIFIED);
+    EXPECT_FALSE(Callbacks::On_Window_State_Event(&event));
+    event = state(GDK_WINDOW_STATE_FOCUSED, GDK_WINDOW_STATE_ICONIFIED);
+    Callbacks::On_Window_State_Event(&event);
+    EXPECT_EQ(done, (std::vector<std::pair<Gtk::Window*, bool>>{{&other, true}, {&other, false}}));
+    done.clear();
+    event = state(GDK_WINDOW_STATE_MAXIMIZED, GDK_WINDOW_STATE_MAXIMIZED);
+    Callbacks::On_Window_State_Event(&event);
+    EXPECT_TRUE(done.empty());
+    Main_Window_Pkg::Iconify_Dialogs = false;
+    event = state(GDK_WINDOW_STATE_ICONIFIED, GDK_WINDOW_STATE_ICONIFIED);
+    Callbacks::On_Window_State_Event(&event);
+    EXPECT_TRUE(done.empty());
+    Main_Window_Pkg::Iconify_Dialogs = true;
+}
+
+TEST_F(Toolbar_Menu, AMainWindowPictureWithTextHasItsSizeAndIsNotBlank) {
+    Type("equaltemp 7");
+    Type("show scale");
+    const std::string file = work.File("main_window_text.png");
+    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Window(), file));
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(file);
+    EXPECT_EQ(picture->get_width(), Window().get_allocated_width());
+    EXPECT_GT(Gui_Test::Colour_Count(picture), 4);
+    std::filesystem::create_directories(ORVEL_BINARY_DIR "/pictures");
+    std::filesystem::copy_file(file, ORVEL_BINARY_DIR "/pictures/main_window_text.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
