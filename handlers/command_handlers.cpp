@@ -2,6 +2,7 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
@@ -47,6 +48,7 @@ void Register_All_Handlers() {
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
     Register_Just_Intonation_Handlers();
+    Register_Attribute_Handlers();
 }
 
 }  // namespace Scale_Callbacks

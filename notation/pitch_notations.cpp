@@ -326,6 +326,17 @@ bool Sagittal_Variant_Of(std::string_view Name, ::Text& Result, int& Last) {
     return Code && Is_Available(*Code);
 }
 
+std::string Suggest_Code(std::string_view Text) {
+    while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
+    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
+    const std::optional<Notation_Code> Own = Detail::Find_Code(To_Upper(std::string(Text)));
+    if (Own && Is_Available(*Own)) return {};
+    ::Text Variant(std::string(Text.size() + 1, ' '));
+    int Last = 0;
+    if (!Sagittal_Variant_Of(Text, Variant, Last)) return {};
+    return Variant.chars.substr(0, static_cast<size_t>(Last - Variant.First() + 1));
+}
+
 Notation_Code Equal_Base_System(Notation_Code Code) {
     switch (Code) {
         case S5: return E5;

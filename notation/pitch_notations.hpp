@@ -75,6 +75,11 @@ Notation_Code Notation_Of_Text(std::string_view Prefix, int Division);
 // with "SA".
 bool Sagittal_Variant_Of(std::string_view Text, ::Text& Result, int& Last);
 
+// For a code text that names no available system, a close code that does: the "N" variant of a
+// Sagittal code (SA17 for SA17N and the reverse). Empty when there is none, and for a text that
+// names an available system.
+std::string Suggest_Code(std::string_view Text);
+
 // The plain equal-temperament system whose steps a variant system names (C12 gives E12, T48N
 // gives T24); every other code gives itself.
 Notation_Code Equal_Base_System(Notation_Code Code);

@@ -1,0 +1,79 @@
+// SET ATTRIBUTE and SHOW ATTRIBUTE run by orvel-console: the listing of all attributes and the
+// messages of refused settings as a user sees them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/console_process.hpp"
+#include "support/temporary_directory.hpp"
+
+namespace {
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+Console_Process::Result Run_Console(const std::string& input) {
+    Temporary_Directory work;
+    return Console_Process::Run({}, "set onerror cont\n" + input, std::nullopt, work.Path().string());
+}
+
+}  // namespace
+
+TEST(AttributeConsole, AllAttributesInListingOrder) {
+    const Console_Process::Result r = Run_Console("set attribute tenney\nshow/all attribute\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::vector<std::string> listed;
+    int flagged = 0;
+    for (const std::string& line : Lines_Of(r.output)) {
+        static const std::regex description("^(=>|  ) [A-Z0-9_]+: *[^ ].*");
+        if (!std::regex_match(line, description)) continue;
+        listed.push_back(line);
+        if (line.rfind("=>", 0) == 0) {
+            ++flagged;
+            EXPECT_EQ(line.substr(0, 10), "=> TENNEY:") << line;
+        }
+    }
+    ASSERT_EQ(listed.size(), 67u) << r.output;
+    EXPECT_EQ(flagged, 1);
+    EXPECT_EQ(listed.front().substr(0, 16), "   BP:          ");
+    EXPECT_EQ(listed[59].substr(0, 12), "   T3_NORM: ");
+    EXPECT_EQ(listed.back().substr(0, 10), "   WILSON:");
+}
+
+TEST(AttributeConsole, CurrentAttributeAndErrors) {
+    const Console_Process::Result r = Run_Console(
+        "set attribute tenney\nshow attribute\n"
+        "show attribute fm\nshow attribute t3\nshow attribute xyz\n"
+        "set attribute entropy 3\nshow attribute\n"
+        "set attribute interval\nshow attribute\n"
+        "set attribute convergents\nshow attribute\n"
+        "set attribute 12\nshow attribute\n"
+        "copy/pitch 3/1 1\nset attribute $1\nshow attribute\n"
+        "set attribute entropy 2\n"
+        "set offset 3/2\nset attribute cents\nset notation e12\nshow attribute\n"
+        "set notation nosuch\nset notation sa17n\n"
+        "set offset\nset offset xyz\n"
+        "set fifth 4\n"
+        "set sagittal foo pure\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    for (const char* line : {"  show attribute          : Tenney\n", "T3_NORM:", "Entropy, Tenney order = 3, s =",
+                             "  show attribute          : Interval = -1 steps\n",
+                             "  show attribute          : Convergents, octave = 1200.000 cents\n",
+                             "  show attribute          : Octave = 12.0000\n",
+                             "  show attribute          : Octave = 0.6309\n", "Warning: offset = G.0\n",
+                             "  show attribute          : Notation = E12, 1/1 = G.0\n"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    const std::string errors = r.errors;
+    for (const char* line : {"Ambiguous parameter\nIllegal parameter\n", "Illegal parameter\n",
+                             "Notation system does not exist\nNotation does not exist, only SA17\n",
+                             "\"xyz\" is not a name in E12 nor a pitch value\n", "Illegal generator value\n"})
+        EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
+    EXPECT_EQ(errors.find("Command not available"), std::string::npos) << errors;
+}
