@@ -22,8 +22,8 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
-#include "foundation/text.hpp"
 #include "foundation/rational_math_lib.hpp"
+#include "foundation/text.hpp"
 #include "model/factors.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
