@@ -14,17 +14,7 @@ using Scale_Text::Show;
 
 namespace {
 
-Scale Pythagorean() {
-    Scale s(100);
-    Pitches::Pitch p = Pitches::Unison;
-    for (int j = 1; j <= 11; ++j) {
-        p = Pitches::Reduce(p * Pitches::From_Fraction(3, 2), Pitches::Octave);
-        Scale_Bounded::Append(s, p);
-    }
-    Scale_Bounded::Append(s, Pitches::Octave);
-    Scale_Bounded::Sort(s);
-    return s;
-}
+Scale Pythagorean() { return Scale_Text::Pythagorean_Chromatic(); }
 
 }  // namespace
 

@@ -16,18 +16,7 @@ using Scale_Text::Show;
 
 namespace {
 
-// The pure fifths 3/2 ** j, j = 0 .. 11, reduced to the octave and sorted: degree 7 j mod 12.
-Scale Pythagorean() {
-    Scale s(100);
-    Pitches::Pitch p = Pitches::Unison;
-    for (int j = 1; j <= 11; ++j) {
-        p = Pitches::Reduce(p * Pitches::From_Fraction(3, 2), Pitches::Octave);
-        Scale_Bounded::Append(s, p);
-    }
-    Scale_Bounded::Append(s, Pitches::Octave);
-    Scale_Bounded::Sort(s);
-    return s;
-}
+Scale Pythagorean() { return Scale_Text::Pythagorean_Chromatic(); }
 
 std::string Sorted_Steps(const Scale& s) {
     Scale_Bounded::Pitch_Array steps = Scale_Utilities::Step_Sizes(s);

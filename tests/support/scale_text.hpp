@@ -56,6 +56,20 @@ inline Scale_Bounded::Scale Of(std::initializer_list<Pitches::Pitch> pitches, in
     return s;
 }
 
+// The pure fifths 3/2 ** j, j = 0 .. 11, reduced to the octave and sorted (degree 7 j mod 12),
+// with the period 2/1.
+inline Scale_Bounded::Scale Pythagorean_Chromatic(int32_t max = 100) {
+    Scale_Bounded::Scale s(max);
+    Pitches::Pitch p = Pitches::Unison;
+    for (int j = 1; j <= 11; ++j) {
+        p = Pitches::Reduce(p * Pitches::From_Fraction(3, 2), Pitches::Octave);
+        Scale_Bounded::Append(s, p);
+    }
+    Scale_Bounded::Append(s, Pitches::Octave);
+    Scale_Bounded::Sort(s);
+    return s;
+}
+
 inline std::string Image(const Pitches::Pitch& p) {
     std::string image = Pitches::Image(p, false, 3);
     return image.substr(image.find_first_not_of(' '));
