@@ -12,13 +12,16 @@
 
 #include "gui/commands_window.hpp"
 #include "gui/main_loop.hpp"
+#include "gui/orvel_program.hpp"
 
 namespace {
 
 bool Toolkit_Started() {
     static const bool started = [] {
         int count = 0;
-        return gtk_init_check(&count, nullptr) != FALSE;
+        if (gtk_init_check(&count, nullptr) == FALSE) return false;
+        Orvel_Program::Initialize_Toolkit(&count, nullptr);
+        return true;
     }();
     return started;
 }

@@ -37,11 +37,7 @@ void Replace_All(std::string& text, std::string_view what, std::string_view by) 
         text.replace(at, what.size(), by);
 }
 
-// A command of the tree in the program's encoding; a text beyond it stays as it is.
-std::string To_Program_Text(std::string_view text) {
-    std::string converted = Scale_Win_Interface::From_Display_Text(text);
-    return converted.empty() ? std::string(text) : converted;
-}
+using Callback_Support::To_Program_Text;
 
 // The visible text of the markup (the markup itself when it does not parse).
 std::string Visible_Text(const std::string& markup) {

@@ -19,11 +19,7 @@ namespace {
 using Callback_Support::Guarded;
 using Row = Main_Window_Pkg::Parts::Popup_Row;
 
-std::string Program_Command() {
-    const std::string command = Selected_Command();
-    std::string converted = Scale_Win_Interface::From_Display_Text(command);
-    return converted.empty() ? command : converted;
-}
+std::string Program_Command() { return Callback_Support::To_Program_Text(Selected_Command()); }
 
 void Open_Help() { Window_Registry::Show("Help_Dialog_Pkg", {Program_Command()}); }
 
@@ -69,12 +65,7 @@ void On_Execute_Clicked() {
 void On_Close_Clicked() {
     Command_Dialog_Record* window = Instance();
     if (window == nullptr) return;
-    int x = 0, y = 0;
-    if (Glib::RefPtr<Gdk::Window> frame = window->get_window())
-        frame->get_root_origin(x, y);
-    else
-        window->get_position(x, y);
-    Orvel_Ini::Set_Integer_Pair("Command_Dialog_Pos", x, y);
+    Callback_Support::Store_Frame_Position(*window, "Command_Dialog_Pos");
     Destroy_Later();
 }
 

@@ -34,12 +34,7 @@ std::unique_ptr<Commands_Window_Record>& The_Record() {
 
 int Highlighted = -1;
 
-// A line of the view in the program's encoding. A line that holds a character beyond it (typed
-// in the entry, which submits UTF-8) stays as it is, so that running it again loses nothing.
-std::string To_Program_Text(std::string_view text) {
-    std::string converted = Scale_Win_Interface::From_Display_Text(text);
-    return converted.empty() ? std::string(text) : converted;
-}
+using Callback_Support::To_Program_Text;
 
 Gtk::TextIter Line_Start(Commands_Window_Record& record, int line) { return record.Buffer->get_iter_at_line(line); }
 
@@ -224,12 +219,7 @@ void Save_Geometry() {
     int width = 0, height = 0;
     record->get_size(width, height);
     Orvel_Ini::Set_Integer_Pair("Commands_Window_Size", width, height);
-    int x = 0, y = 0;
-    if (Glib::RefPtr<Gdk::Window> frame = record->get_window())
-        frame->get_root_origin(x, y);
-    else
-        record->get_position(x, y);
-    Orvel_Ini::Set_Integer_Pair("Commands_Window_Pos", x, y);
+    Callback_Support::Store_Frame_Position(*record, "Commands_Window_Pos");
 }
 
 void Show_Wait_Label() {
@@ -318,13 +308,14 @@ bool Item_Sensitive(char code, Commands_Window_Record& record) {
     }
 }
 
-// The menu is forgotten once it has closed and its item (if any) has run, so that leaving the
-// window removes the highlight again.
+// The menu counts as closed once its item (if any) has run, so that leaving the window removes
+// the highlight again. The menu object itself stays until the next one replaces it: an item's
+// handler may still run (a file chooser's loop) when the loop idles.
 void Forget_Popup_Later() {
     Glib::signal_idle().connect_once([] {
         Commands_Window_Record* record = Commands_Window();
-        if (record == nullptr || !record->Popup || record->Popup->get_visible()) return;
-        record->Popup.reset();
+        if (record == nullptr || !record->Popup_Shown || (record->Popup && record->Popup->get_visible())) return;
+        record->Popup_Shown = false;
         Remove_Highlight();
     });
 }
@@ -350,7 +341,7 @@ bool On_Motion(int y) {
 
 void On_Leave() {
     Commands_Window_Record* record = Commands_Window();
-    if (record != nullptr && !record->Popup) Set_Highlight(*record, -1);
+    if (record != nullptr && !record->Popup_Shown) Set_Highlight(*record, -1);
 }
 
 bool On_Button_Release(unsigned button, int y) {
@@ -430,6 +421,7 @@ void Popup_Menu(unsigned button, guint32 time) {
     else
         menu->popup_at_widget(&record->Text_View, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
     record->Popup = std::move(menu);
+    record->Popup_Shown = true;
 }
 
 void On_Menu_Item(char code) {

@@ -34,7 +34,8 @@ public:
     Glib::RefPtr<Gtk::TextTag> High;       // "high": the line under the pointer
     Glib::RefPtr<Gtk::TextMark> End_Mark;  // stays at the end of the text
     Gtk::Label Wait_Label;                 // "Please wait..   " in bold
-    std::unique_ptr<Gtk::Menu> Popup;      // the popup menu shown, or none
+    std::unique_ptr<Gtk::Menu> Popup;      // the last popup menu, replaced by the next
+    bool Popup_Shown = false;              // while it is open the highlight stays
     bool Built = false;
     bool Scroll_Pending = false;
 };
@@ -86,7 +87,7 @@ void On_Leave();
 // Button 1 or 3 released at Y: see the window's behaviour above. True when handled.
 bool On_Button_Release(unsigned button, int y);
 // A key of the view: a printable key without Control or Alt gives "Type commands here" in the
-// output view and raises the main window; it is consumed. Other keys pass.
+// status line and raises the main window; it is consumed. Other keys pass.
 bool On_Key_Press(unsigned keyval, unsigned state);
 // The dropped "text/uri-list" text: each "file:" address is listed with "type" (orv and txt
 // files), entered with "cd" (folders) or opened by its kind; the names quoted.

@@ -260,12 +260,7 @@ void Save_Settings_And_Quit() {
         Orvel_Ini::Set_Boolean("Init_Scale_Window", window->Scale_Window_Check_Item->get_active());
         Orvel_Ini::Set_String("Version", Version_Strings::Version);
         if (Font_Size != 0) Orvel_Ini::Set_Integer("Main_Font_Size", Font_Size);
-        int x = 0, y = 0;
-        if (Glib::RefPtr<Gdk::Window> frame = window->get_window())
-            frame->get_root_origin(x, y);
-        else
-            window->get_position(x, y);
-        Orvel_Ini::Set_Integer_Pair("Main_Window_Pos", x, y);
+        Callback_Support::Store_Frame_Position(*window, "Main_Window_Pos");
         Commands_Window_Pkg::Save_Geometry();
     }
     try {
