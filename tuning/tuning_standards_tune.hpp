@@ -32,6 +32,9 @@
 namespace Tuning_Standards::Tune {
 
 ORVEL_ERROR(NOT_12_TONE_MAP, "TUNING_STANDARDS.TUNE.NOT_12_TONE_MAP");
+// A model whose file format has no writer yet (the text, XML and binary exports), before any
+// file is created.
+ORVEL_ERROR(FORMAT_NOT_AVAILABLE, "TUNING_STANDARDS.TUNE.FORMAT_NOT_AVAILABLE");
 
 // The two shifts every key value is computed with.
 struct Offsets {

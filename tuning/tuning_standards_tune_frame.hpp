@@ -9,15 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/errors.hpp"
 #include "model/note_map.hpp"
 #include "model/scale_bounded.hpp"
 #include "tuning/tuning_standards.hpp"
+#include "tuning/tuning_standards_tune.hpp"
 
 namespace Tuning_Standards::Tune {
-
-// Raised by Write_Export_File for a format whose writer the program does not have yet.
-ORVEL_ERROR(FORMAT_NOT_AVAILABLE, "TUNING_STANDARDS.TUNE.FORMAT_NOT_AVAILABLE");
 
 struct Frame {
     const Scale_Bounded::Scale& Scale;
