@@ -57,7 +57,9 @@ class Writer {
 public:
     Writer(Indexed_Vector<uint8_t>& buffer, int32_t last) : buffer_(buffer), start_(Checked::Add(last, 1)), pos_(last) {}
 
+    // CONSTRAINT_ERROR for a value that is no byte.
     void Put(int byte) {
+        if (byte < 0 || byte > 255) throw CONSTRAINT_ERROR(Raise_Point("tuning_standards", 41));
         pos_ = Checked::Add(pos_, 1);
         buffer_(pos_) = static_cast<uint8_t>(byte);
     }
