@@ -230,6 +230,11 @@ TEST_F(Command_List, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
                                std::filesystem::copy_options::overwrite_existing);
     Window_Registry::Show("Command_Dialog_Pkg");
     List().Tree_View.expand_row(List().Store->get_path(List().Show_Group), false);
+    // A busy X server maps a new window late: its picture is taken once it is on the screen.
+    for (int i = 0; i < 200 && !List().get_mapped(); ++i) {
+        Gui_Test::Pump();
+        g_usleep(10000);
+    }
     const std::string path = work.File("command_list.png");
     ASSERT_TRUE(Gui_Test::Save_Widget_Png(List(), path));
     const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
