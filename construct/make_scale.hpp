@@ -374,7 +374,8 @@ void Sequence_Mode(Scale& s, int32_t count, double a, double b);
 // to Last_Den by Den_Step (each the floor of its real running value), without 1/1: Add gives
 // (N + D)/D instead (1/1 never arises), Subtract |N - D|/D, Triangle keeps only N < D. Exact,
 // sorted, without duplicates. ARGUMENT_ERROR for a step that is not positive; CONSTRAINT_ERROR
-// for a first value below 1 or a running value beyond 32 bits; OVERFLOW beyond the capacity.
+// for a first value below 1; COMPUTE_ERROR for a running value beyond 32 bits; OVERFLOW beyond
+// the capacity; Control_C::Control_C when cancelled. S changes only on success.
 void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, int32_t first_den, int32_t last_den,
                double den_step, bool add, bool subtract, bool triangle);
 
