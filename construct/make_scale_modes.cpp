@@ -49,7 +49,7 @@ int32_t Mark_Mode_Degrees(Scale& s, std::string_view pattern, bool complement) {
         if (degree <= 0) degree += n;
         keep.Keep[static_cast<size_t>(degree - 1)] = !complement;
     }
-    if (sum != n) throw WRONG_MODE_SIZE(Raise_Point(Unit, 51));
+    if (sum != n) throw WRONG_MODE_SIZE(Raise_Point(Unit, 52));
     const Pitch period = Scale_Bounded::Period(s);
     if (found.Start != 0) Scale_Bounded::Rotate(s, found.Start);
     Scale_Utilities::Delete_Unselected(s, keep);
@@ -59,22 +59,22 @@ int32_t Mark_Mode_Degrees(Scale& s, std::string_view pattern, bool complement) {
 }
 
 void Mode_From_Steps(Scale& s, Modes::Step_Array& steps) {
-    if (steps.Is_Empty()) throw MODE_NOT_FOUND(Raise_Point(Unit, 61));
-    if (steps.Length() > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 62));
+    if (steps.Is_Empty()) throw MODE_NOT_FOUND(Raise_Point(Unit, 62));
+    if (steps.Length() > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 63));
     int32_t sum = 0;
     for (int32_t i = steps.First(); i <= steps.Last(); ++i) {
-        if (__builtin_add_overflow(sum, steps(i), &sum)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 65));
+        if (__builtin_add_overflow(sum, steps(i), &sum)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 66));
         steps(i) = sum;
     }
     const int32_t total = steps(steps.Last());
-    if (total < 1) throw ARGUMENT_ERROR(Raise_Point(Unit, 69));
+    if (total < 1) throw ARGUMENT_ERROR(Raise_Point(Unit, 70));
     Scale result(s.Max());
     try {
         for (int32_t i = steps.First(); i <= steps.Last(); ++i) Scale_Bounded::Append(result, Octave_Fraction(steps(i), total));
     } catch (const Control_C::Control_C&) {
         throw;
     } catch (const Orvel_Error&) {
-        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 76));
+        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 77));
     }
     Scale_Bounded::Copy(result, s);
 }
@@ -85,9 +85,9 @@ int32_t Mode_Scale(Scale& s, std::string_view pattern) {
     try {
         found = Modes::Find_Mode(pattern, 0, steps);
     } catch (const Modes::ILLEGAL_PATTERN&) {
-        throw ILLEGAL_PATTERN(Raise_Point(Unit, 87));
+        throw ILLEGAL_PATTERN(Raise_Point(Unit, 88));
     } catch (const Modes::OVERFLOW&) {
-        throw CONSTRAINT_ERROR(Raise_Point(Unit, 89));
+        throw CONSTRAINT_ERROR(Raise_Point(Unit, 90));
     }
     Modes::Step_Array mode(1, found.Matches == 0 ? 0 : found.Last);
     for (int32_t i = 1; i <= mode.Last(); ++i) mode(i) = steps(i);
@@ -97,19 +97,19 @@ int32_t Mode_Scale(Scale& s, std::string_view pattern) {
 
 void Sequence_Mode(Scale& s, int32_t count, double a, double b) {
     try {
-        if (count < 1) throw CONSTRAINT_ERROR(Raise_Point(Unit, 99));
-        if (count > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 100));
+        if (count < 1) throw CONSTRAINT_ERROR(Raise_Point(Unit, 100));
+        if (count > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 101));
         std::vector<int32_t> v(static_cast<size_t>(count));
         for (int32_t k = 1; k <= count; ++k) v[static_cast<size_t>(k - 1)] = Scale_Math::Floor(k * a + b);
         const int32_t last = v.back();
-        if (last == 0) throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 104));
+        if (last == 0) throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 105));
         Scale result(s.Max());
         for (const int32_t value : v) Scale_Bounded::Append(result, Octave_Fraction(value, last));
         Scale_Bounded::Copy(result, s);
     } catch (const Control_C::Control_C&) {
         throw;
     } catch (const Orvel_Error&) {
-        throw ARGUMENT_ERROR(Raise_Point(Unit, 111));
+        throw ARGUMENT_ERROR(Raise_Point(Unit, 112));
     }
 }
 

@@ -92,7 +92,7 @@ bool Mos_Of_Equal_Division(Scale& s, int32_t generator, int32_t count) {
     const int32_t n = Scale_Bounded::Length(s);
     if (n < 2) return false;
     if (generator < 1 || generator >= n || Integer_Math::Gcd(n, generator) != 1)
-        throw ILLEGAL_GENERATOR(Raise_Point(Unit, 97));
+        throw ILLEGAL_GENERATOR(Raise_Point(Unit, 95));
     Chain_Walk walk(n, generator);
     bool result = false;
     if (count > 0) {
@@ -105,7 +105,7 @@ bool Mos_Of_Equal_Division(Scale& s, int32_t generator, int32_t count) {
             stopped = !result || reached == count;
         }
         // A chain whose selections never have two step sizes (two degrees: steps 1 1).
-        if (!stopped) throw NO_SOLUTION(Raise_Point(Unit, 110));
+        if (!stopped) throw NO_SOLUTION(Raise_Point(Unit, 108));
     }
     Keep_Selected(s, walk.Selected());
     return result;
@@ -123,7 +123,7 @@ void Random_Mos(Scale& s, int32_t size) {
         const Chain_Census census = Census(n, j);
         generators.push_back(j);
         counts.push_back(census.Count);
-        if (__builtin_add_overflow(total, census.Count, &total)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 131));
+        if (__builtin_add_overflow(total, census.Count, &total)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 126));
         if (census.Largest > largest) largest = census.Largest;
     }
     if (size == n - 1) {
@@ -131,7 +131,7 @@ void Random_Mos(Scale& s, int32_t size) {
         return;
     }
     // No MOS of the chains reaches the size: drawing could never stop.
-    if (total == 0 || size > largest) throw NO_SOLUTION(Raise_Point(Unit, 139));
+    if (total == 0 || size > largest) throw NO_SOLUTION(Raise_Point(Unit, 134));
     Scale original(s.Max());
     Scale_Bounded::Copy(s, original);
     for (;;) {
@@ -148,8 +148,8 @@ void Random_Mos(Scale& s, int32_t size) {
 void Mos_Of_Size(Scale& s, int32_t size, int32_t occurrence) {
     const int32_t n = Scale_Bounded::Length(s);
     if (n <= 1) return;
-    if (size > n || size < 2) throw ARGUMENT_ERROR(Raise_Point(Unit, 158));
-    if (n > std::numeric_limits<int32_t>::max() / 3) throw CONSTRAINT_ERROR(Raise_Point(Unit, 159));
+    if (size > n || size < 2) throw ARGUMENT_ERROR(Raise_Point(Unit, 151));
+    if (n > std::numeric_limits<int32_t>::max() / 3) throw CONSTRAINT_ERROR(Raise_Point(Unit, 152));
     Indexed_Vector<bool> saved;
     int32_t found = 0;
     // The generators from n/2 + 1 up to n - 1, then from 1 up to n/2; the search ends at the
@@ -169,14 +169,14 @@ void Mos_Of_Size(Scale& s, int32_t size, int32_t occurrence) {
             if (walk.Within_Two()) break;
         }
     }
-    if (found == 0) throw NO_SOLUTION(Raise_Point(Unit, 176));
+    if (found == 0) throw NO_SOLUTION(Raise_Point(Unit, 172));
     Keep_Selected(s, saved);
 }
 
 void Mos_From_Pattern(Scale& s, int32_t size, int32_t small_count, const Pitch& large, const Pitch& small) {
     if (small_count < 1 || small_count >= size || Integer_Math::Gcd(size, small_count) != 1)
-        throw ILLEGAL_GENERATOR(Raise_Point(Unit, 182));
-    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 183));
+        throw ILLEGAL_GENERATOR(Raise_Point(Unit, 178));
+    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 179));
     Scale result(s.Max());
     Pitch a = large;
     Scale_Bounded::Append(result, a);

@@ -76,8 +76,8 @@ int32_t Wrapped(int32_t p, int64_t delta, int32_t n) {
 void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, int32_t first_den, int32_t last_den,
                double den_step, bool add, bool subtract, bool triangle) {
     // A step that is not positive would never advance the range.
-    if (!(num_step > 0.0) || !(den_step > 0.0)) Argument_Error(71);
-    if (first_num < 1 || first_den < 1) throw CONSTRAINT_ERROR(Raise_Point(Unit, 72));
+    if (!(num_step > 0.0) || !(den_step > 0.0)) Argument_Error(79);
+    if (first_num < 1 || first_den < 1) throw CONSTRAINT_ERROR(Raise_Point(Unit, 80));
     Scale result(s.Max());
     double nr = first_num;
     int32_t n = first_num;
@@ -96,10 +96,10 @@ void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, i
                 }
             }
             dr += den_step;
-            d = Positive_Floor(dr, 94);
+            d = Positive_Floor(dr, 99);
         }
         nr += num_step;
-        n = Positive_Floor(nr, 97);
+        n = Positive_Floor(nr, 102);
     }
     Scale_Utilities::Remove_Duplicates(result, Duplicate_Tolerance);
     Scale_Bounded::Copy(result, s);
@@ -107,8 +107,8 @@ void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, i
 
 void Polynomial(Scale& s, int32_t size, int32_t offset, const Indexed_Vector<Factor>& coefficients,
                 bool logarithmic) {
-    if (!coefficients.Contains(0)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 105));
-    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 106));
+    if (!coefficients.Contains(0)) throw CONSTRAINT_ERROR(Raise_Point(Unit, 110));
+    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 111));
     Scale result(s.Max());
     Factor x = Factors::From_Integer(Checked::Add(offset, 1));
     for (int32_t k = 1; k <= size; ++k) {
@@ -123,7 +123,7 @@ void Polynomial(Scale& s, int32_t size, int32_t offset, const Indexed_Vector<Fac
 
 void Polynomial_Series(Scale& s, int32_t limit, const Indexed_Vector<Factor>& coefficients,
                        const Indexed_Vector<Factor>& initial, bool logarithmic) {
-    if (coefficients.Length() != initial.Length()) Argument_Error(123);
+    if (coefficients.Length() != initial.Length()) Argument_Error(126);
     Scale result(s.Max());
     const int32_t m = initial.Length();
     std::vector<Factor> window;
@@ -131,7 +131,7 @@ void Polynomial_Series(Scale& s, int32_t limit, const Indexed_Vector<Factor>& co
         window.push_back(initial(i));
         if (!Factors::Is_Zero(initial(i))) Scale_Bounded::Append(result, Value_Pitch(initial(i), logarithmic, true));
     }
-    if (Scale_Bounded::Length(result) == 0) Argument_Error(131);
+    if (Scale_Bounded::Length(result) == 0) Argument_Error(134);
     int32_t zeros = 0;
     while (Scale_Bounded::Length(result) <= limit) {
         Control_C::Check_Break_Sometimes();
@@ -139,7 +139,7 @@ void Polynomial_Series(Scale& s, int32_t limit, const Indexed_Vector<Factor>& co
         for (int32_t j = 0; j < m; ++j) v = v + coefficients(coefficients.First() + j) * window[static_cast<size_t>(j)];
         if (Factors::Is_Zero(v)) {
             // A series that keeps giving zeros would never grow.
-            if (++zeros > m) Argument_Error(139);
+            if (++zeros > m) Argument_Error(142);
         } else {
             Scale_Bounded::Append(result, Value_Pitch(v, logarithmic, true));
         }
@@ -151,8 +151,8 @@ void Polynomial_Series(Scale& s, int32_t limit, const Indexed_Vector<Factor>& co
 
 void Polynomial_Power(Scale& s, int32_t size, int32_t offset, const Indexed_Vector<double>& coefficients,
                       const Indexed_Vector<double>& exponents, bool logarithmic) {
-    if (coefficients.Last() != exponents.Last()) Argument_Error(152);
-    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 153));
+    if (coefficients.Last() != exponents.Last()) Argument_Error(154);
+    if (size > s.Max()) throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 155));
     Scale result(s.Max());
     for (int32_t k = 1; k <= size; ++k) {
         const double base = static_cast<double>(offset) + k;
@@ -160,10 +160,10 @@ void Polynomial_Power(Scale& s, int32_t size, int32_t offset, const Indexed_Vect
         for (int32_t i = std::max(coefficients.First(), 1); i <= coefficients.Last(); ++i) {
             const double e = exponents(i);
             // A negative base has no real power of a fractional exponent.
-            if (base < 0.0 && e != std::floor(e)) Argument_Error(161);
+            if (base < 0.0 && e != std::floor(e)) Argument_Error(163);
             v += coefficients(i) * std::pow(base, e);
         }
-        if (!std::isfinite(v)) throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 164));
+        if (!std::isfinite(v)) throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 166));
         Pitch p = Pitches::Unison;
         if (logarithmic) {
             p = Pitches::From_Octaves(v);
@@ -182,7 +182,7 @@ void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t
         Scale_Bounded::Clear(s);
         return;
     }
-    if (multiplicity < down || down < 0) Argument_Error(184);
+    if (multiplicity < down || down < 0) Argument_Error(185);
     Scale transpositions(s.Max());
     Pitch t = Pitches::Unison;
     for (int32_t k = 0; k < std::min(down, multiplicity - 1); ++k) {
@@ -220,7 +220,7 @@ void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t
 
 void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizontal, const Pitch& vertical) {
     std::ifstream file(file_name, std::ios::binary);
-    if (file_name.empty() || !file.is_open()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point(Unit, 226));
+    if (file_name.empty() || !file.is_open()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point(Unit, 223));
     struct Tone {
         int64_t Row;
         int64_t Column;
@@ -231,7 +231,7 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
     int64_t row = 0;
     for (std::string line; Line_Reader::Get_Line(file, line, file_name);) {
         ++row;
-        if (line.size() > Lattice_Line_Length) throw CONSTRAINT_ERROR(Raise_Point(Unit, 237));
+        if (line.size() > Lattice_Line_Length) throw CONSTRAINT_ERROR(Raise_Point(Unit, 234));
         for (size_t j = 1; j <= line.size(); ++j) {
             const int64_t column = static_cast<int64_t>(j + 1) / 2;
             if (line[j - 1] == '0') {
@@ -239,17 +239,17 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
                 origin_column = column;
             } else if (line[j - 1] == '*') {
                 if (static_cast<int64_t>(tones.size()) >= s.Max())
-                    throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 245));
+                    throw Scale_Bounded::OVERFLOW(Raise_Point(Unit, 242));
                 tones.push_back({row, column});
             }
         }
     }
-    if (file.bad()) throw DEVICE_ERROR(Raise_Point(Unit, 250));
+    if (file.bad()) throw DEVICE_ERROR(Raise_Point(Unit, 247));
     Scale result(s.Max());
     for (const Tone& tone : tones) {
         const int64_t up = origin_row - tone.Row;
         const int64_t right = tone.Column - origin_column;
-        if (up < INT32_MIN || up > INT32_MAX) throw CONSTRAINT_ERROR(Raise_Point(Unit, 255));
+        if (up < INT32_MIN || up > INT32_MAX) throw CONSTRAINT_ERROR(Raise_Point(Unit, 252));
         Scale_Bounded::Append(result, Pitches::Power(vertical, static_cast<int32_t>(up)) *
                                           Pitches::Power(horizontal, static_cast<int32_t>(right)));
     }
@@ -260,10 +260,10 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
 void Modulate_Intervals(Scale& s, int32_t step, int32_t span, int32_t down, const Pitch& amplitude,
                         double relative_frequency, double phase) {
     const int32_t n = Scale_Bounded::Length(s);
-    if (n == 0) Argument_Error(266);
+    if (n == 0) Argument_Error(263);
     if (step < 1 || Integer_Math::Gcd(step, n) != 1 || down < 0 || down >= n || span < 1 || span > n ||
         Integer_Math::Gcd(span, n) != 1)
-        Argument_Error(269);
+        Argument_Error(266);
     Pitch_Array intervals(1, n);
     Scale_Utilities::Fill_Step_Intervals(s, span, intervals);
     const double a = Pitches::Log2_Of(amplitude);
