@@ -43,7 +43,8 @@ Frame::Sizes Report_Sizes() {
 std::string Val_Image(std::span<const int32_t> val) {
     std::string text;
     for (int32_t v : val) text += Int_Utilities::Image(v);
-    if (text.empty()) text = " ";
+    // The first value's leading blank becomes the "<"; a minus sign is kept.
+    if (text.empty() || text[0] != ' ') text.insert(0, " ");
     text[0] = '<';
     text += '|';
     if (text.size() > Val_Capacity) throw CONSTRAINT_ERROR();

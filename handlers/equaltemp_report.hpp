@@ -36,8 +36,8 @@ void Show_Val_Data(int32_t Limit, double Divisions, double Size, bool& Done);
 
 // ---- Value texts shared by the sections ---------------------------------------------------------
 
-// "<12 19 28|": the integer images of the val, the first one's leading blank turned into "<",
-// and "|". CONSTRAINT_ERROR beyond 80 characters.
+// "<12 19 28|": the integer images of the val, the first one's leading blank turned into "<"
+// ("<-1 2|" keeps the sign), and "|". CONSTRAINT_ERROR beyond 80 characters.
 std::string Val_Image(std::span<const int32_t> val);
 // Float_Image with 4 or 5 decimals, blanks in front so that values below 1000 (4 decimals) or
 // below 100 (5 decimals) line up on the point.

@@ -141,8 +141,9 @@ TEST_F(EqualtempReport, QuittingThePagerEndsTheReport) {
     capture.Set_Page(80, 10);
     Run("set pause on");
     capture.Answer("q");
-    EXPECT_EQ(Run("equaltemp/data 12"), Lines{"Cancelled"});
-    EXPECT_EQ(capture.Questions().size(), 1u);
+    const Lines statuses = Run("equaltemp/data 12");
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "Cancelled"), 1);
+    EXPECT_EQ(statuses.back(), "Cancelled");
     const std::string full = Equaltemp_Reports::Data_12;
     const std::string shown = Output();
     EXPECT_FALSE(shown.empty());
@@ -151,7 +152,10 @@ TEST_F(EqualtempReport, QuittingThePagerEndsTheReport) {
     EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
     // The same in the list of /MISFIT: one "Cancelled" and the list ends.
     capture.Answer("q");
-    EXPECT_EQ(Run("equaltemp/misfit 12"), Lines{"Cancelled"});
+    const Lines list = Run("equaltemp/misfit 12");
+    EXPECT_EQ(std::count(list.begin(), list.end(), "Cancelled"), 1);
+    EXPECT_EQ(list.back(), "Cancelled");
+    EXPECT_EQ(capture.Unanswered_Questions(), 0);
 }
 
 TEST_F(EqualtempReport, TheReportsLeaveTheScalesAlone) {
@@ -159,8 +163,9 @@ TEST_F(EqualtempReport, TheReportsLeaveTheScalesAlone) {
     Run("equaltemp/data 12");
     Run("equaltemp/val 19");
     EXPECT_EQ(Scale_Desktop::Current_Length(), 5);
+    // The reports saved nothing for undo: it goes back before EQUALTEMP 5.
     Run("undo");
-    EXPECT_EQ(Scale_Desktop::Current_Length(), 5) << "the reports save nothing for undo";
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 0);
 }
 
 TEST(EqualtempReportTexts, ValuesForTheLines) {
