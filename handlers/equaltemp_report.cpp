@@ -143,11 +143,13 @@ std::string Frame::Beat_Ratio_Image(int32_t third, int32_t fifth) const {
 void Do_Show(double N_Real, double I, int32_t Fifth, bool Short, bool Misfit, bool& Continue) {
     Continue = true;
     try {
-        Frame f(N_Real, I, Fifth, Short, Misfit, Continue);
-        Header_And_Errors(f);
-        if (Misfit) return;
-        if (f.N > 2) Beating_Triads(f);
-        Consistency(f);
+        Range_Failures_As_Compute_Error(5290, [&] {
+            Frame f(N_Real, I, Fifth, Short, Misfit, Continue);
+            Header_And_Errors(f);
+            if (Misfit) return;
+            if (f.N > 2) Beating_Triads(f);
+            Consistency(f);
+        });
     } catch (const Not_Continue&) {
     } catch (const Control_C::Control_C&) {
         // A stop inside one of the longer computations.
@@ -156,14 +158,6 @@ void Do_Show(double N_Real, double I, int32_t Fifth, bool Short, bool Misfit, bo
     } catch (const Scale_Win_Interface::Cancelled&) {
         Report_Cancelled();
         Continue = false;
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
-        throw;
-    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
-        throw;
-    } catch (const CONSTRAINT_ERROR&) {
-        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", 5290));
-    } catch (const Numerics::ARGUMENT_ERROR&) {
-        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", 5292));
     }
 }
 

@@ -31,8 +31,23 @@ void Do_Show(double N_Real, double I, int32_t Fifth, bool Short, bool Misfit, bo
 
 // The val report of Divisions steps in an interval of Size octaves up to the prime Limit (the
 // first prime not below it): the division, its patent val, its second-best val and the
-// second-best mapping of every prime. Done as Continue above.
+// second-best mapping of every prime. Done as Continue above. ARGUMENT_ERROR before any line for
+// an interval of 1/1 or below; COMPUTE_ERROR for a range failure (a val text beyond 2048
+// characters).
 void Show_Val_Data(int32_t Limit, double Divisions, double Size, bool& Done);
+
+// Runs Step; a range failure inside it (CONSTRAINT_ERROR, NUMERICS.ARGUMENT_ERROR) becomes
+// MATH_EXCEPTIONS.COMPUTE_ERROR raised at Point of "scale_callbacks".
+template <class Step>
+void Range_Failures_As_Compute_Error(int point, Step step) {
+    try {
+        step();
+    } catch (const CONSTRAINT_ERROR&) {
+        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", point));
+    } catch (const Numerics::ARGUMENT_ERROR&) {
+        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", point));
+    }
+}
 
 // ---- Value texts shared by the sections ---------------------------------------------------------
 

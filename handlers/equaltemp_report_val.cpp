@@ -25,10 +25,10 @@ std::string Val_Text(const Text& text, int32_t last) { return text.chars.substr(
 void Show_Val_Data(int32_t Limit, double Divisions, double Size, bool& Done) {
     Done = true;
     const double step = Size / Divisions;
-    // An interval of 1/1 has no steps to map the primes to.
-    if (!(step != 0.0) || !std::isfinite(step))
+    // An interval of 1/1 has no steps to map the primes to, one below it only steps downward.
+    if (!(step > 0.0) || !std::isfinite(step))
         throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("scale_callbacks", 6151));
-    try {
+    Range_Failures_As_Compute_Error(6170, [&] {
         const int32_t limit = Harmonicity::Next_Prime(Limit);
         const std::string head = "  " + Scale_Math::Cents_Image(Size, 4, true) + " divided by" +
                                  Scale_Math::Float_Image(Divisions, 4) + ", step =" +
@@ -52,11 +52,7 @@ void Show_Val_Data(int32_t Limit, double Divisions, double Size, bool& Done) {
                 return;
             }
         }
-    } catch (const CONSTRAINT_ERROR&) {
-        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", 6170));
-    } catch (const Numerics::ARGUMENT_ERROR&) {
-        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", 6172));
-    }
+    });
 }
 
 }  // namespace Scale_Callbacks::Equaltemp_Report

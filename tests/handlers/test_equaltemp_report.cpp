@@ -117,6 +117,7 @@ TEST_F(EqualtempReport, BadDivisionsAndIntervalsFailBeforeAnyLine) {
         {"equaltemp/data 12 1/2", "Invalid argument for operation"},
         {"equaltemp/misfit 12 1/1", "Invalid argument for operation"},
         {"equaltemp/val 12 1/1", "Invalid argument for operation"},
+        {"equaltemp/val 5 1/2", "Invalid argument for operation"},
         {"equaltemp/data 0", "Illegal parameter"},
         {"equaltemp/val 0", "Illegal parameter"},
         {"equaltemp/data -3", "Illegal parameter"},
