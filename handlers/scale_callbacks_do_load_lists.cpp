@@ -2,6 +2,7 @@
 // a scale file read into a scale memory.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "analysis/chords.hpp"
@@ -44,6 +45,42 @@ bool Is_Blank(const std::string& line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; });
 }
 
+// Opens the text file Name, runs Before, then hands its lines to Each_Line until it answers
+// False; then Name is remembered as the last file name. The failures of both text loads are
+// reported here, and what was stored before them stays.
+template <class Each_Line>
+void Read_Text_Lines(const std::string& name, const std::function<void()>& before, Each_Line each_line) {
+    std::ifstream in(name, std::ios::binary);
+    if (name.empty() || !in) {
+        Report_Error("File not found", ": " + name);
+        return;
+    }
+    before();
+    try {
+        for (std::string line; Line_Reader::Get_Line(in, line, name);)
+            if (!each_line(line)) return;
+    } catch (const Scale_Bounded::OVERFLOW&) {
+        Report_Error("Overflow in scale size");
+        return;
+    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+        Report_Error("Error in file format of ", name);
+        return;
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+        Report_Error("Error in file format of ", name);
+        return;
+    } catch (const Scale_Utilities::ARGUMENT_ERROR&) {
+        Report_Error("Error in file format of ", name);
+        return;
+    } catch (const Line_Reader::Line_Too_Long& e) {
+        Report_Error(e.Message());
+        return;
+    } catch (const DEVICE_ERROR&) {
+        Report_Error("Error reading file");
+        return;
+    }
+    Scale_Desktop::Set_Last_File_Name(name);
+}
+
 }  // namespace
 
 void Do_Load_Pitch(std::string_view Name, std::string_view First) {
@@ -79,30 +116,16 @@ void Do_Load_Pitch(std::string_view Name, std::string_view First) {
 void Do_Load_Cents(std::string_view Name, std::string_view Memory) {
     const std::string name(String_Utilities::Strip_Quotes(Text_View(Name)).Chars());
     const int32_t memory = Scale_Desktop::Checked_Scale_Number(Memory);
-    std::ifstream in(name, std::ios::binary);
-    if (name.empty() || !in) {
-        Report_Error("File not found", ": " + name);
-        return;
-    }
-    Scale_Desktop::Clear_Description(memory);
     Scale_Bounded::Scale& s = Scale_Desktop::Slot(memory);
-    Scale_Bounded::Clear(s);
-    try {
-        for (std::string line; Line_Reader::Get_Line(in, line, name);) {
-            Pitches::Pitch pitch;
-            if (Cents_Of_Line(line, pitch)) Scale_Bounded::Append(s, pitch);
-        }
-    } catch (const Scale_Bounded::OVERFLOW&) {
-        Report_Error("Overflow in scale size");
-        return;
-    } catch (const Line_Reader::Line_Too_Long& e) {
-        Report_Error(e.Message());
-        return;
-    } catch (const DEVICE_ERROR&) {
-        Report_Error("Error reading file");
-        return;
-    }
-    Scale_Desktop::Set_Last_File_Name(name);
+    const auto empty_memory = [&] {
+        Scale_Desktop::Clear_Description(memory);
+        Scale_Bounded::Clear(s);
+    };
+    Read_Text_Lines(name, empty_memory, [&](const std::string& line) {
+        Pitches::Pitch pitch;
+        if (Cents_Of_Line(line, pitch)) Scale_Bounded::Append(s, pitch);
+        return true;
+    });
 }
 
 void Do_Load_Unform(std::string_view Name, std::string_view Memory, std::string_view Size) {
@@ -111,45 +134,20 @@ void Do_Load_Unform(std::string_view Name, std::string_view Memory, std::string_
     const int32_t size = Size.empty() ? 0 : Scale_Desktop::Degree_Number(Size);
     // A negative note count would select no line: refused before anything is read.
     if (size < 0) throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", 3112));
-    std::ifstream in(name, std::ios::binary);
-    if (name.empty() || !in) {
-        Report_Error("File not found", ": " + name);
-        return;
-    }
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    try {
-        for (std::string line; Line_Reader::Get_Line(in, line, name);) {
-            if (Is_Blank(line)) continue;
-            if (slot > Scale_Desktop::Scale_Count()) {
-                Report_Error("No more scale memories");
-                return;
-            }
-            Scale_Utilities::Scale_From_Text(Text_View(line), work, false);
-            if (size != 0 && Scale_Bounded::Length(work) != size) continue;
-            Scale_Bounded::Copy(work, Scale_Desktop::Slot(slot));
-            Scale_Desktop::Clear_Description(slot);
-            ++slot;
+    Read_Text_Lines(name, [] {}, [&](const std::string& line) {
+        if (Is_Blank(line)) return true;
+        if (slot > Scale_Desktop::Scale_Count()) {
+            Report_Error("No more scale memories");
+            return false;
         }
-    } catch (const Scale_Bounded::OVERFLOW&) {
-        Report_Error("Overflow in scale size");
-        return;
-    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
-        Report_Error("Error in file format of ", name);
-        return;
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
-        Report_Error("Error in file format of ", name);
-        return;
-    } catch (const Scale_Utilities::ARGUMENT_ERROR&) {
-        Report_Error("Error in file format of ", name);
-        return;
-    } catch (const Line_Reader::Line_Too_Long& e) {
-        Report_Error(e.Message());
-        return;
-    } catch (const DEVICE_ERROR&) {
-        Report_Error("Error reading file");
-        return;
-    }
-    Scale_Desktop::Set_Last_File_Name(name);
+        Scale_Utilities::Scale_From_Text(Text_View(line), work, false);
+        if (size != 0 && Scale_Bounded::Length(work) != size) return true;
+        Scale_Bounded::Copy(work, Scale_Desktop::Slot(slot));
+        Scale_Desktop::Clear_Description(slot);
+        ++slot;
+        return true;
+    });
 }
 
 void Do_Load_Chord(std::string_view Pattern, bool All) {

@@ -2,7 +2,6 @@
 // on files the test makes, with a chord and a mode catalogue of its own in the home directory.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,7 @@
 
 namespace {
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using Console_Process::Lines_Of;
 
 bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
     for (const std::string& l : lines)
