@@ -1,6 +1,7 @@
 // LOAD/PITCH, LOAD/CENTS, LOAD/UNFORMATTED and LOAD/CHORD: pitches that come from elsewhere than
 // a scale file read into a scale memory.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -50,8 +51,11 @@ bool Is_Blank(const std::string& line) {
 // reported here, and what was stored before them stays.
 template <class Each_Line>
 void Read_Text_Lines(const std::string& name, const std::function<void()>& before, Each_Line each_line) {
-    std::ifstream in(name, std::ios::binary);
-    if (name.empty() || !in) {
+    std::error_code ec;
+    std::ifstream in;
+    // A directory opens as a stream but gives no lines: it is no file to load.
+    if (!name.empty() && !std::filesystem::is_directory(name, ec)) in.open(name, std::ios::binary);
+    if (!in.is_open()) {
         Report_Error("File not found", ": " + name);
         return;
     }
@@ -75,6 +79,9 @@ void Read_Text_Lines(const std::string& name, const std::function<void()>& befor
         Report_Error(e.Message());
         return;
     } catch (const DEVICE_ERROR&) {
+        Report_Error("Error reading file");
+        return;
+    } catch (const std::ios_base::failure&) {
         Report_Error("Error reading file");
         return;
     }
