@@ -2,7 +2,7 @@
 // that matched more than one mode.
 #include <string>
 
-#include "construct/make_scale_mark_mode.hpp"
+#include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "handlers/scale_callbacks_frame.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "construct/make_scale_mark_mode.hpp"
+#include "construct/make_scale.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/scale_text.hpp"
 
