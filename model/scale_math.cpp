@@ -360,6 +360,16 @@ std::string Cents_Image(double x, int aft, bool unit) {
     return image;
 }
 
+std::string Trimmed_Float_Image(double x, int aft) {
+    std::string image = Float_Image(x, aft);
+    const size_t point = image.find('.');
+    if (point == std::string::npos || image.find_first_of("eE#", point) != std::string::npos) return image;
+    size_t end = image.find_last_not_of('0');
+    if (end == point) --end;
+    image.erase(end + 1);
+    return image;
+}
+
 std::string Width_Image(double x, int width) {
     if (width < 2 || width > 257) throw CONSTRAINT_ERROR();
     char buffer[Signed_Capacity];
