@@ -79,6 +79,15 @@ TEST(ScaleMathImages, WidthImage) {
     EXPECT_THROW(Width_Image(1.0, 258), CONSTRAINT_ERROR);
 }
 
+TEST(ScaleMathImages, TrimmedFloatImage) {
+    struct Case { double x; int aft; const char* image; };
+    const Case cases[] = {
+        {-0.0195500086, 9, "-0.019550009"}, {0.5, 9, " 0.5"},   {2.0, 9, " 2"},        {0.01653747, 9, " 0.01653747"},
+        {-1.25, 1, "-1.3"},                 {100.0, 0, " 100"}, {1.0e40, 2, "+********"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trimmed_Float_Image(c.x, c.aft), c.image) << c.x << " " << c.aft;
+}
+
 TEST(ScaleMathImages, DuodecimalImage) {
     struct Case { double x; int digits; const char* image; };
     const Case cases[] = {
