@@ -100,12 +100,14 @@ void List_Chords(const Chord_Output& output, const Scale& s, const Chord_Search&
             go_on = true;
             if (search.Show_Note_Names) {
                 std::string names;
-                for (int32_t d : degree)
-                    names += Pitch_Notations::Note_Name_Image(Pitch_Of(s, d), search.Notation, search.Offset,
-                                                              search.Tolerance);
-                if (names.find_first_not_of(' ') != std::string::npos &&
-                    Pitch_Notations::Note_Name_Image(Pitch_Of(s, 0), search.Notation, search.Offset, search.Tolerance)
-                            .find_first_not_of(' ') != std::string::npos) {
+                bool first_named = false;
+                for (size_t i = 0; i < degree.size(); ++i) {
+                    const std::string name = Pitch_Notations::Note_Name_Image(Pitch_Of(s, degree[i]), search.Notation,
+                                                                              search.Offset, search.Tolerance);
+                    if (i == 0) first_named = name.find_first_not_of(' ') != std::string::npos;
+                    names += name;
+                }
+                if (first_named) {
                     Report_Line::Line name_line(search.Line_Length);
                     name_line.Put(3, names);
                     if (!output(name_line.Image())) {
