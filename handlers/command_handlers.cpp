@@ -10,6 +10,7 @@
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -51,6 +52,7 @@ void Register_All_Handlers() {
     Register_Just_Intonation_Handlers();
     Register_Attribute_Handlers();
     Register_Pitch_List_Handlers();
+    Register_Search_Handlers();
 }
 
 }  // namespace Scale_Callbacks
