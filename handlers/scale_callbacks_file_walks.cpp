@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "foundation/control_c.hpp"
@@ -24,6 +25,18 @@ namespace {
 std::string Lower(std::string text) {
     String_Utilities::To_Lower_In_Place(text);
     return text;
+}
+
+// Action on every file (directories are passed over) that matches Pattern, until it answers
+// False; True when a file matched.
+bool For_Each_Matching_File(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+    bool found = false;
+    Os_Command::Search_Files(pattern, [&](const std::string& name) {
+        if (Os_Command::Is_Directory(name)) return true;
+        found = true;
+        return action(name);
+    });
+    return found;
 }
 
 }  // namespace
@@ -57,24 +70,14 @@ bool Type_One_File(const std::string& name, bool show_name) {
 }
 
 bool Type_Matching_Files(std::string_view pattern) {
-    bool found = false;
-    Os_Command::Search_Files(pattern, [&](const std::string& name) {
-        if (Os_Command::Is_Directory(name)) return true;
-        found = true;
-        return Type_One_File(name, true);
-    });
-    return found;
+    return For_Each_Matching_File(pattern, [](const std::string& name) { return Type_One_File(name, true); });
 }
 
 bool Remove_Matching_Files(std::string_view pattern) {
-    bool found = false;
-    Os_Command::Search_Files(pattern, [&](const std::string& name) {
-        if (Os_Command::Is_Directory(name)) return true;
-        found = true;
+    return For_Each_Matching_File(pattern, [](const std::string& name) {
         if (::unlink(name.c_str()) != 0) throw Os_Command::NO_SUCCESS("File could not be removed: " + name);
         return !Control_C::Break_Requested();
     });
-    return found;
 }
 
 bool Change_To_Matching_Directory(std::string_view pattern) {
