@@ -9,6 +9,8 @@
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
+#include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -49,6 +51,8 @@ void Register_All_Handlers() {
     Register_Show_Handlers();
     Register_Just_Intonation_Handlers();
     Register_Attribute_Handlers();
+    Register_Pitch_List_Handlers();
+    Register_Search_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -13,6 +13,7 @@
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
+#include "handlers/scale_callbacks_file_walks.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_dir.hpp"
 #include "handlers/scale_dir_line.hpp"
@@ -200,15 +201,15 @@ void Do_Change_Dir(std::string_view Directory) {
     const std::string old = Os_Command::Current_Directory();
     if (!parameter.empty()) {
         std::string target;
-        if (File_Name_Utilities::Has_Wildcards(Text_View(parameter))) {
-            Os_Command::Search_Files(parameter, [&](const std::string& name) {
-                if (!Os_Command::Is_Directory(name)) return true;
-                target = name;
-                return false;
-            });
-            if (target.empty()) {
-                Report_Error("No match for ", parameter);
-                return;
+        const bool wildcards = File_Name_Utilities::Has_Wildcards(Text_View(parameter));
+        if (wildcards) {
+            try {
+                if (!Change_To_Matching_Directory(parameter)) {
+                    Report_Error("No match for ", parameter);
+                    return;
+                }
+            } catch (const Os_Command::NO_SUCCESS&) {
+                Report_Error("Directory not found");
             }
         } else if (parameter == "-") {
             // The previous directory, left in place until the change succeeds.
@@ -219,7 +220,9 @@ void Do_Change_Dir(std::string_view Directory) {
         } else {
             target = parameter;
         }
-        if (::chdir(target.c_str()) == 0) {
+        if (wildcards) {
+            // Changed, or reported, by the wildcard match.
+        } else if (::chdir(target.c_str()) == 0) {
             Scale_Home::Swap_Previous_Directory(old);
             Globals::Directory_Changed = true;
         } else {

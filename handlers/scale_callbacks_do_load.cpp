@@ -10,6 +10,7 @@
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/zip_archive.hpp"
+#include "handlers/scale_callbacks_file_walks.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_zip.hpp"
@@ -197,39 +198,6 @@ private:
     bool found_ = false;
 };
 
-// TYPE of one file: its lines, in pieces of at most 2048 characters.
-void Type_One_File(const std::string& file) {
-    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!in) {
-        Report_Error("File not found", ": " + file);
-        return;
-    }
-    constexpr size_t Piece = 2048;
-    std::string line;
-    bool pending = false;
-    auto put = [&] {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Put_Text_Line(line);
-        Control_C::Check_Break_Sometimes();
-        line.clear();
-        pending = false;
-    };
-    for (int c; (c = std::fgetc(in.get())) != EOF;) {
-        if (c == '\n') {
-            put();
-            continue;
-        }
-        line.push_back(static_cast<char>(c));
-        pending = true;
-        if (line.size() == Piece) put();
-    }
-    if (std::ferror(in.get())) {
-        Report_Error("Error reading file");
-        return;
-    }
-    if (pending) put();
-}
-
 }  // namespace
 
 void Do_Load_Zip(const std::string& archive, int32_t first_slot, int32_t size_filter, bool no_output) {
@@ -279,17 +247,15 @@ void Do_Load(std::string_view Name, std::string_view Memory, std::string_view Si
 void Do_Type_File(std::string_view Name) {
     const std::string file = Scale_File_Name(Name, false);
     Scale_Win_Interface::Begin_Output(true);
-    if (!File_Name_Utilities::Has_Wildcards(Text_View(file))) {
-        Type_One_File(file);
-    } else {
-        bool found = false;
-        Os_Command::Search_Files(file, [&](const std::string& name) {
-            found = true;
-            Scale_Win_Interface::Put_Line("\n" + name + "\n\n");
-            Type_One_File(name);
-            return true;
-        });
-        if (!found) Report_Error("File not found", ": " + file);
+    try {
+        if (!File_Name_Utilities::Has_Wildcards(Text_View(file)))
+            Type_One_File(file, false);
+        else if (!Type_Matching_Files(file))
+            Report_Error("File not found", ": " + file);
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        Report_Error("File not found", ": " + file);
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        Report_Error("Error reading file");
     }
     Scale_Win_Interface::End_Output();
 }

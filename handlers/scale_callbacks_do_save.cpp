@@ -17,6 +17,7 @@
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "handlers/scale_callbacks_file_walks.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_import.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -35,11 +36,6 @@ constexpr size_t Description_Capacity = 200;
 bool Exists(const std::string& name) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::path(name), error);
-}
-
-std::string Lower(std::string text) {
-    String_Utilities::To_Lower_In_Place(text);
-    return text;
 }
 
 std::string Simple_Name(const std::string& name) {
@@ -164,17 +160,11 @@ void Do_Remove(std::string_view Name, bool All) {
     const std::string file = Scale_File_Name(Name, false);
     const bool wildcards = File_Name_Utilities::Has_Wildcards(Text_View(file));
     if (All) {
-        bool found = false, failed = false;
-        Os_Command::Search_Files(file, [&](const std::string& entry) {
-            if (!Is_Removable(entry)) return true;
-            found = true;
-            if (::unlink(entry.c_str()) != 0) failed = true;
-            return !Control_C::Break_Requested();
-        });
-        if (!found)
-            Report_Warning("File not found");
-        else if (failed)
+        try {
+            if (!Remove_Matching_Files(file)) Report_Warning("File not found");
+        } catch (const Os_Command::NO_SUCCESS&) {
             Report_Error("File could not be removed");
+        }
         return;
     }
     // A wildcard name is never taken literally: it would name files the user did not mean.
@@ -198,7 +188,6 @@ void Do_Remove(std::string_view Name, bool All) {
 void Do_Rename(std::string_view Old_Name, std::string_view New_Name) {
     const std::string old_name = Scale_File_Name(Old_Name, false);
     const std::string given = Scale_File_Name(New_Name, false);
-    const std::string new_name = File_Name_Utilities::Add_Default_Extension(Text_View(Lower(given)), "orv");
     if (!Exists(old_name)) {
         Report_Warning("File not found");
         return;
@@ -214,16 +203,7 @@ void Do_Rename(std::string_view Old_Name, std::string_view New_Name) {
             if (std::rename(old_name.c_str(), given.c_str()) != 0) Report_Error("File could not be renamed");
             return;
         }
-        const std::string separator(Os_Command::Directory_Separator());
-        std::string target;
-        if (given.empty()) {
-            // Rewritten in place (the whole file is read before the new one replaces it).
-            target = Lower(old_name);
-        } else if (given.size() >= separator.size() && given.ends_with(separator)) {
-            target = File_Name_Utilities::Compose(Text_View(given), Text_View(Simple_Name(old_name)));
-        } else {
-            target = new_name;
-        }
+        const std::string target = Rename_Target_Name(old_name, New_Name);
         // Another file of the target's name is never replaced; the file itself may be (in place).
         std::error_code error;
         const bool same_file =

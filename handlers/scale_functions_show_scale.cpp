@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/string_utilities.hpp"
+#include "handlers/scale_callbacks_computations.hpp"
 #include "handlers/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "model/scale_format.hpp"
@@ -35,16 +36,6 @@ std::string Other_Pitch_Image(const Pitch& q, bool cents) {
     return Scale_Math::Width_Image(1200.0 * Pitches::Log2_Of(q), 9);
 }
 
-struct Sums {
-    double all = 0.0, without_last = 0.0, without_first = 0.0, inner = 0.0;
-    void Add(double v, int32_t i, int32_t n) {
-        if (i >= 0 && i <= n) all += v;
-        if (i >= 0 && i <= n - 1) without_last += v;
-        if (i >= 1 && i <= n - 1) inner += v;
-        if (i >= 1 && i <= n) without_first += v;
-    }
-};
-
 std::string Summary_Line(const char* label, double sum, int32_t divisor) {
     return std::string(label) + Scale_Math::Width_Image(sum / divisor, 9) + "  Sum :" + Scale_Math::Width_Image(sum, 9);
 }
@@ -63,7 +54,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     }
     if (listing.Attr && !output("Current attribute is " + Scale_Attribute::Attrib_Util::Image(a, 0))) return;
 
-    Sums sums;
+    Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
     // One line buffer for all lines; every column a line writes lies at or before Written.
     Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
@@ -101,7 +92,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             default: {
                 const Attribute_Value v = Attribute_Of(s, p, i, a, value, context);
                 if (v.Last >= value.First()) text = value.chars.substr(0, static_cast<size_t>(v.Last - value.First() + 1));
-                sums.Add(v.Real_Value, i, n);
+                Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                 break;
             }
         }
@@ -115,10 +106,10 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     }
 
     if (!listing.Attr || !Scale_Attribute::Is_Numeric(a) || n <= 0) return;
-    if (!output(Summary_Line("Average of attributes 0..n-1 :", sums.without_last, n))) return;
-    if (!output(Summary_Line("Average of attributes 0..n   :", sums.all, n + 1))) return;
-    if (n > 1 && !output(Summary_Line("Average of attributes 1..n-1 :", sums.inner, n - 1))) return;
-    output(Summary_Line("Average of attributes 1..n   :", sums.without_first, n));
+    if (!output(Summary_Line("Average of attributes 0..n-1 :", sums.Without_Last, n))) return;
+    if (!output(Summary_Line("Average of attributes 0..n   :", sums.All, n + 1))) return;
+    if (n > 1 && !output(Summary_Line("Average of attributes 1..n-1 :", sums.Inner, n - 1))) return;
+    output(Summary_Line("Average of attributes 1..n   :", sums.Without_First, n));
 }
 
 void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents, int32_t first, int width, int32_t k,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,7 @@
 
 namespace {
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using Console_Process::Lines_Of;
 
 Console_Process::Result Run_Console(const std::string& input) {
     Temporary_Directory work;

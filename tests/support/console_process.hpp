@@ -31,6 +31,14 @@ struct Result {
     std::string errors;
 };
 
+// The lines of a program's output, without their line ends.
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 inline std::string Read_All(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

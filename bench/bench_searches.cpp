@@ -1,0 +1,41 @@
+// The search commands as typed: DIVIDE/FIND 3/2 (200000 divisions of the octave; target: under
+// 0.5 s) and CHORDS/ODD_LIMIT 45 on the twelve-note just scale (2024 roots on each of 12 start
+// degrees; target: under 2 s). Their output goes to a front end that shows nothing; the counter
+// is the number of bytes written.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/harmonicity.hpp"
+#include "bench/null_front_end.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+
+namespace {
+
+// Runs Line as typed on the scale Degrees (empty: the current scale as it is).
+void Run_As_Typed(benchmark::State& state, const std::string& degrees, const std::string& line) {
+    Bench::Null_Front_End front_end;
+    Scale_Win_Interface::Install_Front_End(&front_end);
+    Scale_Desktop::Initialize();
+    Harmonicity::Initialize();
+    Scale_Callbacks::Register_All_Handlers();
+    if (!degrees.empty()) Scale_Desktop::Scale_From_Text(Scale_Desktop::Current_Scale(), degrees, false);
+    for (auto _ : state) {
+        front_end.bytes = 0;
+        Scale_Callbacks::Execute_Command_String(line);
+    }
+    state.counters["bytes"] = static_cast<double>(front_end.bytes);
+    Scale_Win_Interface::Install_Front_End(nullptr);
+}
+
+void Divide_Find_3_2_As_Typed(benchmark::State& state) { Run_As_Typed(state, "", "divide/find 3/2"); }
+BENCHMARK(Divide_Find_3_2_As_Typed)->Unit(benchmark::kMillisecond);
+
+void Chords_Odd_Limit_45_Just_Twelve_As_Typed(benchmark::State& state) {
+    Run_As_Typed(state, "16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1", "chords/odd_limit 45");
+}
+BENCHMARK(Chords_Odd_Limit_45_Just_Twelve_As_Typed)->Unit(benchmark::kMillisecond);
+
+}  // namespace

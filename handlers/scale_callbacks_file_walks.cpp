@@ -1,0 +1,106 @@
+// TYPE, REMOVE/ALL and CD over wildcard names, and the target name of RENAME.
+#include "handlers/scale_callbacks_file_walks.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "foundation/control_c.hpp"
+#include "foundation/errors.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
+#include "foundation/string_utilities.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "interpreter/globals.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "settings/scale_home.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+std::string Lower(std::string text) {
+    String_Utilities::To_Lower_In_Place(text);
+    return text;
+}
+
+// Action on every file (directories are passed over) that matches Pattern, until it answers
+// False; True when a file matched.
+bool For_Each_Matching_File(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
+    bool found = false;
+    Os_Command::Search_Files(pattern, [&](const std::string& name) {
+        if (Os_Command::Is_Directory(name)) return true;
+        found = true;
+        return action(name);
+    });
+    return found;
+}
+
+}  // namespace
+
+bool Type_One_File(const std::string& name, bool show_name) {
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(name.c_str(), "rb"), std::fclose);
+    if (!in) throw Persist_Exceptions::OPEN_ERROR(name);
+    if (show_name) Scale_Win_Interface::Put_Line("\n" + name + "\n\n");
+    constexpr size_t Piece = 2048;
+    std::string line;
+    bool pending = false;
+    auto put = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Put_Text_Line(line);
+        Control_C::Check_Break_Sometimes();
+        line.clear();
+        pending = false;
+    };
+    for (int c; (c = std::fgetc(in.get())) != EOF;) {
+        if (c == '\n') {
+            put();
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+        pending = true;
+        if (line.size() == Piece) put();
+    }
+    if (std::ferror(in.get())) throw Persist_Exceptions::DISK_ERROR(name);
+    if (pending) put();
+    return true;
+}
+
+bool Type_Matching_Files(std::string_view pattern) {
+    return For_Each_Matching_File(pattern, [](const std::string& name) { return Type_One_File(name, true); });
+}
+
+bool Remove_Matching_Files(std::string_view pattern) {
+    return For_Each_Matching_File(pattern, [](const std::string& name) {
+        if (::unlink(name.c_str()) != 0) throw Os_Command::NO_SUCCESS("File could not be removed: " + name);
+        return !Control_C::Break_Requested();
+    });
+}
+
+bool Change_To_Matching_Directory(std::string_view pattern) {
+    std::string target;
+    Os_Command::Search_Files(pattern, [&](const std::string& name) {
+        if (!Os_Command::Is_Directory(name)) return true;
+        target = name;
+        return false;
+    });
+    if (target.empty()) return false;
+    const std::string old = Os_Command::Current_Directory();
+    if (::chdir(target.c_str()) != 0) throw Os_Command::NO_SUCCESS("Directory not found: " + target);
+    Scale_Home::Swap_Previous_Directory(old);
+    Globals::Directory_Changed = true;
+    return true;
+}
+
+std::string Rename_Target_Name(const std::string& old_name, std::string_view new_name) {
+    const std::string given = Scale_File_Name(new_name, false);
+    if (given.empty()) return Lower(old_name);
+    if (given.ends_with(Os_Command::Directory_Separator()))
+        return File_Name_Utilities::Compose(Text_View(given), File_Name_Utilities::Simple_Name(Text_View(old_name)));
+    return File_Name_Utilities::Add_Default_Extension(Text_View(Lower(given)), "orv");
+}
+
+}  // namespace Scale_Callbacks
