@@ -6,6 +6,7 @@
 #include "foundation/line_reader.hpp"
 
 #include "interpreter/scale_callbacks.hpp"
+#include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 #include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -77,6 +78,20 @@ void Edit_File(std::string_view name) {
 }
 
 void Present_Window(Gtk::Window& window) { window.present(); }
+
+void Store_Frame_Position(Gtk::Window& window, std::string_view key) {
+    int x = 0, y = 0;
+    if (Glib::RefPtr<Gdk::Window> frame = window.get_window())
+        frame->get_root_origin(x, y);
+    else
+        window.get_position(x, y);
+    Orvel_Ini::Set_Integer_Pair(key, x, y);
+}
+
+std::string To_Program_Text(std::string_view text) {
+    std::string converted = Scale_Win_Interface::From_Display_Text(text);
+    return converted.empty() ? std::string(text) : converted;
+}
 
 void Set_Main_Window_Sensitive(bool sensitive) { Scale_Win_Interface::Set_Prompt_Mode(!sensitive); }
 

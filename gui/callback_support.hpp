@@ -61,6 +61,12 @@ void Refresh_After_Scale_Change();
 void Edit_File(std::string_view name);
 // Shows the window, deiconifies it and raises it.
 void Present_Window(Gtk::Window& window);
+// Stores the screen position of the window's frame (its position while it has none) under the
+// settings key, as two integers.
+void Store_Frame_Position(Gtk::Window& window, std::string_view key);
+// A widget's text (UTF-8) in the program's encoding for a command line; a text that holds a
+// character beyond that encoding stays as it is, so that nothing of it is lost.
+std::string To_Program_Text(std::string_view text);
 // Prompt mode off (True) or on (False): the main window's menus and tool buttons, except Stop.
 void Set_Main_Window_Sensitive(bool sensitive);
 // Prompt mode off, then destroys the window (a window the caller made with new).

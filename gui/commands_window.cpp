@@ -1,45 +1,525 @@
 #include "gui/commands_window.hpp"
 
+#include <gtkmm/box.h>
+#include <gtkmm/checkmenuitem.h>
+#include <gtkmm/clipboard.h>
+#include <gtkmm/separatormenuitem.h>
+
+#include <cmath>
+
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/file_chooser.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "gui/main_window_parts.hpp"
+#include "gui/orvel_tooltips.hpp"
+#include "gui/window_registry.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "settings/orvel_ini.hpp"
+
 namespace Commands_Window_Pkg {
 
 namespace {
+
+using Callback_Support::Guarded;
 
 std::unique_ptr<Commands_Window_Record>& The_Record() {
     static std::unique_ptr<Commands_Window_Record> record;
     return record;
 }
 
+int Highlighted = -1;
+
+using Callback_Support::To_Program_Text;
+
+Gtk::TextIter Line_Start(Commands_Window_Record& record, int line) { return record.Buffer->get_iter_at_line(line); }
+
+Gtk::TextIter Next_Line_Start(Commands_Window_Record& record, int line) {
+    Gtk::TextIter next = Line_Start(record, line);
+    next.forward_line();  // the end of the text after the last line
+    return next;
+}
+
+void Set_Highlight(Commands_Window_Record& record, int line) {
+    if (line == Highlighted) return;
+    if (Highlighted >= 0) record.Buffer->remove_tag(record.High, Line_Start(record, Highlighted), Next_Line_Start(record, Highlighted));
+    Highlighted = line;
+    if (line >= 0) record.Buffer->apply_tag(record.High, Line_Start(record, line), Next_Line_Start(record, line));
+}
+
+void Remove_Highlight() {
+    if (Commands_Window_Record* record = Commands_Window()) Set_Highlight(*record, -1);
+}
+
+void Present_Main_Window() {
+    if (Main_Window_Pkg::Main_Window != nullptr) Main_Window_Pkg::Main_Window->present();
+}
+
+std::string Entry_Text() {
+    return Main_Window_Pkg::Main_Window == nullptr ? std::string() : Main_Window_Pkg::Main_Window->Command_Entry->get_text().raw();
+}
+
+// The pointer's y in the view's text area, from an event of any of the view's windows.
+int Text_Area_Y(Commands_Window_Record& record, double y_root) {
+    Glib::RefPtr<Gdk::Window> text = record.Text_View.get_window(Gtk::TEXT_WINDOW_TEXT);
+    if (!text) return -1;
+    int x = 0, y = 0;
+    text->get_origin(x, y);
+    return static_cast<int>(std::floor(y_root)) - y;
+}
+
+void Build(Commands_Window_Record& record) {
+    record.set_title(Orvel_Ini::Get_String("Main_Window_Title", "Orvel") + " " + Orvel_Intl::Translate("Command History"));
+    record.set_resizable(true);
+    if (Globals::Accel_Group()) record.add_accel_group(Globals::Accel_Group());
+    const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Commands_Window_Size", 600, 180);
+    record.set_default_size(width, height);
+    const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Commands_Window_Pos", -1, -1);
+    if (x < 0)
+        record.move(18, 34);
+    else
+        record.move(x, y);
+    auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
+    record.add(*box);
+    record.Scrolled.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+    record.Scrolled.add(record.Text_View);
+    box->pack_start(record.Scrolled, Gtk::PACK_EXPAND_WIDGET, 0);
+    record.Wait_Label.set_markup("<b>" + Glib::Markup::escape_text(Orvel_Intl::Translate(Scale_Win_Interface::Please_Wait_Text)) + "</b>");
+    box->pack_start(record.Wait_Label, Gtk::PACK_SHRINK, 2);
+    record.Text_View.grab_focus();
+    record.Built = true;
+}
+
+void Scroll_Later(Commands_Window_Record& record) {
+    if (record.Scroll_Pending) return;
+    record.Scroll_Pending = true;
+    Glib::signal_idle().connect_once([&record] {
+        // The record may have gone (the main window's end) before the loop idled.
+        if (Commands_Window() != &record) return;
+        record.Scroll_Pending = false;
+        record.Text_View.scroll_to(record.End_Mark, 0.0);
+    });
+}
+
 }  // namespace
 
-Commands_Window_Record::Commands_Window_Record() : text_view_(std::make_unique<Gtk::TextView>()) {
-    text_view_->set_name("com_history");
-    text_view_->set_editable(false);
+Commands_Window_Record::Commands_Window_Record() {
+    Text_View.set_name("com_history");
+    Text_View.set_editable(false);
+    Buffer = Text_View.get_buffer();
+    High = Buffer->create_tag("high");
+    High->property_background() = "lightgrey";
+    End_Mark = Buffer->create_mark(Buffer->end(), false);
+    Text_View.add_events(Gdk::POINTER_MOTION_MASK | Gdk::POINTER_MOTION_HINT_MASK | Gdk::BUTTON_PRESS_MASK |
+                         Gdk::BUTTON_RELEASE_MASK | Gdk::LEAVE_NOTIFY_MASK);
+    Text_View.drag_dest_set({Gtk::TargetEntry("text/uri-list")}, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
+    signal_delete_event().connect(Guarded([](GdkEventAny*) { return Callbacks::On_Delete(); }, true));
+    signal_leave_notify_event().connect(Guarded(
+        [](GdkEventCrossing*) {
+            Callbacks::On_Leave();
+            return false;
+        },
+        false));
+    Text_View.signal_motion_notify_event().connect(
+        Guarded(
+            [this](GdkEventMotion* event) {
+                gdk_event_request_motions(event);
+                return Callbacks::On_Motion(Text_Area_Y(*this, event->y_root));
+            },
+            false),
+        false);
+    Text_View.signal_button_press_event().connect(Guarded([](GdkEventButton* event) { return event->button == 3; }, false),
+                                                  false);
+    Text_View.signal_button_release_event().connect(
+        Guarded(
+            [this](GdkEventButton* event) {
+                if (event->button == 3) {
+                    Callbacks::Popup_Menu(event->button, event->time);
+                    return false;
+                }
+                return Callbacks::On_Button_Release(event->button, Text_Area_Y(*this, event->y_root));
+            },
+            false),
+        false);
+    Text_View.signal_key_press_event().connect(
+        Guarded([](GdkEventKey* event) { return Callbacks::On_Key_Press(event->keyval, event->state); }, false), false);
+    Text_View.signal_popup_menu().connect(Guarded(
+        [] {
+            Callbacks::Popup_Menu(0, gtk_get_current_event_time());
+            return true;
+        },
+        true));
+    Text_View.signal_drag_data_received().connect(Guarded(
+        [](const Glib::RefPtr<Gdk::DragContext>& context, int, int, const Gtk::SelectionData& data, guint, guint time) {
+            const bool usable = Main_Window_Pkg::Callbacks::Is_Usable_Drop(data);
+            context->drag_finish(usable, false, time);
+            if (usable) Callbacks::Process_Dropped_Uris(data.get_data_as_string());
+        }));
 }
 
 Commands_Window_Record* Commands_Window() { return The_Record().get(); }
 
-void Create_Record() { The_Record() = std::make_unique<Commands_Window_Record>(); }
+void Create_Record() {
+    The_Record() = std::make_unique<Commands_Window_Record>();
+    Highlighted = -1;
+}
 
-void Destroy_Record() { The_Record().reset(); }
+void Destroy_Record() {
+    The_Record().reset();
+    Highlighted = -1;
+}
 
-void Add_Line(std::string_view text) {
+void Show_Window() {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
-    Glib::RefPtr<Gtk::TextBuffer> buffer = record->Buffer();
-    buffer->insert(buffer->end(), std::string(text) + "\n");
+    if (!record->Built) Build(*record);
+    Set_Highlight(*record, -1);
+    record->show_all();
+    record->Wait_Label.hide();
+    if (Glib::RefPtr<Gdk::Window> text = record->Text_View.get_window(Gtk::TEXT_WINDOW_TEXT))
+        text->set_cursor(Gdk::Cursor::create(text->get_display(), Gdk::LEFT_PTR));
+    Scroll_To_End();
+    Scroll_Later(*record);
+}
+
+void Hide_Window() {
+    if (Commands_Window_Record* record = Commands_Window(); record != nullptr && record->Built) record->hide();
+}
+
+bool Is_Open() {
+    Commands_Window_Record* record = Commands_Window();
+    return record != nullptr && record->Built && record->get_visible();
+}
+
+void Append_Command(std::string_view text) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    line += '\n';
+    record->Buffer->insert(record->Buffer->end(), line);
+    if (record->Built) Scroll_Later(*record);
+}
+
+void Scroll_To_End() {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    Glib::RefPtr<Gtk::Adjustment> scroll = record->Scrolled.get_vadjustment();
+    scroll->set_value(scroll->get_upper() - scroll->get_page_size());
+}
+
+void Save_Geometry() {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr || !record->Built) return;
+    int width = 0, height = 0;
+    record->get_size(width, height);
+    Orvel_Ini::Set_Integer_Pair("Commands_Window_Size", width, height);
+    Callback_Support::Store_Frame_Position(*record, "Commands_Window_Pos");
+}
+
+void Show_Wait_Label() {
+    if (Commands_Window_Record* record = Commands_Window(); record != nullptr && record->Built) record->Wait_Label.show();
+}
+
+void Hide_Wait_Label() {
+    if (Commands_Window_Record* record = Commands_Window(); record != nullptr && record->Built) record->Wait_Label.hide();
 }
 
 std::string Text() {
     Commands_Window_Record* record = Commands_Window();
-    return record == nullptr ? std::string() : record->Buffer()->get_text().raw();
+    return record == nullptr ? std::string() : record->Buffer->get_text().raw();
 }
 
 void Clear() {
-    if (Commands_Window_Record* record = Commands_Window()) record->Buffer()->set_text("");
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    record->Buffer->set_text("");
+    Highlighted = -1;
 }
 
-bool Is_Open() { return false; }
+int Line_At_Pointer(int y) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr || y < 0) return -1;
+    const double scrolled = record->Scrolled.get_vadjustment()->get_value();
+    return Globals::Line_At_Y(y + static_cast<int>(std::lround(scrolled)));
+}
 
-void Store_Geometry() {}
+std::string Line_Text(int line) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr || line < 0 || line >= record->Buffer->get_line_count()) return {};
+    std::string text = record->Buffer->get_text(Line_Start(*record, line), Next_Line_Start(*record, line)).raw();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return To_Program_Text(text);
+}
+
+int Highlighted_Line() { return Highlighted; }
+
+namespace Callbacks {
+
+namespace {
+
+using Row = Main_Window_Pkg::Parts::Popup_Row;
+
+constexpr Row Popup_Rows[] = {
+    {'t', "gtk-goto-top", true, "", "<Control>Home", ""},
+    {'b', "gtk-goto-bottom", true, "", "<Control>End", ""},
+    {'-', "", false, "", "", ""},
+    {'A', "gtk-select-all", true, "", "<Control>a", ""},
+    {'C', "gtk-clear", true, "", "<Shift>F8", "Clear commands window"},
+    {'P', "gtk-copy", true, "", "<Control>c", ""},
+    {'U', "_Unselect", false, "unselect.png", "", ""},
+    {'-', "", false, "", "", ""},
+    {'E', "gtk-execute", true, "", "", ""},
+    {'I', "_Insert in command line", false, "terminal.png", "",
+     "Copy command to the main window's command line and move the keyboard focus"},
+    {'S', "_Save selection to...", false, "theme:document-save-as", "", "Make a command file of the selected commands"},
+    {'-', "", false, "", "", ""},
+    {'f', "Set _font", false, "font.png", "", ""},
+    {'-', "", false, "", "", ""},
+    {'x', "E_xecute cmd file...", false, "script.png", "<Shift><Alt>at", "Execute script file with Orvel commands"},
+    {'G', "_Jump to command line", false, "terminal.png", "", "Move keyboard focus to the command line"},
+    {'L', "_List of commands", false, "stock:gtk-index", "<Control>l", "Explore commands in a tree"},
+    {'-', "", false, "", "", ""},
+    {'X', "gtk-close", true, "", "", ""},
+};
+
+bool Item_Sensitive(char code, Commands_Window_Record& record) {
+    Glib::RefPtr<Gtk::Adjustment> scroll = record.Scrolled.get_vadjustment();
+    const bool scrollable = scroll->get_upper() - scroll->get_lower() > scroll->get_page_size();
+    const bool not_empty = record.Buffer->size() > 0;
+    const bool has_selection = record.Buffer->get_has_selection();
+    const bool has_line = Highlighted >= 0;
+    switch (code) {
+        case 't':
+        case 'b': return scrollable;
+        case 'A':
+        case 'C': return not_empty;
+        case 'P': return (has_line || has_selection) && not_empty;
+        case 'U':
+        case 'S': return has_selection;
+        case 'E':
+        case 'I': return has_line || has_selection;
+        default: return true;
+    }
+}
+
+// The menu counts as closed once its item (if any) has run, so that leaving the window removes
+// the highlight again. The menu object itself stays until the next one replaces it: an item's
+// handler may still run (a file chooser's loop) when the loop idles.
+void Forget_Popup_Later() {
+    Glib::signal_idle().connect_once([] {
+        Commands_Window_Record* record = Commands_Window();
+        if (record == nullptr || !record->Popup_Shown || (record->Popup && record->Popup->get_visible())) return;
+        record->Popup_Shown = false;
+        Remove_Highlight();
+    });
+}
+
+std::vector<std::string> Selected_Pieces(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+bool On_Motion(int y) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record != nullptr) Set_Highlight(*record, Line_At_Pointer(y));
+    return false;
+}
+
+void On_Leave() {
+    Commands_Window_Record* record = Commands_Window();
+    if (record != nullptr && !record->Popup_Shown) Set_Highlight(*record, -1);
+}
+
+bool On_Button_Release(unsigned button, int y) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return false;
+    if (button == 3) {
+        Popup_Menu(button, GDK_CURRENT_TIME);
+        return false;
+    }
+    if (button != 1) return false;
+    if (record->Buffer->get_has_selection()) {
+        Popup_Menu(button, GDK_CURRENT_TIME);
+        Set_Highlight(*record, -1);
+        return false;
+    }
+    const int line = Line_At_Pointer(y);
+    if (line < 0) return false;
+    Set_Highlight(*record, -1);
+    Present_Main_Window();
+    Callback_Support::Execute_Command(Line_Text(line));
+    return true;
+}
+
+bool On_Key_Press(unsigned keyval, unsigned state) {
+    if (keyval < 32 || keyval > 32767 || (state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0) return false;
+    Scale_Win_Interface::Put_Message("Type commands here", "");
+    Present_Main_Window();
+    return true;
+}
+
+void Process_Dropped_Uris(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string uri(text.substr(start, end - start));
+        start = end + 1;
+        if (uri.empty() || uri.rfind("file:", 0) != 0) continue;
+        std::string file;
+        try {
+            file = Glib::filename_from_uri(uri);
+        } catch (const Glib::Error&) {
+            continue;
+        }
+        const Text_View name(file);
+        const bool listed = File_Name_Utilities::Has_Extension(name, "orv", false) ||
+                            File_Name_Utilities::Has_Extension(name, "txt", false);
+        if (listed || Os_Command::Is_Directory(file)) {
+            // Quoted: a blank or a "/" in the name would split it or start a qualifier.
+            if (const auto quoted = Callback_Support::Quoted_File_Name(file))
+                Callback_Support::Execute_Command((listed ? "type " : "cd ") + *quoted);
+        } else {
+            Callback_Support::Open_File(file);
+        }
+    }
+}
+
+void Popup_Menu(unsigned button, guint32 time) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    auto menu = std::make_unique<Gtk::Menu>();
+    for (const Row& row : Popup_Rows) {
+        if (row.code == '-') {
+            menu->append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
+            continue;
+        }
+        Gtk::MenuItem* item = Main_Window_Pkg::Parts::New_Popup_Item(row);
+        if (*row.tooltip != '\0') Orvel_Tooltips::Set_Tooltip(*item, row.tooltip);
+        item->set_sensitive(Item_Sensitive(row.code, *record));
+        item->signal_activate().connect(Guarded([code = row.code] { On_Menu_Item(code); }));
+        menu->append(*item);
+    }
+    menu->signal_deactivate().connect(Guarded([] { Forget_Popup_Later(); }));
+    menu->attach_to_widget(record->Text_View);
+    menu->show_all();
+    if (button != 0 || time == GDK_CURRENT_TIME)
+        menu->popup_at_pointer(nullptr);
+    else
+        menu->popup_at_widget(&record->Text_View, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
+    record->Popup = std::move(menu);
+    record->Popup_Shown = true;
+}
+
+void On_Menu_Item(char code) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    Glib::RefPtr<Gtk::TextBuffer> buffer = record->Buffer;
+    Gtk::TextIter first, last;
+    const bool has_selection = buffer->get_selection_bounds(first, last);
+    Glib::RefPtr<Gtk::Adjustment> scroll = record->Scrolled.get_vadjustment();
+    switch (code) {
+        case 't': scroll->set_value(scroll->get_lower()); break;
+        case 'b': scroll->set_value(scroll->get_upper() - scroll->get_page_size()); break;
+        case 'A': buffer->select_range(buffer->begin(), buffer->end()); break;
+        case 'C':
+            if (has_selection) {
+                Set_Highlight(*record, -1);
+                buffer->erase(first, last);
+            } else {
+                Clear();
+            }
+            break;
+        case 'P':
+            if (!has_selection && Highlighted >= 0)
+                buffer->select_range(Line_Start(*record, Highlighted), Next_Line_Start(*record, Highlighted));
+            buffer->copy_clipboard(Gtk::Clipboard::get());
+            break;
+        case 'U':
+            Set_Highlight(*record, -1);
+            buffer->place_cursor(buffer->end());
+            break;
+        case 'E':
+            Use_Lines(false);
+            if (Commands_Window() == record) buffer->place_cursor(buffer->end());
+            break;
+        case 'I':
+            Present_Main_Window();
+            Use_Lines(true);
+            break;
+        case 'S': {
+            Set_Highlight(*record, -1);
+            if (!has_selection) break;
+            File_Chooser::Request request;
+            request.kind = "cmd";
+            request.save = true;
+            request.parent = record;
+            const std::optional<std::string> name = File_Chooser::Select_File(request);
+            // The chooser's own loop may have changed the selection: the bounds are read again.
+            if (name && buffer->get_selection_bounds(first, last)) Callback_Support::Save_Text(buffer, *name, first, last);
+            break;
+        }
+        case 'f': Window_Registry::Show("Option_Dialog_Pkg", {"6"}); break;
+        case 'x': Main_Window_Pkg::Callbacks::On_Execute_Command_File(); break;
+        case 'G':
+            Scale_Win_Interface::Flush_Output();
+            Scale_Win_Interface::Show_Prompt_Line();
+            if (Main_Window_Pkg::Main_Window != nullptr) Main_Window_Pkg::Main_Window->Command_Entry->grab_focus();
+            Present_Main_Window();
+            break;
+        case 'L': Window_Registry::Show("Command_Dialog_Pkg"); break;
+        case 'X':
+            if (Main_Window_Pkg::Main_Window != nullptr) Main_Window_Pkg::Main_Window->History_Check_Item->set_active(false);
+            break;
+        default: break;
+    }
+}
+
+void Use_Lines(bool insert) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    const int line = Highlighted;
+    Gtk::TextIter first, last;
+    const bool has_selection = record->Buffer->get_selection_bounds(first, last);
+    const std::string selected = has_selection ? record->Buffer->get_text(first, last).raw() : std::string();
+    Set_Highlight(*record, -1);
+    if (has_selection) {
+        const std::vector<std::string> pieces = Selected_Pieces(selected);
+        if (pieces.empty()) return;
+        if (insert) {
+            Main_Window_Pkg::Set_Command_Line(Entry_Text() + pieces.front());
+        } else {
+            // Each runs to completion, with its refresh, before the next.
+            for (const std::string& piece : pieces) Callback_Support::Execute_Command(To_Program_Text(piece));
+        }
+    } else if (insert) {
+        Main_Window_Pkg::Set_Command_Line(Entry_Text() + Scale_Win_Interface::To_Display_Text(Line_Text(line)));
+    } else if (line >= 0) {
+        Callback_Support::Execute_Command(Line_Text(line));
+    }
+}
+
+bool On_Delete() {
+    if (Main_Window_Pkg::Main_Window != nullptr)
+        Main_Window_Pkg::Main_Window->History_Check_Item->set_active(false);
+    else
+        Hide_Window();
+    return true;
+}
+
+}  // namespace Callbacks
 
 }  // namespace Commands_Window_Pkg

@@ -1,11 +1,23 @@
-// The Command History window's record. From the first command on, its text view (widget name
-// "com_history") collects every command line the interpreter runs, one a line; the window that
-// shows the view comes with the command history's own subsystem. Until then the record holds
-// the view and its buffer only, and the window is never open.
+// The Command History window: a companion of the main window that lists every command line the
+// interpreter ran since the start, one a line, lines of command files indented by two blanks per
+// nesting level. A click on a line runs it again; its popup menu copies, clears, runs, inserts
+// into the command entry or saves a selection as a command file; files dropped on it are listed
+// ("type"), entered ("cd") or opened by their kind. GUI thread only.
+//
+// The record (its text view, widget name "com_history", and buffer) exists from the creation of
+// the main window, so commands are collected before the window is first shown; the top-level
+// window is built by the first Show_Window and afterwards only shown and hidden (its close box
+// unchecks View > Command history). The history grows without limit until it is cleared or the
+// program ends; it is written to no file except by "Save selection to...". Appends scroll the
+// view to the end at most once per turn of the main loop. Nothing here raises.
 #pragma once
 
+#include <gtkmm/label.h>
+#include <gtkmm/menu.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/textview.h>
+#include <gtkmm/window.h>
 
 #include <memory>
 #include <string>
@@ -13,14 +25,19 @@
 
 namespace Commands_Window_Pkg {
 
-class Commands_Window_Record {
+class Commands_Window_Record : public Gtk::Window {
 public:
     Commands_Window_Record();
-    Gtk::TextView& Text_View() { return *text_view_; }
-    Glib::RefPtr<Gtk::TextBuffer> Buffer() { return text_view_->get_buffer(); }
-
-private:
-    std::unique_ptr<Gtk::TextView> text_view_;
+    Gtk::ScrolledWindow Scrolled;
+    Gtk::TextView Text_View;
+    Glib::RefPtr<Gtk::TextBuffer> Buffer;
+    Glib::RefPtr<Gtk::TextTag> High;       // "high": the line under the pointer
+    Glib::RefPtr<Gtk::TextMark> End_Mark;  // stays at the end of the text
+    Gtk::Label Wait_Label;                 // "Please wait..   " in bold
+    std::unique_ptr<Gtk::Menu> Popup;      // the last popup menu, replaced by the next
+    bool Popup_Shown = false;              // while it is open the highlight stays
+    bool Built = false;
+    bool Scroll_Pending = false;
 };
 
 // The record; nullptr before the main window made it.
@@ -29,15 +46,60 @@ Commands_Window_Record* Commands_Window();
 void Create_Record();
 // Forgets the record (the main window's end).
 void Destroy_Record();
-// Appends a command line (UTF-8) and a line end to the history.
-void Add_Line(std::string_view text);
+
+// Builds the window on its first call (title, size and position from Commands_Window_Size and
+// Commands_Window_Pos, at 18, 34 while the stored x is negative); then removes the highlight,
+// shows the window without its wait label and scrolls to the end.
+void Show_Window();
+// Hides the window (the history stays).
+void Hide_Window();
+// Whether the Command History window is shown.
+bool Is_Open();
+// Appends a command line (UTF-8): each line feed in it becomes a blank, and a line feed ends it.
+// Once the window is built, the view scrolls to the end when the main loop next idles.
+void Append_Command(std::string_view text);
+// The vertical scroll position at its upper bound less the page size.
+void Scroll_To_End();
+// Once the window is built: stores Commands_Window_Size and Commands_Window_Pos.
+void Save_Geometry();
+// Once the window is built: shows or hides the wait label.
+void Show_Wait_Label();
+void Hide_Wait_Label();
+
 // The history's whole text.
 std::string Text();
 // Empties the history.
 void Clear();
-// Whether the Command History window is shown.
-bool Is_Open();
-// When the window is open, stores its size and position (Commands_Window_Size, _Pos).
-void Store_Geometry();
+
+// The line under Y pixels from the top of the view's text area (-1 for none; see
+// Globals::Line_At_Y), the scroll position counted in.
+int Line_At_Pointer(int y);
+// The text of line N (from 0) in the program's encoding, without its line feed; empty for a
+// negative N.
+std::string Line_Text(int line);
+// The highlighted line, or -1.
+int Highlighted_Line();
+
+// The signal handlers, for the window's own connections and for tests.
+namespace Callbacks {
+bool On_Motion(int y);
+void On_Leave();
+// Button 1 or 3 released at Y: see the window's behaviour above. True when handled.
+bool On_Button_Release(unsigned button, int y);
+// A key of the view: a printable key without Control or Alt gives "Type commands here" in the
+// status line and raises the main window; it is consumed. Other keys pass.
+bool On_Key_Press(unsigned keyval, unsigned state);
+// The dropped "text/uri-list" text: each "file:" address is listed with "type" (orv and txt
+// files), entered with "cd" (folders) or opened by its kind; the names quoted.
+void Process_Dropped_Uris(std::string_view text);
+// Shows the popup menu (button 3, the menu key).
+void Popup_Menu(unsigned button, guint32 time);
+// The popup's items by their code letter.
+void On_Menu_Item(char code);
+// Execute (Insert false) or Insert the selected lines, or the highlighted one.
+void Use_Lines(bool insert);
+// The frame's close box: unchecks View > Command history; the window only hides.
+bool On_Delete();
+}  // namespace Callbacks
 
 }  // namespace Commands_Window_Pkg

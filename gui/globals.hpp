@@ -131,6 +131,8 @@ Gtk::Image* Image_From_Xpm(const char* const* data);
 Gtk::Label* New_Label(std::string_view text);
 // The text without its leading blanks (code 32 only).
 std::string Trim_Leading_Blanks(std::string_view text);
+// A button (managed) of a stock item: its translated label with its mnemonic and its picture.
+Gtk::Button* Stock_Button(std::string_view stock_id);
 // A button (managed) of the stock item "gtk-help" whose tooltip is the translated Subject; a click
 // opens the help window at the button's tooltip at that moment (a dialog may change it). The text
 // form has the toolkit's "_Help" without its low lines as its plain label and no picture.

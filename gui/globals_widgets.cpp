@@ -13,8 +13,6 @@
 
 namespace Globals {
 
-namespace {
-
 Gtk::Button* Stock_Button(std::string_view stock_id) {
     auto* button = Gtk::manage(new Gtk::Button(Stock_Label(stock_id), true));
     if (Gtk::Image* picture = Stock_Image(stock_id, Gtk::ICON_SIZE_BUTTON)) {
@@ -23,6 +21,8 @@ Gtk::Button* Stock_Button(std::string_view stock_id) {
     }
     return button;
 }
+
+namespace {
 
 void Connect_Help(Gtk::Button& button, std::string_view subject) {
     Orvel_Tooltips::Set_Tooltip(button, subject);

@@ -124,8 +124,10 @@ void Create() {
     window.Scale_Window_Check_Item->set_active(init_scale_window);
     window.Scale_Window_Check_Item->signal_activate().connect(
         Guarded([] { Callbacks::On_Scale_Window_Toggled(); }));
-    // The Command History window and the Scale window come with their own subsystems: start-up
-    // does not open them yet, but the check items keep the settings' states for the next run.
+    // The Scale window comes with its own subsystem: start-up does not open it yet, but its check
+    // item keeps the setting's state for the next run. The Command History window is shown
+    // before the main window, which then comes up in front of it.
+    if (init_commands_window) Commands_Window_Pkg::Show_Window();
 
     window.show_all();
     window.Status_Error_Image->hide();
@@ -258,13 +260,8 @@ void Save_Settings_And_Quit() {
         Orvel_Ini::Set_Boolean("Init_Scale_Window", window->Scale_Window_Check_Item->get_active());
         Orvel_Ini::Set_String("Version", Version_Strings::Version);
         if (Font_Size != 0) Orvel_Ini::Set_Integer("Main_Font_Size", Font_Size);
-        int x = 0, y = 0;
-        if (Glib::RefPtr<Gdk::Window> frame = window->get_window())
-            frame->get_root_origin(x, y);
-        else
-            window->get_position(x, y);
-        Orvel_Ini::Set_Integer_Pair("Main_Window_Pos", x, y);
-        Commands_Window_Pkg::Store_Geometry();
+        Callback_Support::Store_Frame_Position(*window, "Main_Window_Pos");
+        Commands_Window_Pkg::Save_Geometry();
     }
     try {
         Orvel_Ini::Save();

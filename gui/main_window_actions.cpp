@@ -236,8 +236,10 @@ void On_New_Scale() {
 }
 
 void On_Command_History_Toggled() {
-    // The Command History window comes with the command history's own subsystem.
-    if (Main_Window->History_Check_Item->get_active()) Callback_Support::Window_Not_Available();
+    if (Main_Window->History_Check_Item->get_active())
+        Commands_Window_Pkg::Show_Window();
+    else
+        Commands_Window_Pkg::Hide_Window();
 }
 
 void On_Scale_Window_Toggled() {

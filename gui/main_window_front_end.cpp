@@ -152,7 +152,15 @@ void Front_End::Show_Error_Image(bool shown) {
     if (Window() != nullptr) Window()->Status_Error_Image->set_visible(shown);
 }
 
-void Front_End::Add_Command_Line(std::string_view text) { Commands_Window_Pkg::Add_Line(text); }
+void Front_End::Show_Busy_Notice(bool shown) {
+    busy_notice_ = shown;
+    if (shown)
+        Commands_Window_Pkg::Show_Wait_Label();
+    else
+        Commands_Window_Pkg::Hide_Wait_Label();
+}
+
+void Front_End::Add_Command_Line(std::string_view text) { Commands_Window_Pkg::Append_Command(text); }
 
 Front_End& Install() {
     if (!The_Front_End()) The_Front_End() = std::make_unique<Front_End>();

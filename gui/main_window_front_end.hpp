@@ -36,7 +36,7 @@ public:
     void Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) override;
     void Show_Error_Image(bool shown) override;
     void Add_Command_Line(std::string_view text) override;
-    void Show_Busy_Notice(bool shown) override { busy_notice_ = shown; }
+    void Show_Busy_Notice(bool shown) override;
 
     bool Busy_Notice_Shown() const { return busy_notice_; }
     // True while a question waits for its answer.

@@ -1,5 +1,5 @@
-// The builders of the main window's menus and toolbar, shared by the main window's own sources
-// (not by other modules).
+// The builders of the main window's menus and toolbar, shared by the main window's own sources;
+// the context-menu rows (Popup_Row, New_Popup_Item) serve the other windows' context menus too.
 #pragma once
 
 #include "gui/main_window.hpp"

@@ -80,6 +80,9 @@ TEST_F(Toolbar_Menu, WithTheOptionsWindowOpenItsControlsMakeTheChangeButNotForTh
 }
 
 TEST_F(Toolbar_Menu, IconifyingTheMainWindowIconifiesTheOtherWindowsAndMaximizingNone) {
+    // The Command History window, open by default, is one of the others: closed here, so that
+    // one window stands for them.
+    Window().History_Check_Item->set_active(false);
     Gtk::Window other;
     other.show();
     Gui_Test::Pump();

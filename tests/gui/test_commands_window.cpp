@@ -1,0 +1,191 @@
+// The Command History window: what it lists (indentation of command files, line feeds), a click
+// that runs a line again, the popup's Clear, Insert and Execute, typed keys, dropped files, the
+// close box, the default position, the wait label and a picture of the window.
+#include "gui/commands_window.hpp"
+#include "gui/main_window_front_end.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+namespace CW = Commands_Window_Pkg;
+
+class Command_History : public Gui_Session {
+protected:
+    CW::Commands_Window_Record& History() { return *CW::Commands_Window(); }
+    // The pixel row in the middle of line N of the view.
+    int Middle_Of(int line) { return line * Globals::Output_Line_Height() + Globals::Output_Line_Height() / 2; }
+    void Fill(const std::string& text) {
+        CW::Clear();
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            CW::Append_Command(text.substr(start, end - start));
+            start = end + 1;
+        }
+        Gui_Test::Settle(History());
+    }
+    void Select_Lines(int first, int after_last) {
+        History().Buffer->select_range(History().Buffer->get_iter_at_line(first), History().Buffer->get_iter_at_line(after_last));
+    }
+};
+
+TEST_F(Command_History, IsShownAtStartAtItsDefaultPlaceAndListsTypedCommands) {
+    EXPECT_TRUE(CW::Is_Open());
+    int x = 0, y = 0;
+    History().get_position(x, y);
+    EXPECT_EQ(x, 18);
+    EXPECT_EQ(y, 34);
+    EXPECT_EQ(History().get_title(), "Orvel Command History");
+    Type("equaltemp 12");
+    Type("");
+    Type("frobnicate");
+    // Empty lines and lines that fail to parse are not listed.
+    EXPECT_EQ(CW::Text(), "equaltemp 12\n");
+}
+
+TEST_F(Command_History, CommandFilesAreIndentedByTheirDepthAndLineFeedsBecomeBlanks) {
+    work.Write("inner.cmd", "show scale\n");
+    work.Write("outer.cmd", "equaltemp 5\n@inner.cmd\n");
+    Type("@outer.cmd");
+    EXPECT_EQ(CW::Text(), "@outer.cmd\n  equaltemp 5\n  @inner.cmd\n    show scale\n");
+    CW::Clear();
+    CW::Append_Command("equaltemp\n12");
+    EXPECT_EQ(CW::Text(), "equaltemp 12\n");
+    EXPECT_EQ(History().Buffer->get_line_count(), 2);  // one line, and the empty one after it
+}
+
+TEST_F(Command_History, AClickOnALineRunsItAgainAndTheBorderBetweenLinesDoesNothing) {
+    Fill("equaltemp 7\nshow scale\n");
+    lines.clear();
+    const int height = Globals::Output_Line_Height();
+    EXPECT_EQ(CW::Line_At_Pointer(height), -1);          // the first row of line 1
+    EXPECT_EQ(CW::Line_At_Pointer(2 * height - 1), -1);  // the last row of line 1
+    EXPECT_FALSE(CW::Callbacks::On_Button_Release(1, height));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(CW::Callbacks::On_Button_Release(1, Middle_Of(0)));
+    EXPECT_EQ(lines, std::vector<std::string>{"equaltemp 7"});
+    EXPECT_EQ(CW::Text(), "equaltemp 7\nshow scale\nequaltemp 7\n");
+    // Motion highlights the line under the pointer; leaving the window removes it.
+    CW::Callbacks::On_Motion(Middle_Of(1));
+    EXPECT_EQ(CW::Highlighted_Line(), 1);
+    EXPECT_TRUE(History().Buffer->get_iter_at_line(1).has_tag(History().High));
+    CW::Callbacks::On_Leave();
+    EXPECT_EQ(CW::Highlighted_Line(), -1);
+    EXPECT_FALSE(History().Buffer->get_iter_at_line(1).has_tag(History().High));
+}
+
+TEST_F(Command_History, ClearWithASelectionRemovesOnlyItAndWithoutOneEverything) {
+    Fill("equaltemp 7\nshow scale\nshow data\n");
+    Select_Lines(1, 2);
+    CW::Callbacks::On_Menu_Item('C');
+    EXPECT_EQ(CW::Text(), "equaltemp 7\nshow data\n");
+    History().Buffer->place_cursor(History().Buffer->end());
+    CW::Callbacks::On_Menu_Item('C');
+    EXPECT_EQ(CW::Text(), "");
+}
+
+TEST_F(Command_History, InsertTakesTheFirstSelectedLineAndExecuteRunsThemAllInOrder) {
+    Fill("equaltemp 7\nshow scale\nshow data\nequaltemp 9\n");
+    Entry().set_text("iterate ");
+    Select_Lines(0, 3);
+    CW::Callbacks::On_Menu_Item('I');
+    EXPECT_EQ(Entry().get_text(), "iterate equaltemp 7");
+    EXPECT_TRUE(Entry().is_focus());
+
+    Callback_Support::Record_Commands(&lines, false);
+    lines.clear();
+    Select_Lines(0, 3);
+    CW::Callbacks::On_Menu_Item('E');
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 7", "show scale", "show data"}));
+    EXPECT_FALSE(History().Buffer->get_has_selection());
+
+    // Without a selection the highlighted line is used.
+    lines.clear();
+    Entry().set_text("");
+    CW::Callbacks::On_Motion(Middle_Of(3));
+    CW::Callbacks::On_Menu_Item('I');
+    EXPECT_EQ(Entry().get_text(), "equaltemp 9");
+    CW::Callbacks::On_Motion(Middle_Of(1));
+    CW::Callbacks::On_Menu_Item('E');
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+}
+
+TEST_F(Command_History, ATypedLetterPointsToTheCommandLineAndIsTypedNowhere) {
+    Fill("equaltemp 7\n");
+    History().present();
+    Gui_Test::Pump();
+    EXPECT_TRUE(Gui_Test::Press_Key(History().Text_View, GDK_KEY_a));
+    EXPECT_EQ(Status(), "Type commands here");
+    EXPECT_EQ(CW::Text(), "equaltemp 7\n");
+    EXPECT_FALSE(CW::Callbacks::On_Key_Press(GDK_KEY_c, GDK_CONTROL_MASK));
+    EXPECT_FALSE(CW::Callbacks::On_Key_Press(GDK_KEY_Up, 0));
+}
+
+TEST_F(Command_History, DroppedFilesAreListedEnteredOrOpenedWithQuotedNames) {
+    Callback_Support::Record_Commands(&lines, false);
+    std::filesystem::create_directory(work.File("a b"));
+    const std::string scale = work.File("a b/SCALE.ORV");
+    work.Write("a b/SCALE.ORV", "! SCALE.ORV\nA scale\n1\n2/1\n");
+    const std::string folder = work.File("a b");
+    const std::string mapping = work.File("a b/keys.kbm");
+    work.Write("a b/keys.kbm", "");
+    const std::string uris = Glib::filename_to_uri(scale).raw() + "\r\n" + Glib::filename_to_uri(folder).raw() + "\r\n" +
+                             "http://example.org/x.orv\r\n" + Glib::filename_to_uri(mapping).raw() + "\r\n";
+    CW::Callbacks::Process_Dropped_Uris(uris);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "type \"" + scale + "\"");
+    EXPECT_EQ(lines[1], "cd \"" + folder + "\"");
+    EXPECT_EQ(lines[2].rfind("load/map \"" + mapping + "\"", 0), 0u) << lines[2];
+}
+
+TEST_F(Command_History, TheCloseBoxOnlyHidesAndTheViewItemShowsTheSameHistory) {
+    Fill("equaltemp 7\n");
+    GdkEvent* event = gdk_event_new(GDK_DELETE);
+    event->any.window = GDK_WINDOW(g_object_ref(History().get_window()->gobj()));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+    Gui_Test::Pump();
+    EXPECT_FALSE(CW::Is_Open());
+    EXPECT_FALSE(Window().History_Check_Item->get_active());
+    ASSERT_NE(CW::Commands_Window(), nullptr);
+    Type("show scale");
+    Window().History_Check_Item->set_active(true);
+    Gui_Test::Pump();
+    EXPECT_TRUE(CW::Is_Open());
+    EXPECT_EQ(CW::Text(), "equaltemp 7\nshow scale\n");
+    // The popup's Close unchecks the item as well.
+    CW::Callbacks::On_Menu_Item('X');
+    EXPECT_FALSE(CW::Is_Open());
+}
+
+TEST_F(Command_History, TheWaitLabelFollowsTheBusyNotice) {
+    EXPECT_FALSE(History().Wait_Label.get_visible());
+    Main_Window_Front_End::Installed().Show_Busy_Notice(true);
+    EXPECT_TRUE(History().Wait_Label.get_visible());
+    EXPECT_EQ(History().Wait_Label.get_text(), "Please wait..   ");
+    Main_Window_Front_End::Installed().Show_Busy_Notice(false);
+    EXPECT_FALSE(History().Wait_Label.get_visible());
+}
+
+TEST_F(Command_History, TheGeometryIsStoredAtExit) {
+    CW::Save_Geometry();
+    EXPECT_EQ(Orvel_Ini::Get_Integer_Pair("Commands_Window_Pos", -1, -1), (std::pair<int, int>{18, 34}));
+    const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Commands_Window_Size", 0, 0);
+    EXPECT_GE(width, 600);
+    EXPECT_GE(height, 180);
+}
+
+TEST_F(Command_History, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
+    Type("equaltemp 12");
+    Type("show scale");
+    CW::Callbacks::On_Motion(Middle_Of(1));
+    const std::string path = work.File("command_history.png");
+    ASSERT_TRUE(Gui_Test::Save_Widget_Png(History(), path));
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
+    EXPECT_EQ(picture->get_width(), History().get_allocated_width());
+    EXPECT_EQ(picture->get_height(), History().get_allocated_height());
+    EXPECT_GT(Gui_Test::Colour_Count(picture), 2);
+    if (const char* keep = getenv("ORVEL_KEEP_PNG_COMMAND_HISTORY"))
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
