@@ -238,7 +238,7 @@ void Average_Scale(Scale& s, const std::vector<int32_t>& distances, Mean_Kind ki
             case Mean_Kind::Arithmetic: value = Pitches::Divide_Integer(sum, m); break;
             case Mean_Kind::Rms: value = Pitches::Sqrt(Pitches::Divide_Integer(squares, m)); break;
             case Mean_Kind::Subc_Harmonic: value = Divide(squares, sum); break;
-            default: value = Divide(Square(Root(product, m)), Pitches::Divide_Integer(sum, m)); break;
+            default: value = Divide(Root(Square(product), m), Pitches::Divide_Integer(sum, m)); break;
         }
         v[static_cast<size_t>(j)] = value;
     }
