@@ -3,7 +3,8 @@
 // scales pitch by pitch and as sets of pitches, rounding the pitches to an equal division, and
 // tempering, that is re-tuning the primes of the exact pitches (by a val, by the minimax,
 // equal-error and least-squares projections that make a list of commas vanish, and by the equal
-// division that tempers the commas out best).
+// division that tempers the commas out best). Also sorting and regularising, random and sieved
+// selections of degrees, the choice of key by rotation, and means of a scale's own pitches.
 //
 // The operations change the scale they are given and nothing else. Each one works on a copy and
 // commits at the end, so a scale that raises an error is left as it was. Pitch equality is

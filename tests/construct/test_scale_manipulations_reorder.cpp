@@ -19,20 +19,6 @@ using Scale_Text::Make;
 using Scale_Text::Show;
 namespace SM = Scale_Manipulations;
 
-namespace {
-
-// The degree numbers of an equal division that a selection kept, read from their sizes.
-std::string Degrees_Of_Twelve(const Scale& s) {
-    std::string text;
-    for (int32_t d = 1; d <= s.Count(); ++d) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(static_cast<int>(std::lround(Scale_Bounded::Octaves_Of(s, d) * 12.0)));
-    }
-    return text;
-}
-
-}  // namespace
-
 TEST(DeleteStep, RemovesOneStepAndRebuilds) {
     Scale s = Make("9/8 5/4 3/2 2/1");
     SM::Delete_Step(s, 1);
@@ -195,7 +181,7 @@ TEST(SamplePattern, StepPatternsAndTheirComplements) {
     for (const Case& c : cases) {
         Scale s = Equal_Division(12);
         SM::Sample_Pattern(s, c.pattern, c.complement);
-        EXPECT_EQ(Degrees_Of_Twelve(s), c.degrees) << c.pattern[0] << (c.complement ? " complement" : "");
+        EXPECT_EQ(Scale_Text::Division_Steps(s, 12), c.degrees) << c.pattern[0] << (c.complement ? " complement" : "");
     }
     // The complement of 2 keeps degrees 1 3 ... 11, now read from degree 1, and 13.
     Scale s = Equal_Division(12);

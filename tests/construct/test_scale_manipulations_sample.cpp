@@ -17,20 +17,6 @@ using Scale_Text::Make;
 using Scale_Text::Show;
 namespace SM = Scale_Manipulations;
 
-namespace {
-
-// The degree numbers of the equal division of 12 that a selection kept, read from their sizes.
-std::string Degrees_Of_Twelve(const Scale& s) {
-    std::string text;
-    for (int32_t d = 1; d <= s.Count(); ++d) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(static_cast<int>(std::lround(Scale_Bounded::Octaves_Of(s, d) * 12.0)));
-    }
-    return text;
-}
-
-}  // namespace
-
 TEST(Sieve, ResidueClassesAndTheirComplements) {
     struct Case {
         std::vector<int32_t> list;
@@ -51,7 +37,7 @@ TEST(Sieve, ResidueClassesAndTheirComplements) {
     for (const Case& c : cases) {
         Scale s = Equal_Division(12);
         SM::Sieve(s, c.list, c.complement);
-        EXPECT_EQ(Degrees_Of_Twelve(s), c.degrees) << c.list[0] << (c.complement ? " complement" : "");
+        EXPECT_EQ(Scale_Text::Division_Steps(s, 12), c.degrees) << c.list[0] << (c.complement ? " complement" : "");
     }
     Scale s = Equal_Division(12);
     SM::Sieve(s, {2, 15}, false);
@@ -74,15 +60,15 @@ TEST(Sieve, ResidueClassesAndTheirComplements) {
 TEST(SampleSequence, DegreeNumbersOfALine) {
     Scale s = Equal_Division(12);
     SM::Sample_Sequence(s, 2.5, 0.0);
-    EXPECT_EQ(Degrees_Of_Twelve(s), "2 5 7 10 12");
+    EXPECT_EQ(Scale_Text::Division_Steps(s, 12), "2 5 7 10 12");
     s = Equal_Division(12);
     SM::Sample_Sequence(s, 2.0, 0.0);
-    EXPECT_EQ(Degrees_Of_Twelve(s), "2 4 6 8 10 12");
+    EXPECT_EQ(Scale_Text::Division_Steps(s, 12), "2 4 6 8 10 12");
     EXPECT_EQ(Scale_Text::Image(Scale_Bounded::Period(s)), "2/1");
     // An offset; degree numbers beyond the count continue into the next period.
     s = Equal_Division(12);
     SM::Sample_Sequence(s, 5.0, 1.0);
-    EXPECT_EQ(Degrees_Of_Twelve(s), "6 11 16");
+    EXPECT_EQ(Scale_Text::Division_Steps(s, 12), "6 11 16");
     // A line that falls below 0 stops; one that stays below the count fills the scale.
     s = Make("9/8 5/4 2/1");
     SM::Sample_Sequence(s, -1.0, 2.0);
