@@ -7,6 +7,7 @@
 
 #include "analysis/scale_intervals.hpp"
 #include "construct/scale_manipulations.hpp"
+#include "foundation/checked.hpp"
 #include "foundation/next_prime.hpp"
 #include "foundation/random_numbers.hpp"
 #include "model/scale_math.hpp"
@@ -75,20 +76,26 @@ void Key_Centre(Scale& s, int32_t excluded_prime) {
         if (c == excluded_prime) c = Next_Prime(excluded_prime + 1);
         p = c;
     }
-    std::vector<std::array<int32_t, Lattice_Primes>> exponents(static_cast<size_t>(n) + 1);
-    std::array<double, Lattice_Primes> mean{};
-    for (int32_t i = 1; i <= n; ++i) {
+    // Two passes over the degrees, factorising each twice, so that a large scale needs no table
+    // of all its exponent vectors.
+    std::array<int32_t, Lattice_Primes> exponents{};
+    auto factorize = [&](int32_t i) {
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         if (!p.Is_Rational()) Argument_Error(1967);
-        Scale_Math::Factorize_Over(p.Exact().Numerator, p.Exact().Denominator, primes, exponents[i]);
-        for (int32_t k = 0; k < Lattice_Primes; ++k) mean[k] += exponents[i][k];
+        Scale_Math::Factorize_Over(p.Exact().Numerator, p.Exact().Denominator, primes, exponents);
+    };
+    std::array<double, Lattice_Primes> mean{};
+    for (int32_t i = 1; i <= n; ++i) {
+        factorize(i);
+        for (int32_t k = 0; k < Lattice_Primes; ++k) mean[k] += exponents[k];
     }
     for (double& m : mean) m /= n;
     int32_t best = 0;
     double best_distance = 1000.0;
     for (int32_t i = n; i >= 1; --i) {
+        factorize(i);
         double distance = 0.0;
-        for (int32_t k = 0; k < Lattice_Primes; ++k) distance += std::fabs(exponents[i][k] - mean[k]);
+        for (int32_t k = 0; k < Lattice_Primes; ++k) distance += std::fabs(exponents[k] - mean[k]);
         if (distance < best_distance) {
             best_distance = distance;
             best = i;
@@ -117,7 +124,7 @@ void Key_Fifths_Centre(Scale& s) {
     for (int32_t j = 1;; ++j) {
         a += span;
         p = Pitches::Multiply(p, generator);
-        if (!Pitches::Equal(p, Scale_Bounded::Pitch_Of(s, static_cast<int32_t>(a))) || j == n) break;
+        if (!Pitches::Equal(p, Scale_Bounded::Pitch_Of(s, Checked::To_32(a))) || j == n) break;
     }
     const int64_t rotation = a - int64_t{h + 1} * span;
     Scale_Bounded::Rotate(s, static_cast<int32_t>(((rotation % n) + n) % n));
