@@ -134,6 +134,10 @@ void Equaltemp_Show(benchmark::State& state) {
     Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
     session.Set_Capacity(static_cast<int>(state.range(1)));
     const std::string equaltemp = "equaltemp " + std::to_string(state.range(0));
+    // One run before the measured ones, so that no case pays for the allocations and caches that
+    // the session keeps from the cases before it (their order is random).
+    session.Run(equaltemp);
+    session.Run("show scale");
     for (auto _ : state) {
         session.Run(equaltemp);
         session.Run("show scale");

@@ -13,17 +13,74 @@
 #include <random>
 #include <utility>
 
+#include "foundation/shared_library.hpp"
+
 namespace Zip_Archive {
 
 namespace {
 
 constexpr size_t Block_Size = 64 * 1024;
 
+// libzip is opened on first use (see shared_library.hpp); the table holds its functions.
+#define ORVEL_LIBZIP_FUNCTIONS(X) \
+    X(zip_compression_method_supported) \
+    X(zip_discard) \
+    X(zip_encryption_method_supported) \
+    X(zip_error_clear) \
+    X(zip_error_code_zip) \
+    X(zip_error_fini) \
+    X(zip_error_init) \
+    X(zip_error_init_with_code) \
+    X(zip_error_strerror) \
+    X(zip_fclose) \
+    X(zip_file_get_error) \
+    X(zip_file_get_external_attributes) \
+    X(zip_fopen_index) \
+    X(zip_fopen_index_encrypted) \
+    X(zip_fread) \
+    X(zip_get_archive_comment) \
+    X(zip_get_error) \
+    X(zip_get_name) \
+    X(zip_get_num_entries) \
+    X(zip_open) \
+    X(zip_open_from_source) \
+    X(zip_source_buffer_create) \
+    X(zip_source_free) \
+    X(zip_stat_index) \
+    X(zip_stat_init) \
+
+struct Libzip {
+#define ORVEL_LIBZIP_MEMBER(name) decltype(&::name) name;
+    ORVEL_LIBZIP_FUNCTIONS(ORVEL_LIBZIP_MEMBER)
+#undef ORVEL_LIBZIP_MEMBER
+};
+
+// Loads the table; ARCHIVE_OPEN_ERROR when libzip cannot be loaded.
+Libzip Load_Libzip() {
+    static Shared_Library::Library library({"libzip.so.4", "libzip.so"});
+    try {
+        Libzip loaded;
+#define ORVEL_LIBZIP_LOAD(name) loaded.name = library.Symbol<decltype(&::name)>(#name);
+        ORVEL_LIBZIP_FUNCTIONS(ORVEL_LIBZIP_LOAD)
+#undef ORVEL_LIBZIP_LOAD
+        return loaded;
+    } catch (const Shared_Library::LOAD_ERROR& error) {
+        throw ARCHIVE_OPEN_ERROR(std::string("zip archives cannot be read: ") + error.what());
+    }
+}
+
+// The library's functions, loaded by the first call (a failed load is tried again by the next).
+const Libzip& Zip() {
+    static const Libzip table = Load_Libzip();
+    return table;
+}
+
+
 [[noreturn]] void Open_Failed(const std::string& name, int code) {
     zip_error_t details;
-    zip_error_init_with_code(&details, code);
-    std::string message = name + ": " + zip_error_strerror(&details);
-    zip_error_fini(&details);
+    Zip().zip_error_init_with_code(&details, code);
+    std::string message = name + ": " + Zip().zip_error_strerror(&details);
+    Zip().zip_error_fini(&details);
     throw ARCHIVE_OPEN_ERROR(std::move(message));
 }
 
@@ -57,7 +114,7 @@ private:
 class Open_Entry {
 public:
     explicit Open_Entry(zip_file_t* file) : file_(file) {}
-    ~Open_Entry() { zip_fclose(file_); }
+    ~Open_Entry() { Zip().zip_fclose(file_); }
     Open_Entry(const Open_Entry&) = delete;
     Open_Entry& operator=(const Open_Entry&) = delete;
     zip_file_t* Get() const { return file_; }
@@ -159,7 +216,7 @@ bool Is_Safe_Path(std::string_view name) {
 
 Archive::Archive(const std::string& name) {
     int error = 0;
-    handle_ = zip_open(name.c_str(), ZIP_RDONLY, &error);
+    handle_ = Zip().zip_open(name.c_str(), ZIP_RDONLY, &error);
     if (handle_ == nullptr) Open_Failed(name, error);
 }
 
@@ -167,55 +224,55 @@ Archive::Archive(From_Bytes, std::string bytes) : bytes_(std::move(bytes)) {
     // No bytes are no archive, as an empty file is none.
     if (bytes_.empty()) Open_Failed("archive in memory", ZIP_ER_NOZIP);
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+    Zip().zip_error_init(&error);
+    zip_source_t* source = Zip().zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
     if (source != nullptr) {
-        handle_ = zip_open_from_source(source, ZIP_RDONLY, &error);
-        if (handle_ == nullptr) zip_source_free(source);
+        handle_ = Zip().zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (handle_ == nullptr) Zip().zip_source_free(source);
     }
-    const int code = zip_error_code_zip(&error);
-    zip_error_fini(&error);
+    const int code = Zip().zip_error_code_zip(&error);
+    Zip().zip_error_fini(&error);
     if (handle_ == nullptr) Open_Failed("archive in memory", code);
 }
 
 Archive::~Archive() {
     Set_Password({});
-    zip_discard(handle_);
+    Zip().zip_discard(handle_);
 }
 
 int Archive::Entry_Count() const {
-    const zip_int64_t count = zip_get_num_entries(handle_, 0);
+    const zip_int64_t count = Zip().zip_get_num_entries(handle_, 0);
     if (count < 0) return 0;
     return count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count);
 }
 
 std::string Archive::Comment() const {
     int length = 0;
-    const char* comment = zip_get_archive_comment(handle_, &length, ZIP_FL_ENC_RAW);
+    const char* comment = Zip().zip_get_archive_comment(handle_, &length, ZIP_FL_ENC_RAW);
     if (comment == nullptr || length <= 0) return {};
     return std::string(comment, static_cast<size_t>(length));
 }
 
 std::vector<Entry> Archive::Entries() const {
     std::vector<Entry> entries;
-    const zip_int64_t count = zip_get_num_entries(handle_, 0);
+    const zip_int64_t count = Zip().zip_get_num_entries(handle_, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        const char* name = zip_get_name(handle_, index, ZIP_FL_ENC_RAW);
+        const char* name = Zip().zip_get_name(handle_, index, ZIP_FL_ENC_RAW);
         if (name == nullptr) continue;
         Entry entry;
         entry.index = index;
         entry.name = name;
         entry.key = Index_Key(entry.name);
         zip_stat_t info;
-        zip_stat_init(&info);
-        if (zip_stat_index(handle_, index, 0, &info) == 0) {
+        Zip().zip_stat_init(&info);
+        if (Zip().zip_stat_index(handle_, index, 0, &info) == 0) {
             if (info.valid & ZIP_STAT_SIZE) entry.size = info.size;
             entry.encrypted = (info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE;
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(handle_, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
+        if (Zip().zip_file_get_external_attributes(handle_, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
             const mode_t mode = static_cast<mode_t>(attributes >> 16);
             entry.symbolic_link = S_ISLNK(mode);
             entry.directory = S_ISDIR(mode);
@@ -224,7 +281,7 @@ std::vector<Entry> Archive::Entries() const {
         entry.directory = entry.directory || last == '/' || last == '\\';
         entries.push_back(std::move(entry));
     }
-    zip_error_clear(handle_);
+    Zip().zip_error_clear(handle_);
     return entries;
 }
 
@@ -244,33 +301,33 @@ void Archive::Copy(const Entry& entry, const Callbacks& callbacks,
     // A method the library does not know is refused before the entry is opened (the library
     // would fail too, but loses memory on that road).
     zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat_index(handle_, entry.index, 0, &info) == 0) {
-        if ((info.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(info.comp_method, 0))
+    Zip().zip_stat_init(&info);
+    if (Zip().zip_stat_index(handle_, entry.index, 0, &info) == 0) {
+        if ((info.valid & ZIP_STAT_COMP_METHOD) && !Zip().zip_compression_method_supported(info.comp_method, 0))
             throw ENTRY_ERROR(entry.name + ": compression method not supported");
         if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE &&
-            !zip_encryption_method_supported(info.encryption_method, 0))
+            !Zip().zip_encryption_method_supported(info.encryption_method, 0))
             throw ENTRY_ERROR(entry.name + ": encryption method not supported");
     }
     std::vector<char> block(Block_Size);
     bool asked = false;
     for (;;) {
-        zip_file_t* opened = entry.encrypted ? zip_fopen_index_encrypted(handle_, entry.index, 0, password_.c_str())
-                                             : zip_fopen_index(handle_, entry.index, 0);
+        zip_file_t* opened = entry.encrypted ? Zip().zip_fopen_index_encrypted(handle_, entry.index, 0, password_.c_str())
+                                             : Zip().zip_fopen_index(handle_, entry.index, 0);
         if (opened == nullptr) {
-            const int code = zip_error_code_zip(zip_get_error(handle_));
-            const std::string message = zip_error_strerror(zip_get_error(handle_));
-            zip_error_clear(handle_);
+            const int code = Zip().zip_error_code_zip(Zip().zip_get_error(handle_));
+            const std::string message = Zip().zip_error_strerror(Zip().zip_get_error(handle_));
+            Zip().zip_error_clear(handle_);
             if (!entry.encrypted || !Means_Wrong_Password(code)) throw ENTRY_ERROR(entry.name + ": " + message);
         } else {
             const Open_Entry file(opened);
             bool wrong = false;
             for (;;) {
-                const zip_int64_t count = zip_fread(file.Get(), block.data(), block.size());
+                const zip_int64_t count = Zip().zip_fread(file.Get(), block.data(), block.size());
                 if (count < 0) {
-                    const int code = zip_error_code_zip(zip_file_get_error(file.Get()));
+                    const int code = Zip().zip_error_code_zip(Zip().zip_file_get_error(file.Get()));
                     if (!entry.encrypted || !Means_Wrong_Password(code))
-                        throw ENTRY_ERROR(entry.name + ": " + zip_error_strerror(zip_file_get_error(file.Get())));
+                        throw ENTRY_ERROR(entry.name + ": " + Zip().zip_error_strerror(Zip().zip_file_get_error(file.Get())));
                     wrong = true;
                     break;
                 }

@@ -1,7 +1,7 @@
-// Zip archives, read through libzip: the one place that talks to the library. An Archive is an
-// archive opened for reading (from a file, or from bytes in memory); it is closed when the object
-// goes. Names and the comment are the archive's own bytes, as stored (the core's texts are
-// bytes; the display converts them).
+// Zip archives, read through libzip (opened on first use): the one place that talks to the library.
+// An Archive is an archive opened for reading (from a file, or from bytes in memory); it is closed
+// when the object goes. Names and the comment are the archive's own bytes, as stored (the core's
+// texts are bytes; the display converts them).
 //
 // Entries are read whole into memory (Read) or unpacked into a directory (Extract_All), always
 // byte for byte. Encrypted entries (traditional PKWARE, and what else the library decrypts) are

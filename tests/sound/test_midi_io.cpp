@@ -291,6 +291,10 @@ TEST(MidiAlsaNames, PortNamesLoseTheirClientAndPortNumbersAndOwnPortsAreHidden) 
     EXPECT_FALSE(Midi_Alsa_Back_End::Is_Through_Port("TiMidity:TiMidity port 0"));
 }
 
+// RtMidi is opened when MIDI is first used, not at start-up: the library and every function the
+// back end calls must load.
+TEST(MidiAlsaBackEnd, LoadsRtMidiOnFirstUse) { EXPECT_NO_THROW(Midi_Alsa_Back_End::Load_Library()); }
+
 // Where there is a sequencer: the listed names carry no numbers and no port of the program.
 TEST(MidiAlsaBackEnd, ListsTheSequencersPortsByStableNames) {
     std::shared_ptr<Midi_IO::Back_End> alsa = Midi_Alsa_Back_End::Open();
