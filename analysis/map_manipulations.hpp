@@ -3,8 +3,8 @@
 // names of the scale (the key-mapping command, the automatic mapping of the relay window);
 // Map_From_Scale makes the mapping that plays a scale's distinct pitches in order; Apply_Mapping
 // makes the scale that a mapping plays from a scale (before a tuning is saved or sent through a
-// mapping); Reference_Deviation measures how far the mapping's reference frequency lies from the
-// pitch that the mapping gives its reference key.
+// mapping); Reference_Deviation (also Note_Offset_Cents) measures how far the mapping's reference
+// frequency lies from the pitch that the mapping gives its reference key.
 //
 // Key_Mapping names the twelve keys from a chromatic set of the 26-step equal division (C C# D
 // Eb E F F# G G# A Bb B for no signature; sharps replace flats as sharps are added, flats replace
@@ -56,5 +56,12 @@ void Map_From_Scale(Note_Map::Key_Map& map, const Scale_Bounded::Scale& s);
 // unmapped, the degree is the reference key's offset from the middle key. Below 1.0e-7 in
 // absolute value the result is 0.
 double Reference_Deviation(const Note_Map::Key_Map& map, const Scale_Bounded::Scale& s, std::span<const int32_t> keys);
+
+// The shift in octaves (not cents, despite the name that the tuning exports know it by) that
+// makes the reference key sound at the mapping's reference frequency: Reference_Deviation.
+inline double Note_Offset_Cents(const Note_Map::Key_Map& map, const Scale_Bounded::Scale& s,
+                                std::span<const int32_t> keys) {
+    return Reference_Deviation(map, s, keys);
+}
 
 }  // namespace Map_Manipulations

@@ -8,10 +8,14 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
+#include "model/factors.hpp"
+#include "model/modes.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 
@@ -297,5 +301,137 @@ struct Periodicity_Block_Result {
 Periodicity_Block_Result Periodicity_Block(Scale& s, const Pitch_Array& unison_vectors, std::span<const double> shifts,
                                            int32_t ignored_prime, bool tetra, bool vertices,
                                            bool other_configuration);
+
+// ---- Moments of symmetry ----------------------------------------------------------------------
+//
+// The first three reduce S, an equal division of n degrees, to a selection of its degrees made by
+// the chain of one generator (degrees g, 2g, ... mod n, always with 0 and n) whose steps have
+// exactly two sizes in every interval class: a moment of symmetry (MOS). A chain ends at its
+// first MOS whose steps are all 1 or 2, or when every degree is selected; a chain that ends
+// without the selection asked for is NO_SOLUTION and S is left as it was. Nothing computes
+// pitches: the kept degrees keep theirs.
+
+// Keeps the Count-th MOS of the chain of Generator, or the first one reached whose steps are all
+// 1 or 2 when that comes earlier; Count <= 0 keeps degrees 0 and n only. Returns True when the
+// kept selection has a step of 3 or more. Nothing happens (False) for n < 2. ILLEGAL_GENERATOR
+// for a generator outside 1 .. n - 1 or not coprime to n; NO_SOLUTION for a chain without MOS
+// (two degrees).
+bool Mos_Of_Equal_Division(Scale& s, int32_t generator, int32_t count);
+
+// A random MOS of at least Size degrees, every pair of a generator 1 .. (n - 1) / 2 and a rank in
+// its chain equally likely (drawn again until the size is reached); Size n - 1 deletes degree
+// n - 1 only, Size 1 keeps the first draw. Nothing happens for n < 3. NO_SOLUTION when no MOS
+// of the chains reaches Size; Control_C::Control_C when cancelled.
+void Random_Mos(Scale& s, int32_t size);
+
+// The Occurrence-th MOS of Size degrees (the last one found when there are fewer), the
+// generators tried from n/2 + 1 up to n - 1 and then from 1 up to n/2: on 12 equal steps Size 7
+// is the selection 0 2 4 6 7 9 11 12 of generator 7. Nothing happens for n <= 1. ARGUMENT_ERROR
+// for Size outside 2 .. n; NO_SOLUTION when no MOS has Size degrees; CONSTRAINT_ERROR for n
+// beyond a third of the 32-bit range; Control_C::Control_C when cancelled.
+void Mos_Of_Size(Scale& s, int32_t size, int32_t occurrence);
+
+// The scale of Size steps, Small_Count of them Small and the others Large, placed as the chain
+// of Small_Count places: the first step is Large and the last degree is the period (7 and 2
+// give L L L s L L s). ILLEGAL_GENERATOR for Small_Count outside 1 .. Size - 1 or not coprime
+// to Size; OVERFLOW for Size beyond the capacity, before S changes.
+void Mos_From_Pattern(Scale& s, int32_t size, int32_t small_count, const Pitch& large, const Pitch& small);
+
+// ---- Mode scales ------------------------------------------------------------------------------
+//
+// Modes are step patterns of an equal division, named by a catalogue name pattern or typed as a
+// step list (Modes::Find_Mode).
+
+// Reduces S, of n degrees, to the degrees the mode of n steps reaches (degree 0 and the
+// period among them), after rotating S to the mode's start; Complement keeps the degrees the
+// mode leaves out instead, with the period appended after them. Returns the number of catalogue
+// entries that match. MODE_NOT_FOUND when none does; ILLEGAL_PATTERN for a pattern the
+// catalogue rejects; WRONG_MODE_SIZE when the steps do not add up to n, for more steps than
+// degrees and for an empty S. S changes only on success.
+int32_t Mark_Mode_Degrees(Scale& s, std::string_view pattern, bool complement);
+
+// The mode of the steps within 2/1: degree k is 2/1 ** (R (k) / T), R (k) the running sum of
+// steps 1 .. k and T their total, the last degree exactly 2/1. Steps is replaced by its running
+// sums. MODE_NOT_FOUND for no steps; CONSTRAINT_ERROR when a sum overflows; ARGUMENT_ERROR for a
+// total below 1; OVERFLOW for more steps than the capacity; COMPUTE_ERROR for a failure of the
+// arithmetic.
+void Mode_From_Steps(Scale& s, Modes::Step_Array& steps);
+
+// Mode_From_Steps of the first mode that Pattern names, of any division; returns the number of
+// matching entries. MODE_NOT_FOUND when none matches; ILLEGAL_PATTERN for a pattern the
+// catalogue rejects; CONSTRAINT_ERROR for a mode of more steps than the capacity.
+int32_t Mode_Scale(Scale& s, std::string_view pattern);
+
+// The mode of the integer sequence V (k) = floor (k A + B), k = 1 .. Count, read as positions
+// of the equal division of 2/1 into V (Count) parts: degree k is 2/1 ** (V (k) / V (Count)).
+// Every failure (Count < 1, V (Count) = 0, Count beyond the capacity, values beyond 32 bits) is
+// ARGUMENT_ERROR.
+void Sequence_Mode(Scale& s, int32_t count, double a, double b);
+
+// ---- Rectangles, polynomials, polychords, lattice pictures, interval modulation ---------------
+
+// Every ratio N/D, N running from First_Num up to Last_Num by Num_Step and D from First_Den up
+// to Last_Den by Den_Step (each the floor of its real running value), without 1/1: Add gives
+// (N + D)/D instead (1/1 never arises), Subtract |N - D|/D, Triangle keeps only N < D. Exact,
+// sorted, without duplicates. ARGUMENT_ERROR for a step that is not positive; CONSTRAINT_ERROR
+// for a first value below 1; COMPUTE_ERROR for a running value beyond 32 bits; OVERFLOW beyond
+// the capacity; Control_C::Control_C when cancelled. S changes only on success.
+void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, int32_t first_den, int32_t last_den,
+               double den_step, bool add, bool subtract, bool triangle);
+
+// Degree k (1 .. Size) is P (Offset + k) for the polynomial whose coefficient of X ** i is
+// element i of Coefficients (element 0 the constant; negative indices give negative powers), in
+// exact-or-real factor arithmetic: the ratio of the value, or the size in octaves when
+// Logarithmic. 1 1 of Size 3 gives 2/1 3/1 4/1. CONSTRAINT_ERROR when Coefficients lack index 0
+// and for a negative ratio; OVERFLOW for Size beyond the capacity; the factor errors pass.
+void Polynomial(Scale& s, int32_t size, int32_t offset, const Indexed_Vector<Factors::Factor>& coefficients,
+                bool logarithmic);
+
+// The linear recurrence of order m: the m initial values, then V = sum of c (j) times the last m
+// values (c in index order against the values oldest first), until the scale holds Limit + 1
+// pitches. Zero values are not appended; a negative one gives 1/1 (not Logarithmic).
+// ARGUMENT_ERROR for arrays of different lengths, for initial values that are all zero and when
+// more than m values come out zero; OVERFLOW beyond the capacity; Control_C::Control_C when
+// cancelled. S changes only on success.
+void Polynomial_Series(Scale& s, int32_t limit, const Indexed_Vector<Factors::Factor>& coefficients,
+                       const Indexed_Vector<Factors::Factor>& initial, bool logarithmic);
+
+// Degree k (1 .. Size) is c (0) + sum over i >= 1 of c (i) (Offset + k) ** e (i) in real
+// arithmetic (c (0) is 0 when Coefficients lack index 0): the real ratio (1/1 for a value <= 0)
+// or the size in octaves when Logarithmic. ARGUMENT_ERROR for arrays of different last indices
+// and for a negative base with a fractional exponent; CONSTRAINT_ERROR when Exponents lack an
+// index of Coefficients above 0; COMPUTE_ERROR for another numeric failure; OVERFLOW for Size
+// beyond the capacity. S changes only on success.
+void Polynomial_Power(Scale& s, int32_t size, int32_t offset, const Indexed_Vector<double>& coefficients,
+                      const Indexed_Vector<double>& exponents, bool logarithmic);
+
+// Multiplicity copies of Chord (its degrees 0 .. n), each transposed by the chord's span (its
+// period), Down of them below the chord itself: the product of the chord and the
+// transpositions, sorted and without duplicates. Disjunct drops the last degree (of a chord of
+// more than one note). Has_Octave reduces the result into Formal_Octave and restores exact
+// ratios from it; without, the result is sorted. Multiplicity = Down starts the result on the
+// degree of the span. An empty chord gives the empty scale. ARGUMENT_ERROR for Multiplicity
+// below Down and for Down < 0; OVERFLOW beyond the capacity.
+void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t multiplicity, int32_t down,
+               bool has_octave, bool disjunct);
+
+// The scale drawn in the text file File_Name as a picture of a lattice: every "*" is a tone,
+// the last "0" the origin (default: line 1, column 1); lines are rows, and every two characters
+// one column (characters 1 and 2 are column 1). A tone r rows above the origin and c columns to
+// its right is Vertical ** r * Horizontal ** c, exact; sorted. "* 0 *" with 3/2 gives 2/3 3/2.
+// OPEN_ERROR when the file cannot be opened; CONSTRAINT_ERROR for a line of more than 512
+// characters; OVERFLOW for more tones than the capacity; the errors of the line reader and of
+// the pitch arithmetic pass. S changes only on success.
+void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizontal, const Pitch& vertical);
+
+// Multiplies each interval of Span degrees along the chain of Step degrees by Amplitude **
+// sin (angle): the chain runs Down links downwards from degree n and n - Down - 1 upwards from
+// degree 0, the angle starting at Phase (degrees) and changing by 360 Relative_Frequency / n a
+// link. The scale is then rebuilt along the chain of Span degrees; a degree that comes out
+// equal to what it was keeps its pitch (Amplitude 1/1 changes nothing). ARGUMENT_ERROR for an
+// empty S, Step < 1 or not coprime to n, Down outside 0 .. n - 1, and Span outside 1 .. n or
+// not coprime to n; COMPUTE_ERROR for a numeric failure.
+void Modulate_Intervals(Scale& s, int32_t step, int32_t span, int32_t down, const Pitch& amplitude,
+                        double relative_frequency, double phase);
 
 }  // namespace Make_Scale

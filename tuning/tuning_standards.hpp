@@ -193,8 +193,8 @@ void Set_Key_Value(int key, Model_Number model, double octaves);
 // wrote, or Pos when it wrote nothing; a byte outside Buffer raises CONSTRAINT_ERROR.
 
 // The bytes of one message without its leading F0: computed from the templates for the models
-// 1 .. N, 8 for 101, 407 for 107 and 113. CONSTRAINT_ERROR for model 0; ILLEGAL_TYPE for every
-// other model.
+// 1 .. N, 8 for 101, 311 for 105 (its dump message), 407 for 107 and 113. CONSTRAINT_ERROR for
+// model 0; ILLEGAL_TYPE for every other model.
 int32_t Sysex_Data_Length(Model_Number model);
 // The Header bytes of a model 1 .. N without its first byte, "tt" written as Preset and "dd" as
 // Device_Id.
@@ -208,5 +208,28 @@ int32_t Put_Trailer_Template(Model_Number model, Indexed_Vector<uint8_t>& buffer
 // set for a negative value in range), then per key its low seven bits, or 0 for a value out of
 // range.
 int32_t Put_Sign_Group(Model_Number model, int first_key, int last_key, Indexed_Vector<uint8_t>& buffer, int32_t pos);
+
+// ---- System-exclusive dumps of the built-in models -------------------------------------------------
+
+// The length of Build_Dump's longest dump (model 134).
+constexpr int32_t Longest_Dump = 1238;
+
+// Writes the tuning dump of Model from Key_Values, Device_Id and Preset into Buffer from index
+// Last + 1 on and returns the index of the last byte written. The buffer receives, by model:
+//   107, 113     the message body (the bytes after F0, up to its F7: 407 bytes), then 16 groups of
+//                three controller events with delta time 0 that select tuning program Preset
+//                on every channel;
+//   108, 123     complete MIDI-file events (delta time 1, F0, length 8, the eight bytes), one per
+//                key of 60 .. 71 in range;
+//   the others   the message body.
+// Keys out of range (Value_In_Range) get their layout's out-of-range bytes, or no event (108,
+// 123). Name fills the 16-character name field of 107, 113 and 116 (the default name when it is
+// empty; a character above 127 is left blank); the other models ignore it. Preamble_Only matters
+// for model 105: only its 11-byte command message is written. A completed dump sets every entry
+// of Key_Values to No_Value.
+// ILLEGAL_TYPE for a model without a dump (nothing written); CONSTRAINT_ERROR when the buffer is
+// too small (the buffer partly written, Key_Values unchanged).
+int32_t Build_Dump(Model_Number model, Indexed_Vector<uint8_t>& buffer, int32_t last, bool preamble_only,
+                   const std::string& name);
 
 }  // namespace Tuning_Standards

@@ -127,6 +127,7 @@ TEST_F(Builtin_Models, ValidNumbersAndTheUndefinedModel) {
     EXPECT_THROW(File_Extension(0), ILLEGAL_TYPE);
     EXPECT_THROW(Sysex_Data_Length(0), CONSTRAINT_ERROR);
     EXPECT_EQ(Sysex_Data_Length(101), 8);
+    EXPECT_EQ(Sysex_Data_Length(105), 311);
     EXPECT_EQ(Sysex_Data_Length(107), 407);
     EXPECT_EQ(Sysex_Data_Length(113), 407);
     for (int model : {110, 112, 144}) EXPECT_THROW(Sysex_Data_Length(model), ILLEGAL_TYPE) << model;
