@@ -3,9 +3,12 @@
 #include <string>
 
 #include "analysis/scale_intervals_coherence.hpp"
+#include "analysis/harmonicity.hpp"
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "handlers/equaltemp_report.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_prompts.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -29,15 +32,70 @@ int32_t Division_Count(std::string_view text) {
     return n;
 }
 
+// The number of divisions of the reports: a degree number of at least 1, or else a real ratio.
+struct Divisions {
+    double Value;
+    bool Whole;
+};
+
+Divisions Division_Parameter(std::string_view text) {
+    int32_t n = 0;
+    try {
+        n = Scale_Desktop::Degree_Number(text);
+    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
+        return {Scale_Desktop::Ratio_Parameter(text), false};
+    }
+    if (n < 1) Illegal_Parameter(5169);
+    return {static_cast<double>(n), true};
+}
+
+// EQUALTEMP/DATA, /SHORTDATA and /MISFIT n [interval] [fifth]; /MISFIT reports on n, n + 1, ...
+// until the user stops the output.
+void Show_Report(std::string_view P1, std::string_view P2, std::string_view P3, bool Short, bool Misfit) {
+    Divisions n{};
+    double ratio = 0.0;
+    int32_t fifth = 0;
+    Checked([&] {
+        n = Division_Parameter(P1);
+        ratio = Pitch_Or(P2, Pitches::Octave).Ratio();
+        fifth = P3.empty() ? 0 : Scale_Desktop::Degree_Number(P3);
+    });
+    bool go_on = true;
+    Scale_Win_Interface::Begin_Output(true);
+    if (!Misfit || !n.Whole) {
+        Equaltemp_Report::Do_Show(n.Value, ratio, Misfit ? 0 : fifth, Short, Misfit, go_on);
+    } else {
+        for (int32_t m = static_cast<int32_t>(n.Value);; ++m) {
+            Equaltemp_Report::Do_Show(m, ratio, 0, false, true, go_on);
+            if (!go_on || m == INT32_MAX) break;
+            if (!Put_Output_Line(" ")) break;
+        }
+    }
+    Scale_Win_Interface::End_Output();
+}
+
+// EQUALTEMP/VAL n [interval] [limit]; the limit defaults to the program's limit prime.
+void Show_Val(std::string_view P1, std::string_view P2, std::string_view P3) {
+    Divisions n{};
+    double size = 0.0;
+    int32_t limit = 0;
+    Checked([&] {
+        n = Division_Parameter(P1);
+        size = Pitches::Log2_Of(Pitch_Or(P2, Pitches::Octave));
+        limit = P3.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Count) : Scale_Desktop::Positive_Parameter(P3);
+    });
+    bool done = true;
+    Scale_Win_Interface::Begin_Output(true);
+    Equaltemp_Report::Show_Val_Data(limit, n.Value, size, done);
+    Scale_Win_Interface::End_Output();
+}
+
 }  // namespace
 
-void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3, int Data, bool, bool, bool To_Scale,
-                  bool Val) {
-    if (Data != 0 || Val) {
-        // The reports on a division are not part of the program yet (their codes are withheld).
-        Report_Error("Command not available");
-        return;
-    }
+void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3, int Data, bool Short, bool Misfit,
+                  bool To_Scale, bool Val) {
+    if (Val) return Show_Val(P1, P2, P3);
+    if (Data != 0) return Show_Report(P1, P2, P3, Short, Misfit);
     Checked([&] {
         const int32_t slot = To_Scale ? (P3.empty() ? 1 : Scale_Desktop::Checked_Scale_Number(P3)) : 0;
         if (To_Scale && slot > Scale_Desktop::Scale_Count()) Illegal_Parameter(5150);
@@ -133,17 +191,12 @@ void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
 
 void Register_Equaltemp_Handlers() {
     using Command_Registry::Register_Routine;
-    using Command_Codes::Command_Code;
     Register_Routine("Scale_Callbacks.Do_Equaltemp", &Do_Equaltemp);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Fractional", &Do_Equaltemp_Fractional);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Freq", &Do_Equaltemp_Freq);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Diff", &Do_Equaltemp_Diff);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Consistent", &Do_Equaltemp_Consistent);
     Register_Routine("Scale_Callbacks.Do_Equaltemp_Vanish", &Do_Equaltemp_Vanish);
-    // The reports on a division are not part of the program yet.
-    for (Command_Code code : {Command_Code::EQUALTEMP_DATA, Command_Code::EQUALTEMP_MISFIT,
-                              Command_Code::EQUALTEMP_SHORTDATA, Command_Code::EQUALTEMP_VAL})
-        Command_Registry::Withhold(code);
 }
 
 }  // namespace Scale_Callbacks

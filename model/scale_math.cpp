@@ -354,6 +354,16 @@ std::string Float_Image(double x, int aft) {
     return std::string(image);
 }
 
+std::string Trimmed_Float_Image(double x, int decimals) {
+    std::string image = Float_Image(x, decimals);
+    const size_t point = image.find('.');
+    // Only a fixed-point image ends in decimals; another form is not touched.
+    if (point == std::string::npos || image.find_first_not_of(" -0123456789.") != std::string::npos) return image;
+    const size_t last = image.find_last_not_of('0');
+    image.resize(last == point ? point : last + 1);
+    return image;
+}
+
 std::string Cents_Image(double x, int aft, bool unit) {
     std::string image = Float_Image(x * 1200.0, aft);
     if (unit) image += " cents";

@@ -135,6 +135,10 @@ int32_t Equal_Steps_Of_Ratio(int32_t n, int32_t d, double step);
 // decimal). Values too large for 30 characters (and infinities and NaNs) give
 // Long_Float_Utilities::Image_In_Base (X, 10). CONSTRAINT_ERROR for Aft outside 0 .. 255.
 std::string Float_Image(double x, int aft);
+// Float_Image (X, Decimals) without the zeros that end its decimals, and without the point when
+// no decimal is left: " 0.15641287" for 0.156412870 with 9 decimals, "-2" for -2.0. Images
+// in another form (too large a value) are kept as they are. CONSTRAINT_ERROR as Float_Image.
+std::string Trimmed_Float_Image(double x, int decimals);
 // Float_Image (X * 1200.0, Aft), with " cents" appended when Unit is true.
 std::string Cents_Image(double x, int aft, bool unit);
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width

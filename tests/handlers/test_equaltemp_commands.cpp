@@ -98,11 +98,6 @@ TEST_F(EqualtempCommands, FractionalDivision) {
     EXPECT_EQ(Run("equaltemp/fractional 12 700.0"), Lines{"Invalid argument for operation"});
 }
 
-TEST_F(EqualtempCommands, TheReportsOnADivisionAreNotAvailableYet) {
-    for (const char* line : {"equaltemp/data 12", "equaltemp/shortdata 12", "equaltemp/misfit 12", "equaltemp/val 12"})
-        EXPECT_EQ(Run(line), Lines{"Command not available"}) << line;
-}
-
 TEST_F(EqualtempCommands, DifferentialDivisionAsksThreeQuestions) {
     for (const char* answer : {"", "", ""}) capture.Answer(answer);
     Run("equaltemp/differential 12");

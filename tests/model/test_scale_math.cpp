@@ -79,6 +79,20 @@ TEST(ScaleMathImages, WidthImage) {
     EXPECT_THROW(Width_Image(1.0, 258), CONSTRAINT_ERROR);
 }
 
+TEST(ScaleMathImages, TrimmedFloatImage) {
+    struct Case { double x; int decimals; const char* image; };
+    const Case cases[] = {
+        {0.1564128700, 9, " 0.15641287"}, {-0.0195500086, 9, "-0.019550009"}, {0.136862861, 9, " 0.136862861"},
+        {-2.0, 9, "-2"},                  {12.0, 4, " 12"},                   {0.0, 9, " 0"},
+        {100.5, 1, " 100.5"},             {100.0, 0, " 100"},                 {0.00000000049, 9, " 0"},
+        {-0.0000000004, 9, "-0"},          {1.25, 1, " 1.3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trimmed_Float_Image(c.x, c.decimals), c.image) << c.x << " " << c.decimals;
+    // A value too large for a fixed-point image keeps the other form whole.
+    EXPECT_EQ(Trimmed_Float_Image(1.0e60, 2), Float_Image(1.0e60, 2));
+    EXPECT_THROW(Trimmed_Float_Image(1.0, -1), CONSTRAINT_ERROR);
+}
+
 TEST(ScaleMathImages, DuodecimalImage) {
     struct Case { double x; int digits; const char* image; };
     const Case cases[] = {
