@@ -3,7 +3,8 @@
 // scales pitch by pitch and as sets of pitches, rounding the pitches to an equal division, and
 // tempering, that is re-tuning the primes of the exact pitches (by a val, by the minimax,
 // equal-error and least-squares projections that make a list of commas vanish, and by the equal
-// division that tempers the commas out best).
+// division that tempers the commas out best). Also sorting and regularising, random and sieved
+// selections of degrees, the choice of key by rotation, and means of a scale's own pitches.
 //
 // The operations change the scale they are given and nothing else. Each one works on a copy and
 // commits at the end, so a scale that raises an error is left as it was. Pitch equality is
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
@@ -26,6 +28,7 @@
 #include "foundation/text.hpp"
 #include "model/factors.hpp"
 #include "model/pitches.hpp"
+#include "model/scale_attribute.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_utilities.hpp"
 
@@ -578,5 +581,161 @@ ORVEL_ERROR(NO_MORE_PERMUTATIONS, "SCALE_MANIPULATIONS.BEST_TWO_INTERVAL_PERMUTA
 // Reference of fewer than 3 notes is copied. ARGUMENT_ERROR "scale_manipulations:3941" for
 // C >= count (or C < 1). Can be cancelled (T then unchanged).
 void Best_Two_Interval_Permutation(Scale& t, const Scale& reference, int32_t c, bool absolute);
+
+// ---- Reordering and regularising --------------------------------------------------------------
+//
+// Single passes that rebuild S from a rearranged or regularised description. Each works on a copy
+// and commits at the end, so a failure leaves S as it was.
+
+// Removes step B (1 .. N) and rebuilds S from the N - 1 steps left; removing step N makes degree
+// N - 1 the period. POSITION_ERROR "scale_manipulations:69" for B beyond N, CONSTRAINT_ERROR
+// below 1.
+void Delete_Step(Scale& s, int32_t b);
+// Exchanges the exponents of the primes A and B in every exact degree 1 .. N (real degrees stay).
+// ARGUMENT_ERROR "scale_manipulations:477" when A or B is no prime; COMPUTE_ERROR when a new
+// ratio does not fit 32 bits.
+void Flip_Primes(Scale& s, int32_t a, int32_t b);
+// Appends for every degree c = 1 .. N the sidebands c + i M, i = -Below .. Above without 0 (exact
+// when c and M are; a real M is first read back as a decimal of 10 places, so 1.25 is 5/4;
+// otherwise the real |c + i M|), skipping a sideband of ratio 0 or the unison, then sorts.
+// Nothing when Below and Above are both below 1. OVERFLOW when the scale fills up.
+void Add_Sidebands(Scale& s, const Pitch& m, int32_t below, int32_t above);
+// Sorts the steps ascending and rebuilds S from them.
+void Sort_Steps(Scale& s);
+// Sorts degrees 1 .. N by the value that Value gives each pitch of the attribute Kind (a Shell
+// sort, equal values keeping their order). The attributes that grow with the pitch (CENTS,
+// DUODECIMAL, FACTOR, FRACTION, FREQUENCY, LOG_FRACT, OCTAVE, SEMITONE) sort S plainly without
+// calling Value. ARGUMENT_ERROR "scale_manipulations:1509" for NONE, PRIMES, SEP_PRIMES and
+// VECTOR (no order) and for a HARMONICITY.ARGUMENT_ERROR of Value; CONSTRAINT_ERROR for the
+// attributes of whole scales (DIFF_ET .. SUBMULTIPLE).
+void Sort_By_Attribute(Scale& s, Scale_Attribute::Attribute kind, const Attribute_Function& value);
+// Reads degrees 1 .. N as the steps of the new scale (Add false), or as frequency increments over
+// 1/1 (Add true: degree k becomes 1 + the sum of the old degrees 1 .. k).
+void Erect(Scale& s, bool add);
+// Moves degrees 1 .. N - 1 the fraction 1 - F of the way to the equal division of the period
+// (F = 0: the equal division; F > 1 pushes them away from it). Nothing for N < 2 or F = 1.
+void Egalize(Scale& s, double f);
+// The exact scale whose frequency increments are proportional to 1/1 and the old degrees
+// 1 .. N - 1, ending on 2/1: with L the common denominator and w (i) = L degree i, T = L + w (1)
+// + ... + w (N - 1), degree j becomes (T + L + w (1) + ... + w (j - 1)) / T. ARGUMENT_ERROR
+// "scale_manipulations:1695" for an arithmetic failure inside (a real degree, an overflowing
+// common denominator), COMPUTE_ERROR "scale_manipulations:1697" for any other (sums beyond 32
+// bits).
+void Egalize_Proportional(Scale& s);
+// Keeps (with Complement deletes) the degrees reached by walking Pattern cyclically from degree 0,
+// and the period; the complement then starts on its first degree left, the old period appended
+// above it. Nothing for N < 2. ARGUMENT_ERROR "scale_manipulations:1712" for an element 0 met on
+// the walk and, before anything changes, for an empty pattern or one whose elements add up to 0
+// or less (the walk would never end).
+void Sample_Pattern(Scale& s, const std::vector<int32_t>& pattern, bool complement);
+
+// ---- Random and sieved selection of degrees ---------------------------------------------------
+//
+// Degree 0 is never removed. The deterministic selections keep the period and delete the other
+// degrees from the top down (Scale_Utilities::Delete_Unselected).
+
+// Keeps K of the degrees 1 .. N chosen uniformly at random, sorted (the largest the period); all
+// of them when K >= N, none (the empty scale) when K = 0. CONSTRAINT_ERROR for K < 0.
+void Random_Subset(Scale& s, int32_t k);
+// Deletes each degree N, N - 1, ..., 1 unless a uniform draw in [0, 1) is at most X: X >= 1 keeps
+// every degree, X <= 0 empties the scale.
+void Sieve_Random(Scale& s, double x);
+// S := the degrees floor (k A + B), k = 1, 2, ... (further periods continued), up to the first
+// at or beyond N, or until the scale is full; a negative value ends the list. Nothing for N < 1.
+// COMPUTE_ERROR when a degree number does not fit 32 bits.
+void Sample_Sequence(Scale& s, double a, double b);
+// List holds pairs (modulus, offset), a last modulus alone taking the offset 0. Keeps (with
+// Complement deletes) the degrees 1 .. N - 1 in the residue classes offset + k modulus, and the
+// period; when the sieve keeps nothing but the period the scale becomes empty. Nothing for N <= 1
+// or an empty list. ARGUMENT_ERROR "scale_manipulations:1825" for a modulus below 1, before
+// anything changes.
+void Sieve(Scale& s, const std::vector<int32_t>& list, bool complement);
+// Keeps the degrees 1 .. N - 1 whose size in units of H (octaves when H is 1.0 or 0.0) has a
+// continued-fraction convergent whose denominator, other than 1, is in Denominators; and the
+// period. Nothing for N < 2. The errors of Scale_Math::Log2 for H < 0.
+void Select_Convergents(Scale& s, double h, const std::vector<int32_t>& denominators);
+
+// ---- Choice of key by rotation ----------------------------------------------------------------
+//
+// Each routine rotates S (Scale_Bounded::Rotate, a pending rotation) and changes nothing else. A
+// scale of fewer than two degrees is left alone. The searches over the rotations compare the
+// unrotated scale and its N - 1 rotations by one degree; the strictly smallest value wins (ties
+// keep the earlier rotation). When a value cannot be computed the rotation is restored and the
+// error passes.
+
+// The rotation whose Key_Deviation from R is least (Squared: root mean square, or squares).
+// ARGUMENT_ERROR "scale_manipulations:1894" for R of fewer than two degrees.
+void Key_Match(Scale& s, const Scale& r, bool squared);
+// A statistic of one rotation of a scale, such as the sum or the maximum of the absolute values
+// of a pitch attribute over degrees 1 .. N (the KEY commands give Attribute_Statistic).
+using Scale_Statistic = std::function<double(const Scale&)>;
+// The rotation of the least statistic.
+void Key_Attribute(Scale& s, const Scale_Statistic& statistic);
+// A uniformly random rotation: N times a uniform draw, rounded (N means no change).
+void Key_Random(Scale& s);
+// The degree nearest (the sum of the absolute exponent differences, ties to the higher degree)
+// to the mean of the prime-exponent vectors of degrees 1 .. N over the 192 primes from 2 without
+// Excluded_Prime becomes the base. ARGUMENT_ERROR "scale_manipulations:1967" for a real degree.
+void Key_Centre(Scale& s, int32_t excluded_prime);
+// The middle of the scale's chain of generators becomes the base: the generator is degree k of
+// the last span k = 1 .. N div 2 one of whose two interval sizes occurs N - 1 times. Nothing for
+// N < 3. ARGUMENT_ERROR "scale_manipulations:2020" for a span of other than two interval sizes,
+// ":2035" when no span qualifies.
+void Key_Fifths_Centre(Scale& s);
+
+// ---- Means, symmetrizing and division of steps ------------------------------------------------
+
+// The means of two pitches by their command keywords; First, Second and Insert serve Symmetrize
+// alone.
+enum class Mean_Kind : int32_t {
+    Geometric = 0,       // Pitches::Geometric_Mean
+    Harmonic = 1,        // Pitches::Harmonic_Mean
+    Arithmetic = 2,      // Pitches::Arithmetic_Mean
+    Subc_Harmonic = 3,   // Pitch_Functions::Contraharmonic_Mean
+    Rms = 4,             // Pitches::Quadratic_Mean
+    Rhsm = 5,            // Pitch_Functions::Root_Harmonic_Square_Mean
+    Counter_Log = 6,     // Pitch_Functions::Cross_Weighted_Log_Mean
+    Epiden = 7,          // Pitch_Functions::Harmonic_Distance_Mean
+    Golden = 8,          // Pitch_Functions::Golden_Mediant
+    Logarithmic = 9,     // Pitch_Functions::Weighted_Log_Mean
+    Mediant = 10,        // Pitches::Mediant
+    Sub1_Geometric = 11, // Pitch_Functions::Quadratic_Mean_First
+    Sub2_Geometric = 12, // Pitch_Functions::Quadratic_Mean_Second
+    First = 13,          // the lower half from S, the upper from its mirror
+    Second = 14,         // the lower half from the mirror, the upper from S
+    Insert = 15,         // the mirror's pitches between those of S
+};
+// The mean of Kind of P and Q (Geometric .. Sub2_Geometric); CONSTRAINT_ERROR for the others.
+Pitch Two_Pitch_Mean(Mean_Kind kind, const Pitch& p, const Pitch& q);
+// Combines every degree k = 1 .. N - 1 with degree k of the mirror of S (degree k of the mirror
+// is period / degree N - k of S), rotated by R: their mean, or by First, Second or Insert (which
+// doubles the degrees). Nothing for an empty S. The errors of the means (a mediant of a real
+// pitch is the ARGUMENT_ERROR of Pitches); OVERFLOW when Insert fills the scale.
+void Symmetrize(Scale& s, int32_t r, Mean_Kind kind);
+// Point I of B - 1 that divide the interval from Lo to Hi into B parts by the harmonic
+// interpolation of their distances from 1/1: 1 + 1 / ((B - I) / (B |Lo - 1|) + I / (B |Hi - 1|)),
+// 1/1 for two unisons, 1 + 1 / (1 / |P - 1| + B - I) when one of them is the unison and the other
+// P. ARGUMENT_ERROR "scale_manipulations:2152" for any arithmetic failure.
+Pitch Epimoric_Division(const Pitch& lo, const Pitch& hi, int32_t i, int32_t b);
+// Divides the interval from every degree h = 0 .. N - 1 (Start 0) or from degree Start - 1 alone
+// to degree h + Span into Parts by the mean of Kind, inserting the Parts - 1 new pitches after
+// degree h. The kinds of exactly two pitches (Counter_Log, Golden, Logarithmic, Mediant,
+// Sub1_Geometric, Sub2_Geometric) divide in 2 parts only. Nothing for an empty S.
+// ARGUMENT_ERROR "scale_manipulations:2244" for another number of parts with such a kind,
+// ":2247" for Start beyond N; CONSTRAINT_ERROR for Parts < 1, a negative Start or the kinds of
+// Symmetrize; OVERFLOW when the scale fills up; the errors of the means.
+void Double_Steps(Scale& s, int32_t span, Mean_Kind kind, int32_t parts, int32_t start);
+// Mirrors degrees 1 .. N - 1 about the middle of 1/1 and the period P in linear frequency (degree
+// i becomes |P + 1 - degree N - i|) or in reciprocal frequency (1 / |1/P + 1 - 1 / degree N - i|).
+// Nothing for N < 2. COMPUTE_ERROR of Pitches for a reciprocal of 0.
+void Invert_Arithmetic(Scale& s);
+void Invert_Harmonic(Scale& s);
+// Every degree j = 0 .. N - 1 becomes the mean of itself and the degrees j + D (1), j + D (1) +
+// D (2), ... (further periods continued) of Kind (Geometric, Arithmetic, Rms, Subc_Harmonic, or
+// Harmonic: the square of the geometric over the arithmetic value); the new degree 0 becomes the
+// base, the period stays, and the exact ratios of the old degrees are given back
+// (Assume_Ratios). Nothing for N < 2. CONSTRAINT_ERROR for another kind or degree numbers beyond
+// 32 bits; the errors of the pitch arithmetic, S unchanged.
+void Average_Scale(Scale& s, const std::vector<int32_t>& distances, Mean_Kind kind);
 
 }  // namespace Scale_Manipulations

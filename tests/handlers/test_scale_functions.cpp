@@ -5,6 +5,7 @@
 #include <string>
 
 #include "construct/make_scale.hpp"
+#include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "handlers/scale_functions.hpp"
 #include "support/scale_text.hpp"
@@ -109,6 +110,24 @@ TEST(ScaleFunctions, AttributeStatistics) {
     EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Minimum, {}), 2.0);
     EXPECT_EQ(Attribute_Statistic(s, Attribute::MAX, Statistic::Sum, {}), 16.0);
     EXPECT_EQ(Attribute_Statistic(Make(""), Attribute::CENTS, Statistic::Sum, {}), 3.4028234663852886e38);
+}
+
+// The statistic as the KEY commands hand it to the rotation search: of the modes of the just
+// major scale the one on C has the least sum of denominators (29; the one on G 31, on E 36),
+// wherever the search starts.
+TEST(ScaleFunctions, AttributeStatisticChoosesTheKey) {
+    Scale_Desktop::Initialize();
+    const Scale_Manipulations::Scale_Statistic denominators = [](const Scale& t) {
+        return Attribute_Statistic(t, Attribute::DENOMINATOR, Statistic::Sum, {});
+    };
+    Scale s = Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    Scale_Manipulations::Key_Attribute(s, denominators);
+    EXPECT_EQ(Show(s), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    Scale_Bounded::Rotate(s, 4);
+    EXPECT_EQ(denominators(s), 31.0);
+    Scale_Manipulations::Key_Attribute(s, denominators);
+    EXPECT_EQ(Show(s), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    EXPECT_EQ(s.Shift(), 0);
 }
 
 // DISSONANCE: the partials from the ratios of one scale times the base frequency, their

@@ -4,6 +4,7 @@
 // decimals).
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -85,6 +86,17 @@ inline std::string Show(const Scale_Bounded::Scale& s, int32_t from, int32_t to)
 }
 
 inline std::string Show(const Scale_Bounded::Scale& s) { return Show(s, 0, s.Count()); }
+
+// The sizes of degrees 1 .. n in steps of the equal division of 2/1 into Steps, rounded: "2 4 6"
+// for the degrees 2, 4 and 6 that a selection kept of the division itself.
+inline std::string Division_Steps(const Scale_Bounded::Scale& s, int32_t steps) {
+    std::string text;
+    for (int32_t d = 1; d <= s.Count(); ++d) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(std::lround(Scale_Bounded::Octaves_Of(s, d) * steps));
+    }
+    return text;
+}
 
 inline std::string Show(const Scale_Bounded::Pitch_Array& a) {
     std::string text;
