@@ -69,7 +69,9 @@ struct Error_Trap {
     static void Note(RtMidiError::Type type, const std::string&, void* trap) {
         if (type != RtMidiError::DEBUG_WARNING) static_cast<Error_Trap*>(trap)->failed = true;
     }
-    void Attach(RtMidiPtr device, bool input) {
+    // The sanitizer's check of the dynamic type would need the library's type information at
+    // link time, which is what loading the library on first use avoids.
+    __attribute__((no_sanitize("vptr"))) void Attach(RtMidiPtr device, bool input) {
         RtMidi* api = input ? static_cast<RtMidi*>(static_cast<RtMidiIn*>(device->ptr))
                             : static_cast<RtMidi*>(static_cast<RtMidiOut*>(device->ptr));
         api->setErrorCallback(&Error_Trap::Note, this);
