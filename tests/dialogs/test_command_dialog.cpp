@@ -235,6 +235,11 @@ TEST_F(Command_List, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
         Gui_Test::Pump();
         g_usleep(10000);
     }
+    // and once its size is settled: a window still waiting for its allocation draws nothing.
+    for (int i = 0; i < 50; ++i) {
+        Gui_Test::Pump();
+        g_usleep(10000);
+    }
     const std::string path = work.File("command_list.png");
     ASSERT_TRUE(Gui_Test::Save_Widget_Png(List(), path));
     const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
