@@ -70,20 +70,19 @@ TEST_F(Output_View, ATypedLetterPromptsAndFocusesTheEntryWithoutTypingIt) {
     EXPECT_TRUE(Gui_Test::Press_Key(View(), GDK_KEY_q));
     EXPECT_EQ(Output().find('q'), std::string::npos);
     EXPECT_NE((Output() + Status()).find("Type any command below here"), std::string::npos);
-    EXPECT_TRUE(Entry().has_focus());
+    EXPECT_TRUE(Entry().is_focus());
     EXPECT_EQ(Entry().get_text(), "");
     // While the text is being edited the letter goes into it.
     Callbacks::On_Output_Menu_Item('M');
     EXPECT_TRUE(Callbacks::Output_Editing);
     EXPECT_TRUE(View().get_editable());
-    EXPECT_TRUE(View().has_focus());
+    EXPECT_TRUE(View().is_focus());
     GdkEventKey key{};
     key.type = GDK_KEY_PRESS;
     key.keyval = GDK_KEY_q;
     EXPECT_FALSE(Callbacks::On_Output_Key_Press(&key));
     // The entry taking the focus ends the editing.
-    Entry().grab_focus();
-    Gui_Test::Pump();
+    Gui_Test::Give_Focus(Entry());
     EXPECT_FALSE(Callbacks::Output_Editing);
     EXPECT_FALSE(View().get_editable());
     // Keys that move through the text are the view's.

@@ -74,6 +74,23 @@ inline bool Press_Key(Gtk::Widget& widget, guint keyval, guint state = 0) {
     return handled;
 }
 
+// Makes the widget its window's focus and delivers the focus-in event as the toolkit does when
+// the window is active. The X server gives the window the keyboard focus on its own schedule (and
+// not at all while another window holds it), so a test that relies on the event sends it itself.
+inline void Give_Focus(Gtk::Widget& widget) {
+    widget.grab_focus();
+    Pump();
+    if (!widget.has_focus()) {
+        GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+        event->focus_change.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+        event->focus_change.send_event = TRUE;
+        event->focus_change.in = TRUE;
+        gtk_widget_send_focus_change(widget.gobj(), event);
+        gdk_event_free(event);
+        Pump();
+    }
+}
+
 // Lets the toolkit lay out and draw the window of the widget (its frame clock runs on its own
 // schedule, not only when events are pending).
 inline void Settle(Gtk::Widget& widget) {
