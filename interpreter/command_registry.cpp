@@ -30,8 +30,8 @@ Registry*& Current() {
 }
 
 bool Names_Routine(std::string_view routine, Routine_Kind kind) {
-    for (const auto& e : Dispatch_Table::Entries())
-        if (e.routine == routine && e.kind == kind) return true;
+    for (const Dispatch_Table::Entry* e : Dispatch_Table::Entries_Of(routine))
+        if (e->kind == kind) return true;
     return false;
 }
 
@@ -140,8 +140,9 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
 std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
     std::vector<Argument_Kinds> kinds;
     bool found = false;
-    for (const auto& e : Dispatch_Table::Entries()) {
-        if (e.routine != routine || e.kind != Routine_Kind::Handler) continue;
+    for (const Dispatch_Table::Entry* entry : Dispatch_Table::Entries_Of(routine)) {
+        const Dispatch_Table::Entry& e = *entry;
+        if (e.kind != Routine_Kind::Handler) continue;
         if (!found) kinds.resize(e.arguments.size());
         found = true;
         if (e.arguments.size() != kinds.size())

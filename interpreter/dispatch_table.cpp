@@ -1,6 +1,7 @@
 #include "interpreter/dispatch_table.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "interpreter/dispatch_table_data.hpp"
 
@@ -38,23 +39,14 @@ std::vector<std::string_view> Split(std::string_view list) {
     return items;
 }
 
-// The words of a literal or a switch: its parts between underscores.
-std::vector<std::string_view> Words(std::string_view name) {
-    std::vector<std::string_view> words;
-    for (;;) {
-        size_t bar = name.find('_');
-        words.push_back(name.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        name.remove_prefix(bar + 1);
-    }
-    return words;
-}
-
-// True when the literal holds the switch's words, one after the other.
+// True when the literal holds the switch's words, one after the other: the switch stands in the
+// literal between underscores or at either end ("FACTOR" in "APPEND_LINE_FACTOR").
 bool Holds_Words(std::string_view literal, std::string_view switch_word) {
-    auto hay = Words(literal);
-    auto needle = Words(switch_word);
-    return std::search(hay.begin(), hay.end(), needle.begin(), needle.end()) != hay.end();
+    for (size_t at = literal.find(switch_word); at != std::string_view::npos; at = literal.find(switch_word, at + 1)) {
+        const size_t end = at + switch_word.size();
+        if ((at == 0 || literal[at - 1] == '_') && (end == literal.size() || literal[end] == '_')) return true;
+    }
+    return false;
 }
 
 bool Is_Number(std::string_view s) {
@@ -72,7 +64,9 @@ bool Read_Simple(std::string_view item, Argument& argument) {
     if (item.size() == 2 && item[0] == 'P' && item[1] >= '1' && item[1] <= '3') {
         argument = {Argument::Source::Parameter, item[1] - '0', {}};
     } else if (Is_Number(item)) {
-        argument = {Argument::Source::Integer, std::stol(std::string(item)), {}};
+        long number = 0;
+        std::from_chars(item.data(), item.data() + item.size(), number);
+        argument = {Argument::Source::Integer, number, {}};
     } else if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
         argument = {Argument::Source::Text, 0, std::string(item.substr(1, item.size() - 2))};
     } else {
@@ -81,8 +75,8 @@ bool Read_Simple(std::string_view item, Argument& argument) {
     return true;
 }
 
-// The arguments of one code of a handler line.
-std::vector<Argument> Resolve(const Data::Handler_Line& line, const Data::Code_Item& item) {
+// The arguments of one code of a handler line whose argument list is split into tokens.
+std::vector<Argument> Resolve(const std::vector<std::string_view>& tokens, const Data::Code_Item& item) {
     std::string_view literal = Command_Codes::Image(item.code);
     std::vector<Argument> values;
     for (std::string_view v : Split(item.values)) {
@@ -91,15 +85,17 @@ std::vector<Argument> Resolve(const Data::Handler_Line& line, const Data::Code_I
         values.push_back(a);
     }
     std::vector<Argument> arguments;
+    arguments.reserve(tokens.size());
     size_t used = 0;
-    for (std::string_view token : Split(line.arguments)) {
+    for (std::string_view token : tokens) {
         Argument a{};
         if (Read_Simple(token, a)) {
             // a parameter or a constant
         } else if (token == "code") {
             a = {Argument::Source::Code, Command_Codes::Position(item.code), {}};
         } else if (token.size() >= 2 && token[0] == '#' && Is_Number(token.substr(1))) {
-            size_t k = std::stoul(std::string(token.substr(1)));
+            size_t k = 0;
+            std::from_chars(token.data() + 1, token.data() + token.size(), k);
             if (k < 1 || k > values.size()) Fail("missing value #" + std::string(token.substr(1)), item.code);
             a = values[k - 1];
             used = std::max(used, k);
@@ -149,6 +145,7 @@ std::vector<Entry> Build() {
         if (line.codes.empty()) throw Table_Error("handler line without codes: " + std::string(line.routine));
         const Data::Family_Line* family = family_of[static_cast<size_t>(Command_Codes::Position(line.codes.front().code))];
         size_t count = 0;
+        const std::vector<std::string_view> tokens = Split(line.arguments);
         for (const auto& item : line.codes) {
             int p = Command_Codes::Position(item.code);
             if (p < First_Position) Fail("not a command", item.code);
@@ -162,7 +159,7 @@ std::vector<Entry> Build() {
             e.pre_action = item.own.value_or(family->usual);
             e.kind = Kind_Of(line.routine);
             e.routine = line.routine;
-            e.arguments = Resolve(line, item);
+            e.arguments = Resolve(tokens, item);
             if (count != 0 && e.arguments.size() != count) Fail("argument count differs within its line", item.code);
             count = e.arguments.size();
         }
@@ -202,6 +199,25 @@ std::string Image(const Argument& argument) {
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = Build();
     return entries;
+}
+
+const std::vector<const Entry*>& Entries_Of(std::string_view routine) {
+    // The entries grouped by routine, the routines in ascending order: found by a binary search.
+    static const std::vector<std::pair<std::string_view, std::vector<const Entry*>>> by_routine = [] {
+        std::vector<std::pair<std::string_view, std::vector<const Entry*>>> groups;
+        std::vector<const Entry*> sorted;
+        for (const Entry& e : Entries()) sorted.push_back(&e);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return a->routine < b->routine; });
+        for (const Entry* e : sorted) {
+            if (groups.empty() || groups.back().first != e->routine) groups.push_back({e->routine, {}});
+            groups.back().second.push_back(e);
+        }
+        return groups;
+    }();
+    static const std::vector<const Entry*> none;
+    const auto found = std::lower_bound(by_routine.begin(), by_routine.end(), routine,
+                                        [](const auto& group, std::string_view name) { return group.first < name; });
+    return found != by_routine.end() && found->first == routine ? found->second : none;
 }
 
 const Entry& Entry_Of(Command_Code code) {

@@ -76,6 +76,9 @@ const Entry& Entry_Of(Command_Code code);
 // Every entry, in code order (ADD first).
 const std::vector<Entry>& Entries();
 
+// The entries whose routine is the one named, in code order; none for a routine no entry names.
+const std::vector<const Entry*>& Entries_Of(std::string_view routine);
+
 // The routine and its arguments as one text: "Scale_Callbacks.Do_Add (P1, 4)".
 std::string Call_Image(const Entry& entry);
 
