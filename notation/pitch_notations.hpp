@@ -185,6 +185,9 @@ void Load_Sag_Et_File();
 // The start-up test of the file: definition and alias lines that name no catalogue system are
 // reported as red lines of the output view.
 void Check_Sag_Et_File();
+// The start-up test and the load of one reading of the file: Check_Sag_Et_File, then
+// Load_Sag_Et_File.
+void Check_And_Load_Sag_Et_File();
 // Selects a symbol form and rewrites the table into it, from the symbols as the file wrote them.
 // A symbol too long for the form (6 characters) raises Persist_Exceptions::INVALID_FILE_DATA;
 // the table and the form are then unchanged.

@@ -331,9 +331,11 @@ private:
 
 }  // namespace
 
-void Load_Sag_Et_File() {
+namespace {
+
+// Loads the definitions of Lines, the lines of the file; none when the file could not be read.
+void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
     State.Count = 0;
-    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
     if (!Lines) return;
     Loader Load;
     bool Whole = true;
@@ -350,10 +352,9 @@ void Load_Sag_Et_File() {
     State.Mixed = false;
 }
 
-void Check_Sag_Et_File() {
-    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
-    if (!Lines) return;
-    for (const std::string& Line : *Lines) {
+// Reports the lines that name no notation system.
+void Check_Lines(const std::vector<std::string>& Lines) {
+    for (const std::string& Line : Lines) {
         if (Line.empty() || Line[0] == '!') continue;
         try {
             const std::vector<std::string> Tokens = Detail::Tokens_Of(Line);
@@ -376,6 +377,22 @@ void Check_Sag_Et_File() {
             return;
         }
     }
+}
+
+}  // namespace
+
+void Load_Sag_Et_File() { Load_Lines(Detail::Read_Symbol_File_Lines(File_Name)); }
+
+void Check_Sag_Et_File() {
+    if (const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name))
+        Check_Lines(*Lines);
+}
+
+void Check_And_Load_Sag_Et_File() {
+    // One read of the file serves both: nothing can change it in between.
+    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
+    if (Lines) Check_Lines(*Lines);
+    Load_Lines(Lines);
 }
 
 void Set_Sagittal_Form(bool Long, bool Mixed) {
@@ -445,14 +462,27 @@ std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view 
 }
 
 std::vector<std::string> Tokens_Of(const std::string& Line) {
-    String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
-    String_Utilities::Start(Scanner, Line);
     std::vector<std::string> Tokens;
-    for (;;) {
-        String_Utilities::Next_Token(Scanner, "\t ");
-        if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
-        Tokens.push_back(String_Utilities::Token(Scanner).chars);
+    if (Line.size() > Line_Piece) {
+        // Longer than the lines the file reader gives: the scanner decides, as for any text.
+        String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
+        String_Utilities::Start(Scanner, Line);
+        for (;;) {
+            String_Utilities::Next_Token(Scanner, "\t ");
+            if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
+            Tokens.push_back(String_Utilities::Token(Scanner).chars);
+        }
     }
+    // The runs of characters between blanks and tabs.
+    constexpr std::string_view Separators = "\t ";
+    const std::string_view Rest(Line);
+    for (size_t First = Rest.find_first_not_of(Separators); First != std::string_view::npos;) {
+        const size_t Last = Rest.find_first_of(Separators, First);
+        Tokens.emplace_back(Rest.substr(First, Last - First));
+        if (Last == std::string_view::npos) break;
+        First = Rest.find_first_not_of(Separators, Last);
+    }
+    return Tokens;
 }
 
 void Initialize_Sagittal() {

@@ -157,6 +157,26 @@ TEST_F(Sagittal_File, StartUpCheck) {
                                                              "sag_et.par: no symbol for subset 998"}));
 }
 
+TEST_F(Sagittal_File, OneReadingChecksAndLoadsAsTheTwoRoutines) {
+    const std::string Content = "d 22 13\n/| N\\ /N\\\nd 999 5\n/|\ns 23 998\n\t d \t 12  7 \n/N\\\n";
+    Write(Content);
+    Check_Sag_Et_File();
+    Load_Sag_Et_File();
+    const std::vector<std::string> Apart = Capture.Red_Lines();
+    const int Count = Sag_Count();
+    const std::vector<std::string> Symbols_22 = Symbols_Of(SA22);
+    ASSERT_FALSE(Apart.empty());
+    Capture.Clear_Output();
+    Load("");
+    ASSERT_EQ(Sag_Count(), 0);
+    Write(Content);
+    Check_And_Load_Sag_Et_File();
+    EXPECT_EQ(Capture.Red_Lines(), Apart);
+    EXPECT_EQ(Sag_Count(), Count);
+    EXPECT_EQ(Symbols_Of(SA22), Symbols_22);
+    EXPECT_EQ(Sag_Definition(SA12), SA12) << "blanks and tabs both separate the tokens";
+}
+
 TEST_F(Sagittal_File, SymbolForms) {
     Load("d 72 42\n/N\\ )M /|\n");
     Set_Sagittal_Long(true);
