@@ -33,7 +33,7 @@ void Embedded_Divisions(Frame& f, bool whole) {
         f.Output_Line("Embedded divisions: none");
         return;
     }
-    f.Put_Label("Embedded divisions:");
+    f.Put("Embedded divisions:");
     for (int32_t d = 2; d <= n / 2; ++d)
         if (n % d == 0) Put_Integer(f, d);
     f.Flush_Line();
@@ -46,7 +46,7 @@ void Coprime_Sums(Frame& f, bool whole) {
         f.Output_Line("Coprime sums: all");
         return;
     }
-    f.Put_Label("Coprime sums:");
+    f.Put("Coprime sums:");
     // The coprime step counts not yet shown; each pair shows a and n - a.
     int32_t rest = Scale_Math::Totient(n);
     for (int32_t a = 1; a <= n / 2 && f.Room() > 0; ++a) {

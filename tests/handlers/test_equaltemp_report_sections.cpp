@@ -259,3 +259,129 @@ TEST_F(EqualtempSections, EnharmonicEquivalences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EqualtempSections, ValLines) {
+    struct Case {
+        const char* division;
+        Lines lines;  // from the first val line to the end of the short report
+    };
+    const Case cases[] = {
+        // The best TOP and TOP-RMS vals differ from the patent val; the consistency limit 8 gives
+        // the 7-limit MSR val; octave fits of 25 cents or more have no line.
+        {"6",
+         {"Best 13-limit TOP val                    : <6 10 14 17 21 23| 1169.847423 cents, error: 30.152577 cents",
+          "Best 13-limit TOP-RMS val                : <6 10 14 17 21 23| 1177.361338 cents, error: 21.781138 cents",
+          "Best 7-limit MSR val                     : <6 9 14 16 20 21| 1267.970001 cents, error: 67.970001 cents",
+          "Patent 13-limit val                      : <6 10 14 17 21 22|",
+          "                                           TOP error: 61.859507 cents, TOP-RMS error: 26.778811 cents",
+          "7-limit TOP-RMS octave                   : 1180.122177 cents, error: 24.244144 cents",
+          "11-limit TOP-RMS octave                  : 1181.306691 cents, error: 21.818995 cents",
+          "13-limit TOP-RMS octave                  : 1186.063633 cents, error: 22.767584 cents"}},
+        // The patent val is the best under every criterion; all fifteen octave lines.
+        {"53",
+         {"Patent 13-limit val                      : <53 84 123 149 183 196|",
+          "                                           TOP error: 2.289889 cents, TOP-RMS error: 1.228553 cents",
+          "3-limit TOP octave                       : 1200.021518 cents, error: 0.021518 cents",
+          "5-limit TOP octave                       : 1200.303284 cents, error: 0.303284 cents",
+          "7-limit TOP octave                       : 1199.455860 cents, error: 1.150281 cents",
+          "11-limit TOP octave                      : 1200.297424 cents, error: 1.993033 cents",
+          "13-limit TOP octave                      : 1200.297424 cents, error: 1.993033 cents",
+          "3-limit TOP-RMS octave                   : 1200.021517 cents, error: 0.021518 cents",
+          "5-limit TOP-RMS octave                   : 1200.216459 cents, error: 0.276333 cents",
+          "7-limit TOP-RMS octave                   : 1199.738004 cents, error: 0.861477 cents",
+          "11-limit TOP-RMS octave                  : 1200.247518 cents, error: 1.279113 cents",
+          "13-limit TOP-RMS octave                  : 1200.332027 cents, error: 1.182862 cents",
+          "3-limit MSR octave                       : 1200.043036 cents, error: 0.043036 cents",
+          "5-limit MSR octave                       : 1201.066098 cents, error: 1.066098 cents",
+          "7-limit MSR octave                       : 1196.063969 cents, error: 3.936031 cents",
+          "11-limit MSR octave                      : 1204.704321 cents, error: 5.892337 cents",
+          "13-limit MSR octave                      : 1204.704321 cents, error: 5.892337 cents"}},
+        // A division of 3/1: the octave lines of its 8-step octave, then the eight tritave lines,
+        // whose sizes count all 13 steps.
+        {"13 3/1",
+         {"Patent 13-limit val                      : <8 13 19 23 28 30|",
+          "                                           TOP error: 29.566153 cents, TOP-RMS error: 14.876175 cents",
+          "3-limit TOP octave                       : 1185.032536 cents, error: 14.967464 cents",
+          "5-limit TOP octave                       : 1185.032536 cents, error: 14.967464 cents",
+          "7-limit TOP octave                       : 1185.032536 cents, error: 14.967464 cents",
+          "11-limit TOP octave                      : 1185.032536 cents, error: 14.967464 cents",
+          "13-limit TOP octave                      : 1185.032536 cents, error: 14.967464 cents",
+          "3-limit TOP-RMS octave                   : 1184.848205 cents, error: 14.966300 cents",
+          "5-limit TOP-RMS octave                   : 1180.908523 cents, error: 13.444106 cents",
+          "7-limit TOP-RMS octave                   : 1178.595806 cents, error: 12.326058 cents",
+          "11-limit TOP-RMS octave                  : 1180.079792 cents, error: 11.435407 cents",
+          "13-limit TOP-RMS octave                  : 1180.752797 cents, error: 10.551238 cents",
+          "5-limit TOP tritave                      : 1904.187463 cents, error: 1.408527 cents",
+          "7-limit TOP tritave                      : 1904.187463 cents, error: 1.408527 cents",
+          "11-limit TOP tritave                     : 1914.591787 cents, error: 7.972924 cents",
+          "13-limit TOP tritave                     : 1914.591787 cents, error: 7.972924 cents",
+          "5-limit TOP-RMS tritave                  : 1904.184840 cents, error: 1.408526 cents",
+          "7-limit TOP-RMS tritave                  : 1904.162889 cents, error: 1.150223 cents",
+          "11-limit TOP-RMS tritave                 : 1909.866543 cents, error: 6.361272 cents",
+          "13-limit TOP-RMS tritave                 : 1912.704753 cents, error: 6.726525 cents"}},
+    };
+    for (const Case& c : cases) {
+        const Lines all = Report(std::string("equaltemp/shortdata ") + c.division);
+        auto first = std::find_if(all.begin(), all.end(), [](const std::string& l) {
+            return l.starts_with("Best 13-limit") || l.starts_with("Best 7-limit") || l.starts_with("Patent");
+        });
+        EXPECT_EQ(Lines(first, all.end()), c.lines) << c.division;
+    }
+}
+
+TEST_F(EqualtempSections, DataAddsTheSmallIntervalsBeforeTheVals) {
+    const std::string data = (Run("equaltemp/data 12"), Output());
+    const std::string tail = Equaltemp_Reports::Short_Tail_12;
+    const std::string vals = tail.substr(tail.find("Best 13-limit TOP val"));
+    const std::string before_vals = tail.substr(0, tail.size() - vals.size());
+    EXPECT_EQ(data, std::string(Equaltemp_Reports::Data_12) + before_vals + Equaltemp_Reports::Small_Intervals_12 + vals);
+    // The short report has none of them.
+    EXPECT_EQ(Starting("equaltemp/shortdata 12", {"Shortest", "Largest"}), Lines{});
+}
+
+TEST_F(EqualtempSections, LargestSuperparticulars) {
+    struct Case {
+        const char* division;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"7",
+         {"Largest superparticular  1-step interval : 8/7 septimal whole tone",
+          "Largest superparticular  0-step interval : 15/14 septimal diatonic semitone",
+          "Largest superparticular -1-step interval : 50/49 jubilisma, septimal tritone difference"}},
+        {"31",
+         {"Largest superparticular  1-step interval : 27/26 tridecimal comma",
+          "Largest superparticular  0-step interval : 54/53 ",
+          "Largest superparticular -1-step interval : 222/221 "}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Starting(std::string("equaltemp/data ") + c.division, {"Largest superparticular"}), c.lines)
+            << c.division;
+}
+
+TEST_F(EqualtempSections, TheStopKeyEndsTheSuperparticularSearch) {
+    // 1000 divisions search far (j up to 1858): a stop after the last shortest line ends the
+    // report inside the search, before its first line.
+    const Lines all = Report("equaltemp/data 1000");
+    const auto last_shortest = std::find_if(all.rbegin(), all.rend(), [](const std::string& l) {
+        return l.starts_with("Shortest");
+    });
+    ASSERT_NE(last_shortest, all.rend());
+    const size_t shown = static_cast<size_t>(all.rend() - last_shortest);
+    const size_t before = capture.Lines().size();
+    int calls_after = 0;
+    Control_C::Set_Event_Pump([&] {
+        // The first check after the last shortest line is its own; the next one is the search's.
+        if (capture.Lines().size() - before >= shown && ++calls_after == 2) Control_C::Request_Break();
+    });
+    EXPECT_EQ(Run("equaltemp/data 1000"), Lines{"Cancelled"});
+    Control_C::Set_Event_Pump(nullptr);
+    std::string expected;
+    for (size_t k = 0; k < shown; ++k) expected += all[k] + "\n";
+    EXPECT_EQ(Output(), expected);
+    EXPECT_GE(calls_after, 2);
+}
+
+}  // namespace
