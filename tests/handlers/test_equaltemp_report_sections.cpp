@@ -149,6 +149,12 @@ TEST_F(EqualtempSections, FifthsAndThirds) {
         const Lines got = Between(std::string("equaltemp/shortdata ") + c.division, "Coprime sums", {"Best Pyth. comma"});
         EXPECT_EQ(got, c.lines) << c.division;
     }
+    // A fifth of 600 cents is none; no Pythagorean third of 2 * 600 - 1200 cents either.
+    EXPECT_EQ(Between("equaltemp/shortdata 2", "Number of possible generators", {"Best Pyth. comma"}),
+              (Lines{"Pyth. dim. fourth : 2, 1200.0000 cents, diff.  1.35614381 steps,  813.6863 cents",
+                     "Basic fifth       : 1, 600.0000 cents, diff. -0.169925001 steps, -101.9550 cents,",
+                     "  -4.74071 syntonic commas, -4.34591 Pythagorean commas", "Basic fifth is not recognisable",
+                     "Number of recognisable fifths : 0", "Number of recognisable thirds : 0"}));
 }
 
 TEST_F(EqualtempSections, CommasAndSemitones) {
