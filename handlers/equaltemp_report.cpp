@@ -80,7 +80,7 @@ Frame::Frame(double n_real, double i, int32_t fifth, bool short_report, bool mis
       Fifth_Error(0.0),
       Log2(Report_Sizes()),
       continue_(continue_flag),
-      buffer_(static_cast<size_t>(Scale_Functions::Line_Length()), ' ') {
+      buffer_(static_cast<size_t>(Scale_Functions::Line_Length()), " ") {
     Best_Fifth = Steps(Log2.R3_2);
     Fifth_Error = Error(Log2.R3_2);
 }
@@ -101,29 +101,46 @@ void Frame::Output_Line(std::string_view text) {
     continue_ = true;
 }
 
-void Frame::Put(std::string_view text) {
-    const size_t room = buffer_.size() - length_;
-    const size_t count = std::min(room, text.size());
-    buffer_.replace(length_, count, text.substr(0, count));
-    length_ += count;
+namespace {
+
+// The characters of a text, each with its bytes: a UTF-8 continuation byte stays with the
+// character it continues, any other byte starts a character of its own.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> chars;
+    size_t start = 0;
+    for (size_t i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 &&
+            static_cast<unsigned char>(text[start]) >= 0xC0)
+            continue;
+        chars.push_back(text.substr(start, i - start));
+        start = i;
+    }
+    return chars;
 }
 
+}  // namespace
+
+void Frame::Put(std::string_view text) { Put_At(static_cast<int>(length_) + 1, text); }
+
 void Frame::Put_Label(std::string_view text) {
-    if (text.size() > buffer_.size() - length_) throw CONSTRAINT_ERROR();
+    if (Characters(text).size() > Room()) throw CONSTRAINT_ERROR();
     Put(text);
 }
 
 void Frame::Put_At(int column, std::string_view text) {
     if (column < 1) throw CONSTRAINT_ERROR();
+    const std::vector<std::string_view> chars = Characters(text);
     const size_t from = std::min(static_cast<size_t>(column - 1), buffer_.size());
-    const size_t count = std::min(buffer_.size() - from, text.size());
-    buffer_.replace(from, count, text.substr(0, count));
-    length_ = std::max(length_, from + count);
+    const size_t count = std::min(buffer_.size() - from, chars.size());
+    for (size_t k = 0; k < count; ++k) buffer_[from + k] = chars[k];
+    // A text that falls wholly beyond the buffer writes nothing and leaves the length.
+    if (count > 0) length_ = std::max(length_, from + count);
 }
 
 void Frame::Flush_Line() {
-    const std::string line = buffer_.substr(0, length_);
-    buffer_.assign(buffer_.size(), ' ');
+    std::string line;
+    for (size_t k = 0; k < length_; ++k) line += buffer_[k];
+    buffer_.assign(buffer_.size(), " ");
     length_ = 0;
     Output_Line(line);
 }
@@ -149,6 +166,12 @@ void Do_Show(double N_Real, double I, int32_t Fifth, bool Short, bool Misfit, bo
             if (Misfit) return;
             if (f.N > 2) Beating_Triads(f);
             Consistency(f);
+            Divisors(f);
+            Fifths_Thirds_And_Commas(f);
+            Enharmonic_Equivalences(f);
+            if (!Short) Small_Intervals(f);
+            Vals(f);
+            if (Short) return;
         });
     } catch (const Not_Continue&) {
     } catch (const Control_C::Control_C&) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/errors.hpp"
 
@@ -105,13 +106,18 @@ public:
     // Writes one line and runs the break check; Not_Continue after a stop.
     void Output_Line(std::string_view text);
 
-    // The shared line buffer of Max_Line_Length characters. Put copies Text after what is there,
-    // cut at the buffer's end; Put_Label fails (CONSTRAINT_ERROR) where the text does not fit;
-    // Put_At writes from Column (1 for the first character) over what stands there. Flush_Line
-    // writes the buffer as a line (Output_Line) and blanks it.
+    // The shared line buffer of Max_Line_Length characters. Positions and lengths count
+    // characters, a UTF-8 sequence being one ("W\xc3\xbcrschmidt" is 10), so that columns line
+    // up on the screen. Put copies Text after what is there, cut at the buffer's end; Put_Label
+    // fails (CONSTRAINT_ERROR) where the text does not fit; Put_At writes from Column (1 for the
+    // first character) over what stands there. Room is the number of characters still free after
+    // the last one written, Capacity the buffer's length. Flush_Line writes the buffer as a line
+    // (Output_Line) and blanks it.
     void Put(std::string_view text);
     void Put_Label(std::string_view text);
     void Put_At(int column, std::string_view text);
+    size_t Room() const { return buffer_.size() - length_; }
+    size_t Capacity() const { return buffer_.size(); }
     void Flush_Line();
 
     // The ratio of the beat rates of the minor and the major third of the triad of Third and
@@ -120,7 +126,8 @@ public:
 
 private:
     bool& continue_;
-    std::string buffer_;
+    // One character (its bytes) a cell.
+    std::vector<std::string> buffer_;
     size_t length_ = 0;
 };
 
@@ -132,5 +139,17 @@ void Beating_Triads(Frame& f);
 // The consistency and uniqueness limits, the consistency levels, the diameters and the range
 // of consistency.
 void Consistency(Frame& f);
+// The embedded divisions, the number of generators and the coprime sums.
+void Divisors(Frame& f);
+// The chains of fifths and thirds, some thirty commas in steps, the tone-to-half-step ratio and
+// the chromatic consistency level.
+void Fifths_Thirds_And_Commas(Frame& f);
+// The note names of the chain of fifths that coincide.
+void Enharmonic_Equivalences(Frame& f);
+// The simplest ratios of the limits 3 to 13 mapped to 1, 0 and -1 steps, and the largest
+// superparticular ratios mapped to them.
+void Small_Intervals(Frame& f);
+// The patent 13-limit val, the best neighbouring vals, and the optimised octaves (and tritaves).
+void Vals(Frame& f);
 
 }  // namespace Scale_Callbacks::Equaltemp_Report

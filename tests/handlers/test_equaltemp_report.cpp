@@ -49,22 +49,26 @@ TEST_F(EqualtempReport, DataReports) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.line), Lines{}) << c.line;
-        EXPECT_EQ(Output(), c.report) << c.line;
+        // The later sections follow; their own tests check them.
+        EXPECT_TRUE(Output().starts_with(c.report)) << c.line << "\n" << Output();
     }
 }
 
 TEST_F(EqualtempReport, AFifthOutsideItsRangeIsIgnored) {
+    Run("equaltemp/data 12");
+    const std::string first = Output();
+    ASSERT_TRUE(first.starts_with(Equaltemp_Reports::Data_12));
     // 0, below n / 2, not below n, and the nearest fifth itself.
     for (const char* line : {"equaltemp/data 12 2/1 0", "equaltemp/data 12 2/1 5", "equaltemp/data 12 2/1 12",
                              "equaltemp/data 12 2/1 7"}) {
         Run(line);
-        EXPECT_EQ(Output(), Equaltemp_Reports::Data_12) << line;
+        EXPECT_EQ(Output(), first) << line;
     }
 }
 
-TEST_F(EqualtempReport, ShortDataPrintsTheSectionsBuiltSoFar) {
+TEST_F(EqualtempReport, ShortDataEndsAfterTheValLines) {
     Run("equaltemp/shortdata 12");
-    EXPECT_EQ(Output(), Equaltemp_Reports::Data_12);
+    EXPECT_EQ(Output(), std::string(Equaltemp_Reports::Data_12) + Equaltemp_Reports::Short_Tail_12);
 }
 
 TEST_F(EqualtempReport, MisfitListsTheErrorFiguresOfDivisionAfterDivision) {

@@ -1,8 +1,8 @@
 // The EQUALTEMP reports as written for a few divisions: the lines of /DATA up to the consistency
 // region, the blocks of /MISFIT and the /VAL report. The values were worked out by a separate
 // computation of the report's definitions (rounding and all), not taken from Orvel's output.
-// The report sections still to come follow the consistency region; the lines here stay its
-// beginning.
+// The Data_ texts end with the consistency region, the beginning of each report; the later
+// sections of 12 divisions stand in their own texts below.
 #pragma once
 
 namespace Equaltemp_Reports {
@@ -220,5 +220,74 @@ inline constexpr const char* Data_25_2 =
     "Consistency levels: 3: 0\n"
     "Consistency 3 region  : 12.50000 .. 12.82133 tones/octave or\n"
     "                        1216.7220 cents .. 1248.0000 cents\n";
+
+// EQUALTEMP/SHORTDATA 12 after the consistency region: the divisors, the fifths, thirds and
+// commas, the enharmonic equivalences and the val lines, the last of the short report.
+inline constexpr const char* Short_Tail_12 =
+    "Embedded divisions: 2 3 4 6\n"
+    "Number of possible generators: 4\n"
+    "Coprime sums: 1+11 5+7\n"
+    "Pyth. maj. third  : 4, 400.0000 cents, diff.  0.136862861 steps,  13.6863 cents\n"
+    "Pyth. dim. fourth : 4, 400.0000 cents, diff.  0.136862861 steps,  13.6863 cents\n"
+    "Basic fifth       : 7, 700.0000 cents, diff. -0.019550009 steps, -1.9550 cents,\n"
+    "  -0.09090 syntonic commas ( 1/11 ), -0.08333 Pythagorean commas ( 1/12 )\n"
+    "Number of recognisable fifths : 1\n"
+    "Number of recognisable thirds : 1\n"
+    "Best Pyth. comma  : 0,    Basic Pyth. comma  : 0\n"
+    "Best diesis       : 0,    Basic diesis       : 0\n"
+    "Syntonic comma    : 0,    2nd-best syntonic comma : 1\n"
+    "Diaschisma        : 0,    Schisma            : 0\n"
+    "Diatonic semitone : 1,    Chromatic semitone : 1\n"
+    "Minor tone        : 2,    Minor chroma       : 1\n"
+    "Pythagorean limma : 1,    Apotome            : 1,    Pyth. whole tone : 2\n"
+    "R = W / H         : 2.000000 = 2\n"
+    "Kleisma           : 1,    W\xc3\xbcrschmidt comma   :-1\n"
+    "Septimal kleisma  : 0,    Septimal comma     : 0\n"
+    "Septimal diesis   : 0,    Harrison comma     : 0\n"
+    "Undecimal comma   : 1\n"
+    "Hyperoche         : 1,    Eschatum           :-1\n"
+    "Chromatic consistency level : 3\n"
+    "Some enharmonic equivalences:\n"
+    "  B = Cb  B# = C\n"
+    "  C = Dbb  C# = Db   Cx = D\n"
+    "  B# = Dbb  Bx = Db\n"
+    "  Bx = Ebbb  Bx# = Ebb  Cx = Fbbb  Cx# = Fbb\n"
+    "Best 13-limit TOP val                    : <12 19 28 34 42 45| 1192.626474 cents, error: 8.599415 cents\n"
+    "Best 13-limit TOP-RMS val                : <12 19 28 34 42 45| 1192.360872 cents, error: 6.598912 cents\n"
+    "Patent 13-limit val                      : <12 19 28 34 42 44|\n"
+    "                                           TOP error: 14.072271 cents, TOP-RMS error: 8.921427 cents\n"
+    "3-limit TOP octave                       : 1200.617051 cents, error: 0.617051 cents\n"
+    "5-limit TOP octave                       : 1197.674070 cents, error: 3.557008 cents\n"
+    "7-limit TOP octave                       : 1195.084732 cents, error: 6.143684 cents\n"
+    "11-limit TOP octave                      : 1193.614757 cents, error: 7.612148 cents\n"
+    "13-limit TOP octave                      : 1198.441951 cents, error: 12.495950 cents\n"
+    "3-limit TOP-RMS octave                   : 1200.616734 cents, error: 0.617051 cents\n"
+    "5-limit TOP-RMS octave                   : 1198.440347 cents, error: 3.106361 cents\n"
+    "7-limit TOP-RMS octave                   : 1196.051470 cents, error: 4.919312 cents\n"
+    "11-limit TOP-RMS octave                  : 1194.032527 cents, error: 5.962699 cents\n"
+    "13-limit TOP-RMS octave                  : 1196.803041 cents, error: 8.325692 cents\n"
+    "3-limit MSR octave                       : 1201.234737 cents, error: 1.234737 cents\n"
+    "5-limit MSR octave                       : 1189.735285 cents, error: 10.264715 cents\n";
+
+// EQUALTEMP/DATA 12: the lines between the enharmonic equivalences and the val lines, with the
+// names of the interval-name file "intnam.par".
+inline constexpr const char* Small_Intervals_12 =
+    "Shortest one-step   3-limit interval     : 256/243 Pythagorean limma, diatonic semitone\n"
+    "Shortest one-step   5-limit interval     : 27/25 large limma\n"
+    "Shortest one-step   7-limit interval     : 15/14 septimal diatonic semitone\n"
+    "Shortest one-step  11-limit interval     : 22/21 undecimal minor semitone\n"
+    "Shortest one-step  13-limit interval     : 22/21 undecimal minor semitone\n"
+    "Shortest vanishing  3-limit interval     : 531441/524288 Pythagorean comma\n"
+    "Shortest vanishing  5-limit interval     : 81/80 syntonic comma, comma of Didymus\n"
+    "Shortest vanishing  7-limit interval     : 50/49 jubilisma, septimal tritone difference\n"
+    "Shortest vanishing 11-limit interval     : 50/49 jubilisma, septimal tritone difference\n"
+    "Shortest vanishing 13-limit interval     : 26/25 tridecimal third-tone\n"
+    "Shortest reversed   5-limit interval     : 78732/78125 \n"
+    "Shortest reversed   7-limit interval     : 2430/2401 \n"
+    "Shortest reversed  11-limit interval     : 243/242 rastma, neutral third comma\n"
+    "Shortest reversed  13-limit interval     : 78/77 small tridecimal comma\n"
+    "Largest superparticular  1-step interval : 12/11 lesser undecimal neutral second\n"
+    "Largest superparticular  0-step interval : 23/22 vicesimotertial quarter-tone\n"
+    "Largest superparticular -1-step interval : 78/77 small tridecimal comma\n";
 
 }  // namespace Equaltemp_Reports

@@ -1,0 +1,26 @@
+// EQUALTEMP/SHORTDATA 15000 as typed: the short report on 15000 divisions of the octave, the
+// largest division for which it still searches the unique limits; target: under 1 s. Beside it
+// the short report on 12 divisions, whose searches are all small, as the measure of the report's
+// fixed part (its 243 val candidates with three fits each among it).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/orvel_bench.hpp"
+
+namespace {
+
+void Run_Report(benchmark::State& state, const std::string& line) {
+    Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
+    session.Set_Capacity(1200);
+    session.Run(line);
+    for (auto _ : state) session.Run(line);
+}
+
+void Equaltemp_Shortdata_15000(benchmark::State& state) { Run_Report(state, "equaltemp/shortdata 15000"); }
+BENCHMARK(Equaltemp_Shortdata_15000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Equaltemp_Shortdata_12(benchmark::State& state) { Run_Report(state, "equaltemp/shortdata 12"); }
+BENCHMARK(Equaltemp_Shortdata_12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
