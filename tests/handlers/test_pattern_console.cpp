@@ -87,7 +87,7 @@ const std::string Real_Twelve = Twelve.substr(0, Twelve.size() - 3) + "1200.0000
 TEST(PatternConsole, MosListingsOfAnEqualDivision) {
     Session s;
     s.Run("mos/show 12 7\nmos/all_show 12 7\nmos/show 12 8\nmos/show 12 12\nmos/show 2 1\nmos/show 0 1\n"
-          "mos/full_show 12 5\nmos/show n 5\n");
+          "mos/full_show 12 5\nmos/show n 5\nmos/show 200 1\n");
     ASSERT_EQ(s.result.status, 0) << s.result.errors;
     const std::vector<Lines> u = s.Units();
     ASSERT_GE(u.size(), 4u) << s.result.output;
@@ -104,12 +104,17 @@ TEST(PatternConsole, MosListingsOfAnEqualDivision) {
     // Two equal steps: no small step.
     EXPECT_EQ(u[2], (Lines{"  1:  0 1 2 = 2L 0s", "(2)   1 1 "}));
     // The sets whose classes have sizes a step apart: on the chain of 5 the 2L 3s and 5L 2s.
-    ASSERT_EQ(u.size(), 4u) << s.result.output;
+    ASSERT_EQ(u.size(), 5u) << s.result.output;
     EXPECT_EQ(u[3], (Lines{"Generator 5:", "  3:  0 3 5 8 10 12 = 2L 3s", "(5)   3 2 3 2 2 ",
                            "Generator 7:", "  3:  0 2 4 7 9 12 = 2L 3s", "(5)   2 2 3 2 3  Major pentatonic"}));
     EXPECT_TRUE(s.Said("Illegal generator value")) << s.result.errors;
     EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal generator value"), 2) << s.result.errors;
-    EXPECT_TRUE(s.Said("Illegal parameter")) << s.result.errors;
+    // N below 1, twice; then a set line of the chain of 1 over 200 that outgrows the line length
+    // (400): the lines before it are written, the command fails there.
+    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal parameter"), 3) << s.result.errors;
+    ASSERT_FALSE(u[4].empty());
+    EXPECT_EQ(u[4][0], "  1:  0 1 200 = 1L 1s");
+    for (const std::string& line : u[4]) EXPECT_LE(line.size(), 400u);
 }
 
 TEST(PatternConsole, MosSelectionsKeepTheChainsDegrees) {
@@ -308,6 +313,24 @@ TEST(PatternConsole, ModeInEveryKey) {
     EXPECT_TRUE(s.Said("Scale and mode size are unequal")) << s.result.errors;
 }
 
+TEST(PatternConsole, ModeInEveryKeyOfAJustScaleWithFiveMemories) {
+    Session s;
+    s.home.Write("orvel.ini", "Scale_Count 5\n");
+    s.work.Write("just.orv", "! just.orv\n!\nJust twelve\n 12\n!\n 16/15\n 9/8\n 6/5\n 5/4\n 4/3\n 45/32\n 3/2\n 8/5\n"
+                             " 5/3\n 9/5\n 15/8\n 2/1\n");
+    s.Run("load just\nmode/key \"2 2 1 2 2 2 1\"\nshow/line scale 1\nshow/line scale 2\nshow/line scale 5\n"
+          "show/line scale\nmode/key/complement major\nshow/line scale 1\nmode/key \"2 2 1\"\nshow/line scale 1\n");
+    ASSERT_EQ(s.result.status, 0) << s.result.errors;
+    // Memory i holds the key on degree i - 1, re-based on 1/1; the current scale is kept.
+    EXPECT_EQ(s.Scales(), (Lines{" 1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1", " 1/1 9/8 5/4 675/512 3/2 27/16 15/8 2/1",
+                                 " 1/1 9/8 32/25 4/3 3/2 128/75 48/25 2/1",
+                                 " 1/1 16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1",
+                                 " 1/1 16/15 6/5 45/32 8/5 9/5 2/1", " 1/1 16/15 6/5 45/32 8/5 9/5 2/1"}));
+    // Five memories for twelve keys, twice; a mode of another size stores nothing.
+    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "No more scale memories"), 2) << s.result.errors;
+    EXPECT_TRUE(s.Said("Scale and mode size are unequal")) << s.result.errors;
+}
+
 TEST(PatternConsole, ModeCatalogueListings) {
     Session s;
     s.Run("mode/show \"2 2 2 1 2 2 1\"\nmode/show \"1 2 2 2 1 2 2\"\nmode/show *minor*\nmode/all_show \"12 5\"\n"
@@ -427,4 +450,9 @@ TEST(PatternConsole, PolynomialRoots) {
     EXPECT_TRUE(power) << s.result.output;  // x ** 1.5 = 2
     EXPECT_TRUE(s.Said("No real positive root found")) << s.result.errors;
     EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal parameter"), 2) << s.result.errors;
+    // The root is kept in pitch memory 0.
+    EXPECT_NE(std::find(s.output.begin(), s.output.end(),
+                        "$0  : 600.000              600.000000 cents    1.41421356     369.9944 Hertz"),
+              s.output.end())
+        << s.result.output;
 }
