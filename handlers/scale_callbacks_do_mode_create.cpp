@@ -88,7 +88,11 @@ void Do_Mode_Create(std::string_view Scale_Text, std::string_view Mode, bool Sol
     Checked([&] {
         Scale work(Scale_Desktop::Max_Scale_Size());
         const bool loaded = !Scale_Text.empty();
-        if (loaded) Load_Scale_Argument(Scale_Text, work, false);
+        if (loaded) {
+            Load_Scale_Argument(Scale_Text, work, false);
+            // An empty scale has no intervals to give: every step would be the unison.
+            if (Scale_Bounded::Length(work) == 0) throw Scale_Empty_Error(Raise_Point("scale_callbacks", 3638));
+        }
         const Resolved_Mode mode = Resolve_Mode(Mode);
         std::vector<Pitch> intervals;
         for (size_t j = 0; j < mode.Sizes.size(); ++j) {

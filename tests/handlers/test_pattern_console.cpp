@@ -236,6 +236,10 @@ TEST(PatternConsole, ModeScalesFromStepPatterns) {
         // The intervals from a scale: its degree 1 for the 1-step, degree 2 for the 2-step.
         {"mode/scale two \"2 2 1 2 2 2 1\"\n", " 1/1 9/8 81/64 27/20 243/160 2187/1280 19683/10240 6561/3200", ""},
         {"mode/scale missing \"2 2 1 2 2 2 1\"\n", "", "Scale file not found: missing"},
+        {"mode/scale empty \"2 2 1 2 2 2 1\"\n", "", "Scale is empty"},
+        {"mode/scale 5 \"2 2 1 2 2 2 1\"\n", "", "Scale is empty"},
+        // A scale of one note, 3/2, gives it for the 1-step and 9/4 (a period more) for the 2-step.
+        {"mode/scale fifth \"2 1 2\"\n", " 1/1 9/4 27/8 243/32", ""},
         // The step sizes solved so that 3/2 and 2/1 come out exact.
         {"mode/solve target \"2 2 1 2 2 2 1\"\n1\n3\n2\n5\n",
          " 1/1 203.9100 407.8200 498.0450 3/2 905.8650 1109.7750 2/1", ""},
@@ -297,6 +301,15 @@ TEST(PatternConsole, ModeQuestionsAreAskedInOrder) {
         at = out.find(q, at);
         ASSERT_NE(at, std::string::npos) << q << "\n" << out;
     }
+}
+
+TEST(PatternConsole, ModeSolveRefusesAWrongTargetBeforeAnyQuestion) {
+    Session s;
+    s.work.Write("triad.orv", "! triad.orv\n!\nThree\n 3\n!\n 5/4\n 3/2\n 2/1\n");
+    s.Run("mode/solve triad \"2 2 1 2 2 2 1\"\n");
+    ASSERT_EQ(s.result.status, 0) << s.result.errors;
+    EXPECT_EQ(s.errors, Lines{"Number of target intervals more than number of different mode steps"});
+    EXPECT_TRUE(s.asked.empty()) << s.result.errors;
 }
 
 TEST(PatternConsole, ModeInEveryKey) {
