@@ -1,5 +1,7 @@
 // The listing of the moment-of-symmetry sets on the chain of one generator of an equal division.
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <string>
 
 #include "foundation/control_c.hpp"
@@ -52,17 +54,16 @@ bool Show_Moment_Of_Sym(const Output_Procedure& output, int32_t n, int32_t gener
             steps(++count) = d - previous;
             previous = d;
         }
-        Modes::Step_Array pattern(1, count);
-        for (int32_t i = 1; i <= count; ++i) pattern(i) = steps(i);
         // Two sizes at most: the first step's and the first other one met.
-        const int32_t first_size = pattern(1);
+        const int32_t first_size = steps(1);
         int32_t first_count = 0, other_size = 0, other_count = 0;
-        bool third = false;
+        bool third = false, within_two = true;
         for (int32_t i = 1; i <= count && !third; ++i) {
-            if (pattern(i) == first_size) {
+            within_two = within_two && (steps(i) == 1 || steps(i) == 2);
+            if (steps(i) == first_size) {
                 ++first_count;
-            } else if (other_count == 0 || pattern(i) == other_size) {
-                other_size = pattern(i);
+            } else if (other_count == 0 || steps(i) == other_size) {
+                other_size = steps(i);
                 ++other_count;
             } else {
                 third = true;
@@ -72,7 +73,15 @@ bool Show_Moment_Of_Sym(const Output_Procedure& output, int32_t n, int32_t gener
         int32_t large = first_count, small = other_count;
         if (other_count > 0 && first_size < other_size) std::swap(large, small);
         ++ordinal;
-        if ((tones == 0 || tones == count) && (!full || Modes::Is_Maximally_Even(pattern))) {
+        // The pattern is copied out only for a set that may be shown: the walk itself allocates
+        // nothing per pass.
+        const bool wanted = tones == 0 || tones == count;
+        Modes::Step_Array pattern;
+        if (wanted) {
+            pattern = Modes::Step_Array(1, count);
+            for (int32_t i = 1; i <= count; ++i) pattern(i) = steps(i);
+        }
+        if (wanted && (!full || Modes::Is_Maximally_Even(pattern))) {
             if (with_header && !header_written) {
                 header_written = true;
                 if (!output("Generator" + Int_Utilities::Image(generator) + ":")) return false;
@@ -87,7 +96,7 @@ bool Show_Moment_Of_Sym(const Output_Procedure& output, int32_t n, int32_t gener
             second += Modes::Steps_Image(pattern, 0, false) + " " + Modes::Find_Steps(pattern);
             if (!output(Checked_Line(std::move(second)))) return false;
         }
-        if (Modes::Steps_Within_Two(pattern) || ordinal == std::numeric_limits<int32_t>::max()) return true;
+        if (within_two || ordinal == std::numeric_limits<int32_t>::max()) return true;
     }
 }
 

@@ -213,6 +213,11 @@ TEST(PatternConsole, MosCreateFromTwoIntervals) {
     s.Run("equaltemp 12\nmos/create\n7\n2\n9/8\n" + std::string(81, '3') + "\nshow/line scale\n");
     EXPECT_TRUE(s.Said("Illegal parameter")) << s.result.errors;
     EXPECT_EQ(s.Scales(), Lines{Twelve});
+    // Into another memory: the current scale stays.
+    Session other(false);
+    other.Run("equaltemp 12\nmos/create 3\n5\n2\n9/8\n32/27\nshow/line scale 3\nshow/line scale\n");
+    EXPECT_EQ(other.Scales(), (Lines{" 1/1 9/8 81/64 3/2 27/16 2/1", Twelve})) << other.result.output;
+    EXPECT_TRUE(other.errors.empty()) << other.result.errors;
 }
 
 // ---- MODE ---------------------------------------------------------------------------------------
