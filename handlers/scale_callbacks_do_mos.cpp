@@ -89,7 +89,9 @@ void Sd_Mos_Show(std::string_view N, std::string_view Second, bool All_Switch, b
     const bool All = All_Switch || Full;
     try {
         const int32_t n = Scale_Desktop::Degree_Number(N);
-        if (n < 1) Illegal_Parameter(4051);
+        // The walk keeps a flag and a step per degree: a division beyond the largest scale is
+        // refused rather than allocated.
+        if (n < 1 || n > Scale_Desktop::Max_Scale_Size()) Illegal_Parameter(4051);
         const int32_t generator = All ? 0 : Scale_Desktop::Positive_Parameter(Second);
         const int32_t tones = !All || Second.empty() ? 0 : Scale_Desktop::Natural_Parameter(Second);
         // A generator that makes no chain is refused before anything is written.

@@ -143,6 +143,8 @@ void Do_Polynomial(std::string_view Slot, int Log, bool Cents, bool Power, bool 
         const int32_t v = Scale_Desktop::Natural_Parameter(
             Ask(form.Power || form.Series ? "Enter number of terms not including constant: " : "Enter order of polynomial: "));
         if ((form.Series && v > size) || (form.Solve && v < 1)) Illegal_Parameter(3895);
+        // Every term is asked for: an order beyond the largest scale is no answer to allocate for.
+        if (v > Scale_Desktop::Max_Scale_Size()) Illegal_Parameter(3897);
         Coefficients c{Indexed_Vector<Factor>(0, v, Factors::Zero), Indexed_Vector<double>(0, v, 0.0),
                        Indexed_Vector<double>(1, v, 0.0)};
         Ask_Coefficients(form, c, v);

@@ -87,7 +87,7 @@ const std::string Real_Twelve = Twelve.substr(0, Twelve.size() - 3) + "1200.0000
 TEST(PatternConsole, MosListingsOfAnEqualDivision) {
     Session s;
     s.Run("mos/show 12 7\nmos/all_show 12 7\nmos/show 12 8\nmos/show 12 12\nmos/show 2 1\nmos/show 0 1\n"
-          "mos/full_show 12 5\nmos/show n 5\nmos/show 200 1\n");
+          "mos/full_show 12 5\nmos/show n 5\nmos/show 200 1\nmos/show 2000000000 1\n");
     ASSERT_EQ(s.result.status, 0) << s.result.errors;
     const std::vector<Lines> u = s.Units();
     ASSERT_GE(u.size(), 4u) << s.result.output;
@@ -109,9 +109,9 @@ TEST(PatternConsole, MosListingsOfAnEqualDivision) {
                            "Generator 7:", "  3:  0 2 4 7 9 12 = 2L 3s", "(5)   2 2 3 2 3  Major pentatonic"}));
     EXPECT_TRUE(s.Said("Illegal generator value")) << s.result.errors;
     EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal generator value"), 2) << s.result.errors;
-    // N below 1, twice; then a set line of the chain of 1 over 200 that outgrows the line length
-    // (400): the lines before it are written, the command fails there.
-    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal parameter"), 3) << s.result.errors;
+    // N below 1, twice; a set line of the chain of 1 over 200 that outgrows the line length
+    // (400): the lines before it are written, the command fails there; N beyond the largest scale.
+    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "Illegal parameter"), 4) << s.result.errors;
     ASSERT_FALSE(u[4].empty());
     EXPECT_EQ(u[4][0], "  1:  0 1 200 = 1L 1s");
     for (const std::string& line : u[4]) EXPECT_LE(line.size(), 400u);
@@ -406,6 +406,7 @@ TEST(PatternConsole, PolynomialScales) {
         {"polynomial/power\n3\n2\n0\n2\n2\n\n\n", " 1/1 1200.0000 3600.0000 5003.9100", ""},
         {"polynomial\n0\n", "", "Illegal parameter"},
         {"polynomial\n12\none\n", "", "Illegal parameter"},
+        {"polynomial\n12\n2000000000\n", "", "Illegal parameter"},
         {"polynomial\n12\n1\nthird\n", "", "Illegal parameter"},
     };
     for (const Case& c : cases) {
