@@ -121,4 +121,19 @@ void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents,
                      bool interval, bool notation, Pitch_Notations::Notation_Code code, const Pitch& offset,
                      double tolerance, int decimals);
 
+// ---- Moments of symmetry --------------------------------------------------------------------
+
+// Lists the chain of Generator over the equal division of N degrees (0 < Generator < N): the
+// chain selects Generator, 2 Generator, ... mod N besides 0 and N; every selection whose steps
+// have at most two sizes is a moment of symmetry and gets the next ordinal. A set is shown when
+// Tones is 0 or its step count, and with Full only when every interval class has one size or
+// two sizes a step apart. Each shown set gives two lines: the ordinal's degree label, the
+// selected degrees and " = 5L 2s"; then "(7)" in five columns, the steps and the catalogue
+// name. With_Header writes "Generator 7:" before the chain's first shown set. The chain ends at
+// its first set whose steps are all 1 or 2. Returns False when the output procedure stopped the
+// listing. CONSTRAINT_ERROR for N < 1 and for a line longer than Line_Length; ARGUMENT_ERROR for
+// a generator not below N or not coprime to it.
+bool Show_Moment_Of_Sym(const Output_Procedure& output, int32_t n, int32_t generator, int32_t tones, bool full,
+                        bool with_header);
+
 }  // namespace Scale_Functions

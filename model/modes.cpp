@@ -281,7 +281,10 @@ bool Name_Matches(int32_t n, const Catalogue_Patterns::Name_Pattern& compiled) {
     return compiled.Matches(Entry_Of(n).name);
 }
 
-Found_Mode Find_Mode(std::string_view text, int32_t division, Step_Array& out) {
+Found_Mode Find_Mode(std::string_view typed, int32_t division, Step_Array& out) {
+    // A step list is typed in double quotes (its blanks would part parameters).
+    const std::string unquoted = String_Utilities::Strip_Quotes(Text_View(typed)).Str();
+    const std::string_view text = unquoted;
     if (!text.empty() && std::string_view("0123456789[]- \t").find(text[0]) != std::string_view::npos) {
         const Parsed_Steps parsed = Parse_Steps(text, out);
         return {parsed.Start, out.First() + parsed.Count - 1, 1};
@@ -316,6 +319,20 @@ int32_t Find_Steps_Entry(const Step_Array& steps) {
 std::string Find_Steps(const Step_Array& steps) {
     const int32_t n = Find_Steps_Entry(steps);
     return n == 0 ? std::string() : " " + Entry_Of(n).name;
+}
+
+bool Name_Contains(std::string_view query, int32_t n) {
+    std::string name = Entry_Of(n).name;
+    String_Utilities::To_Lower_In_Place(name);
+    for (size_t i = 0;;) {
+        i = query.find_first_not_of(", \t", i);
+        if (i == std::string_view::npos) return true;
+        const size_t end = std::min(query.find_first_of(", \t", i), query.size());
+        std::string word(query.substr(i, end - i));
+        String_Utilities::To_Lower_In_Place(word);
+        if (name.find(word) == std::string::npos) return false;
+        i = end;
+    }
 }
 
 bool Name_Resembles(int32_t n, std::string_view word) {

@@ -111,7 +111,7 @@ struct Found_Mode {
     int32_t Last;     // the index of Out that holds the last step
     int32_t Matches;  // 0: nothing found, and Out, Start and Last are not to be used
 };
-// What a user typed for a mode. A text that begins with a digit, "[", "]", "-", a blank or a tab
+// What a user typed for a mode, without the double quotes around it. A text that begins with a digit, "[", "]", "-", a blank or a tab
 // is a step list, read into Out by Parse_Steps (Matches 1; the catalogue is not read). Any other
 // text is a name pattern: Out gets the steps of the first entry, in file order, whose name
 // matches and, when Division is not 0, whose division is Division; Matches counts all such
@@ -127,6 +127,9 @@ std::string Find_Steps(const Step_Array& steps);
 // separated by ",", blanks and tabs), within two edits of a token with the next one, or, when
 // Word is one character, occurs in a token.
 bool Name_Resembles(int32_t n, std::string_view word);
+// Whether the name of entry N contains every word of Query (words separated by ",", blanks and
+// tabs), letter case ignored. A query without words is contained in every name.
+bool Name_Contains(std::string_view query, int32_t n);
 // Whether entry N has Small + Large steps of at most two sizes, Small of them of the smaller
 // size.
 bool Has_Step_Counts(int32_t small, int32_t large, int32_t n);

@@ -223,6 +223,39 @@ TEST(ModesSearch, FindMode) {
     EXPECT_THROW(Name_Matches(21, neo), CONSTRAINT_ERROR);
 }
 
+TEST(ModesSearch, FindModeInQuotes) {
+    Catalogue_Home home({Mode_File("rules.par")});
+    Step_Array out(1, 12);
+    // A step list is typed in quotes on a command line; a name pattern may be too.
+    const Found_Mode steps = Find_Mode("\"2 2 1 2 2 2 1\"", 0, out);
+    EXPECT_EQ(steps.Matches, 1);
+    EXPECT_EQ(Values(out, 1, steps.Last), (V{2, 2, 1, 2, 2, 2, 1}));
+    EXPECT_EQ(Find_Mode("\"dorian\"", 12, out).Matches, 2);
+    EXPECT_ORVEL_ERROR(Find_Mode("\"2 x\"", 0, out), Modes::ILLEGAL_PATTERN, "modes:61");
+}
+
+TEST(ModesSearch, NameContains) {
+    Catalogue_Home home({Mode_File("rules.par")});
+    struct Case {
+        const char* query;
+        int32_t entry;
+        bool contained;
+    };
+    const Case cases[] = {
+        {"ionian", 1, true},          // case is ignored
+        {"major, ion", 1, true},      // every word, in any order, parts of words too
+        {"ion major", 1, true},
+        {"major dorian", 1, false},   // one word missing
+        {"", 1, true},                // no words
+        {" ,\t", 3, true},
+        {"phrygian-like", 3, true},
+        {"phrygian like", 3, true},
+        {"lydian", 3, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name_Contains(c.query, c.entry), c.contained) << c.query;
+    EXPECT_THROW(Name_Contains("x", 21), CONSTRAINT_ERROR);
+}
+
 TEST(ModesSearch, FindSteps) {
     Catalogue_Home home({Mode_File("rules.par")});
     // Mixolydian has the same steps but a start: the first entry without one is named.
