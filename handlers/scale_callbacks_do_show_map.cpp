@@ -177,8 +177,7 @@ void Do_Show_Map(std::string_view P1, std::string_view P2) {
                 go_on = List_Mapped(map, first, last_key, notes);
             }
         }
-        if (!go_on) return;
-        if (Note_Map::Reference_Offset(map) != 0) Check_Mapping_Reference(map);
+        if (go_on && Note_Map::Reference_Offset(map) != 0) Check_Mapping_Reference(map);
     } catch (const Mapping_Error&) {
         Report_Error("Error in keyboard mapping");
         return;

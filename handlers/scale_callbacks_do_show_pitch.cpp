@@ -80,9 +80,9 @@ void Do_Show_Angle(std::string_view P1, std::string_view P2, std::string_view P3
 void Do_Show_Scale_Chord(std::string_view P1) {
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, work, true);
-    if (!Put_Output_Line(Scale_Bounded::Presentations::Chord_Image(work))) return;
+    const bool go_on = Put_Output_Line(Scale_Bounded::Presentations::Chord_Image(work));
     const int32_t n = Scale_Bounded::Length(work);
-    const int32_t count = Chords::Count();
+    const int32_t count = go_on ? Chords::Count() : 0;
     if (n >= 1 && n <= Chords::Max_Chord_Size()) {
         Scale_Bounded::Pitch_Array buffer(1, std::max(Chords::Max_Chord_Size(), 1));
         for (int32_t j = 1; j <= count; ++j) {
@@ -140,8 +140,10 @@ void Show_Pitch_Attr(std::string_view Text_Argument, bool Exponents) {
                                                    : std::string();
         if (a == Attribute::CENTS) text = Scale_Math::Width_Image(v.Real_Value, 9);
         if (text.empty()) continue;
-        if (!Scale_Callbacks::Put_Output_Line(Scale_Callbacks::Labelled(Scale_Attribute::Attrib_Util::Image(a, 0), text)))
+        if (!Scale_Callbacks::Put_Output_Line(Scale_Callbacks::Labelled(Scale_Attribute::Attrib_Util::Image(a, 0), text))) {
+            Scale_Win_Interface::End_Output();
             return;
+        }
     }
     std::string names = Pitch_Notations::Note_Name(p, Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
                                                    Scale_Desktop::Tolerance);

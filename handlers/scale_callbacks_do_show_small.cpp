@@ -119,7 +119,7 @@ void Do_Show_Primes(std::string_view P1, std::string_view P2) {
         Put_Text_Line(Prime_Line(p));
     } else {
         for (int32_t k = 1; p <= u; ++k) {
-            if (!Put_Output_Line(Prime_Line(p) + "   " + Image(k))) return;
+            if (!Put_Output_Line(Prime_Line(p) + "   " + Image(k))) break;
             if (p == Largest) break;
             p = Harmonicity::Next_Prime(p + 1);
         }

@@ -208,3 +208,33 @@ TEST_F(ShowAbsolute, ChordOfTheScaleAndItsName) {
         EXPECT_EQ(Lines_Of(Output()), c.lines) << c.pitches;
     }
 }
+
+TEST_F(ShowAbsolute, AFileMaskListsEachFile) {
+    work.Write("a.orv", "! a.orv\n!\nFirst\n 1\n!\n 2/1\n");
+    work.Write("b.orv", "! b.orv\n!\nSecond\n 1\n!\n 3/1\n");
+    Run("show/mts scale *.orv");
+    const std::string out = Output();
+    const size_t first = out.find("First\n"), second = out.find("Second\n");
+    ASSERT_NE(first, std::string::npos) << out;
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_NE(out.find("  1:  1179648\n", first), std::string::npos) << out;
+    // 3/1 lies 19.02 semitones above 1/1.
+    EXPECT_NE(out.find("  1:  1294656\n", second), std::string::npos) << out;
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 0) << "the current scale stays as it was";
+}
+
+TEST_F(ShowAbsolute, QuittingThePagerEndsTheListing) {
+    capture.Set_Page(80, 6);
+    Run({"set pause on", "equaltemp 12"});
+    capture.Answer("q");
+    EXPECT_EQ(Run("show/frequency scale").back(), "Cancelled");
+    EXPECT_EQ(Output().find(" 12:"), std::string::npos) << Output();
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed);
+    capture.Answer("q");
+    EXPECT_EQ(Run("show mapping").back(), "Cancelled");
+    EXPECT_EQ(Output().find(" 12:"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("Frequency for middle key"), std::string::npos) << Output();
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed);
+    Run({"set pause off", "show pitch 3/2"});
+    EXPECT_EQ(Output(), " 3/2    701.9550008654 cents    1.5000000000    392.4383 Hertz\n");
+}
