@@ -1,4 +1,4 @@
-// SHOW PITCH and its /CENTS, /ATTRIBUTE and /EXPONENTS forms, SHOW ANGLE and SHOW/CHORD SCALE:
+// SHOW PITCH and its /CENTS, /UNITS, /NOTATION, /ATTRIBUTE and /EXPONENTS forms, SHOW ANGLE and SHOW/CHORD SCALE:
 // single pitches, and one scale read as a chord.
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,10 @@
 #include "foundation/errors.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/scale_callbacks_pitch_display.hpp"
 #include "handlers/scale_callbacks_settings.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_functions.hpp"
-#include "interpreter/command_codes.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -41,18 +41,27 @@ std::string Labelled(const std::string& label, std::string_view value) {
 
 }  // namespace
 
-void Do_Show_Pitch(std::string_view P1, bool Cents, bool /*Units*/) {
+void Do_Show_Pitch(std::string_view P1, bool Cents, bool Units) {
     const Pitches::Pitch p = Pitch_Argument(P1);
     const double s = Pitches::Log2_Of(p);
     const double r = Pitches::Ratio_Of(p);
     Scale_Win_Interface::Begin_Output(true);
     if (Cents) {
         Put_Text_Line(Scale_Math::Cents_Image(s, 10, false));
+    } else if (Units) {
+        Show_Pitch_Value(p, false);
     } else {
         Put_Text_Line(Pitches::Image(p, true, 3) + "   " + Scale_Math::Cents_Image(s, 10, false) + " cents   " +
                       Scale_Math::Float_Image(r, 10) + "   " +
                       Scale_Math::Float_Image(r * Scale_Desktop::Base_Frequency, 4) + " Hertz");
     }
+    Scale_Win_Interface::End_Output();
+}
+
+void Do_Show_Pitch_Notation(std::string_view P1) {
+    const Pitches::Pitch p = Pitch_Argument(P1);
+    Scale_Win_Interface::Begin_Output(true);
+    Show_Note_Names(p);
     Scale_Win_Interface::End_Output();
 }
 
@@ -104,8 +113,7 @@ void Do_Show_Scale_Chord(std::string_view P1) {
 void Register_Pitch_Show_Handlers() {
     using Command_Registry::Register_Routine;
     Register_Routine("Scale_Callbacks.Do_Show_Pitch", &Do_Show_Pitch);
-    // The calculator's unit lines are not built yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::SHOW_PITCH_UNITS);
+    Register_Routine("Scale_Callbacks.Do_Show_Pitch_Notation", &Do_Show_Pitch_Notation);
     Register_Routine("Scale_Functions.Show_Pitch_Attr", &Scale_Functions::Show_Pitch_Attr);
     Register_Routine("Scale_Callbacks.Do_Show_Angle", &Do_Show_Angle);
     Register_Routine("Scale_Callbacks.Do_Show_Scale_Chord", &Do_Show_Scale_Chord);

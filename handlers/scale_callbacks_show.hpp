@@ -18,9 +18,12 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
 // SHOW/FREQUENCY/LINE SCALE: the frequencies of all degrees on wrapped lines.
 void Do_Show_Freq_Line(std::string_view P1);
 
-// SHOW PITCH, SHOW/CENTS PITCH (SHOW/UNITS PITCH is not available yet): a pitch as ratio, cents,
-// decimal ratio and frequency. An empty P1 shows pitch memory 0.
+// SHOW PITCH: a pitch as ratio, cents, decimal ratio and frequency; SHOW/CENTS PITCH in cents
+// alone; SHOW/UNITS PITCH in the calculator's units (Show_Pitch_Value). An empty P1 shows pitch
+// memory 0.
 void Do_Show_Pitch(std::string_view P1, bool Cents, bool Units);
+// SHOW/NOTATION PITCH: the note names of the pitch in every notation system (Show_Note_Names).
+void Do_Show_Pitch_Notation(std::string_view P1);
 // SHOW ANGLE: the angle between the prime-exponent vectors of P1 and P2 without the exponent of
 // the prime P3 (2 when empty); "One or both is vector with length 0" for a vector without length.
 void Do_Show_Angle(std::string_view P1, std::string_view P2, std::string_view P3);

@@ -9,6 +9,8 @@
 
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_functions.hpp"
+#include "model/intervals.hpp"
+#include "orvel_build_paths.h"
 #include "support/catalogue_home.hpp"
 #include "support/command_session.hpp"
 
@@ -237,4 +239,63 @@ TEST_F(ShowAbsolute, QuittingThePagerEndsTheListing) {
     EXPECT_FALSE(Scale_Callbacks::Command_Failed);
     Run({"set pause off", "show pitch 3/2"});
     EXPECT_EQ(Output(), " 3/2    701.9550008654 cents    1.5000000000    392.4383 Hertz\n");
+}
+
+TEST_F(ShowAbsolute, PitchInTheCalculatorsUnits) {
+    // Two units of our own: one per octave, one of the tone's period.
+    Catalogue_Home home({{"calcval.par", work.Write("units.par", "! units\nFactor / unit name\n1200.0\ncents\n~\n"
+                                                                   "-1000.0\nmilliseconds of period\n~\n")}});
+    Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
+    struct Case {
+        const char* command;
+        Lines lines;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"show/units pitch 3/2",
+              {"3/2 = 2^-1.3 = 1.50000000000", "size is  701.95500086539 cents,  176.073713 savarts/eptamerides, or",
+               " 359.291361 schismas", " 32.639521 syntonic commas ( 816/25 )", " 29.921342 Pythagorean commas ( 748/25 )",
+               " 701.955001 cents", " 2.548171 milliseconds of period", " 0.5849625007 octaves, 1.7095112914 / octave",
+               Intervals::Name_Of_Ratio({3, 2})}},
+             {"show/units pitch 600.0",
+              {" 1.41421356237", "size is  600.00000000000 cents,  150.500000 savarts/eptamerides, or",
+               " 307.106319 schismas", " 27.898815 syntonic commas ( 279/10 )",
+               " 25.575436 Pythagorean commas ( 665/26 )", " 600.000000 cents", " 2.702743 milliseconds of period", " 0.5000000000 = 1/2 octaves, 2.0000000000 / octave"}},
+         }) {
+        EXPECT_TRUE(Run(c.command).empty()) << c.command;
+        EXPECT_EQ(Lines_Of(Output()), c.lines) << c.command;
+    }
+    // The octaves line of 2/1 names the whole number; 1/1 has none.
+    Run("show/units pitch 2/1");
+    EXPECT_NE(Output().find("\n 1.0000000000 = 1 octaves, 1.0000000000 / octave\n"), std::string::npos) << Output();
+    Run("show/units pitch 1/1");
+    EXPECT_EQ(Output().find("octaves"), std::string::npos) << Output();
+}
+
+TEST_F(ShowAbsolute, NoteNamesInEveryNotationSystem) {
+    Run("show/notation pitch 3/2");
+    const Lines lines = Lines_Of(Output());
+    ASSERT_GT(lines.size(), 20u) << Output();
+    bool twelve = false;
+    for (const std::string& l : lines) {
+        // The code and ":" before column 8; the title from column 23.
+        ASSERT_GT(l.size(), 22u) << l;
+        EXPECT_NE(l.find(':'), std::string::npos) << l;
+        EXPECT_LT(l.find(':'), 7u) << l;
+        EXPECT_NE(l[7], ' ') << l;
+        if (l.rfind("E12:", 0) == 0) {
+            twelve = true;
+            EXPECT_EQ(l.substr(0, 8), "E12:   G") << l;
+            EXPECT_EQ(l.substr(22), Pitch_Notations::Title_Of(Pitch_Notations::Notation_Code::E12)) << l;
+        }
+    }
+    EXPECT_TRUE(twelve);
+    // A view narrower than the title's column cuts the lines (characters, not the bytes of the
+    // view's UTF-8).
+    capture.Set_Page(12, 100);
+    Run("show/notation pitch 3/2");
+    for (const std::string& l : Lines_Of(Output())) {
+        size_t characters = 0;
+        for (unsigned char b : l) characters += (b & 0xC0) != 0x80;
+        EXPECT_LE(characters, 12u) << l;
+    }
 }

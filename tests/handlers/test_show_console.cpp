@@ -97,6 +97,11 @@ TEST(ShowConsole, AbsolutePitchOfTheScale) {
 TEST(ShowConsole, SinglePitchesAnglesAndChords) {
     for (const Case& c : std::vector<Case>{
              {"show pitch 3/2\n", {" 3/2    701.9550008654 cents    1.5000000000    392.4383 Hertz"}, "", true},
+             {"show/units pitch 3/2\n",
+              {"3/2 = 2^-1.3 = 1.50000000000", "size is  701.95500086539 cents,  176.073713 savarts/eptamerides, or",
+               " 32.639521 syntonic commas ( 816/25 )", " 701.955001 cents", " 0.5849625007 octaves, 1.7095112914 / octave",
+               "perfect fifth"}},
+             {"show/notation pitch 3/2\n", {"E12:   G    Abb       Notation system for 12-tone equal"}},
              {"show angle 3/2 5/4\n", {" 90.000000 degrees, cosine =  0.000000"}, "", true},
              {"show angle 3/2 5/4 3\n", {" 26.565051 degrees, cosine =  0.894427"}, "", true},
              {"show angle 2/1 3/2\n", {}, "One or both is vector with length 0"},
