@@ -47,7 +47,9 @@ struct State {
     Variable_Length::Var_String last_file{File_Name_Capacity};
     Variable_Length::Var_String interval_file{File_Name_Capacity};
     Variable_Length::Var_String exclude_text{Exclude_Capacity};
-    std::chrono::system_clock::time_point reference_time;
+    // The time of the last time report (or of start-up), on the monotonic clock, so that an
+    // interval never goes negative when the system clock is set back.
+    std::chrono::steady_clock::time_point reference_time;
 };
 
 std::unique_ptr<State> state;
@@ -108,6 +110,7 @@ void Initialize() {
     Load_Show_Name = Scale_Parameters::Load_Show_Name();
     Synth_Model = Scale_Parameters::Default_Synth();
     Prime_Count = Scale_Parameters::Prime_Count();
+    Prime_Limit_Index = Prime_Count;
     Pb_Resolution = Scale_Parameters::MIDI_Pb_Resolution();
     Pb_Resolution_Work = Pb_Resolution;
     Offset_Pitch = Pitches::Unison;
@@ -135,7 +138,7 @@ void Initialize() {
     Tips_Shown.assign(static_cast<size_t>(tips), false);
 
     Saved_Offset = Pitches::Unison;
-    s->reference_time = std::chrono::system_clock::now();
+    s->reference_time = std::chrono::steady_clock::now();
     Variable_Length::Copy(s->interval_file, Scale_Parameters::Int_File(), Variable_Length::Truncation::Error);
     for (Slot_Record& r : s->slots) Scale_Bounded::Normalize(r.scale);
     s->pitch_memories[0] = Pitches::Value("3/2");
@@ -344,9 +347,10 @@ std::string Time_Report(bool milliseconds, bool interval) {
     const std::time_t now_t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&now_t, &local);
-    const double v = interval ? std::chrono::duration<double>(now - s.reference_time).count()
+    const auto steady_now = std::chrono::steady_clock::now();
+    const double v = interval ? std::chrono::duration<double>(steady_now - s.reference_time).count()
                               : Seconds_Of_Day(now, local);
-    s.reference_time = now;
+    s.reference_time = steady_now;
 
     const int64_t whole = static_cast<int64_t>(std::floor(std::max(v, 0.0)));
     const int32_t h = static_cast<int32_t>(whole / 3600);

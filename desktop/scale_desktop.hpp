@@ -117,6 +117,8 @@ inline bool Show_Centered = true;
 inline bool Load_Show_Name = false;
 inline int32_t Synth_Model = 0;
 inline int32_t Prime_Count = 10;
+// The number of primes, counted from 2, up to the prime limit (SET LIMIT); starts as Prime_Count.
+inline int32_t Prime_Limit_Index = 10;
 inline double Pb_Resolution = 4096.0;
 inline double Pb_Resolution_Work = 4096.0;
 // One flag per tip, set when the tip has been shown.
@@ -177,7 +179,8 @@ std::string Short_File_Name();
 // Never raises. Returns the path written, empty when nothing was saved.
 std::string Save_On_Fatal_Error() noexcept;
 // "05-MAR-2024 14:03:09", or with Milliseconds "14:03:09.125"; with Interval the time since the
-// last report (or start-up) instead of the time of day. Every call resets the reference time.
+// last report (or start-up), on the monotonic clock, instead of the time of day. Every call
+// resets the reference time.
 std::string Time_Report(bool milliseconds, bool interval);
 // The decimal digits of N with a leading "0" below 10 ("07", "10", "123").
 std::string Two_Digit_Image(int32_t n);

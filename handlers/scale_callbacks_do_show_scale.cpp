@@ -1,4 +1,4 @@
-// SHOW SCALE and SHOW/LINE SCALE with their variants.
+// SHOW SCALE and SHOW/LINE SCALE with their variants, and the frequency listings of the scale.
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
@@ -82,10 +82,49 @@ void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Not
     Scale_Win_Interface::End_Output();
 }
 
+void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool Midi) {
+    if (Iterated(P1, Hertz    ? "show/hertz scale"
+                     : Midi   ? "show/midi scale"
+                     : Mts    ? "show/mts scale"
+                     : Octcps ? "show/octcps scale"
+                              : "show/freq scale"))
+        return;
+    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, work, true);
+    Scale_Functions::Frequency_Listing listing;
+    listing.Hertz = Hertz;
+    listing.Octcps = Octcps;
+    listing.Mts = Mts;
+    listing.Midi = Midi;
+    listing.First = Scale_Desktop::Show_First;
+    listing.Index = Show_Index;
+    listing.Unit = Show_Unit;
+    listing.Base_Frequency = Scale_Desktop::Base_Frequency;
+    listing.Notation = Pitch_Notations::Current_Notation;
+    listing.Offset = Scale_Desktop::Offset_Pitch;
+    listing.Tolerance = Scale_Desktop::Tolerance;
+    Scale_Functions::Show_Freq(Put_Output_Line, work, listing);
+    Scale_Win_Interface::End_Output();
+}
+
+void Do_Show_Freq_Line(std::string_view P1) {
+    if (Iterated(P1, "show/freq/line scale")) return;
+    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, work, true);
+    Scale_Functions::Show_Freq_Line(Put_Output_Line, work, Scale_Desktop::Base_Frequency,
+                                    Scale_Win_Interface::Line_Width());
+    Scale_Win_Interface::End_Output();
+}
+
 void Register_Show_Handlers() {
     using Command_Registry::Register_Routine;
     Register_Routine("Scale_Callbacks.Do_Show_Scale", &Do_Show_Scale);
     Register_Routine("Scale_Callbacks.Do_Show_Scale_Line", &Do_Show_Scale_Line);
+    Register_Routine("Scale_Functions.Show_Freq", &Do_Show_Freq);
+    Register_Routine("Scale_Functions.Show_Freq_Line", &Do_Show_Freq_Line);
+    Register_Pitch_Show_Handlers();
+    Register_Map_Show_Handlers();
+    Register_Small_Show_Handlers();
     Register_Display_Settings();
 }
 

@@ -18,6 +18,8 @@ inline int32_t Entropy_Parameter = 1500;    // ENTROPY
 inline int32_t Other_Scale_Memory = 1;      // OTHER_SCALE
 inline int32_t Dissonance_Parameter = 1;    // DISSONANCE: the partials; their amplitudes in the next memory
 
+inline double Weighting_Factor = 1.0;  // SET WEIGHTING: the weighting factor of approximation
+
 // Registers the stores of SET NAME, SET UNIT and SET INDEX.
 void Register_Display_Settings();
 

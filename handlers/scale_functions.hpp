@@ -136,4 +136,40 @@ void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents,
 bool Show_Moment_Of_Sym(const Output_Procedure& output, int32_t n, int32_t generator, int32_t tones, bool full,
                         bool with_header);
 
+// ---- SHOW SCALE frequencies --------------------------------------------------------------------
+
+// The frequency of MIDI note 0 in Hz: the reference of MIDI note numbers and MTS words.
+inline constexpr double Midi_Note_Zero_Hertz = 8.175798915643707;
+
+// What the frequency listing shows: one of Hertz (frequency and note name), Octcps (octave-point-
+// decimal alone), Mts (the MIDI Tuning Standard frequency word) and Midi (the fractional MIDI note
+// number), or none of them (frequency, octave-point-decimal, MIDI note, octave and cents).
+struct Frequency_Listing {
+    bool Hertz = false, Octcps = false, Mts = false, Midi = false;
+    int32_t First = 0;    // the first degree listed; the last is n
+    bool Index = true;    // degree labels
+    bool Unit = true;     // "Hertz" and "oct" after the values
+    double Base_Frequency = 261.6255653005986;  // Hz of 1/1
+    Pitch_Notations::Notation_Code Notation = Pitch_Notations::Notation_Code::E12;
+    Pitch Offset = Pitches::Unison;
+    double Tolerance = 1.0 / 3.0;
+};
+// The MTS frequency word of X octaves above MIDI note 0: X * 196608 rounded (halves up), 0 below
+// note 0, at most 2097150. CONSTRAINT_ERROR when X * 196608 leaves the 32-bit range.
+int32_t Mts_Word(double octaves_above_note_zero);
+// One line per degree First .. n in absolute pitch. MATH_EXCEPTIONS.ARGUMENT_ERROR for a pitch
+// whose frequency is not positive, after the lines before it.
+void Show_Freq(const Output_Procedure& output, const Scale& s, const Frequency_Listing& listing);
+// The frequencies of degrees 0 .. n with 4 decimals on lines of at most Width - 2 characters.
+void Show_Freq_Line(const Output_Procedure& output, const Scale& s, double base_frequency, int width);
+
+// ---- Single pitches ----------------------------------------------------------------------------
+
+// SHOW/ATTRIBUTE PITCH (and CALCULATE's attribute lines): every pitch attribute BP .. WILSON of
+// the pitch Text names (pitch memory 0 when empty) whose text is not empty, the keyword and ":"
+// in columns 1 .. 15 and the value from column 16, then the note name in the current notation
+// system. With Exponents only the prime exponents, "|-5 2 1>", and nothing for a real pitch.
+// Opens and closes its own output unit.
+void Show_Pitch_Attr(std::string_view Text, bool Exponents);
+
 }  // namespace Scale_Functions
