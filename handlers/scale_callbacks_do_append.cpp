@@ -7,6 +7,7 @@
 
 #include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_load_scale_argument.hpp"
@@ -41,6 +42,11 @@ Pitch Frequency_Pitch(std::string_view hz) {
 Pitch Real_Pitch(double r) {
     if (!std::isfinite(r) || r < 0.0) Illegal_Parameter(1106);
     return Pitches::From_Float(r);
+}
+
+// A parameter without the double quotes that keep its blanks together ("E G").
+std::string Unquoted(std::string_view text) {
+    return std::string(String_Utilities::Strip_Quotes(Text_View(text)).Chars());
 }
 
 Scale Work_Scale() { return Scale(Scale_Desktop::Max_Scale_Size()); }
@@ -104,7 +110,7 @@ void Do_Append_Notation(std::string_view Name, std::string_view Code, std::strin
     const Pitch_Notations::Notation_Code system = Pitch_Notations::Value_Of_Code(Code);
     Pitch p;
     try {
-        p = Pitch_Notations::Value_Of_Note(Name, system);
+        p = Pitch_Notations::Value_Of_Note(Unquoted(Name), system);
     } catch (const Math_Exceptions::LEXICAL_ERROR&) {
         Report_Error(Note_Not_Found);
         return;
@@ -128,7 +134,7 @@ void Do_Append_Line_Notation(std::string_view Names) {
     }
     Scale work = Work_Scale();
     try {
-        Scale_Changes::From_Note_Names(work, system, base + " " + std::string(Names));
+        Scale_Changes::From_Note_Names(work, system, base + " " + Unquoted(Names));
     } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
         Report_Error(Note_Not_Found);
         return;

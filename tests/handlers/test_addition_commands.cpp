@@ -115,6 +115,7 @@ TEST_F(AdditionCommands, AppendNoteNames) {
         {"", "append/notation G", "1/1 700.000"},
         {"", "append/notation G e12", "1/1 700.000"},
         {"", "append/line/notation E G", "1/1 400.000 700.000"},
+        {"2/1", "append/line/notation \"E G\"", "1/1 2/1 400.000 700.000"},
     });
     Scale_Bounded::Clear(Scale_Desktop::Slot(3));
     EXPECT_EQ(Answered("append/notation D e12 3"), Lines{});
