@@ -173,6 +173,8 @@ void Do_Append_Givenbeats(std::string_view Degree, std::string_view Interval, st
                             : Real_Pitch(t.Ratio() + b / (static_cast<double>(r.Denominator) * f));
         }
     });
+    // An empty scale has no degree to retune.
+    if (Replace && s.Count() == 0) throw Scale_Empty_Error(Raise_Point("scale_callbacks", 1109));
     if (Replace)
         Checked([&] { Scale_Bounded::Set_Pitch(s, d, t); });
     else

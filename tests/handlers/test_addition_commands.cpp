@@ -296,6 +296,8 @@ TEST_F(AdditionCommands, InsertFailuresLeaveTheScale) {
     Scale_Bounded::Clear(Scale_Desktop::Current_Scale());
     EXPECT_EQ(Answered("insert/largest 9/8"), Lines{"Scale is empty"});
     EXPECT_EQ(Answered("replace/rate_equal 0 3/2 5/4"), Lines{"Scale is empty"});
+    EXPECT_EQ(Answered("replace/givenbeats 0 3/2 0"), Lines{"Scale is empty"});
+    EXPECT_EQ(Answered("replace/beatsgiven 0 3/2 1"), Lines{"Scale is empty"});
     EXPECT_EQ(Current(), "1/1");
 }
 
