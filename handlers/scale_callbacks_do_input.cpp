@@ -22,9 +22,10 @@ using Command_Codes::Command_Code;
 using Pitches::Pitch;
 using Scale_Bounded::Scale;
 
-// The answer buffers of the degree forms and of the note-name line.
-constexpr std::size_t Input_Capacity = 2048;
-constexpr std::size_t Notation_Capacity = 1024;
+// The answer buffer. The console reads at most Read_Buffer_Size characters of a line and cuts
+// the rest; an answer that fills the whole read buffer may have been cut, and a cut line would
+// silently lose its last pitches, so such an answer is refused ("Illegal parameter").
+constexpr std::size_t Input_Capacity = Scale_Win_Interface::Read_Buffer_Size - 1;
 
 constexpr std::string_view Not_Ascending = "Scale is not monotonic ascending";
 
@@ -142,7 +143,7 @@ void Do_Input(std::string_view Slot, Command_Code Code) {
 void Do_Input_Notation(std::string_view Code, std::string_view Slot) {
     const Pitch_Notations::Notation_Code system = Pitch_Notations::Value_Of_Code(Code);
     const int32_t slot = Scale_Desktop::Checked_Scale_Number(Slot);
-    const std::string line = Ask_Line("Give all note names", Notation_Capacity);
+    const std::string line = Ask_Line("Give all note names", Input_Capacity);
     if (line.empty()) {
         Report_Cancelled();
         return;

@@ -49,6 +49,18 @@ private:
     size_t asked_ = 0;
 };
 
+// Answers longer than the 1024 characters that the console reads of a line.
+const std::string Long_Line = [] {
+    std::string line;
+    while (line.size() < 1100) line += "9/8 ";
+    return line + "2/1";
+}();
+const std::string Long_Names = [] {
+    std::string line;
+    while (line.size() < 1100) line += "C ";
+    return line + "D";
+}();
+
 // The cents image of a frequency ratio as the scale texts show it.
 std::string Cents(double ratio) { return Scale_Text::Image(Pitches::From_Float(ratio)); }
 
@@ -406,6 +418,9 @@ TEST_F(AdditionCommands, CancelledOrFailedInputChangesNothing) {
         {"input", {"-1"}, {"Illegal parameter"}},
         {"input/notation", {"C X"}, {"Note name was not found"}},
         {"input/notation zzz", {}, {"Notation system does not exist"}},
+        // A line as long as the console's read buffer may have been cut: refused, not shortened.
+        {"input/line", {Long_Line.c_str()}, {"Illegal parameter"}},
+        {"input/notation", {Long_Names.c_str()}, {"Illegal parameter"}},
     };
     for (const auto& c : cases) {
         Set_Current("9/8 2/1");
