@@ -122,6 +122,16 @@ TEST_F(AdditionCommands, AppendGoesToTheSlotGiven) {
     EXPECT_EQ(Current(), "1/1 9/8 2/1");
 }
 
+TEST_F(AdditionCommands, AppendAScaleFile) {
+    work.Write("fifth.orv", "! fifth.orv\n!\nA fifth\n 2\n!\n 3/2\n 2/1\n");
+    Set_Current("9/8 2/1");
+    Scale_Desktop::Set_Description(0, "kept");
+    EXPECT_EQ(Answered("append/scale fifth"), Lines{});
+    EXPECT_EQ(Current(), "1/1 9/8 2/1 3/1 4/1");
+    EXPECT_EQ(Scale_Desktop::Description_Of(0), "kept");
+    EXPECT_EQ(Output().find("A fifth"), std::string::npos) << "the file's description is not shown";
+}
+
 TEST_F(AdditionCommands, AppendNoteNames) {
     Expect_Changes(*this, {
         {"", "append/notation G", "1/1 700.000"},
