@@ -46,7 +46,8 @@ void Do_Append_Line_Notation(std::string_view Names);
 // APPEND/GIVENBEATS (Replace 0), REPLACE/GIVENBEATS (Replace 1) and REPLACE/BEATSGIVEN (Replace 1,
 // Beats_Given): the tone an interval above degree Degree, or the degree itself retuned as the
 // upper (lower) tone of the interval from (to) the nearest scale pitch, so that the interval
-// beats at Rate per second (0: pure; another rate needs an exact interval).
+// beats at Rate per second (0: pure; another rate needs an exact interval). The REPLACE forms
+// need a degree 0 .. Count of a scale that is not empty.
 void Do_Append_Givenbeats(std::string_view Degree, std::string_view Interval, std::string_view Rate, bool Replace,
                           bool Beats_Given);
 
@@ -61,27 +62,29 @@ void Do_Insert_Frequency(std::string_view Degree, std::string_view Frequency);
 void Do_Insert_Nearest(std::string_view Pitch, std::string_view Key);
 // INSERT/LARGEST: Pitch above the lower end of every largest step; "Scale is empty" for none.
 void Do_Insert_Largest(std::string_view Pitch);
-// INSERT/SPLIT and /INV_SPLIT: every step larger than Pitch split at Pitch above its lower end
-// (Inverse: below its upper end).
+// INSERT/SPLIT and /INV_SPLIT: every step larger than Pitch (taken upward: 8/9 is 9/8) split at
+// Pitch above its lower end (Inverse: below its upper end).
 void Do_Insert_Split(std::string_view Pitch, bool Inverse);
 // INSERT/RANKING and /INV_RANKING: the steps of the Rank largest sizes split by the next smaller
 // size; a rank below 1 is "Invalid argument for operation".
 void Do_Insert_Ranking(std::string_view Rank, bool Inverse);
 // INSERT/MEDIANT and /GOLDEN: the mediant (golden mediant) into every exact step of at least
-// Least.
+// Least (taken upward); steps of real pitches are passed over.
 void Do_Insert_Golden(std::string_view Least, bool Golden);
 // INSERT/RATE_EQUAL (Replace 0) and REPLACE/RATE_EQUAL (Replace 1): the tone between degree
 // Degree and the scale pitch nearest an interval A below it that makes the beat rates of its
 // intervals (near B above the lower tone, near A/B below the degree) equal; inserted in pitch
-// order, or taken by the degree nearest to it.
+// order, or taken by the degree nearest to it ("Scale is empty" when there is none). A and B
+// must be exact ratios; a solution that is no pitch is "Invalid argument for operation".
 void Do_Insert_Rate_Equal(std::string_view Degree, std::string_view A, std::string_view B, bool Replace);
 
 // ---- INPUT --------------------------------------------------------------------------------------
 
 // INPUT, /INTERVAL, /FACTOR, /INTERVAL/FACTOR (a count, then one answer per degree), /LINE and
 // /INTERVAL/LINE (one line) into scale memory Slot (empty: the current scale). A refused pitch
-// writes "Illegal pitch value" and is asked again; an answer beginning with "q" (or an empty
-// line) ends with "Cancelled" and changes nothing.
+// writes "Illegal pitch value" and is asked again; a refused answer beginning with "q" (or an
+// empty line) ends with "Cancelled" and changes nothing. A line form whose Slot is no scale
+// number says so and takes the line into the current scale.
 void Do_Input(std::string_view Slot, Command_Codes::Command_Code Code);
 // INPUT/NOTATION: one line of note names of system Code (empty: the current one), the first the
 // base, into scale memory Slot.
