@@ -34,15 +34,15 @@ std::string Degree_Prompt(std::string_view label, int32_t k) {
     return std::string(label) + " " + Plain_Image(k) + ": ";
 }
 
-// Asks until the answer reads as a pitch (Alt_Syntax: decimals are exact ratios). A refused
-// answer writes "Illegal pitch value" and asks again, except one beginning with "q" or "Q",
-// which gives False: the input is cancelled.
-bool Ask_Degree(std::string_view prompt, bool alt_syntax, Pitch& result) {
+// Asks until the answer reads as a pitch (Alt_Syntax: decimals are exact ratios; Divisor: not
+// zero either). A refused answer writes "Illegal pitch value" and asks again, except one
+// beginning with "q" or "Q", which gives False: the input is cancelled.
+bool Ask_Degree(std::string_view prompt, bool alt_syntax, Pitch& result, bool divisor = false) {
     for (;;) {
         const std::string answer = Ask(prompt, Input_Capacity);
         try {
             result = Scale_Desktop::Pitch_Parameter_Alt(answer, alt_syntax);
-            return true;
+            if (!divisor || result.Ratio() > 0.0) return true;
         } catch (const Scale_Desktop::PARAMETER_ERROR&) {
         } catch (const Math_Exceptions::LEXICAL_ERROR&) {
         } catch (const Math_Exceptions::COMPUTE_ERROR&) {
@@ -63,9 +63,11 @@ std::string Ask_Line(std::string_view message, std::size_t capacity) {
 // The work scale becomes slot Slot's scale, with an empty description; a scale that does not
 // ascend is kept and noted with Note.
 void Store(const Scale& work, int32_t slot, std::string_view note) {
+    // Checked before the slot changes, so that a scale that cannot be read is never stored.
+    const bool ascending = Scale_Utilities::Is_Ascending(work);
     Scale_Desktop::Clear_Description(slot);
     Scale_Bounded::Copy(work, Scale_Desktop::Slot(slot));
-    if (!Scale_Utilities::Is_Ascending(work)) {
+    if (!ascending) {
         Scale_Win_Interface::Begin_Output(true);
         Scale_Win_Interface::Put_Line(note);
         Scale_Win_Interface::End_Output();
@@ -100,7 +102,8 @@ bool Read_Degrees(Scale& work, Command_Code code) {
     Scale_Bounded::Set_Length(work, n);
 
     Pitch f0 = Pitches::Unison;
-    if (factor && !Ask_Degree("Enter factor 0: ", true, f0)) return false;
+    // Every degree is divided by factor 0: a zero would leave a scale that cannot be read.
+    if (factor && !Ask_Degree("Enter factor 0: ", true, f0, true)) return false;
     for (int32_t k = 1; k <= n; ++k) {
         Pitch p;
         const std::string prompt = Degree_Prompt(factor   ? (interval ? "Enter interval factor" : "Enter factor")

@@ -401,6 +401,18 @@ TEST_F(AdditionCommands, InputAsksAgainForAPitchThatDoesNotRead) {
     EXPECT_EQ(Red(), (Lines{"Illegal pitch value", "Illegal pitch value"}));
 }
 
+TEST_F(AdditionCommands, InputRefusesAZeroFactor0) {
+    for (const char* line : {"input/factor", "input/interval/factor"}) {
+        Set_Current("5/4");
+        EXPECT_EQ(Answered(line, {"1", "0", "2", "3"}), Lines{}) << line;
+        EXPECT_EQ(Current(), "1/1 3/2") << line;
+        EXPECT_EQ(Red(), Lines{"Illegal pitch value"}) << line;
+        EXPECT_EQ(Asked(), (Lines{"Enter number of notes in the scale: ", "Enter factor 0: ", "Enter factor 0: ",
+                                  line[6] == 'f' ? "Enter factor 1: " : "Enter interval factor 1: "}))
+            << line;
+    }
+}
+
 TEST_F(AdditionCommands, InputWithTheLineOnTheCommand) {
     Set_Current("3/2");
     capture.Answer("5/4 2/1");
