@@ -37,7 +37,7 @@ std::vector<std::string> Shown_Scales(const std::string& output) {
 // Runs the cases in one session (at base frequency 264 Hz) and checks each shown scale, the
 // undo after every success, and the errors in order. Questions: the prompts that the answers
 // went to are left out of the errors compared.
-void Run_Cases(const std::vector<Case>& cases, const std::vector<std::string>& prompts = {}) {
+Console_Process::Result Run_Cases(const std::vector<Case>& cases, const std::vector<std::string>& prompts = {}) {
     std::string script = "set onerror cont\nset name off\nset frequency 264\n";
     std::vector<std::string> shown, errors;
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ void Run_Cases(const std::vector<Case>& cases, const std::vector<std::string>& p
         }
     }
     const Console_Process::Result r = Console_Process::Run({}, script, std::nullopt, std::nullopt);
-    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.status, 0) << r.errors;
     const std::vector<std::string> seen = Shown_Scales(r.output);
     EXPECT_EQ(seen, shown) << r.output;
     std::vector<std::string> said;
@@ -62,12 +62,13 @@ void Run_Cases(const std::vector<Case>& cases, const std::vector<std::string>& p
         if (!prompt) said.push_back(line);
     }
     EXPECT_EQ(said, errors) << r.errors;
+    return r;
 }
 
 }  // namespace
 
 TEST(AdditionConsole, Append) {
-    Run_Cases({
+    static_cast<void>(Run_Cases({
         {"5/4 4/3", "append/interval 9/8", " 1/1 5/4 4/3 3/2", ""},
         {"", "append/interval 9/8", " 1/1 9/8", ""},
         {"4/3", "append/line/interval \"9/8 9/8\"", " 1/1 4/3 3/2 27/16", ""},
@@ -88,11 +89,11 @@ TEST(AdditionConsole, Append) {
         {"2/1", "append/notation G e12", " 1/1 2/1 700.0000", ""},
         {"2/1", "append/frequency -5", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "append 3/2 99", " 1/1 2/1", "Scale does not exist"},
-    });
+    }));
 }
 
 TEST(AdditionConsole, Insert) {
-    Run_Cases({
+    static_cast<void>(Run_Cases({
         {"10/9 9/8 6/5 2/1", "insert/interval 3 5/4", " 1/1 10/9 9/8 6/5 3/2 2/1", ""},
         {"9/8 5/4 3/2 2/1", "insert/inv_interval 3 5/4", " 1/1 9/8 5/4 6/5 3/2 2/1", ""},
         {"9/8 4/3 2/1", "insert/nearest 5/4", " 1/1 9/8 5/4 4/3 2/1", ""},
@@ -108,11 +109,11 @@ TEST(AdditionConsole, Insert) {
         {"", "insert/largest 9/8", " 1/1", "Scale is empty"},
         {"2/1", "insert/frequency 1 -330", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "insert 4 3/2", " 1/1 2/1", "Illegal position"},
-    });
+    }));
 }
 
 TEST(AdditionConsole, Input) {
-    Run_Cases(
+    const Console_Process::Result r = Run_Cases(
         {
             {"3/2", "input\n3\n9/8\n5/4\n2/1", " 1/1 9/8 5/4 2/1", ""},
             {"3/2", "input/interval\n3\n9/8\n10/9\n16/15", " 1/1 9/8 5/4 4/3", ""},
@@ -124,6 +125,9 @@ TEST(AdditionConsole, Input) {
             {"3/2", "input\n3\n9/8\nq", " 1/1 3/2", "Cancelled"},
         },
         {"Enter "});
+    // The refused pitch is said in the output view, on a line of its own.
+    EXPECT_NE(r.output.find("\nIllegal pitch value\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\nGive pitches\n"), std::string::npos) << r.output;
 }
 
 TEST(AdditionConsole, CancelledInputKeepsTheUndoHistory) {
