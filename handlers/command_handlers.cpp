@@ -2,6 +2,7 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
@@ -55,6 +56,7 @@ void Register_All_Handlers() {
     Register_Pitch_List_Handlers();
     Register_Search_Handlers();
     Register_Pattern_Handlers();
+    Register_Addition_Handlers();
 }
 
 }  // namespace Scale_Callbacks
