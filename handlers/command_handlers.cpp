@@ -14,6 +14,7 @@
 #include "handlers/scale_callbacks_pitch_lists.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_callbacks_structure.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_command_file.hpp"
@@ -57,6 +58,7 @@ void Register_All_Handlers() {
     Register_Search_Handlers();
     Register_Pattern_Handlers();
     Register_Addition_Handlers();
+    Register_Structure_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -1132,13 +1132,13 @@ const std::vector<Verb_Row>& Verb_Rows() {
                             "/triangular/load (this order only)",
             true,
             {
-                {"none", LATTICE, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
+                {"none", LATTICE, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
                 {"/load", LATTICE_LOAD, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
                 {"/diamond", LATTICE_DIAMOND, "none or W1"},
-                {"/triangular, /diamond/load (this order only)", LATTICE_TRIANGULAR, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
-                {"/notation, /triangular/load (this order only)", LATTICE_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
+                {"/triangular, /diamond/load (this order only)", LATTICE_TRIANGULAR, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
+                {"/notation, /triangular/load (this order only)", LATTICE_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
                 {"/diamond/notation", LATTICE_DIAMOND_NOTATION, "none or W1"},
-                {"/triangular/notation", LATTICE_TRIANGULAR_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
+                {"/triangular/notation", LATTICE_TRIANGULAR_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
             }},
         // 63
         {"difference", Rule::Regular, 1, "all 1, mapping 2, commands 3",

@@ -32,8 +32,14 @@ Integer_Pair Solve_Pair(const Integer_Matrix& m, const Integer_Vector& b) {
     const int32_t n = m.Last_Row();
     int32_t a = 1;
     while (Row_Is_Zero(m, a)) ++a;  // a zero matrix runs off its last row: a range error
+    // The second row is the first one not parallel to row A, so that a matrix of rank 2 is
+    // solved whatever rows come first; without one, the first other non-zero row.
     int32_t c = a + 1;
-    while (c <= n && Row_Is_Zero(m, c)) ++c;
+    while (c <= n && (Row_Is_Zero(m, c) || int64_t{m(a, 1)} * m(c, 2) == int64_t{m(c, 1)} * m(a, 2))) ++c;
+    if (c > n) {
+        c = a + 1;
+        while (c <= n && Row_Is_Zero(m, c)) ++c;
+    }
     if (c > n) c = a == 1 ? 2 : 1;
     const int32_t u = m(a, 1), o = m(a, 2), mc = m(c, 1), v = m(c, 2);
     const int32_t det = Sub(Mul(u, v), Mul(mc, o));

@@ -430,3 +430,25 @@ TEST_F(VocabularyTest, PromptsAgreeWithThePromptList) {
     for (const auto& a : actual)
         EXPECT_TRUE(expected.count(a)) << std::get<0>(a) << " / " << std::get<1>(a) << " " << std::get<2>(a) << " not in the list";
 }
+
+TEST_F(VocabularyTest, TheDepthOfALatticeIsOptionalItsFileIsNot) {
+    // The drawing forms run with two factors as typed; only LATTICE/LOAD asks for its file.
+    const std::pair<const char*, Command_Code> drawn[] = {
+        {"lattice 3 5", CC::LATTICE},
+        {"lattice/triangular 3 5", CC::LATTICE_TRIANGULAR},
+        {"lattice/notation 3 5", CC::LATTICE_NOTATION},
+        {"lattice/triangular/notation 3 5", CC::LATTICE_TRIANGULAR_NOTATION},
+    };
+    for (const auto& [line, code] : drawn) {
+        EXPECT_EQ(Parse(line, true).code, code) << line;
+        EXPECT_FALSE(Parser::Prompt_Pending()) << line;
+    }
+    EXPECT_EQ(Parse("lattice 3 5 7", true).code, CC::LATTICE);
+    EXPECT_EQ(Parser::Parameter_3(), "7");
+    EXPECT_EQ(Parse("lattice/load 3 5", true).code, CC::INCOMPLETE_COMMAND);
+    EXPECT_EQ(console.Status(), "_From File: ");
+    EXPECT_EQ(Parse("", true).code, CC::MISSING_PARAMETER);
+    // The factors are still asked for.
+    EXPECT_EQ(Parse("lattice", true).code, CC::INCOMPLETE_COMMAND);
+    EXPECT_EQ(console.Status(), "_Factor Horizontal: ");
+}

@@ -33,6 +33,20 @@ TEST(ScaleMatrixIntegerPair, SolvesExactSystems) {
     EXPECT_EQ(w.X2, 2);
 }
 
+TEST(ScaleMatrixIntegerPair, ParallelLeadingRowsDoNotHideARankTwoSystem) {
+    // The first two non-zero rows are parallel; a later row makes the system regular. (A lattice
+    // of the factors 15 and 105 over the primes 3, 5, 7 has such rows.)
+    const Integer_Pair x = Solve_Integer_Pair(Integer_Matrix{{1, 1}, {2, 2}, {0, 1}}, Integer_Vector(1, {5, 10, 3}));
+    EXPECT_EQ(x.X1, 2);
+    EXPECT_EQ(x.X2, 3);
+    const Integer_Pair y = Solve_Integer_Pair(Integer_Matrix{{0, 0}, {1, 1}, {1, 1}, {1, 0}}, Integer_Vector(1, {0, 1, 1, -2}));
+    EXPECT_EQ(y.X1, -2);
+    EXPECT_EQ(y.X2, 3);
+    // The parallel row is still compared.
+    EXPECT_ORVEL_ERROR(Solve_Integer_Pair(Integer_Matrix{{1, 1}, {2, 2}, {0, 1}}, Integer_Vector(1, {5, 11, 3})),
+                       COMPUTE_ERROR, Point(86));
+}
+
 TEST(ScaleMatrixIntegerPair, Failures) {
     struct Case {
         Integer_Matrix m;

@@ -1,0 +1,13 @@
+// The structure commands registered with the dispatch table.
+#include "handlers/scale_callbacks_structure.hpp"
+#include "interpreter/command_registry.hpp"
+
+namespace Scale_Callbacks {
+
+void Register_Structure_Handlers() {
+    using Command_Registry::Register_Routine;
+    Register_Routine("Scale_Callbacks.Do_Lattice", &Do_Lattice);
+    Register_Routine("Scale_Callbacks.Do_Euclid", &Do_Euclid);
+}
+
+}  // namespace Scale_Callbacks
