@@ -12,6 +12,7 @@
 #include "handlers/scale_callbacks_pitch_lists.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_callbacks_transforms.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_command_file.hpp"
@@ -53,6 +54,7 @@ void Register_All_Handlers() {
     Register_Attribute_Handlers();
     Register_Pitch_List_Handlers();
     Register_Search_Handlers();
+    Register_Transform_Handlers();
 }
 
 }  // namespace Scale_Callbacks

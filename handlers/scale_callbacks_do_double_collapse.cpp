@@ -1,0 +1,107 @@
+// DOUBLE, COLLAPSE, DISCARD and EGALIZE: thin handlers over the scale manipulations.
+#include "analysis/scale_intervals.hpp"
+#include "construct/scale_manipulations.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/scale_callbacks_transform_support.hpp"
+#include "handlers/scale_callbacks_transforms.hpp"
+#include "interpreter/globals.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "model/scale_math.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+namespace SM = Scale_Manipulations;
+using namespace Transform_Support;
+
+}  // namespace
+
+void Do_Double(std::string_view P1, std::string_view P2, std::string_view P3, int Mean) {
+    const auto kind = static_cast<SM::Mean_Kind>(Mean);
+    const bool two_parts = kind == SM::Mean_Kind::Golden || kind == SM::Mean_Kind::Mediant;
+    const int32_t span = Degree_Or(P1, 1);
+    int32_t parts = 2;
+    int32_t start = 0;
+    if (two_parts)
+        start = Natural_Degree_Or(P2, 0);
+    else if (!P2.empty())
+        parts = Scale_Desktop::Positive_Parameter(Text_View(P2));
+    if (!P3.empty()) start = Natural_Degree_Or(P3, 0);
+    try {
+        SM::Double_Steps(Scale_Desktop::Current_Scale(), span, kind, parts, start);
+    } catch (const Scale_Utilities::ARGUMENT_ERROR&) {
+        Report_Error(kind == SM::Mean_Kind::Mediant ? "Scale has not all rational pitches" : "Invalid argument for operation");
+        Globals::Scale_Changed = false;
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+        // A mean that needs exact ratios met a real pitch.
+        Report_Error(kind == SM::Mean_Kind::Mediant ? "Scale has not all rational pitches" : "Invalid argument for operation");
+        Globals::Scale_Changed = false;
+    } catch (const CONSTRAINT_ERROR&) {
+        throw Scale_Desktop::PARAMETER_ERROR("a degree out of range");
+    }
+}
+
+void Do_Collapse(std::string_view P1, std::string_view P2) {
+    const int32_t span = Degree_Or(P1, 1);
+    SM::Collapse(Slot_Of(P2), span);
+}
+
+void Do_Collapse_All(std::string_view P1) { SM::Collapse_All(Slot_Of(P1), Scale_Desktop::Max_Scale_Size()); }
+
+void Do_Collapse_Commas(std::string_view P1) {
+    Scale_Bounded::Scale& target = Slot_Of(P1);
+    Scale_Bounded::Scale commas(Scale_Desktop::Max_Scale_Size());
+    Scale_Intervals::Comma_List(Scale_Desktop::Current_Scale(), commas);
+    Scale_Bounded::Copy(commas, target);
+}
+
+void Do_Collapse_Erect(std::string_view P1, bool Add) { SM::Erect(Slot_Of(P1), Add); }
+
+void Do_Discard(std::string_view P1, std::string_view P2, bool Equal) {
+    const Pitches::Pitch interval = Scale_Desktop::Pitch_Parameter(Text_View(P1));
+    const int32_t slot = Checked_Slot(P2);
+    if (Equal)
+        SM::Discard_Equal(Scale_Desktop::Slot(slot), interval);
+    else
+        SM::Discard_Pitches(Scale_Desktop::Slot(slot), interval);
+    Scale_Desktop::Length_Or_Forget(slot);
+}
+
+void Do_Discard_Nonsuper(std::string_view P1) {
+    const int32_t slot = Checked_Slot(P1);
+    SM::Discard_Non_Superparticular(Scale_Desktop::Slot(slot));
+    Scale_Desktop::Length_Or_Forget(slot);
+}
+
+void Do_Discard_Ranking(std::string_view P1, std::string_view P2) {
+    const int32_t rank = Scale_Desktop::Positive_Parameter(Text_View(P1));
+    const int32_t slot = Checked_Slot(P2);
+    SM::Discard_Ranking(Scale_Desktop::Slot(slot), rank);
+    Scale_Desktop::Length_Or_Forget(slot);
+}
+
+void Do_Discard_Smallest(std::string_view P1) {
+    const int32_t slot = Checked_Slot(P1);
+    SM::Discard_Smallest(Scale_Desktop::Slot(slot));
+    Scale_Desktop::Length_Or_Forget(slot);
+}
+
+void Do_Discard_Temper(std::string_view P1, std::string_view P2) {
+    Scale_Bounded::Scale commas(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, commas, false);
+    const int32_t slot = Checked_Slot(P2);
+    SM::Discard_Temper(Scale_Desktop::Slot(slot), commas);
+    Scale_Desktop::Length_Or_Forget(slot);
+}
+
+void Do_Egalize(std::string_view P1, std::string_view P2) {
+    const double factor = Scale_Math::Ratio_Value(Text_View(P1));
+    const int32_t slot = Checked_Slot(P2);
+    SM::Egalize(Scale_Desktop::Slot(slot), factor);
+}
+
+void Do_Egalize_Schroter(std::string_view P1) { SM::Egalize_Proportional(Scale_Desktop::Slot(Checked_Slot(P1))); }
+
+}  // namespace Scale_Callbacks
