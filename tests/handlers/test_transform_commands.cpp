@@ -175,3 +175,28 @@ TEST_F(TransformCommands, UncycleCountingDown) {
     EXPECT_NEAR(Scale_Bounded::Octaves_Of(s, 2), 14.0 / 12.0, 1e-9);
     for (int32_t d = 1; d < 12; ++d) EXPECT_NEAR(Scale_Bounded::Octaves_Of(s, d), 7.0 * d / 12.0, 1e-9) << d;
 }
+
+TEST_F(TransformCommands, LogarithmsBecomeRealRatios) {
+    Set(0, "5/4 3/2 2/1");
+    EXPECT_TRUE(Run("exponentiate/logarithmic 1").empty());
+    const Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_NEAR(Scale_Bounded::Linear_Of(s, 3), 1.584963, 1e-6) << "2/1 + 1 = 3, log2 3";
+    EXPECT_NEAR(Scale_Bounded::Linear_Of(s, 0), 1.0, 1e-12);
+    // With the first degree 2, degree 1 keeps its ratio and no new base is set.
+    Set(0, "5/4 3/2 2/1");
+    EXPECT_TRUE(Run("exponentiate/logarithmic 0 2/1 2").empty());
+    EXPECT_EQ(Scale_Text::Image(Scale_Bounded::Pitch_Of(s, 1)), "5/4");
+    EXPECT_NEAR(Scale_Bounded::Linear_Of(s, 3), 1.0, 1e-12);
+}
+
+TEST_F(TransformCommands, KeyByDegreeOrNoteName) {
+    Scale_Bounded::Copy(Scale_Text::Equal_Division(12), Scale_Desktop::Current_Scale());
+    EXPECT_TRUE(Run("move/key 4").empty());
+    const std::string by_degree = Slot(0);
+    Scale_Bounded::Copy(Scale_Text::Equal_Division(12), Scale_Desktop::Current_Scale());
+    EXPECT_TRUE(Run("move/key E").empty());
+    EXPECT_EQ(Slot(0), by_degree);
+    EXPECT_NE(by_degree, Show(Scale_Text::Equal_Division(12)));
+    EXPECT_EQ(Run("move/key 13"), Lines{"Illegal position"});
+}
