@@ -8,6 +8,7 @@
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/scale_math.hpp"
+#include "model/scale_utilities.hpp"
 
 namespace Scale_Callbacks {
 
@@ -53,7 +54,12 @@ void Do_Collapse_All(std::string_view P1) { SM::Collapse_All(Slot_Of(P1), Scale_
 void Do_Collapse_Commas(std::string_view P1) {
     Scale_Bounded::Scale& target = Slot_Of(P1);
     Scale_Bounded::Scale commas(Scale_Desktop::Max_Scale_Size());
-    Scale_Intervals::Comma_List(Scale_Desktop::Current_Scale(), commas);
+    try {
+        Scale_Intervals::Comma_List(Scale_Desktop::Current_Scale(), commas);
+    } catch (const Scale_Intervals::ARGUMENT_ERROR&) {
+        // Commas are found between exact ratios only.
+        throw Scale_Utilities::ARGUMENT_ERROR("a scale with a real pitch has no comma list");
+    }
     Scale_Bounded::Copy(commas, target);
 }
 

@@ -29,6 +29,8 @@ const std::vector<std::pair<std::string, std::string>> Fixtures = {
     {"cents", "5/4 700.0 2/1"},
     {"steps", "100.0 300.0 600.0 1000.0 1500.0"},
     {"twice", "5/4 3/2 3/2 2/1"},
+    {"bistep", "200.0 300.0 500.0 700.0 800.0 1000.0 1100.0 1200.0"},
+    {"octave", "1200.0"},
     {"empty", ""},
 };
 
@@ -148,6 +150,12 @@ TEST(TransformConsole, CollapseEgalizeAndDiscard) {
         {"j", "discard/smallest", "1/1 9/8 4/3 3/2 5/3 2/1", ""},
         {"j", "discard 16/15", "1/1 9/8 4/3 3/2 5/3 2/1", ""},
         {"j", "discard/ranking 9", "", "Invalid argument for operation"},
+        // Four 200- and four 100-cent steps, the octave kept: the small steps vanish.
+        {"bistep", "discard/temper octave", "1/1 300.0000 300.0000 600.0000 900.0000 900.0000 2/1 2/1 2/1", ""},
+        {"bistep", "discard/temper missing", "", "Scale file not found: missing"},
+        {"j", "collapse/commas 0", "1/1 81/80 25/24 256/243 135/128", ""},
+        // Commas lie between exact ratios only.
+        {"cents", "collapse/commas 0", "", "Invalid argument for operation"},
     });
 }
 
