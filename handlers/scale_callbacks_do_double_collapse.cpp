@@ -1,4 +1,5 @@
 // DOUBLE, COLLAPSE, DISCARD and EGALIZE: thin handlers over the scale manipulations.
+#include "analysis/harmonicity.hpp"
 #include "analysis/scale_intervals.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -16,6 +17,18 @@ namespace {
 
 namespace SM = Scale_Manipulations;
 using namespace Transform_Support;
+
+// Runs a DISCARD form. The harmonicity that chooses between two close degrees has weights for a
+// table of primes only: a ratio with a prime beyond it cannot be weighed.
+template <class Operation>
+void Discarding(int32_t slot, Operation operation) {
+    try {
+        operation(Scale_Desktop::Slot(slot));
+    } catch (const Harmonicity::PRIME_ERROR&) {
+        throw Harmonicity::ARGUMENT_ERROR("a prime beyond the harmonicity table");
+    }
+    Scale_Desktop::Length_Or_Forget(slot);
+}
 
 }  // namespace
 
@@ -67,38 +80,42 @@ void Do_Collapse_Erect(std::string_view P1, bool Add) { SM::Erect(Slot_Of(P1), A
 
 void Do_Discard(std::string_view P1, std::string_view P2, bool Equal) {
     const Pitches::Pitch interval = Scale_Desktop::Pitch_Parameter(Text_View(P1));
-    const int32_t slot = Checked_Slot(P2);
-    if (Equal)
-        SM::Discard_Equal(Scale_Desktop::Slot(slot), interval);
-    else
-        SM::Discard_Pitches(Scale_Desktop::Slot(slot), interval);
-    Scale_Desktop::Length_Or_Forget(slot);
+    Discarding(Checked_Slot(P2), [&](Scale_Bounded::Scale& s) {
+        if (Equal)
+            SM::Discard_Equal(s, interval);
+        else
+            SM::Discard_Pitches(s, interval);
+    });
 }
 
 void Do_Discard_Nonsuper(std::string_view P1) {
-    const int32_t slot = Checked_Slot(P1);
-    SM::Discard_Non_Superparticular(Scale_Desktop::Slot(slot));
-    Scale_Desktop::Length_Or_Forget(slot);
+    Discarding(Checked_Slot(P1), [](Scale_Bounded::Scale& s) { SM::Discard_Non_Superparticular(s); });
 }
 
 void Do_Discard_Ranking(std::string_view P1, std::string_view P2) {
     const int32_t rank = Scale_Desktop::Positive_Parameter(Text_View(P1));
-    const int32_t slot = Checked_Slot(P2);
-    SM::Discard_Ranking(Scale_Desktop::Slot(slot), rank);
-    Scale_Desktop::Length_Or_Forget(slot);
+    Discarding(Checked_Slot(P2), [&](Scale_Bounded::Scale& s) { SM::Discard_Ranking(s, rank); });
 }
 
 void Do_Discard_Smallest(std::string_view P1) {
-    const int32_t slot = Checked_Slot(P1);
-    SM::Discard_Smallest(Scale_Desktop::Slot(slot));
-    Scale_Desktop::Length_Or_Forget(slot);
+    Discarding(Checked_Slot(P1), [](Scale_Bounded::Scale& s) { SM::Discard_Smallest(s); });
 }
 
 void Do_Discard_Temper(std::string_view P1, std::string_view P2) {
-    Scale_Bounded::Scale commas(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, commas, false);
+    Scale_Bounded::Scale kept(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, kept, false);
     const int32_t slot = Checked_Slot(P2);
-    SM::Discard_Temper(Scale_Desktop::Slot(slot), commas);
+    try {
+        SM::Discard_Temper(Scale_Desktop::Slot(slot), kept);
+    } catch (const SM::NO_SOLUTION&) {
+        Report_Warning("No solution");
+        Globals::Scale_Changed = false;
+        return;
+    } catch (const SM::UNBOUNDED_SIMPLEX&) {
+        Report_Warning("No solution");
+        Globals::Scale_Changed = false;
+        return;
+    }
     Scale_Desktop::Length_Or_Forget(slot);
 }
 

@@ -31,6 +31,7 @@ const std::vector<std::pair<std::string, std::string>> Fixtures = {
     {"twice", "5/4 3/2 3/2 2/1"},
     {"bistep", "200.0 300.0 500.0 700.0 800.0 1000.0 1100.0 1200.0"},
     {"octave", "1200.0"},
+    {"primes", "1009/1000 100.0 7919/4096 2/1"},
     {"empty", ""},
 };
 
@@ -153,6 +154,9 @@ TEST(TransformConsole, CollapseEgalizeAndDiscard) {
         // Four 200- and four 100-cent steps, the octave kept: the small steps vanish.
         {"bistep", "discard/temper octave", "1/1 300.0000 300.0000 600.0000 900.0000 900.0000 2/1 2/1 2/1", ""},
         {"bistep", "discard/temper missing", "", "Scale file not found: missing"},
+        // 7919 lies beyond the primes that the harmonicity weighs.
+        {"primes", "discard/smallest", "", "Invalid argument for operation"},
+        {"primes", "discard/temper 0", "", "No solution"},
         {"j", "collapse/commas 0", "1/1 81/80 25/24 256/243 135/128", ""},
         // Commas lie between exact ratios only.
         {"cents", "collapse/commas 0", "", "Invalid argument for operation"},
