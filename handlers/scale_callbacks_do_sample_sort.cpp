@@ -15,6 +15,7 @@
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "model/note_map.hpp"
 #include "model/scale_utilities.hpp"
 
 namespace Scale_Callbacks {
@@ -112,7 +113,14 @@ void Do_Unique(std::string_view P1) { Scale_Utilities::Remove_Duplicates(Scale_D
 void Do_Unique_Mapping(std::string_view P1) {
     Scale s(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, s, false);
-    Map_Manipulations::Map_From_Scale(Scale_Desktop::Current_Map(), s);
+    Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
+    Map_Manipulations::Map_From_Scale(map, s);
+    // The entries name degrees of the scale without its repeated pitches, so its period is the
+    // formal octave: the count of S would reach into the next period when pitches repeat.
+    if (s.Count() >= 2) {
+        Scale_Utilities::Remove_Duplicates(s, 1.0e-10);
+        Note_Map::Set_Octave_Degree(map, s.Count());
+    }
 }
 
 void Do_Uncycle(std::string_view P1, std::string_view P2, std::string_view P3) {

@@ -112,8 +112,16 @@ TEST_F(TransformCommands, UniqueMappingPlaysTheDistinctPitches) {
     EXPECT_EQ(Note_Map::Get_Entry(map, 1), 1);
     EXPECT_EQ(Note_Map::Get_Entry(map, 2), 1) << "the repeated 5/4 plays the first one";
     EXPECT_EQ(Note_Map::Get_Entry(map, 3), 2);
+    // The period of the three distinct pitches is their degree 3.
+    EXPECT_EQ(Note_Map::Octave_Degree(map), 3);
     EXPECT_EQ(Slot(3), "1/1 5/4 5/4 3/2 2/1");
     EXPECT_EQ(Slot(0), J_Shown);
+    // Without repeated pitches every degree plays itself.
+    Set(3, "5/4 3/2 2/1");
+    EXPECT_TRUE(Run("unique/mapping 3").empty());
+    EXPECT_EQ(Note_Map::Size(map), 3);
+    EXPECT_EQ(Note_Map::Octave_Degree(map), 3);
+    EXPECT_EQ(Note_Map::Get_Entry(map, 2), 2);
     EXPECT_EQ(Run("unique/mapping missing"), Lines{"Scale file not found: missing"});
 }
 
