@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/random_numbers.hpp"
 #include "interpreter/globals.hpp"
 #include "model/note_map.hpp"
 #include "support/command_session.hpp"
@@ -126,6 +127,7 @@ TEST_F(TransformCommands, UniqueMappingPlaysTheDistinctPitches) {
 }
 
 TEST_F(TransformCommands, RandomSelectionsKeepWhatTheyPromise) {
+    Random_Numbers::Reset_With_Seed(66);
     for (int round = 0; round < 20; ++round) {
         Scale_Bounded::Copy(Scale_Text::Equal_Division(12), Scale_Desktop::Current_Scale());
         EXPECT_TRUE(Run("sample/random 5").empty());
