@@ -135,6 +135,26 @@ TEST(TransformConsole, DoublingSteps) {
     });
 }
 
+// One mean inserted between 1/1 and 5/4 by each qualifier: the qualifier picks its mean.
+TEST(TransformConsole, EveryMeanByItsQualifier) {
+    const std::string rest = " 5/4 3/2 2/1";
+    Check({
+        {"triad", "double/geometric 1 2 1", "1/1 193.1569" + rest, ""},
+        {"triad", "double/harmonic 1 2 1", "1/1 10/9" + rest, ""},
+        {"triad", "double/arithmetic 1 2 1", "1/1 9/8" + rest, ""},
+        {"triad", "double/subc_harmonic 1 2 1", "1/1 41/36" + rest, ""},
+        {"triad", "double/rms 1 2 1", "1/1 214.5312" + rest, ""},
+        {"triad", "double/rhsm 1 2 1", "1/1 171.7825" + rest, ""},
+        {"triad", "double/counter_log 1 2 1", "1/1 171.6950" + rest, ""},
+        {"triad", "double/epiden 1 2 1", "1/1 6/5" + rest, ""},
+        {"triad", "double/golden 1 1", "1/1 339.3439" + rest, ""},
+        {"triad", "double/logarithmic 1 2 1", "1/1 214.6187" + rest, ""},
+        {"triad", "double/mediant 1 1", "1/1 6/5" + rest, ""},
+        {"triad", "double/sub1_geometric 1 2 1", "1/1 215.8446" + rest, ""},
+        {"triad", "double/sub2_geometric 1 2 1", "1/1 213.4776" + rest, ""},
+    });
+}
+
 TEST(TransformConsole, CollapseEgalizeAndDiscard) {
     Check({
         // Every step of the scale, the one up to the period included.
