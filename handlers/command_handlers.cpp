@@ -15,6 +15,7 @@
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
+#include "handlers/scale_callbacks_transforms.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_command_file.hpp"
@@ -59,6 +60,7 @@ void Register_All_Handlers() {
     Register_Pattern_Handlers();
     Register_Addition_Handlers();
     Register_Structure_Handlers();
+    Register_Transform_Handlers();
 }
 
 }  // namespace Scale_Callbacks

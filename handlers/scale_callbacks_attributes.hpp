@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/scale_functions.hpp"
 #include "model/scale_attribute.hpp"
 
 namespace Scale_Callbacks {
@@ -39,6 +40,10 @@ void Do_Show_Attribute();
 std::string Attribute_Line(Scale_Attribute::Attribute Kind);
 // The attribute keywords in the order of the listings (alphabetical, T3_NORM after TE_NORM).
 const std::array<Scale_Attribute::Attribute, Scale_Attribute::Attribute_Count>& Listing_Order();
+
+// The parameters of the current attribute as the attribute routines take them: the ET-difference
+// degree, the factors, the unit step, the base frequency and the dissonance scales.
+Scale_Functions::Attribute_Context Current_Attribute_Context();
 
 // Registers the handlers above with the dispatch table.
 void Register_Attribute_Handlers();

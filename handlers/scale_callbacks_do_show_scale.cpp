@@ -2,6 +2,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_load_scale_argument.hpp"
 #include "handlers/scale_callbacks_settings.hpp"
@@ -21,7 +22,16 @@ const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
     return k >= 0 && k <= Scale_Desktop::Last_Slot() ? &Scale_Desktop::Slot(k) : nullptr;
 }
 
-Scale_Functions::Attribute_Context Current_Context() {
+// Runs a SHOW command once per matching scale file when its argument is a file mask.
+bool Iterated(std::string_view argument, std::string_view typed_command) {
+    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
+    Iterate_With_Counter(typed_command, argument);
+    return true;
+}
+
+}  // namespace
+
+Scale_Functions::Attribute_Context Current_Attribute_Context() {
     Scale_Functions::Attribute_Context c;
     c.Base_Degree = Scale_Desktop::Diff_Degree;
     c.Log_Unit = Attribute_Factor;
@@ -32,15 +42,6 @@ Scale_Functions::Attribute_Context Current_Context() {
     c.Amplitudes = Slot_Or_None(Dissonance_Parameter + 1);
     return c;
 }
-
-// Runs a SHOW command once per matching scale file when its argument is a file mask.
-bool Iterated(std::string_view argument, std::string_view typed_command) {
-    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
-    Iterate_With_Counter(typed_command, argument);
-    return true;
-}
-
-}  // namespace
 
 void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
     if (Iterated(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
@@ -56,7 +57,7 @@ void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
     listing.Unit = Show_Unit;
     listing.Name = Show_Interval_Names;
     listing.A = Et_Diff ? Attribute::DIFF_ET : Scale_Desktop::Current_Attribute;
-    listing.Context = Current_Context();
+    listing.Context = Current_Attribute_Context();
     listing.Int_Steps = Scale_Desktop::Int_Steps;
     listing.Other = Slot_Or_None(Other_Scale_Memory);
     listing.Notation = Pitch_Notations::Current_Notation;
