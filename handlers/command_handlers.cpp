@@ -8,6 +8,7 @@
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
+#include "handlers/scale_callbacks_lineartemp.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
@@ -53,6 +54,7 @@ void Register_All_Handlers() {
     Register_Attribute_Handlers();
     Register_Pitch_List_Handlers();
     Register_Search_Handlers();
+    Register_Lineartemp_Handlers();
 }
 
 }  // namespace Scale_Callbacks
