@@ -68,10 +68,11 @@ void Build_Chain(std::string_view P1, bool Varied, bool Two_Size, bool Wellforme
         degree = Natural_Or_Zero(Ask_Chain("Enter fifth degree (0 for monotonic scale) [0]: "));
         if (degree > 0) Write_Monotonic_Range(size, period, degree);
     }
-    const Pitch fifth = Expression_Or(Ask_Chain(Varied ? "Enter initial formal fifth [$0]: " : "Enter formal fifth [$0]: "),
-                                      Scale_Desktop::Pitch_Memory(0));
+    const Pitch fifth = Positive_Interval(Expression_Or(
+        Ask_Chain(Varied ? "Enter initial formal fifth [$0]: " : "Enter formal fifth [$0]: "), Scale_Desktop::Pitch_Memory(0)));
     const Pitch variation =
-        Varied ? Scale_Desktop::Pitch_Parameter(Text_View(Ask_Chain("Enter accumulating variation: "))) : Pitches::Unison;
+        Varied ? Positive_Interval(Scale_Desktop::Pitch_Parameter(Text_View(Ask_Chain("Enter accumulating variation: "))))
+               : Pitches::Unison;
     const int32_t down = Natural_Or_Zero(Ask_Chain("Enter count downwards [0]: "));
     const int32_t up = Two_Size ? Scale_Desktop::Natural_Parameter(Text_View(Ask_Chain("Enter count upwards: "))) : 0;
 
@@ -95,6 +96,11 @@ Pitch Expression_Or(const std::string& answer, const Pitch& default_pitch) {
     if (answer.empty()) return default_pitch;
     Pitch p = default_pitch;
     Calc_Evaluate::Evaluate(Text_View(answer), false, p);
+    return p;
+}
+
+const Pitch& Positive_Interval(const Pitch& p) {
+    if (!(p.Ratio() > 0.0)) Illegal_Parameter(5402);
     return p;
 }
 

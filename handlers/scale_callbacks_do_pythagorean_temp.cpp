@@ -73,9 +73,10 @@ void Build_Comma_Chain(std::string_view P1) {
         return;
     }
     const std::string fifth_answer = Ask_Fifth("Enter untempered fifth [3/2]: ");
-    const Pitch fifth = Scale_Desktop::Pitch_Parameter(Text_View(fifth_answer.empty() ? std::string("3/2") : fifth_answer));
-    const Pitch comma =
-        Expression_Or(Ask_Fifth("Enter comma [$p]: "), Scale_Desktop::Evaluate_Pitch_Reference(Text_View("$p")));
+    const Pitch fifth = Positive_Interval(
+        Scale_Desktop::Pitch_Parameter(Text_View(fifth_answer.empty() ? std::string("3/2") : fifth_answer)));
+    const Pitch comma = Positive_Interval(
+        Expression_Or(Ask_Fifth("Enter comma [$p]: "), Scale_Desktop::Evaluate_Pitch_Reference(Text_View("$p"))));
 
     std::vector<double> parts(static_cast<size_t>(size), 0.0);
     std::string default_text = "0";
@@ -124,6 +125,7 @@ void Build_Beating_Chain(std::string_view P1, bool Givenbeats, bool Relbeats) {
         fifth_answer.empty() ? Scale_Desktop::Pitch_Memory(0) : Scale_Desktop::Pitch_Parameter(Text_View(fifth_answer));
     // The beat of a fifth is counted on the integers of an exact ratio.
     if (!fifth.Is_Rational()) Illegal_Parameter(5504);
+    Positive_Interval(fifth);
 
     Scale work(Scale_Desktop::Max_Scale_Size());
     try {

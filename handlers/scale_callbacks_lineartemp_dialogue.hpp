@@ -13,6 +13,10 @@ namespace Scale_Callbacks {
 // evaluate).
 Pitches::Pitch Expression_Or(const std::string& answer, const Pitches::Pitch& default_pitch);
 
+// The fifths, commas and variations of the chains are intervals: one of ratio 0 (the
+// calculator's "0", the ratio "0/1") is SCALE_DESKTOP.PARAMETER_ERROR, never a chain of zeros.
+const Pitches::Pitch& Positive_Interval(const Pitches::Pitch& p);
+
 // "C-G": the note names of Lower and Upper in the current notation system (with the offset pitch
 // and tolerance of the scale memories), joined by "-"; a pitch without a name gives an empty side.
 std::string Fifth_Name(const Pitches::Pitch& lower, const Pitches::Pitch& upper);

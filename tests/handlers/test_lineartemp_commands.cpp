@@ -126,6 +126,9 @@ TEST_F(LinearTempCommands, TheFifthsAreExpressionsOfThePitchCalculator) {
     // "-" divides and "^" raises: the quarter-comma fifth.
     EXPECT_TRUE(Answered("lineartemp", {"3", "", "", "3/2 - 81/80 ^ (1/4)", ""}).empty());
     EXPECT_EQ(Current(), "1/1 193.157 696.578 2/1");
+    // A prefix "-" takes the reciprocal: a chain of fifths downwards, still within the octave.
+    EXPECT_TRUE(Answered("lineartemp", {"4", "", "", "-3/2", ""}).empty());
+    EXPECT_EQ(Current(), "1/1 32/27 4/3 16/9 2/1");
     // Cents are a real fifth; the chain then holds real pitches.
     EXPECT_TRUE(Answered("lineartemp", {"3", "", "", "700.0", ""}).empty());
     EXPECT_EQ(Current(), "1/1 200.000 700.000 2/1");
@@ -275,6 +278,8 @@ TEST_F(LinearTempCommands, ChainFailuresLeaveTheSlot) {
         {"lineartemp", {"x"}, "Illegal parameter"},
         {"lineartemp/varied", {"12", "", "", "3/2", ""}, "Illegal parameter"},  // no default variation
         {"lineartemp", {"12", "", "-1"}, "Illegal parameter"},
+        {"lineartemp", {"12", "", "", "0"}, "Illegal parameter"},  // no interval
+        {"lineartemp/varied", {"12", "", "", "3/2", "0/1"}, "Illegal parameter"},
         {"lineartemp", {"100000"}, "Overflow in scale size"},
         {"lineartemp", {"12", "(3/2"}, "Syntax error in expression"},
         {"lineartemp", {"12", "", "", "3/2 +"}, "Syntax error in expression"},
@@ -385,6 +390,8 @@ TEST_F(LinearTempCommands, TemperamentFailuresLeaveTheSlot) {
         {{"", "", "", "", "1/4", "", std::string(41, '1')}, "Illegal parameter"},
         {{"", "", "", "(81/80"}, "Syntax error in expression"},
         {{"", "", "x/2"}, "Illegal parameter"},
+        {{"", "", "0/1"}, "Illegal parameter"},
+        {{"", "", "", "0"}, "Illegal parameter"},
         {{"", "", "", "", "1/0"}, "Invalid argument for operation"},
     };
     for (const Case& c : cases) {
@@ -485,6 +492,8 @@ TEST_F(LinearTempCommands, BeatingFailuresLeaveTheSlot) {
         {"lineartemp/givenbeats", {"3", "", "3/2", "", "fast"}, "Illegal parameter"},
         {"lineartemp/equalbeats", {"1", "", "3/2", ""}, "Illegal parameter"},  // no circle of one
         {"lineartemp/givenbeats", {"3", "1/1", "3/2", "", "", ""}, "Illegal parameter"},
+        {"lineartemp/givenbeats", {"3", "", "0/1"}, "Illegal parameter"},
+        {"lineartemp/equalbeats", {"3", "", "0/1"}, "Illegal parameter"},
         {"lineartemp/givenbeats", {"3", "", "3/2", "", std::string(41, '1')}, "Illegal parameter"},
         // A rate that would make a fifth negative.
         {"lineartemp/givenbeats", {"2", "", "3/2", "", "-10000"}, "Illegal parameter"},
