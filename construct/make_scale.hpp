@@ -106,7 +106,7 @@ double Differential_Equal_Temperament(Scale& s, int32_t n, const Pitch& period, 
 // member back into it).
 
 // The sorted chain of Size degrees: Down members below 1/1 and Size - Down - 1 above, then the
-// period. OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size or a period not
+// period; every member lies in 1/1 .. Period, also for a generator below 1/1. OVERFLOW for Size above the capacity; ARGUMENT_ERROR for Down >= Size or a period not
 // above 1/1.
 void Chain_Of_Generators(Scale& s, int32_t size, const Pitch& period, const Pitch& generator, int32_t down,
                          const Pitch& variation);

@@ -53,7 +53,8 @@ void Chain_Of_Generators(Scale& s, int32_t size, const Pitch& period, const Pitc
     g = generator;
     a = Pitches::Unison;
     for (int32_t k = 0; k < size - down - 1; ++k) {
-        a = Lowered(a * g, period);
+        // A generator below 1/1 takes the member below 1/1: raise it back into the period.
+        a = Lifted(Lowered(a * g, period), period);
         Append(s, a);
         g = g * variation;
     }

@@ -45,6 +45,14 @@ TEST(MakeScaleChains, ChainOfTwelveFifthsIsTheExactPythagoreanScale) {
     EXPECT_EQ(Show(s), "1/1 32/27 3/2 2/1");
 }
 
+TEST(MakeScaleChains, AGeneratorBelowUnisonStillKeepsTheChainInThePeriod) {
+    Scale s(100);
+    Chain_Of_Generators(s, 4, Pitches::Octave, Q(2, 3), 0, Pitches::Unison);
+    EXPECT_EQ(Show(s), "1/1 32/27 4/3 16/9 2/1");
+    Chain_Of_Generators(s, 3, Q(3), Q(1, 5), 0, Pitches::Unison);
+    EXPECT_EQ(Show(s), "1/1 27/25 9/5 3/1");
+}
+
 TEST(MakeScaleChains, ChainArgumentsAreChecked) {
     Scale s(100);
     Chain_Of_Generators(s, 3, Pitches::Octave, Q(3, 2), 0, Pitches::Unison);
