@@ -37,7 +37,7 @@ constexpr size_t Egalized_Text_Size = 2048;
 class Division_Enumeration {
 public:
     Division_Enumeration(int32_t n, const Pitch& smallest, int32_t prime_limit)
-        : n_(n), q_(smallest.Ratio()), limit_(prime_limit), steps_(static_cast<size_t>(n) + 2, Rational{1, 1}) {
+        : n_(n), q_(smallest.Ratio()), limit_(prime_limit) {
         // A step (k+1)/k is at least Q exactly when k <= 1 / (Q - 1).
         if (q_ > 1.0) {
             const double k = std::floor(1.0 / (q_ - 1.0));
@@ -61,7 +61,7 @@ private:
         std::string text;
         int32_t limit = 1;
         for (int32_t level = n_; level >= 1; --level) {
-            const Rational s = steps_[static_cast<size_t>(level)];
+            const Rational s = Level(level);
             text += Scale_Math::Rational_Image(s);
             limit = std::max(limit, Harmonicity::Ratio_Prime_Limit(s.Numerator, s.Denominator));
             if (limit > limit_) return;
@@ -77,8 +77,8 @@ private:
         if (q_ - ratio > Eps) return;
         if (b == 1) {
             if (!RML::Is_Superparticular(r, 1)) return;
-            if (n_ > 1 && !RML::Less_Or_Equal(r, steps_[2])) return;
-            steps_[1] = r;
+            if (n_ > 1 && !RML::Less_Or_Equal(r, Level(2))) return;
+            Level(1) = r;
             Write_Solution();
             return;
         }
@@ -88,9 +88,9 @@ private:
             const Rational s{static_cast<int32_t>(k + 1), static_cast<int32_t>(k)};
             const double size = 1.0 + 1.0 / static_cast<double>(k);
             if (std::pow(size + Eps, b) < ratio) return;  // smaller steps cannot reach R either
-            if (b < n_ && size > RML::To_Long_Float(steps_[static_cast<size_t>(b) + 1]) + Eps) continue;
+            if (b < n_ && size > RML::To_Long_Float(Level(b + 1)) + Eps) continue;
             Control_C::Check_Break_Sometimes();
-            steps_[static_cast<size_t>(b)] = s;
+            Level(b) = s;
             Rational rest;
             try {
                 rest = RML::Divide(r, s);
@@ -107,6 +107,14 @@ private:
         }
     }
 
+    // The step chosen on level B (N: the first step). Only the levels the search reaches are
+    // stored, so a large N costs nothing until the steps get that far.
+    Rational& Level(int32_t b) {
+        const size_t depth = static_cast<size_t>(n_ - b);
+        if (depth >= steps_.size()) steps_.resize(depth + 1, Rational{1, 1});
+        return steps_[depth];
+    }
+
     // Notes an overflow; the first writes the warning line. False when the listing must end.
     bool Overflowed() {
         if (overflow_) return go_on_;
@@ -119,7 +127,7 @@ private:
     double q_;
     int64_t kmax_ = INT32_MAX;
     int32_t limit_;
-    std::vector<Rational> steps_;  // level 1 .. N (level N the first step); 0 and N + 1 unused
+    std::vector<Rational> steps_;  // element d: the step of level N - d
     int32_t count_ = 0;
     bool overflow_ = false;
     bool go_on_ = true;

@@ -80,6 +80,8 @@ void List_Consistent_Divisions(const std::vector<Pitch>& intervals, double perio
         Put_Output_Line(" any : 0, 0.0000 cents, diff. 0.0000 steps, 0.0000 cents");
         return;
     }
+    // A period of 1/1 has no steps to count in (the listing of one interval refuses it alike).
+    if (lp == 0.0) throw Math_Exceptions::ARGUMENT_ERROR(Raise_Point("scale_callbacks", 6145));
     const std::vector<int32_t> primes(all_primes.begin(), all_primes.end());
     const int32_t prime_limit = primes.back();
     std::vector<double> log_primes;
