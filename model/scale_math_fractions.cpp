@@ -15,6 +15,7 @@ namespace R = Rational_Math_Lib;
 
 constexpr int32_t Term_Cap = 20000000;
 constexpr int64_t Max_Int = 2147483647;
+constexpr long double Whole_Slack = 1.0e-10L;  // far below 1 / Term_Cap
 
 std::string Point(int number) { return Raise_Point("scale_math", number); }
 
@@ -173,7 +174,9 @@ void Walk_Chain_Fractions(long double x, bool intermediate, const Chain_Fraction
         if (!(rest > 0.0L)) return;
         x = 1.0L / rest;
         if (!(x <= static_cast<long double>(Term_Cap) + 1.0L)) return;
-        a = static_cast<int64_t>(std::floor(x));
+        // A value a rounding error below a whole number is that number: its expansion ends
+        // here, instead of one term less followed by 1 and a term far beyond the cap.
+        a = static_cast<int64_t>(std::floor(x + Whole_Slack));
         if (a > Term_Cap || a < 1) return;
     }
 }

@@ -70,7 +70,8 @@ using Chain_Fraction_Action = std::function<bool(const Chain_Fraction& f)>;
 // h(-1) = 1, denominators k(-2) = 1, k(-1) = 0. Action receives, for each a(i) in order, the
 // intermediate fractions j = 1 .. a(i) - 1 (when Intermediate) and then the convergent; the walk
 // ends when Action declines, when the expansion is exact, or when the next partial quotient
-// would exceed 20000000 or cannot be formed. COMPUTE_ERROR "scale_math:1011" when a numerator or
+// would exceed 20000000 or cannot be formed. An x(i) within 1e-10 below a whole number counts as
+// that number (rounding noise, as in 12/7, never splits the last term into a term and a 1). COMPUTE_ERROR "scale_math:1011" when a numerator or
 // denominator passes 2147483647; the fractions handed over before stay handed over.
 void Walk_Chain_Fractions(long double x, bool intermediate, const Chain_Fraction_Action& action);
 
