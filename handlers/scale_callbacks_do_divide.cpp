@@ -38,8 +38,12 @@ class Division_Enumeration {
 public:
     Division_Enumeration(int32_t n, const Pitch& smallest, int32_t prime_limit)
         : n_(n), q_(smallest.Ratio()), limit_(prime_limit) {
-        // A step (k+1)/k is at least Q exactly when k <= 1 / (Q - 1).
-        if (q_ > 1.0) {
+        // A step (k+1)/k is at least Q exactly when k <= 1 / (Q - 1): for an exact Q = a/b that
+        // is b / (a - b) in whole numbers, so that Q itself (16/15: k = 15) is always admitted.
+        if (smallest.Is_Rational() && smallest.Exact().Numerator > smallest.Exact().Denominator) {
+            const Rational e = smallest.Exact();
+            kmax_ = int64_t{e.Denominator} / (int64_t{e.Numerator} - e.Denominator);
+        } else if (!smallest.Is_Rational() && q_ > 1.0) {
             const double k = std::floor(1.0 / (q_ - 1.0));
             if (k < 2147483647.0) kmax_ = static_cast<int64_t>(k);
         }

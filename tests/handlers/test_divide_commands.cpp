@@ -395,6 +395,8 @@ TEST_F(DivideCommands, FewStepsAndNoneAtAll) {
         {"divide 6/5 1", {" 6/5   5-limit", "Count is 1"}},
         {"divide 7/5 1", {"Count is 0"}},
         {"divide 4/3 2 16/15", {" 5/4 16/15   5-limit", " 6/5 10/9   5-limit", " 7/6 8/7   7-limit", "Count is 3"}},
+        // The smallest step itself is admitted, also where 1 / (7/6 - 1) rounds below 6.
+        {"divide 49/36 2 7/6", {" 7/6 7/6   7-limit", "Count is 1"}},
         // Steps of at least 10/9 cannot make 5/4 in three.
         {"divide 5/4 3 10/9", {"Count is 0"}},
         {"divide/super_limit 5/4 3 5", {" 9/8 16/15 25/24   5-limit", " 10/9 10/9 81/80   5-limit", "Count is 2"}},
