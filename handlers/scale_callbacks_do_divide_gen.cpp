@@ -61,6 +61,7 @@ std::string Combination_Line(const Generator_Chains::Combination& c, const Pitch
     }
     if (c.Generators == 0) return line;
     const double adjusted = Generator_Chains::Adjusted_Generator(c, g_size);
+    if (std::fabs(adjusted / p_size) >= 0.999999999) return {};
     line += ", g =" + Scale_Math::Cents_Image(adjusted, 7, true);
     const Lintemps::Found entry = Lintemps::Find(Pitches::From_Octaves(adjusted), period);
     if (entry.Found) {
@@ -71,7 +72,6 @@ std::string Combination_Line(const Generator_Chains::Combination& c, const Pitch
         line += Lintemps::Entry_Name(entry.Index);
     }
     if (line.size() > Line_Size) line.resize(Line_Size);
-    if (std::fabs(adjusted / p_size) >= 0.999999999) return {};
     return line;
 }
 
@@ -87,16 +87,18 @@ void Do_Divide_Gen(std::string_view P1, std::string_view P2, std::string_view P3
     if (p_size == 0.0) {
         Put_Output_Line("no solutions");
     } else if (Put_Output_Line("given pitch:" + Scale_Math::Cents_Image(lg, 7, true) + ", generators:" +
-                         Scale_Math::Cents_Image(g_size, 7, true) + " &" + Scale_Math::Cents_Image(p_size, 7, true))) {
-        Generator_Chains::Search(lg, g_size, p_size, Scale_Desktop::Max_Diff, [&](const Generator_Chains::Combination& c) {
-        const std::string line = Combination_Line(c, given, generator, period, g_size, p_size);
-        if (line.empty()) return true;
-        if (!Put_Output_Line(line)) return false;
-        if (c.Generators == 0) return true;
-        const double r = std::fabs(Generator_Chains::Adjusted_Generator(c, g_size) / p_size);
-        if (!Put_Output_Line(Well_Formed_Line(r, c.Generators))) return false;
-        return !First_Gen;
-    });
+                               Scale_Math::Cents_Image(g_size, 7, true) + " &" +
+                               Scale_Math::Cents_Image(p_size, 7, true))) {
+        auto write = [&](const Generator_Chains::Combination& c) {
+            const std::string line = Combination_Line(c, given, generator, period, g_size, p_size);
+            if (line.empty()) return true;
+            if (!Put_Output_Line(line)) return false;
+            if (c.Generators == 0) return true;
+            const double r = std::fabs(Generator_Chains::Adjusted_Generator(c, g_size) / p_size);
+            if (!Put_Output_Line(Well_Formed_Line(r, c.Generators))) return false;
+            return !First_Gen;
+        };
+        Generator_Chains::Search(lg, g_size, p_size, Scale_Desktop::Max_Diff, write);
     }
     Scale_Win_Interface::End_Output();
 }
