@@ -1,5 +1,7 @@
 // The search commands as typed: DIVIDE/FIND 3/2 (200000 divisions of the octave; target: under
-// 0.5 s) and CHORDS/ODD_LIMIT 45 on the twelve-note just scale (2024 roots on each of 12 start
+// 0.5 s), DIVIDE/CONSISTENT of five 13-limit intervals (200000 divisions, each with its patent
+// val, its consistency and its TOP errors; target: under 0.5 s), DIVIDE/RANGE 6/5 5/4 (200000
+// divisions) and CHORDS/ODD_LIMIT 45 on the twelve-note just scale (2024 roots on each of 12 start
 // degrees; target: under 2 s). Their output goes to a front end that shows nothing; the counter
 // is the number of bytes written.
 #include <benchmark/benchmark.h>
@@ -32,6 +34,14 @@ void Run_As_Typed(benchmark::State& state, const std::string& degrees, const std
 
 void Divide_Find_3_2_As_Typed(benchmark::State& state) { Run_As_Typed(state, "", "divide/find 3/2"); }
 BENCHMARK(Divide_Find_3_2_As_Typed)->Unit(benchmark::kMillisecond);
+
+void Divide_Consistent_Five_Intervals_As_Typed(benchmark::State& state) {
+    Run_As_Typed(state, "", "divide/consistent \"3/2 5/4 7/4 11/8 13/8\"");
+}
+BENCHMARK(Divide_Consistent_Five_Intervals_As_Typed)->Unit(benchmark::kMillisecond);
+
+void Divide_Range_As_Typed(benchmark::State& state) { Run_As_Typed(state, "", "divide/range 6/5 5/4"); }
+BENCHMARK(Divide_Range_As_Typed)->Unit(benchmark::kMillisecond);
 
 void Chords_Odd_Limit_45_Just_Twelve_As_Typed(benchmark::State& state) {
     Run_As_Typed(state, "16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1", "chords/odd_limit 45");

@@ -11,9 +11,11 @@ void Register_Search_Handlers() {
     Register_Routine("Scale_Callbacks.Do_Fit_Mode", &Do_Fit_Mode);
     Register_Routine("Scale_Callbacks.Sc_Fit_Harmonic", &Sc_Fit_Harmonic);
     Register_Routine("Scale_Callbacks.Sc_Divide_Find", &Sc_Divide_Find);
-    // The consistent-division searches of the same routine are not built yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::DIVIDE_CONSISTENT);
-    Command_Registry::Withhold(Command_Codes::Command_Code::DIVIDE_LIMIT_CONS);
+    Register_Routine("Scale_Callbacks.Do_Divide_Rel_Find", &Do_Divide_Rel_Find);
+    Register_Routine("Scale_Callbacks.Do_Divide_Range", &Do_Divide_Range);
+    Register_Routine("Scale_Callbacks.Do_Divide_Gen", &Do_Divide_Gen);
+    Register_Routine("Scale_Callbacks.Do_Divide", &Do_Divide);
+    Register_Routine("Scale_Callbacks.Do_Divide_Egalize", &Do_Divide_Egalize);
 }
 
 }  // namespace Scale_Callbacks

@@ -15,6 +15,7 @@ namespace R = Rational_Math_Lib;
 
 constexpr int32_t Term_Cap = 20000000;
 constexpr int64_t Max_Int = 2147483647;
+constexpr long double Whole_Slack = 1.0e-10L;  // far below 1 / Term_Cap
 
 std::string Point(int number) { return Raise_Point("scale_math", number); }
 
@@ -150,6 +151,34 @@ int32_t Continued_Fraction_Length(Rational r) {
 
 void Walk_Convergents(double x, bool intermediate, const Convergent_Action& action) {
     Walk(x, intermediate, Point(821), [&action](int32_t p, int32_t q, bool) { return action(p, q); });
+}
+
+void Walk_Chain_Fractions(long double x, bool intermediate, const Chain_Fraction_Action& action) {
+    int64_t h_before = 0, h = 1, k_before = 1, k = 0;  // h(i-2), h(i-1), k(i-2), k(i-1)
+    auto checked = [](int64_t v) {
+        if (v > Max_Int) throw Math_Exceptions::COMPUTE_ERROR(Point(1011));
+        return static_cast<int32_t>(v);
+    };
+    int64_t a = 1;
+    for (;;) {
+        if (intermediate)
+            for (int64_t j = 1; j < a; ++j)
+                if (!action({static_cast<int32_t>(a), checked(h_before + j * h), checked(k_before + j * k), true})) return;
+        const int64_t h_next = h_before + a * h, k_next = k_before + a * k;
+        if (!action({static_cast<int32_t>(a), checked(h_next), checked(k_next), false})) return;
+        h_before = h;
+        h = h_next;
+        k_before = k;
+        k = k_next;
+        const long double rest = x - static_cast<long double>(a);
+        if (!(rest > 0.0L)) return;
+        x = 1.0L / rest;
+        if (!(x <= static_cast<long double>(Term_Cap) + 1.0L)) return;
+        // A value a rounding error below a whole number is that number: its expansion ends
+        // here, instead of one term less followed by 1 and a term far beyond the cap.
+        a = static_cast<int64_t>(std::floor(x + Whole_Slack));
+        if (a > Term_Cap || a < 1) return;
+    }
 }
 
 int Convergent_Denominators_Image(double x, int32_t multiplier, Text& text) {

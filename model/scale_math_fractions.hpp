@@ -54,6 +54,27 @@ void Walk_Convergents(double x, bool intermediate, const Convergent_Action& acti
 // CONSTRAINT_ERROR for a first index below 1 or a Multiplier 0.
 int Convergent_Denominators_Image(double x, int32_t multiplier, Text& text);
 
+// One fraction of a chain walk: the partial quotient it belongs to, its numerator and
+// denominator, and whether it is an intermediate fraction (one of h(i-2) + j h(i-1), j < a(i))
+// rather than the convergent h(i) / k(i) itself.
+struct Chain_Fraction {
+    int32_t Quotient;
+    int32_t Numerator;
+    int32_t Denominator;
+    bool Intermediate;
+};
+using Chain_Fraction_Action = std::function<bool(const Chain_Fraction& f)>;
+// The walk under the well-formed scale sizes of a generator and the convergents of a value: X
+// (taken from 1 .. 2, in extended precision) is expanded with the first partial quotient 1 and
+// a(i+1) = floor (1 / (x(i) - a(i))), x(i+1) = 1 / (x(i) - a(i)); numerators start h(-2) = 0,
+// h(-1) = 1, denominators k(-2) = 1, k(-1) = 0. Action receives, for each a(i) in order, the
+// intermediate fractions j = 1 .. a(i) - 1 (when Intermediate) and then the convergent; the walk
+// ends when Action declines, when the expansion is exact, or when the next partial quotient
+// would exceed 20000000 or cannot be formed. An x(i) within 1e-10 below a whole number counts as
+// that number (rounding noise, as in 12/7, never splits the last term into a term and a 1). COMPUTE_ERROR "scale_math:1011" when a numerator or
+// denominator passes 2147483647; the fractions handed over before stay handed over.
+void Walk_Chain_Fractions(long double x, bool intermediate, const Chain_Fraction_Action& action);
+
 struct Convergent {
     int32_t Numerator;
     int32_t Denominator;

@@ -170,6 +170,9 @@ TEST_F(SearchCommands, DivisionSearchParameters) {
     ASSERT_GE(within.size(), 5u);
     EXPECT_TRUE(Starts(within[2], " 12 : 7,"));
     EXPECT_TRUE(Starts(within[3], " 24 : 14,"));
-    EXPECT_EQ(Run("divide/consistent 3/2"), Lines{"Command not available"});
+    // The consistent form of the same routine: a step count of 7 keeps only 12.
+    EXPECT_TRUE(Run("divide/consistent \"3/2\" 2/1 7").empty());
+    ASSERT_EQ(Output_Lines().size(), 3u) << Output();
+    EXPECT_TRUE(Starts(Output_Lines()[0], "p 12 : 7, 700.0000 cents,"));
     EXPECT_EQ(Run("divide/find 3/2 1/1"), Lines{"Invalid argument for operation"});
 }
