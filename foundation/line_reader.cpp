@@ -39,23 +39,34 @@ std::string Too_Long_Text(std::string_view file_name) {
 }
 
 bool Get_Line(std::istream& stream, std::string& line, std::string_view file_name) {
-    std::streambuf* buffer = stream.rdbuf();
-    if (buffer == nullptr || !stream.good()) {
-        line.clear();
-        return false;
+    line.clear();
+    if (stream.rdbuf() == nullptr || !stream.good()) return false;
+    // The stream's own line scan takes the line in pieces of a block; each piece is checked as a
+    // character-by-character read would be: the bound, the stop after every Check_Block
+    // characters.
+    constexpr std::streamsize Piece = 4096;
+    static_assert(Check_Block % Piece == 0);
+    char piece[Piece + 1];
+    bool any = false;
+    for (;;) {
+        stream.getline(piece, Piece + 1);
+        const std::streamsize got = stream.gcount();
+        if (got > 0) any = true;
+        if (stream.fail() && !stream.eof()) {
+            // A full piece without a line end: the line goes on.
+            line.append(piece, static_cast<size_t>(got));
+            if (line.size() > Max_Line_Length + 1) throw Line_Too_Long(Too_Long_Text(file_name));
+            stream.clear();
+            if (line.size() % Check_Block == 0) Control_C::Check_Break();
+            continue;
+        }
+        // The line end was taken (and counted), or the input ended.
+        line.append(piece, static_cast<size_t>(stream.eof() ? got : got - 1));
+        if (line.size() > Max_Line_Length + 1) throw Line_Too_Long(Too_Long_Text(file_name));
+        if (stream.eof()) stream.clear(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+        break;
     }
-    bool ended = false;
-    const bool any = Read(
-        [&]() -> int {
-            const auto c = buffer->sbumpc();
-            if (c == std::char_traits<char>::eof()) {
-                ended = true;
-                return EOF;
-            }
-            return static_cast<unsigned char>(std::char_traits<char>::to_char_type(c));
-        },
-        line, file_name);
-    if (ended) stream.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+    if (any) End_Line(line, file_name);
     return any;
 }
 

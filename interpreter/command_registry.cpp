@@ -20,8 +20,8 @@ struct Registry {
 };
 
 Registry*& Current() {
-    static Registry program_registry;
-    static Registry* current = &program_registry;
+    // Never destroyed: the program's end need not free the handlers.
+    static Registry* current = new Registry;
     return current;
 }
 

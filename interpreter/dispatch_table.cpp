@@ -197,26 +197,38 @@ std::string Image(const Argument& argument) {
 }
 
 const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = Build();
+    // Never destroyed, as the tables it is built from: the program's end need not free it.
+    static const std::vector<Entry>& entries = *new std::vector<Entry>(Build());
     return entries;
 }
 
+namespace {
+
+// The order of the routine groups; any strict order serves the search: the shorter name first,
+// then the bytes.
+bool Name_Before(std::string_view a, std::string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+}  // namespace
+
 const std::vector<const Entry*>& Entries_Of(std::string_view routine) {
     // The entries grouped by routine, the routines in ascending order: found by a binary search.
-    static const std::vector<std::pair<std::string_view, std::vector<const Entry*>>> by_routine = [] {
-        std::vector<std::pair<std::string_view, std::vector<const Entry*>>> groups;
+    using Groups = std::vector<std::pair<std::string_view, std::vector<const Entry*>>>;
+    static const Groups& by_routine = *[] {
+        auto* groups_made = new Groups;
+        Groups& groups = *groups_made;
         std::vector<const Entry*> sorted;
+        sorted.reserve(Entries().size());
         for (const Entry& e : Entries()) sorted.push_back(&e);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return a->routine < b->routine; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return Name_Before(a->routine, b->routine); });
         for (const Entry* e : sorted) {
             if (groups.empty() || groups.back().first != e->routine) groups.push_back({e->routine, {}});
             groups.back().second.push_back(e);
         }
-        return groups;
+        return groups_made;
     }();
     static const std::vector<const Entry*> none;
     const auto found = std::lower_bound(by_routine.begin(), by_routine.end(), routine,
-                                        [](const auto& group, std::string_view name) { return group.first < name; });
+                                        [](const auto& group, std::string_view name) { return Name_Before(group.first, name); });
     return found != by_routine.end() && found->first == routine ? found->second : none;
 }
 

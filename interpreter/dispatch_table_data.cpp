@@ -123,7 +123,8 @@ const std::vector<Family_Line>& Families() {
 }
 
 const std::vector<Handler_Line>& Handlers() {
-    static const std::vector<Handler_Line> handlers = {
+    // Never destroyed: the program's end need not free the table.
+    static const std::vector<Handler_Line>& handlers = *new std::vector<Handler_Line>{
         {"Scale_Callbacks.Do_Add", "P1, #1",
          {{ADD, "4"}, {ADD_ADD, "0"}, {ADD_GOLDEN, "1"}, {ADD_MEDIANT, "3"}, {ADD_MEANSQUARE, "2"},
           {ADD_POWER, "5"}}},

@@ -40,7 +40,8 @@ uint64_t Key(Rational r) {
 }
 
 Dictionary& Current() {
-    static Dictionary dictionary;
+    // Never destroyed: the program's end need not free the names.
+    static Dictionary& dictionary = *new Dictionary;
     return dictionary;
 }
 

@@ -32,9 +32,11 @@ std::string To_Upper(std::string_view S) {
 }  // namespace
 
 std::optional<Notation_Code> Detail::Find_Code(std::string_view Name) {
-    static const std::unordered_map<std::string_view, Notation_Code> Index = [] {
-        std::unordered_map<std::string_view, Notation_Code> M;
-        for (int I = 0; I < Code_Count; ++I) M.emplace(Code_Texts[static_cast<size_t>(I)], Code_At(I));
+    // Never destroyed: the program's end need not free the index.
+    static const std::unordered_map<std::string_view, Notation_Code>& Index = *[] {
+        auto* M = new std::unordered_map<std::string_view, Notation_Code>;
+        M->reserve(static_cast<size_t>(Code_Count));
+        for (int I = 0; I < Code_Count; ++I) M->emplace(Code_Texts[static_cast<size_t>(I)], Code_At(I));
         return M;
     }();
     auto It = Index.find(To_Upper(Name));

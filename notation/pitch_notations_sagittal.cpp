@@ -48,7 +48,8 @@ struct Sagittal_State {
     bool Mixed = false;
 };
 
-Sagittal_State State;
+// Never destroyed: the program's end need not free the table.
+Sagittal_State& State = *new Sagittal_State;
 
 Definition& Definition_Of(Notation_Code Code) {
     if (!Is_Sagittal_Et(Code)) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 1));
@@ -475,6 +476,7 @@ std::vector<std::string> Tokens_Of(const std::string& Line) {
     }
     // The runs of characters between blanks and tabs.
     constexpr std::string_view Separators = "\t ";
+    Tokens.reserve(8);
     const std::string_view Rest(Line);
     for (size_t First = Rest.find_first_not_of(Separators); First != std::string_view::npos;) {
         const size_t Last = Rest.find_first_of(Separators, First);
