@@ -475,14 +475,16 @@ std::vector<std::string> Tokens_Of(const std::string& Line) {
         }
     }
     // The runs of characters between blanks and tabs.
-    constexpr std::string_view Separators = "\t ";
+    const auto Separator = [](char C) { return C == ' ' || C == '\t'; };
     Tokens.reserve(8);
-    const std::string_view Rest(Line);
-    for (size_t First = Rest.find_first_not_of(Separators); First != std::string_view::npos;) {
-        const size_t Last = Rest.find_first_of(Separators, First);
-        Tokens.emplace_back(Rest.substr(First, Last - First));
-        if (Last == std::string_view::npos) break;
-        First = Rest.find_first_not_of(Separators, Last);
+    const size_t N = Line.size();
+    for (size_t First = 0;;) {
+        while (First < N && Separator(Line[First])) ++First;
+        if (First == N) break;
+        size_t Last = First;
+        while (Last < N && !Separator(Line[Last])) ++Last;
+        Tokens.emplace_back(Line, First, Last - First);
+        First = Last;
     }
     return Tokens;
 }
