@@ -18,22 +18,7 @@ namespace {
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-// The output of each command that opened an output unit, in order (the separator line "|"
-// begins each); the banner and the prompt line before the first are left out.
-std::vector<Lines> Sections(const std::string& output) {
-    std::vector<Lines> sections;
-    std::istringstream in(output);
-    bool started = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|") {
-            sections.emplace_back();
-            started = true;
-        } else if (started) {
-            sections.back().push_back(line);
-        }
-    }
-    return sections;
-}
+using Console_Process::Sections;
 
 bool Has_Line(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

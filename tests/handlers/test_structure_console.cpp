@@ -20,22 +20,7 @@ struct Scale_File {
     std::vector<std::string> pitches;
 };
 
-// The output of each command that opened an output unit, in order (the separator line "|"
-// begins each); the banner before the first is left out.
-std::vector<Lines> Sections(const std::string& output) {
-    std::vector<Lines> sections;
-    std::istringstream in(output);
-    bool started = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|") {
-            sections.emplace_back();
-            started = true;
-        } else if (started) {
-            sections.back().push_back(line);
-        }
-    }
-    return sections;
-}
+using Console_Process::Sections;
 
 // Runs Script in a working directory that holds the scale files given, each with its name as
 // its description.

@@ -39,6 +39,23 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// The output of each command that opened an output unit, in order (the separator line "|"
+// begins each); what comes before the first (the banner, a prompt line) is left out.
+inline std::vector<std::vector<std::string>> Sections(const std::string& output) {
+    std::vector<std::vector<std::string>> sections;
+    std::istringstream in(output);
+    bool started = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "|") {
+            sections.emplace_back();
+            started = true;
+        } else if (started) {
+            sections.back().push_back(line);
+        }
+    }
+    return sections;
+}
+
 inline std::string Read_All(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
