@@ -38,7 +38,7 @@ void Cycle_Line(Frame& f, const char* label, int32_t x) {
 void Count_Line(Frame& f, const std::string& label, int32_t x, int32_t y, bool extra = true) {
     const int32_t n = f.N;
     const int32_t g = std::gcd(x, n);
-    if (g == 0 || Mod(y, g) != 0) {
+    if (Mod(y, g) != 0) {
         f.Output_Line("No integer number of" + label.substr(std::string("Number of").size()));
         return;
     }
