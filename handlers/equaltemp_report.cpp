@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
@@ -91,6 +92,13 @@ int32_t Frame::Steps(double size) const {
     return steps;
 }
 
+int32_t Frame::Basic_Fifth() const {
+    // r makes 7n + r a multiple of 12, r in -5 .. 6.
+    const int32_t q = Checked::Mod(Checked::Mul(5, Checked::Mod(N, 12)), 12);
+    const int32_t r = q >= 7 ? q - 12 : q;
+    return Checked::Div(Checked::Add(Checked::Mul(7, N), r), 12);
+}
+
 double Frame::Error(double size) const { return Steps(size) * S - size; }
 
 void Frame::Output_Line(std::string_view text) {
@@ -172,6 +180,11 @@ void Do_Show(double N_Real, double I, int32_t Fifth, bool Short, bool Misfit, bo
             if (!Short) Small_Intervals(f);
             Vals(f);
             if (Short) return;
+            Generators_And_Subgroups(f);
+            Cycles(f);
+            Combination_Tones_And_Chord_Counts(f);
+            Chromatic_Distributions(f);
+            Two_Step_Distributions(f);
         });
     } catch (const Not_Continue&) {
     } catch (const Control_C::Control_C&) {

@@ -101,6 +101,8 @@ public:
 
     // The nearest step count of a size (CONSTRAINT_ERROR below 0), and its signed error.
     int32_t Steps(double size) const;
+    // The basic fifth: the step count nearest to 7/12 of N, a tie going up.
+    int32_t Basic_Fifth() const;
     double Error(double size) const;
 
     // Writes one line and runs the break check; Not_Continue after a stop.
@@ -151,5 +153,26 @@ void Enharmonic_Equivalences(Frame& f);
 void Small_Intervals(Frame& f);
 // The patent 13-limit val, the best neighbouring vals, and the optimised octaves (and tritaves).
 void Vals(Frame& f);
+// The single generators that reach the primes 3 to 13 in the fewest steps, and the best
+// five-interval subgroups of the 13-limit.
+void Generators_And_Subgroups(Frame& f);
+// How the fifths, thirds and sevenths close into cycles and how many of one make another.
+void Cycles(Frame& f);
+// The nearest difference and summation tones, and the numbers of Myhill subsets, triads and
+// tetrads.
+void Combination_Tones_And_Chord_Counts(Frame& f);
+// The twelve- and nineteen-note chromatic scales of the chain of fifths and of just intervals.
+void Chromatic_Distributions(Frame& f);
+// Every scale of two step sizes, of sixteen forms, that the division holds.
+void Two_Step_Distributions(Frame& f);
+
+// ---- Degree rows --------------------------------------------------------------------------------
+
+// The column width of a degree row of a division of N steps: 4 below 1000, 5 below 10000, else 6.
+int Degree_Column_Width(int32_t n);
+// Writes a degree row: "0" in column 2 and the K-th position's integer image from column K * W;
+// with Propriety, the row's verdict (" : strictly proper", " : proper" or " : not proper")
+// right after the last number. The last position is the period.
+void Degree_Row(Frame& f, std::span<const int32_t> positions, bool propriety);
 
 }  // namespace Scale_Callbacks::Equaltemp_Report

@@ -86,7 +86,7 @@ void Fifths_Thirds_And_Commas(Frame& f) {
     // r makes 7n + r a multiple of 12, r in -5 .. 6; B is the basic fifth.
     const int32_t q = Mod(Mul(5, Mod(n, 12)), 12);
     const int32_t r = q >= 7 ? q - 12 : q;
-    const int32_t B = Div(Add(Mul(7, n), r), 12);
+    const int32_t B = f.Basic_Fifth();
 
     const int32_t pc = Sub(Mul(12, F), Mul(7, n));  // Pythagorean comma
     const int32_t PT = Sub(Mul(4, F), Mul(2, n));   // Pythagorean major third

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -259,18 +261,34 @@ int32_t Myhill_Subset_Count(int32_t n) {
     for (int32_t g = 1; g <= (n - 1) / 2; ++g) {
         if (Integer_Math::Gcd(n, g) != 1) continue;
         Control_C::Check_Break_Sometimes();
-        Indexed_Vector<bool> selected(1, n, false);
-        selected(n) = true;
-        Modes::Step_Array steps(1, n);
+        // The chain's degrees between 0 and n, and how many of its steps have each size. A chain
+        // of one generator (short of the whole division) has every interval class in exactly two
+        // sizes exactly when its steps have two sizes, so the step sizes decide each set as the
+        // test of every class would, in a fraction of the time.
+        std::set<int32_t> degrees{0, n};
+        std::vector<int32_t> of_size(static_cast<size_t>(n) + 1, 0);
+        of_size[n] = 1;
+        int32_t sizes = 1;
+        int32_t steps = 1;
+        int32_t within_two = 0;  // steps of 1 or 2 degrees
+        auto change = [&](int32_t size, int32_t by) {
+            if (by > 0 && of_size[size]++ == 0) ++sizes;
+            if (by < 0 && --of_size[size] == 0) --sizes;
+            steps += by;
+            if (size <= 2) within_two += by;
+        };
         // The chain goes on until a counted set has only steps of 1 and 2; it cannot pass the
         // unison again.
         for (int32_t p = g; p != 0; p = p + g >= n ? p + g - n : p + g) {
-            selected(p) = true;
-            const int32_t m = Modes::Degrees_To_Steps(selected, steps);
-            const Modes::Step_Array pattern(1, std::span<const int32_t>(steps.Items().data(), static_cast<size_t>(m)));
-            if (!Modes::Has_Class_Sizes(pattern, 2, true)) continue;
+            const auto at = degrees.insert(p).first;
+            const int32_t below = *std::prev(at);
+            const int32_t above = *std::next(at);
+            change(above - below, -1);
+            change(p - below, 1);
+            change(above - p, 1);
+            if (sizes != 2) continue;
             count = Checked::Add(count, 1);
-            if (Modes::Steps_Within_Two(pattern)) break;
+            if (within_two == steps) break;
         }
     }
     return count;

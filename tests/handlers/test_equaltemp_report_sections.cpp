@@ -342,7 +342,8 @@ TEST_F(EqualtempSections, DataAddsTheSmallIntervalsBeforeTheVals) {
     const std::string tail = Equaltemp_Reports::Short_Tail_12;
     const std::string vals = tail.substr(tail.find("Best 13-limit TOP val"));
     const std::string before_vals = tail.substr(0, tail.size() - vals.size());
-    EXPECT_EQ(data, std::string(Equaltemp_Reports::Data_12) + before_vals + Equaltemp_Reports::Small_Intervals_12 + vals);
+    EXPECT_EQ(data, std::string(Equaltemp_Reports::Data_12) + before_vals + Equaltemp_Reports::Small_Intervals_12 + vals +
+                        Equaltemp_Reports::Data_Tail_12);
     // The short report has none of them.
     EXPECT_EQ(Starting("equaltemp/shortdata 12", {"Shortest", "Largest"}), Lines{});
 }

@@ -290,4 +290,71 @@ inline constexpr const char* Small_Intervals_12 =
     "Largest superparticular  0-step interval : 23/22 vicesimotertial quarter-tone\n"
     "Largest superparticular -1-step interval : 78/77 small tridecimal comma\n";
 
+// EQUALTEMP/DATA 12 after the val lines, to the end of the report: the generators and subgroups,
+// the cycles, the combination tones and chord counts, and the distributions.
+inline constexpr const char* Data_Tail_12 =
+    "Minimal steps generators to primes 3-13  : 5  5  5  1  1 \n"
+    "Number of generator steps                : 1  4  6  8  8 \n"
+    "Best 13-limit pentadic subgroup          : 2 3 9 13/11 15, error: 11.7313 cents\n"
+    "Best 13-limit pentadic integer subgroup  : 2 3 9 15 5, error: 13.6863 cents\n"
+    "Number of cycles of basic fifths         : 1 of 12 tones\n"
+    "Number of basic fifths in basic third    : 4 or -8\n"
+    "Number of basic fifths in best seventh   : 10 or -2\n"
+    "Number of basic fifths in best sixth     : 3 or -9\n"
+    "No integer number of basic thirds in best seventh\n"
+    "Number of cycles of basic thirds         : 4 of 3 tones\n"
+    "No integer number of basic thirds in basic fifth\n"
+    "Number of cycles of best sevenths        : 2 of 6 tones\n"
+    "No integer number of best sevenths in basic fifth\n"
+    "Number of best sevenths in basic third   : 4 or -8\n"
+    "Nearest diff. tone is class 5: -19, diff.  0.058517913 steps,  5.8518 cents\n"
+    "Nearest summ. tone is class 2:  13, diff.  0.028865087 steps,  2.8865 cents\n"
+    "Number of different Myhill subsets: 14\n"
+    "Number of different triads: 19, with inversional equivalence: 12\n"
+    "Number of different tetrads: 29\n"
+    "Possible Pythagorean chromatic distribution 7X 5Y:\n"
+    " 0  1   2   3   4   5   6   7   8   9   10  11  12 : strictly proper\n"
+    " C  C#   D  Eb   E   F  F#   G  G#   A  Bb   B   C\n"
+    "Possible classical chromatic distribution :\n"
+    " 0  1   2   3   4   5   6   7   8   9   10  11  12 : strictly proper\n"
+    " C  C#   D  Eb   E   F  F#   G  G#   A  Bb   B   C\n"
+    "Possible pentatonic distributions of form 2L 3s :\n"
+    " 0  3   5   7   10  12 : strictly proper\n"
+    "Possible diatonic distributions of form 5L 2s :\n"
+    " 0  2   4   5   7   9   11  12 : proper\n"
+    " C   d   e - f   G   a   b - C\n"
+    "Possible octatonic distributions of form 4L 4s :\n"
+    " 0  1   3   4   6   7   9   10  12 : strictly proper\n"
+    "Possible pajara distributions of form 2L 8s and 10L 2s:\n"
+    " 0  1   2   3   5   6   7   8   9   11  12 : proper\n"
+    " 0  1   2   3   4   5   6   7   8   9   10  11  12 : strictly proper\n";
+
+// EQUALTEMP/DATA 13 3/1 after the val lines (8 steps to the octave): its best fifth gives a
+// negative limma and no form has a split, so the chord counts end the report.
+inline constexpr const char* Data_Tail_13_Of_3 =
+    "Minimal steps generators to primes 3-13  : 3  3  3  1  1 \n"
+    "Number of generator steps                : 1  2  4  5  5 \n"
+    "Best 13-limit pentadic subgroup          : 9 3 15/7 7/5 13/11, error: 3.3987 cents\n"
+    "Best 13-limit pentadic integer subgroup  : 3 9 7 5 15, error: 6.5333 cents\n"
+    "Number of cycles of basic fifths         : 1 of 8 tones\n"
+    "Number of basic fifths in basic third    : 2 or -6\n"
+    "Number of basic fifths in best third     : 7 or -1\n"
+    "Number of basic fifths in best seventh   : 3 or -5\n"
+    "Number of basic fifths in best sixth     : 6 or -2\n"
+    "No integer number of basic thirds in best seventh\n"
+    "Number of best thirds in best seventh    : 5 or -3\n"
+    "Number of cycles of basic thirds         : 2 of 4 tones\n"
+    "Number of cycles of best thirds          : 1 of 8 tones\n"
+    "No integer number of basic thirds in basic fifth\n"
+    "Number of best thirds in basic fifth     : 7 or -1\n"
+    "Number of cycles of best sevenths        : 1 of 8 tones\n"
+    "Number of best sevenths in basic fifth   : 3 or -5\n"
+    "Number of best sevenths in basic third   : 6 or -2\n"
+    "Number of best sevenths in best third    : 5 or -3\n"
+    "Nearest diff. tone is class 2: -20, diff. -0.022281251 steps, -3.2598 cents\n"
+    "Nearest summ. tone is class 5:  11, diff. -0.035765275 steps, -5.2326 cents\n"
+    "Number of different Myhill subsets: 37\n"
+    "Number of different triads: 22, with inversional equivalence: 14\n"
+    "Number of different tetrads: 35\n";
+
 }  // namespace Equaltemp_Reports
