@@ -91,6 +91,15 @@ inline void Give_Focus(Gtk::Widget& widget) {
     }
 }
 
+// Keeps a text view's selection inside this process. A realized view offers its selection as the
+// X server's PRIMARY selection, and when another program takes that (another test selecting text
+// on the same server) the view's own selection is cleared, as X wants; tests that select text and
+// then act on it must not depend on what runs beside them.
+inline void Keep_Selection_Local(Gtk::TextView& view) {
+    if (gtk_widget_get_realized(GTK_WIDGET(view.gobj())))
+        gtk_text_buffer_remove_selection_clipboard(view.get_buffer()->gobj(), gtk_widget_get_clipboard(GTK_WIDGET(view.gobj()), GDK_SELECTION_PRIMARY));
+}
+
 // Lets the toolkit lay out and draw the window of the widget (its frame clock runs on its own
 // schedule, not only when events are pending).
 inline void Settle(Gtk::Widget& widget) {
@@ -185,6 +194,7 @@ protected:
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(Window());
         Gui_Test::Pump();
+        Gui_Test::Keep_Selection_Local(*Window().Output_View);
         Callback_Support::Record_Commands(&lines, true);
         Scale_Callbacks::Startup(Arguments(), true);
         Gui_Test::Pump();
