@@ -148,6 +148,9 @@ TEST(ApproximationConsole, Farey) {
         {J, "farey/logarithmic 12", " 1/1 200.0000 400.0000 500.0000 700.0000 872.7273 1090.9091 2/1", ""},
         // In halves of the tritave: the small degrees fall to the unison.
         {"9/8 6/5 3/2 2/1", "farey/logarithmic 2 3/1", " 1/1 1/1 1/1 950.9775 950.9775", ""},
+        // One denominator for all degrees: 8 by least squares, 9 by minimax.
+        {"9/8 200.0000 400.0000 500.0000 700.0000 2/1", "farey/leastsquare 12", " 1/1 9/8 9/8 5/4 11/8 3/2 2/1", ""},
+        {"9/8 200.0000 400.0000 500.0000 700.0000 2/1", "farey/minimax 12", " 1/1 10/9 10/9 11/9 4/3 13/9 2/1", ""},
         {J, "farey 0", " 1/1 " + J, "Illegal parameter"},
         {J, "farey 16 0", " 1/1 " + J, "Illegal parameter"},
     });
@@ -198,6 +201,10 @@ TEST(ApproximationConsole, ProjectTemper) {
          " 1/1 189.6517 379.3034 507.0753 696.7270 886.3786 1076.0303 1203.8022", ""},
         {"10/9 6/5 4/3 3/2 5/3 9/5 2/1", "project/temper/frobenius 81/80\n2/1",
          " 1/1 193.7894 309.3159 503.1053 696.8947 890.6841 1006.2106 2/1", ""},
+        {J, "project/temper/rms_top 81/80\n2/1", " 1/1 194.4286 388.8573 502.7857 697.2143 891.6429 1086.0716 2/1", ""},
+        // The equal divisions of least error that temper the comma out, the formal octave 2/1.
+        {J, "project/temper/opt_et_rms 81/80\n", " 1/1 194.2857 388.5714 502.8571 697.1429 891.4286 1085.7143 2/1", ""},
+        {J, "project/temper/opt_et_top 81/80\n", " 1/1 195.9184 391.8367 502.0408 697.9592 893.8776 1089.7959 2/1", ""},
         {J, "project/temper \"81/80 x\"", " 1/1 " + J, "Illegal parameter"},
     });
 }
@@ -242,6 +249,14 @@ TEST(ApproximationConsole, Quantize) {
         {"5/4 3/2 2/1", "quantize/consistent 12", " 1/1 400.0000 700.0000 2/1", ""},
         {"5/4 11/9 3/2 2/1", "quantize/consistent 12", " 1/1 400.0000 400.0000 700.0000 2/1",
          "Quantization was not consistent"},
+        // A degree on a step of a grid given in cents stays on it when truncated or raised.
+        {"9/8 200.0000 400.0000 2/1", "quantize/pitch/truncate 100.0", " 1/1 200.0000 200.0000 400.0000 1200.0000", ""},
+        {"9/8 200.0000 400.0000 2/1", "quantize/pitch/ceiling 100.0", " 1/1 300.0000 200.0000 400.0000 1200.0000", ""},
+        {"9/8 5/4 2/1", "quantize/pitch/ceiling 9/8", " 1/1 9/8 81/64 531441/262144", ""},
+        {"9/8 200.0000 400.0000 2/1", "quantize/pitch/consistent 100.0", " 1/1 200.0000 200.0000 400.0000 2/1", ""},
+        {"9/8 454.2139 2/1", "quantize/linear/truncate 1/8", " 1/1 9/8 5/4 2/1", ""},
+        // The keyword table writes the linear ceiling rule as /BEST/LINEAR.
+        {"9/8 454.2139 2/1", "quantize/linear/best 1/8", " 1/1 9/8 11/8 2/1", ""},
         {J, "quantize/pitch/round 1/1", " 1/1 " + J, "Illegal parameter"},
         {J, "quantize/round 12 1/1", " 1/1 " + J, "Illegal parameter"},
         {J, "quantize/round 0", " 1/1 " + J, "Illegal parameter"},
