@@ -228,3 +228,33 @@ TEST_F(ApproximationCommands, QuantizeEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApproximationCommands, InsertTakesEveryRatioWithinMaxdiff) {
+    // The 5-limit ratios within 3 cents of 700 cents, in pitch order among the degrees.
+    Scale_Desktop::Max_Diff = 3.0 / 1200.0;
+    Set_Current("2/1");
+    EXPECT_EQ(Errors(Run("approximate/insert 700.0 5")), Lines{});
+    EXPECT_EQ(Current(), "1/1 536870912/358722675 16384/10935 3/2 2/1");
+    Run("undo");
+    EXPECT_EQ(Current(), "1/1 2/1");
+    Scale_Desktop::Max_Diff = 0.0;
+}
+
+TEST_F(ApproximationCommands, FitsPullTheThirdsToTheGivenIntervals) {
+    // The minor and major thirds and the fifth lie within 20 cents of the given ratios; each fit
+    // gives them those ratios exactly.
+    Scale_Bounded::Copy(Make("6/5 5/4 3/2"), Scale_Desktop::Slot(3));
+    const std::string out_of_tune = "9/8 310.0000 390.0000 700.0000 2/1";
+    for (const char* line : {"approximate/leastsquare 3 20.0", "approximate/minimax 3 20.0",
+                             "approximate/intervals 3 20.0"}) {
+        Set_Current(out_of_tune);
+        EXPECT_EQ(Errors(Run(line)), Lines{}) << line;
+        EXPECT_EQ(Current(), "1/1 9/8 6/5 5/4 3/2 2/1") << line;
+        Run("undo");
+        EXPECT_EQ(Current(), Show(Make(out_of_tune))) << line;
+    }
+}
+
+}  // namespace
