@@ -257,4 +257,23 @@ TEST_F(ApproximationCommands, FitsPullTheThirdsToTheGivenIntervals) {
     }
 }
 
+TEST_F(ApproximationCommands, FindKeyLeavesTheOrderOverTheKeyFrequencyInMemoryZero) {
+    // At 264 Hz: the major scale in its own key needs the denominator 8, so 8 / 264; the same
+    // scale begun on its sixth degree is found at key 5, whose ratio 8/5 divides the 264 Hz too.
+    Scale_Desktop::Base_Frequency = 264.0;
+    const struct {
+        const char* scale;
+        double memory;
+    } rows[] = {
+        {"9/8 5/4 4/3 3/2 5/3 15/8 2/1", 8.0 / 264.0},
+        {"16/15 6/5 4/3 3/2 8/5 9/5 2/1", 8.0 / (1.6 * 264.0)},
+    };
+    for (const auto& row : rows) {
+        Set_Current(row.scale);
+        EXPECT_EQ(Errors(Run("farey/find_key 100")), Lines{}) << row.scale;
+        EXPECT_NEAR(Pitches::Ratio_Of(Scale_Desktop::Pitch_Memory(0)), row.memory, 1e-12) << row.scale;
+        EXPECT_EQ(Current(), Show(Make(row.scale)));
+    }
+}
+
 }  // namespace

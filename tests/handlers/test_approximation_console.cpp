@@ -210,9 +210,19 @@ TEST(ApproximationConsole, ProjectTemper) {
 }
 
 TEST(ApproximationConsole, ProjectTemperWritesTheWedgie) {
-    const Run_Result r = Run_Script("append/line \"" + J + "\"\nproject/temper 81/80\n\nproject/temper/msr 81/80\n2/1\n");
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), "<4 -4 1|"), 2);
-    EXPECT_TRUE(r.said.empty());
+    const Run_Result r = Run_Script("append/line \"" + J +
+                                    "\"\nproject/temper 81/80\n\nproject/temper/msr 81/80\n2/1\n"
+                                    "undo\nundo\nshow/line scale\n"
+                                    // A comma given twice has no solution: the scale stays, the
+                                    // wedgie is written all the same.
+                                    "project/temper \"81/80 81/80\"\n2/1\nshow/line scale\n"
+                                    // More commas and kept ratios than primes.
+                                    "project/temper \"81/80 25/24 128/125\"\n2/1\nshow/line scale\n"
+                                    "project/temper 1201/1200\n\nshow/line scale\n");
+    EXPECT_EQ(Lines_Beginning(r.output, {"<", "Wedgie"}),
+              (Lines{"<4 -4 1|", "<4 -4 1|", "<<0 0 0|| (no unique TOP tuning)", "Wedgie (too high prime)"}));
+    EXPECT_EQ(Shown_Scales(r.output), Lines(4, " 1/1 " + J));
+    EXPECT_EQ(r.said, (Lines{"No solution", "Computation error"}));
 }
 
 TEST(ApproximationConsole, ProjectPrimesAndVals) {
