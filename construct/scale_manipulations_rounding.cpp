@@ -21,7 +21,11 @@ using Scale_Bounded::Set_Pitch;
 enum class Direction { Nearest, Toward_Unison, Away_From_Unison };
 
 // The step of E (a size in steps) in the direction asked; a range error when it does not fit.
+// A size that lies on a step but for the rounding of its computation (a grid of 100.0 cents has
+// 11.999... steps to the octave) counts as that step, so truncating or raising it keeps it there.
 int32_t Step_Of(double e, Direction direction) {
+    const double whole = std::round(e);
+    if (direction != Direction::Nearest && std::fabs(e - whole) <= 1.0e-9 * std::fmax(1.0, std::fabs(e))) e = whole;
     switch (direction) {
         case Direction::Nearest:
             return Checked::Round(e);

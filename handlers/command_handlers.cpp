@@ -3,6 +3,7 @@
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
 #include "handlers/scale_callbacks_additions.hpp"
+#include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
@@ -63,6 +64,7 @@ void Register_All_Handlers() {
     Register_Structure_Handlers();
     Register_Transform_Handlers();
     Register_Lineartemp_Handlers();
+    Register_Approximation_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -468,7 +468,7 @@ const std::vector<Handler_Line>& Handlers() {
         {"Scale_Callbacks.Do_Project_Match", "P1, P2, MINIMAX", {{PROJECT_MATCH}, {PROJECT_MINIMAX}}},
         {"Scale_Callbacks.Do_Project_Temper", "P1, WEIGHTED, #1, #2, MINIMAX, #3, MSR, #4, #5",
          {{PROJECT_TEMPER, "0,0,0,0,0"}, {PROJECT_TEMPER_FROBENIUS, "0,0,1,0,0"},
-          {PROJECT_TEMPER_LOGARITHMIC, "1,0,0,0,0"}, {PROJECT_TEMPER_MINIMAX, "0,1,0,0,0"},
+          {PROJECT_TEMPER_LOGARITHMIC, "1,0,0,0,0"}, {PROJECT_TEMPER_MINIMAX, "0,0,0,0,0"},
           {PROJECT_TEMPER_MSR, "0,0,0,0,0"}, {PROJECT_TEMPER_OPT_ET_RMS, "0,0,0,1,0"},
           {PROJECT_TEMPER_OPT_ET_TOP, "0,0,0,0,1"}, {PROJECT_TEMPER_RMS_TOP, "1,0,1,0,0"},
           {PROJECT_TEMPER_TOP, "0,1,0,0,0"}, {PROJECT_TEMPER_WEIGHTED, "0,0,0,0,0"}}},

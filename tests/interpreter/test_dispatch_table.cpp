@@ -167,6 +167,9 @@ TEST(DispatchTable, CallsAsTheTableWritesThem) {
         {"POP_FREQUENCY", "Scale_Desktop.Pop_Frequency ()"},
         {"PROJECT_TEMPER_OPT_ET_TOP", "Scale_Callbacks.Do_Project_Temper (P1, False, 0, 0, False, 0, False, 0, 1)"},
         {"PROJECT_TEMPER_WEIGHTED", "Scale_Callbacks.Do_Project_Temper (P1, True, 0, 0, False, 0, False, 0, 0)"},
+        // The minimax form selects the minimax alone: with TOP beside it, TOP would run.
+        {"PROJECT_TEMPER_MINIMAX", "Scale_Callbacks.Do_Project_Temper (P1, False, 0, 0, True, 0, False, 0, 0)"},
+        {"PROJECT_TEMPER_TOP", "Scale_Callbacks.Do_Project_Temper (P1, False, 0, 1, False, 0, False, 0, 0)"},
         {"QUANTIZE_MODEL", "Scale_Callbacks.Do_Quantize_Model (P1, P2, 1)"},
         {"SELECT_MODEL", "Scale_Callbacks.Do_Quantize_Model (P1, P2, 0)"},
         {"RECTANGLE_TRIANGLE", "Scale_Callbacks.Do_Rectangle (False, False, True)"},
