@@ -5,6 +5,7 @@
 #include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
+#include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
@@ -63,6 +64,7 @@ void Register_All_Handlers() {
     Register_Structure_Handlers();
     Register_Transform_Handlers();
     Register_Lineartemp_Handlers();
+    Register_Editing_Handlers();
 }
 
 }  // namespace Scale_Callbacks
