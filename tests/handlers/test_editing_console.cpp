@@ -159,6 +159,8 @@ TEST(EditingConsole, DeletingByPitchFactorAndKind) {
         {"j", "delete/smaller 4/3", "1/1 4/3 3/2 5/3 15/8 2/1", ""},
         {"j", "delete/equal 5/3", "1/1 9/8 5/4 4/3 3/2 15/8 2/1", ""},
         {"j", "delete/equal 7/4", J, ""},
+        // A real degree equals a ratio within 1e-7: 701.955 cents is 3/2, 701.9 cents is not.
+        {"near", "delete/equal 3/2", "1/1 701.9000 2/1", ""},
         {"j", "delete/greater x", "", "Illegal parameter"},
         {"j", "delete/factor 5", "1/1 9/8 4/3 3/2 2/1", ""},
         // The factor and its inverse: 3 and 2 dividing the two terms either way round.
@@ -349,6 +351,8 @@ TEST(EditingConsole, SelectingByConvergentsMappingModelAndRange) {
         {"mid", "quantize/model j", "1/1 4/3 2/1", ""},
         {"uneven", "quantize/model j", "1/1 9/8 9/8 3/2 2/1", ""},
         {"j", "select/model empty", "", "Scale is empty"},
+        {"empty", "quantize/model j", "", "Scale is empty"},
+        {"j", "quantize/model missing", "", "Scale file not found: missing"},
         {"j", "select/range 1 3", "1/1 9/8 5/4 4/3", ""},
         {"j", "select/range 3 1", "1/1 9/8 5/4 4/3", ""},
         {"j", "select/range 3 5", "1/1 4/3 3/2 5/3", ""},
