@@ -6,6 +6,7 @@
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
+#include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
@@ -65,6 +66,7 @@ void Register_All_Handlers() {
     Register_Transform_Handlers();
     Register_Lineartemp_Handlers();
     Register_Approximation_Handlers();
+    Register_Editing_Handlers();
 }
 
 }  // namespace Scale_Callbacks
