@@ -56,7 +56,8 @@ struct Farey_Search {
     // The best l/i for i from Bound down to the denominator of the best so far.
     void Best_Up_To(int32_t bound) {
         double best = 1.0;
-        for (int32_t i = bound; i >= Best_Denominator; --i) {
+        const int32_t lowest = Best_Denominator;
+        for (int32_t i = bound; i >= lowest; --i) {
             Control_C::Check_Break_Sometimes();
             if (!Within(i)) continue;
             const double lx = std::round(X * i);
@@ -207,7 +208,8 @@ void Do_Ratio_Children(std::string_view P1, bool Parents, bool Children) {
         std::string line;
         if (pair.Count >= 1 && pair.First.Numerator != 0) line = Scale_Math::Rational_Image(pair.First);
         if (pair.Count == 2 && pair.Second.Numerator != 0)
-            line += (line.empty() ? "" : "  ") + Scale_Math::Rational_Image(pair.Second);
+            line += line.empty() ? Scale_Math::Rational_Image(pair.Second)
+                                 : "  " + Scale_Math::Rational_Image(pair.Second).substr(1);
         return line.empty() || Put_Output_Line(line);
     };
     if (r.Numerator != 0) {
