@@ -127,6 +127,7 @@ Best_Ratio Search(double t, double r, const std::vector<Exponent_Range>& odd_pri
     const size_t count = denominators.size();
     if (count == 0) return best;
     for (const Smooth& a : numerators) {
+        ++best.Visited;  // its place among the denominators is looked up
         double width = reach();
         const double centre = fraction(a.Size - t);
         // Looks at the denominator at position I; False when it lies beyond the reach.

@@ -14,7 +14,8 @@
 // odd smooth numbers below 2^31 once, sorts the denominators by their size, and for every
 // numerator and every admissible k looks only at the denominators whose size lies near the one
 // that would make the ratio exact, widening outwards while a nearer candidate is still possible.
-// It calls Control_C::Check_Break_Sometimes for each candidate looked at; the stop passes.
+// It calls Control_C::Check_Break_Sometimes for each number listed and each candidate looked at;
+// the stop passes.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,7 @@ struct Best_Ratio {
     int32_t Denominator = 1;    // c, with its power of two
     double Distance = 0.0;      // abs (a / c - r)
     int32_t Limit_Exponent = 0; // the exponent of the last prime of Odd_Primes in the ratio
-    int64_t Visited = 0;        // the candidates looked at
+    int64_t Visited = 0;        // the numerators placed and the candidates looked at
 };
 
 // The best ratio near the target of size T octaves and ratio R, over the odd primes listed (in
