@@ -15,6 +15,7 @@
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
@@ -60,6 +61,7 @@ void Register_All_Handlers() {
     Register_Attribute_Handlers();
     Register_Pitch_List_Handlers();
     Register_Search_Handlers();
+    Register_Ratio_Handlers();
     Register_Pattern_Handlers();
     Register_Addition_Handlers();
     Register_Structure_Handlers();
