@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "interpreter/dispatch_table_data.hpp"
 
@@ -202,34 +203,18 @@ const std::vector<Entry>& Entries() {
     return entries;
 }
 
-namespace {
-
-// The order of the routine groups; any strict order serves the search: the shorter name first,
-// then the bytes.
-bool Name_Before(std::string_view a, std::string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
-
-}  // namespace
-
 const std::vector<const Entry*>& Entries_Of(std::string_view routine) {
-    // The entries grouped by routine, the routines in ascending order: found by a binary search.
-    using Groups = std::vector<std::pair<std::string_view, std::vector<const Entry*>>>;
+    // The entries grouped by routine, in code order within each group; never destroyed.
+    using Groups = std::unordered_map<std::string_view, std::vector<const Entry*>>;
     static const Groups& by_routine = *[] {
-        auto* groups_made = new Groups;
-        Groups& groups = *groups_made;
-        std::vector<const Entry*> sorted;
-        sorted.reserve(Entries().size());
-        for (const Entry& e : Entries()) sorted.push_back(&e);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return Name_Before(a->routine, b->routine); });
-        for (const Entry* e : sorted) {
-            if (groups.empty() || groups.back().first != e->routine) groups.push_back({e->routine, {}});
-            groups.back().second.push_back(e);
-        }
-        return groups_made;
+        auto* groups = new Groups;
+        groups->reserve(Entries().size());
+        for (const Entry& e : Entries()) (*groups)[e.routine].push_back(&e);
+        return groups;
     }();
     static const std::vector<const Entry*> none;
-    const auto found = std::lower_bound(by_routine.begin(), by_routine.end(), routine,
-                                        [](const auto& group, std::string_view name) { return Name_Before(group.first, name); });
-    return found != by_routine.end() && found->first == routine ? found->second : none;
+    const auto found = by_routine.find(routine);
+    return found != by_routine.end() ? found->second : none;
 }
 
 const Entry& Entry_Of(Command_Code code) {
