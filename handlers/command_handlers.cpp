@@ -12,6 +12,7 @@
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
@@ -59,6 +60,7 @@ void Register_All_Handlers() {
     Register_Pattern_Handlers();
     Register_Addition_Handlers();
     Register_Structure_Handlers();
+    Register_Replacement_Handlers();
 }
 
 }  // namespace Scale_Callbacks
