@@ -28,6 +28,9 @@ TEST(AdditionConsole, Append) {
         {"4/3", "append/line/interval \"9/8 9/8\"", " 1/1 4/3 3/2 27/16", ""},
         {"4/3", "append/line \"9/8 9/8\"", " 1/1 4/3 9/8 9/8", ""},
         {"2/1", "append/line 4:5:6", " 1/1 2/1 5/4 3/2", ""},
+        // Quotes around a list that begins with a size in cents, or with a decimal factor.
+        {"2/1", "append/line \"700.0 1/1\"", " 1/1 2/1 700.0000 1/1", ""},
+        {"2/1", "append/line/factor \"1.5 2\"", " 1/1 2/1 3/2 2/1", ""},
         {"2/1", "append/line/factor 4:5:6", " 1/1 2/1 4/1 5/1 6/1", ""},
         {"2/1", "append/line/factor 1.25", " 1/1 2/1 5/4", ""},
         {"2/1", "append/line/frequency 264", " 1/1 2/1 1/1", ""},
