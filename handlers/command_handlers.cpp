@@ -16,6 +16,7 @@
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
 #include "handlers/scale_callbacks_ratios.hpp"
+#include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
@@ -69,6 +70,7 @@ void Register_All_Handlers() {
     Register_Lineartemp_Handlers();
     Register_Approximation_Handlers();
     Register_Editing_Handlers();
+    Register_Replacement_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -85,11 +85,13 @@ void Do_Append_Scale(std::string_view Other, std::string_view Slot) {
     for (int32_t i = 1; i <= other.Count(); ++i) Scale_Bounded::Append(s, Scale_Bounded::Pitch_Of(other, i) * period);
 }
 
-void Do_Append_Line(std::string_view List, bool Factor, bool Frequency, bool Interval) {
+void Do_Append_Line(std::string_view Quoted_List, bool Factor, bool Frequency, bool Interval) {
+    // A quoted list reaches the handler with its quotes, which belong to no pitch.
+    const std::string List = Unquoted(Quoted_List);
     Scale work = Work_Scale();
     if (Factor || Frequency)
         // A leading 1 is always the base: a ":" in the list only separates, decimals are exact.
-        Scale_Desktop::Scale_From_Text(work, "1 " + std::string(List), true);
+        Scale_Desktop::Scale_From_Text(work, "1 " + List, true);
     else
         Parse_Pitch_List(work, List);
     // Every value is read before the first is appended.

@@ -8,61 +8,15 @@
 #include <vector>
 
 #include "support/console_process.hpp"
+#include "support/scale_cases.hpp"
 
 namespace {
 
-using Console_Process::Lines_Of;
+using Scale_Cases::Case;
+using Scale_Cases::Shown_Scales;
 
-struct Case {
-    std::string scale;    // degrees 1 .. n typed as APPEND/LINE takes them, empty for none
-    std::string command;  // the command line, then the answers to its questions
-    std::string shown;    // SHOW/LINE SCALE afterwards
-    std::string error;    // the status line's error, empty for a success
-};
-
-// The line that follows each separator line "|" of the output: what every SHOW/LINE SCALE wrote.
-std::vector<std::string> Shown_Scales(const std::string& output) {
-    const std::vector<std::string> lines = Lines_Of(output);
-    std::vector<std::string> shown;
-    for (size_t k = 0; k + 1 < lines.size(); ++k) {
-        if (lines[k] != "|") continue;
-        std::string line = lines[k + 1];
-        const size_t prompt = line.find("Type any command");
-        if (prompt != std::string::npos) line.erase(prompt);
-        if (line.rfind(" 1/1", 0) == 0) shown.push_back(line);
-    }
-    return shown;
-}
-
-// Runs the cases in one session (at base frequency 264 Hz) and checks each shown scale, the
-// undo after every success, and the errors in order. Questions: the prompts that the answers
-// went to are left out of the errors compared.
 Console_Process::Result Run_Cases(const std::vector<Case>& cases, const std::vector<std::string>& prompts = {}) {
-    std::string script = "set onerror cont\nset name off\nset frequency 264\n";
-    std::vector<std::string> shown, errors;
-    for (const Case& c : cases) {
-        script += "clear\n";
-        if (!c.scale.empty()) script += "append/line " + c.scale + "\n";
-        script += c.command + "\nshow/line scale\n";
-        shown.push_back(c.shown);
-        if (!c.error.empty()) errors.push_back(c.error);
-        if (c.error.empty() && !c.scale.empty()) {
-            script += "undo\nshow/line scale\n";
-            shown.push_back(" 1/1 " + c.scale);
-        }
-    }
-    const Console_Process::Result r = Console_Process::Run({}, script, std::nullopt, std::nullopt);
-    EXPECT_EQ(r.status, 0) << r.errors;
-    const std::vector<std::string> seen = Shown_Scales(r.output);
-    EXPECT_EQ(seen, shown) << r.output;
-    std::vector<std::string> said;
-    for (const std::string& line : Lines_Of(r.errors)) {
-        bool prompt = line == "Type any command below here";
-        for (const std::string& p : prompts) prompt = prompt || line.rfind(p, 0) == 0;
-        if (!prompt) said.push_back(line);
-    }
-    EXPECT_EQ(said, errors) << r.errors;
-    return r;
+    return Scale_Cases::Run(cases, prompts);
 }
 
 }  // namespace
@@ -74,6 +28,9 @@ TEST(AdditionConsole, Append) {
         {"4/3", "append/line/interval \"9/8 9/8\"", " 1/1 4/3 3/2 27/16", ""},
         {"4/3", "append/line \"9/8 9/8\"", " 1/1 4/3 9/8 9/8", ""},
         {"2/1", "append/line 4:5:6", " 1/1 2/1 5/4 3/2", ""},
+        // Quotes around a list that begins with a size in cents, or with a decimal factor.
+        {"2/1", "append/line \"700.0 1/1\"", " 1/1 2/1 700.0000 1/1", ""},
+        {"2/1", "append/line/factor \"1.5 2\"", " 1/1 2/1 3/2 2/1", ""},
         {"2/1", "append/line/factor 4:5:6", " 1/1 2/1 4/1 5/1 6/1", ""},
         {"2/1", "append/line/factor 1.25", " 1/1 2/1 5/4", ""},
         {"2/1", "append/line/frequency 264", " 1/1 2/1 1/1", ""},
