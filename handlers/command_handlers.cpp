@@ -15,6 +15,7 @@
 #include "handlers/scale_callbacks_pitch_lists.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_callbacks_stretching.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
 #include "handlers/scale_callbacks_transforms.hpp"
 #include "interpreter/command_registry.hpp"
@@ -63,6 +64,7 @@ void Register_All_Handlers() {
     Register_Structure_Handlers();
     Register_Transform_Handlers();
     Register_Lineartemp_Handlers();
+    Register_Stretching_Handlers();
 }
 
 }  // namespace Scale_Callbacks
