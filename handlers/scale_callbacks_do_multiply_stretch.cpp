@@ -67,6 +67,13 @@ void Beat_Ratio_Fit(Fit fit) {
     }
 }
 
+// A new interval of equivalence must lie above 1/1: reducing into 1/1 or below, or stretching to
+// it, gives no scale.
+Pitches::Pitch Period_Above_Unison(const Pitches::Pitch& period) {
+    if (!(Pitches::Log2_Of(period) > 0.0)) throw Scale_Utilities::ARGUMENT_ERROR("a period not above 1/1");
+    return period;
+}
+
 // The pager question of PAUSE, asked whether or not paging is on; q or Q cancels.
 void Ask_To_Continue() {
     const std::string answer = Scale_Win_Interface::Get_Answer("Press Enter to continue ... (q = quit) ", 64);
@@ -141,7 +148,8 @@ void Do_Stretch(std::string_view P1) {
 }
 
 void Do_Stretch_Absolute(std::string_view P1) {
-    SM::Stretch_To_Period(Scale_Desktop::Current_Scale(), Scale_Desktop::Pitch_Parameter(Text_View(P1)));
+    const Pitches::Pitch period = Period_Above_Unison(Scale_Desktop::Pitch_Parameter(Text_View(P1)));
+    SM::Stretch_To_Period(Scale_Desktop::Current_Scale(), period);
 }
 
 void Do_Stretch_Match(std::string_view P1, std::string_view P2, bool Minimax) {
@@ -165,7 +173,7 @@ void Do_Stretch_Relbeats(std::string_view P1, std::string_view P2, std::string_v
 }
 
 void Do_Normalize(std::string_view P1, std::string_view P2) {
-    const Pitches::Pitch period = Pitch_Or(P1, Pitches::Octave);
+    const Pitches::Pitch period = Period_Above_Unison(Pitch_Or(P1, Pitches::Octave));
     Scale_Utilities::Set_Period(Slot_Of(P2), period);
 }
 

@@ -314,6 +314,11 @@ TEST(StretchingConsole, MultiplyStretchAndNormalize) {
         {"load/nooutput nine\nmultiply 3/2", "normalize", "1/1 3/2 27/16 2/1", ""},
         {"pyth", "normalize/egalize", Pyth, ""},
         {"pyth", "normalize x", "", "Illegal parameter"},
+        // An interval of equivalence of 1/1 or below holds no scale.
+        {"pyth", "normalize 1/2", "", "Invalid argument for operation"},
+        {"pyth", "normalize -5.0", "", "Invalid argument for operation"},
+        {"pyth", "stretch/absolute 1/1", "", "Invalid argument for operation"},
+        {"pyth", "multiply/absolute 1/2", "", "Invalid argument for operation"},
         {"pyth", "normalize 2/1 99", "", "Scale does not exist"},
     });
 }
