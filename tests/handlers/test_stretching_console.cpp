@@ -281,6 +281,9 @@ TEST(StretchingConsole, Morphing) {
         {"equaltemp 12\ncopy 0 1", "morph/anti_mode 1", "", "Invalid argument for operation"},
         {"septimal", "morph/mode pyth 0", "", "Current scale is not an ET mode"},
         {"equaltemp 12", "morph/mode septimal 0", "", "Other scale is not an ET mode"},
+        // The weight that makes the Pythagorean scale most even takes it to seven equal steps.
+        {"equaltemp 12\nsample \"2 2 1 2 2 2 1\"\ncopy 0 1\nload/nooutput pyth", "morph/egalize 1",
+         "1/1 171.4286 342.8571 514.2857 685.7143 857.1429 1028.5714 2/1", ""},
     });
 }
 
@@ -308,7 +311,11 @@ TEST(StretchingConsole, MultiplyStretchAndNormalize) {
         {"empty", "stretch/relbeats 3/2 2/1", "", "Not enough pitches in the scale"},
         {"pyth", "multiply/match empty", "", "Other scale is empty"},
         {"pyth", "stretch/minimax empty", "", "Other scale is empty"},
+        // A scale fits itself best as it is.
         {"pyth", "multiply/match pyth", Pyth, ""},
+        {"pyth", "multiply/minimax pyth", Pyth, ""},
+        {"pyth", "stretch/match pyth", Pyth, ""},
+        {"pyth", "stretch/minimax pyth", Pyth, ""},
         {"pyth", "multiply x", "", "Illegal parameter"},
         {"pyth", "normalize 3/1", Pyth + " 3/1", ""},
         {"load/nooutput nine\nmultiply 3/2", "normalize", "1/1 3/2 27/16 2/1", ""},
