@@ -394,6 +394,10 @@ TEST(StretchingConsole, SubtractAndSymmetrize) {
         {"three", "symmetrize/geometric 9", "", "Illegal position"},
         {"three", "symmetrize/geometric -1", "", "Illegal position"},
         {"cents", "symmetrize/mediant 0", "", "Scale has not all rational pitches"},
+        // Each degree's mirror image (the period over the mirrored degree) joins the scale.
+        {"cents", "symmetrize/insert 0", "1/1 5/4 500.0000 700.0000 8/5 2/1", ""},
+        // 5/4 and its mirror 8/5 meet at their linear mean.
+        {"third", "symmetrize/arithmetic 0", "1/1 57/40 2/1", ""},
     });
 }
 
