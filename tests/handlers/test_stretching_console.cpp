@@ -318,6 +318,8 @@ TEST(StretchingConsole, MultiplyStretchAndNormalize) {
         {"pyth", "stretch/minimax pyth", Pyth, ""},
         {"pyth", "multiply x", "", "Illegal parameter"},
         {"pyth", "normalize 3/1", Pyth + " 3/1", ""},
+        // 27/8, 243/64 and 4/1 come down into the tritave; 3/1, the period already, stays last.
+        {"load/nooutput pyth\nmultiply 2/1", "normalize 3/1", "1/1 9/8 81/64 4/3 9/4 81/32 8/3 3/1", ""},
         {"load/nooutput nine\nmultiply 3/2", "normalize", "1/1 3/2 27/16 2/1", ""},
         {"pyth", "normalize/egalize", Pyth, ""},
         {"pyth", "normalize x", "", "Illegal parameter"},
