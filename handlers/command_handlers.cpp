@@ -19,6 +19,7 @@
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_callbacks_stretching.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
 #include "handlers/scale_callbacks_transforms.hpp"
 #include "interpreter/command_registry.hpp"
@@ -71,6 +72,7 @@ void Register_All_Handlers() {
     Register_Approximation_Handlers();
     Register_Editing_Handlers();
     Register_Replacement_Handlers();
+    Register_Stretching_Handlers();
 }
 
 }  // namespace Scale_Callbacks
