@@ -345,65 +345,84 @@ bool Store(int32_t m, double size) {
     return true;
 }
 
+// The mapping of the approximants after the generator: their periods and generator steps.
+std::string Wedgie_Line(const Approximants& a) {
+    const int32_t m = static_cast<int32_t>(a.Size.size());
+    Indexed_Vector<int32_t> periods(1, m - 1), steps(1, m - 1);
+    for (int32_t i = 2; i <= m; ++i) {
+        periods(i - 1) = a.Periods[static_cast<std::size_t>(i - 1)];
+        steps(i - 1) = a.Steps[static_cast<std::size_t>(i - 1)];
+    }
+    return "Wedgie: " + Harmonicity::Wedge_Product(periods, steps);
+}
+
+// The octave fixed: the first solution and the other one, each a fit with the entered weights.
+void Fixed_Octave(bool minimax, const Division& d, const Approximants& a, const Report_Frame& frame, bool output,
+                  Solution& first, Solution& second) {
+    first = minimax ? Fixed_Minimax(a, d.Octave_Size) : Fixed_Least_Squares(a, d.Octave_Size);
+    second = minimax ? Fixed_Least_Squares(a, d.Octave_Size) : Fixed_Minimax(a, d.Octave_Size);
+    if (!output) return;
+    Scale_Win_Interface::Begin_Output(true);
+    Show_Solution(minimax ? "Minimax" : "LS", first, frame);
+    Blank_Line();
+    Show_Solution(minimax ? "LS" : "Minimax", second, frame);
+    Scale_Win_Interface::End_Output();
+}
+
+// The octave free: the first solution with the entered weights, then the TOP (minimax) and
+// TOP-RMS (least-squares) solutions with the size weights, the command's own first; the second
+// solution kept is that one.
+void Free_Octave(bool top, const Approximants& a, const Report_Frame& frame, bool output, Solution& first,
+                 Solution& second) {
+    first = top ? Free_Minimax(a, true) : Free_Least_Squares(a, false);
+    const Approximants weighted = Size_Weighted(a);
+    const Solution top_solution = Free_Minimax(weighted, top);
+    const Solution rms_solution = Free_Least_Squares(weighted, top);
+    second = top ? top_solution : rms_solution;
+    if (!output) return;
+    auto show_top = [&] {
+        Show_Solution("TOP", top_solution, frame);
+        Show_Pure_Octave_Generator("Pure octave (POTOP)", top_solution, frame);
+    };
+    auto show_rms = [&] {
+        Show_Solution("TOP-RMS", rms_solution, frame);
+        Show_Pure_Octave_Generator("Pure octave (POTE)", rms_solution, frame);
+    };
+    Scale_Win_Interface::Begin_Output(true);
+    Put_Text_Line(Wedgie_Line(a));
+    Blank_Line();
+    Show_Solution(top ? "Minimax" : "LS", first, frame);
+    if (!top) Show_Pure_Octave_Generator("Pure octave (POLS)", first, frame);
+    Blank_Line();
+    if (top) {
+        show_top();
+        Blank_Line();
+        show_rms();
+    } else {
+        show_rms();
+        Blank_Line();
+        show_top();
+    }
+    Scale_Win_Interface::End_Output();
+}
+
 void Calculate(bool Minimax, bool Top, bool Rms_Top, bool Nooutput) {
     const bool free_octave = Top || Rms_Top;
     const Division d = Ask_Division();
     const Approximants entered = Ask_Approximants(d, free_octave);
     const Report_Frame frame{Top, Rms_Top, d.Octave_Size, d.Formal_Octave, entered.Size[0]};
-    const bool output = !Nooutput;
-    if (output) Scale_Win_Interface::Begin_Output(true);
-
     Solution first, second;
-    if (!free_octave) {
-        first = Minimax ? Fixed_Minimax(entered, d.Octave_Size) : Fixed_Least_Squares(entered, d.Octave_Size);
-        second = Minimax ? Fixed_Least_Squares(entered, d.Octave_Size) : Fixed_Minimax(entered, d.Octave_Size);
-        if (output) {
-            Show_Solution(Minimax ? "Minimax" : "LS", first, frame);
-            Blank_Line();
-            Show_Solution(Minimax ? "LS" : "Minimax", second, frame);
-        }
-    } else {
-        if (output) {
-            Indexed_Vector<int32_t> periods(1, d.Count - 1), steps(1, d.Count - 1);
-            for (int32_t i = 2; i <= d.Count; ++i) {
-                periods(i - 1) = entered.Periods[static_cast<std::size_t>(i - 1)];
-                steps(i - 1) = entered.Steps[static_cast<std::size_t>(i - 1)];
-            }
-            Put_Text_Line("Wedgie: " + Harmonicity::Wedge_Product(periods, steps));
-            Blank_Line();
-        }
-        first = Top ? Free_Minimax(entered, true) : Free_Least_Squares(entered, false);
-        if (output) {
-            Show_Solution(Top ? "Minimax" : "LS", first, frame);
-            if (Rms_Top) Show_Pure_Octave_Generator("Pure octave (POLS)", first, frame);
-            Blank_Line();
-        }
-        const Approximants weighted = Size_Weighted(entered);
-        const Solution top = Free_Minimax(weighted, Top);
-        const Solution rms = Free_Least_Squares(weighted, Top);
-        second = Top ? top : rms;
-        if (output) {
-            for (const bool top_first : {Top, !Top}) {
-                if (top_first) {
-                    Show_Solution("TOP", top, frame);
-                    Show_Pure_Octave_Generator("Pure octave (POTOP)", top, frame);
-                } else {
-                    Show_Solution("TOP-RMS", rms, frame);
-                    Show_Pure_Octave_Generator("Pure octave (POTE)", rms, frame);
-                }
-                if (top_first == Top) Blank_Line();
-            }
-        }
-    }
-    if (output) Scale_Win_Interface::End_Output();
+    if (free_octave)
+        Free_Octave(Top, entered, frame, !Nooutput, first, second);
+    else
+        Fixed_Octave(Minimax, d, entered, frame, !Nooutput, first, second);
 
     if (d.Count < 2) return;
     bool stored = Store(0, first.Generator);
-    if (free_octave) {
+    if (free_octave)
         stored = stored && Store(1, first.Octave) && Store(2, second.Generator) && Store(3, second.Octave);
-    } else {
+    else
         stored = stored && Store(1, second.Generator);
-    }
     if (!stored) Illegal_Parameter(6505);
 }
 

@@ -49,10 +49,12 @@ Lines Names(const Lines& listing) {
     return names;
 }
 
-// Runs Script with a home directory holding Catalogue as "lintemp.par" (none for an empty name).
-Console_Process::Result Run_With(const std::string& catalogue, const std::string& script) {
+// Runs Script with a home directory holding Catalogue as "lintemp.par" (none for an empty name)
+// and the settings Ini as "orvel.ini" (none when empty).
+Console_Process::Result Run_With(const std::string& catalogue, const std::string& script, const std::string& ini = "") {
     const Temporary_Directory home, work;
     if (!catalogue.empty()) fs::copy_file(catalogue, home.File("lintemp.par"));
+    if (!ini.empty()) home.Write("orvel.ini", ini);
     return Console_Process::Run({}, "set onerror cont\n" + script, home.Path().string(), work.Path().string());
 }
 
@@ -229,6 +231,33 @@ TEST(LinearTempListsConsole, TopAndRmsTopFitTheOctaveToo) {
     EXPECT_TRUE(Has(s[6][0], "697.0491")) << s[6][0];  // RMS_TOP: $2 the TOP-RMS generator
     EXPECT_TRUE(Has(s[7][0], "1201.3968")) << s[7][0];
     EXPECT_TRUE(Has(s[8][0], "1201.6985")) << s[8][0];  // /NOOUTPUT stored the TOP octave
+}
+
+TEST(LinearTempListsConsole, TooFewPitchMemories) {
+    // Memories $0 .. $2 only: TOP fills them and then fails; LEASTSQUARE needs no more than $1.
+    const std::string answers = "12\n\n\n4\n3/2\n\n2/1\n\n\n3/1\n\n\n5/1\n\n\n";
+    const Console_Process::Result r =
+        Run_With(Shipped, "calculate/top/nooutput\n" + answers + "show pitch $2\ncalculate/leastsquare/nooutput\n" +
+                              Meantone_Answers + "show pitch $1\n",
+                 "Pitches_Count 2\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(Has(r.errors, "Illegal parameter")) << r.errors;
+    const std::vector<Lines> s = Sections(r.output);
+    ASSERT_EQ(s.size(), 2u) << r.output;
+    EXPECT_TRUE(Has(s[0][0], "697.5643")) << s[0][0];
+    EXPECT_TRUE(Has(s[1][0], "696.5784")) << s[1][0];
+}
+
+TEST(LinearTempListsConsole, OneApproximantKeepsTheReducedGenerator) {
+    // The fits then run on the generator alone: with its weight 0 they have nothing to fit.
+    const Console_Process::Result r =
+        Run_With("", "calculate/leastsquare\n12\n\n\n1\n5/1\n\n\nshow pitch $0\ncalculate/minimax\n12\n\n\n1\n7/1\n\n1\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(Has(r.errors, "Invalid argument for operation")) << r.errors;
+    const std::vector<Lines> s = Sections(r.output);
+    ASSERT_EQ(s.size(), 2u) << r.output;
+    EXPECT_TRUE(Has(s[0][0], "5/4")) << s[0][0];
+    EXPECT_EQ(s[1][0], "Minimax generator is  968.825906 cents, difference  0.000000 cents, or");
 }
 
 // ---- The catalogue listings ------------------------------------------------------------------------
