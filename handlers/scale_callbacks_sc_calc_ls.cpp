@@ -2,7 +2,6 @@
 // formal octave and approximants reached by generator steps, the fits of Scale_Math over them
 // and the report of each solution with its deviation in four commas.
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,9 +153,9 @@ Division Ask_Division() {
     }
 }
 
-// Asks approximant I (1 ..) into A; Retry for an answer it cannot use.
-void Ask_Approximant_Values(const Division& d, bool free_octave, bool fixed_weights, int32_t i, Cycle& cycle,
-                            Approximants& a) {
+// Asks approximant I (1 ..) into A; Retry for an answer it cannot use. With a free octave the
+// sizes are those of the pitches as given, and the generator has the weight 0 without a question.
+void Ask_Approximant_Values(const Division& d, bool free_octave, int32_t i, Cycle& cycle, Approximants& a) {
     const double step = d.Octave_Size / d.Size;
     const std::string prompt = i == 1 ? std::string("Enter pitch 1 (generator): ") : "Enter pitch" + Int_Utilities::Image(i) + ": ";
     const Pitch given = Scale_Desktop::Pitch_Parameter(Text_View(Ask_Approximant(prompt)));
@@ -178,7 +177,7 @@ void Ask_Approximant_Values(const Division& d, bool free_octave, bool fixed_weig
         periods = Scale_Math::Rounded_Quotient(size - steps * first, d.Octave_Size);
     }
     double weight = 0.0;
-    if (i >= 2 || !fixed_weights) {
+    if (i >= 2 || !free_octave) {
         const std::string answer = Ask_Approximant(i == 1 ? "Enter weight [0.0]: " : "Enter weight [1.0]: ");
         weight = answer.empty() ? (i == 1 ? 0.0 : 1.0) : Scale_Math::Ratio_Value(Text_View(answer));
     }
@@ -194,7 +193,7 @@ Approximants Ask_Approximants(const Division& d, bool free_octave) {
     for (int32_t i = 1; i <= d.Count; ++i) {
         for (;;) {
             try {
-                Ask_Approximant_Values(d, free_octave, free_octave, i, cycle, a);
+                Ask_Approximant_Values(d, free_octave, i, cycle, a);
                 break;
             } catch (const Retry&) {
             } catch (const Scale_Desktop::PARAMETER_ERROR&) {
@@ -250,9 +249,18 @@ Solution Fixed_Least_Squares(const Approximants& a, double octave) {
     return {r.RMS_Error, r.Largest_Error, r.Step, octave};
 }
 
+// The minimax fit bounds the weighted deviations; the highest deviation shown is a plain one, as
+// for the least-squares fit: the largest distance of an approximant that has a weight from its
+// tempered pitch, whole octaves aside.
 Solution Fixed_Minimax(const Approximants& a, double octave) {
     const Scale_Math::Minimax_Step_Result r = Scale_Math::Minimax_Step_Fit(octave, a.Size, a.Steps, a.Weight);
-    return {r.RMS_Error, -r.Objective, r.Step, octave};
+    double highest = 0.0;
+    for (std::size_t i = 0; i < a.Size.size(); ++i) {
+        if (a.Weight[i] == 0.0) continue;
+        const double e = a.Size[i] - a.Steps[i] * r.Step;
+        highest = std::fmax(highest, std::fabs(e - octave * std::round(e / octave)));
+    }
+    return {r.RMS_Error, highest, r.Step, octave};
 }
 
 Solution Free_Minimax(const Approximants& a, bool top) {

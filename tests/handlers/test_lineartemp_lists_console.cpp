@@ -121,6 +121,27 @@ TEST(LinearTempListsConsole, NoOutputKeepsBothGenerators) {
     for (const Lines& shown : s) EXPECT_TRUE(Has(shown[0], "696.5784284")) << shown[0];
 }
 
+TEST(LinearTempListsConsole, MinimaxBalancesTheDeviationsWhateverTheCommonWeight) {
+    // 9/8 and 5/4 at two and four fifths: the sixth-comma fifth leaves both 7.17 cents off; a
+    // common weight moves neither fit nor the deviations shown.
+    for (const char* weight : {"", "2", "0.5"}) {
+        const std::string w = weight;
+        const Console_Process::Result r =
+            Run_With(Shipped, "calculate/minimax\n12\n\n\n3\n3/2\n\n\n9/8\n\n" + w + "\n5/4\n\n" + w + "\n");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        const std::vector<Lines> s = Sections(r.output);
+        ASSERT_EQ(s.size(), 1u) << r.output;
+        ASSERT_EQ(s[0].size(), 17u) << r.output;
+        EXPECT_EQ(Lines(s[0].begin(), s[0].begin() + 8),
+                  (Lines{"Minimax generator is  698.370619 cents, difference -3.584382 cents, or", "-1.834644 schismas",
+                         "-0.166667 syntonic commas ( 1/6 )", "-0.152787 Pythagorean commas ( 11/72 )",
+                         "-0.070664 Harrison's commas", "Standard deviation is  7.168763 cents",
+                         "Highest deviation is  7.168763 cents", "Temperament: 1/6-comma meantone"}))
+            << weight;
+        EXPECT_EQ(s[0][9], "LS generator is  697.653743 cents, difference -4.301258 cents, or") << weight;
+    }
+}
+
 TEST(LinearTempListsConsole, TheStepsQuestionOffersTheCountsOfTheNearestDegrees) {
     struct Case {
         const char* division;  // size, octave, degree
