@@ -41,7 +41,7 @@ void Startup_Memory(benchmark::State& state) {
     const fs::path home = Orvel_Bench::Home({"Max_Scale_Size " + std::to_string(state.range(0))});
     int64_t peak = 0;
     for (auto _ : state) {
-        const Program_Run run = Orvel_Bench::Run_Program(Orvel_Bench::Console_Program(), {}, "exit\n", home);
+        const Program_Run run = Orvel_Bench::Run_Measuring_Memory(Orvel_Bench::Console_Program(), {}, "exit\n", home);
         if (!Orvel_Bench::Run_Or_Skip(state, run)) break;
         peak = std::max(peak, run.max_rss_kib);
     }

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -247,14 +246,23 @@ Program_Run Run_Program(const std::string& program, const std::vector<std::strin
         while ((count = read(output[0], chunk, sizeof chunk)) > 0 || (count < 0 && errno == EINTR))
             if (count > 0) run.output_bytes += count;
         int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
+        if (waitpid(pid, &status, 0) == pid) {
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            run.max_rss_kib = usage.ru_maxrss;
         }
     }
     close(output[0]);
+    return run;
+}
+
+Program_Run Run_Measuring_Memory(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& input, const fs::path& home) {
+    const fs::path result = Scratch() / "peak.txt";
+    std::vector<std::string> probe_arguments{result.string(), program};
+    probe_arguments.insert(probe_arguments.end(), arguments.begin(), arguments.end());
+    Program_Run run = Run_Program(ORVEL_BENCH_PROBE, probe_arguments, input, home);
+    std::ifstream peak(result);
+    if (!(peak >> run.max_rss_kib)) run.status = -1;
     return run;
 }
 

@@ -67,7 +67,7 @@ std::string Console_Program();
 struct Program_Run {
     int status = -1;           // the exit status, -1 when the program did not end normally
     double seconds = 0.0;      // from the start to the end of the program
-    int64_t max_rss_kib = 0;   // its peak resident memory
+    int64_t max_rss_kib = 0;   // its peak resident memory (Run_Measuring_Memory only)
     int64_t output_bytes = 0;  // what it wrote to standard output
 };
 
@@ -77,6 +77,11 @@ struct Program_Run {
 Program_Run Run_Program(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input, const std::filesystem::path& home = {},
                         const std::filesystem::path& directory = {});
+
+// Run_Program, with the program's peak resident memory: it runs under a small process of its own
+// (the probe), since a child of the benchmark counts the benchmark's memory until it execs.
+Program_Run Run_Measuring_Memory(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& input, const std::filesystem::path& home = {});
 
 // Runs a program in a case's loop; a run that fails ends the case with an error.
 bool Run_Or_Skip(benchmark::State& state, const Program_Run& run);
