@@ -9,6 +9,7 @@
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
+#include "handlers/scale_callbacks_key_permute.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
@@ -59,6 +60,7 @@ void Register_All_Handlers() {
     Register_Pattern_Handlers();
     Register_Addition_Handlers();
     Register_Structure_Handlers();
+    Register_Key_Permute_Handlers();
 }
 
 }  // namespace Scale_Callbacks
