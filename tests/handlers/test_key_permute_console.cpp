@@ -237,10 +237,11 @@ TEST(KeyPermuteConsole, PermuteBySearch) {
 TEST(KeyPermuteConsole, PermuteIntervalsHitsTheTargets) {
     const std::string s = Scale_Of("5/4 3/2 2/1");
     static_cast<void>(Run_Cases({
-        // Steps 5/4 6/5 4/3; the smallest stays first. 6/5 5/4 4/3 gives the intervals 6/5 and
-        // 3/2 themselves.
-        {Scale_Of("6/5 3/2") + "push\nclear\n" + s, "permute/intervals 1 1.0", " 1/1 6/5 3/2 2/1", ""},
-        // No order hits 11/8: the ascending order stays.
+        // Steps 9/8 10/9 6/5 4/3, the smallest first: 10/9 6/5 9/8 4/3 holds 4/3 twice (one step
+        // and two) and 27/20 once, more hits than the ascending order's 4/3 and 27/20.
+        {Scale_Of("4/3 27/20") + "push\nclear\n" + Scale_Of("9/8 5/4 3/2 2/1"), "permute/intervals 1 1.0",
+         " 1/1 10/9 4/3 3/2 2/1", ""},
+        // Steps 5/4 6/5 4/3; no order hits 11/8 and the ascending order stays.
         {Scale_Of("11/8") + "push\nclear\n" + s, "permute/intervals 1 1.0", " 1/1 6/5 3/2 2/1", ""},
         {"clear 1\n" + s, "permute/intervals 1 1.0", " 1/1 5/4 3/2 2/1", "Invalid argument for operation"},
         {Scale_Of("6/5") + "push\nclear\n" + s, "permute/intervals 1 x", " 1/1 5/4 3/2 2/1", "Illegal parameter"},
