@@ -13,6 +13,7 @@
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
 #include "handlers/scale_callbacks_lineartemp_lists.hpp"
+#include "handlers/scale_callbacks_key_permute.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
@@ -75,6 +76,7 @@ void Register_All_Handlers() {
     Register_Replacement_Handlers();
     Register_Stretching_Handlers();
     Register_Lineartemp_List_Handlers();
+    Register_Key_Permute_Handlers();
 }
 
 }  // namespace Scale_Callbacks
