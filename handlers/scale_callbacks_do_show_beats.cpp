@@ -71,9 +71,19 @@ void Do_Show_Shifts(std::string_view P1, bool Reduced, bool Nearest, bool Presen
 }
 
 void Do_Show_Shifts_Beats(std::string_view P1, std::string_view P2, bool Reduced) {
+    // The /REDUCED form reads its parameters as one text: the rate, then the intervals.
+    std::string_view list = P2;
+    if (P2.empty()) {
+        const size_t start = P1.find_first_not_of(" \t");
+        const size_t blank = start == std::string_view::npos ? std::string_view::npos : P1.find_first_of(" \t", start);
+        if (blank != std::string_view::npos) {
+            list = P1.substr(blank + 1);
+            P1 = P1.substr(0, blank);
+        }
+    }
     const double rate = Scale_Math::Float_Value(Text_View(P1));
     Scale_Bounded::Scale shifts(Max_Intervals);
-    Scale_Desktop::Scale_From_Text(shifts, Text_View(P2), false);
+    Scale_Desktop::Scale_From_Text(shifts, Text_View(list), false);
     // The beating pitch of an interval is aimed at through its numerator and denominator.
     if (rate != 0.0 && !All_Rational(shifts)) throw Math_Exceptions::ARGUMENT_ERROR();
     Scale_Functions::Shift_Listing listing = Shift_Settings(Reduced);
