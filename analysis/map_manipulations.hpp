@@ -20,7 +20,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 
 #include "foundation/errors.hpp"
 #include "model/note_map.hpp"
@@ -63,5 +65,15 @@ inline double Note_Offset_Cents(const Note_Map::Key_Map& map, const Scale_Bounde
                                 std::span<const int32_t> keys) {
     return Reference_Deviation(map, s, keys);
 }
+
+// The beats in Hertz of the just intervals (degrees 1 .. m of Intervals, ratios only) on every
+// mapped key: the base frequency that the mapping gives 1/1, a header, and for each key 0 .. 127
+// that plays a degree the degree label (with Show_Index), the key's name and in each interval's
+// column (20, 33, 46 ...) the beat q x u - p x l times that frequency, u the degree nearest to the
+// just upper note, or " --" when no key plays that degree. Lines are Line_Length characters at
+// most; Output answers whether to go on. MATH_EXCEPTIONS.ARGUMENT_ERROR for an interval that is
+// not a ratio, before any line; CONSTRAINT_ERROR as Note_Map::Key_Degrees.
+void Show_Key_Beats(const std::function<bool(std::string_view)>& output, const Scale_Bounded::Scale& s,
+                    const Scale_Bounded::Scale& intervals, const Note_Map::Key_Map& map, bool show_index, int line_length);
 
 }  // namespace Map_Manipulations
