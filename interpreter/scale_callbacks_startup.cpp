@@ -173,8 +173,7 @@ void Startup(const std::vector<std::string>& Arguments, bool Toolkit_Options) {
     Load_Interval_Names();
 
     Scale_Win_Interface::Begin_Output(false);
-    Pitch_Notations::Check_And_Load_Sag_Et_File();
-    Pitch_Notations::Set_Sagittal_Long(true);
+    Pitch_Notations::Start_Sag_Et_File();
     if (first.empty()) {
         Run_Startup_File();
     } else if (!help) {

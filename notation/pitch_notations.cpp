@@ -258,14 +258,19 @@ bool Is_Available(Notation_Code Code) {
 }
 
 int Available_Count() {
+    Detail::Ensure_Sagittal_Loaded();
     return Number(Last_Fixed_Code) + 1 +
            static_cast<int>(std::count_if(Sag_Definitions.begin(), Sag_Definitions.end(),
                                           [](Notation_Code D) { return D != E12; }));
 }
 
-Notation_Code Sag_Definition(Notation_Code Code) { return Sag_Definitions[Sagittal_Index(Code)]; }
+Notation_Code Sag_Definition(Notation_Code Code) {
+    Detail::Ensure_Sagittal_Loaded();
+    return Sag_Definitions[Sagittal_Index(Code)];
+}
 
 void Set_Sag_Definition(Notation_Code Code, Notation_Code Definition) {
+    Detail::Ensure_Sagittal_Loaded();
     Sag_Definitions[Sagittal_Index(Code)] = Definition;
 }
 

@@ -188,6 +188,10 @@ void Check_Sag_Et_File();
 // The start-up test and the load of one reading of the file: Check_Sag_Et_File, then
 // Load_Sag_Et_File.
 void Check_And_Load_Sag_Et_File();
+// What the start does with the file: Check_And_Load_Sag_Et_File and the long symbol form. When the
+// home holds the shipped file (and the table has room for it), which loads without a message,
+// that waits until a Sagittal notation is first used.
+void Start_Sag_Et_File();
 // Selects a symbol form and rewrites the table into it, from the symbols as the file wrote them.
 // A symbol too long for the form (6 characters) raises Persist_Exceptions::INVALID_FILE_DATA;
 // the table and the form are then unchanged.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -141,6 +142,10 @@ void Initialize_Sagittal_Ji();
 // characters (LF or CR LF line ends); nothing when the file cannot be opened, and nothing with a
 // red line naming the file when a line is beyond the bound of every line reader.
 std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name);
+// The same for the lines of In, the text of File.
+std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::string& File);
+// Runs the load that the start left for the first use of the Sagittal table, if it did.
+void Ensure_Sagittal_Loaded();
 // The tokens of a line, separated by runs of blanks and tabs.
 std::vector<std::string> Tokens_Of(const std::string& Line);
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "notation/pitch_notations_private.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "shipped_sag_et.h"
 
 namespace Pitch_Notations {
 
@@ -46,12 +48,24 @@ struct Sagittal_State {
     std::array<Definition, Sagittal_Et_Count> Definitions{};
     bool Long = false;
     bool Mixed = false;
+    // The start found the shipped file and left its load (and the long form) for the first use.
+    bool Load_Pending = false;
 };
 
 // Never destroyed: the program's end need not free the table.
 Sagittal_State& State = *new Sagittal_State;
 
+// The shipped file; the start-up test shows that it passes the check and loads whole, without a
+// message, into a table of this many symbols or more.
+std::string_view Shipped_Text() {
+    return {reinterpret_cast<const char*>(Shipped_Sag_Et_Bytes), sizeof Shipped_Sag_Et_Bytes};
+}
+constexpr int Shipped_Capacity = 1600;
+
+void Ensure_Loaded();
+
 Definition& Definition_Of(Notation_Code Code) {
+    Ensure_Loaded();
     if (!Is_Sagittal_Et(Code)) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 1));
     return State.Definitions[static_cast<size_t>(Number(Code) - Number(First_Sagittal_Et_Code))];
 }
@@ -336,6 +350,7 @@ namespace {
 
 // Loads the definitions of Lines, the lines of the file; none when the file could not be read.
 void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
+    State.Load_Pending = false;
     State.Count = 0;
     if (!Lines) return;
     Loader Load;
@@ -396,7 +411,41 @@ void Check_And_Load_Sag_Et_File() {
     Load_Lines(Lines);
 }
 
+void Start_Sag_Et_File() {
+    // The shipped file is known to pass the check and to load without a message: its load waits
+    // for the first use, which then does what the start would have done, from the same text.
+    if (State.Capacity >= Shipped_Capacity) {
+        std::ifstream In(Scale_Home::Home_File(File_Name), std::ios::binary);
+        std::ostringstream Text;
+        if (In && Text << In.rdbuf() && Text.view() == Shipped_Text()) {
+            State.Load_Pending = true;
+            return;
+        }
+    }
+    Check_And_Load_Sag_Et_File();
+    Set_Sagittal_Long(true);
+}
+
+namespace Detail {
+
+void Ensure_Sagittal_Loaded() { Ensure_Loaded(); }
+
+}  // namespace Detail
+
+namespace {
+
+void Ensure_Loaded() {
+    if (!State.Load_Pending) return;
+    State.Load_Pending = false;
+    std::istringstream In{std::string(Shipped_Text())};
+    Load_Lines(Detail::Lines_Of(In, Scale_Home::Home_File(File_Name)));
+    Set_Sagittal_Long(true);
+}
+
+}  // namespace
+
 void Set_Sagittal_Form(bool Long, bool Mixed) {
+    Ensure_Loaded();
     if (Long == State.Long && Mixed == State.Mixed) return;
     std::vector<std::string> Table = State.File_Form;
     try {
@@ -415,26 +464,44 @@ void Set_Sagittal_Form(bool Long, bool Mixed) {
     State.Mixed = Mixed;
 }
 
-void Set_Sagittal_Long(bool Long) { Set_Sagittal_Form(Long, State.Mixed); }
-void Set_Sagittal_Mixed(bool Mixed) { Set_Sagittal_Form(State.Long, Mixed); }
-bool Sagittal_Long() { return State.Long; }
-bool Sagittal_Mixed() { return State.Mixed; }
+void Set_Sagittal_Long(bool Long) {
+    Ensure_Loaded();
+    Set_Sagittal_Form(Long, State.Mixed);
+}
+void Set_Sagittal_Mixed(bool Mixed) {
+    Ensure_Loaded();
+    Set_Sagittal_Form(State.Long, Mixed);
+}
+bool Sagittal_Long() {
+    Ensure_Loaded();
+    return State.Long;
+}
+bool Sagittal_Mixed() {
+    Ensure_Loaded();
+    return State.Mixed;
+}
 
 std::string Sagittal_Form_Image() {
+    Ensure_Loaded();
     return std::string(State.Mixed ? "mixed" : "pure") + (State.Long ? " long" : " short");
 }
 
 void Set_Str(int Index, std::string_view Text) {
+    Ensure_Loaded();
     if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 4));
     State.Symbols[static_cast<size_t>(Index - 1)] = Field(Text);
 }
 
 const std::string& Sag_Symbols(int Index) {
+    Ensure_Loaded();
     if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 5));
     return State.Symbols[static_cast<size_t>(Index - 1)];
 }
 
-int Sag_Count() { return State.Count; }
+int Sag_Count() {
+    Ensure_Loaded();
+    return State.Count;
+}
 int Sag_Fifth(Notation_Code Code) { return Definition_Of(Code).Fifth; }
 int Sag_First(Notation_Code Code) { return Definition_Of(Code).First; }
 int Sag_Last(Notation_Code Code) { return Definition_Of(Code).Last; }
@@ -445,6 +512,10 @@ std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view 
     const std::string File = Scale_Home::Home_File(Name);
     std::ifstream In(File, std::ios::binary);
     if (!In) return std::nullopt;
+    return Lines_Of(In, File);
+}
+
+std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::string& File) {
     std::vector<std::string> Lines;
     try {
         for (std::string Read; Line_Reader::Get_Line(In, Read, File);) {

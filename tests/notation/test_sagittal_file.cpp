@@ -220,6 +220,33 @@ TEST_F(Sagittal_File, AFormThatDoesNotFitChangesNothing) {
     EXPECT_EQ(Sagittal_Form_Image(), "mixed short");
 }
 
+// The table as the start leaves it once it is used: every symbol of every system, the form.
+std::vector<std::string> Loaded_Table() {
+    std::vector<std::string> Table{Sagittal_Form_Image(), std::to_string(Sag_Count())};
+    for (int I = 1; I <= Sag_Count(); ++I) Table.push_back(Sag_Symbols(I));
+    for (int N = Number(First_Sagittal_Et_Code); N < Code_Count; ++N)
+        Table.emplace_back(Code_Text(Sag_Definition(Code_At(N))));
+    return Table;
+}
+
+TEST_F(Sagittal_File, TheStartOfAnEditedFileChecksAndLoadsAtOnce) {
+    Write("d 22 13\n/| N\\ /N\\\nd 999 5\n/|\n");
+    Start_Sag_Et_File();
+    // The messages come at the start, before any use of the table.
+    EXPECT_EQ(Capture.Red_Lines(), (std::vector<std::string>{"sag_et.par: no symbol for d 999 5"}));
+    EXPECT_EQ(Sagittal_Form_Image(), "pure long");
+    EXPECT_EQ(Symbols_Of(SA22), (Symbols{"/|", "||\\", "/||\\", "/|||", "X\\", "/X\\"}));
+}
+
+TEST_F(Sagittal_File, TheShippedFileInASmallTableLoadsAtTheStart) {
+    std::ifstream Shipped(Notation_Home::Shipped() + "/sag_et.par", std::ios::binary);
+    Write(std::string(std::istreambuf_iterator<char>(Shipped), {}));
+    Orvel_Ini::Set_Integer("Sag_Acc_Count", 20);
+    Pitch_Notations::Initialize();
+    Start_Sag_Et_File();
+    EXPECT_FALSE(Capture.Red_Lines().empty()) << "a full table is said at the start";
+}
+
 // The file that ships with the program.
 class Shipped_Sagittal_File : public ::testing::Test {
 protected:
@@ -253,6 +280,21 @@ TEST_F(Shipped_Sagittal_File, PassesTheCheckAndLoadsWhole) {
     const int F = Sag_First(SA12);
     EXPECT_EQ(Sag_Symbols(F + 1), "/||\\  ");
     EXPECT_EQ(Sag_Symbols(F + 2), "/X\\   ");
+}
+
+TEST_F(Shipped_Sagittal_File, TheStartLeavesTheLoadForTheFirstUseAndThenLoadsAsAtOnce) {
+    Check_And_Load_Sag_Et_File();
+    Set_Sagittal_Long(true);
+    const std::vector<std::string> At_Once = Loaded_Table();
+    Pitch_Notations::Initialize();
+    Start_Sag_Et_File();
+    EXPECT_EQ(Loaded_Table(), At_Once);
+    EXPECT_TRUE(Capture.Red_Lines().empty());
+    // A name of a Sagittal system read first is the first use as well.
+    Pitch_Notations::Initialize();
+    Start_Sag_Et_File();
+    EXPECT_EQ(Notation_Of_Text("SA", 150), SA224);
+    EXPECT_EQ(Loaded_Table(), At_Once);
 }
 
 }  // namespace

@@ -95,9 +95,14 @@ inline void Give_Focus(Gtk::Widget& widget) {
 // X server's PRIMARY selection, and when another program takes that (another test selecting text
 // on the same server) the view's own selection is cleared, as X wants; tests that select text and
 // then act on it must not depend on what runs beside them.
+// The view offers it again each time it is realized, so the offer is withdrawn then too; before
+// the view is unrealized (when it withdraws the offer itself) the offer is given back.
 inline void Keep_Selection_Local(Gtk::TextView& view) {
-    if (gtk_widget_get_realized(GTK_WIDGET(view.gobj())))
-        gtk_text_buffer_remove_selection_clipboard(view.get_buffer()->gobj(), gtk_widget_get_clipboard(GTK_WIDGET(view.gobj()), GDK_SELECTION_PRIMARY));
+    const auto primary = [&view] { return gtk_widget_get_clipboard(GTK_WIDGET(view.gobj()), GDK_SELECTION_PRIMARY); };
+    const auto withdraw = [&view, primary] { gtk_text_buffer_remove_selection_clipboard(view.get_buffer()->gobj(), primary()); };
+    if (gtk_widget_get_realized(GTK_WIDGET(view.gobj()))) withdraw();
+    view.signal_realize().connect(withdraw, true);
+    view.signal_unrealize().connect([&view, primary] { gtk_text_buffer_add_selection_clipboard(view.get_buffer()->gobj(), primary()); }, false);
 }
 
 // Lets the toolkit lay out and draw the window of the widget (its frame clock runs on its own
