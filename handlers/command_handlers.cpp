@@ -7,6 +7,7 @@
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
+#include "handlers/scale_callbacks_fits_chords.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
@@ -63,6 +64,7 @@ void Register_All_Handlers() {
     Register_Structure_Handlers();
     Register_Transform_Handlers();
     Register_Lineartemp_Handlers();
+    Register_Fit_Chord_Handlers();
 }
 
 }  // namespace Scale_Callbacks
