@@ -72,8 +72,10 @@ void Show_Chords(const Output_Procedure& output, const Scale& s, const Chord_Mat
                 exact = exact && hit.Deviation == 0.0;
             }
             if (!complete) continue;
-            std::string line = Report_Line::Joined(degrees, '-') + ": " + Chords::Chord_Name(i).chars + "   " +
-                               Chords::Chord_Pitch_Text(i);
+            // The chord part runs up to the name and ends in the blanks before it.
+            std::string chord = Chords::Chord_Pitch_Text(i);
+            while (!chord.empty() && (chord.back() == ' ' || chord.back() == '\t')) chord.pop_back();
+            std::string line = Report_Line::Joined(degrees, '-') + ": " + Chords::Chord_Name(i).chars + "   " + chord;
             if (!exact) {
                 line += " diff. ";
                 for (size_t k = 0; k < deviations.size(); ++k)
