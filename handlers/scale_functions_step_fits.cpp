@@ -261,6 +261,8 @@ void Fit_Series(const Scale& s) {
             double s_best = 1.0e300, m_best = 1.0e300;
             int32_t a_s = 0, a_m = 0;
             for (int32_t a = lo; a <= hi; ++a) {
+                // A degree near 1/1 makes this range long: it stays stoppable.
+                if (((a - lo) & 4095) == 4095) Control_C::Check_Break_Sometimes();
                 if (Integer_Math::Gcd(a, d) != 1) continue;
                 double sum = 0.0, largest = 0.0;
                 for (int32_t k = 1; k <= n; ++k) {
@@ -365,7 +367,8 @@ void Fit_Multipliers(const Scale& chosen, double tolerance) {
             const double& g;
             bool active;
             ~Store() {
-                if (active && reported) Scale_Desktop::Pitch_Memory(0) = Pitches::From_Fraction(1, Rounded(g));
+                if (active && reported && g >= 0.5 && g < 2147483647.0)
+                    Scale_Desktop::Pitch_Memory(0) = Pitches::From_Fraction(1, static_cast<int32_t>(std::lround(g)));
             }
         } store{reported, first_reported, tolerance >= 0.0};
 
@@ -417,7 +420,8 @@ void Fit_Multipliers(const Scale& chosen, double tolerance) {
                             if (f.Largest < before && f.Opposite) {
                                 const double star = std::sqrt(f.Whole[f.First] * f.Whole[f.Second] /
                                                               (y[f.First] * y[f.Second]));
-                                if (std::fabs(star - last_reported) > Exact) {
+                                // A degree rounded to no harmonic at all (b = 0) gives no multiplier.
+                                if (star >= 1.0 && std::isfinite(star) && std::fabs(star - last_reported) > Exact) {
                                     const Multiplier_Fit fs = Evaluate(y, star);
                                     previous = fs.Largest;
                                     const bool shown = tolerance < 0.0 || fs.Largest < tolerance;
