@@ -2,7 +2,8 @@
 // 0.5 s), DIVIDE/CONSISTENT of five 13-limit intervals (200000 divisions, each with its patent
 // val, its consistency and its TOP errors; target: under 0.5 s), DIVIDE/RANGE 6/5 5/4 (200000
 // divisions) and CHORDS/ODD_LIMIT 45 on the twelve-note just scale (2024 roots on each of 12 start
-// degrees; target: under 2 s). Their output goes to a front end that shows nothing; the counter
+// degrees; target: under 2 s), FIT and FIT/MINIMAX on the just major scale (target: under 1 s)
+// and FIT/ARITHMETIC on 16/15 9/8. Their output goes to a front end that shows nothing; the counter
 // is the number of bytes written.
 #include <benchmark/benchmark.h>
 
@@ -47,5 +48,16 @@ void Chords_Odd_Limit_45_Just_Twelve_As_Typed(benchmark::State& state) {
     Run_As_Typed(state, "16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1", "chords/odd_limit 45");
 }
 BENCHMARK(Chords_Odd_Limit_45_Just_Twelve_As_Typed)->Unit(benchmark::kMillisecond);
+
+const char* const Just_Major = "9/8 5/4 4/3 3/2 5/3 15/8 2/1";
+
+void Fit_Just_Major_As_Typed(benchmark::State& state) { Run_As_Typed(state, Just_Major, "fit"); }
+BENCHMARK(Fit_Just_Major_As_Typed)->Unit(benchmark::kMillisecond);
+
+void Fit_Minimax_Just_Major_As_Typed(benchmark::State& state) { Run_As_Typed(state, Just_Major, "fit/minimax"); }
+BENCHMARK(Fit_Minimax_Just_Major_As_Typed)->Unit(benchmark::kMillisecond);
+
+void Fit_Arithmetic_Two_Steps_As_Typed(benchmark::State& state) { Run_As_Typed(state, "16/15 9/8", "fit/arithmetic"); }
+BENCHMARK(Fit_Arithmetic_Two_Steps_As_Typed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
+#include "handlers/scale_callbacks_fits_chords.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
@@ -79,6 +80,7 @@ void Register_All_Handlers() {
     Register_Lineartemp_List_Handlers();
     Register_Key_Permute_Handlers();
     Register_Beat_Show_Handlers();
+    Register_Fit_Chord_Handlers();
 }
 
 }  // namespace Scale_Callbacks
