@@ -9,6 +9,7 @@
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
+#include "handlers/scale_callbacks_interval_listings.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
@@ -73,6 +74,7 @@ void Register_All_Handlers() {
     Register_Editing_Handlers();
     Register_Replacement_Handlers();
     Register_Stretching_Handlers();
+    Register_Interval_Listing_Handlers();
 }
 
 }  // namespace Scale_Callbacks
