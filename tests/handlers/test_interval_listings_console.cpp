@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "orvel_build_paths.h"
+#include "handlers/scale_functions_interval_lists.hpp"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 
@@ -399,4 +400,47 @@ TEST(IntervalListingsConsole, DeviationMatricesOfEqualAndJustScales) {
             EXPECT_EQ(values.size(), 14u * 12u) << c.script << r.output;
         }
     }
+}
+
+// The row writer of the wide reports, driven directly: padding, wrapping and stopping.
+TEST(IntervalListingsFieldRow, FieldsArePaddedAndWrapAtTheLineWidth) {
+    struct Field {
+        std::string text;
+        int width;
+    };
+    struct Row_Case {
+        int line_width;
+        std::vector<Field> fields;
+        Lines lines;  // the lines written, the finished rest of the row last
+    };
+    for (const Row_Case& c : std::vector<Row_Case>{
+             {20, {{"abc", 5}, {"defghij", 5}, {"k", 2}}, {"abc  defghijk "}},
+             // The field that reaches column 19 starts the next line.
+             {20, {{"abc", 5}, {"defghij", 8}, {"x", 8}}, {"abc  defghij ", "x       "}},
+             // A field wider than the line, written first, is preceded by an empty line.
+             {20, {{std::string(25, 'w'), 4}, {"z", 2}}, {"", std::string(25, 'w'), "z "}},
+             {20, {{"", 3}, {"q", 1}}, {"   q"}},
+         }) {
+        Lines written;
+        const Scale_Functions::Output_Procedure output = [&](std::string_view line) {
+            written.emplace_back(line);
+            return true;
+        };
+        Scale_Functions::Field_Row row(output, c.line_width);
+        for (const Field& f : c.fields) EXPECT_TRUE(row.Put_Field(f.text, f.width));
+        EXPECT_TRUE(row.Finish());
+        EXPECT_EQ(written, c.lines);
+    }
+}
+
+TEST(IntervalListingsFieldRow, AStoppedOutputStopsTheRow) {
+    int calls = 0;
+    const Scale_Functions::Output_Procedure output = [&](std::string_view) {
+        ++calls;
+        return false;
+    };
+    Scale_Functions::Field_Row row(output, 10);
+    EXPECT_TRUE(row.Put_Field("abcd", 5));
+    EXPECT_FALSE(row.Put_Field("efghij", 6));
+    EXPECT_EQ(calls, 1);
 }
