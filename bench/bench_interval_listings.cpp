@@ -2,6 +2,8 @@
 // interval sizes, each written as one line of the table. Target: under 2 s. The lines go to an
 // output procedure that only counts them. The baseline writes the same number of lines of the
 // same length into the same kind of procedure, the least that producing the report can cost.
+// Measured on an 8-core machine: about 0.29 s for the report (1.19 million lines, the sizes
+// within the pitch tolerance of each other merged), 3.5 ms for the baseline.
 #include <benchmark/benchmark.h>
 
 #include <string>

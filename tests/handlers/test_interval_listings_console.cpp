@@ -127,6 +127,9 @@ TEST(IntervalListingsConsole, ScaleByIntervals) {
              {"equaltemp 12\nshow/et_diff/interval scale\n",
               {At({{1, "  0:"}, {13, "100.0000 cents"}, {29, " 0"}}), At({{1, "  5:"}, {13, "100.0000 cents"}, {29, " 0"}}),
                At({{1, " 12:"}, {13, "100.0000 cents"}, {29, " 0"}})}},
+             // The steps of another scale memory beside the scale's own.
+             {"load just_major\ncopy 0 1\nset attribute other_scale\nshow/interval scale\n",
+              {At({{1, "  1:"}, {15, "9/8"}, {30, "9/8"}, {39, "major whole tone"}})}},
              {"load just_major\nset name off\nshow/interval scale\n",
               {At({{1, "  1:"}, {15, "9/8"}, {31, "203.9100"}})}},
              // The attribute alone after the label, with the averages of its values.
@@ -192,6 +195,8 @@ TEST(IntervalListingsConsole, IntervalClasses) {
               {"Interval class (*: not unique), Number of incidences, Size:",
                At({{1, "  1:   2 16/15"}, {27, " 111.731 cents"}, {43, "just diatonic semitone"}}),
                "Number of different intervals: 18 = 3.00000 / class"}},
+             // A file mask runs the report for each matching file.
+             {"show/total intervals just_m*.orv\n", {"Number of different intervals: 18 = 3.00000 / class"}},
              // The tritone is met in classes 3 and 4.
              {"load et_major\nshow/total intervals\n",
               {"  3:   6 500.00000 cents", "  *:   2 600.00000 cents", "  4:   6 700.00000 cents",
