@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "orvel_build_paths.h"
 #include "handlers/scale_functions_interval_lists.hpp"
+#include "model/scale_bounded.hpp"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 
@@ -448,4 +450,39 @@ TEST(IntervalListingsFieldRow, AStoppedOutputStopsTheRow) {
     EXPECT_TRUE(row.Put_Field("abcd", 5));
     EXPECT_FALSE(row.Put_Field("efghij", 6));
     EXPECT_EQ(calls, 1);
+}
+
+// Every report ends at once when its output procedure answers False, the header included.
+TEST(IntervalListingsReports, AStoppedOutputEndsEveryReport) {
+    Scale_Bounded::Scale s(20);
+    Scale_Bounded::Pitch_Array degrees(1, 7);
+    const std::pair<int32_t, int32_t> ratios[] = {{9, 8}, {5, 4}, {4, 3}, {3, 2}, {5, 3}, {15, 8}, {2, 1}};
+    for (int32_t d = 1; d <= 7; ++d) degrees(d) = Pitches::From_Fraction(ratios[d - 1].first, ratios[d - 1].second);
+    Scale_Bounded::Set_From_Array(degrees, s);
+    const Scale_Functions::Interval_Settings settings;
+    Scale_Functions::Scale_Listing listing;
+    listing.Attr = true;
+    using Report = std::function<void(const Scale_Functions::Output_Procedure&)>;
+    const std::vector<std::pair<std::string, Report>> reports = {
+        {"by intervals", [&](const auto& out) { Scale_Functions::Show_Interval(out, s, listing); }},
+        {"classes", [&](const auto& out) { Scale_Functions::Show_Interval_Distribution(out, s, false, false, false, false, settings); }},
+        {"attribute", [&](const auto& out) { Scale_Functions::Show_Interval_Distribution(out, s, true, false, false, false, settings); }},
+        {"difference", [&](const auto& out) { Scale_Functions::Show_Interval_Distribution(out, s, false, true, false, false, settings); }},
+        {"span", [&](const auto& out) { Scale_Functions::Show_Interval_Distribution(out, s, false, false, true, false, settings); }},
+        {"total", [&](const auto& out) { Scale_Functions::Show_Interval_Total(out, s, false, true); }},
+        {"attribute lines", [&](const auto& out) { Scale_Functions::Show_Int_Att_Line(out, s, 80, false, settings); }},
+        {"matrix", [&](const auto& out) { Scale_Functions::Show_Int_Line(out, s, false, false, 440.0, false, false, false, 0, 80); }},
+        {"ranks", [&](const auto& out) { Scale_Functions::Show_Int_Line(out, s, false, true, 440.0, false, false, false, 0, 80); }},
+        {"equal steps", [&](const auto& out) { Scale_Functions::Show_Int_Line(out, s, true, false, 440.0, true, false, false, 12, 80); }},
+    };
+    for (const auto& [name, report] : reports) {
+        for (const int allowed : {1, 3}) {
+            int lines = 0;
+            report([&](std::string_view) { return ++lines < allowed; });
+            EXPECT_EQ(lines, allowed) << name;
+        }
+        int all = 0;
+        report([&](std::string_view) { return ++all > 0; });
+        EXPECT_GT(all, 3) << name;
+    }
 }
