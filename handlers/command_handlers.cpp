@@ -11,6 +11,7 @@
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_fits_chords.hpp"
+#include "handlers/scale_callbacks_interval_listings.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
@@ -81,6 +82,7 @@ void Register_All_Handlers() {
     Register_Key_Permute_Handlers();
     Register_Beat_Show_Handlers();
     Register_Fit_Chord_Handlers();
+    Register_Interval_Listing_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -114,6 +114,13 @@ struct Scale_Listing {
 // the interval name; with Attr the header "Current attribute is ..." and the averages.
 void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing);
 
+// The scale by intervals: one line per degree First .. n with the interval that spans Int_Steps
+// degrees ending at it (Int_Steps < 0) or starting at it, unless Attr; the value of the listing's
+// attribute, DIFF_ET meaning the deviation from the equal division of the period into n steps;
+// and the interval name. With Attr the header "Current attribute is ..." and the averages.
+// ARGUMENT_ERROR for an attribute that cannot be given for an interval.
+void Show_Interval(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing);
+
 // The whole scale on wrapped lines of Width characters: the pitches of the degrees First .. n
 // (or, with Interval, the step intervals over K degrees from max (First, 1)), in cents with
 // Cents, as note names with Notation (" __" for a pitch without an exact name).

@@ -1,7 +1,9 @@
 // The SHOW SCALE listings: one line per degree, and the whole scale on a few wrapped lines.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "analysis/harmonicity.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_computations.hpp"
 #include "handlers/scale_functions.hpp"
@@ -9,6 +11,7 @@
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
+#include "notation/pitch_notations.hpp"
 
 namespace Scale_Functions {
 
@@ -101,6 +104,107 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         if (listing.Name && p.Is_Rational()) {
             const std::string name = Intervals::Name_Of_Ratio(p.Exact());
             if (!name.empty()) written = std::max(written, Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40)));
+        }
+        if (!output(Trimmed(line, written))) return;
+    }
+
+    if (!listing.Attr || !Scale_Attribute::Is_Numeric(a) || n <= 0) return;
+    if (!output(Summary_Line("Average of attributes 0..n-1 :", sums.Without_Last, n))) return;
+    if (!output(Summary_Line("Average of attributes 0..n   :", sums.All, n + 1))) return;
+    if (n > 1 && !output(Summary_Line("Average of attributes 1..n-1 :", sums.Inner, n - 1))) return;
+    output(Summary_Line("Average of attributes 1..n   :", sums.Without_First, n));
+}
+
+void Show_Interval(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing) {
+    const int32_t n = Scale_Bounded::Length(s);
+    const Attribute a = listing.A;
+    Scale_Bounded::Pitch_Array steps(0, n);
+    Scale_Utilities::Fill_Step_Intervals(s, listing.Int_Steps, steps);
+    Attribute_Context context = listing.Context;
+    context.Common_Multiple = 0;
+    if (a == Attribute::MULTIPLE || a == Attribute::SUBMULTIPLE) {
+        // A multiple that cannot be formed leaves 0: the attribute then has no common base.
+        try {
+            context.Common_Multiple = a == Attribute::MULTIPLE ? Harmonicity::Denominators_Lcm(steps)
+                                                               : Harmonicity::Numerators_Lcm(steps);
+        } catch (const Orvel_Error&) {
+            context.Common_Multiple = 0;
+        }
+    }
+    Scale_Bounded::Pitch_Array others;
+    if (a == Attribute::OTHER_SCALE && listing.Other != nullptr) {
+        others = Scale_Bounded::Pitch_Array(0, n);
+        Scale_Utilities::Fill_Step_Intervals(*listing.Other, listing.Int_Steps, others);
+    }
+    // The size of the same span in the equal division of the period into n steps.
+    const double equal_span =
+        n > 0 ? std::abs(static_cast<double>(listing.Int_Steps)) * Scale_Bounded::Period_Octaves(s) / n : 0.0;
+    if (listing.Attr && !output("Current attribute is " + Scale_Attribute::Attrib_Util::Image(a, 0))) return;
+
+    Scale_Callbacks::Attribute_Sums sums(n);
+    Text value(std::string(80, ' '));
+    Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+    for (int32_t k = std::max(listing.First, 0); k <= n; ++k) {
+        std::fill(line.chars.begin(), line.chars.end(), ' ');
+        const Pitch interval = steps(k);
+        const double octaves = Pitches::Log2_Of(interval);
+        int p = listing.Index ? Scale_Format::Put_Degree(k, line) : 0;
+        if (!listing.Attr) {
+            const std::string image = listing.Cents ? Scale_Math::Cents_Image(octaves, 4, listing.Unit)
+                                                    : Pitches::Image(interval, listing.Unit, 4);
+            int last;
+            if (listing.Centered && listing.Cents)
+                last = Scale_Format::Put_Cents(octaves, 20, line, p, listing.Unit, 4);
+            else if (listing.Centered)
+                last = Scale_Format::Put_Aligned(image, line, p);
+            else
+                last = Put_At(image, line, p + 1);
+            p = std::max(p, last);
+        }
+        const int column = listing.Attr ? p + 1 : 29;
+        double v = 0.0;
+        bool counted = true;
+        std::string text;
+        switch (a) {
+            case Attribute::CENTS: case Attribute::INTERVAL:
+                v = 1200.0 * octaves;
+                p = std::max(p, Scale_Format::Put_Cents(octaves, 38 - column, line, column, false, 4));
+                break;
+            case Attribute::DIFF_ET:
+                v = n > 0 ? (octaves - equal_span) * 1200.0 : 0.0;
+                // Rounding noise must not show as "-0".
+                if (std::abs(v) < 1.0e-9) v = 0.0;
+                text = Scale_Math::Trimmed_Float_Image(v, 9);
+                break;
+            case Attribute::NOTATION:
+                counted = false;
+                text = Pitch_Notations::Note_Name(interval, listing.Notation, listing.Offset, listing.Tolerance);
+                break;
+            case Attribute::OTHER_SCALE:
+                if (!others.Is_Empty()) {
+                    const Pitch q = others(k);
+                    v = 1200.0 * Pitches::Log2_Of(q);
+                    text = Other_Pitch_Image(q, listing.Cents);
+                }
+                break;
+            default: {
+                const Attribute_Value r = Attribute_Of(s, interval, k, a, value, context);
+                v = r.Real_Value;
+                if (r.Last >= value.First()) text = value.chars.substr(0, static_cast<size_t>(r.Last - value.First() + 1));
+                break;
+            }
+        }
+        if (!text.empty()) p = std::max(p, Put_At(text, line, column));
+        if (counted) Scale_Callbacks::Add_To_Attribute_Sums(sums, v, k);
+        int written = p;
+        if (listing.Name) {
+            if (interval.Is_Rational() && p <= 40) {
+                const int start = a == Attribute::NONE ? 30 : p >= 37 ? p + 2 : 39;
+                const std::string name = Intervals::Name_Of_Ratio(interval.Exact());
+                if (!name.empty()) written = std::max(written, Put_At(name, line, start));
+            }
+        } else if (a == Attribute::NONE) {
+            written = std::min(written, 28);
         }
         if (!output(Trimmed(line, written))) return;
     }
