@@ -5,6 +5,7 @@
 #include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
+#include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
@@ -77,6 +78,7 @@ void Register_All_Handlers() {
     Register_Stretching_Handlers();
     Register_Lineartemp_List_Handlers();
     Register_Key_Permute_Handlers();
+    Register_Cycle_Show_Handlers();
 }
 
 }  // namespace Scale_Callbacks
