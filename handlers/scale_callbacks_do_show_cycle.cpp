@@ -22,7 +22,6 @@
 #include "model/intervals.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
-#include "model/scale_math_fitting.hpp"
 #include "model/scale_math_fractions.hpp"
 #include "notation/pitch_notations_ji.hpp"
 
@@ -215,6 +214,74 @@ int32_t Checked_Product(int32_t a, int32_t b) {
     return p;
 }
 
+struct Generator_Fit {
+    double Generator = 0.0;
+    double RMS = 0.0;
+    double Max = 0.0;
+};
+
+// The generator x that minimises the largest deviation |T (j) - C (j) x| of the rows of weight
+// 1, each target first moved by whole periods to follow its coefficient times the seed T (0) (a
+// coefficient of 0 takes the target's nearest period). The deviation is convex in x and has no
+// flat part (every coefficient of a counted row is non-zero), so a golden-section search within
+// the bracket that the row of the largest coefficient allows finds its one minimum. Chains of an
+// equal division meet the chain exactly, and then the deviation is 0: a search that needs no
+// pivoting stays exact there where a linear program meets only degenerate vertices. At least
+// one row must have weight 1.
+Generator_Fit Minimax_Generator(double period, const std::vector<double>& targets, const std::vector<int32_t>& steps,
+                                const std::vector<double>& weights) {
+    std::vector<double> t;
+    std::vector<double> c;
+    for (size_t j = 0; j < targets.size(); ++j) {
+        if (weights[j] == 0.0) continue;
+        const double moved = steps[j] != 0 ? targets[j] + period * std::floor(steps[j] * targets[0] / period)
+                                           : targets[j] - period * std::round(targets[j] / period);
+        t.push_back(moved);
+        c.push_back(steps[j]);
+    }
+    auto largest = [&](double x) {
+        double e = 0.0;
+        for (size_t j = 0; j < t.size(); ++j) e = std::max(e, std::fabs(t[j] - c[j] * x));
+        return e;
+    };
+    size_t widest = 0;
+    for (size_t j = 1; j < c.size(); ++j)
+        if (std::fabs(c[j]) > std::fabs(c[widest])) widest = j;
+    const double seed = targets[0];
+    const double bound = largest(seed);
+    double lo = std::min((t[widest] - bound) / c[widest], (t[widest] + bound) / c[widest]);
+    double hi = std::max((t[widest] - bound) / c[widest], (t[widest] + bound) / c[widest]);
+    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+    double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+    double f1 = largest(x1), f2 = largest(x2);
+    for (int k = 0; k < 200 && hi - lo > 0.0; ++k) {
+        if (f1 <= f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - ratio * (hi - lo);
+            f1 = largest(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + ratio * (hi - lo);
+            f2 = largest(x2);
+        }
+    }
+    Generator_Fit fit;
+    fit.Generator = f1 <= f2 ? x1 : x2;
+    if (largest(seed) <= std::min(f1, f2)) fit.Generator = seed;  // the step generator fits best
+    double squares = 0.0;
+    for (size_t j = 0; j < t.size(); ++j) {
+        const double e = t[j] - c[j] * fit.Generator;
+        squares += e * e;
+    }
+    fit.RMS = std::sqrt(squares / static_cast<double>(t.size()));
+    fit.Max = largest(fit.Generator);
+    return fit;
+}
+
 int32_t Mod(int64_t a, int32_t m) {
     const int64_t r = a % m;
     return static_cast<int32_t>(r < 0 ? r + m : r);
@@ -285,10 +352,10 @@ void Show_Generators(const Output_Procedure& output, const Scale& s, int32_t m, 
             if (weight[static_cast<size_t>(j)] != 0.0) fitted = true;
         }
         if (fitted) {
-            const Scale_Math::Minimax_Step_Result fit = Scale_Math::Minimax_Step_Fit(po, target, coefficient, weight);
-            r.Generator = fit.Step;
-            r.RMS = fit.RMS_Error;
-            r.Max = std::max(0.0, -fit.Objective);
+            const Generator_Fit fit = Minimax_Generator(po, target, coefficient, weight);
+            r.Generator = fit.Generator;
+            r.RMS = fit.RMS;
+            r.Max = fit.Max;
         } else {
             // Every degree lies on the tonic's step: nothing to fit, the step generator stands.
             r.Generator = g * step;
