@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/console_process.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace {
 
@@ -302,4 +303,23 @@ TEST(CycleConsole, LargeDivisionFitsExactly) {
     for (size_t k = 1; k < unit.size(); ++k)
         EXPECT_NE(unit[k].find(",  0.0000, 0.0000 cents"), std::string::npos) << unit[k];
     EXPECT_EQ(unit[1].rfind(" 1 & 52 : 52, 51", 0), 0u) << unit[1];
+}
+
+// A file mask in place of the scale runs SHOW BEST_CYCLE once for each matching scale file.
+TEST(CycleConsole, BestCycleOfEachMatchingFile) {
+    const Temporary_Directory work;
+    work.Write("fifth.orv", "! fifth.orv\n!\nFifth and octave\n 2\n!\n 3/2\n 2/1\n");
+    work.Write("triad.orv", "! triad.orv\n!\nMajor triad\n 3\n!\n 5/4\n 3/2\n 2/1\n");
+    const Console_Process::Result r =
+        Console_Process::Run({}, "set onerror cont\nshow bestcycle 1 *.orv\n", std::nullopt, work.Path().string());
+    Lines starts;
+    for (const std::string& line : Console_Process::Lines_Of(r.output))
+        if (line.rfind("Start of cycle", 0) == 0 || line.rfind("Fifth is", 0) == 0 || line.rfind("Major", 0) == 0 ||
+            line.rfind("Fifth and", 0) == 0)
+            starts.push_back(line);
+    EXPECT_EQ(starts, (Lines{"Fifth and octave", "Fifth is 701.9550 cents, difference  0.0000 cents",
+                             "Start of cycle is degree 0", "Major triad", "Fifth is 358.0447 cents, difference -28.2690 cents",
+                             "Start of cycle is degree 0"}))
+        << r.output;
+    EXPECT_EQ(Said(r), Lines{}) << r.errors;
 }
