@@ -7,6 +7,7 @@
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
+#include "handlers/scale_callbacks_distance.hpp"
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
@@ -79,6 +80,7 @@ void Register_All_Handlers() {
     Register_Lineartemp_List_Handlers();
     Register_Key_Permute_Handlers();
     Register_Beat_Show_Handlers();
+    Register_Distance_Show_Handlers();
 }
 
 }  // namespace Scale_Callbacks
