@@ -8,6 +8,7 @@
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
+#include "handlers/scale_callbacks_distance.hpp"
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
 #include "handlers/scale_callbacks_files.hpp"
@@ -85,6 +86,7 @@ void Register_All_Handlers() {
     Register_Fit_Chord_Handlers();
     Register_Interval_Listing_Handlers();
     Register_Cycle_Show_Handlers();
+    Register_Distance_Show_Handlers();
 }
 
 }  // namespace Scale_Callbacks
