@@ -22,7 +22,9 @@ if [ "$mode" = thread ]; then
   export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 else
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-sanitize}"
-  FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+  # g++ 12 warns falsely of uninitialized members inside std::regex when the sanitizers
+  # instrument it; the warning stays on in the other builds.
+  FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -Wno-maybe-uninitialized"
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   # The toolkit's and the sound system's own caches are not our leaks.
