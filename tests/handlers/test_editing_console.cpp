@@ -31,33 +31,6 @@ const std::vector<std::pair<std::string, std::string>> Fixtures = {
     {"empty", ""},
 };
 
-std::string Scale_File(const std::string& name, const std::string& degrees) {
-    std::istringstream in(degrees);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(words.size()) + "\n!\n";
-    for (const std::string& w : words) text += " " + w + "\n";
-    return text;
-}
-
-// The sections of the output after each separator line "|", the words of each joined by blanks.
-std::vector<std::string> Joined_Sections(const std::string& output) {
-    std::vector<std::string> sections;
-    std::istringstream in(output);
-    bool started = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|") {
-            sections.emplace_back();
-            started = true;
-        } else if (started) {
-            std::string& s = sections.back();
-            std::istringstream words(line);
-            for (std::string w; words >> w;) s += (s.empty() ? "" : " ") + w;
-        }
-    }
-    return sections;
-}
-
 struct Run_Result {
     std::string before, after, undone;  // the listings of the scale worked on
     Lines errors;                        // the messages of the command
@@ -69,7 +42,7 @@ struct Run_Result {
 Run_Result Run_Case(const std::string& setup, const std::string& command, const std::string& show = "show/line scale",
                     const std::string& ini = {}) {
     const Temporary_Directory home, work;
-    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Scale_File(name, degrees));
+    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Console_Process::Scale_File_Text(name, degrees));
     // Three keys on degrees 0, 2 and 4 of a seven-note scale; and the white keys, black ones unmapped.
     work.Write("triad.kbm", "! triad.kbm\n3\n0\n127\n60\n69\n440.0\n7\n0\n2\n4\n");
     work.Write("white.kbm", "! white.kbm\n12\n0\n127\n60\n69\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n");
@@ -82,7 +55,7 @@ Run_Result Run_Case(const std::string& setup, const std::string& command, const 
     result.output = r.output + r.errors;
     // The listings, without the sections of a dialogue.
     std::vector<std::string> sections;
-    for (const std::string& section : Joined_Sections(r.output))
+    for (const std::string& section : Console_Process::Joined_Sections(r.output))
         if (section.rfind("1/1", 0) == 0) sections.push_back(section);
     if (sections.size() >= 3) {
         result.before = sections[sections.size() - 3];

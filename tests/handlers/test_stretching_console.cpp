@@ -37,15 +37,6 @@ const std::vector<std::pair<std::string, std::string>> Fixtures = {
     {"empty", ""},
 };
 
-std::string Scale_File(const std::string& name, const std::string& degrees) {
-    std::istringstream in(degrees);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(words.size()) + "\n!\n";
-    for (const std::string& w : words) text += " " + w + "\n";
-    return text;
-}
-
 // The scale listings of the output: what follows each separator line "|", its lines joined by
 // blanks; the empty sections of commands that list nothing are left out.
 Lines Listings(const std::string& output) {
@@ -85,7 +76,7 @@ struct Run_Result {
 // scale, undoes, lists it again.
 Run_Result Run_Case(const std::string& setup, const std::string& command) {
     const Temporary_Directory home, work;
-    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Scale_File(name, degrees));
+    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Console_Process::Scale_File_Text(name, degrees));
     const bool is_file = setup.find(' ') == std::string::npos;
     const std::string script = "set onerror cont\n" + (is_file ? "load/nooutput " + setup : setup) +
                                "\nshow/line scale\n" + command + "\nshow/line scale\nundo\nshow/line scale\n";

@@ -35,34 +35,6 @@ const std::vector<std::pair<std::string, std::string>> Fixtures = {
     {"empty", ""},
 };
 
-std::string Scale_File(const std::string& name, const std::string& degrees) {
-    std::istringstream in(degrees);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(words.size()) + "\n!\n";
-    for (const std::string& w : words) text += " " + w + "\n";
-    return text;
-}
-
-// The lines of each section of the output that begins with the separator line "|", each
-// section's lines joined by blanks (a wrapped scale line becomes one).
-std::vector<std::string> Joined_Sections(const std::string& output) {
-    std::vector<std::string> sections;
-    std::istringstream in(output);
-    bool started = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|") {
-            sections.emplace_back();
-            started = true;
-        } else if (started) {
-            std::string& s = sections.back();
-            std::istringstream words(line);
-            for (std::string w; words >> w;) s += (s.empty() ? "" : " ") + w;
-        }
-    }
-    return sections;
-}
-
 struct Run_Result {
     std::string before, after, undone;  // the scale listings
     Lines errors;                        // the messages of the command
@@ -73,14 +45,14 @@ struct Run_Result {
 // runs Command, lists the scale, undoes, lists it again.
 Run_Result Run_Case(const std::string& setup, const std::string& command, const std::string& extra = {}) {
     const Temporary_Directory home, work;
-    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Scale_File(name, degrees));
+    for (const auto& [name, degrees] : Fixtures) work.Write(name + ".orv", Console_Process::Scale_File_Text(name, degrees));
     const bool is_file = setup.find(' ') == std::string::npos;
     const std::string script = "set onerror cont\n" + extra + (is_file ? "load/nooutput " + setup : setup) +
                                "\nshow/line scale\n" + command + "\nshow/line scale\nundo\nshow/line scale\n";
     const Console_Process::Result r = Console_Process::Run({}, script, home.Path().string(), work.Path().string());
     Run_Result result;
     result.output = r.output + r.errors;
-    const std::vector<std::string> sections = Joined_Sections(r.output);
+    const std::vector<std::string> sections = Console_Process::Joined_Sections(r.output);
     if (sections.size() >= 3) {
         result.before = sections[sections.size() - 3];
         result.after = sections[sections.size() - 2];

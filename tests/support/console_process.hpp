@@ -56,6 +56,29 @@ inline std::vector<std::vector<std::string>> Sections(const std::string& output)
     return sections;
 }
 
+// The same sections, the words of each joined by blanks (a wrapped line becomes one).
+inline std::vector<std::string> Joined_Sections(const std::string& output) {
+    std::vector<std::string> joined;
+    for (const std::vector<std::string>& section : Sections(output)) {
+        std::string& s = joined.emplace_back();
+        for (const std::string& line : section) {
+            std::istringstream words(line);
+            for (std::string w; words >> w;) s += (s.empty() ? "" : " ") + w;
+        }
+    }
+    return joined;
+}
+
+// The text of a scale file named Name (without ".orv") whose degrees are the words of Degrees.
+inline std::string Scale_File_Text(const std::string& name, const std::string& degrees) {
+    std::istringstream in(degrees);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(words.size()) + "\n!\n";
+    for (const std::string& w : words) text += " " + w + "\n";
+    return text;
+}
+
 inline std::string Read_All(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
