@@ -30,9 +30,6 @@ constexpr const char* Unit = "make_scale-rectangles";
 // The tolerance within which generated ratios count as duplicates.
 constexpr double Duplicate_Tolerance = 1.0e-10;
 
-// The longest line of a lattice picture.
-constexpr size_t Lattice_Line_Length = 512;
-
 [[noreturn]] void Argument_Error(int point) { throw ARGUMENT_ERROR(Raise_Point(Unit, point)); }
 
 // Floor (X), which must stay a positive 32-bit integer.
@@ -231,7 +228,6 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
     int64_t row = 0;
     for (std::string line; Line_Reader::Get_Line(file, line, file_name);) {
         ++row;
-        if (line.size() > Lattice_Line_Length) throw CONSTRAINT_ERROR(Raise_Point(Unit, 234));
         for (size_t j = 1; j <= line.size(); ++j) {
             const int64_t column = static_cast<int64_t>(j + 1) / 2;
             if (line[j - 1] == '0') {

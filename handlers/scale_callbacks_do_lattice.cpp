@@ -1,4 +1,5 @@
-// LATTICE, LATTICE/TRIANGULAR, LATTICE/NOTATION, LATTICE/TRIANGULAR/NOTATION and LATTICE/LOAD.
+// LATTICE, LATTICE/TRIANGULAR, LATTICE/NOTATION, LATTICE/TRIANGULAR/NOTATION, LATTICE/LOAD and
+// LATTICE/DIAMOND (with /NOTATION).
 #include <string>
 
 #include "construct/make_scale.hpp"
@@ -6,6 +7,7 @@
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
+#include "handlers/scale_functions_diamond.hpp"
 #include "handlers/scale_functions_lattice.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -50,6 +52,19 @@ void Do_Lattice(std::string_view P1, std::string_view P2, std::string_view P3, b
     if (!drawn)
         Report_Error(Pitches::Identical(horizontal, vertical) ? "Horizontal and vertical factor cannot be the same"
                                                               : "No such lattice");
+}
+
+void Do_Lattice_Diamond(bool NOTATION) {
+    Scale_Functions::Diamond_Request request;
+    request.Line_Width = Scale_Win_Interface::Line_Width();
+    request.Line_Length = Scale_Functions::Line_Length();
+    request.Notation = NOTATION;
+    request.Code = Pitch_Notations::Current_Notation;
+    request.Offset = Scale_Desktop::Offset_Pitch;
+    request.Tolerance = Scale_Desktop::Tolerance;
+    Scale_Win_Interface::Begin_Output(true);
+    Scale_Functions::Show_Diamond_Lattice(Put_Output_Line, Scale_Desktop::Current_Scale(), request);
+    Scale_Win_Interface::End_Output();
 }
 
 }  // namespace Scale_Callbacks

@@ -22,6 +22,10 @@ namespace Scale_Callbacks {
 void Do_Lattice(std::string_view P1, std::string_view P2, std::string_view P3, bool LOAD, bool TRIANGULAR,
                 bool NOTATION);
 
+// LATTICE/DIAMOND[/NOTATION]: the tonality diamond chart of the current scale
+// (Scale_Functions::Show_Diamond_Lattice), note names with Notation; it only prints.
+void Do_Lattice_Diamond(bool NOTATION);
+
 // EUCLIDES iterations [rank]: the Euclidean approximation listing of the current scale for
 // iterations 0 .. Iterations ("N" the note count) with Rank (1 when empty); a negative count or
 // a rank below 1 is "Illegal parameter", a scale of Rank notes or fewer "Scale should have"

@@ -8,6 +8,7 @@ void Register_Structure_Handlers() {
     using Command_Registry::Register_Routine;
     Register_Routine("Scale_Callbacks.Do_Lattice", &Do_Lattice);
     Register_Routine("Scale_Callbacks.Do_Euclid", &Do_Euclid);
+    Register_Routine("Scale_Functions.Show_Diamond_Lattice", &Do_Lattice_Diamond);
 }
 
 }  // namespace Scale_Callbacks

@@ -175,8 +175,13 @@ TEST(MakeScaleRectangles, LatticePicturesPlaceTonesAroundTheOrigin) {
     EXPECT_THROW(Lattice_Picture(s, Lattice("missing.txt"), From_Fraction(3, 2), From_Fraction(5, 4)),
                  Persist_Exceptions::OPEN_ERROR);
     EXPECT_THROW(Lattice_Picture(s, "", From_Fraction(3, 2), From_Fraction(5, 4)), Persist_Exceptions::OPEN_ERROR);
-    EXPECT_THROW(Lattice_Picture(s, Lattice("bad/long_line.txt"), From_Fraction(3, 2), From_Fraction(5, 4)),
-                 CONSTRAINT_ERROR);
+    // A line of 513 tones is read whole, its columns counted on: character 513 is column 257,
+    // (3/2)^256 (in cents once beyond the exact range).
+    Scale wide(1200);
+    Lattice_Picture(wide, Lattice("bad/long_line.txt"), From_Fraction(3, 2), From_Fraction(5, 4));
+    EXPECT_EQ(wide.Count(), 513);
+    const std::string wide_text = Show(wide);
+    EXPECT_EQ(wide_text.substr(wide_text.rfind(' ') + 1), "179700.480");
     Scale small(4);
     EXPECT_THROW(Lattice_Picture(small, Lattice("plane.txt"), From_Fraction(3, 2), From_Fraction(5, 4)),
                  Scale_Bounded::OVERFLOW);

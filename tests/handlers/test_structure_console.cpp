@@ -1,4 +1,4 @@
-// LATTICE and EUCLIDES run by orvel-console on small scale files written by each test: the
+// LATTICE (with /LOAD and /DIAMOND) and EUCLIDES run by orvel-console on small scale files written by each test: the
 // diagrams and listings as a user reads them (the console's lines are 80 characters wide), and
 // the messages of refused input.
 #include <gtest/gtest.h>
@@ -22,10 +22,17 @@ struct Scale_File {
 
 using Console_Process::Sections;
 
+struct Text_File {
+    std::string name;
+    std::string text;
+};
+
 // Runs Script in a working directory that holds the scale files given, each with its name as
-// its description.
-Console_Process::Result Run_Console(const std::string& script, const std::vector<Scale_File>& files) {
+// its description, and the text files given.
+Console_Process::Result Run_Console(const std::string& script, const std::vector<Scale_File>& files,
+                                    const std::vector<Text_File>& texts = {}) {
     const Temporary_Directory home, work;
+    for (const Text_File& t : texts) work.Write(t.name, t.text);
     for (const Scale_File& f : files) {
         std::string text = "! " + f.name + ".orv\n" + f.name + "\n " + std::to_string(f.pitches.size()) + "\n!\n";
         for (const std::string& p : f.pitches) text += " " + p + "\n";
@@ -237,4 +244,88 @@ TEST(StructureConsole, EuclidRefusals) {
         << r.errors;
     // Only the two loads opened output units.
     EXPECT_EQ(Sections(r.output).size(), 2u) << r.output;
+}
+
+TEST(StructureConsole, DiamondChartsOfOddNumbers) {
+    struct Case {
+        std::string command;
+        Lines lines;  // the unit of the command
+    };
+    // Columns 1 .. 15 (labels 11 and 15 left out, one label more than there are columns),
+    // rows 1 and 3; "." where c/r is not in lowest terms but its reduced ratio is a degree.
+    const std::string labels = "      1 3 5 7 9   13  17";
+    const Case cases[] = {
+        {"load major\nlattice/diamond", {labels, "  1:  0 * *   *     *", "  3:  * 0 *   .     ."}},
+        {"lattice/diamond/notation", {labels, "  1:  C G E   D     B", "  3:  F C A   .     ."}},
+        // A degree in cents is left out; everything else was charted.
+        {"load cents\nlattice/diamond", {"      1 3 5 7 9", "  1:  0   *   *", "Floating point pitches not mapped"}},
+        // 101 lies beyond the chart; 2/1 is the origin and needs no cell.
+        {"load far\nlattice/diamond", {"      1 3 5 7 9", "  1:  0       *", "Not all pitches mapped"}},
+        // Both kinds of loss: a scale with a degree in cents is reported as such.
+        {"load both\nlattice/diamond", {"      1 3", "  1:  0", "Floating point pitches not mapped"}},
+        {"load empty\nlattice/diamond", {"      1 3", "  1:  0"}},
+        // A denominator of 5 gives rows 1, 3, 5 of the one column: 8/5 in row 5; every row runs
+        // to the end of its cell.
+        {"load under\nlattice/diamond", {"      1 3", "  1:  0", "  3:   ", "  5:  *"}},
+    };
+    std::string script;
+    for (const Case& c : cases) script += c.command + "\n";
+    const Console_Process::Result r =
+        Run_Console(script, {Just_Major,
+                             {"cents", {"9/8", "5/4", "1200.0"}},
+                             {"far", {"9/8", "101/64", "2/1"}},
+                             {"both", {"101/64", "700.0", "2/1"}},
+                             {"empty", {}},
+                             {"under", {"8/5", "2/1"}}});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::vector<Lines> s = Sections(r.output);
+    // Drop the units of the loads (their descriptions).
+    std::erase_if(s, [](const Lines& unit) { return unit.size() == 1 && unit[0].find("  ") == std::string::npos; });
+    ASSERT_EQ(s.size(), std::size(cases)) << r.output;
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(s[i], cases[i].lines) << cases[i].command;
+    EXPECT_TRUE(Messages(r.errors).empty()) << r.errors;
+}
+
+TEST(StructureConsole, LatticeLoadBuildsTheScaleAndUndoRestoresIt) {
+    struct Case {
+        std::string file;
+        std::string text;
+        Lines scale;  // SHOW SCALE afterwards: the pitch of every degree
+    };
+    const Case cases[] = {
+        // The origin in column 1: 3 and 9 to its right.
+        {"row.txt", "0 * *\n", {"1/1", "3/1", "9/1"}},
+        // No origin: row 1, column 1; the lower row lies a fifth factor below it.
+        {"no_origin.txt", "  *\n* *\n", {"1/1", "1/5", "3/5", "3/1"}},
+        // The origin beyond character 512 of a long line: columns are counted on through it.
+        {"long.txt", std::string(600, ' ') + "0 *\n" + std::string(600, ' ') + "*\n", {"1/1", "1/5", "3/1"}},
+    };
+    std::string script;
+    std::vector<Text_File> texts;
+    for (const Case& c : cases) {
+        script += "lattice/load 3 5 \"" + c.file + "\"\nshow scale\n";
+        texts.push_back({c.file, c.text});
+    }
+    script += "load major\nlattice/load 3 5 row.txt\nundo\nshow scale\n";
+    script += "lattice/load 3 5 stars.txt\nlattice/load 3 5 missing.txt\nshow scale\n";
+    texts.push_back({"stars.txt", std::string(1201, '*') + "\n"});
+    const Console_Process::Result r = Run_Console(script, {Just_Major}, texts);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<Lines> s = Sections(r.output);
+    ASSERT_EQ(s.size(), std::size(cases) + 3) << r.output;
+    auto pitches = [](const Lines& unit) {
+        Lines result;
+        for (const std::string& line : unit) {
+            std::istringstream words(line);
+            std::string degree, pitch;
+            words >> degree >> pitch;
+            result.push_back(pitch);
+        }
+        return result;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(pitches(s[i]), cases[i].scale) << cases[i].file;
+    const Lines major{"1/1", "9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"};
+    EXPECT_EQ(pitches(s[std::size(cases) + 1]), major);  // UNDO after a load
+    EXPECT_EQ(pitches(s[std::size(cases) + 2]), major);  // refused loads leave the scale alone
+    EXPECT_EQ(Messages(r.errors), (Lines{"Overflow in scale size", "File not found: missing.txt"})) << r.errors;
 }
