@@ -45,6 +45,14 @@ const std::array<Scale_Attribute::Attribute, Scale_Attribute::Attribute_Count>& 
 // degree, the factors, the unit step, the base frequency and the dissonance scales.
 Scale_Functions::Attribute_Context Current_Attribute_Context();
 
+// The listing of SHOW SCALE and SHOW/INTERVAL SCALE as the current settings want it: cents or
+// attribute values, the ET difference as the attribute with Et_Diff.
+Scale_Functions::Scale_Listing Current_Scale_Listing(bool Cents, bool Attr, bool Et_Diff);
+
+// Runs a SHOW command once per matching scale file when its scale argument is a file mask (true),
+// the typed command with each file's name for the mask; false for any other argument.
+bool Iterated_Over_Files(std::string_view argument, std::string_view typed_command);
+
 // Registers the handlers above with the dispatch table.
 void Register_Attribute_Handlers();
 

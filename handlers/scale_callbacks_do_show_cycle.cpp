@@ -11,6 +11,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/string_utilities.hpp"
+#include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_callbacks_iterate.hpp"
@@ -434,17 +435,10 @@ int32_t Ask_Fifth_Degree(const Scale_Bounded::Scale& work, const Pitches::Pitch&
     return k;
 }
 
-// Runs the command once per matching scale file when its scale argument is a file mask.
-bool Iterated(std::string_view argument, const std::string& typed_command) {
-    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
-    Iterate_With_Counter(typed_command, argument);
-    return true;
-}
-
 }  // namespace
 
 void Do_Show_Cycle(std::string_view P1, bool Cents, bool Interval, bool Comma_Parts) {
-    if (Iterated(P1, Comma_Parts ? "show/commaparts cycle"
+    if (Iterated_Over_Files(P1, Comma_Parts ? "show/commaparts cycle"
                      : Cents     ? (Interval ? "show/cents/interval cycle" : "show/cents cycle")
                      : Interval  ? "show/interval cycle"
                                  : "show cycle"))
@@ -470,7 +464,7 @@ void Do_Show_Cycle(std::string_view P1, bool Cents, bool Interval, bool Comma_Pa
 }
 
 void Do_Show_Best_Cycle(std::string_view P1, std::string_view P2, bool Interval) {
-    if (Iterated(P2, std::string(Interval ? "show/interval bestcycle " : "show bestcycle ") + std::string(P1))) return;
+    if (Iterated_Over_Files(P2, std::string(Interval ? "show/interval bestcycle " : "show bestcycle ") + std::string(P1))) return;
     const int32_t k = Scale_Desktop::Degree_Number(Text_View(P1));
     try {
         if (k < 1) throw Scale_Intervals::ARGUMENT_ERROR("a step count below 1");

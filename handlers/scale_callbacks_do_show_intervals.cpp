@@ -21,17 +21,6 @@ namespace {
 
 using Scale_Attribute::Attribute;
 
-const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
-    return k >= 0 && k <= Scale_Desktop::Last_Slot() ? &Scale_Desktop::Slot(k) : nullptr;
-}
-
-// Runs the command once per matching scale file when its argument is a file mask.
-bool Iterated(std::string_view argument, std::string_view typed_command) {
-    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
-    Iterate_With_Counter(typed_command, argument);
-    return true;
-}
-
 Scale_Functions::Interval_Settings Current_Settings() {
     Scale_Functions::Interval_Settings settings;
     settings.A = Scale_Desktop::Current_Attribute;
@@ -66,34 +55,20 @@ int32_t Count_Parameter(std::string_view text) {
 }  // namespace
 
 void Do_Show_Interval(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
-    if (Iterated(P1, Cents     ? "show/cents/interval scale"
+    if (Iterated_Over_Files(P1, Cents     ? "show/cents/interval scale"
                      : Attr    ? "show/attribute/interval scale"
                      : Et_Diff ? "show/et_diff/interval scale"
                                : "show/interval scale"))
         return;
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, work, true);
-    Scale_Functions::Scale_Listing listing;
-    listing.First = Scale_Desktop::Show_First;
-    listing.Cents = Cents;
-    listing.Attr = Attr;
-    listing.Index = Show_Index;
-    listing.Centered = Scale_Desktop::Show_Centered;
-    listing.Unit = Show_Unit;
-    listing.Name = Show_Interval_Names;
-    listing.A = Et_Diff ? Attribute::DIFF_ET : Scale_Desktop::Current_Attribute;
-    listing.Context = Current_Attribute_Context();
-    listing.Int_Steps = Scale_Desktop::Int_Steps;
-    listing.Other = Slot_Or_None(Other_Scale_Memory);
-    listing.Notation = Pitch_Notations::Current_Notation;
-    listing.Offset = Scale_Desktop::Offset_Pitch;
-    listing.Tolerance = Scale_Desktop::Tolerance;
+    const Scale_Functions::Scale_Listing listing = Current_Scale_Listing(Cents, Attr, Et_Diff);
     Run_Report([&] { Scale_Functions::Show_Interval(Put_Output_Line, work, listing); });
 }
 
 void Do_Show_Interval_Distribution_Total(std::string_view P1, bool Total, bool Attr, bool Difference, bool Span,
                                          bool Chord) {
-    if (Iterated(P1, Total && Chord ? "show/total/chord intervals"
+    if (Iterated_Over_Files(P1, Total && Chord ? "show/total/chord intervals"
                      : Total        ? "show/total intervals"
                      : Difference && Attr ? "show/difference/attribute intervals"
                      : Difference   ? "show/difference intervals"
@@ -115,7 +90,7 @@ void Do_Show_Interval_Distribution_Total(std::string_view P1, bool Total, bool A
 
 void Do_Show_Interval_Difference_Total(std::string_view P1, std::string_view P2) {
     const int32_t limit = Count_Parameter(P2);
-    if (Iterated(P1, "show/difference/total intervals")) return;
+    if (Iterated_Over_Files(P1, "show/difference/total intervals")) return;
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, work, true);
     Scale_Bounded::Scale result(Scale_Desktop::Max_Scale_Size());
@@ -138,7 +113,7 @@ void Do_Show_Interval_Difference_Total(std::string_view P1, std::string_view P2)
 }
 
 void Do_Show_Interval_Attr_Line(std::string_view P1, bool Scale) {
-    if (Iterated(P1, Scale ? "show/attribute/line scale" : "show/attribute/line intervals")) return;
+    if (Iterated_Over_Files(P1, Scale ? "show/attribute/line scale" : "show/attribute/line intervals")) return;
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, work, true);
     Run_Report([&] {
@@ -151,7 +126,7 @@ void Do_Show_Interval_Line(std::string_view P1, std::string_view P2, bool Cents,
                            bool Transpose, bool Frequency) {
     const int32_t k = Et_Diff ? Count_Parameter(P1) : 0;
     const std::string_view argument = Et_Diff ? P2 : P1;
-    if (Iterated(argument, Et_Diff      ? "show/et_diff intervals " + std::string(P1)
+    if (Iterated_Over_Files(argument, Et_Diff      ? "show/et_diff intervals " + std::string(P1)
                            : Rank       ? "show/ranking intervals"
                            : Frequency  ? "show/transpose/frequency intervals"
                            : Transpose  ? "show/transpose intervals"

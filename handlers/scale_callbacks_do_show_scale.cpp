@@ -22,14 +22,13 @@ const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
     return k >= 0 && k <= Scale_Desktop::Last_Slot() ? &Scale_Desktop::Slot(k) : nullptr;
 }
 
-// Runs a SHOW command once per matching scale file when its argument is a file mask.
-bool Iterated(std::string_view argument, std::string_view typed_command) {
+}  // namespace
+
+bool Iterated_Over_Files(std::string_view argument, std::string_view typed_command) {
     if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
     Iterate_With_Counter(typed_command, argument);
     return true;
 }
-
-}  // namespace
 
 Scale_Functions::Attribute_Context Current_Attribute_Context() {
     Scale_Functions::Attribute_Context c;
@@ -43,11 +42,7 @@ Scale_Functions::Attribute_Context Current_Attribute_Context() {
     return c;
 }
 
-void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
-    if (Iterated(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
-        return;
-    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, true);
+Scale_Functions::Scale_Listing Current_Scale_Listing(bool Cents, bool Attr, bool Et_Diff) {
     Scale_Functions::Scale_Listing listing;
     listing.First = Scale_Desktop::Show_First;
     listing.Cents = Cents;
@@ -63,13 +58,22 @@ void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
     listing.Notation = Pitch_Notations::Current_Notation;
     listing.Offset = Scale_Desktop::Offset_Pitch;
     listing.Tolerance = Scale_Desktop::Tolerance;
+    return listing;
+}
+
+void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
+    if (Iterated_Over_Files(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
+        return;
+    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
+    Load_Scale_Argument(P1, work, true);
+    Scale_Functions::Scale_Listing listing = Current_Scale_Listing(Cents, Attr, Et_Diff);
     listing.Decimals = 3;
     Scale_Functions::Show_Scale(Put_Output_Line, work, listing);
     Scale_Win_Interface::End_Output();
 }
 
 void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Notation) {
-    if (Iterated(P1, Cents      ? "show/line/cents scale"
+    if (Iterated_Over_Files(P1, Cents      ? "show/line/cents scale"
                      : Interval ? "show/line/interval scale"
                      : Notation ? "show/notation scale"
                                 : "show/line scale"))
@@ -84,7 +88,7 @@ void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Not
 }
 
 void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool Midi) {
-    if (Iterated(P1, Hertz    ? "show/hertz scale"
+    if (Iterated_Over_Files(P1, Hertz    ? "show/hertz scale"
                      : Midi   ? "show/midi scale"
                      : Mts    ? "show/mts scale"
                      : Octcps ? "show/octcps scale"
@@ -109,7 +113,7 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
 }
 
 void Do_Show_Freq_Line(std::string_view P1) {
-    if (Iterated(P1, "show/freq/line scale")) return;
+    if (Iterated_Over_Files(P1, "show/freq/line scale")) return;
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, work, true);
     Scale_Functions::Show_Freq_Line(Put_Output_Line, work, Scale_Desktop::Base_Frequency,
