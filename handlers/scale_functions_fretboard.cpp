@@ -158,7 +158,8 @@ void Show_Fretboard(const Output_Procedure& output, const Scale& s, const Scale&
             const Pitch p = Scale_Bounded::Pitch_Of(w, j) * tonic;
             longest = std::max(longest, Plain_Name(p, request.Code, request.Offset, request.Tolerance).size());
         }
-        cell = std::max<int>(3, 1 + static_cast<int>(longest));
+        // One column more than the longest name: a name never runs into the wire after it.
+        cell = std::max<int>(3, 2 + static_cast<int>(longest));
         for (int32_t j = 0; j <= m; ++j) {
             const Pitch p = tonic * Scale_Bounded::Pitch_Of(s, Checked_Degree(o[static_cast<size_t>(j)]));
             names[static_cast<size_t>(j)] = Plain_Name(p, request.Code, request.Offset, 1.0);

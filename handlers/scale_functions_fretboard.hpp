@@ -50,7 +50,9 @@ struct Fretboard_Request {
 // exact" when a note lies off the frets within the tolerance, the fret ruler, one line per
 // string from the highest, and "Notes on different strings" when every note has a string of its
 // own. A note farther than the tolerance from every fret writes "No match found" and ends the
-// chart. Nothing is written for an empty S or W, nor without strings.
+// chart. With Notation every cell is two columns wider than the longest note name of the system
+// and of the notes, so that the wire after a name never covers its last letter. Nothing is
+// written for an empty S or W, nor without strings.
 void Show_Fretboard(const Output_Procedure& output, const Scale& s, const Scale& w, const Fretboard_Request& request);
 
 }  // namespace Scale_Functions

@@ -155,10 +155,12 @@ TEST(FretboardConsole, ChordModeScaleAndNoteNameForms) {
         {Equal_12 + "fretboard/mode 2 2 1 2 2 2 1\n\nC\n",
          {"Fretboard positions of 200.0 400.0 500.0 700.0 900.0 1100.0 2/1:", Ruler, " ",
           "C    -O||--|-1|--|-2|-3|--|-4|--|-5|--|-6|-O|"}},
-        // Note names on the frets: cells of three columns hold "E" and "G".
+        // Note names on the frets: the two-letter names of the system ("C#") widen every cell
+        // to four columns.
         {Equal_12 + "fretboard/notation 4:5:6\n\nC\n",
-         {"Fretboard positions of 5/4 3/2:", "Match is not exact", Ruler, " ",
-          "C    -C||--|--|--|-E|--|--|-G|--|--|--|--|-C|"}},
+         {"Fretboard positions of 5/4 3/2:", "Match is not exact",
+          "     0    1   2   3   4   5   6   7   8   9  10  11  12", " ",
+          "C    C-||---|---|---|-E-|---|---|-G-|---|---|---|---|-C-|"}},
         // A scale memory: memory 0 is the current scale.
         {Equal_12 + "fretboard/scale 0\n\nC\n",
          {"Fretboard positions of 100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1:",
