@@ -155,6 +155,14 @@ TEST(FretboardConsole, ChordModeScaleAndNoteNameForms) {
         {Equal_12 + "fretboard/mode 2 2 1 2 2 2 1\n\nC\n",
          {"Fretboard positions of 200.0 400.0 500.0 700.0 900.0 1100.0 2/1:", Ruler, " ",
           "C    -O||--|-1|--|-2|-3|--|-4|--|-5|--|-6|-O|"}},
+        // A name pattern that several modes match: the warning opens the unit, the first mode
+        // (the major one) is charted; every fret of the mode's degrees is marked.
+        {Equal_12 + "fretboard/mode *ionian*\n\n\n",
+         {"Warning: 2 more modes match this name pattern",
+          "Fretboard positions of 200.0 400.0 500.0 700.0 900.0 1100.0 2/1:", Ruler, " ",
+          "E    -2||-3|--|-4|--|-5|--|-6|-O|--|-1|--|-2|", "B    -6||-O|--|-1|--|-2|-3|--|-4|--|-5|--|-6|",
+          "G    -4||--|-5|--|-6|-O|--|-1|--|-2|-3|--|-4|", "D    -1||--|-2|-3|--|-4|--|-5|--|-6|-O|--|-1|",
+          "A    -5||--|-6|-O|--|-1|--|-2|-3|--|-4|--|-5|", "E    -2||-3|--|-4|--|-5|--|-6|-O|--|-1|--|-2|"}},
         // Note names on the frets: the two-letter names of the system ("C#") widen every cell
         // to four columns.
         {Equal_12 + "fretboard/notation 4:5:6\n\nC\n",
