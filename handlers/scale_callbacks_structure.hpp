@@ -1,7 +1,8 @@
 // The commands that show how the current scale is built from a few intervals: LATTICE (its
 // degrees on a lattice of two factors, optionally in layers of a third prime), LATTICE/LOAD (the
 // reverse: the current scale from a lattice drawn in a text file) and EUCLIDES (the Euclidean
-// algorithm applied to its intervals).
+// algorithm applied to its intervals). FRETBOARD, registered with them, is declared in
+// scale_callbacks_fretboard.hpp.
 //
 // Only LATTICE/LOAD changes the current scale (the dispatcher saves it for undo first); the
 // others write one output unit. Unreadable parameters are "Illegal parameter".

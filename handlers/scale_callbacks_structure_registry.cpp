@@ -1,4 +1,5 @@
 // The structure commands registered with the dispatch table.
+#include "handlers/scale_callbacks_fretboard.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
 #include "interpreter/command_registry.hpp"
 
@@ -9,6 +10,7 @@ void Register_Structure_Handlers() {
     Register_Routine("Scale_Callbacks.Do_Lattice", &Do_Lattice);
     Register_Routine("Scale_Callbacks.Do_Euclid", &Do_Euclid);
     Register_Routine("Scale_Functions.Show_Diamond_Lattice", &Do_Lattice_Diamond);
+    Register_Routine("Scale_Callbacks.Do_Fretboard", &Do_Fretboard);
 }
 
 }  // namespace Scale_Callbacks
