@@ -32,12 +32,19 @@ int32_t Modulo(int32_t a, int32_t n) {
     return r < 0 ? r + n : r;
 }
 
+// The note name of degree D without the blanks before it.
+std::string Note_Name(const Scale& s, int32_t d, const Location_Options& o) {
+    const std::string name =
+        Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, d), o.Notation, o.Offset, o.Name_Tolerance);
+    const size_t start = name.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : name.substr(start);
+}
+
 // The note names of the degrees, from column 2, one blank apart; empty when one name is.
 std::string Names_Line(const Scale& s, const std::vector<int32_t>& degrees, const Location_Options& o) {
     std::string line;
     for (int32_t d : degrees) {
-        const std::string name =
-            Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, d), o.Notation, o.Offset, o.Name_Tolerance);
+        const std::string name = Note_Name(s, d, o);
         if (name.empty()) return {};
         line += " " + name;
     }
@@ -329,13 +336,7 @@ void Show_Location_Range(const Output_Procedure& output, const Scale& s, const P
         width = std::max(width, label.size());
         label.resize(width, ' ');
         if (!output(label + ":" + Image(root) + " -" + Image(root + offset))) return false;
-        if (o.Names) {
-            const std::string first =
-                Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, root), o.Notation, o.Offset, o.Name_Tolerance);
-            const std::string second = Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, root + offset),
-                                                                        o.Notation, o.Offset, o.Name_Tolerance);
-            if (!output(" " + first + second)) return false;
-        }
+        if (o.Names && !output(" " + Note_Name(s, root, o) + " " + Note_Name(s, root + offset, o))) return false;
         return true;
     };
     for (int32_t r = 0; r < n; ++r) {

@@ -28,8 +28,12 @@ TEST_F(Locations_Commands, DifferenceTonesWithinLargestDifference) {
              // Just too small a limit: nothing found, the label stands alone.
              {13.7, "", {"  0: ", "Total of 0 = 0.00 %"}, {"dif."}},
              // Two classes: the second column starts 20 columns after the first, which has
-             // deviations; 2**(2/12) - 1 lies 3.4 cents from degree -37 (inside 14 cents).
-             {14.0, "1 2", {"Locations of difference tones for interval classes 1 2:"}, {}},
+             // deviations (so it follows the first entry at once); 2**(2/12) - 1 lies 35.5 cents
+             // below degree -36.
+             {40.0, "1 2",
+              {"Locations of difference tones for interval classes 1 2:",
+               "  0: -49 dif. -13.7660 c.-36 dif.  35.5121 c.", "Total of 24 = 100.00 %"},
+              {}},
          }) {
         Scale_Desktop::Max_Diff = c.max_cents / 1200.0;
         Run({"equaltemp 12", "show/difference locations " + c.classes});

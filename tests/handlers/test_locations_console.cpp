@@ -121,6 +121,10 @@ TEST(LocationsConsole, ChordSearchAndTotals) {
                "Total intervals matched: 6", "Covered degrees : 7 = 100.00 %", "More than once  : 2 = 28.57 %",
                "Highest coverage: 2", "Interval class patterns: 1"},
               "", -1, {"difference"}},
+             // With the NOTATION attribute a line of note names follows each location.
+             {"set attribute notation\n" + Edo + "show locations 5/4 3/2\n",
+              {" 4-7 : 0 - 4 - 7  diff. -13.6863, 1.9550", " C E G", " 4-7 : 1 - 5 - 8  diff. -13.6863, 1.9550", " Db F Ab"},
+              "", 1 + 24 + 12},
              // No interval found anywhere: the first two totals only.
              {Edo + "show locations 11/8\n", {"Locations of 11/8:", "Total of 0 = 0.00 %", "Total intervals matched: 0"}, "", 3},
          })
@@ -196,6 +200,8 @@ TEST(LocationsConsole, RangeMappingAndDifference) {
              {Edo + "show/range locations 6/5 5/4\n", {"Interval locations in range 6/5 .. 5/4:", "Total of 0 = 0.00 %"}, "", 2},
              // A range below 1/1 finds the downward offsets.
              {Edo + "show/range locations 3/4 4/5\n", {"-4   : 0 --4", "-4   : 11 - 7", "Total of 12 = 100.00 %", "Highest coverage: 2"}, "", 1 + 12 + 4},
+             {"set attribute notation\n" + Edo + "show/range locations 5/4 3/2\n",
+              {" 4   : 0 - 4", " C E", " 5   : 0 - 5", " C F", "Total of 48 = 400.00 %"}},
              {Edo + "show/range locations 5/4\n", {}, "Invalid argument for operation", 0},
              // The linear mapping of 12-EDO: the keys 4 and 7 above every root up to key 120.
              {Edo + "show/mapping locations 5/4 3/2\n",
