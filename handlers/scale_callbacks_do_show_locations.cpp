@@ -182,14 +182,18 @@ void Do_Show_Locations(std::string_view P1, bool Mode, bool Equalmode, bool Subs
 
 void Do_Show_Locations_Scale(std::string_view P1, bool Subset, bool Total) {
     Scale intervals(Scale_Desktop::Max_Scale_Size());
-    In_Unit([&] {
-        Load_Scale_Argument(P1, intervals, false);
-        if (Scale_Bounded::Length(intervals) > Max_Intervals) {
+    // Opens the unit and writes a file's description line first.
+    Load_Scale_Argument(P1, intervals, true);
+    try {
+        if (Scale_Bounded::Length(intervals) > Max_Intervals)
             Report_Error("Too many intervals given");
-            return;
-        }
-        Report_Locations(intervals, Subset, Total);
-    });
+        else
+            Report_Locations(intervals, Subset, Total);
+    } catch (...) {
+        Scale_Win_Interface::End_Output();
+        throw;
+    }
+    Scale_Win_Interface::End_Output();
 }
 
 void Do_Show_Locations_Difference(std::string_view P1) {

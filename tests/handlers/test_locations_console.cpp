@@ -143,8 +143,14 @@ TEST(LocationsConsole, SubsetScaleAndRefusals) {
                "Highest absolute difference per interval: 21.5063 cents"},
               "", -1, {"Locations of", "Interval class patterns"}},
              // The degrees of a scale file are the intervals, its period included.
-             {Edo + "show/scale locations triad\n", {"Locations of 5/4 3/2:", " 4-7 : 0 - 4 - 7  diff. -13.6863, 1.9550"}},
-             {Edo + "show/total/scale locations triad\n", {"Total of 12 = 100.00 %", "Total intervals matched: 24"}},
+             {Edo + "show/scale locations triad\n", {"Major triad", "Locations of 5/4 3/2:", " 4-7 : 0 - 4 - 7  diff. -13.6863, 1.9550"}},
+             {Edo + "show/total/scale locations triad\n",
+              {"Major triad", "Locations of 5/4 3/2:", "Total of 12 = 100.00 %", "Total intervals matched: 24"}, "", 4},
+             // A scale memory: the twelve notes of 12-EDO itself lie on every root.
+             {Edo + "copy 0 1\nshow/total/scale locations 1\n", {"Total of 12 = 100.00 %", "Total intervals matched: 144"}, "", 3},
+             {Edo + "show/scale locations nofile\n", {}, "Scale file not found: nofile", 0},
+             // The work scale holds 20 degrees: too many.
+             {Edo + "equaltemp 20\ncopy 0 1\nequaltemp 12\nshow/scale locations 1\n", {}, "Too many intervals given", 0},
              // Twenty intervals are too many; nothing is written.
              {Edo + "show locations 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n", {}, "Too many intervals given", 0},
              // Nineteen are accepted (the harmonics 1 to 19 lie on no degree pattern of 12-EDO).
