@@ -43,3 +43,19 @@ TEST_F(Locations_Commands, DifferenceTonesWithinLargestDifference) {
     }
     Scale_Desktop::Max_Diff = 0.0;
 }
+
+TEST_F(Locations_Commands, QuittingThePagerEndsTheListings) {
+    capture.Set_Page(80, 6);
+    Run({"set pause on", "equaltemp 12"});
+    // Each listing is long enough to page; "q" at the first page ends it with no totals.
+    for (const std::string& command : {std::string("show locations 5/4 3/2"), std::string("show/range locations 5/4 3/2"),
+                                       std::string("show/mapping locations 5/4 3/2"),
+                                       std::string("show/difference locations")}) {
+        capture.Answer("q");
+        const std::vector<std::string> status = Run(std::vector<std::string>{command});
+        ASSERT_FALSE(status.empty()) << command;
+        EXPECT_EQ(status.back(), "Cancelled") << command;
+        EXPECT_EQ(Output().find("Total of"), std::string::npos) << command << "\n" << Output();
+        EXPECT_EQ(Output().find(" 11 -"), std::string::npos) << command << "\n" << Output();
+    }
+}
