@@ -76,4 +76,15 @@ inline double Note_Offset_Cents(const Note_Map::Key_Map& map, const Scale_Bounde
 void Show_Key_Beats(const std::function<bool(std::string_view)>& output, const Scale_Bounded::Scale& s,
                     const Scale_Bounded::Scale& intervals, const Note_Map::Key_Map& map, bool show_index, int line_length);
 
+// Where intervals (degrees 1 .. m of Intervals) lie on the keys of a keyboard mapping: a header,
+// then for each mapped key 0 .. 127 as the root the key whose degree of S is nearest in size to
+// the root's pitch times each interval (the lowest such key on ties), found when within
+// Tolerance (octaves). Without Subset a root is dropped when one interval is not found, with
+// Subset when none is; a missing interval leaves the width of a key name blank. Deviations
+// (target minus size, cents with 3 decimals) follow when they are not all 0; the last line
+// counts the rows. Nothing for an empty scale. Lines are Line_Length characters at most.
+void Show_Key_Locations(const std::function<bool(std::string_view)>& output, const Scale_Bounded::Scale& s,
+                        const Scale_Bounded::Scale& intervals, bool subset, double tolerance, const Note_Map::Key_Map& map,
+                        int line_length);
+
 }  // namespace Map_Manipulations

@@ -17,6 +17,7 @@
 #include "handlers/scale_callbacks_iterate.hpp"
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
+#include "handlers/scale_callbacks_locations.hpp"
 #include "handlers/scale_callbacks_lineartemp_lists.hpp"
 #include "handlers/scale_callbacks_key_permute.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
@@ -87,6 +88,7 @@ void Register_All_Handlers() {
     Register_Interval_Listing_Handlers();
     Register_Cycle_Show_Handlers();
     Register_Distance_Show_Handlers();
+    Register_Location_Handlers();
 }
 
 }  // namespace Scale_Callbacks
