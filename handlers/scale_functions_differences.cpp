@@ -293,11 +293,15 @@ void Show_Transpositions(const Output_Procedure& output, const Scale& s, bool so
         total_absent += rec.Absent;
         records.push_back(rec);
     }
+    // Sums are compared in whole micro-cents, so that sums equal but for rounding count as a
+    // tie, which the key then orders.
+    const auto order_value = [difference](const Record& x) {
+        return difference ? std::llround(x.Sum * 1200.0e6) : static_cast<long long>(x.Differ);
+    };
     if (sorted)
-        std::sort(records.begin(), records.end(), [difference](const Record& x, const Record& y) {
-            if (difference ? x.Sum != y.Sum : x.Differ != y.Differ)
-                return difference ? x.Sum < y.Sum : x.Differ < y.Differ;
-            return x.Key < y.Key;
+        std::sort(records.begin(), records.end(), [&](const Record& x, const Record& y) {
+            const long long vx = order_value(x), vy = order_value(y);
+            return vx != vy ? vx < vy : x.Key < y.Key;
         });
 
     if (!output("Key: Counts diff-same: Max deviation:  Average deviations:         Autocorrelation:")) return;
@@ -325,7 +329,10 @@ void Show_Transpositions(const Output_Procedure& output, const Scale& s, bool so
         if (with_names)
             put(last + 2, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, rec.Key), notation, offset,
                                                            tolerance));
-        if (!output(line.Line.chars.substr(0, static_cast<size_t>(std::min(last, line.Length()))))) return;
+        std::string text = line.Line.chars.substr(0, static_cast<size_t>(std::min(last, line.Length())));
+        // A pitch without a note name leaves only the blank before it.
+        if (with_names) text.erase(text.find_last_not_of(' ') + 1);
+        if (!output(text)) return;
     }
     const double comparisons = static_cast<double>(n - 1) * static_cast<double>(n - 1);
     const auto total = [&](const char* label, int64_t count) {
