@@ -69,6 +69,9 @@ Console_Process::Result Run_Console(const std::string& script) {
                                            "800.0", "900.0", "1000.0", "1100.0", "2/1"}));
     work.Write("ten.orv", Scale_File("ten", "Ten notes", {"100.0", "200.0", "300.0", "400.0", "500.0", "700.0",
                                                            "800.0", "900.0", "1000.0", "2/1"}));
+    // Degree 1 of the two lies either side of the unison by the same size: its sizes add up to 0.
+    work.Write("below.orv", Scale_File("below", "A fifth below", {"2/3", "2/1"}));
+    work.Write("above.orv", Scale_File("above", "A fifth above", {"3/2", "2/1"}));
     work.Write("close.orv", Scale_File("close", "Two notes near the unison", {"10.0", "20.0", "2/1"}));
     return Console_Process::Run({}, "set onerror cont\n" + script, home.Path().string(), work.Path().string());
 }
@@ -161,6 +164,13 @@ TEST(DifferenceConsole, DegreeByDegree) {
              // An empty current scale: the reciprocals of the other scale, no summary.
              {"load edo_major\ncopy 0 1\nclear\nshow difference 1\n",
               {{0, 1, "  1:       -200.0000 cents"}, {6, 1, "  7:          1/2"}}, "", 7},
+             // A pair of sizes adding up to 0 is left out of the Canberra distance.
+             {"load below\nshow difference above\n",
+              {{1, 1, "  1:          4/9"},
+               {3, 1, "Total absolute difference  :  1403.91000 cents"},
+               {7, 1, "Minkowski order 3 distance :  1403.91000 cents"},
+               {8, 1, "Canberra distance          :  0.000000"}},
+              "", 11},
              // A file as the other scale: its description line first.
              {"load just_major\nshow difference edo_major\n",
               {{0, 1, "Major of twelve equal steps"}, {8, 1, "Total absolute difference  :  48.87886 cents"}}, "", 16},
