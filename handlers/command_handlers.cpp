@@ -7,6 +7,7 @@
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
+#include "handlers/scale_callbacks_differences.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
 #include "handlers/scale_callbacks_distance.hpp"
 #include "handlers/scale_callbacks_editing.hpp"
@@ -89,6 +90,7 @@ void Register_All_Handlers() {
     Register_Cycle_Show_Handlers();
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
+    Register_Difference_Show_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -345,7 +345,9 @@ double Total_Relative_Deviation(const Scale& s1, const Scale& s2) {
     for (int32_t i = 1; i <= m; ++i) {
         const double a = Octaves_Of(s1, i);
         const double b = Octaves_Of(s2, i);
-        if (a + b != 0.0) sum += std::abs(a - b) / (a + b);
+        // Sizes either side of the unison may miss an exact 0 by rounding: such a sum counts
+        // as 0 and its term is left out, not divided by.
+        if (std::abs(a + b) > 1.0e-12 * std::max(std::abs(a), std::abs(b))) sum += std::abs(a - b) / (a + b);
     }
     return sum;
 }

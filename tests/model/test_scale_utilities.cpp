@@ -228,6 +228,10 @@ TEST(ScaleUtilitiesCompare, DeviationMeasures) {
     EXPECT_ORVEL_ERROR(Rms_Deviation(empty, a), ARGUMENT_ERROR, Point(404));
     EXPECT_EQ(Max_Deviation(a, empty), 0.0);
     EXPECT_EQ(Total_Relative_Deviation(Make("1/1"), Make("1/1")), 0.0);
+    // 2/3 and 3/2 lie the same size either side of the unison; their logarithms need not add
+    // up to exactly 0.
+    EXPECT_NEAR(Total_Relative_Deviation(Make("2/3 2/1"), Make("3/2 2/1")), 0.0, 1e-12);
+    EXPECT_NEAR(Total_Relative_Deviation(Make("-700.0 1200.0"), Make("700.0 1200.0")), 0.0, 1e-12);
 
     EXPECT_NEAR(Equal_Division_Rms(Make("400.0 800.0 1200.0")), 0.0, 1e-12);
     EXPECT_EQ(Equal_Division_Rms(Make("3/2")), 0.0);
