@@ -236,6 +236,17 @@ void Show_Combination_Subsets(const Scale_Callbacks::Output_Procedure& output, c
     }
     Scale_Callbacks::Sort_By_Key(std::span<Sum>(table));
 
+    // The steps largest first and their images, made once: a line lists its chosen steps in
+    // this order.
+    std::vector<int32_t> largest_first(static_cast<size_t>(n));
+    std::vector<std::string> images(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        largest_first[static_cast<size_t>(i)] = i;
+        images[static_cast<size_t>(i)] = Pitches::Image(steps(i), false, 3);
+    }
+    std::stable_sort(largest_first.begin(), largest_first.end(),
+                     [&](int32_t a, int32_t b) { return Pitches::Less(steps(b), steps(a)); });
+
     if (!output("Combinations with sum " + Pitch_Functions::Pitch_Image(x, 5))) return;
     const double target = Pitches::Log2_Of(x);
     const int32_t second = n - h;  // steps h .. n - 1; step n - 1 is the lowest bit
@@ -264,19 +275,13 @@ void Show_Combination_Subsets(const Scale_Callbacks::Output_Procedure& output, c
                 low = mid + 1;
         }
         if (at < 0) continue;
-        const uint32_t first = table[static_cast<size_t>(at)].Bits;
-        const int32_t count = __builtin_popcount(first) + __builtin_popcountll(bits);
-        if (count == 0) continue;  // the unison as the empty sum
-        Scale_Bounded::Pitch_Array chosen(1, count);
-        int32_t k = 1;
-        for (int32_t i = 0; i < h; ++i)
-            if (first & (uint32_t{1} << i)) chosen(k++) = steps(i);
+        uint64_t chosen = table[static_cast<size_t>(at)].Bits;
         for (int32_t j = 0; j < second; ++j)
-            if (bits & (uint64_t{1} << j)) chosen(k++) = steps(n - 1 - j);
-        Scale_Bounded::Sort_Pitches(chosen);
-        Scale_Bounded::Reverse_Array(chosen);
+            if (bits & (uint64_t{1} << j)) chosen |= uint64_t{1} << (n - 1 - j);
+        if (chosen == 0) continue;  // the unison as the empty sum
         std::string line;
-        for (int32_t i = 1; i <= count; ++i) line += Pitches::Image(chosen(i), false, 3);
+        for (const int32_t i : largest_first)
+            if (chosen & (uint64_t{1} << i)) line += images[static_cast<size_t>(i)];
         line = Fitted(line, length);
         if (std::find(printed.begin(), printed.end(), line) != printed.end()) continue;
         if (!output(line)) return;

@@ -215,6 +215,13 @@ TEST(CombinationConsole, SetsOfStepsAddingUpToTheTarget) {
          {},
          true},
         {Just_Major + "show/subset combination 7/5", {"Combinations with sum  7/5, 582.5122 cents"}, {}, true},
+        // The empty set is no combination of the unison.
+        {Just_Major + "show/subset combination 1/1", {"Combinations with sum  1/1, 0.0000 cents"}, {}, true},
+        // Steps of two sizes, written largest first whatever their order in the scale.
+        {"append/line 16/9 2/1\nshow/subset combination 2/1",
+         {"Combinations with sum  2/1, 1200.0000 cents", " 16/9 9/8"},
+         {},
+         true},
         // Equal steps: 220 sets of three, one line.
         {"equaltemp 12\nshow/subset combination 300.0",
          {"Combinations with sum  300.00000 cents", " 100.000 100.000 100.000"},
