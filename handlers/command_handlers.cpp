@@ -6,6 +6,7 @@
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
+#include "handlers/scale_callbacks_combinations.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_differences.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
@@ -88,6 +89,7 @@ void Register_All_Handlers() {
     Register_Fit_Chord_Handlers();
     Register_Interval_Listing_Handlers();
     Register_Cycle_Show_Handlers();
+    Register_Combination_Show_Handlers();
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
