@@ -19,18 +19,7 @@ namespace {
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-// The lines of the last output unit (after its separator line "|").
-Lines Last_Section(const std::string& output) {
-    Lines section;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|")
-            section.clear();
-        else
-            section.push_back(line);
-    }
-    return section;
-}
+using Console_Process::Last_Section;
 
 // Text expected from Column (counted from 1) of line Line of the unit; a negative Line counts
 // from the end (-1 the last line).

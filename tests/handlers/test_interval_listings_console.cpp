@@ -34,18 +34,7 @@ std::string At(std::vector<std::pair<int, std::string>> pieces) {
     return line;
 }
 
-// The lines of the last output unit (after its separator line "|").
-Lines Last_Section(const std::string& output) {
-    Lines section;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|")
-            section.clear();
-        else
-            section.push_back(line);
-    }
-    return section;
-}
+using Console_Process::Last_Section;
 
 // Runs Script in a working directory with the scale fixtures just_major and just_twelve and
 // scales of the test's own; the shipped data serves as home directory.

@@ -20,18 +20,7 @@ namespace {
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-// The lines of the last output unit (after its separator line "|").
-Lines Last_Section(const std::string& output) {
-    Lines section;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line == "|")
-            section.clear();
-        else
-            section.push_back(line);
-    }
-    return section;
-}
+using Console_Process::Last_Section;
 
 struct Case {
     std::string script;  // the commands; the last one's output unit is checked

@@ -56,6 +56,19 @@ inline std::vector<std::vector<std::string>> Sections(const std::string& output)
     return sections;
 }
 
+// The lines of the last output unit (after its separator line "|").
+inline std::vector<std::string> Last_Section(const std::string& output) {
+    std::vector<std::string> section;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line == "|")
+            section.clear();
+        else
+            section.push_back(line);
+    }
+    return section;
+}
+
 // The same sections, the words of each joined by blanks (a wrapped line becomes one).
 inline std::vector<std::string> Joined_Sections(const std::string& output) {
     std::vector<std::string> joined;
