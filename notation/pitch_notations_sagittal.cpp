@@ -15,7 +15,6 @@
 #include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/line_reader.hpp"
-#include "foundation/string_utilities_token_scanner.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
 #include "notation/pitch_notations_private.hpp"
@@ -535,16 +534,6 @@ std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::st
 
 std::vector<std::string> Tokens_Of(const std::string& Line) {
     std::vector<std::string> Tokens;
-    if (Line.size() > Line_Piece) {
-        // Longer than the lines the file reader gives: the scanner decides, as for any text.
-        String_Utilities::Token_Scanner Scanner(static_cast<int>(Line_Piece));
-        String_Utilities::Start(Scanner, Line);
-        for (;;) {
-            String_Utilities::Next_Token(Scanner, "\t ");
-            if (String_Utilities::Token_Length(Scanner) == 0) return Tokens;
-            Tokens.push_back(String_Utilities::Token(Scanner).chars);
-        }
-    }
     // The runs of characters between blanks and tabs.
     const auto Separator = [](char C) { return C == ' ' || C == '\t'; };
     Tokens.reserve(8);

@@ -13,29 +13,16 @@
 #include "orvel_build_paths.h"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
+#include "support/unit_cases.hpp"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-using Console_Process::Last_Section;
 
-// Text expected from Column (counted from 1) of line Line of the unit; a negative Line counts
-// from the end (-1 the last line).
-struct Cell {
-    int line;
-    int column;
-    std::string text;
-};
-
-struct Case {
-    std::string script;  // the commands; the last one's output unit is checked
-    std::vector<Cell> cells;
-    std::string error;   // a message expected on the status line, or none
-    int count = -1;      // the number of lines the unit holds, or -1
-    Lines absent = {};   // texts that no line of the unit may contain
-};
+using Unit_Cases::Case;
+using Unit_Cases::Cell;
 
 // A twelve-note quarter-comma meantone from E flat to G sharp: eleven fifths a quarter of a
 // syntonic comma narrow and the wolf from G sharp to E flat.
@@ -68,33 +55,7 @@ Console_Process::Result Run_Console(const std::string& script) {
     return Console_Process::Run({}, "set onerror cont\n" + script, std::nullopt, work.Path().string());
 }
 
-void Check(const Case& c) {
-    const Console_Process::Result r = Run_Console(c.script);
-    ASSERT_EQ(r.status, 0) << c.script << r.errors;
-    const Lines section = Last_Section(r.output);
-    const std::string context = c.script + "\n" + r.output + "\n" + r.errors;
-    if (c.count >= 0) {
-        EXPECT_EQ(static_cast<int>(section.size()), c.count) << context;
-    }
-    for (const Cell& cell : c.cells) {
-        const int index = cell.line < 0 ? static_cast<int>(section.size()) + cell.line : cell.line;
-        ASSERT_TRUE(index >= 0 && index < static_cast<int>(section.size())) << "line " << cell.line << "\n" << context;
-        const std::string& line = section[static_cast<size_t>(index)];
-        const std::string at = line.size() >= static_cast<size_t>(cell.column - 1) ? line.substr(static_cast<size_t>(cell.column - 1)) : "";
-        EXPECT_EQ(at.substr(0, cell.text.size()), cell.text)
-            << "line " << index << " column " << cell.column << ": '" << line << "'\n" << context;
-    }
-    for (const std::string& text : c.absent)
-        for (const std::string& line : section) EXPECT_EQ(line.find(text), std::string::npos) << line << "\n" << context;
-    EXPECT_EQ(r.errors.find("Command not available"), std::string::npos) << context;
-    if (!c.error.empty()) {
-        EXPECT_NE(r.errors.find(c.error + "\n"), std::string::npos) << context;
-    } else {
-        // Nothing on the status line but its prompt.
-        std::istringstream status(r.errors);
-        for (std::string line; std::getline(status, line);) EXPECT_EQ(line, "Type any command below here") << context;
-    }
-}
+void Check(const Case& c) { Unit_Cases::Check(c, Run_Console(c.script), true); }
 
 const std::string Edo = "equaltemp 12\n";
 const std::string Major = "load just_major\n";
