@@ -46,6 +46,7 @@ struct Tables {
     Indexed_Vector<int32_t> Lower;  // 1 .. N
     Indexed_Vector<int32_t> Upper;  // 1 .. N
     Indexed_Vector<int32_t> F;      // 1 .. 192
+    bool changed = false;           // a coefficient or an exponent limit was set since the build
 
     explicit Tables(int32_t n)
         : N(n), P(0, n), W(0, n), Lower(1, n, -31), Upper(1, n, 31), F(1, Fixed_Count) {
@@ -70,7 +71,13 @@ Tables& State() {
 
 }  // namespace
 
-void Initialize() { State() = Tables(Scale_Parameters::Prime_Count()); }
+void Initialize() {
+    // Tables just built for this prime count are what a rebuild would give: the start-up's
+    // first call, right after the first use built them, need not build them twice.
+    Tables& t = State();
+    const int32_t n = Scale_Parameters::Prime_Count();
+    if (t.changed || t.N != n) t = Tables(n);
+}
 
 int32_t Prime_Count() { return State().N; }
 
@@ -108,6 +115,7 @@ void Set_Harmonicity_Coefficient(int32_t i, double c) {
     Tables& t = State();
     if (!t.W.Contains(i)) Argument_Error(Unit, 122);
     t.W(i) = c;
+    t.changed = true;
 }
 
 int32_t Lower_Exponent_Limit(int32_t i) {
@@ -127,6 +135,7 @@ void Set_Exponent_Limits(int32_t i, int32_t b, int32_t c) {
     if (!t.Lower.Contains(i)) Argument_Error(Unit, 143);
     t.Lower(i) = std::min(b, c);
     t.Upper(i) = std::max(b, c);
+    t.changed = true;
 }
 
 bool Within_Exponent_Limits(int32_t n, int32_t d, int32_t k) {

@@ -13,7 +13,8 @@ using Dispatch_Table::Argument;
 using Dispatch_Table::Routine_Kind;
 
 struct Registry {
-    std::map<std::string, Handler, std::less<>> handlers;
+    // By the routine's index in the dispatch table; an empty function: not registered.
+    std::vector<Handler> handlers;
     std::map<std::string, Setting_Reader, std::less<>> readers;
     std::map<Command_Code, Setting_Store> settings;
     std::set<Command_Code> withheld;
@@ -35,15 +36,20 @@ bool Names_Routine(std::string_view routine, Routine_Kind kind) {
     return false;
 }
 
+const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
+    if (e.routine_index >= r.handlers.size() || !r.handlers[e.routine_index]) return nullptr;
+    return &r.handlers[e.routine_index];
+}
+
 Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3], Command_Code code) {
     switch (a.source) {
         case Argument::Source::Parameter: return *parameters[a.number - 1];
         case Argument::Source::Code: return code;
         case Argument::Source::Integer: return a.number;
         case Argument::Source::Switch: return a.number != 0;
-        case Argument::Source::Text: return a.text;
+        case Argument::Source::Text: return std::string(a.text);
     }
-    return a.text;
+    return std::string(a.text);
 }
 
 }  // namespace
@@ -73,7 +79,9 @@ Command_Code Handler_Arguments::Code(size_t i) const {
 void Register_Handler(std::string_view routine, Handler handler) {
     if (!Names_Routine(routine, Routine_Kind::Handler))
         throw Registration_Error("no command is served by " + std::string(routine));
-    Current()->handlers.insert_or_assign(std::string(routine), std::move(handler));
+    std::vector<Handler>& handlers = Current()->handlers;
+    if (handlers.empty()) handlers.resize(Dispatch_Table::Routine_Count());
+    handlers[Dispatch_Table::Entries_Of(routine).front()->routine_index] = std::move(handler);
 }
 
 void Register_Reader(std::string_view routine, Setting_Reader reader) {
@@ -102,7 +110,7 @@ bool Is_Available(Command_Code code) {
     if (r.withheld.count(code) != 0) return false;
     switch (e.kind) {
         case Routine_Kind::None: return true;
-        case Routine_Kind::Handler: return r.handlers.find(e.routine) != r.handlers.end();
+        case Routine_Kind::Handler: return Handler_Of(r, e) != nullptr;
         case Routine_Kind::Setting:
             return r.readers.find(e.routine) != r.readers.end() && r.settings.count(code) != 0;
     }
@@ -126,7 +134,9 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
     switch (e.kind) {
         case Routine_Kind::None: return;
         case Routine_Kind::Handler: {
-            r.handlers.find(e.routine)->second(Handler_Arguments(code, std::move(values)));
+            const Handler* handler = Handler_Of(r, e);
+            if (handler == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
+            (*handler)(Handler_Arguments(code, std::move(values)));
             return;
         }
         case Routine_Kind::Setting: {

@@ -27,17 +27,17 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The comma-separated items of a list, trimmed; none for an empty list.
-std::vector<std::string_view> Split(std::string_view list) {
-    std::vector<std::string_view> items;
-    if (Trim(list).empty()) return items;
+// The comma-separated items of a list, trimmed, into Items (emptied first; its storage is reused
+// from line to line); none for an empty list.
+void Split(std::string_view list, std::vector<std::string_view>& items) {
+    items.clear();
+    if (Trim(list).empty()) return;
     for (;;) {
         size_t comma = list.find(',');
         items.push_back(Trim(list.substr(0, comma)));
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }
-    return items;
 }
 
 // True when the literal holds the switch's words, one after the other: the switch stands in the
@@ -69,26 +69,33 @@ bool Read_Simple(std::string_view item, Argument& argument) {
         std::from_chars(item.data(), item.data() + item.size(), number);
         argument = {Argument::Source::Integer, number, {}};
     } else if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
-        argument = {Argument::Source::Text, 0, std::string(item.substr(1, item.size() - 2))};
+        argument = {Argument::Source::Text, 0, item.substr(1, item.size() - 2)};
     } else {
         return false;
     }
     return true;
 }
 
-// The arguments of one code of a handler line whose argument list is split into tokens.
-std::vector<Argument> Resolve(const std::vector<std::string_view>& tokens, const Data::Code_Item& item) {
-    std::string_view literal = Command_Codes::Image(item.code);
+// Scratch lists that Build reuses for every line and code.
+struct Scratch {
+    std::vector<std::string_view> tokens, items;
     std::vector<Argument> values;
-    for (std::string_view v : Split(item.values)) {
+};
+
+// The arguments of one code of a handler line whose argument list is split into tokens, appended
+// to Arguments.
+void Resolve(Scratch& scratch, const Data::Code_Item& item, std::vector<Argument>& arguments) {
+    std::string_view literal = Command_Codes::Image(item.code);
+    std::vector<Argument>& values = scratch.values;
+    values.clear();
+    Split(item.values, scratch.items);
+    for (std::string_view v : scratch.items) {
         Argument a{};
         if (!Read_Simple(v, a)) Fail("unreadable value", item.code);
         values.push_back(a);
     }
-    std::vector<Argument> arguments;
-    arguments.reserve(tokens.size());
     size_t used = 0;
-    for (std::string_view token : tokens) {
+    for (std::string_view token : scratch.tokens) {
         Argument a{};
         if (Read_Simple(token, a)) {
             // a parameter or a constant
@@ -105,10 +112,9 @@ std::vector<Argument> Resolve(const std::vector<std::string_view>& tokens, const
         } else {
             Fail("unreadable argument " + std::string(token), item.code);
         }
-        arguments.push_back(std::move(a));
+        arguments.push_back(a);
     }
     if (used != values.size()) Fail("values that no argument takes", item.code);
-    return arguments;
 }
 
 Routine_Kind Kind_Of(std::string_view routine) {
@@ -124,8 +130,39 @@ bool Belongs_To(Command_Code code, std::string_view verb) {
                                literal[verb.size()] == '_');
 }
 
-std::vector<Entry> Build() {
-    const auto& families = Data::Families();
+// The expanded table: the entries in code order, the arguments they all point into, and the
+// entries grouped by routine (in code order within a group), with each routine's group index.
+struct Table {
+    std::vector<Entry> entries;
+    std::vector<Argument> arguments;
+    std::vector<const Entry*> by_routine;
+    std::vector<std::span<const Entry* const>> groups;  // by routine index
+    std::unordered_map<std::string_view, size_t> index_of;
+};
+
+// Numbers the distinct routines in order of first appearance and lays the entries out group by
+// group, in code order within each group (a counting sort: no string is compared).
+void Group_By_Routine(Table& table) {
+    std::vector<Entry>& entries = table.entries;
+    table.index_of.reserve(entries.size());
+    std::vector<size_t> sizes;
+    for (Entry& e : entries) {
+        const auto [at, added] = table.index_of.try_emplace(e.routine, sizes.size());
+        if (added) sizes.push_back(0);
+        e.routine_index = at->second;
+        ++sizes[e.routine_index];
+    }
+    std::vector<size_t> next(sizes.size(), 0);
+    for (size_t g = 1; g < sizes.size(); ++g) next[g] = next[g - 1] + sizes[g - 1];
+    table.by_routine.resize(entries.size());
+    for (const Entry& e : entries) table.by_routine[next[e.routine_index]++] = &e;
+    table.groups.reserve(sizes.size());
+    for (size_t g = 0, first = 0; g < sizes.size(); first += sizes[g], ++g)
+        table.groups.emplace_back(table.by_routine.data() + first, sizes[g]);
+}
+
+Table Build() {
+    const auto families = Data::Families();
     // The families cover the commands one after the other, and each code carries its verb.
     std::vector<const Data::Family_Line*> family_of(Command_Codes::Count, nullptr);
     int next = First_Position;
@@ -140,13 +177,19 @@ std::vector<Entry> Build() {
     }
     if (next != Last_Position + 1) throw Table_Error("the families end before the last code");
 
-    std::vector<Entry> entries(static_cast<size_t>(Last_Position - First_Position + 1));
+    Table table;
+    std::vector<Entry>& entries = table.entries;
+    entries.resize(static_cast<size_t>(Last_Position - First_Position + 1));
+    // Where each entry's arguments start in the flat list; the spans are set once it is complete.
+    std::vector<size_t> first_argument(entries.size(), 0);
     std::vector<bool> seen(entries.size(), false);
+    Scratch scratch;
+    table.arguments.reserve(4 * entries.size());
     for (const auto& line : Data::Handlers()) {
-        if (line.codes.empty()) throw Table_Error("handler line without codes: " + std::string(line.routine));
-        const Data::Family_Line* family = family_of[static_cast<size_t>(Command_Codes::Position(line.codes.front().code))];
+        if (line.codes.size() == 0) throw Table_Error("handler line without codes: " + std::string(line.routine));
+        const Data::Family_Line* family = family_of[static_cast<size_t>(Command_Codes::Position(line.codes.begin()->code))];
         size_t count = 0;
-        const std::vector<std::string_view> tokens = Split(line.arguments);
+        Split(line.arguments, scratch.tokens);
         for (const auto& item : line.codes) {
             int p = Command_Codes::Position(item.code);
             if (p < First_Position) Fail("not a command", item.code);
@@ -160,14 +203,26 @@ std::vector<Entry> Build() {
             e.pre_action = item.own.value_or(family->usual);
             e.kind = Kind_Of(line.routine);
             e.routine = line.routine;
-            e.arguments = Resolve(tokens, item);
-            if (count != 0 && e.arguments.size() != count) Fail("argument count differs within its line", item.code);
-            count = e.arguments.size();
+            first_argument[i] = table.arguments.size();
+            Resolve(scratch, item, table.arguments);
+            const size_t taken = table.arguments.size() - first_argument[i];
+            if (count != 0 && taken != count) Fail("argument count differs within its line", item.code);
+            count = taken;
+            e.arguments = std::span<const Argument>(static_cast<const Argument*>(nullptr), taken);
         }
     }
     for (size_t i = 0; i < seen.size(); ++i)
         if (!seen[i]) Fail("code without an entry", Command_Codes::Val(static_cast<int>(i) + First_Position));
-    return entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].arguments = std::span<const Argument>(table.arguments.data() + first_argument[i], entries[i].arguments.size());
+    Group_By_Routine(table);
+    return table;
+}
+
+const Table& The_Table() {
+    // Never destroyed, as the tables it is built from: the program's end need not free it.
+    static const Table& table = *new Table(Build());
+    return table;
 }
 
 }  // namespace
@@ -192,30 +247,21 @@ std::string Image(const Argument& argument) {
         case Argument::Source::Code: return "code";
         case Argument::Source::Integer: return std::to_string(argument.number);
         case Argument::Source::Switch: return argument.number != 0 ? "True" : "False";
-        case Argument::Source::Text: return "\"" + argument.text + "\"";
+        case Argument::Source::Text: return "\"" + std::string(argument.text) + "\"";
     }
     return {};
 }
 
-const std::vector<Entry>& Entries() {
-    // Never destroyed, as the tables it is built from: the program's end need not free it.
-    static const std::vector<Entry>& entries = *new std::vector<Entry>(Build());
-    return entries;
+const std::vector<Entry>& Entries() { return The_Table().entries; }
+
+std::span<const Entry* const> Entries_Of(std::string_view routine) {
+    const Table& table = The_Table();
+    const auto found = table.index_of.find(routine);
+    if (found == table.index_of.end()) return {};
+    return table.groups[found->second];
 }
 
-const std::vector<const Entry*>& Entries_Of(std::string_view routine) {
-    // The entries grouped by routine, in code order within each group; never destroyed.
-    using Groups = std::unordered_map<std::string_view, std::vector<const Entry*>>;
-    static const Groups& by_routine = *[] {
-        auto* groups = new Groups;
-        groups->reserve(Entries().size());
-        for (const Entry& e : Entries()) (*groups)[e.routine].push_back(&e);
-        return groups;
-    }();
-    static const std::vector<const Entry*> none;
-    const auto found = by_routine.find(routine);
-    return found != by_routine.end() ? found->second : none;
-}
+size_t Routine_Count() { return The_Table().groups.size(); }
 
 const Entry& Entry_Of(Command_Code code) {
     int p = Command_Codes::Position(code);

@@ -5,6 +5,7 @@
 // dispatch_table_data.cpp; this module expands it into one entry per code and checks it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ struct Argument {
     };
     Source source;
     long number = 0;
-    std::string text;
+    std::string_view text;  // into the transcribed table, which lives as long as the program
 
     friend bool operator==(const Argument&, const Argument&) = default;
 };
@@ -67,7 +68,8 @@ struct Entry {
     Pre_Action pre_action;
     Routine_Kind kind;
     std::string_view routine;  // "Scale_Callbacks.Do_Add"; empty for Routine_Kind::None
-    std::vector<Argument> arguments;
+    size_t routine_index;      // the routine's place among the distinct routines, 0 .. Routine_Count() - 1
+    std::span<const Argument> arguments;
 };
 
 // The entry of a command code (15 .. 878); CONSTRAINT_ERROR for the codes below 15.
@@ -77,7 +79,10 @@ const Entry& Entry_Of(Command_Code code);
 const std::vector<Entry>& Entries();
 
 // The entries whose routine is the one named, in code order; none for a routine no entry names.
-const std::vector<const Entry*>& Entries_Of(std::string_view routine);
+std::span<const Entry* const> Entries_Of(std::string_view routine);
+
+// The number of distinct routines (an empty one included) that the entries name.
+size_t Routine_Count();
 
 // The routine and its arguments as one text: "Scale_Callbacks.Do_Add (P1, 4)".
 std::string Call_Image(const Entry& entry);

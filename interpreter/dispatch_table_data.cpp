@@ -11,8 +11,8 @@ namespace Dispatch_Table::Data {
 using enum Command_Codes::Command_Code;
 using enum Pre_Action;
 
-const std::vector<Family_Line>& Families() {
-    static const std::vector<Family_Line> families = {
+std::span<const Family_Line> Families() {
+    static constexpr Family_Line families[] = {
         {"ADD", 15, 21, U},
         {"APPEND", 22, 35, U},
         {"APPROXIMATE", 36, 54, U},
@@ -122,9 +122,8 @@ const std::vector<Family_Line>& Families() {
     return families;
 }
 
-const std::vector<Handler_Line>& Handlers() {
-    // Never destroyed: the program's end need not free the table.
-    static const std::vector<Handler_Line>& handlers = *new std::vector<Handler_Line>{
+std::span<const Handler_Line> Handlers() {
+    static const Handler_Line handlers[] = {
         {"Scale_Callbacks.Do_Add", "P1, #1",
          {{ADD, "4"}, {ADD_ADD, "0"}, {ADD_GOLDEN, "1"}, {ADD_MEDIANT, "3"}, {ADD_MEANSQUARE, "2"},
           {ADD_POWER, "5"}}},

@@ -2,9 +2,10 @@
 // which expands it into one entry per code.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "interpreter/dispatch_table.hpp"
 
@@ -29,13 +30,14 @@ struct Code_Item {
 
 // A handler line: the routine, its argument list as written (P1, P2, P3, code, a number, a
 // switch word in capitals, #1, #2 ...) and the codes it serves. An empty routine: no handler.
+// The lines are constants of the program image: reading them at start-up allocates nothing.
 struct Handler_Line {
     std::string_view routine;
     std::string_view arguments;
-    std::vector<Code_Item> codes;
+    std::initializer_list<Code_Item> codes;
 };
 
-const std::vector<Family_Line>& Families();
-const std::vector<Handler_Line>& Handlers();
+std::span<const Family_Line> Families();
+std::span<const Handler_Line> Handlers();
 
 }  // namespace Dispatch_Table::Data

@@ -141,7 +141,7 @@ TEST_F(DispatchTest, EveryCodeRunsItsPreActionThenItsHandler) {
         for (const auto& a : e.arguments) {
             switch (a.source) {
                 case Dispatch_Table::Argument::Source::Parameter: expected_arguments.push_back("p" + std::to_string(a.number)); break;
-                case Dispatch_Table::Argument::Source::Text: expected_arguments.push_back(a.text); break;
+                case Dispatch_Table::Argument::Source::Text: expected_arguments.push_back(std::string(a.text)); break;
                 case Dispatch_Table::Argument::Source::Code: expected_arguments.push_back("code"); break;
                 default: expected_arguments.push_back(Dispatch_Table::Image(a)); break;
             }

@@ -108,7 +108,9 @@ TEST(DispatchTable, SwitchWordsAreTrueExactlyForTheLiteralsThatHoldThem) {
             for (const auto& item : line.codes) {
                 std::string literal = "_" + std::string(Command_Codes::Image(item.code)) + "_";
                 bool expected = literal.find("_" + t + "_") != std::string::npos;
-                const auto& a = Dispatch_Table::Entry_Of(item.code).arguments.at(i);
+                const auto& arguments = Dispatch_Table::Entry_Of(item.code).arguments;
+                ASSERT_LT(i, arguments.size()) << line.routine << " " << t;
+                const auto& a = arguments[i];
                 EXPECT_EQ(a.source, Dispatch_Table::Argument::Source::Switch) << line.routine << " " << t;
                 EXPECT_EQ(a.number, expected ? 1 : 0) << Command_Codes::Image(item.code) << " " << t;
                 true_count += expected;
