@@ -49,7 +49,7 @@ size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) 
 
 }  // namespace
 
-TEST_F(ShowData, AStopInsideThePropriertyBlockEndsThatBlockAndTheReportGoesOn) {
+TEST_F(ShowData, AStopInsideThePropertyBlockEndsThatBlockAndTheReportGoesOn) {
     Current("200.0 400.0 500.0 700.0 900.0 1100.0 2/1");
     const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "Gravity centre off balance");
     const size_t interrupted = Index_Of(lines, "* Propriety and other structural properties interrupted *");

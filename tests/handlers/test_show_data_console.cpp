@@ -97,6 +97,23 @@ TEST(ShowDataConsole, EqualAndEqualDivisionScales) {
          {"Number of notes                     : 11", "Scale is maximally even in 12-tone equal temperament",
           "Scale is equal temperament minus one tone", "Scale is a mode of a 12-tone equal temperament with octave  2/1"},
          {"equal tempered", "repeating blocks"}},
+        // A Myhill scale of five notes in the odd division 9: deep (5 = 9 / 2 + 1), but no
+        // diatonic system (9 is not divisible by 4) and no Balzano property (2 * 3 /= 9).
+        {"deep9.txt",
+         "append/line 266.66666666667 533.33333333333 666.66666666667 933.33333333333 2/1",
+         {"Scale has Myhill's property", "Scale is a mode of a 9-tone equal temperament with octave  2/1",
+          "  degrees: 2 4 5 7 9", "  generators: 2 and 7", "Scale is a Winograd/Gamer deep scale"},
+         {"Agmon", "Balzano"}},
+        // Harmonic minor has no Myhill's property: its place in 12 is told by the generator
+        // circle segments instead.
+        {"harmonic_minor12.txt",
+         "append/line 200.0 300.0 500.0 700.0 800.0 1100.0 2/1",
+         {"Scale is proper", "Scale is 3-distributional even", "  degrees: 2 3 5 7 8 11 12",
+          "Least number of segments generator  : 7 of 700.000 cents and inv.",
+          "  number of contiguous generator circle segments: 3",
+          "Shortest superset generator         : 7 of 700.000 cents and inv.",
+          "  generated superset size: 10 = 3 more = 142.857%", "Number of contiguous 1-step segments: 3"},
+         {"Myhill", "generators:", "deep scale", "maximally even"}},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -119,7 +136,31 @@ TEST(ShowDataConsole, JustRepeatedAndDescendingScales) {
          "append/line 3/2 5/4 9/8",
          {"Scale is not monotonic ascending", "Highest pitch                       : 3/2, 701.9550 cents"},
          {"maximally even", "distributional even"}},
+        // Not ascending, but the formal octave is still the highest pitch.
+        {"descending_to_octave.txt",
+         "append/line 5/4 9/8 2/1",
+         {"Smallest one step interval          : 10/9, 182.4037 cents", "Scale is not monotonic ascending"},
+         {"Highest pitch", "maximally even", "distributional even"}},
         {"empty.txt", "", {"Number of notes                     : 0", "-- Rational properties --"}, {"-- Interval properties --", "Scale is"}},
     };
     for (const Case& c : cases) Check(c);
+}
+
+TEST(ShowDataConsole, AScaleFileOrAMaskOfThemLeavesTheCurrentScaleAlone) {
+    const std::string scales = ORVEL_TEST_DATA_DIR "/scales/";
+    const Console_Process::Result r = Console_Process::Run(
+        {}, "clear\nequaltemp 12\nshow data \"" + scales + "just_major.orv\"\nshow data \"" + scales + "just_*.orv\"\nshow data\n",
+        std::nullopt, std::nullopt);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<Lines> units = Console_Process::Sections(r.output);
+    // The file's report opens with its description; the mask names each file before its unit.
+    ASSERT_GE(units.size(), 5u) << r.output;
+    EXPECT_EQ(units[0].at(0), "Just major scale") << r.output;
+    EXPECT_EQ(units[0].at(1), "Number of notes                     : 7");
+    EXPECT_NE(r.output.find(scales + "just_major.orv\nJust major scale\n|\nNumber of notes                     : 7\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find(scales + "just_twelve.orv\n"), std::string::npos) << r.output;
+    EXPECT_EQ(units.back().at(0), "Number of notes                     : 12");
+    EXPECT_NE(std::find(units.back().begin(), units.back().end(), "Scale is equal tempered"), units.back().end());
 }
