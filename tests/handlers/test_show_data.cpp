@@ -88,3 +88,13 @@ TEST_F(ShowData, TheCurrentScaleIsLeftAsItWas) {
     EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 4);
     EXPECT_NE(Output().find("Number of notes                     : 4 (only 3 unique)"), std::string::npos) << Output();
 }
+
+TEST_F(ShowData, TheNumberOfNotesLineIsCutAtTheLineWidth) {
+    capture.Set_Page(45, 1000);
+    Current("9/8 5/4 5/4 2/1");
+    Run("show data");
+    const std::string out = Output();
+    EXPECT_NE(out.find("Number of notes                     : 4 (only\n"), std::string::npos) << out;
+    // Other labelled lines are written whole.
+    EXPECT_NE(out.find("Average step (divided formal octave): 300.0000 cents\n"), std::string::npos) << out;
+}
