@@ -29,6 +29,7 @@
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
 #include "handlers/scale_callbacks_show.hpp"
+#include "handlers/scale_callbacks_show_data.hpp"
 #include "handlers/scale_callbacks_stretching.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
 #include "handlers/scale_callbacks_transforms.hpp"
@@ -93,6 +94,7 @@ void Register_All_Handlers() {
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
+    Register_Show_Data_Handlers();
 }
 
 }  // namespace Scale_Callbacks

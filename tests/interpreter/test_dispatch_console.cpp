@@ -22,7 +22,7 @@ Console_Process::Result Run_Console(const std::string& script) {
 TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
     std::string long_separator(1100, '-');
     Console_Process::Result r = Run_Console("frobnicate\n"
-                               "show data\n"
+                               "show synthesizer\n"
                                "set onerror cont\n"
                                "set separator " + long_separator + "\n"
                                "set onerror maybe\r\n"

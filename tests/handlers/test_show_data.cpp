@@ -1,0 +1,100 @@
+// SHOW DATA in-process: a stop while a block computes ends that block alone with its
+// interruption line, and "q" at the pager ends the whole report with "Cancelled".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/control_c.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_functions_show_data.hpp"
+#include "support/command_session.hpp"
+
+namespace {
+
+struct ShowData : Command_Session {
+    void Current(const std::string& pitches) { Scale_Callbacks::Parse_Pitch_List(Scale_Desktop::Current_Scale(), pitches); }
+};
+
+// Runs the report on S with an output procedure that keeps its lines and checks no break, and an
+// event pump that requests one break at the first full check after the line Trigger was written.
+std::vector<std::string> Run_With_Break_After(const Scale_Bounded::Scale& s, const std::string& trigger) {
+    std::vector<std::string> lines;
+    bool seen = false;
+    bool fired = false;
+    Control_C::Enable();
+    Control_C::Set_Event_Pump([&] {
+        if (seen && !fired) {
+            fired = true;
+            Control_C::Request_Break();
+        }
+    });
+    Scale_Functions::Show_Data(
+        [&](std::string_view line) {
+            lines.emplace_back(line);
+            if (lines.back().rfind(trigger, 0) == 0) seen = true;
+            return true;
+        },
+        s, 400, 261.6255653005986);
+    Control_C::Set_Event_Pump(nullptr);
+    Control_C::Disable();
+    return lines;
+}
+
+size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == text) return i;
+    return lines.size();
+}
+
+}  // namespace
+
+TEST_F(ShowData, AStopInsideThePropertyBlockEndsThatBlockAndTheReportGoesOn) {
+    Current("200.0 400.0 500.0 700.0 900.0 1100.0 2/1");
+    const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "Gravity centre off balance");
+    const size_t interrupted = Index_Of(lines, "* Propriety and other structural properties interrupted *");
+    ASSERT_LT(interrupted, lines.size());
+    // Nothing of the block was written before the stop; the report goes on to its second section.
+    EXPECT_TRUE(lines[interrupted - 1].rfind("Gravity centre off balance", 0) == 0) << lines[interrupted - 1];
+    EXPECT_EQ(Index_Of(lines, "Scale is proper"), lines.size());
+    EXPECT_LT(Index_Of(lines, "-- Rational properties --"), lines.size());
+    EXPECT_GT(Index_Of(lines, "-- Rational properties --"), interrupted);
+}
+
+TEST_F(ShowData, WithoutAStopTheBlockIsWhole) {
+    Current("200.0 400.0 500.0 700.0 900.0 1100.0 2/1");
+    const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "no such line");
+    EXPECT_EQ(Index_Of(lines, "* Propriety and other structural properties interrupted *"), lines.size());
+    EXPECT_LT(Index_Of(lines, "Scale is proper"), lines.size());
+    EXPECT_EQ(lines.back(), "-- Rational properties --");
+}
+
+TEST_F(ShowData, QuittingThePagerEndsTheReportWithCancelled) {
+    capture.Set_Page(80, 6);
+    Run({"set pause on", "equaltemp 12"});
+    capture.Answer("q");
+    EXPECT_EQ(Run("show data").back(), "Cancelled");
+    const std::string out = Output();
+    EXPECT_NE(out.find("Number of notes                     : 12"), std::string::npos) << out;
+    EXPECT_EQ(out.find("-- Rational properties --"), std::string::npos) << out;
+    EXPECT_EQ(out.find("interrupted"), std::string::npos) << out;
+    EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed);
+}
+
+TEST_F(ShowData, TheCurrentScaleIsLeftAsItWas) {
+    Current("9/8 5/4 5/4 2/1");
+    Run("show data");
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 4);
+    EXPECT_NE(Output().find("Number of notes                     : 4 (only 3 unique)"), std::string::npos) << Output();
+}
+
+TEST_F(ShowData, TheNumberOfNotesLineIsCutAtTheLineWidth) {
+    capture.Set_Page(45, 1000);
+    Current("9/8 5/4 5/4 2/1");
+    Run("show data");
+    const std::string out = Output();
+    EXPECT_NE(out.find("Number of notes                     : 4 (only\n"), std::string::npos) << out;
+    // Other labelled lines are written whole.
+    EXPECT_NE(out.find("Average step (divided formal octave): 300.0000 cents\n"), std::string::npos) << out;
+}
