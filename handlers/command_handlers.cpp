@@ -28,6 +28,7 @@
 #include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
+#include "handlers/scale_callbacks_set_commands.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_stretching.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
@@ -93,6 +94,7 @@ void Register_All_Handlers() {
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
+    Register_Set_Command_Handlers();
 }
 
 }  // namespace Scale_Callbacks
