@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_compare.hpp"
@@ -78,6 +79,23 @@ TEST_F(SetCommands, PlayingMidiFileAddsItsLine) {
     Run("show settings");
     EXPECT_NE(Output().find("  program change messages : on\n" + line + "\nSynth settings:"), std::string::npos)
         << Output();
+}
+
+TEST(WithDescription, ReplacesTheFirstLineThatIsNoComment) {
+    struct Case {
+        std::string before, description, after;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"! a.orv\n!\nOld\n 1\n 3/2\n", "New", "! a.orv\n!\nNew\n 1\n 3/2\n"},
+             // Behind a blank, so that the line is not read as a comment.
+             {"! a.orv\nOld\n 1\n 3/2\n", "!note", "! a.orv\n !note\n 1\n 3/2\n"},
+             {"Old\r\n 1\r\n", "", "\r\n 1\r\n"},
+             // No line end after the description; only comments: the description is added.
+             {"Old", "New", "New"},
+             {"! only\n", "New", "! only\nNew"},
+             {"! a\nOld\n", std::string(250, 'd'), "! a\n" + std::string(200, 'd') + "\n"},
+         })
+        EXPECT_EQ(Scale_Callbacks::With_Description(c.before, c.description), c.after) << c.before;
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST(SetCommandsConsole, FrequenciesAndMapping) {
               "Illegal parameter", -1, {"70"}},
              {"set map_freq 440 128\nshow mapping\n", {{2, 1, "Reference     : 261.625565 Hertz"}}, "Illegal parameter"},
              {"set map_freq 440 69\n", {{0, 1, "Frequency for middle key 60 is"}}, ""},
+             // A degree of the current scale above the base frequency, and the standard pitch.
+             {"equaltemp 12\nset map_freq %9 69\nshow mapping\n", {{2, 1, "Reference     : 440.000000 Hertz at note 69"}}, ""},
+             {"set map_freq % 69\nshow mapping\n", {{2, 1, "Reference     : 440.000000 Hertz at note 69"}}, ""},
              {"set middle 62\n", {{0, 1, "Frequency for middle key 62 is"}}, ""},
              {"set middle 200\nshow frequency\n", {}, "Illegal parameter"},
          })
@@ -95,6 +98,7 @@ TEST(SetCommandsConsole, HarmonicityAndApproximation) {
              {"set limit 7\nshow explimit\n", {{-1, 1, "Prime limit set: 7"}}, ""},
              {"set limit 7\nset limit 0\nshow explimit\n", {{-1, 1, "Prime limit set: 29"}}, ""},
              {"set limit 4\nshow explimit\n", {{-1, 1, "Prime limit set: 29"}}, "Not a prime or too high a prime number"},
+             {"set limit 31\nshow explimit\n", {{-1, 1, "Prime limit set: 29"}}, "Not a prime or too high a prime number"},
              {"set limit 1\nshow explimit\n", {}, "Not a prime or too high a prime number"},
              {"set weighting 3/2\nshow harmconst\n", {{-1, 1, "Weighting factor for approximation:  1.5000"}}, ""},
              {"set maxdiff -1.0\nshow settings\n", {{-1, 1, ""}}, "Illegal parameter"},
@@ -268,24 +272,43 @@ TEST(SetCommandsConsole, StringLengths) {
         Check(c);
 }
 
-TEST(SetCommandsConsole, DescriptionOfMemoryAndFile) {
-    const Temporary_Directory work;
-    // Comments, a pitch text with a comment of its own and CR LF line ends stay byte for byte.
-    const std::string before = "! kept.orv\r\n! made by hand\r\nOld words\r\n 2\r\n!\r\n 9/8   a tone\r\n 2/1\r\n";
-    work.Write("kept.orv", before);
+TEST(SetCommandsConsole, DescriptionOfAFileReplacesOnlyItsLine) {
+    struct File_Case {
+        std::string before, answer, after, error;
+    };
+    const std::string too_long(201, 'x');
+    for (const File_Case& c : std::vector<File_Case>{
+             // Comments, a pitch text with a comment of its own and CR LF line ends stay.
+             {"! kept.orv\r\n! made by hand\r\nOld words\r\n 2\r\n!\r\n 9/8   a tone\r\n 2/1\r\n", "New words here",
+              "! kept.orv\r\n! made by hand\r\nNew words here\r\n 2\r\n!\r\n 9/8   a tone\r\n 2/1\r\n", ""},
+             // An empty description line, and no comment before it.
+             {"\n 1\n 3/2\n", "A fifth", "A fifth\n 1\n 3/2\n", ""},
+             // An answer beyond 200 characters is refused whole: the file stays as it was.
+             {"! kept.orv\nOld\n 1\n 3/2\n", too_long, "! kept.orv\nOld\n 1\n 3/2\n", "Illegal parameter"},
+         }) {
+        const Temporary_Directory work;
+        work.Write("kept.orv", c.before);
+        const Console_Process::Result r = Run_Console("set description kept\n" + c.answer + "\n", &work);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        std::ifstream in(work.File("kept.orv"), std::ios::binary);
+        std::ostringstream after;
+        after << in.rdbuf();
+        EXPECT_EQ(after.str(), c.after) << c.answer;
+        EXPECT_EQ(r.errors.find("Illegal parameter") != std::string::npos, !c.error.empty()) << r.errors;
+        for (const fs::directory_entry& e : fs::directory_iterator(work.Path()))
+            EXPECT_EQ(e.path().filename().string().rfind(".orvel-save-", 0), std::string::npos) << e.path();
+    }
+}
+
+TEST(SetCommandsConsole, DescriptionOfAMemory) {
     const Console_Process::Result r =
-        Run_Console("set description kept\nNew words here\nset description 3\nMemory three\nshow description 3\n", &work);
+        Run_Console("set description 3\nMemory three\nshow description 3\nset description nosuchfile\n");
     ASSERT_EQ(r.status, 0) << r.errors;
-    std::ifstream in(work.File("kept.orv"), std::ios::binary);
-    std::ostringstream after;
-    after << in.rdbuf();
-    EXPECT_EQ(after.str(), "! kept.orv\r\n! made by hand\r\nNew words here\r\n 2\r\n!\r\n 9/8   a tone\r\n 2/1\r\n");
     const std::vector<std::vector<std::string>> sections = Console_Process::Sections(r.output);
     ASSERT_FALSE(sections.empty());
     EXPECT_EQ(sections.back(), std::vector<std::string>{"Memory three"}) << r.output;
-    EXPECT_NE(r.output.find("Old words"), std::string::npos) << r.output;
-    for (const fs::directory_entry& e : fs::directory_iterator(work.Path()))
-        EXPECT_EQ(e.path().filename().string().rfind(".orvel-save-", 0), std::string::npos) << e.path();
+    EXPECT_NE(r.output.find("Give description"), std::string::npos) << r.output;
+    EXPECT_NE(r.errors.find("Scale file not found: nosuchfile"), std::string::npos) << r.errors;
 }
 
 TEST(SetCommandsConsole, IntervalFileAndSwitches) {
