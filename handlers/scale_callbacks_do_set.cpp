@@ -1,6 +1,7 @@
 // The SET commands of program-wide settings, and SEED. Each handler converts and checks what it
 // is given, then stores it; see scale_callbacks_set_commands.hpp.
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "analysis/harmonicity.hpp"
@@ -135,7 +136,11 @@ void Do_Set_Maxdiff(std::string_view P1, bool Compdiff) {
 void Do_Set_Int_File(std::string_view Name) {
     const std::string name(String_Utilities::Strip_Quotes(Text_View(Name)).Chars());
     if (name.empty()) Illegal_Parameter(3);
-    const std::string file = Scale_Home::Resolve_File(name);
+    // Kept as a full path, so that a later change of directory does not lose the file.
+    std::string file = Scale_Home::Resolve_File(name);
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    if (!error) file = full.string();
     // The stored name is checked first, so that a name too long to keep loads nothing.
     if (file.size() > 512) Illegal_Parameter(3);
     try {

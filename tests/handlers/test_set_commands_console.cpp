@@ -333,3 +333,16 @@ TEST(SetCommandsConsole, MissingFilesNameTheFileLookedFor) {
             << line;
     }
 }
+
+TEST(SetCommandsConsole, IntervalFileIsLoadedAndKept) {
+    const Temporary_Directory work;
+    fs::copy_file(ORVEL_SOURCE_DIR "/data/intnam.par", work.File("names.par"));
+    const Console_Process::Result r = Run_Console("set int_file names.par\nshow settings\n", &work);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> s = Console_Process::Last_Section(r.output);
+    EXPECT_EQ(Line_Starting(s, "  interval name file      : "),
+              "  interval name file      : " + fs::absolute(work.File("names.par")).string())
+        << r.output;
+    EXPECT_NE(Line_Starting(s, "  interval names          :"), "  interval names          : 0") << r.output;
+    EXPECT_EQ(r.errors.find("not found"), std::string::npos) << r.errors;
+}
