@@ -164,7 +164,7 @@ void Do_Show_Stringlen(std::string_view P1, std::string_view P2, bool Monochord)
     const Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
     for (int32_t i = 1; i <= n; ++i) {
         const double ratio = Scale_Bounded::Pitch_Of(s, i).Ratio();
-        if (!Put_Output_Line(String_Length_Line(i, model, ratio, Show_Index))) return;
+        if (!Put_Output_Line(String_Length_Line(i, model, ratio, Show_Index))) break;
     }
     Scale_Win_Interface::End_Output();
 }

@@ -346,3 +346,13 @@ TEST(SetCommandsConsole, IntervalFileIsLoadedAndKept) {
     EXPECT_NE(Line_Starting(s, "  interval names          :"), "  interval names          : 0") << r.output;
     EXPECT_EQ(r.errors.find("not found"), std::string::npos) << r.errors;
 }
+
+// The stop key ends a long string-length listing; the lines written stay and the next command runs.
+TEST(SetCommandsConsole, StopEndsStringLengthListing) {
+    const Console_Process::Result r = Console_Process::Run_Stopping(
+        {}, "equaltemp 12\nshow/monochord stringlength 1000 100000000\nshow frequency\n", std::nullopt,
+        {" 12: "});
+    EXPECT_NE(r.errors.find("Cancelled"), std::string::npos) << r.errors;
+    EXPECT_NE(r.output.find("  7: " + Gap(" 332.5801") + " 667.4199\n"), std::string::npos);
+    EXPECT_NE(r.output.find("base frequency   : 261.625565 Hertz"), std::string::npos) << r.errors;
+}
