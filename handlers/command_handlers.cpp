@@ -28,6 +28,7 @@
 #include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
+#include "handlers/scale_callbacks_set_commands.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_show_data.hpp"
 #include "handlers/scale_callbacks_stretching.hpp"
@@ -95,6 +96,7 @@ void Register_All_Handlers() {
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
     Register_Show_Data_Handlers();
+    Register_Set_Command_Handlers();
 }
 
 }  // namespace Scale_Callbacks
