@@ -56,6 +56,13 @@ std::string Join(const Text_Lines& lines) {
     return text;
 }
 
+// Lines From .. From + Count - 1, as many of them as there are.
+Text_Lines Slice(const Text_Lines& lines, size_t from, size_t count) {
+    Text_Lines part;
+    for (size_t i = from; i < from + count && i < lines.size(); ++i) part.push_back(lines[i]);
+    return part;
+}
+
 bool Has_Line(const Text_Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -109,7 +116,9 @@ protected:
     std::string Write_With(Model_Number model, const std::string& name, const Scale_Bounded::Scale& scale,
                            const Note_Map::Key_Map& map, const std::string& description = "") {
         Write_Dump_File(scale, map, model, dir.File(name), description);
-        return dir.Read(name);
+        // The file gets the model's extension when its name has none.
+        const std::string extension = File_Extension(model);
+        return dir.Read(name.find('.') == std::string::npos && !extension.empty() ? name + "." + extension : name);
     }
     Text_Lines Lines_Of(Model_Number model, const std::string& name, const Scale_Bounded::Scale& scale,
                         const std::string& description = "") {
@@ -225,8 +234,13 @@ TEST_F(Tuning_Exports, FluidsynthCommandFile) {
 TEST_F(Tuning_Exports, FluidsynthReadsItsCommandFile) {
     const std::string file = Write(114, "just.fs", just);
     const std::string script = dir.Write("run.fs", file + "dumptuning 127 0\r\n");
-    const Console_Process::Result run = Run_Outside("/usr/bin/fluidsynth", {"-n", "-i", "-a", "null", "-f", script});
-    EXPECT_EQ(run.status, 0) << run.errors;
+    // Fluidsynth runs the file before it looks for a MIDI file to play, and ends for want of one.
+    const Console_Process::Result run =
+        Run_Outside("/usr/bin/fluidsynth", {"-n", "-i", "-a", "file", "-F", dir.File("out.raw"), "-f", script});
+    const std::string all = run.output + run.errors;
+    EXPECT_EQ(all.find("Failed to"), std::string::npos) << all;
+    EXPECT_EQ(all.find("unknown command"), std::string::npos) << all;
+    EXPECT_EQ(all.find("rror"), std::string::npos) << all;
     EXPECT_NE(run.output.find("127-000 orvel_dump:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("key 064, pitch 6386.31"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("key 067, pitch 6701.96"), std::string::npos) << run.output;
@@ -247,7 +261,7 @@ TEST_F(Tuning_Exports, KontaktScript) {
     EXPECT_EQ(lines.at(first + 2 * 62), "%keynum[62] := 61");
     EXPECT_EQ(lines.at(first + 2 * 62 + 1), "%tune[62] := 0");
     EXPECT_EQ(lines.at(first + 256), "end on");
-    EXPECT_EQ(Text_Lines(lines.end() - 6, lines.end()),
+    EXPECT_EQ(Slice(lines, lines.size() - 6, 6),
               (Text_Lines{"on note", "$key := %keynum[$EVENT_NOTE]", "$bend := %tune[$EVENT_NOTE]",
                           "change_note ($EVENT_ID, $key)", "change_tune ($EVENT_ID, $bend, 0)", "end on"}));
     // An unmapped key plays itself undetuned.
@@ -259,9 +273,8 @@ TEST_F(Tuning_Exports, KontaktScript) {
 }
 
 TEST_F(Tuning_Exports, ChuckClassFile) {
-    const Text_Lines lines = Split_Lines(Write_With(130, "mtof", equal, Twelve_Map(1)));
-    EXPECT_EQ(fs::path(dir.File("mtof.ck")).extension(), ".ck");
-    EXPECT_EQ(Text_Lines(lines.begin(), lines.begin() + 5),
+    const Text_Lines lines = Split_Lines(Write_With(130, "mtof.ck", equal, Twelve_Map(1)));
+    EXPECT_EQ(Slice(lines, 0, 5),
               (Text_Lines{"// ChucK MIDI note to frequency array created by Orvel", "", "public class Orvel", "{", "["}));
     const size_t first = 5;
     EXPECT_EQ(lines.at(first + 60), " 261.6255653,        // C 4");
@@ -278,7 +291,7 @@ TEST_F(Tuning_Exports, ChuckClassFile) {
 TEST_F(Tuning_Exports, MaxMagicAndCollTables) {
     Text_Lines lines = Lines_Of(115, "magic", equal, "desc");
     ASSERT_EQ(lines.size(), 6u + 128u);
-    EXPECT_EQ(Text_Lines(lines.begin(), lines.begin() + 6),
+    EXPECT_EQ(Slice(lines, 0, 6),
               (Text_Lines{"// Tuning file for Max Magic Microtuner created by Orvel", "//", "// desc", "", "@0", ":absolute"}));
     EXPECT_EQ(lines.at(6 + 60), "261.625565");
     EXPECT_EQ(lines.at(6 + 69), "440.000000");
@@ -471,7 +484,7 @@ TEST_F(Tuning_Exports, HauptwerkTemperament) {
     Scale_Desktop::Set_Last_File_Name("major.orv");
     Text_Lines lines = Lines_Of(138, "equal", equal);
     ASSERT_EQ(lines.size(), 15u + 133u * 4u + 2u);
-    EXPECT_EQ(Text_Lines(lines.begin(), lines.begin() + 15),
+    EXPECT_EQ(Slice(lines, 0, 15),
               (Text_Lines{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                           "<Hauptwerk FileFormat=\"Temperament\" FileFormatVersion=\"4.00\">",
                           "<ObjectList ObjectType=\"_General\">", "<_General>", "\t<Sys_ObjectID>1</Sys_ObjectID>",
@@ -480,11 +493,11 @@ TEST_F(Tuning_Exports, HauptwerkTemperament) {
                           "\t<SupplierName>Orvel</SupplierName>", "\t<Comments></Comments>",
                           "\t<TemperamentVersion>1</TemperamentVersion>", "</_General>", "</ObjectList>",
                           "<ObjectList ObjectType=\"note\">"}));
-    EXPECT_EQ(Text_Lines(lines.begin() + 15 + 60 * 4, lines.begin() + 15 + 61 * 4),
+    EXPECT_EQ(Slice(lines, 15 + 60 * 4, 4),
               (Text_Lines{"<note>", "\t<MIDINoteNumberOfEightFootStop>60</MIDINoteNumberOfEightFootStop>",
                           "\t<PitchHz>261.6255653006</PitchHz>", "</note>"}));
     EXPECT_EQ(lines.at(15 + 132 * 4 + 2), "\t<PitchHz>16744.0361792383</PitchHz>");
-    EXPECT_EQ(Text_Lines(lines.end() - 2, lines.end()), (Text_Lines{"</ObjectList>", "</Hauptwerk>"}));
+    EXPECT_EQ(Slice(lines, lines.size() - 2, 2), (Text_Lines{"</ObjectList>", "</Hauptwerk>"}));
 
     // Octave steps pass 22050 Hz; key 0 unmapped gives 0.001 Hz, key 2 unmapped its lower note's.
     Scale_Desktop::Set_Last_File_Name("abcdefghijkl.orv");
@@ -509,13 +522,13 @@ TEST_F(Tuning_Exports, HauptwerkTemperament) {
 TEST_F(Tuning_Exports, DatunerFile) {
     const Text_Lines lines = Split_Lines(Write_With(139, "datuner", equal, Twelve_Map(1)));
     ASSERT_EQ(lines.size(), 8u + 128u - 11u);
-    EXPECT_EQ(Text_Lines(lines.begin(), lines.begin() + 4),
+    EXPECT_EQ(Slice(lines, 0, 4),
               (Text_Lines{"<DaTuner>", "  <Instrument name=\"Any\">", "    <SubInstrument name=\"Orvel tuning\">",
                           "      <Tuning name=\"\" ver=\"0.01\">"}));
     EXPECT_EQ(lines.at(4), "        <NoteElement note=\"C-1\" frequency=\"8.17579892\" superscript=\"Hz\"></NoteElement>");
     EXPECT_TRUE(Has_Line(lines, "        <NoteElement note=\"C4\" frequency=\"261.62556530\" superscript=\"Hz\"></NoteElement>"));
     EXPECT_TRUE(Has_Line(lines, "        <NoteElement note=\"D4\" frequency=\"293.66476792\" superscript=\"Hz\"></NoteElement>"));
-    EXPECT_EQ(Text_Lines(lines.end() - 4, lines.end()),
+    EXPECT_EQ(Slice(lines, lines.size() - 4, 4),
               (Text_Lines{"      </Tuning>", "    </SubInstrument>", "  </Instrument>", "</DaTuner>"}));
 }
 
