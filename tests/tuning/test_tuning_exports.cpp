@@ -16,6 +16,8 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
 #include "model/note_map.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
 #include "support/scale_text.hpp"
 #include "support/temporary_directory.hpp"
 #include "tuning/tuning_standards.hpp"
@@ -643,4 +645,20 @@ TEST_F(Tuning_Exports, FailuresKeepTheOldFile) {
         EXPECT_TRUE(fs::exists(dir.File(name))) << name;
         EXPECT_GT(fs::file_size(dir.File(name)), 0u) << name;
     }
+}
+
+TEST_F(Tuning_Exports, HauptwerkSupplierComesFromTheSetting) {
+    // A settings file of the test's own, read again afterwards so that nothing stays changed.
+    Temporary_Directory home;
+    setenv("ORVEL_HOME", home.Path().c_str(), 1);
+    Scale_Home::Initialize();
+    Orvel_Ini::Load();
+    Orvel_Ini::Set_String("Hauptwerk_Supplier_ID", "Me & <You>");
+    const Text_Lines lines = Lines_Of(138, "supplier", just);
+    unsetenv("ORVEL_HOME");
+    Scale_Home::Initialize();
+    Orvel_Ini::Load();
+    EXPECT_EQ(lines.at(8), "\t<SupplierID>Me &amp; &lt;You&gt;</SupplierID>");
+    const Console_Process::Result check = Run_Outside("/usr/bin/xmllint", {"--noout", dir.File("supplier.Temperament_Hauptwerk_xml")});
+    EXPECT_EQ(check.status, 0) << check.errors;
 }
