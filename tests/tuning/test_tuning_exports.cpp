@@ -431,7 +431,14 @@ TEST_F(Tuning_Exports, Pro52AndTunelabLists) {
               Join({"PRO52TUNEMAP1", "; Created by Orvel", "; Just", ";", "C=0.000000", "C#=0.117313", "D=0.039100",
                     "D#=0.156413", "E=-0.136863", "F=-0.019550", "F#=-0.097763", "G=0.019550", "G#=0.136863",
                     "A=-0.156413", "A#=0.175963", "B=-0.117313"}));
-    EXPECT_EQ(dir.Read("just.p5m"), Write(111, "just.p5m", just, "Just"));
+    // A reference a semitone low puts middle C one semitone below: named C with its whole distance.
+    Note_Map::Key_Map low = Twelve_Map(-1);
+    Note_Map::Set_Reference_Frequency(low, 261.6255653005986 / std::pow(2.0, 1.0 / 12.0));
+    const Text_Lines shifted = Split_Lines(Write_With(111, "low", just, low, ""));
+    ASSERT_EQ(shifted.size(), 3u + 12u);
+    EXPECT_EQ(shifted.at(3), "C=-1.000000");
+    EXPECT_EQ(shifted.at(4), "C=0.117313");
+    EXPECT_EQ(shifted.at(7), "D#=-0.136863");
     // TuneLab: relative to the A, the description on the first line only.
     Text_Lines lines = Lines_Of(140, "equal", equal, "Equal");
     ASSERT_EQ(lines.size(), 12u);
