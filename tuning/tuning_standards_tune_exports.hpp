@@ -1,5 +1,5 @@
 // The writers of the tuning dump files that are no MIDI file, one per family of formats, and
-// the pieces they share: number images, texts of CR LF lines, XML-safe texts and files of
+// the routines they share: number images, texts of CR LF lines, XML-safe texts and files of
 // little-endian items. Every writer builds its whole file in memory and hands it to
 // Write_Text_File, which replaces the target through a temporary file and rename, so that a
 // failure part-way leaves the old file as it was.
