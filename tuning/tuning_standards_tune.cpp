@@ -176,7 +176,9 @@ double Frame::Cents(int key) const { return Pitch(key) * 1200.0 + Model_Offset; 
 
 Frame Make_Frame(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
                  const std::string& file_name, std::string_view extension) {
-    std::string name = File_Name_Utilities::Add_Default_Extension(Text_View(file_name), Text_View(extension));
+    // The script models have no extension: their name stays as given, without a "." added.
+    std::string name = extension.empty() ? file_name
+                                         : File_Name_Utilities::Add_Default_Extension(Text_View(file_name), Text_View(extension));
     if (file_name.empty()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point(Unit, 3));
     Check_12_Tone_Map(scale, map, model);
     const int32_t len = Scale_Bounded::Length(scale);

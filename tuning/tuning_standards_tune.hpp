@@ -32,8 +32,8 @@
 namespace Tuning_Standards::Tune {
 
 ORVEL_ERROR(NOT_12_TONE_MAP, "TUNING_STANDARDS.TUNE.NOT_12_TONE_MAP");
-// A model whose file format has no writer yet (the text, XML and binary exports), before any
-// file is created.
+// A text model without a writer of its own format, before any file is created (every text
+// model of the catalogue has one; the failure guards a model added to the table alone).
 ORVEL_ERROR(FORMAT_NOT_AVAILABLE, "TUNING_STANDARDS.TUNE.FORMAT_NOT_AVAILABLE");
 
 // The two shifts every key value is computed with.
@@ -43,8 +43,10 @@ struct Offsets {
 };
 
 // Writes the tuning of every key of Map playing Scale in the format of Model into the file
-// File_Name (the model's default extension added when its simple name has no "."). Description
-// names the tuning where the format has room for it (the name field of models 107, 113 and 116).
+// File_Name (the model's default extension added when its simple name has no "."; the script
+// models 114 and 129 have none and keep the name as given). Description names the tuning where
+// the format has room for it (the name field of models 107, 113 and 116, the comment or name
+// lines of the text and XML files).
 void Write_Dump_File(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
                      const std::string& file_name, const std::string& description);
 

@@ -326,8 +326,8 @@ TEST_F(Dump_Files, FailuresLeaveNoFileAndTheOldFile) {
     // A value beyond 32 bits: a period of a million cents.
     const Scale_Bounded::Scale huge = Scale_Text::Make("1000000.0");
     EXPECT_THROW(Write_Dump_File(huge, linear, 107, old_file, ""), Math_Exceptions::COMPUTE_ERROR);
-    // No writer yet for the text formats.
-    EXPECT_THROW(Write_Dump_File(equal, linear, 112, dir.File("kept.tun"), ""), FORMAT_NOT_AVAILABLE);
+    // A text format into a directory that does not exist.
+    EXPECT_THROW(Write_Dump_File(equal, linear, 112, dir.File("no such directory/kept.tun"), ""), Persist_Exceptions::OPEN_ERROR);
     EXPECT_THROW(Write_Dump_File(equal, linear, 107, "", ""), Persist_Exceptions::OPEN_ERROR);
     EXPECT_THROW(Write_Dump_File(equal, linear, 0, dir.File("zero"), ""), ILLEGAL_TYPE);
     EXPECT_THROW(Write_Dump_File(equal, linear, 107, dir.File("no such directory/x.mid"), ""), Persist_Exceptions::OPEN_ERROR);
