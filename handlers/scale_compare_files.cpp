@@ -32,9 +32,9 @@ constexpr size_t Description_Capacity = 200;
 // Loads one file of the walk and hands it to the comparison; the answer is whether the walk
 // goes on.
 bool Visit(const File_Walk& walk, const std::string& file, const std::string& name, Scale_Bounded::Scale& work,
-           const File_Comparison& compare, int32_t& read_errors) {
+           const File_Comparison& compare, Walk_Counts& counts) {
     const auto read_error = [&] {
-        ++read_errors;
+        ++counts.Read_Errors;
         return Put_Output_Line("Read error for " + name);
     };
     Control_C::Check_Break();
@@ -42,6 +42,7 @@ bool Visit(const File_Walk& walk, const std::string& file, const std::string& na
         Text description(std::string(Description_Capacity, ' '));
         Scale_Bounded::Load_Exact(file, work, description);
     } catch (const Scale_Bounded::OVERFLOW&) {
+        ++counts.Too_Large;
         return true;
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         return read_error();
@@ -60,8 +61,8 @@ std::string Integer(int32_t n) { return Int_Utilities::Image(n); }
 
 }  // namespace
 
-int32_t Walk_Files(const File_Walk& walk, Scale_Bounded::Scale& work, const File_Comparison& compare) {
-    int32_t read_errors = 0;
+Walk_Counts Walk_Files(const File_Walk& walk, Scale_Bounded::Scale& work, const File_Comparison& compare) {
+    Walk_Counts counts;
     Scale_Dir::File_Filter filter;
     filter.Count = walk.Count;
     const std::string pattern = Scale_Dir::File_Pattern(Text_View(walk.Mask), "orv");
@@ -73,10 +74,10 @@ int32_t Walk_Files(const File_Walk& walk, Scale_Bounded::Scale& work, const File
         // header); its line, as wide as the name, is the name itself.
         const int width = std::max(80, static_cast<int>(simple.size()) + 1);
         const Scale_Dir::Line_Result line = Scale_Dir::List_File(
-            file, width, true, filter, [&](std::string_view) { return Visit(walk, file, simple, work, compare, read_errors); });
+            file, width, true, filter, [&](std::string_view) { return Visit(walk, file, simple, work, compare, counts); });
         return line.Go_On;
     });
-    return read_errors;
+    return counts;
 }
 
 std::string Searched_Directory(std::string_view mask) {
@@ -220,7 +221,7 @@ void Search_Pitch(const Pitch_Search& search, const std::string& mask, bool save
                 return Put_Output_Line(line);
             }
             return true;
-        });
+        }).Read_Errors;
         list.Finish();
     }
     // The summary goes on after a cancelled line: each line is written on its own.

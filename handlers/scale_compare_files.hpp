@@ -37,8 +37,11 @@ struct File_Walk {
 // Walks the files of Walk.Mask (Scale_Dir::File_Pattern with "orv"; "@" list files allowed),
 // loading each into Work and calling Compare. The errors of the walk pass: LIST_ERROR for an "@"
 // list file that cannot be read, FILE_ERROR, DISK_ERROR (with Disk_Error_Ends), CONTROL_C.
-// Returns the number of files that gave a read-error line.
-int32_t Walk_Files(const File_Walk& walk, Scale_Bounded::Scale& work, const File_Comparison& compare);
+struct Walk_Counts {
+    int32_t Read_Errors = 0;  // files that gave a read-error line
+    int32_t Too_Large = 0;    // scale files beyond the work scale's capacity, skipped
+};
+Walk_Counts Walk_Files(const File_Walk& walk, Scale_Bounded::Scale& work, const File_Comparison& compare);
 
 // The directory a walk of Mask searches, for summaries: the mask's directory part, or the
 // working directory when it has none.

@@ -299,3 +299,31 @@ TEST_F(CompareFiles, TheMaskMayNameAnotherDirectory) {
               "pyth.orv  degree 7 size: 12\nAverage degree: 7.00000\nAverage size:   12.00000\n"
               "Number of files found: 1 = 100.0000%\nNumber of files searched: 1 in: inner/\n");
 }
+
+TEST_F(CompareFiles, QuittingThePagerEndsTheWalkAndTheSummaryFollows) {
+    const std::string directory = Enter("paged", {{"a.orv", "3/2 2/1"}, {"b.orv", "3/2 2/1"}, {"c.orv", "3/2 2/1"},
+                                                   {"d.orv", "3/2 2/1"}});
+    capture.Set_Page(80, 3);
+    Run("set pause on");
+    // "q" at the first page break; the summary pages on.
+    const std::string out = Result({"compare/pitch/save_list 3/2"}, {"q", "", "", ""});
+    EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
+    EXPECT_EQ(out.find("d.orv"), std::string::npos) << out;
+    EXPECT_NE(out.find("Number of files searched: 2 in: " + directory), std::string::npos) << out;
+    // The result list keeps the files found before the stop.
+    const std::string list = Read("search.lst");
+    EXPECT_EQ(list.substr(0, 6), "a.orv\n");
+    EXPECT_EQ(list.find("d.orv"), std::string::npos);
+}
+
+TEST_F(CompareFiles, ScalesBeyondTheCapacityArePassedOver) {
+    std::string big;
+    for (int d = 1; d <= Scale_Desktop::Max_Scale_Size(); ++d) big += "3/2 ";
+    const std::string directory = Enter("big", {{"big.orv", big + "2/1"}, Pyth});
+    EXPECT_EQ(Result({"compare/pitch 3/2"}),
+              "pyth.orv  degree 7 size: 12\nAverage degree: 7.00000\nAverage size:   12.00000\n"
+              "Number of files found: 1 = 100.0000%\nNumber of files searched: 1 in: " +
+                  directory + "\n");
+    for (const char* a : {"1/1", "2/1", ""}) capture.Answer(a);
+    EXPECT_EQ(Result({"compare/range"}), "pyth.orv  size: 12, in range: 12\nNumber of files found: 1\n");
+}
