@@ -305,11 +305,12 @@ TEST_F(CompareFiles, QuittingThePagerEndsTheWalkAndTheSummaryFollows) {
                                                    {"d.orv", "3/2 2/1"}});
     capture.Set_Page(80, 3);
     Run("set pause on");
-    // "q" at the first page break; the summary pages on.
+    // "q" at the first page break, before the line of c.orv, which still counts; the summary
+    // pages on.
     const std::string out = Result({"compare/pitch/save_list 3/2"}, {"q", "", "", ""});
     EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
     EXPECT_EQ(out.find("d.orv"), std::string::npos) << out;
-    EXPECT_NE(out.find("Number of files searched: 2 in: " + directory), std::string::npos) << out;
+    EXPECT_NE(out.find("Number of files searched: 3 in: " + directory), std::string::npos) << out;
     // The result list keeps the files found before the stop.
     const std::string list = Read("search.lst");
     EXPECT_EQ(list.substr(0, 6), "a.orv\n");
