@@ -7,6 +7,7 @@
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_combinations.hpp"
+#include "handlers/scale_callbacks_compare_files.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_differences.hpp"
 #include "handlers/scale_callbacks_directory.hpp"
@@ -69,6 +70,7 @@ void Register_All_Handlers() {
     Register_Memory_Handlers();
     Register_File_Handlers();
     Register_Directory_Handlers();
+    Register_Compare_File_Handlers();
     Register_Equaltemp_Handlers();
     Register_Show_Handlers();
     Register_Just_Intonation_Handlers();
