@@ -6,6 +6,7 @@
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
+#include "handlers/scale_callbacks_calculate.hpp"
 #include "handlers/scale_callbacks_combinations.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_differences.hpp"
@@ -93,6 +94,7 @@ void Register_All_Handlers() {
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
+    Register_Calculate_System_Handlers();
 }
 
 }  // namespace Scale_Callbacks
