@@ -78,6 +78,14 @@ TEST(CalculateConsole, OctavesLineShowsTheFractionOfAnOctave) {
     for (const std::string& line : r.sections[1]) EXPECT_EQ(line.find("octaves,"), std::string::npos) << line;
 }
 
+// 1/1 added 130 times: 519 characters.
+std::string Sum_Of_Unisons() {
+    std::string sum = "1/1";
+    for (int i = 1; i < 130; ++i) sum += "+1/1";
+    return sum;
+}
+const std::string Long_Sum = Sum_Of_Unisons();
+
 TEST(CalculateConsole, MemoryZeroKeepsTheResult) {
     struct Case {
         std::string script;
@@ -92,6 +100,8 @@ TEST(CalculateConsole, MemoryZeroKeepsTheResult) {
         {"calculate/nooutput 5/4\ncalculate (3/2\necho \"x%image($0)\"\n", {"x 5/4"}, {"Syntax error in expression"}},
         {"set calc_output none\ncalculate 7/4\necho \"%image($0)\"\n", {" 7/4"}, {}},
         {"calculate/factor/nooutput 1.25\necho \"%image($0)\"\n", {" 5/4"}, {}},
+        // An expression over 480 characters is a failed computation.
+        {"calculate/nooutput 5/4\ncalculate " + Long_Sum + "\necho \"x%image($0)\"\n", {"x 5/4"}, {"Expression overflow"}},
         // A difference of equal pitches leaves only the difference frequency.
         {"calculate 3/2 min 3/2\n", {"|", "difference frequency is 0.0000000 Hertz, 0.000000 cycles/min."}, {}},
     };
@@ -103,6 +113,14 @@ TEST(CalculateConsole, MemoryZeroKeepsTheResult) {
         EXPECT_EQ(lines, c.lines) << c.script;
         EXPECT_EQ(r.errors, c.errors) << c.script;
     }
+}
+
+TEST(CalculateConsole, AllFormAddsTheAttributesOfThePitch) {
+    const Run_Result r = Run_Script("set calc_output all\ncalculate 3/2\n");
+    ASSERT_EQ(r.sections.size(), 2u);
+    EXPECT_EQ(r.sections[0].back(), "perfect fifth");
+    EXPECT_TRUE(Contains(r.sections[1], "CENTS:          701.9550")) << ::testing::PrintToString(r.sections[1]);
+    EXPECT_TRUE(Contains(r.sections[1], "DENOMINATOR:    2"));
 }
 
 TEST(CalculateConsole, ShortFormEndsWithTheSizeLine) {
@@ -139,6 +157,7 @@ TEST(CalculateConsole, AssignmentsReachMemoriesAndDegrees) {
         {"", "$ := 5/4", "echo \"%image($0)\"", {" 3/2"}, {"Illegal parameter"}},
         {"$1 := 5/4\n", "$11 := 3/2", "echo \"%image($1) %image($10)\"", {" 5/4  1/1"}, {"Pitch memory does not exist"}},
         {"", "$2 := 3/2 +", "echo \"%image($2)\"", {" 1/1"}, {"Syntax error in expression"}},
+        {"", "$2 := " + Long_Sum, "echo \"%image($2)\"", {" 1/1"}, {"Expression overflow"}},
     };
     for (const Case& c : cases) {
         const Run_Result r = Run_Script(c.setup + c.assignment + "\n" + c.show + "\n");
@@ -187,6 +206,16 @@ TEST(CalculateConsole, EchoPlaceholders) {
         EXPECT_EQ(r.output, c.lines) << c.line;
         EXPECT_TRUE(r.errors.empty()) << c.line << ::testing::PrintToString(r.errors);
     }
+}
+
+TEST(CalculateConsole, EchoGivesAttributeValues) {
+    const Run_Result r = Run_Script(
+        "append/line \"9/8 5/4 4/3 3/2 5/3 15/8 2/1\"\nset attribute multiple\necho \"[%attrib(4)]\"\n"
+        "set attribute denominator\necho \"[%attrib(4)] [%attrib(%i)] [%attrib(x)]\"\n"
+        "echo \"[%attrib(3/2,cents)]\"\n");
+    // MULTIPLE: 3/2 times 24, the common multiple of the denominators.
+    EXPECT_EQ(r.output, (Lines{"[ 36]", "[ 2] [ 1] [%attrib(x)]", "[  701.955001]"}));
+    EXPECT_TRUE(r.errors.empty()) << ::testing::PrintToString(r.errors);
 }
 
 TEST(CalculateConsole, EchoGivesTheIterationCounter) {
