@@ -272,15 +272,22 @@ TEST(CalculateConsole, TipsOfASmallFile) {
         EXPECT_EQ(r.output, c.lines) << c.line;
         EXPECT_EQ(r.errors, c.errors) << c.line;
     }
-    // Three tips without a number: each of the three is drawn, none twice while others are new
-    // (ten draws make a repeat nearly impossible).
-    const Temporary_Directory work;
-    const Run_Result r = Run_Script("tip\ntip\ntip\n", work, home.Path().string());
+}
+
+TEST(CalculateConsole, TipsWithoutANumberPreferTipsNotShownYet) {
+    // Two tips, the first shown: every draw finds the second unless ten draws in a row hit the
+    // first (one chance in 1024). One tip, shown: the draws end and show it again.
+    const Temporary_Directory two, one, work;
+    two.Write("tips.par", "2\nFirst tip.\n~\nSecond tip.\n~\n");
+    one.Write("tips.par", "1\nOnly tip.\n~\n");
+    const Run_Result r = Run_Script("tip 1\ntip\ntip\n", work, two.Path().string());
     ASSERT_EQ(r.sections.size(), 3u);
-    Lines first;
-    for (const Lines& s : r.sections) first.push_back(s.front());
-    std::sort(first.begin(), first.end());
-    EXPECT_EQ(first, (Lines{"First tip.", "Second tip,", "Third tip."}));
+    EXPECT_EQ(r.sections[0], Lines{"First tip."});
+    EXPECT_EQ(r.sections[1], Lines{"Second tip."});
+    // Both shown: the last of the ten draws is shown, whichever it is.
+    EXPECT_TRUE(r.sections[2] == Lines{"First tip."} || r.sections[2] == Lines{"Second tip."});
+    EXPECT_EQ(Run_Script("tip 1\ntip\n", work, one.Path().string()).sections,
+              (std::vector<Lines>{{"Only tip."}, {"Only tip."}}));
 }
 
 TEST(CalculateConsole, MissingAndDamagedTipsFiles) {
