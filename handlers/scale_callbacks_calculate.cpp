@@ -66,7 +66,7 @@ void Do_Calculate(std::string_view P1, bool Nooutput, bool Factor) {
     const Scale_Desktop::Calc_Output_Kind mode = Scale_Desktop::Calc_Output;
     if (Nooutput || mode == Scale_Desktop::Calc_Output_Kind::None) return;
     try {
-        // The named units are read before the unit opens, so that a damaged file loses no line.
+        // The named units are read before the output unit opens: a damaged file is one error line.
         Calc_Values::Count();
     } catch (const Calc_Values::FILE_ERROR&) {
         Report_Error("Error in file format of ", "calcval.par");

@@ -72,8 +72,11 @@ TEST(CalculateConsole, AFifthInTheLongForm) {
 TEST(CalculateConsole, OctavesLineShowsTheFractionOfAnOctave) {
     const Run_Result r = Run_Script("calculate 2/1\ncalculate 1/1\n");
     ASSERT_EQ(r.sections.size(), 2u);
-    EXPECT_TRUE(Contains(r.sections[0], " 1.0000000000 = 1 octaves, 1.0000000000 / octave"))
-        << ::testing::PrintToString(r.sections[0]);
+    const Lines& octave = r.sections[0];
+    ASSERT_GE(octave.size(), 3u);
+    EXPECT_EQ(octave[0], "2/1 = 2 = 2.00000000000");
+    EXPECT_EQ(octave[octave.size() - 2], " 1.0000000000 = 1 octaves, 1.0000000000 / octave");
+    EXPECT_EQ(octave.back(), "octave");
     // The unison has no octaves line.
     for (const std::string& line : r.sections[1]) EXPECT_EQ(line.find("octaves,"), std::string::npos) << line;
 }
