@@ -33,8 +33,8 @@ struct Command_Parts {
 // Splits a command line. The program name runs to the first white space, or, when the line
 // begins with a double quote, to the first white space after the next double quote; double
 // quotes at its ends are removed. When the rest holds ">", the arguments are the text before the
-// first ">" and the output file is the whole text after it, unchanged (a blank after ">" is part
-// of the name). The argument text is split at white space; a double-quoted part belongs to one
+// first ">" and the output file is the text after it without the blanks around it (NO_SUCCESS
+// when nothing is left). The argument text is split at white space; a double-quoted part belongs to one
 // argument (the quotes removed), and \" stands for a double quote. NO_SUCCESS for a line that
 // names no program.
 Command_Parts Split_Command_Line(std::string_view command);
@@ -51,6 +51,9 @@ int Execute_Status(std::string_view command);
 // Starts the command line without waiting for it (the program is reaped when it ends);
 // NO_SUCCESS when the output file cannot be made or the program cannot be started.
 void Start(std::string_view command);
+// As Start, the program in a session of its own (SPAWN/DETACHED): it goes on when the
+// program's terminal or the console's stop key would end it.
+void Execute_Detached(std::string_view command);
 
 // The entries of the pattern's directory whose names match the pattern's simple name ("*" any
 // run of characters, "?" one character, "[...]" a class), each joined to the pattern's

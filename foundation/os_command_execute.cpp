@@ -53,7 +53,9 @@ struct Outcome {
 Outcome Failure(int error, const std::string& what) { return {error, what + ": " + std::strerror(error)}; }
 
 // Starts the program of Parts (its output file created first); Pid is -1 when it did not start.
-Outcome Spawn(const Command_Parts& parts, pid_t& pid) {
+// With Own_Session the program leads a session of its own, so that neither the console's stop
+// key nor the end of the program's terminal reaches it.
+Outcome Spawn(const Command_Parts& parts, pid_t& pid, bool own_session = false) {
     pid = -1;
     int output = -1;
     if (parts.output_file) {
@@ -75,7 +77,11 @@ Outcome Spawn(const Command_Parts& parts, pid_t& pid) {
     std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 
     Outcome outcome;
@@ -132,7 +138,13 @@ Command_Parts Split_Command_Line(std::string_view command) {
     std::string_view rest = line.substr(name_end);
     const size_t redirection = rest.find('>');
     if (redirection != std::string_view::npos) {
-        parts.output_file = std::string(rest.substr(redirection + 1));
+        // The blanks around the file name only set it apart, as a user of a shell expects:
+        // "echo hi > out.txt" writes out.txt, not a file whose name begins with a blank.
+        std::string_view file = rest.substr(redirection + 1);
+        while (!file.empty() && Is_White(file.front())) file.remove_prefix(1);
+        while (!file.empty() && Is_White(file.back())) file.remove_suffix(1);
+        if (file.empty()) throw NO_SUCCESS("No output file named: " + std::string(command));
+        parts.output_file = std::string(file);
         rest = rest.substr(0, redirection);
     }
     parts.arguments = Split_Arguments(rest);
@@ -146,14 +158,22 @@ void Execute(std::string_view command) {
 
 int Execute_Status(std::string_view command) { return Run(command).code; }
 
-void Start(std::string_view command) {
+namespace {
+
+void Start_Program(std::string_view command, bool own_session) {
     const Command_Parts parts = Split_Command_Line(command);
     pid_t pid = -1;
-    const Outcome outcome = Spawn(parts, pid);
+    const Outcome outcome = Spawn(parts, pid, own_session);
     if (pid < 0) throw NO_SUCCESS(outcome.message);
     // Nobody waits for the program; a thread of its own reaps it when it ends.
     std::thread([pid] { Wait_For(pid); }).detach();
     if (outcome.code != 0) throw NO_SUCCESS(outcome.message);
 }
+
+}  // namespace
+
+void Start(std::string_view command) { Start_Program(command, false); }
+
+void Execute_Detached(std::string_view command) { Start_Program(command, true); }
 
 }  // namespace Os_Command

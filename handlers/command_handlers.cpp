@@ -6,6 +6,7 @@
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
 #include "handlers/scale_callbacks_beats.hpp"
+#include "handlers/scale_callbacks_calculate.hpp"
 #include "handlers/scale_callbacks_combinations.hpp"
 #include "handlers/scale_callbacks_compare_files.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
@@ -99,6 +100,7 @@ void Register_All_Handlers() {
     Register_Difference_Show_Handlers();
     Register_Show_Data_Handlers();
     Register_Set_Command_Handlers();
+    Register_Calculate_System_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,7 +40,8 @@ TEST(OsCommand, SplittingACommandLine) {
         {"\"/opt/my tools/run\" a \"b c\" d", "/opt/my tools/run", {"a", "b c", "d"}, nullptr},
         {"\"/opt/my tools/run\"", "/opt/my tools/run", {}, nullptr},
         {"echo a\"b c\"d \"\" \\\"q\\\"", "echo", {"ab cd", "", "\"q\""}, nullptr},
-        {"echo one > out.txt", "echo", {"one"}, " out.txt"},
+        {"echo one > out.txt", "echo", {"one"}, "out.txt"},
+        {"echo one >  out file.txt \t", "echo", {"one"}, "out file.txt"},
         {"echo one >out.txt", "echo", {"one"}, "out.txt"},
         {"echo a>b>c", "echo", {"a"}, "b>c"},
         {"echo ; touch x", "echo", {";", "touch", "x"}, nullptr},
@@ -54,7 +56,7 @@ TEST(OsCommand, SplittingACommandLine) {
             EXPECT_EQ(*parts.output_file, c.output) << c.line;
         }
     }
-    for (const char* line : {"", "   ", "\"\" a"}) EXPECT_THROW(Os_Command::Split_Command_Line(line), Os_Command::NO_SUCCESS) << line;
+    for (const char* line : {"", "   ", "\"\" a", "echo a >", "echo a >  "}) EXPECT_THROW(Os_Command::Split_Command_Line(line), Os_Command::NO_SUCCESS) << line;
 }
 
 TEST(OsCommand, ExecuteRunsAQuotedProgramPathWithItsArguments) {
@@ -95,7 +97,7 @@ TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
     Temporary_Directory dir;
     const std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
-    // The whole text after ">" names the file, its leading blank too; the program's own
+    // The text after ">" names the file, without the blanks around it; the program's own
     // failure does not count once the file was made.
     EXPECT_NO_THROW(Os_Command::Execute("sh -c \"echo out; ls orvel-missing; exit 4\" > result.txt"));
     // The first ">" ends the arguments, inside quotes too.
@@ -104,9 +106,9 @@ TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
     EXPECT_NE(Os_Command::Execute_Status("orvel-no-such-program >missing.txt"), 0);
     EXPECT_THROW(Os_Command::Execute("true >no-such-dir/out.txt"), Os_Command::NO_SUCCESS);
     std::filesystem::current_path(old);
-    const std::string result = dir.Read(" result.txt");
+    const std::string result = dir.Read("result.txt");
     EXPECT_TRUE(result.starts_with("out\nls: ") && result.find("orvel-missing") != std::string::npos) << result;
-    EXPECT_FALSE(Exists(dir.File("result.txt")));
+    EXPECT_FALSE(Exists(dir.File(" result.txt")));
     EXPECT_TRUE(Exists(dir.File("&2\" >listing.txt")));
 }
 
@@ -165,4 +167,22 @@ TEST(OsCommand, MatchingFilesLeaveOutHiddenNamesUnlessTheDirectoryEntriesAreAske
     EXPECT_EQ(Os_Command::Matching_Files(d + "/*", true), (Names{d + "/.", d + "/..", d + "/a.txt", d + "/b.orv"}));
     EXPECT_EQ(Os_Command::Matching_Files(d + "/*.orv", true), (Names{d + "/b.orv"}));
     EXPECT_EQ(Os_Command::Matching_Files(d + "/none/*", true), Names{});
+}
+
+TEST(OsCommand, ExecuteDetachedRunsInASessionOfItsOwn) {
+    Temporary_Directory dir;
+    const std::string out = dir.File("session.txt");
+    // The script writes its process number and its session number; a session leader has both equal.
+    const std::string script = dir.Write("session.sh", "read pid comm state ppid pgrp sid rest < /proc/self/stat\n"
+                                                        "echo $pid $sid > \"$1.part\"\nmv \"$1.part\" \"$1\"\n");
+    Os_Command::Execute_Detached("sh " + script + " " + out);
+    for (int i = 0; i < 100 && !Exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(Exists(out));
+    std::istringstream numbers(dir.Read("session.txt"));
+    long pid = 0, sid = 0;
+    numbers >> pid >> sid;
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(pid, sid);
+    EXPECT_NE(sid, static_cast<long>(getsid(0)));
+    EXPECT_THROW(Os_Command::Execute_Detached("orvel-no-such-program"), Os_Command::NO_SUCCESS);
 }

@@ -1,0 +1,84 @@
+// SPAWN and TIP: a program of the host started from an argument list, and one usage tip.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "desktop/scale_desktop.hpp"
+#include "foundation/os_command.hpp"
+#include "foundation/random_numbers.hpp"
+#include "handlers/scale_callbacks_calculate.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "settings/orvel_tips.hpp"
+
+namespace Scale_Callbacks {
+
+namespace {
+
+// The command line of a SPAWN parameter. A parameter wholly in double quotes holds a command line
+// with blanks ("echo hi > out.txt"), unless the quoted text names a file: then it is a program
+// path with blanks and no arguments.
+std::string Command_Line(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+        text.substr(1, text.size() - 2).find('"') == std::string_view::npos) {
+        const std::string inside(text.substr(1, text.size() - 2));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(inside, error)) return inside;
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
+void Do_Spawn(std::string_view P1, bool Detached, bool Quiet) {
+    const std::string command = Command_Line(P1);
+    if (Quiet) {
+        // The status is the host's verdict; SPAWN/QUIET reports nothing either way.
+        static_cast<void>(Os_Command::Execute_Status(command));
+        return;
+    }
+    try {
+        if (Detached)
+            Os_Command::Execute_Detached(command);
+        else
+            Os_Command::Execute(command);
+    } catch (const Os_Command::NO_SUCCESS&) {
+        Report_Error("Command could not be executed");
+    }
+}
+
+void Do_Tip(std::string_view P1) {
+    int count = 0;
+    try {
+        count = Orvel_Tips::Count();
+        if (count == 0) {
+            Report_Error("tips.par ", "was not found");
+            return;
+        }
+        int tip = 0;
+        if (P1.empty()) {
+            std::vector<bool>& shown = Scale_Desktop::Tips_Shown;
+            if (shown.size() < static_cast<size_t>(count)) shown.resize(static_cast<size_t>(count), false);
+            for (int draw = 0; draw < 10; ++draw) {
+                tip = Random_Numbers::Random_Integer(1, count);
+                if (!shown[static_cast<size_t>(tip - 1)]) break;
+            }
+        } else {
+            const int32_t t = Scale_Desktop::Positive_Parameter(Text_View(P1));
+            tip = static_cast<int>((static_cast<long>(t) - 1) % count) + 1;
+        }
+        const std::string message = Orvel_Tips::Get_Message(tip);
+        std::vector<bool>& shown = Scale_Desktop::Tips_Shown;
+        if (shown.size() < static_cast<size_t>(count)) shown.resize(static_cast<size_t>(count), false);
+        shown[static_cast<size_t>(tip - 1)] = true;
+        Scale_Win_Interface::Begin_Output(true);
+        Put_Text_Line(message);
+        Scale_Win_Interface::End_Output();
+    } catch (const Orvel_Tips::FILE_ERROR&) {
+        Report_Error("Error in file format of ", "tips.par");
+    }
+}
+
+}  // namespace Scale_Callbacks
