@@ -22,7 +22,7 @@ Console_Process::Result Run_Console(const std::string& script) {
 TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
     std::string long_separator(1100, '-');
     Console_Process::Result r = Run_Console("frobnicate\n"
-                               "show synthesizer\n"
+                               "clear/mapping\n"  // a command listed in commands_not_available.txt
                                "set onerror cont\n"
                                "set separator " + long_separator + "\n"
                                "set onerror maybe\r\n"

@@ -173,7 +173,7 @@ TEST_F(ExecuteTest, LinesReachTheirHandlersOrTheirErrors) {
     EXPECT_NE(capture.Status().find("/tmp/x.orv"), std::string::npos) << capture.Status();
 
     // A command of a later subsystem.
-    Execute("show synthesizer");
+    Execute("clear/mapping");  // listed in commands_not_available.txt
     EXPECT_EQ(capture.Status(), "Command not available");
 
     // The empty line clears the old error and the flags.
