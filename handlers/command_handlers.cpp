@@ -2,6 +2,7 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/relay_services.hpp"
 #include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
@@ -93,6 +94,7 @@ void Register_All_Handlers() {
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
+    Register_Relay_Handlers();
 }
 
 }  // namespace Scale_Callbacks
