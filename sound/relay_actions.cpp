@@ -42,10 +42,10 @@ uint8_t Byte_Of(std::string_view token) {
     int32_t value = 0;
     try {
         value = Integer_Literal::Value(token);
-    } catch (const CONSTRAINT_ERROR&) {
-        throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions:62");
+    } catch (const Orvel_Error&) {
+        throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions: number");
     }
-    if (value < 0 || value > 255) throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions:64");
+    if (value < 0 || value > 255) throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions: byte range");
     return static_cast<uint8_t>(value);
 }
 
@@ -63,7 +63,7 @@ void Parse_Line(std::string_view line, std::vector<Command_Entry>& entries) {
     Command_Entry entry;
     auto number = [&] {
         std::string_view token = Next_Token(line, position);
-        if (token.empty()) throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions:83");
+        if (token.empty()) throw Persist_Exceptions::INVALID_FILE_DATA("relay_actions: missing number");
         return Byte_Of(token);
     };
     entry.Status = number();

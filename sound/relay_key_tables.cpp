@@ -272,4 +272,36 @@ void Check_Mapping_File() {
     if (view != nullptr) view->Add_To_History(mapping_file);
 }
 
+void On_Multi_Mapping_Toggled(bool on) {
+    {
+        Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+        Relay_State().Multi_Mapping = on;
+    }
+    if (Relay_View* view = View()) view->Update_Method_Widgets();
+}
+
+void On_Multi_Octave_Toggled(bool on) {
+    Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+    Relay_State().Multi_Octave = on;
+}
+
+void On_Auto_Mapping_Toggled(bool on) {
+    {
+        Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+        Relay_State().Auto_Mapping = on;
+    }
+    Relay_View* view = View();
+    if (view != nullptr) view->Show_Auto_Mapping(on);
+    if (!on) return;
+    Apply_Auto_Mapping();
+    {
+        Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+        Relay_State().Accept_Scale_Change = true;
+        Relay_State().Accept_Map_Change = true;
+    }
+    if (view != nullptr) view->Show_Accept_Changes();
+}
+
+void On_Signature_Changed() { Apply_Auto_Mapping(); }
+
 }  // namespace Relay_Dialog_Pkg::Callbacks

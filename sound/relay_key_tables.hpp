@@ -60,4 +60,12 @@ void After_Command(bool mapping_changed, bool scale_changed);
 // Takes the file name from the view's entry, checks it (boxes) and stores it.
 void Check_Mapping_File();
 
+// The window's handlers, each taking its control's value.
+void On_Multi_Mapping_Toggled(bool on);
+void On_Multi_Octave_Toggled(bool on);
+// Stores the option; switched on: Apply_Auto_Mapping, and scale and mapping changes accepted.
+void On_Auto_Mapping_Toggled(bool on);
+// A new key signature chosen: Apply_Auto_Mapping.
+void On_Signature_Changed();
+
 }  // namespace Relay_Dialog_Pkg::Callbacks

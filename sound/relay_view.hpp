@@ -25,6 +25,12 @@ public:
     // The multichannel file name entry's text (UTF-8) and its history.
     virtual std::string Mapping_File_Text() { return {}; }
     virtual void Add_To_History(const std::string& /*name*/) {}
+    // The option controls made consistent after a change of method or multichannel mapping.
+    virtual void Update_Method_Widgets() {}
+    // The signature row and the notation label are sensitive exactly while auto mapping is on.
+    virtual void Show_Auto_Mapping(bool /*on*/) {}
+    // The checks "Respond to scale changes" and "Respond to mapping changes" set active.
+    virtual void Show_Accept_Changes() {}
     // The key-signature list's index, 0 .. 14 (7: no sharps or flats).
     virtual int Signature_Index() { return 7; }
 };

@@ -136,4 +136,23 @@ TEST_F(Relay_Tables_Test, EmptyScaleShowsItsLabelAndAutoMappingDoesNothing) {
     EXPECT_EQ(Relay::Degree_Table()[0][64], 4);
 }
 
+TEST_F(Relay_Tables_Test, AutoMappingMapsTheScaleForTheSignature) {
+    Set([](Relay::Relay_State_Record& s) {
+        s.Accept_Scale_Change = false;
+        s.Accept_Map_Change = false;
+    });
+    Relay::On_Auto_Mapping_Toggled(true);
+    EXPECT_EQ(Note_Map::Size(Scale_Desktop::Current_Map()), 12);
+    EXPECT_EQ(Relay::Degree_Table()[0][64], 4);
+    EXPECT_NEAR(Pitch(0, 67), std::log2(1.5), 1e-12);
+    {
+        Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+        EXPECT_TRUE(Relay::Relay_State().Accept_Scale_Change);
+        EXPECT_TRUE(Relay::Relay_State().Accept_Map_Change);
+    }
+    // Switched off: the mapping stays as it was made.
+    Relay::On_Auto_Mapping_Toggled(false);
+    EXPECT_EQ(Note_Map::Size(Scale_Desktop::Current_Map()), 12);
+}
+
 }  // namespace
