@@ -48,6 +48,7 @@ int Main(int argc, char** argv) {
         // The catalogues before the toolkit starts; the language setting has been read.
         Orvel_Intl::Bind_Text_Domains();
         Initialize_Toolkit(&argc, &argv);
+        Main_Loop::Install_Post_Routines();
         Load_Theme();
         Window_Registry::Register_All_Windows();
         Main_Window_Pkg::Create();
