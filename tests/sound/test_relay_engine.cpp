@@ -214,6 +214,39 @@ TEST_F(Relay_Test, ControllersProgramsAndBendsByMethod) {
     EXPECT_EQ(Take(), Lines{});
 }
 
+TEST_F(Relay_Test, MtsAndNoSwappingPassBendsPressureAndPrograms) {
+    struct Case {
+        const char* name;
+        bool mts, no_swapping, poly_to_bend;
+        std::vector<uint8_t> message;
+        Lines sent;
+    };
+    const std::vector<Case> cases{
+        {"MTS bend 8192 unchanged", true, false, false, {0xE1, 0x00, 0x40}, {"E1 00 40"}},
+        {"MTS pressure 0 is bend 8192", true, false, true, {0xA0, 60, 0}, {"E0 00 40"}},
+        {"MTS pressure 127 is bend 16383", true, false, true, {0xA0, 60, 127}, {"E0 7F 7F"}},
+        {"MTS pressure passes", true, false, false, {0xA0, 60, 33}, {"A0 3C 21"}},
+        {"MTS program passes", true, false, false, {0xC0, 9}, {"C0 09"}},
+        {"MTS controller passes", true, false, false, {0xB0, 7, 99}, {"B0 07 63"}},
+        {"no swapping channel pressure passes", false, true, false, {0xD0, 40}, {"D0 28"}},
+        {"unmapped pressure dropped", false, false, false, {0xA0, 100, 40}, {}},
+    };
+    Note_Map::Set_Last_Key(Scale_Desktop::Current_Map(), 90);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set([&](Relay::Relay_State_Record& s) {
+            s.Mts_Tuning = c.mts;
+            s.No_Swapping = c.no_swapping;
+            s.Poly_After_To_Bend = c.poly_to_bend;
+            s.Omni = true;
+        });
+        Start();
+        Play(c.message);
+        EXPECT_EQ(Take(), c.sent);
+        Relay::Start_Stop_Relay();
+    }
+}
+
 TEST_F(Relay_Test, StartRefusesAnInputThatLoopsBack) {
     Use_Device({{"Midi Through:Midi Through Port-0", true}, {"Keyboard:Port 1"}});
     Scale_Sound::Set_Output_Device(1);

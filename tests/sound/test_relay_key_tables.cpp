@@ -136,6 +136,18 @@ TEST_F(Relay_Tables_Test, EmptyScaleShowsItsLabelAndAutoMappingDoesNothing) {
     EXPECT_EQ(Relay::Degree_Table()[0][64], 4);
 }
 
+TEST_F(Relay_Tables_Test, MappingChangesRebuildOnlyWhenAccepted) {
+    Relay::Build_Key_Tables();
+    Note_Map::Set_Reference_Frequency(Scale_Desktop::Current_Map(), 440.0);
+    Set([](Relay::Relay_State_Record& s) { s.Accept_Map_Change = false; });
+    Relay::After_Command(true, false);
+    EXPECT_EQ(Relay::Single_Offset(), 0.0);
+    Set([](Relay::Relay_State_Record& s) { s.Accept_Map_Change = true; });
+    Relay::After_Command(true, false);
+    EXPECT_NEAR(Relay::Single_Offset(), std::log2(440.0 / 261.6255653005986), 1e-12);
+    EXPECT_NEAR(Pitch(0, 60), Relay::Single_Offset(), 1e-12);
+}
+
 TEST_F(Relay_Tables_Test, AutoMappingMapsTheScaleForTheSignature) {
     Set([](Relay::Relay_State_Record& s) {
         s.Accept_Scale_Change = false;
