@@ -28,6 +28,7 @@
 
 #include "foundation/message_box_hooks.hpp"
 #include "interpreter/console_front_end.hpp"
+#include "sound/relay_engine.hpp"
 
 namespace Terminal_Back_End {
 
@@ -61,7 +62,7 @@ public:
     void Process_Pending_Events() override;
     void Start_Busy_Timer(std::function<void()> on_tick) override;
     void Stop_Busy_Timer() override;
-    bool Relaying() override { return false; }
+    bool Relaying() override { return Relay_Dialog_Pkg::Callbacks::Running(); }
     Scale_Win_Interface::Clock_Time Now() override;
     void Set_Waiting(bool) override {}
     void Set_Command_Line(std::string_view) override {}

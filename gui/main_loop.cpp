@@ -1,6 +1,11 @@
 #include "gui/main_loop.hpp"
 
+#include <glib.h>
+
+#include <exception>
 #include <vector>
+
+#include "foundation/main_loop_post.hpp"
 
 namespace Main_Loop {
 
@@ -52,6 +57,50 @@ void Process_Pending_Events() {
 void Reset() {
     State().quit = false;
     State().status = 0;
+}
+
+namespace {
+
+// Every exception is caught here: none may cross into GLib's C code.
+gboolean Run_Posted_Once(gpointer data) {
+    auto* work = static_cast<Main_Loop_Post::Work*>(data);
+    try {
+        (*work)();
+    } catch (const std::exception& e) {
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "%s", e.what());
+    } catch (...) {
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "unexpected failure of posted work");
+    }
+    return G_SOURCE_REMOVE;
+}
+
+gboolean Run_Periodic(gpointer data) {
+    auto* work = static_cast<Main_Loop_Post::Periodic_Work*>(data);
+    try {
+        return (*work)() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    } catch (const std::exception& e) {
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "%s", e.what());
+    } catch (...) {
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "unexpected failure of a periodic job");
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void Install_Post_Routines() {
+    Main_Loop_Post::Routines routines;
+    routines.post = [](Main_Loop_Post::Work work) {
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &Run_Posted_Once, new Main_Loop_Post::Work(std::move(work)),
+                        [](gpointer data) { delete static_cast<Main_Loop_Post::Work*>(data); });
+    };
+    routines.add_timeout = [](uint32_t interval_ms, Main_Loop_Post::Periodic_Work work) {
+        return static_cast<uint32_t>(g_timeout_add_full(
+            G_PRIORITY_DEFAULT, interval_ms, &Run_Periodic, new Main_Loop_Post::Periodic_Work(std::move(work)),
+            [](gpointer data) { delete static_cast<Main_Loop_Post::Periodic_Work*>(data); }));
+    };
+    routines.remove_timeout = [](uint32_t id) { g_source_remove(id); };
+    Main_Loop_Post::Install(std::move(routines));
 }
 
 }  // namespace Main_Loop

@@ -20,6 +20,9 @@ bool Quit_Requested();
 bool Run_Nested(const Glib::RefPtr<Glib::MainLoop>& loop);
 // Lets every pending event run, then returns.
 void Process_Pending_Events();
+// Installs GLib's thread-safe idle-add and its timeouts as the core's "post to the main loop"
+// (foundation/main_loop_post.hpp): work that the MIDI input thread posts runs on this loop.
+void Install_Post_Routines();
 // Tests: forgets an earlier Quit.
 void Reset();
 

@@ -15,6 +15,12 @@
 #include "gui/main_window.hpp"
 #include "gui/main_window_front_end.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/globals.hpp"
+#include "interpreter/globals.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "sound/relay_actions.hpp"
+#include "sound/relay_engine.hpp"
+#include "sound/relay_key_tables.hpp"
 
 namespace Orvel_Program {
 
@@ -41,6 +47,27 @@ void Load_Theme() {
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), theme, GTK_STYLE_PROVIDER_PRIORITY_USER);
 }
 
+// The relay's part of the GUI: the refresh knows whether it runs, rebuilds its key tables after a
+// mapping change (when the relay accepts such changes), and the command lines that MIDI
+// messages trigger take the command road with the refresh of the open windows.
+void Install_Relay_Services() {
+    namespace Relay = Relay_Dialog_Pkg::Callbacks;
+    Globals::Set_Relay_Running_Query(&Relay::Running);
+    Globals::Register_Update_Routine("Relay_Dialog_Pkg.Callbacks.Build_Key_Tables", [](bool, bool) {
+        bool accept = false;
+        {
+            Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+            accept = Relay::Relay_State().Accept_Map_Change;
+        }
+        if (accept) Relay::Build_Key_Tables();
+    });
+    Relay::Actions::Set_Command_Runner([](const std::string& line) {
+        Scale_Callbacks::Execute_Command_String(line);
+        Globals::Apply_Mapping_Change();
+        Globals::Refresh_Open_Dialogs(false);
+    });
+}
+
 int Main(int argc, char** argv) {
     try {
         Main_Window_Front_End::Install();
@@ -48,6 +75,8 @@ int Main(int argc, char** argv) {
         // The catalogues before the toolkit starts; the language setting has been read.
         Orvel_Intl::Bind_Text_Domains();
         Initialize_Toolkit(&argc, &argv);
+        Main_Loop::Install_Post_Routines();
+        Install_Relay_Services();
         Load_Theme();
         Window_Registry::Register_All_Windows();
         Main_Window_Pkg::Create();

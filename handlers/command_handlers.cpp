@@ -2,6 +2,7 @@
 // Each subsystem registers its own routines in a function of its own; add its call to
 // Register_All_Handlers. A command whose routine is registered nowhere answers
 // "Command not available".
+#include "handlers/relay_services.hpp"
 #include "handlers/scale_callbacks_additions.hpp"
 #include "handlers/scale_callbacks_approximation.hpp"
 #include "handlers/scale_callbacks_attributes.hpp"
@@ -101,6 +102,7 @@ void Register_All_Handlers() {
     Register_Show_Data_Handlers();
     Register_Set_Command_Handlers();
     Register_Calculate_System_Handlers();
+    Register_Relay_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -25,6 +25,8 @@
 #include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
+#include "sound/relay_actions.hpp"
+#include "sound/relay_engine.hpp"
 #include "sound/scale_sound.hpp"
 #include "tuning/tuning_standards.hpp"
 
@@ -136,6 +138,8 @@ void Initialize_Modules() {
     Tuning_Standards::Read_Synth_Par();
     Scale_Sound::Start_Up();
     Scale_Sound::Read_Program_Setting();
+    Relay_Dialog_Pkg::Callbacks::Start_Up();
+    Relay_Dialog_Pkg::Callbacks::Actions::Start_Up();
     Pitch_Notations::Initialize();
     Harmonicity::Initialize();
     Pitch_Functions::Initialize_Entropy();

@@ -6,6 +6,7 @@
 #include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
+#include "sound/relay_engine.hpp"
 
 namespace Scale_Win_Interface {
 
@@ -21,7 +22,7 @@ public:
     void Process_Pending_Events() override {}
     void Start_Busy_Timer(std::function<void()>) override {}
     void Stop_Busy_Timer() override {}
-    bool Relaying() override { return false; }
+    bool Relaying() override { return Relay_Dialog_Pkg::Callbacks::Running(); }
     Clock_Time Now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
     void Set_Waiting(bool) override {}
     void Set_Command_Line(std::string_view) override {}
