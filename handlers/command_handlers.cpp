@@ -25,6 +25,7 @@
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_play.hpp"
 #include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
@@ -93,6 +94,7 @@ void Register_All_Handlers() {
     Register_Distance_Show_Handlers();
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
+    Register_Play_Handlers();
 }
 
 }  // namespace Scale_Callbacks
