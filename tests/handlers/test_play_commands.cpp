@@ -9,7 +9,7 @@
 
 #include "construct/make_scale.hpp"
 #include "handlers/scale_callbacks_play.hpp"
-#include "sound/midi_file_bytes.hpp"
+#include "support/midi_file_bytes.hpp"
 #include "sound/midi_file_play.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/midi_file_bytes.hpp"
+#include "support/midi_file_bytes.hpp"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "sound/midi_file_play.hpp"
-#include "sound/midi_file_bytes.hpp"
+#include "support/midi_file_bytes.hpp"
 #include "sound/sound_fixture.hpp"
 #include "support/temporary_directory.hpp"
 
