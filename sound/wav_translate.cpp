@@ -81,6 +81,39 @@ Modulation Read_Modulation_Line(const std::string& line, int32_t sample_frequenc
     return m;
 }
 
+// The sines sin (2 pi F i) of every partial, advanced from one sample to the next by rotation
+// and computed exactly again every Check_Frames samples, so that rounding cannot build up.
+class Sines {
+public:
+    explicit Sines(const std::vector<double>& freq)
+        : step_sin_(freq.size()), step_cos_(freq.size()), sin_(freq.size()), cos_(freq.size()) {
+        for (size_t at = 0; at < freq.size(); ++at) {
+            step_sin_[at] = std::sin(2.0 * std::numbers::pi * freq[at]);
+            step_cos_[at] = std::cos(2.0 * std::numbers::pi * freq[at]);
+        }
+    }
+    void Start_At(const std::vector<double>& freq, int64_t i) {
+        for (size_t at = 0; at < freq.size(); ++at) {
+            const double x = freq[at] * static_cast<double>(i);
+            // The phase within its cycle keeps the argument small.
+            const double phase = 2.0 * std::numbers::pi * (x - std::floor(x));
+            sin_[at] = std::sin(phase);
+            cos_[at] = std::cos(phase);
+        }
+    }
+    double Value(size_t at) const { return sin_[at]; }
+    void Advance() {
+        for (size_t at = 0; at < sin_.size(); ++at) {
+            const double s = sin_[at] * step_cos_[at] + cos_[at] * step_sin_[at];
+            cos_[at] = cos_[at] * step_cos_[at] - sin_[at] * step_sin_[at];
+            sin_[at] = s;
+        }
+    }
+
+private:
+    std::vector<double> step_sin_, step_cos_, sin_, cos_;
+};
+
 }  // namespace
 
 Spectrum Read_Partials(const std::string& file_name, int32_t sample_frequency) {
@@ -212,6 +245,7 @@ Result Translate(const Scale_Bounded::Scale& scale, const std::string& partials_
         right[static_cast<size_t>(j)] = 1.2 * j / n - 0.2;
     }
 
+    Sines sines(freq);
     Wav_File_Io::Create(wav_file, sample_frequency, channels, bits_32);
     const double limit = bits_32 ? 2100000000.0 : 32000.0;
     int64_t remaining = static_cast<int64_t>(std::llround(frames));
@@ -226,7 +260,10 @@ Result Translate(const Scale_Bounded::Scale& scale, const std::string& partials_
             size_t filled = 0;
             try {
                 for (int64_t frame = 0; frame < block; ++frame) {
-                    if (frame > 0 && frame % Check_Frames == 0) Control_C::Check_Break();
+                    if (frame % Check_Frames == 0) {
+                        if (frame > 0) Control_C::Check_Break();
+                        if (!sp.Vosim) sines.Start_At(freq, i);
+                    }
                     double l = 0.0, r = 0.0, mono = 0.0;
                     for (int32_t j = 0; j <= n; ++j) {
                         double tone = 0.0;
@@ -235,7 +272,8 @@ Result Translate(const Scale_Bounded::Scale& scale, const std::string& partials_
                             const double a = amp[row + k];
                             if (a == 0.0) continue;
                             const double f = freq[row + k];
-                            tone += a * Waveform(sp, f * static_cast<double>(i), f, i, sample_frequency);
+                            tone += a * (sp.Vosim ? Waveform(sp, f * static_cast<double>(i), f, i, sample_frequency)
+                                                  : sines.Value(row + k));
                         }
                         if (stereo) {
                             l += left[static_cast<size_t>(j)] * tone;
@@ -253,6 +291,7 @@ Result Translate(const Scale_Bounded::Scale& scale, const std::string& partials_
                         peak = std::max(peak, std::fabs(mono));
                     }
                     ++i;
+                    if (!sp.Vosim) sines.Advance();
                     if (has_decay)
                         for (int32_t j = 0; j <= n; ++j)
                             for (size_t k = 0; k < partial_count; ++k) amp[static_cast<size_t>(j) * partial_count + k] *= decay[k];
