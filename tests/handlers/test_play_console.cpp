@@ -2,6 +2,9 @@
 // names it accepts, the track names it writes, and its messages for refused input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,12 +68,25 @@ TEST(PlayConsole, RefusedInputHasItsMessage) {
     }
 }
 
-TEST(PlayConsole, ScalesAndModesPlay) {
-    const Temporary_Directory home, work;
+// The clip files go to a directory of the run's own in the temporary directory, which is gone
+// when the program has ended; nothing lands in the working directory.
+TEST(PlayConsole, ScalesAndModesPlayFromAPrivateClipDirectory) {
+    const Temporary_Directory home, work, temporary;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
     const Console_Process::Result r = Console_Process::Run(
-        {}, "set onerror cont\nplay/mode \"2 2 1 2 2 2 1\"\nplay/scale 0 5\nplay/stop\n", home.Path().string(), work.Path().string());
+        {}, "set onerror cont\nplay/mode \"2 2 1 2 2 2 1\"\nplay/scale 0 5\nplay/stop\nplay/mode \"2 2 3 2 3\"\n",
+        home.Path().string(), work.Path().string());
+    if (old != nullptr)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(Errors(r), "");
+    for (const auto& entry : std::filesystem::directory_iterator(temporary.Path()))
+        EXPECT_NE(entry.path().filename().string().rfind("orvel-clip-", 0), 0u) << entry.path();
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
 
 }  // namespace
