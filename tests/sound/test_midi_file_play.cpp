@@ -151,6 +151,37 @@ TEST_F(Player_Test, TempoMapAndMergedTracksGiveTheTimes) {
     }
 }
 
+TEST_F(Player_Test, TimelineKeepsEveryKindOfEvent) {
+    struct Case {
+        const char* what;
+        uint16_t division;
+        std::vector<Track> tracks;
+        std::vector<std::pair<double, std::string>> expected;
+    };
+    const std::vector<Case> cases = {
+        // 25 frames of 40 ticks: 1000 ticks a second.
+        {"frames per second", 0xE728, {Track{{500, {0x90, 60, 1}}, {1500, {0x80, 60, 0}}}}, {{0.5, "90 3C 01"}, {2.0, "80 3C 00"}}},
+        {"running status and short messages", 96,
+         {Track{{0, {0x90, 60, 1}}, {96, {62, 2}}, {0, {0xC3, 7}}, {0, {0xD3, 9}}}},
+         {{0.0, "90 3C 01"}, {0.5, "90 3E 02"}, {0.5, "C3 07"}, {0.5, "D3 09"}}},
+        {"system exclusive", 96, {Track{{48, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}}}, {{0.25, "F0 7E 7F 09 01 F7"}}},
+        {"a tempo in a later track", 96, {Track{{96, {0x90, 1, 1}}, {96, {0x80, 1, 0}}}, Track{{96, midi_bytes::Tempo(1000000)}}},
+         {{0.5, "90 01 01"}, {1.5, "80 01 00"}}},
+        {"meta events only", 96, {Track{{0, midi_bytes::Tempo(400000)}}}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = dir_.File("case.mid");
+        midi_bytes::Write_File(name, midi_bytes::File_Bytes(c.division, c.tracks));
+        std::vector<std::pair<double, std::string>> got;
+        for (const Midi_File_Play::Timed_Event& e : Midi_File_Play::Read_Timeline(name)) got.emplace_back(e.Time, sound_test::Hex(e.Bytes));
+        ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.expected[i].first, 1e-9) << c.what << " " << i;
+            EXPECT_EQ(got[i].second, c.expected[i].second) << c.what << " " << i;
+        }
+    }
+}
+
 TEST_F(Player_Test, SendsEventsAtTheirTimesAndEndsSoundingNotes) {
     EXPECT_FALSE(Midi_File_Play::Is_Playing());
     Midi_File_Play::Play(Two_Tempo_File());

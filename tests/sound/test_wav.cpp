@@ -248,6 +248,22 @@ TEST_F(Wav_Test, ShortRendersAndAStereoSpread) {
     }
 }
 
+TEST_F(Wav_Test, ADecayHalvesTheFundamentalEverySecond) {
+    // No partials, no amplitudes, the fundamental's decay 0.5: one sine of 1000 Hz fading.
+    const std::string name = dir_.File("decay.wav");
+    Wav_Translate::Translate(Scale_Bounded::Scale(10), Partials("\n\n0.5\n"), name, 1000, 2.0, 8000, 1, false);
+    const std::vector<uint8_t> b = Bytes_Of(name);
+    ASSERT_EQ(b.size(), 44u + 2u * 16000u);
+    auto peak = [&b](int from, int to) {
+        int p = 0;
+        for (int i = from; i < to; ++i) p = std::max(p, std::abs(S16(b, 44 + 2 * static_cast<size_t>(i))));
+        return p;
+    };
+    EXPECT_EQ(peak(0, 16), 32000);
+    EXPECT_NEAR(peak(8000, 8016), 16000, 30);
+    EXPECT_NEAR(peak(15984, 16000), 8000 * std::pow(0.5, -16.0 / 8000), 30);
+}
+
 TEST_F(Wav_Test, AStopLeavesAValidShorterFile) {
     int pumps = 0;
     Control_C::Enable();
