@@ -19,6 +19,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "sound/midi_file_play.hpp"
 
 namespace Main_Window_Pkg::Callbacks {
 
@@ -218,6 +219,8 @@ void Handle_Navigation_Key(guint key, bool alt, bool control) {
 
 void On_Stop_Clicked() {
     Control_C::Request_Break();
+    // The Stop button and the break key also end a MIDI file that plays.
+    Midi_File_Play::Stop();
     Scale_User_Command::Cancel_Prompt();
     if (Main_Window != nullptr) Entry().grab_focus();
     Close_Scale_Number_Dialog();

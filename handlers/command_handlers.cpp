@@ -28,6 +28,7 @@
 #include "handlers/scale_callbacks_memory.hpp"
 #include "handlers/scale_callbacks_patterns.hpp"
 #include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/scale_callbacks_play.hpp"
 #include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
@@ -103,6 +104,7 @@ void Register_All_Handlers() {
     Register_Set_Command_Handlers();
     Register_Calculate_System_Handlers();
     Register_Relay_Handlers();
+    Register_Play_Handlers();
 }
 
 }  // namespace Scale_Callbacks

@@ -1,0 +1,42 @@
+// The partials file of the WAV synthesis: the input becomes a file that Read_Partials reads; a
+// spectrum it accepts is checked for its sizes and then rendered for a few frames.
+// Fuzz seeds: tests/data/partials
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "model/scale_bounded.hpp"
+#include "sound/wav_translate.hpp"
+
+namespace {
+
+const std::string& Directory() {
+    static const std::string directory = [] {
+        std::string pattern = "/tmp/orvel-fuzz-partials-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) abort();
+        return pattern;
+    }();
+    return directory;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string name = Directory() + "/partials.txt";
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    try {
+        Wav_Translate::Spectrum spectrum = Wav_Translate::Read_Partials(name, 8000);
+        const int32_t p = spectrum.Partials();
+        if (p < 0 || p > Wav_Translate::Max_Partials) abort();
+        if (spectrum.Amplitudes.size() != static_cast<size_t>(p) + 1 || spectrum.Decays.size() != spectrum.Amplitudes.size())
+            abort();
+        Scale_Bounded::Scale scale(10);
+        Wav_Translate::Translate(scale, name, Directory() + "/out.wav", 100, 0.002, 8000, 2, false);
+    } catch (const Orvel_Error&) {
+    }
+    return 0;
+}
