@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "sound/midi_file_play.hpp"
+
 namespace Scale_Callbacks {
 
 // ---- Settings kept here (read by the sound-file writer, the MIDI output and SHOW SETTINGS) -----
@@ -26,8 +28,8 @@ inline bool Program_Messages = true;      // SET PROGRAM
 inline bool Pitch_Bend_Messages = true;   // SET PITCH_BEND
 
 // Whether a MIDI file is being played; SHOW SETTINGS adds a line while it is. The MIDI-file
-// player installs it; without a player nothing plays.
-inline bool (*Midi_File_Playing)() = nullptr;
+// player answers; tests put a routine of their own in its place.
+inline bool (*Midi_File_Playing)() = &Midi_File_Play::Is_Playing;
 
 // ---- String models and scale-file descriptions (the readers behind the handlers) --------------
 

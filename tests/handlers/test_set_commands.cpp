@@ -18,7 +18,7 @@ namespace {
 class SetCommands : public Command_Session {
 protected:
     void TearDown() override {
-        Scale_Callbacks::Midi_File_Playing = nullptr;
+        Scale_Callbacks::Midi_File_Playing = &Midi_File_Play::Is_Playing;
         Scale_Desktop::Synth_Model = 0;
         Scale_Compare::Comp_Diff = 0.0;
         Scale_Callbacks::Multiplication_Factor = 1.0;
