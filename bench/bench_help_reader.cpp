@@ -15,9 +15,11 @@ namespace {
 
 constexpr int Topics = 2000;
 
+// Capital letters only, as a sub-entry's line must begin with them: "CMDAAA", "CMDAAB", ...
 std::string Topic_Name(int topic) {
-    std::string digits = std::to_string(10000 + topic).substr(1);
-    return "CMD" + digits;
+    std::string name = "CMD";
+    for (int weight = 26 * 26; weight > 0; weight /= 26) name += static_cast<char>('A' + topic / weight % 26);
+    return name;
 }
 
 // The help file's path, written once a run.
@@ -48,27 +50,30 @@ Orvel_Help::Html_Help_Read_Demand& Reader() {
     return reader;
 }
 
-void BM_Help_Baseline_Literal_Search(benchmark::State& state) {
+void Help_Baseline_Literal_Search(benchmark::State& state) {
     std::ifstream in(Help_File(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string key = "\n" + Topic_Name(Topics - 7) + " file";
     for (auto _ : state) benchmark::DoNotOptimize(bytes.find(key));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_Help_Baseline_Literal_Search)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Help_Baseline_Literal_Search)->Unit(benchmark::kMicrosecond);
 
-void BM_Help_Find_Items_Topic(benchmark::State& state) {
+void Help_Find_Items_Topic(benchmark::State& state) {
     Orvel_Help::Html_Help_Read_Demand& reader = Reader();
     const std::string key = Topic_Name(Topics - 7);
     for (auto _ : state) benchmark::DoNotOptimize(reader.Find_Items(key, false));
 }
-BENCHMARK(BM_Help_Find_Items_Topic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Help_Find_Items_Topic)->Unit(benchmark::kMicrosecond);
 
-void BM_Help_Find_Items_Sub_Entry(benchmark::State& state) {
+void Help_Find_Items_Sub_Entry(benchmark::State& state) {
     Orvel_Help::Html_Help_Read_Demand& reader = Reader();
     const std::string key = Topic_Name(Topics - 7) + " gamma";
     for (auto _ : state) benchmark::DoNotOptimize(reader.Find_Items(key, true));
 }
-BENCHMARK(BM_Help_Find_Items_Sub_Entry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Help_Find_Items_Sub_Entry)->Unit(benchmark::kMicrosecond);
+// A look-up costs less than one search through the file's bytes in memory (well under 5 ms).
+ORVEL_BENCH_COMPARE("Help_Find_Items_Topic", "Help_Baseline_Literal_Search", 1.0);
+ORVEL_BENCH_COMPARE("Help_Find_Items_Sub_Entry", "Help_Baseline_Literal_Search", 1.0);
 
 }  // namespace
