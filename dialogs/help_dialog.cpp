@@ -198,6 +198,8 @@ void Build_Window() {
     row->pack_end(*window.Close_Button, Gtk::PACK_SHRINK, 4);
 
     window.Text_View->signal_size_allocate().connect(Guarded([](Gtk::Allocation&) { Callbacks::Update_Scroll_Buttons(); }));
+    // The text is laid out after it is set: the range follows then.
+    window.Scrolled->get_vadjustment()->signal_changed().connect(Guarded([] { Callbacks::Update_Scroll_Buttons(); }));
     window.Text_View->add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON2_MOTION_MASK);
     window.Text_View->signal_button_press_event().connect(
         Guarded([](GdkEventButton* event) { return Callbacks::On_Button_Press(event); }, false), false);

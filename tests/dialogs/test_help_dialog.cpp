@@ -226,6 +226,25 @@ TEST_F(Help_Window, ButtonsAndKeys) {
     EXPECT_DOUBLE_EQ(scroll->get_value(), std::max(0.0, scroll->get_upper() - 2 * scroll->get_page_size()));
     Help().Top_Button->clicked();
     EXPECT_DOUBLE_EQ(scroll->get_value(), scroll->get_lower());
+    // Dragging with the middle button moves the text with the pointer, 2.5 pixels a pixel (25
+    // with Shift or Control); a step past the range is not taken.
+    EXPECT_FALSE(Click_At(20, 200, GDK_BUTTON_PRESS, 2));
+    const auto drag = [](int y, guint state) {
+        GdkEventMotion motion{};
+        motion.type = GDK_MOTION_NOTIFY;
+        motion.y = y;
+        motion.state = state;
+        Help_Dialog_Pkg::Callbacks::On_Motion_Notify(&motion);
+    };
+    drag(190, GDK_BUTTON2_MASK);
+    EXPECT_DOUBLE_EQ(scroll->get_value(), 25.0);
+    drag(180, GDK_BUTTON2_MASK | GDK_SHIFT_MASK);
+    EXPECT_DOUBLE_EQ(scroll->get_value(), 275.0);
+    drag(200, GDK_BUTTON2_MASK | GDK_CONTROL_MASK);
+    EXPECT_DOUBLE_EQ(scroll->get_value(), 275.0) << "500 pixels back would pass the top";
+    drag(150, 0);
+    EXPECT_DOUBLE_EQ(scroll->get_value(), 275.0) << "no button held";
+    Help().Top_Button->clicked();
     Help().Subject_Entry->set_text("sh");
     Help().Subject_Entry->activate();
     Gui_Test::Settle(Help());
