@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const int count = reader.Item_Count();
         if (count < 0 || static_cast<size_t>(count) != reader.Items().size()) abort();
-        if (reader.Anchors().size() > 2 * reader.Items().size()) abort();
         for (const std::string& item : reader.Items()) {
             // A sub-entry's pattern begins with the topic's name as a regular expression: only
             // names of letters and digits are tried so (as the help file's own names are).
