@@ -107,7 +107,7 @@ Gtk::ToolButton* Tool_Button(Gtk::Toolbar& toolbar, Gtk::Widget* picture, const 
     button->set_use_underline(true);
     std::string tip = Orvel_Intl::Translate(tooltip);
     if (!shortcut.empty()) tip += "  " + std::string(shortcut);
-    button->set_tooltip_text(tip);
+    Orvel_Tooltips::Set_Tooltip(*button, tip);
     button->signal_clicked().connect(Guarded([action] { action(); }));
     toolbar.append(*button);
     return button;

@@ -217,6 +217,10 @@ TEST_F(Help_Window, AClickCopiesAWordAndADoubleClickLooksItUp) {
 
 TEST_F(Help_Window, ButtonsAndKeys) {
     Open("tour");
+    // Shortcuts follow the tooltips after two blanks (the main window's accelerators serve them).
+    EXPECT_EQ(Help().Back_Button->get_tooltip_text(), "Go backward through previous help texts  Alt+Left");
+    EXPECT_EQ(Help().Browse_Button->get_tooltip_text(), "Open help.htm in browser  Shift+F1");
+    EXPECT_EQ(Help().Home_Button->get_tooltip_text(), "Show list of subjects");
     Gui_Test::Settle(Help());
     EXPECT_TRUE(Help().Top_Button->get_sensitive()) << "a text longer than the view";
     Help().Bottom_Button->clicked();
