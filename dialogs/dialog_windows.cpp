@@ -1,5 +1,6 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/command_dialog.hpp"
+#include "dialogs/help_dialog.hpp"
 #include "dialogs/open2_dialog.hpp"
 #include "gui/window_registry.hpp"
 
@@ -8,6 +9,7 @@ namespace Window_Registry {
 void Register_All_Windows() {
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
+    Help_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -46,5 +46,6 @@ void Forward() { The_History().Forward(); }
 void Back() { The_History().Back(); }
 int Current_Topic(Text& buffer) { return The_History().Current_Topic(buffer); }
 int Count() { return The_History().Count(); }
+void Clear() { The_History().Clear(); }
 
 }  // namespace String_Help_Buffer

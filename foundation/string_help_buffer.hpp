@@ -62,6 +62,8 @@ public:
     int Current_Topic(Text& buffer) const;
     // The number of topics held, 0 .. 16.
     int Count() const noexcept { return ring_.Extent(); }
+    // Forgets every topic.
+    void Clear() noexcept { ring_.Clear(); }
 
 private:
     Commands::Ring ring_{History_Capacity};
@@ -73,5 +75,7 @@ void Forward();
 void Back();
 int Current_Topic(Text& buffer);
 int Count();
+// Forgets every topic of the program-wide history (tests, between windows).
+void Clear();
 
 }  // namespace String_Help_Buffer

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "foundation/html_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/string_utilities.hpp"
 #include "settings/scale_home.hpp"
 
@@ -75,12 +76,22 @@ Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
 std::optional<std::string> Html_Help_Read_Demand::Read_Raw_Line() {
     if (!file_.is_open()) return std::nullopt;
     std::optional<Parameter_Input::Piece_Reader::Piece> piece;
+    const std::streamoff before = file_.tellg();
     try {
         piece = pieces_.Next_Piece(file_);
     } catch (const DEVICE_ERROR&) {
         return std::nullopt;
+    } catch (const Line_Reader::Line_Too_Long&) {
+        // A line beyond every reader's bound ends the file: what came before it stays readable.
+        return std::nullopt;
     }
     if (!piece) return std::nullopt;
+    if (piece->line_start) {
+        line_offset_ = before;
+        piece_index_ = 0;
+    } else {
+        ++piece_index_;
+    }
     ++line_count_;
     std::string& line = piece->text;
     const size_t end = line.find_last_not_of(" \t\n\v\f\r");
@@ -166,6 +177,8 @@ void Html_Help_Read_Demand::Rewind() {
     file_.seekg(0);
     pieces_.Reset(file_name_);
     line_count_ = 0;
+    line_offset_ = 0;
+    piece_index_ = 0;
 }
 
 void Html_Help_Read_Demand::Close() {
@@ -205,6 +218,7 @@ void Html_Help_Read_Demand::Open_Index() {
         items_.clear();
         start_line_.clear();
         sizes_.clear();
+        starts_.clear();
         anchors_.clear();
         Close();
         throw;
@@ -221,10 +235,15 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
     anchor_capacity_ = announced <= SIZE_MAX / 2 ? 2 * announced : SIZE_MAX;
     for (size_t c = 0; c < announced; ++c) {
         std::optional<std::string> line;
+        Topic_Start start;
         do {
+            start.tags_on = tags_on_;
+            start.list_counter = list_counter_;
             line = Get_Line(false, true);
             if (!line) return;
         } while (line->empty());
+        start.offset = line_offset_;
+        start.piece = piece_index_;
         const std::string name = First_Word(*line);
         if (name.empty()) return;
         const size_t first_line = line_count_ - 1;
@@ -238,14 +257,20 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
         items_.push_back(name);
         start_line_.push_back(first_line);
         sizes_.push_back(size);
+        starts_.push_back(start);
     }
 }
 
 void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop) {
     text_.clear();
+    const Topic_Start& start = starts_[item];
     Rewind();
-    for (size_t k = 0; k < start_line_[item]; ++k)
+    file_.seekg(start.offset);
+    for (size_t k = 0; k < start.piece; ++k)
         if (!Read_Raw_Line()) break;
+    line_count_ = start_line_[item];
+    tags_on_ = start.tags_on;
+    list_counter_ = start.list_counter;
     const size_t capacity = sizes_[item] + 9;
     std::string buffer;
     try {

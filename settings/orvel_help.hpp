@@ -20,7 +20,13 @@
 // "kbd" and "/kbd" become "<" and ">", "cite" and "/cite" double quotes, "sup" "^", "li" "- " or
 // the next number and ". " after "ol" (bullets again after "ul"); between "xmp" and "/xmp" tags
 // stay as they are; every other tag (a name with attributes included) is removed. That state
-// carries over from line to line for the whole run.
+// carries over from line to line; the scan records it at each topic's first line and a topic is
+// always read from the state so recorded, so that its text is the same whatever was read before
+// (and fits the size the scan measured).
+//
+// The scan also keeps where each topic's first line begins in the file (its byte offset, and
+// which piece of a line longer than 512 characters it is), so reading a topic seeks there
+// instead of reading every line before it.
 //
 // A missing or unreadable file is no error: the index is empty and every search fails with
 // KEY_NOT_FOUND. A count line whose number is no number raises FILE_ERROR once, to the first
@@ -70,6 +76,14 @@ public:
     int Anchor_Count();
 
 private:
+    // Where a topic's first line begins, and the conversion state in force there.
+    struct Topic_Start {
+        std::streamoff offset = 0;  // the byte offset of the physical line holding it
+        size_t piece = 0;           // which piece of that line (0 unless the line is long)
+        bool tags_on = true;
+        int list_counter = -1;
+    };
+
     std::optional<std::string> Read_Raw_Line();
     // The next line converted, excluded blocks skipped; with Stop an anchor line ends the read
     // (End_Occurred); while Scanning anchor keys are recorded.
@@ -91,6 +105,10 @@ private:
     std::vector<std::string> items_;
     std::vector<size_t> start_line_;
     std::vector<size_t> sizes_;
+    std::vector<Topic_Start> starts_;
+    // The position of the line the last piece came from, and that piece's index in it.
+    std::streamoff line_offset_ = 0;
+    size_t piece_index_ = 0;
     std::vector<std::string> anchors_;
     size_t anchor_capacity_ = 0;
     std::string text_;

@@ -80,15 +80,44 @@ TEST(OrvelHelp, LinesAreConvertedFromHtml) {
     EXPECT_FALSE(help.Topic_Contains("bold", "show")) << "the name must be exact";
     EXPECT_FALSE(help.Topic_Contains("ratio", "TRANSPOSE"));
 
-    // The numbering carries over from line to line and from read to read (the scan included):
-    // only an "ol" tag starts it again.
-    Help_File numbered("<! --2-->\nA\n<ol><li>one\n<! --~-->\nB\n<li>two\n<! --~-->\n");
-    EXPECT_EQ(numbered.reader.Find_Items("b", false), "B\n3. two");
-    EXPECT_EQ(numbered.reader.Find_Items("a", false), "A\n1. one");
-    EXPECT_EQ(numbered.reader.Find_Items("b", false), "B\n2. two");
-    // Tags stay as they are from an "xmp" tag up to the closing one, whenever that comes.
-    Help_File kept("<! --2-->\nA <b>x</b>\n<! --~-->\nB <xmp>\n<i>two</i>\n<! --~-->\n");
-    EXPECT_EQ(kept.reader.Find_Items("a", false), "A <b>x</b>") << "the scan left the xmp open";
+    // The numbering and the xmp state carry over from line to line and from topic to topic as the
+    // file runs, but a topic is always read from the state the scan met at its first line: the
+    // same text whether it is read first or after others.
+    struct Case {
+        const char* text;
+        std::vector<std::pair<const char*, const char*>> reads;  // key, text, in this order
+    };
+    const std::vector<Case> cases{
+        {"<! --2-->\nA\n<ol><li>one\n<! --~-->\nB\n<li>two\n<! --~-->\n",
+         {{"b", "B\n2. two"}, {"a", "A\n1. one"}, {"b", "B\n2. two"}, {"a", "A\n1. one"}}},
+        {"<! --2-->\nA <b>x</b>\n<! --~-->\nB <xmp>\n<i>two</i>\n<! --~-->\n",
+         {{"b", "B \n<i>two</i>"}, {"a", "A x"}, {"b", "B \n<i>two</i>"}}},
+        // An "ol" on a line of its own before the topic counts for the topic.
+        {"<! --2-->\nA\n<li>x\n<! --~-->\n<ol>\nB\n<li>y\n<li>z\n<! --~-->\n",
+         {{"b", "B\n1. y\n2. z"}, {"a", "A\n- x"}, {"b", "B\n1. y\n2. z"}}},
+        // An xmp left open by one topic keeps the tags of the next, read in any order.
+        {"<! --2-->\nA\n<xmp><b>\n<! --~-->\nB <i>y</i></xmp> <i>z</i>\n<! --~-->\n",
+         {{"b", "B <i>y</i> z"}, {"a", "A\n<b>"}, {"b", "B <i>y</i> z"}}},
+    };
+    for (const Case& c : cases) {
+        Help_File file(c.text);
+        for (const auto& [key, text] : c.reads) EXPECT_EQ(file.reader.Find_Items(key, false), text) << c.text << key;
+    }
+}
+
+TEST(OrvelHelp, TopicsAreReadFromWhereTheScanFoundThem) {
+    // Lines longer than 512 characters are read in pieces; a topic that starts inside such a line,
+    // after CR LF lines, and one after an excluded block are found at their own places.
+    const std::string long_line(700, 'x');
+    const std::string text = "<! --3-->\r\nONE\r\n" + long_line + "\r\n<! --~-->\r\n<! --exclude>\r\nTWO hidden\r\n" +
+                             "<! --/exclude>\r\nTWO shown\r\n<! --~-->\r\n" + std::string(512, ' ') + "y" +
+                             "\nTHREE\n<! --~-->\n";
+    Help_File file(text);
+    EXPECT_EQ(file.reader.Items(), (Strings{"ONE", "TWO", "y"}));
+    EXPECT_EQ(file.reader.Find_Items("two", false), "TWO shown");
+    EXPECT_EQ(file.reader.Find_Items("one", false), "ONE\n" + long_line.substr(0, 512) + "\n" + long_line.substr(512));
+    EXPECT_EQ(file.reader.Find_Items("y", false), "y\nTHREE");
+    EXPECT_EQ(file.reader.Find_Items("two", false), "TWO shown");
 }
 
 TEST(OrvelHelp, CountLineAndTopicBounds) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/help_dialog.hpp"
 #include "foundation/control_c.hpp"
 #include "settings/orvel_ini.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -210,6 +211,8 @@ protected:
         Callback_Support::Record_Commands(nullptr, true);
         Scale_User_Command::Cancel_Prompt();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
+        // The help window opens from any Help button; it goes with the session.
+        Help_Dialog_Pkg::Destroy_Window();
         Main_Window_Pkg::Destroy();
         Globals::Clear_Update_Routines();
         Globals::Set_Relay_Running_Query({});
