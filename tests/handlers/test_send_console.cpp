@@ -15,7 +15,6 @@
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 #include "support/unit_cases.hpp"
-#include "tuning/outside_readers.hpp"
 
 namespace {
 
@@ -67,6 +66,27 @@ void Check(const Case& c) {
 }
 
 const std::string Edo = "equaltemp 12\n";
+
+// The messages of a MIDI file as python3-mido reads them, one line each: the track, then the
+// message without its time. The test fails when mido refuses the file.
+std::vector<std::string> Mido_Messages(const std::string& path) {
+    static const char* script =
+        "import sys, mido\n"
+        "for i, t in enumerate(mido.MidiFile(sys.argv[1]).tracks):\n"
+        "    for m in t:\n"
+        "        print(i, m.type, m.hex() if m.type == 'sysex' else '')\n";
+    const Console_Process::Result r = Console_Process::Run_Program("/usr/bin/python3", {"-c", script, path}, "", std::nullopt);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    return Console_Process::Lines_Of(r.output);
+}
+
+// The system-exclusive messages among them.
+std::vector<std::string> Sysex_Messages(const std::string& path) {
+    std::vector<std::string> sysex;
+    for (const std::string& line : Mido_Messages(path))
+        if (line.find(" sysex ") != std::string::npos) sysex.push_back(line);
+    return sysex;
+}
 
 }  // namespace
 
@@ -245,14 +265,14 @@ TEST(SendConsole, FileWritesTheDumpOfTheModel) {
     ASSERT_EQ(s.result.status, 0) << s.result.errors;
     // The text model writes its own format under the MIDI name it was given.
     EXPECT_NE(s.work.Read("text.mid").find("[Tuning]"), std::string::npos);
-    // The MIDI Tuning Standard dump is one system-exclusive message of the second track.
-    int sysex = 0;
-    for (const std::string& line : Read_Outside(s.work.File("dump.mid")))
-        if (line.find("sysex") != std::string::npos) {
-            ++sysex;
-            EXPECT_EQ(line.rfind("1 0 sysex data=(126,127,8,1,0,", 0), 0u) << line;
-        }
-    EXPECT_EQ(sysex, 1);
+    // The MIDI Tuning Standard dump is one system-exclusive message of the second track: the
+    // bulk tuning dump reply to every device, program 0, and 128 keys of three bytes after its
+    // 16-character name.
+    const std::vector<std::string> sysex = Sysex_Messages(s.work.File("dump.mid"));
+    ASSERT_EQ(sysex.size(), 1u);
+    EXPECT_EQ(sysex[0].rfind("1 sysex F0 7E 7F 08 01 00 ", 0), 0u) << sysex[0];
+    // F0, 5 header bytes, the name, 384 key bytes, the checksum and F7, three characters each.
+    EXPECT_EQ(sysex[0].size(), std::string("1 sysex ").size() + 3 * (1 + 5 + 16 + 384 + 1 + 1) - 1) << sysex[0];
 }
 
 TEST(SendConsole, HexadecimalWritesTheKeyMessagesOfAFileModel) {
@@ -279,8 +299,5 @@ TEST(SendConsole, ShippedCommandFilesWriteTheDumpAndTellItsName) {
     for (const char* echoed : {"orvel_send.mid", "orvel_send"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), echoed), lines.end()) << echoed << "\n" << s.result.output;
     EXPECT_NE(s.work.Read("orvel_send.tun").find("[Tuning]"), std::string::npos);
-    int sysex = 0;
-    for (const std::string& line : Read_Outside(s.work.File("orvel_send.mid")))
-        if (line.find("sysex") != std::string::npos) ++sysex;
-    EXPECT_EQ(sysex, 1);
+    EXPECT_EQ(Sysex_Messages(s.work.File("orvel_send.mid")).size(), 1u);
 }
