@@ -59,8 +59,9 @@ struct Send_Session {
     bool Has(const std::string& name) const { return fs::exists(work.File(name)); }
 };
 
-void Check(const Case& c) {
+void Check(const Case& c, bool synth_par = false) {
     Send_Session s;
+    if (synth_par) s.With_Synth_Par();
     s.Run(c.script);
     Unit_Cases::Check(c, s.result, true);
 }
@@ -133,8 +134,24 @@ TEST(SendConsole, ScreenRefusesWhatTheModelCannotDo) {
               "Synthesizer needs 12 tones in keyboard mapping", 1},
              // The same model with twelve tones: keys 60 to 71, every deviation 0.
              {Edo + "set synth 108\nsend/screen\n", {{1, 1, "    60.C 4: 0 "}, {-1, 1, "    71.B 4: 0 "}}, "", 13},
+             // A scale memory that does not exist: nothing is listed (the last unit is SET's).
+             {Edo + "set synth 107\nsend/screen 99\n", {{0, 1, "Synthesizer 107"}}, "Scale does not exist", 1, {"Model:"}},
          })
         Check(c);
+}
+
+TEST(SendConsole, ScreenListsTheModelsOfSynthPar) {
+    for (const Case& c : std::vector<Case>{
+             // Model 1 of the shipped file: 16384 units per semitone from key 0.
+             {Edo + "set synth 1\nsend/screen\n",
+              {{0, 1, "Model: 1: MIDI Tuning Standard single note tuning change, real time"},
+               {2, 1, "     1.C#-1: 16384     8.6620 Hz"},
+               {-1, 1, "   127.G 9: 2080768"}},
+              "", 129},
+             // Model 0 takes the head of the file: cents above key 0, every key.
+             {Edo + "send/screen\n", {{0, 1, "Model undefined"}, {61, 1, "    60.C 4: 6000 "}}, "", 129},
+         })
+        Check(c, true);
 }
 
 TEST(SendConsole, FrequencyAndHertzListEveryMappedKey) {
