@@ -32,6 +32,7 @@
 #include "handlers/scale_callbacks_ratios.hpp"
 #include "handlers/scale_callbacks_replacements.hpp"
 #include "handlers/scale_callbacks_searches.hpp"
+#include "handlers/scale_callbacks_sending.hpp"
 #include "handlers/scale_callbacks_set_commands.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_show_data.hpp"
@@ -105,6 +106,7 @@ void Register_All_Handlers() {
     Register_Calculate_System_Handlers();
     Register_Relay_Handlers();
     Register_Play_Handlers();
+    Register_Send_Handlers();
 }
 
 }  // namespace Scale_Callbacks
