@@ -50,6 +50,9 @@ struct Show_Data_Report {
     int32_t Variety_Min = 0;
     int32_t Variety_Max = 0;
     double Variety_Median = 0.0;  // set when not Equal
+    bool Myhill = false;          // every class has exactly two sizes
+    int32_t Gen_Count = 0;        // the generators found for a Myhill scale (0, 1 or 2)
+    double Gen2 = 0.0;            // the second generator in octaves, when Gen_Count is 2
 
     // One line through the output procedure; Show_Data_Not_Continue when it answers False.
     void Put(std::string_view line) const;
