@@ -85,7 +85,7 @@ std::vector<Sized_Interval> All_Intervals(const Show_Data_Report& r) {
     std::vector<Sized_Interval> all;
     all.reserve(static_cast<size_t>(r.N) * static_cast<size_t>(r.N - 1));
     for (int32_t i = 0; i < r.N; ++i) {
-        Control_C::Check_Break_Sometimes();
+        Control_C::Check_Break();
         const double from = Scale_Bounded::Octaves_Of(r.S, i);
         for (int32_t k = 1; k < r.N; ++k) all.push_back({Scale_Bounded::Octaves_Of(r.S, i + k) - from, k});
     }
