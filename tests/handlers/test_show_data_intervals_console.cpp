@@ -82,6 +82,12 @@ TEST(ShowDataIntervalsConsole, EqualTemperaments) {
           "Number of recognisable fourths      : 5, average 480.0000 cents", "Number of appreciable fourths       : 0",
           "Limited transpositions              : all"},
          {"well-temperament"}},
+        // The fourth of 17 equal steps spans 7 of them: parts of 8 notes have no name of their own.
+        {"17-EDO",
+         "equaltemp 17",
+         {"Scale contains two identical disjunct \"tetrachords\" of 8 notes", "Best fifths form a closed circle",
+          "Best major thirds form a closed circle", "Best minor thirds form a closed circle"},
+         {"well-temperament", "hexachords", "heptachords"}},
     };
     for (const Case& c : cases) {
         const Lines report = Report_Of(c.script);
@@ -125,6 +131,18 @@ TEST(ShowDataIntervalsConsole, DiatonicJustAndHarmonicScales) {
          "append/line 16/15 6/5 4/3 3/2 8/5 9/5 2/1",
          {"Scale is Dorian octave species of abstract tetrachord", "Scale contains two identical disjunct tetrachords"},
          {"Lydian", "Phrygian", "Mixolydian"}},
+        // Twelve equal steps without the eleventh degree: the two parts of 6 notes share one.
+        {"12-EDO minus its eleventh degree",
+         "append/line 100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 2/1",
+         {"Rothenberg stability                : 0.200000 = 1/5", "Scale contains two identical conjunct hexachords "},
+         {"disjunct"}},
+        // The products 3 x 5 of a set of harmonics: complete as it stands.
+        {"genus",
+         "append/line 3/1 5/1 15/1",
+         {"Scale is a complete genus musicum   : 3^1 5^1",
+          "All steps are superbiparticular (epidimoric, superbipartient)",
+          "Formal octave complements present   : 3 = 100.0000%", "2/1 octave complements present      : 0 = 0.0000%"},
+         {"superparticular (epimoric)"}},
         // A cents pitch has no numerator: no superparticular line, and the report goes on.
         {"real pitch",
          "append/line 9/8 5/4 4/3 701.0 5/3 15/8 2/1",
