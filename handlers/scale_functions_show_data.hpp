@@ -61,6 +61,10 @@ struct Show_Data_Report {
 // A labelled line's label: Text padded with blanks to 36 characters, then ":".
 std::string Show_Data_Label(std::string_view text);
 
+// Puts the integers of List one after the other, each with its leading blank, in lines of
+// about W characters (a line is put once it reaches W - 4); an empty list puts nothing.
+void Show_Data_Put_List(const Show_Data_Report& r, const std::vector<int32_t>& list);
+
 // The report. W the line width, F the base frequency.
 void Show_Data(const Output_Procedure& output, const Scale_Bounded::Scale& s, int w, double f);
 

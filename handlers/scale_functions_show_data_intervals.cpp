@@ -148,14 +148,23 @@ void Put_Constant_Structure(const Show_Data_Report& r, std::vector<Sized_Interva
     }
     // How often each size up to half the period occurs between two notes, a size and its
     // inversion counted once (a size of half the period is its own inversion).
+    // A vector too long for one line follows its label in lines of the line width.
     const Pitch period = Scale_Bounded::Period(r.S);
+    std::vector<int32_t> counts;
     std::string vector;
     const size_t half = (table.size() + 1) / 2;
     for (size_t i = 0; i < half; ++i) {
         const bool own_inversion = Pitches::Equal(table[i].Size * table[i].Size, period);
-        vector += Image(own_inversion ? table[i].Count / 2 : table[i].Count);
+        counts.push_back(own_inversion ? table[i].Count / 2 : table[i].Count);
+        vector += Image(counts.back());
     }
-    r.Put(Show_Data_Label("Interval vector") + vector);
+    const std::string label = Show_Data_Label("Interval vector");
+    if (static_cast<int>(label.size() + vector.size()) <= r.W) {
+        r.Put(label + vector);
+    } else {
+        r.Put(label);
+        Show_Data_Put_List(r, counts);
+    }
 }
 
 void Put_Whole_Half_Ratio(const Show_Data_Report& r, double avg) {

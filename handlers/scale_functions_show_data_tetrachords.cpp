@@ -39,19 +39,6 @@ std::string Written(const Text& buffer, int32_t last) {
     return buffer.chars.substr(0, static_cast<size_t>(last - buffer.First() + 1));
 }
 
-// The integers one after the other, each with its leading blank, in lines of about W characters.
-void Put_List(const Show_Data_Report& r, const std::vector<int32_t>& list) {
-    std::string line;
-    for (int32_t value : list) {
-        line += Image(value);
-        if (static_cast<int>(line.size()) >= r.W - 4) {
-            r.Put(line);
-            line.clear();
-        }
-    }
-    if (!line.empty()) r.Put(line);
-}
-
 // The complements of P present, in count and in percent of the notes.
 void Put_Complements(const Show_Data_Report& r, const char* label, const Pitch& p) {
     const int32_t c = Scale_Intervals::Complements_Present(r.S, p);
@@ -86,12 +73,12 @@ void Put_Transpositions(const Show_Data_Report& r, bool inverse) {
     if (t.Exact_Count > 0) {
         r.Put(Show_Data_Label(inverse ? "Limited inverse transpositions" : "Limited transpositions"));
         exact.resize(static_cast<size_t>(t.Exact_Count));
-        Put_List(r, exact);
+        Show_Data_Put_List(r, exact);
     } else if (t.Near_Count > 0) {
         r.Put(std::string(inverse ? "Limited inverse transpositions with margin" : "Limited transpositions with margin") +
               Scale_Math::Cents_Image(margin, 4, true) + ":");
         near.resize(static_cast<size_t>(t.Near_Count));
-        Put_List(r, near);
+        Show_Data_Put_List(r, near);
     }
 }
 
@@ -101,10 +88,22 @@ void Put_Symmetry(const Show_Data_Report& r, bool between) {
     if (count == 0) return;
     r.Put(Show_Data_Label(between ? "Inversional symmetry on intervals" : "Inversional symmetry on degrees"));
     axes.resize(static_cast<size_t>(count));
-    Put_List(r, axes);
+    Show_Data_Put_List(r, axes);
 }
 
 }  // namespace
+
+void Show_Data_Put_List(const Show_Data_Report& r, const std::vector<int32_t>& list) {
+    std::string line;
+    for (int32_t value : list) {
+        line += Image(value);
+        if (static_cast<int>(line.size()) >= r.W - 4) {
+            r.Put(line);
+            line.clear();
+        }
+    }
+    if (!line.empty()) r.Put(line);
+}
 
 void Show_Data_Tetrachordalness(Show_Data_Report& r) {
     const Scale_Intervals::Tetrachords t = Scale_Intervals::Identical_Tetrachords(r.S);

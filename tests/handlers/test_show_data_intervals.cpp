@@ -112,3 +112,32 @@ TEST_F(ShowDataIntervals, ShowStatisticsLeavesTheCurrentScaleAlone) {
     EXPECT_EQ(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), 3).Exact().Numerator, 4);
     EXPECT_NE(Output().find("Balance off-centre                     : 3.41558 %"), std::string::npos) << Output();
 }
+
+TEST_F(ShowDataIntervals, TheIntervalVectorAndPositionListsFollowTheLineWidth) {
+    struct Width_Case {
+        int width;
+        std::vector<std::string> expected;  // consecutive lines of the report
+    };
+    // The just major scale: its interval vector, then (after the other blocks) its one limited
+    // inverse transposition.
+    const std::vector<Width_Case> cases = {
+        {400, {"Interval vector                     : 2 2 3 1 3 3 5 1 1"}},
+        {50, {"Interval vector                     :", " 2 2 3 1 3 3 5 1 1"}},
+        // Lines are put once they reach the width less 4.
+        {14, {"Interval vector                     :", " 2 2 3 1 3", " 3 5 1 1"}},
+        {400, {"Limited inverse transpositions with margin 28.5714 cents:", " 2"}},
+    };
+    for (const Width_Case& c : cases) {
+        Current("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+        std::vector<std::string> lines;
+        Scale_Functions::Show_Data(
+            [&](std::string_view line) {
+                lines.emplace_back(line);
+                return true;
+            },
+            Scale_Desktop::Current_Scale(), c.width, 261.6255653005986);
+        const size_t first = Index_Of(lines, c.expected.front());
+        ASSERT_LT(first + c.expected.size(), lines.size() + 1) << c.width << " " << c.expected.front();
+        for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(lines[first + i], c.expected[i]) << c.width;
+    }
+}
