@@ -281,3 +281,18 @@ TEST(ShowStatisticsConsole, SelectedValuesOfKnownScales) {
         for (const char* bad : {"nan", "inf", "*"}) EXPECT_EQ(Joined(report).find(bad), std::string::npos) << c.name;
     }
 }
+
+TEST(ShowStatisticsConsole, AScaleFileOpensWithItsDescriptionAndLeavesTheCurrentScaleAlone) {
+    const std::string file = ORVEL_TEST_DATA_DIR "/scales/just_major.orv";
+    const Console_Process::Result r = Console_Process::Run(
+        {}, "clear\nequaltemp 12\nshow statistics \"" + file + "\"\nshow statistics\n", std::nullopt, std::nullopt);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<Lines> units = Console_Process::Sections(r.output);
+    ASSERT_GE(units.size(), 2u) << r.output;
+    const Lines& of_file = units[units.size() - 2];
+    ASSERT_GE(of_file.size(), 3u) << r.output;
+    EXPECT_EQ(of_file[0], "Just major scale");
+    EXPECT_EQ(of_file[1], "Number of notes                        : 7");
+    EXPECT_NE(std::find(of_file.begin(), of_file.end(), "Balance off-centre                     : 3.41558 %"), of_file.end());
+    EXPECT_EQ(units.back().at(0), "Number of notes                        : 12");
+}
