@@ -36,6 +36,7 @@
 #include "handlers/scale_callbacks_set_commands.hpp"
 #include "handlers/scale_callbacks_show.hpp"
 #include "handlers/scale_callbacks_show_data.hpp"
+#include "handlers/scale_callbacks_show_statistics.hpp"
 #include "handlers/scale_callbacks_stretching.hpp"
 #include "handlers/scale_callbacks_structure.hpp"
 #include "handlers/scale_callbacks_transforms.hpp"
@@ -102,6 +103,7 @@ void Register_All_Handlers() {
     Register_Location_Handlers();
     Register_Difference_Show_Handlers();
     Register_Show_Data_Handlers();
+    Register_Show_Statistics_Handlers();
     Register_Set_Command_Handlers();
     Register_Calculate_System_Handlers();
     Register_Relay_Handlers();

@@ -50,6 +50,9 @@ struct Show_Data_Report {
     int32_t Variety_Min = 0;
     int32_t Variety_Max = 0;
     double Variety_Median = 0.0;  // set when not Equal
+    bool Myhill = false;          // every class has exactly two sizes
+    int32_t Gen_Count = 0;        // the generators found for a Myhill scale (0, 1 or 2)
+    double Gen2 = 0.0;            // the second generator in octaves, when Gen_Count is 2
 
     // One line through the output procedure; Show_Data_Not_Continue when it answers False.
     void Put(std::string_view line) const;
@@ -57,6 +60,10 @@ struct Show_Data_Report {
 
 // A labelled line's label: Text padded with blanks to 36 characters, then ":".
 std::string Show_Data_Label(std::string_view text);
+
+// Puts the integers of List one after the other, each with its leading blank, in lines of
+// about W characters (a line is put once it reaches W - 4); an empty list puts nothing.
+void Show_Data_Put_List(const Show_Data_Report& r, const std::vector<int32_t>& list);
 
 // The report. W the line width, F the base frequency.
 void Show_Data(const Output_Procedure& output, const Scale_Bounded::Scale& s, int w, double f);

@@ -5,14 +5,6 @@
 
 namespace Scale_Functions {
 
-// First section, after the propriety block.
-void Show_Data_Interval_Functions(Show_Data_Report&) {}
-void Show_Data_Octave_Species(Show_Data_Report&) {}
-void Show_Data_Tetrachordalness(Show_Data_Report&) {}
-void Show_Data_Temperament_Tests(Show_Data_Report&) {}
-void Show_Data_Genus_Test(Show_Data_Report&) {}
-void Show_Data_Intervallic_Properties(Show_Data_Report&) {}
-
 // Second section.
 void Show_Data_Prime_Limit(Show_Data_Report&) {}
 void Show_Data_EC(Show_Data_Report&) {}

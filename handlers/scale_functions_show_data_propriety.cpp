@@ -253,6 +253,9 @@ void Put_Equal_Division_Position(const Show_Data_Report& r, const Structure& t, 
 void Show_Data_Propriety(Show_Data_Report& r) {
     Structure t;
     Loop_Over_Sizes(r, t);
+    r.Myhill = t.Myhill;
+    r.Gen_Count = t.Gen_Count;
+    r.Gen2 = t.Gen2;
     // An empty scale has no structure to report.
     if (r.N == 0) return;
 
