@@ -8,6 +8,7 @@
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_calculate.hpp"
 #include "handlers/scale_callbacks_combinations.hpp"
+#include "handlers/scale_callbacks_compare.hpp"
 #include "handlers/scale_callbacks_compare_files.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_differences.hpp"
@@ -101,6 +102,7 @@ void Register_All_Handlers() {
     Register_Show_Data_Handlers();
     Register_Set_Command_Handlers();
     Register_Calculate_System_Handlers();
+    Register_Compare_Handlers();
 }
 
 }  // namespace Scale_Callbacks
