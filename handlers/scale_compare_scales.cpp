@@ -158,6 +158,10 @@ constexpr std::array<const char*, 3> Measure_Label = {
 
 constexpr double Not_Found = 1.0e9;
 
+// Whether A is smaller than B by more than the rounding noise of sums of sizes: a rotation whose
+// differences are the same as in key 0 must not count as closer.
+bool Smaller(double a, double b) { return a < b - 1.0e-12; }
+
 struct Closest {
     double Value = Not_Found;
     std::string Name;  // empty: never filled
@@ -194,11 +198,11 @@ struct File_Context {
     void Gather(const std::string& name, const Scale& w) {
         const std::array<double, 3> key_0 = Statistics(w);
         for (size_t m = 0; m < 3; ++m) {
-            if (key_0[m] < Any_Size[m].Value) Any_Size[m] = {key_0[m], name, 0};
+            if (Smaller(key_0[m], Any_Size[m].Value)) Any_Size[m] = {key_0[m], name, 0};
         }
         if (w.Count() != Current.Count()) return;
         for (size_t m = 0; m < 3; ++m) {
-            if (key_0[m] < Same_Key[m].Value) Same_Key[m] = {key_0[m], name, 0};
+            if (Smaller(key_0[m], Same_Key[m].Value)) Same_Key[m] = {key_0[m], name, 0};
         }
         std::array<double, 3> best = key_0;
         std::array<int32_t, 3> best_key = {0, 0, 0};
@@ -207,14 +211,14 @@ struct File_Context {
             Scale_Bounded::Rotate(Rotated, 1);
             const std::array<double, 3> values = Statistics(Rotated);
             for (size_t m = 0; m < 3; ++m) {
-                if (values[m] < best[m]) {
+                if (Smaller(values[m], best[m])) {
                     best[m] = values[m];
                     best_key[m] = r;
                 }
             }
         }
         for (size_t m = 0; m < 3; ++m) {
-            if (best[m] < Other_Key[m].Value) Other_Key[m] = {best[m], name, best_key[m]};
+            if (Smaller(best[m], Other_Key[m].Value)) Other_Key[m] = {best[m], name, best_key[m]};
         }
     }
 
@@ -307,7 +311,7 @@ void Put_Summary(const File_Context& c, const Walk_Counts& walk, const std::stri
         if (!c.Other_Key[Average].Name.empty()) {
             std::vector<std::string> closer;
             for (const Measure m : {Average, Rms, Highest}) {
-                if (c.Other_Key[m].Value < c.Same_Key[m].Value) closer.push_back(Closest_Line(m, c.Other_Key[m], true));
+                if (Smaller(c.Other_Key[m].Value, c.Same_Key[m].Value)) closer.push_back(Closest_Line(m, c.Other_Key[m], true));
             }
             if (closer.empty()) {
                 lines.push_back("Scales with the same size and other key: idem");
