@@ -17,6 +17,18 @@ namespace {
 
 std::string Unquoted(std::string_view text) { return String_Utilities::Strip_Quotes(Text_View(text)).Str(); }
 
+// A parameter that is nothing but a note count ("7", "N", "N-1", "%I"), not a mask.
+bool Is_Count_Only(const std::string& text) {
+    size_t i = 0;
+    if (text == "%I" || text == "%i") return true;
+    if (!text.empty() && (text[0] == 'N' || text[0] == 'n')) {
+        if (text.size() == 1) return true;
+        if (text[1] != '+' && text[1] != '-') return false;
+        i = 2;
+    }
+    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
 bool Is_Degree_Number(const std::string& text) {
     try {
         Scale_Desktop::Degree_Number(Text_View(text));
@@ -45,9 +57,10 @@ void Sc_Compare(std::string_view P1, std::string_view P2, bool Files, bool Save_
     if (!p2.empty()) {
         count = Scale_Desktop::Degree_Number(Text_View(p2));
     } else if (Is_Degree_Number(p1)) {
-        // "compare 7" compares the scales of 7 notes, and of the files those of every scale file.
         count = Scale_Desktop::Degree_Number(Text_View(p1));
-        mask = "*.orv";
+        // "compare 7" compares the scales of 7 notes, of the files those of every scale file; a
+        // mask that reads as a count ("near*" counts as "N") stays the mask.
+        if (Is_Count_Only(p1)) mask = "*.orv";
     }
     if (count < 0) {
         Report_Error("Illegal parameter");

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "orvel_build_paths.h"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
 
@@ -40,21 +42,12 @@ const Scale_File Chord{"chord", "400.0 700.0 1100.0 2/1"};
 const Scale_File Five{"s5", "200.0 400.0 700.0 1100.0 2/1"};
 const Scale_File Six{"s6", "400.0 700.0 900.0 1100.0 1150.0 2/1"};
 
-const char* const Mode_Catalogue =
-    "! A few modes for the comparison tests.\n"
-    "10\n"
-    "12\n"
-    "2 2 1 2 2 2 1 Major, Ionian\n"
-    "2 1 2 2 1 3 1 Harmonic minor\n"
-    "2 2 3 2 3 Major pentatonic\n"
-    "3 3 3 2 3 3 2 Diatonic of nineteen\n";
-
 struct Session {
     Temporary_Directory home, work;
     Console_Process::Result result;
 
     explicit Session(const std::vector<Scale_File>& files) {
-        home.Write("modenam.par", Mode_Catalogue);
+        std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/modes/compare.par", home.File("modenam.par"));
         for (const Scale_File& f : files) work.Write(f.name + ".orv", Console_Process::Scale_File_Text(f.name, f.degrees));
     }
     // Runs the script; gives the lines of the last command's output.
