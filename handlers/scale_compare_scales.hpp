@@ -46,9 +46,10 @@ Relation Relation_Of(const Comparison& r, const Match_Result& s, int32_t count, 
 // form; "" when the catalogue has none.
 std::string Mode_Text(const Scale_Bounded::Scale& current, const Scale_Bounded::Scale& larger);
 
-// The result line of a scale memory or a mode: Name ("scale 3", "12 (Major)"), Count its notes,
-// R and S as for Relation_Of; Other the stored scale (for the mode text of a subset). Differences
-// in cents with 4 decimals. Writes nothing when nothing relates.
+// The result line of a scale memory or a mode: Name ("scale 3", "12 (Major)"), Other the stored
+// scale (its note count, and the mode text of a subset), R and S as for Relation_Of. Differences
+// in cents with 4 decimals. Writes nothing when nothing relates; then runs the cheap
+// cancellation check (a stop there is reported as "Cancelled" and gives False).
 bool Put_Result(const std::string& name, const Scale_Bounded::Scale& current, const Scale_Bounded::Scale& other,
                 const Comparison& r, const Match_Result& s);
 
