@@ -118,8 +118,8 @@ TEST(CompareScalesConsole, SummaryNamesTheClosestFilesByEachMeasure) {
     const Case cases[] = {
         {"an inverse takes part in the closest scales, an equal file does not",
          {Harmonic, Inverted},
-         "compare",
-         {"equal in key 0 to 12 (Harmonic minor)", "inv.orv : inverse equal in key 0", "x.orv : equal in key 0", " ",
+         "load inv\ncopy 0 2\nload x\ncompare",
+         {"inverse equal in key 0 to scale 2", "equal in key 0 to 12 (Harmonic minor)", "inv.orv : inverse equal in key 0", "x.orv : equal in key 0", " ",
           "Equal size matches found: 2", "Scales with the same size and same key:",
           "closest average absolute: inv.orv diff. 57.14286 cents",
           "closest root mean square: inv.orv diff. 75.59289 cents",
@@ -217,7 +217,9 @@ TEST(CompareScalesConsole, ComparisonThresholdGivesApproximateLines) {
     // The pentatonic scale with its third 3 cents sharp, and the chromatic scale with it.
     const Scale_File Near_Pentatonic{"pnear", "200.0 403.0 700.0 900.0 2/1"};
     const Scale_File Near_Chromatic{"cnear", "100.0 200.0 300.0 403.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1"};
-    Session s({Major, Near, Near_Pentatonic, Near_Chromatic});
+    // The major scale in another order, with its second 3 cents sharp.
+    const Scale_File Near_Shuffled{"pperm", "400.0 203.0 500.0 700.0 900.0 1100.0 2/1"};
+    Session s({Major, Near, Near_Pentatonic, Near_Chromatic, Near_Shuffled});
     struct Case {
         std::string setting;
         std::string command;
@@ -229,13 +231,15 @@ TEST(CompareScalesConsole, ComparisonThresholdGivesApproximateLines) {
          "compare",
          {"approximate equal in key 0 to scale 2, diff. 3.0000 cents",
           "approximate subset of cnear.orv  size: 12, diff. 3.00000 cents",
-          "near.orv : approximate equal in key 0, diff. 3.00000 cents"}},
+          "near.orv : approximate equal in key 0, diff. 3.00000 cents",
+          "approximate permutation of pperm.orv, diff. 3.00000 cents"}},
         {"set compdiff 5.0\n",
          "compare/superset",
          {"approximate equal in key 0 to scale 2, diff. 3.0000 cents",
           "approximate subset of cnear.orv  size: 12, diff. 3.00000 cents",
           "near.orv : approximate equal in key 0, diff. 3.00000 cents",
-          "approximate superset of pnear.orv  size: 5, diff. 3.00000 cents"}},
+          "approximate superset of pnear.orv  size: 5, diff. 3.00000 cents",
+          "approximate permutation of pperm.orv, diff. 3.00000 cents"}},
         // Below the difference nothing is approximate.
         {"set compdiff 2.0\n", "compare/superset", {}},
     };
