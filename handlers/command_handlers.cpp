@@ -9,6 +9,7 @@
 #include "handlers/scale_callbacks_beats.hpp"
 #include "handlers/scale_callbacks_calculate.hpp"
 #include "handlers/scale_callbacks_combinations.hpp"
+#include "handlers/scale_callbacks_compare.hpp"
 #include "handlers/scale_callbacks_compare_files.hpp"
 #include "handlers/scale_callbacks_cycles.hpp"
 #include "handlers/scale_callbacks_differences.hpp"
@@ -109,6 +110,7 @@ void Register_All_Handlers() {
     Register_Relay_Handlers();
     Register_Play_Handlers();
     Register_Send_Handlers();
+    Register_Compare_Handlers();
 }
 
 }  // namespace Scale_Callbacks
