@@ -13,11 +13,4 @@ void Show_Data_Temperament_Tests(Show_Data_Report&) {}
 void Show_Data_Genus_Test(Show_Data_Report&) {}
 void Show_Data_Intervallic_Properties(Show_Data_Report&) {}
 
-// Second section.
-void Show_Data_Prime_Limit(Show_Data_Report&) {}
-void Show_Data_EC(Show_Data_Report&) {}
-void Show_Data_Lattice_Compactness(Show_Data_Report&) {}
-void Show_Data_Prime_Exponents(Show_Data_Report&) {}
-void Show_Data_JI_Epimorphisms(Show_Data_Report&) {}
-
 }  // namespace Scale_Functions
