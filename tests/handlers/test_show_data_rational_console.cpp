@@ -156,6 +156,14 @@ TEST(ShowDataRationalConsole, JustScalesGiveEveryMeasure) {
           "Scale is weakly epimorphic with val: < 12 21 31|"},
          {"stopped"},
          "Scale is weakly epimorphic with val: < 12 21 31|"},
+        // Not ascending: the tests take the degrees as given. The prime 2 is no degree's prime
+        // limit, so its row ends after the count.
+        {"rational_descending.txt",
+         "append/line 3/2 5/4 9/8",
+         {"Prime limit                         : 5", "  2:  -3 ..-1        -2.00000   6",
+          "  3:   0 .. 2         1.00000   3     2", "Scale is weakly epimorphic with val: < 17 27 39|"},
+         {"JI-epimorphic"},
+         ""},
         // The only prime is 2: one row, averages over the other primes of 0.
         {"rational_octave.txt",
          "append/line 2/1",
