@@ -70,7 +70,11 @@ void Show_Data(const Output_Procedure& output, const Scale_Bounded::Scale& s, in
         // The second section, also for an empty scale.
         r.Put("-- Rational properties --");
         Run_Block(r, "Prime limit", Show_Data_Prime_Limit);
+        if (!r.Rat) return;  // a scale with a real pitch ends with its prime limit
+        Show_Data_Harmonicity(r);
+        Show_Data_Fundamental(r);
         Run_Block(r, "EC", Show_Data_EC);
+        Show_Data_Complexity(r);
         Run_Block(r, "Lattice compactness", Show_Data_Lattice_Compactness);
         Run_Block(r, "Prime exponents", Show_Data_Prime_Exponents);
         Run_Block(r, "JI-epimorphisms", Show_Data_JI_Epimorphisms);

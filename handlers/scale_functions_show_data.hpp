@@ -54,6 +54,10 @@ struct Show_Data_Report {
     int32_t Gen_Count = 0;        // the generators found for a Myhill scale (0, 1 or 2)
     double Gen2 = 0.0;            // the second generator in octaves, when Gen_Count is 2
 
+    // Left by the prime-limit block: every pitch is an exact ratio. The rational section ends
+    // after that block when it is false.
+    bool Rat = true;
+
     // One line through the output procedure; Show_Data_Not_Continue when it answers False.
     void Put(std::string_view line) const;
 };
@@ -79,7 +83,10 @@ void Show_Data_Temperament_Tests(Show_Data_Report& r);
 void Show_Data_Genus_Test(Show_Data_Report& r);              // block "Genus test"
 void Show_Data_Intervallic_Properties(Show_Data_Report& r);  // block "Intervallic properties"
 void Show_Data_Prime_Limit(Show_Data_Report& r);             // block "Prime limit"
+void Show_Data_Harmonicity(Show_Data_Report& r);             // odd limits and harmonicity values
+void Show_Data_Fundamental(Show_Data_Report& r);             // fundamental and guide tone
 void Show_Data_EC(Show_Data_Report& r);                      // block "EC"
+void Show_Data_Complexity(Show_Data_Report& r);              // gradus .. lattice diameters
 void Show_Data_Lattice_Compactness(Show_Data_Report& r);     // block "Lattice compactness"
 void Show_Data_Prime_Exponents(Show_Data_Report& r);         // block "Prime exponents"
 void Show_Data_JI_Epimorphisms(Show_Data_Report& r);         // block "JI-epimorphisms"

@@ -66,7 +66,8 @@ TEST_F(ShowData, WithoutAStopTheBlockIsWhole) {
     const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "no such line");
     EXPECT_EQ(Index_Of(lines, "* Propriety and other structural properties interrupted *"), lines.size());
     EXPECT_LT(Index_Of(lines, "Scale is proper"), lines.size());
-    EXPECT_EQ(lines.back(), "-- Rational properties --");
+    // A scale of cents values ends the report with the prime limit of its one ratio.
+    EXPECT_EQ(lines.back(), "Prime limit                         : 2 (not all pitches rational)");
 }
 
 TEST_F(ShowData, QuittingThePagerEndsTheReportWithCancelled) {
