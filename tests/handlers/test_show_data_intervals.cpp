@@ -59,7 +59,9 @@ TEST_F(ShowDataIntervals, AnOverflowInsideTheIntervalFunctionsEndsThatBlockOnly)
         EXPECT_LT(error, Index_Of(lines, "Scale is Lydian octave species of abstract tetrachord")) << at;
         EXPECT_LT(Index_Of(lines, "Scale is Lydian octave species of abstract tetrachord"), lines.size()) << at;
         EXPECT_LT(Index_Of(lines, "Scale contains two identical disjunct tetrachords"), lines.size()) << at;
-        EXPECT_EQ(lines.back(), "-- Rational properties --") << at;
+        // The report runs to its end: a scale of cents ends after its prime limit.
+        EXPECT_LT(Index_Of(lines, "-- Rational properties --"), lines.size()) << at;
+        EXPECT_EQ(lines.back().rfind("Prime limit", 0), 0u) << at;
     }
 }
 
@@ -90,7 +92,8 @@ TEST_F(ShowDataIntervals, AStopWhileTheIntervalFunctionsComputeEndsThatBlockOnly
     EXPECT_FALSE(Has_Line_Starting(lines, "Rothenberg stability"));
     EXPECT_GT(Index_Of(lines, "Scale contains two identical disjunct tetrachords"), interrupted);
     EXPECT_LT(Index_Of(lines, "Formal octave complements present   : 3 = 42.8571%"), lines.size());
-    EXPECT_EQ(lines.back(), "-- Rational properties --");
+    EXPECT_LT(Index_Of(lines, "-- Rational properties --"), lines.size());
+    EXPECT_EQ(lines.back().rfind("Prime limit", 0), 0u) << lines.back();
 }
 
 TEST_F(ShowDataIntervals, QuittingThePagerEndsShowStatisticsWithCancelled) {
