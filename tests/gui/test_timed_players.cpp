@@ -11,7 +11,7 @@
 #include "model/modes.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/scale_sound.hpp"
-#include "sound/sound_fixture.hpp"
+#include "sound/midi_virtual_device.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -50,6 +50,36 @@ private:
     std::vector<std::pair<std::size_t, Player_Time>> marks_;
 };
 
+// A virtual device whose sends fail after a number of good ones (-1: never).
+class Failing_Device final : public Midi_Virtual_Device::Virtual_Device {
+public:
+    int sends_before_failure = -1;
+
+    std::unique_ptr<Midi_IO::Output_Port> Open_Output(std::size_t index) override {
+        return std::make_unique<Output>(*this, Virtual_Device::Open_Output(index));
+    }
+
+private:
+    struct Output final : Midi_IO::Output_Port {
+        Output(Failing_Device& device, std::unique_ptr<Midi_IO::Output_Port> port) : device(device), port(std::move(port)) {}
+        void Count() {
+            if (device.sends_before_failure == 0) throw Midi_IO::NO_SUCCESS("test");
+            if (device.sends_before_failure > 0) --device.sends_before_failure;
+        }
+        void Send_Short(uint32_t message) override {
+            Count();
+            port->Send_Short(message);
+        }
+        void Send_Long(std::span<const uint8_t> bytes) override {
+            Count();
+            port->Send_Long(bytes);
+        }
+        void Close() override { port->Close(); }
+        Failing_Device& device;
+        std::unique_ptr<Midi_IO::Output_Port> port;
+    };
+};
+
 struct Played_Note {
     int channel;
     int key;
@@ -61,7 +91,7 @@ class Timed_Players : public Gui_Session {
 protected:
     void SetUp() override {
         Gui_Session::SetUp();
-        device_ = std::make_shared<sound_test::Faulty_Device>();
+        device_ = std::make_shared<Failing_Device>();
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
         Scale_Sound::Start_Up();
@@ -137,7 +167,7 @@ protected:
     }
     static Modes::Step_Array Major() { return Modes::Step_Array(1, {2, 2, 1, 2, 2, 2, 1}); }
 
-    std::shared_ptr<sound_test::Faulty_Device> device_;
+    std::shared_ptr<Failing_Device> device_;
     std::shared_ptr<Test_Clock> clock_;
     std::deque<int32_t> draws_;
     std::vector<std::pair<int32_t, int32_t>> drawn_;
