@@ -22,7 +22,12 @@ void Close_Box() {
 }
 
 // The greeting: a melody on a random mode, a second pass an octave away, the direction drawn.
-void Play_Greeting(bool random_program) { Callback_Support::Play_Notes_Timed(0, {}, 1.0, 2, random_program); }
+// It plays from the main loop, not inside the press handler: the melody lets pending events run,
+// and one of them may close (and delete) the box whose handler would still be running.
+void Play_Greeting(bool random_program) {
+    Glib::signal_idle().connect_once(Callback_Support::Guarded(
+        [random_program] { Callback_Support::Play_Notes_Timed(0, {}, 1.0, 2, random_program); }));
+}
 
 }  // namespace
 

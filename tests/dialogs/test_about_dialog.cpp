@@ -15,12 +15,14 @@
 
 namespace {
 
-// A clock on which every sleep is over at once.
+// A clock on which every sleep is over at once; On_Sleep runs at each sleep.
 class Instant_Clock final : public Callback_Support::Player_Clock {
 public:
+    std::function<void()> On_Sleep;
     Callback_Support::Player_Time Now() override { return now_; }
     void Sleep(Callback_Support::Player_Time time) override {
         if (time > Callback_Support::Player_Time::zero()) now_ += time;
+        if (On_Sleep) On_Sleep();
     }
 
 private:
@@ -41,7 +43,8 @@ protected:
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
         Scale_Sound::Start_Up();
-        Callback_Support::Set_Player_Clock(std::make_shared<Instant_Clock>());
+        clock_ = std::make_shared<Instant_Clock>();
+        Callback_Support::Set_Player_Clock(clock_);
     }
     void TearDown() override {
         About_Dialog_Pkg::Destroy_Dialog();
@@ -111,6 +114,7 @@ protected:
     }
 
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
+    std::shared_ptr<Instant_Clock> clock_;
 };
 
 TEST_F(About_Box, OpenedTwiceItIsOneBox) {
@@ -180,6 +184,25 @@ TEST_F(About_Box, MouseButtonOneOnTheLogoOrTheNamePlaysAMelody) {
         EXPECT_EQ(Scale_Sound::Output_Users(), 0);
         EXPECT_EQ(device_->Open_Outputs(), 0);
     }
+}
+
+TEST_F(About_Box, ClosingTheBoxWhileItsMelodyPlaysIsSafe) {
+    Open_From_Menu();
+    Gui_Test::Settle(Box());
+    bool closed = false;
+    clock_->On_Sleep = [&] {
+        if (closed || About_Dialog_Pkg::Instance() == nullptr) return;
+        closed = true;
+        Box().response(Gtk::RESPONSE_CLOSE);
+        // The melody lets the pending events run: the box goes while the melody goes on.
+        Scale_Win_Interface::Process_Pending_Events();
+    };
+    Press(*Event_Boxes()[1], 1);
+    clock_->On_Sleep = nullptr;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(About_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_GT(Note_Ons(), 1u);
+    EXPECT_EQ(Scale_Sound::Output_Users(), 0);
 }
 
 TEST_F(About_Box, TheImportButtonRunsTheFileMenusImport) {

@@ -262,6 +262,28 @@ TEST_F(Timed_Players, TwoPassesOfTheMajorModeRiseAnOctaveAndEndOnALongNote) {
     Expect_Everything_Given_Back();
 }
 
+TEST_F(Timed_Players, TheMelodyIsPlayedAtLeastAtVelocityFifty) {
+    struct Case {
+        int setting;
+        int melody;  // the melody's velocity
+        int scale;   // the scale run's (the default velocity)
+    };
+    for (const Case& c : {Case{20, 50, 20}, Case{50, 50, 50}, Case{90, 90, 90}}) {
+        Orvel_Ini::Set_Integer("MIDI_Velocity", c.setting);
+        Scale_Sound::Start_Up();
+        Clear();
+        draws_ = {1, 11, 1, 1, 9};
+        Callback_Support::Play_Notes_Timed(-1, Major(), 1.0, 0, false);
+        Callback_Support::Play_Scale_Timed(Equal_Scale(3), false);
+        std::vector<int> velocities;
+        for (const auto& m : device_->Sent())
+            if (m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0x90) velocities.push_back(m.bytes[2]);
+        ASSERT_EQ(velocities.size(), 8u + 7u) << c.setting;
+        EXPECT_EQ(std::vector<int>(velocities.begin(), velocities.begin() + 8), std::vector<int>(8, c.melody)) << c.setting;
+        EXPECT_EQ(std::vector<int>(velocities.begin() + 8, velocities.end()), std::vector<int>(7, c.scale)) << c.setting;
+    }
+}
+
 TEST_F(Timed_Players, TheDrawsShapeTheMelody) {
     struct Case {
         const char* name;
