@@ -3,6 +3,7 @@
 // help file, and a picture of the window.
 #include <gtkmm/textview.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,7 +37,11 @@ protected:
 
     void SetUp() override {
         Gui_Session::SetUp();
-        if (!Help_File().empty()) home.Write("help.htm", Help_File());
+        // The home directory holds the shipped help file; a test names its own, or none.
+        if (Help_File().empty())
+            std::filesystem::remove(home.Path() / "help.htm");
+        else
+            home.Write("help.htm", Help_File());
         Orvel_Help::Initialize();
         String_Help_Buffer::Clear();
     }
