@@ -90,7 +90,7 @@ TEST(HelpConsole, ShippedHelpFileAnswersTheHelpMenusSubjects) {
         {"help help", "HELP [subject]", "help.htm"},  // the Help menu's "How to use Help"
         {"help tip", "TIP [number]", "tips window"},
         {"help calculate", "CALCULATE expression", "CALCULATE NOOUTPUT"},
-        {"help set pause", "SET PAUSE", "page at a time"},
+        {"help set pause", "SET PAUSE", "a page is full"},
         {"help show/line", "SHOW [/qualifiers] [keyword] [scale or file]", "SHOW DATA"},
         {"help pitches", "Pitches", "|-1 1>"},
         {"h equaltemp", "EQUALTEMP division", "EQUALTEMP VAL"},
