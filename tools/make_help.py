@@ -174,7 +174,16 @@ def verb_frames(text):
         for word in words:
             at = next((i for i, w in enumerate(ordered) if full(w).startswith(full(word))), len(ordered))
             ordered.insert(at, word)
-        frames[name] = (usage, [(w, forms.get(w, [])) for w in ordered])
+        entries = []
+        for word in ordered:
+            seen = []
+            for shown in forms.get(word, []):
+                if shown not in seen:
+                    seen.append(shown)
+            # SHOW: the forms of the keyword itself first, then those that take it as a qualifier.
+            own = [f for f in seen if f.split(" ")[1:2] == [full(word)]]
+            entries.append((word, own + [f for f in seen if f not in own]))
+        frames[name] = (usage, entries)
     return frames
 
 
