@@ -376,7 +376,7 @@ TEST_F(Shipped_Help_File, SubjectsOfCommandsAndHelpButtons) {
         {"help", "HELP [subject]", "help"},
         {"tip", "TIP [number]", "tip"},
         {"SET FREQUENCY", "SET FREQUENCY", "SET FREQUENCY"},
-        {"insert/mediant", "INSERT pitch", "insert"},
+        {"insert/mediant", "INSERT position pitch", "insert"},
         {"Pitches", "Pitches", "Pitches"},
     };
     for (const Case& c : cases) {
