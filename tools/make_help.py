@@ -16,6 +16,8 @@ with it. The words come from tools/help_topics.txt, written by hand:
                        none is written
     text lines         the topic's description; an empty line separates paragraphs
     -- word            the description of the sub-entry of that qualifier or keyword
+    -- * TOPIC         sub-entries without a text take the text of TOPIC's sub-entry of the
+                       same word (verbs that share their commands)
     # ...              a comment line (only at the start of a line)
 
 Every verb must have a topic; a sub-entry without a text is written with its forms only. Texts
@@ -96,6 +98,10 @@ def read_texts():
             elif line.startswith("-- "):
                 if current is None:
                     raise SystemExit(f"{TEXTS}:{number}: sub-entry outside a topic")
+                if line.startswith("-- * "):
+                    current["same_as"] = line[5:].strip()
+                    entry = None
+                    continue
                 word = line[3:].strip().lower()
                 if word in current["entries"]:
                     raise SystemExit(f"{TEXTS}:{number}: sub-entry {word} twice")
@@ -211,6 +217,9 @@ def build():
                 raise SystemExit(f"help_topics.txt: {name} has no qualifier or keyword " + ", ".join(unknown))
             for word, forms in entries:
                 lines = source["entries"].get(full(word), source["entries"].get(word, []))
+                if not lines and source.get("same_as"):
+                    other = texts[source["same_as"]]["entries"]
+                    lines = other.get(full(word), other.get(word, []))
                 topic.entries.append([full(word), forms, lines])
         elif source["entries"]:
             raise SystemExit(f"help_topics.txt: subject {name} has sub-entries")
