@@ -1,6 +1,9 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/command_dialog.hpp"
+#include "dialogs/controller_dialog.hpp"
 #include "dialogs/open2_dialog.hpp"
+#include "dialogs/relay_dialog.hpp"
+#include "dialogs/sound_dialog.hpp"
 #include "gui/window_registry.hpp"
 
 namespace Window_Registry {
@@ -8,6 +11,9 @@ namespace Window_Registry {
 void Register_All_Windows() {
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
+    Sound_Dialog_Pkg::Install();
+    Controller_Dialog_Pkg::Install();
+    Relay_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -209,6 +209,8 @@ protected:
         for (sigc::connection& watch : watches_) watch.disconnect();
         Callback_Support::Record_Commands(nullptr, true);
         Scale_User_Command::Cancel_Prompt();
+        Window_Registry::Close_All();
+        Gui_Test::Pump();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
         Main_Window_Pkg::Destroy();
         Globals::Clear_Update_Routines();
