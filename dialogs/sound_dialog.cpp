@@ -208,10 +208,19 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     Gtk::Frame* options_frame = Frame("Other MIDI Options");
     auto* options = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     options->set_border_width(4);
-    Glib::RefPtr<Gtk::Adjustment> adjustment = Create_Velocity_Adjustment();
+    Glib::RefPtr<Gtk::Adjustment> shared = Create_Velocity_Adjustment();
+    Glib::RefPtr<Gtk::Adjustment> adjustment = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
+    Velocity_Local = adjustment;
+    adjustment->signal_value_changed().connect(Guarded([shared, adjustment] {
+        if (shared->get_value() != adjustment->get_value()) shared->set_value(adjustment->get_value());
+    }));
+    Velocity_Link = shared->signal_value_changed().connect(Guarded([shared, adjustment] {
+        if (shared->get_value() != adjustment->get_value()) adjustment->set_value(shared->get_value());
+    }));
     Gtk::Box* velocity_row = Row();
     auto* volume = Gtk::make_managed<Gtk::VolumeButton>();
     volume->set_adjustment(adjustment);
+    Volume_Button = volume;
     volume->property_size() = Gtk::ICON_SIZE_LARGE_TOOLBAR;
     velocity_row->pack_start(*volume, Gtk::PACK_SHRINK);
     Gtk::Label* velocity_label = Globals::New_Label("_Key velocity (volume):");
@@ -373,6 +382,8 @@ void Destroy_Window() {
     Callbacks::On_Close();
     Sound_Dialog_Record* w = window;
     window = nullptr;
+    // The velocity adjustment outlives the window.
+    w->Velocity_Link.disconnect();
     delete w;
 }
 

@@ -19,6 +19,7 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/scale.h>
+#include <gtkmm/scalebutton.h>
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/toolbutton.h>
 #include <gtkmm/treestore.h>
@@ -51,6 +52,11 @@ public:
     Glib::RefPtr<Gtk::TreeStore> Program_Store;
     Gtk::ComboBox* Program_Combo = nullptr;
     Gtk::Scale* Velocity_Scale = nullptr;
+    Gtk::ScaleButton* Volume_Button = nullptr;
+    // The window's velocity controls sit on their own adjustment, kept equal to the shared one
+    // in both directions while the window exists.
+    Glib::RefPtr<Gtk::Adjustment> Velocity_Local;
+    sigc::connection Velocity_Link;
     Gtk::RadioButton* Staccato_Radio = nullptr;
     Gtk::RadioButton* Legato_Radio = nullptr;
     Gtk::RadioButton* Move_Over_Radio = nullptr;
