@@ -4,6 +4,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/message_box.hpp"
@@ -181,9 +182,13 @@ void On_Close_Clicked() {
 void On_Select_Mapping_File() {
     Relay_Dialog_Record* w = Instance();
     if (w == nullptr) return;
-    std::string name = Mapping_File_Name();
-    if (!Open2_Dialog_Pkg::Select_File("kbm", false, "", name, w)) return;
-    if (Instance() == nullptr) return;
+    File_Chooser::Request request;
+    request.kind = "kbm";
+    request.name = Mapping_File_Name();
+    request.parent = w;
+    const std::optional<std::string> chosen = File_Chooser::Select_File(request);
+    if (!chosen || Instance() == nullptr) return;
+    const std::string name = *chosen;
     Set_Mapping_File_Name(name);
     w->Mapping_File_Combo->Entry().set_text(Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Open2_Dialog_Pkg::With_Default_Extension(name, "kbm", true)));
     Check_Mapping_File();

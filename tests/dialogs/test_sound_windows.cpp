@@ -450,3 +450,91 @@ TEST_F(Sound_Windows, PicturesOfTheThreeWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folder button, the notation label and the command-list button of the relay window.
+TEST_F(Sound_Windows, FolderNotationLabelAndCommandListHandlers) {
+    Relay_Dialog_Pkg::Initialize();
+    Relay_Dialog_Pkg::Relay_Dialog_Record& w = *Relay_Dialog_Pkg::Instance();
+    // A chosen file: the entry shows it and it is checked (a file that is missing is reported).
+    const std::string missing = (work.Path() / "keys_1.kbm").string();
+    chosen.push_back(missing);
+    w.Folder_Button->clicked();
+    Gui_Test::Pump();
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0].kind, "kbm");
+    EXPECT_FALSE(choosers[0].save);
+    EXPECT_EQ(choosers[0].parent, &w);
+    EXPECT_EQ(w.Mapping_File_Combo->Entry().get_text(), missing);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, missing + " cannot be opened");
+    // A cancelled chooser changes nothing.
+    w.Mapping_File_Combo->Entry().set_text("kept");
+    w.Folder_Button->clicked();
+    EXPECT_EQ(w.Mapping_File_Combo->Entry().get_text(), "kept");
+    // The notation selector belongs to a later window; a right click asks for nothing.
+    Scale_Win_Interface::Clear_Status();
+    Press(*w.Notation_Label, 3);
+    EXPECT_EQ(Status(), "");
+    Press(*w.Notation_Label, 1);
+    EXPECT_EQ(Status(), "Window not available");
+    // The command list is edited through "edit.cmd".
+    std::filesystem::remove(home.Path() / "edit.cmd");
+    lines.clear();
+    boxes.clear();
+    w.Command_List_Button->clicked();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(boxes.size(), 1u) << "the missing edit.cmd is reported";
+    home.Write("edit.cmd", "! edit\n");
+    w.Command_List_Button->clicked();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("@edit ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("relay.par"), std::string::npos) << lines[0];
+}
+
+// Read_Settings: the controls into the relay state and the settings.
+TEST_F(Sound_Windows, ReadSettingsCopiesTheControlsAndStoresTheKeys) {
+    namespace R = Relay_Dialog_Pkg::Callbacks;
+    struct Case {
+        double channel;
+        bool omni, normal, light, heavy;
+        int device;
+        int32_t in_channel, curve, stored_channel;
+        const char* port;
+    };
+    for (const Case& c : {Case{3.0, false, false, true, false, 0, 2, R::Light, 3, "Keyboard:Port 1"},
+                          Case{2.5, false, false, false, true, 0, 2, R::Heavy, 3, "Keyboard:Port 1"},
+                          Case{16.0, true, false, false, false, -1, 15, R::Fixed, 0, "old port"}}) {
+        Orvel_Ini::Set_String("MIDI_In_Port", "old port");
+        {
+            Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+            R::Relay_State().Omni = c.omni;
+        }
+        R::Relay_Controls controls;
+        controls.Channel = c.channel;
+        controls.Normal = c.normal;
+        controls.Light = c.light;
+        controls.Heavy = c.heavy;
+        controls.Device = c.device;
+        controls.Accept_Bends = false;
+        controls.Multi_Mapping = true;
+        R::Read_Settings(controls);
+        R::Relay_State_Record s;
+        {
+            Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+            s = R::Relay_State();
+        }
+        EXPECT_EQ(s.In_Channel, c.in_channel) << c.channel;
+        EXPECT_EQ(s.Velocity_Curve, c.curve) << c.channel;
+        EXPECT_EQ(s.In_Device, c.device);
+        EXPECT_FALSE(s.Accept_Bends);
+        EXPECT_TRUE(s.Multi_Mapping);
+        EXPECT_EQ(Orvel_Ini::Get_Integer("MIDI_In_Channel", -1), c.stored_channel);
+        EXPECT_EQ(Orvel_Ini::Get_String("MIDI_In_Port", ""), c.port);
+        EXPECT_TRUE(Orvel_Ini::Get_Boolean("MIDI_Ignore_Pitch_Bend", false));
+        EXPECT_TRUE(Orvel_Ini::Get_Boolean("MIDI_Multi_Mapping", false));
+    }
+}
+
+}  // namespace
