@@ -538,3 +538,79 @@ TEST_F(Sound_Windows, ReadSettingsCopiesTheControlsAndStoresTheKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sound_Windows, ATryToneLeavesAnOutputThatAnotherWindowOpenedOpen) {
+    Scale_Sound::Open_Output();  // another window with sound
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
+    Emit(*w.Try_Button, "pressed");
+    EXPECT_TRUE(Sound_Dialog_Pkg::Callbacks::Try_Tone().Try_Sounding);
+    EXPECT_FALSE(Sound_Dialog_Pkg::Callbacks::Try_Tone().Output_Held);
+    Sound_Dialog_Pkg::Destroy_Window();
+    EXPECT_EQ(Scale_Sound::Output_Users(), 1);
+    Scale_Sound::Close_Output();
+}
+
+TEST_F(Sound_Windows, ABankSelectCoarseOf121ShowsTheFineValueInTheBankSpin) {
+    Scale_Sound::Load_Settings();  // once per run: it would start the controllers afresh
+    Scale_Sound::Set_Controller_Pair(0, 121, 32, 9);
+    Controller_Dialog_Pkg::Initialize();
+    EXPECT_EQ(Controller_Dialog_Pkg::Instance()->Bank_Spin->get_value(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The try tone's states without the window: each play mode's events and whether a tone sounds
+// after each, alternating between the two try pitches.
+TEST_F(Sound_Windows, TryToneStatesFollowThePlayMode) {
+    namespace S = Sound_Dialog_Pkg::Callbacks;
+    Scale_Sound::Load_Settings();
+    struct Case {
+        bool legato;
+        std::string events;  // p pressed, r released, a activate
+        std::string sounding;
+    };
+    for (const Case& c : {Case{false, "prpr", "1010"}, Case{true, "prpr", "1100"}, Case{false, "aaa", "101"},
+                          Case{true, "pp", "10"}}) {
+        Scale_Sound::Set_Play_Legato(c.legato);
+        S::Init_Try_Pitches();
+        int applied = 0;
+        const auto apply = [&applied] { ++applied; };
+        std::string sounding;
+        for (char e : c.events) {
+            if (e == 'p') S::Try_Pressed(apply);
+            if (e == 'r') S::Try_Released();
+            if (e == 'a') S::Try_Activate(apply);
+            sounding += S::Try_Tone().Try_Sounding ? '1' : '0';
+        }
+        EXPECT_EQ(sounding, c.sounding) << c.legato << " " << c.events;
+        int starts = 0;
+        for (std::size_t i = 0; i < c.sounding.size(); ++i) starts += c.sounding[i] == '1' && (i == 0 || c.sounding[i - 1] == '0');
+        EXPECT_EQ(applied, starts) << "each start applies the program first";
+        S::Try_Close();
+        EXPECT_FALSE(S::Try_Tone().Try_Sounding);
+        EXPECT_FALSE(S::Try_Tone().Output_Held);
+        EXPECT_EQ(Scale_Sound::Output_Users(), 0);
+    }
+    // Successive tones alternate between the base frequency and the octave above it.
+    Scale_Sound::Set_Play_Legato(false);
+    S::Init_Try_Pitches();
+    device->Clear_Sent();
+    std::vector<int> keys;
+    for (int i = 0; i < 2; ++i) {
+        S::Try_Pressed({});
+        for (const Midi_Virtual_Device::Sent_Message& m : device->Sent())
+            if ((m.bytes[0] & 0xF0) == 0x90 && m.bytes[2] > 0) keys.push_back(m.bytes[1]);
+        device->Clear_Sent();
+        S::Try_Released();
+    }
+    ASSERT_EQ(keys.size(), 2u) << ::testing::PrintToString(keys);
+    EXPECT_EQ(keys[1] - keys[0], 12);
+    S::Try_Close();
+}
+
+}  // namespace
