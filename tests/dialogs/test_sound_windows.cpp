@@ -614,3 +614,65 @@ TEST_F(Sound_Windows, TryToneStatesFollowThePlayMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A virtual device of other ports in place of the fixture's.
+void Use_Ports(std::shared_ptr<Midi_Virtual_Device::Virtual_Device>& device, const std::string& output, bool with_input) {
+    device = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
+    device->Add_Output_Port({output});
+    if (with_input) device->Add_Input_Port("Keyboard:Port 1");
+    Midi_IO::Install_Back_End(device);
+}
+
+TEST_F(Sound_Windows, MtsOnTheWindowsSoftwareSynthesizerWarnsAndFallsBackToBends) {
+    Use_Ports(device, "Microsoft GS Wavetable Synth", true);
+    Relay_Dialog_Pkg::Initialize();
+    Relay_Dialog_Pkg::Relay_Dialog_Record& w = *Relay_Dialog_Pkg::Instance();
+    w.No_Overlap_Check->set_active(true);
+    w.Mts_Radio->set_active(true);
+    Gui_Test::Pump();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Warning);
+    EXPECT_EQ(boxes[0].message, "Microsoft GS Wavetable Synth cannot be used with MTS tuning");
+    EXPECT_EQ(boxes[0].parent, nullptr);
+    EXPECT_TRUE(w.Bend_Radio->get_active());
+    EXPECT_FALSE(w.No_Overlap_Check->get_active());
+    EXPECT_TRUE(w.Swapping_Box->get_sensitive());
+    Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+    EXPECT_FALSE(Relay_Dialog_Pkg::Callbacks::Relay_State().Mts_Tuning);
+}
+
+TEST_F(Sound_Windows, WithoutAnInputDeviceTheRelayCannotStart) {
+    Use_Ports(device, "Synth A:Port 1", false);
+    Relay_Dialog_Pkg::Initialize();
+    Relay_Dialog_Pkg::Relay_Dialog_Record& w = *Relay_Dialog_Pkg::Instance();
+    EXPECT_FALSE(w.Relay_Button->get_sensitive());
+    EXPECT_FALSE(w.Device_Combo->get_sensitive());
+    EXPECT_EQ(w.Device_Combo->get_active_row_number(), -1);
+    w.Close_Button->clicked();
+    EXPECT_EQ(Relay_Dialog_Pkg::Instance(), nullptr);
+}
+
+TEST_F(Sound_Windows, ApplyImmediateSendsAndRecordsEveryProgramChange) {
+    Scale_Sound::Open_Output();
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
+    w.Apply_Check->set_active(false);
+    device->Clear_Sent();
+    w.Program_Spin->set_value(10);
+    EXPECT_EQ(Scale_Sound::Current_Program(), 71) << "only the list follows";
+    EXPECT_TRUE(Sent().empty());
+    w.Apply_Check->set_active(true);
+    EXPECT_EQ(Scale_Sound::Current_Program(), 9) << "switching it on applies";
+    device->Clear_Sent();
+    w.Program_Spin->set_value(12);
+    EXPECT_EQ(Scale_Sound::Current_Program(), 11);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "C0 0B"), 1);
+    EXPECT_EQ(Sound_Dialog_Pkg::Callbacks::History().Items(), (std::vector<int>{11, 9, 71}));
+    Sound_Dialog_Pkg::Destroy_Window();
+    Scale_Sound::Close_Output();
+}
+
+}  // namespace
