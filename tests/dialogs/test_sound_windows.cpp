@@ -676,3 +676,41 @@ TEST_F(Sound_Windows, ApplyImmediateSendsAndRecordsEveryProgramChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The buttons of the sound windows that open other windows: those built open, the later ones
+// answer "Window not available".
+TEST_F(Sound_Windows, ButtonsToOtherWindows) {
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& sound = *Sound_Dialog_Pkg::Instance();
+    Scale_Win_Interface::Clear_Status();
+    Emit(*sound.Freq_Tool, "clicked");
+    EXPECT_EQ(Status(), "Window not available");
+    Emit(*sound.Controller_Tool, "clicked");
+    EXPECT_NE(Controller_Dialog_Pkg::Instance(), nullptr);
+    Emit(*sound.Relay_Tool, "clicked");
+    ASSERT_NE(Relay_Dialog_Pkg::Instance(), nullptr);
+    Controller_Dialog_Pkg::Destroy_Window();
+    Relay_Dialog_Pkg::Relay_Dialog_Record& relay = *Relay_Dialog_Pkg::Instance();
+    relay.Controllers_Button->clicked();
+    EXPECT_NE(Controller_Dialog_Pkg::Instance(), nullptr);
+    Scale_Win_Interface::Clear_Status();
+    relay.Mapping_Button->clicked();
+    EXPECT_EQ(Status(), "Window not available");
+    Sound_Dialog_Pkg::Destroy_Window();
+    Gtk::Button* change = nullptr;
+    std::function<void(Gtk::Widget&)> find = [&](Gtk::Widget& widget) {
+        if (auto* button = dynamic_cast<Gtk::Button*>(&widget); button != nullptr && button->get_tooltip_text() ==
+                                                                    "Change MIDI sound settings, output device and playing mode")
+            change = button;
+        if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+            for (Gtk::Widget* child : container->get_children()) find(*child);
+    };
+    find(relay);
+    ASSERT_NE(change, nullptr);
+    change->clicked();
+    EXPECT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
+}
+
+}  // namespace
