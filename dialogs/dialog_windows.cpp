@@ -4,6 +4,10 @@
 #include "dialogs/help_dialog.hpp"
 #include "dialogs/open2_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
+#include "dialogs/controller_dialog.hpp"
+#include "dialogs/open2_dialog.hpp"
+#include "dialogs/relay_dialog.hpp"
+#include "dialogs/sound_dialog.hpp"
 #include "gui/window_registry.hpp"
 
 namespace Window_Registry {
@@ -14,6 +18,9 @@ void Register_All_Windows() {
     Help_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();
     Callback_Support::Install_Synth_Tuning();
+    Sound_Dialog_Pkg::Install();
+    Controller_Dialog_Pkg::Install();
+    Relay_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

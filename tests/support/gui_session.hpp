@@ -210,6 +210,8 @@ protected:
         for (sigc::connection& watch : watches_) watch.disconnect();
         Callback_Support::Record_Commands(nullptr, true);
         Scale_User_Command::Cancel_Prompt();
+        Window_Registry::Close_All();
+        Gui_Test::Pump();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
         // The help window opens from any Help button; it goes with the session.
         Help_Dialog_Pkg::Destroy_Window();
