@@ -1,13 +1,12 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/about_dialog.hpp"
 #include "dialogs/command_dialog.hpp"
-#include "dialogs/help_dialog.hpp"
-#include "dialogs/open2_dialog.hpp"
-#include "gui/callback_support_synth.hpp"
 #include "dialogs/controller_dialog.hpp"
+#include "dialogs/help_dialog.hpp"
 #include "dialogs/open2_dialog.hpp"
 #include "dialogs/relay_dialog.hpp"
 #include "dialogs/sound_dialog.hpp"
+#include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 
 namespace Window_Registry {
