@@ -13,7 +13,9 @@
 #include "notation/draw_accidentals.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
+#include "settings/orvel_ini.hpp"
 #include "support/notation_home.hpp"
+#include "support/temporary_directory.hpp"
 
 using namespace Draw_Accidentals;
 using Pitch_Notations::Notation_Code;
@@ -135,6 +137,29 @@ TEST_F(Accidental_Glyphs, SagittalGlyphsAreNumberedInOrderOfFirstUse) {
     EXPECT_EQ(Sagittal_Glyph_Index("|)", true), 59);
 }
 
+TEST_F(Accidental_Glyphs, AFullSagittalMapGivesNoGlyphAndDrawingGoesOn) {
+    Temporary_Directory home;
+    std::filesystem::create_directories(home.Path() / "html");
+    std::vector<std::string> tokens;
+    const std::string strokes = "/\\()|!~";
+    for (char a : strokes)
+        for (char b : strokes)
+            for (char c : strokes) tokens.push_back(std::string{a, b, c});
+    tokens.resize(Sagittal_Capacity + 1);
+    for (const std::string& token : tokens)
+        std::filesystem::copy_file(Notation_Home::Shipped() + "/html/a.png",
+                                   home.Path() / "html" / Sagittal_Glyph_Names(token, ".png", false),
+                                   std::filesystem::copy_options::skip_existing);
+    Notation_Home notation(home.Path().string());
+    Initialize();
+    for (int i = 0; i < Sagittal_Capacity; ++i)
+        ASSERT_EQ(Next_Glyph(tokens[static_cast<size_t>(i)], 0, SAJI1, true).Glyph, First_Sagittal_Glyph + i);
+    EXPECT_EQ(Next_Glyph(tokens.back(), 0, SAJI1, true).Glyph, 0);
+    // Known tokens keep their numbers.
+    EXPECT_EQ(Next_Glyph(tokens.front(), 0, SAJI1, true).Glyph, First_Sagittal_Glyph);
+    EXPECT_EQ(Next_Glyph(tokens[Sagittal_Capacity - 1], 0, SAJI1, true).Glyph, Last_Glyph);
+}
+
 TEST_F(Accidental_Glyphs, ApotomeMovesToTheEndForTheStaff) {
     const struct {
         Notation_Code System;
@@ -148,6 +173,15 @@ TEST_F(Accidental_Glyphs, ApotomeMovesToTheEndForTheStaff) {
     for (const auto& c : cases) EXPECT_EQ(Apotome_To_End(c.Text, c.System), c.On) << c.Text;
     Set_Staff_Apotome_After(false);
     EXPECT_EQ(Apotome_To_End("#/|", SAJI1), "#/|");
+}
+
+TEST_F(Accidental_Glyphs, TheStartReadsStaffApotomeAfterFromTheSettings) {
+    for (const bool value : {false, true}) {
+        Orvel_Ini::Set_Boolean("Staff_Apotome_After", value);
+        Initialize();
+        EXPECT_EQ(Staff_Apotome_After(), value);
+        EXPECT_EQ(Apotome_To_End("#^", E12), value ? "^#" : "#^");
+    }
 }
 
 TEST_F(Accidental_Glyphs, HtmlForm) {
@@ -168,6 +202,9 @@ TEST_F(Accidental_Glyphs, HtmlForm) {
         {SAJI1, "F/Q", "F/Q"},           // a token that cannot be named is copied as text
         {SAJI1, "F/ #", "F<img src=\"sazl.png\" align=baseline hspace=1 alt=\"/\">&nbsp;<img src=\"saa.png\" align=baseline hspace=1 alt=\"#\">"},
         {E12, "#", "<img src=\"a.png\" align=baseline hspace=1 alt=\"#\">"},
+        // A blank before an accidental part: the accidental is still written.
+        {E12, " #", "&nbsp;<img src=\"a.png\" align=baseline hspace=1 alt=\"#\">"},
+        {E12, "C# Db", "C<img src=\"a.png\" align=baseline hspace=1 alt=\"#\">&nbsp;D<img src=\"d.png\" align=baseline hspace=1 alt=\"b\">"},
     };
     for (const auto& c : cases) EXPECT_EQ(Note_Label_Html(c.System, c.Text), c.Html) << c.Text;
     // The form is bounded and always ends.
