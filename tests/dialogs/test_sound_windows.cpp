@@ -12,21 +12,13 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/relay_engine.hpp"
 #include "sound/scale_sound.hpp"
+#include "support/faulty_midi_device.hpp"
 #include "support/gui_session.hpp"
 #include "tuning/midi_general_midi.hpp"
 
 namespace {
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (uint8_t b : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
-}
+using sound_test::Hex;
 
 std::string Label_Text(Gtk::EventBox& box) { return dynamic_cast<Gtk::Label*>(box.get_child())->get_text().raw(); }
 

@@ -12,6 +12,7 @@
 #include "sound/midi_io.hpp"
 #include "sound/scale_sound.hpp"
 #include "sound/midi_virtual_device.hpp"
+#include "support/faulty_midi_device.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -50,35 +51,7 @@ private:
     std::vector<std::pair<std::size_t, Player_Time>> marks_;
 };
 
-// A virtual device whose sends fail after a number of good ones (-1: never).
-class Failing_Device final : public Midi_Virtual_Device::Virtual_Device {
-public:
-    int sends_before_failure = -1;
-
-    std::unique_ptr<Midi_IO::Output_Port> Open_Output(std::size_t index) override {
-        return std::make_unique<Output>(*this, Virtual_Device::Open_Output(index));
-    }
-
-private:
-    struct Output final : Midi_IO::Output_Port {
-        Output(Failing_Device& device, std::unique_ptr<Midi_IO::Output_Port> port) : device(device), port(std::move(port)) {}
-        void Count() {
-            if (device.sends_before_failure == 0) throw Midi_IO::NO_SUCCESS("test");
-            if (device.sends_before_failure > 0) --device.sends_before_failure;
-        }
-        void Send_Short(uint32_t message) override {
-            Count();
-            port->Send_Short(message);
-        }
-        void Send_Long(std::span<const uint8_t> bytes) override {
-            Count();
-            port->Send_Long(bytes);
-        }
-        void Close() override { port->Close(); }
-        Failing_Device& device;
-        std::unique_ptr<Midi_IO::Output_Port> port;
-    };
-};
+using Failing_Device = sound_test::Faulty_Device;
 
 struct Played_Note {
     int channel;
