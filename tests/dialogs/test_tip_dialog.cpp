@@ -113,6 +113,9 @@ TEST_F(Tip_Window, OneTipByItsNumber) {
     EXPECT_EQ(&Tips(), first);
     EXPECT_EQ(Title(), "Orvel Tip 1/3");
     EXPECT_TRUE(Tips().Another_Button->has_default());
+    // A number below the subject lists names no tip.
+    Open(-4);
+    EXPECT_EQ(Text(), "(Tip not found)");
 }
 
 TEST_F(Tip_Window, ATopicTipThatNoTipHoldsIsTheNumberAfterTheLast) {
@@ -162,6 +165,8 @@ TEST_F(Tip_Window, ShowAllSeparatesTheTipsByStruckLines) {
     EXPECT_EQ(Text(), Tip_1 + separator + Tip_2 + separator + Tip_3) << "no separator after the last";
     EXPECT_EQ(Struck(), (std::vector<std::string>{separator, separator}));
     EXPECT_EQ(Title(), "All 3 Orvel Tips");
+    EXPECT_EQ(Tips().Show_All_Tool->get_tooltip_text(), "Show all tips in this window");
+    EXPECT_EQ(Tips().Browse_Tool->get_tooltip_text(), "Show all tips in the browser, so they can be searched for example");
     EXPECT_EQ(Scale_Desktop::Tips_Shown, std::vector<bool>(3, false)) << "nothing counts as seen";
     // A single tip afterwards carries no strike.
     Open(2);
@@ -333,6 +338,11 @@ TEST_F(Subject_Tips, TheSubjectListsTakeTheTipsThatNameTheirSubject) {
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(Struck().size(), c.struck);
     }
+    // The file's text is UTF-8 and is shown as it is.
+    Open(4);
+    EXPECT_EQ(Text(), "nothing here \u2014 \u00bd comma");
+    EXPECT_TRUE(Scale_Desktop::Tips_Shown.size() >= 4 && Scale_Desktop::Tips_Shown[3]);
+    Scale_Desktop::Tips_Shown.clear();
     EXPECT_TRUE(Scale_Desktop::Tips_Shown.empty() ||
                 std::count(Scale_Desktop::Tips_Shown.begin(), Scale_Desktop::Tips_Shown.end(), true) == 0);
     // The Help menu's item opens the SHOW DATA list.
@@ -373,6 +383,12 @@ TEST_F(Damaged_Tips, TheWindowSaysSo) {
     EXPECT_TRUE(boxes.empty());
     Open(1);
     EXPECT_EQ(Title(), "Orvel Tip 1");
+    // A window's topic tip opens the window at its start number instead of failing.
+    Callback_Support::Show_Topic_Tip(2, "Second");
+    Gui_Test::Pump();
+    EXPECT_EQ(Title(), "Orvel Tip 2");
+    EXPECT_EQ(Text(), "Error in file format");
+    EXPECT_TRUE(boxes.empty()) << boxes.front().message;
 }
 
 class Without_Tips : public Tip_Window {
