@@ -389,6 +389,14 @@ TEST_F(Damaged_Tips, TheWindowSaysSo) {
     EXPECT_EQ(Title(), "Orvel Tip 2");
     EXPECT_EQ(Text(), "Error in file format");
     EXPECT_TRUE(boxes.empty()) << boxes.front().message;
+    // No page is written from a damaged file, and no browser starts.
+    Callback_Support::Record_Commands(&lines, false);
+    lines.clear();
+    Press(Tips().Browse_Tool);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Error in file format of tips.par");
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(std::filesystem::exists(home.File("tips.html")));
 }
 
 class Without_Tips : public Tip_Window {
