@@ -458,6 +458,19 @@ TEST_F(Shipped_Tips, EveryWindowFindsItsTopicFromItsStartNumber) {
         std::istringstream lines(tip);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 256u) << number;
     }
+    // F1 without a selection opens the shipped help at TIP, with "  SHOW DATA" selected at SHOW.
+    Open(1);
+    Gui_Test::Keep_Selection_Local(*Tips().Text_View);
+    Tips().Text_View->get_buffer()->place_cursor(Tips().Text_View->get_buffer()->begin());
+    EXPECT_TRUE(Gui_Test::Press_Key(Tips(), GDK_KEY_F1));
+    ASSERT_NE(Help_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text().rfind("TIP", 0), 0u) << Help_Dialog_Pkg::Shown_Text().substr(0, 80);
+    Glib::RefPtr<Gtk::TextBuffer> buffer = Tips().Text_View->get_buffer();
+    buffer->set_text("See  SHOW DATA here.");
+    buffer->select_range(buffer->get_iter_at_offset(3), buffer->get_iter_at_offset(14));
+    Tip_Dialog_Pkg::Callbacks::On_Help();
+    Gui_Test::Pump();
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text().rfind("SHOW", 0), 0u) << Help_Dialog_Pkg::Shown_Text().substr(0, 80);
     // The Help menu's item opens a random tip.
     Tip_Dialog_Pkg::Destroy_Window();
     Main_Window_Pkg::Find_Menu_Item("Help", "_Tip!")->activate();
