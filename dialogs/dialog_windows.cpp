@@ -6,6 +6,7 @@
 #include "dialogs/open2_dialog.hpp"
 #include "dialogs/relay_dialog.hpp"
 #include "dialogs/sound_dialog.hpp"
+#include "dialogs/tip_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 
@@ -15,6 +16,7 @@ void Register_All_Windows() {
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Help_Dialog_Pkg::Install();
+    Tip_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();
     Callback_Support::Install_Synth_Tuning();
     Sound_Dialog_Pkg::Install();
