@@ -110,6 +110,8 @@ TEST_F(Lookup_Console, PatternsCodesAndTitleWords) {
         {"persian", {"P17", "P24", "P36"}},
         {"\"dutch-latin note\"", {"N12", "NL24"}},
         {"nothing-like-this", {}},
+        // A Sagittal system that the definitions leave out is no code: its text finds no title.
+        {"sa17n", {}},
     };
     for (const Case& c : cases) {
         Lines expected = c.expected;
