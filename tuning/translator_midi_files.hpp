@@ -47,7 +47,7 @@ struct Sequence_Options {
     bool Scale_Pitches = false;    // notes after the scale's pitches (/PITCH, /SCALE)
     bool Literal_Pitches = false;  // notes as the pitches of their degrees (/PITCH)
     Pitches::Pitch Offset = Pitches::Unison;  // the offset pitch of the note names
-    double Tolerance = 1.0;                   // the tolerance of the note names
+    double Tolerance = 1.0 / 3.0;             // the tolerance of the note names, a fraction of a step
     bool Block_Controllers = false;
     bool Block_Programs = false;
     bool Block_Bends = false;
