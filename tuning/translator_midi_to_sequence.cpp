@@ -309,6 +309,10 @@ void Conversion::Collect(const Track_Event& e) {
         return;
     }
     if (e.Kind != Midi_Kind::Channel) return;
+    // The reader takes any byte where a data byte belongs; keys, controllers and values above
+    // 127 are out of their range.
+    for (const uint8_t byte : e.Bytes)
+        if (byte > 127) Invalid(12);
     const int channel = e.Status & 0x0F;
     ev.Channel = static_cast<uint8_t>(channel);
     channel_used_[static_cast<size_t>(channel)] = true;

@@ -324,6 +324,8 @@ TEST_F(MidiToSequence, AFileCutInItsThirdTrackKeepsTheLinesBefore) {
     const Case cases[] = {
         {"not a MIDI file", "RIFF0000WAVE"},
         {"a data byte before any status", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0x3C, 0x40}))})},
+        {"a key above 127", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0x90, 0xC8, 0x40}))})},
+        {"a controller above 127", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xB0, 0x64, 0x80}))})},
         {"a short tempo", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1}))})},
         {"a time signature of 2**31", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x58, 0x04, 4, 31, 24, 8}))})},
     };
