@@ -215,6 +215,10 @@ TEST_F(MidiToSequence, TheLinearNotationOfTwelveStepsNamesNotesAndIsRestored) {
     EXPECT_TRUE(std::any_of(compiled.begin(), compiled.end(), [](const std::string& l) {
         return l.find("note_on channel=") != std::string::npos && l.find("note=61 velocity=80") != std::string::npos;
     })) << ::testing::PrintToString(compiled);
+    // A conversion that fails restores it too.
+    Note_Map::Set_First_Key(map, 70);
+    EXPECT_THROW(Convert(&equal), Translator::UNMAPPED_NOTE);
+    EXPECT_EQ(PN::Lt_Sequence_Image(), " 5 12  0 2/1");
     PN::Restore_Linear_Notation();
 }
 
@@ -331,6 +335,10 @@ TEST_F(MidiToSequence, AFileCutInItsThirdTrackKeepsTheLinesBefore) {
     };
     for (const Case& c : cases) EXPECT_THROW(Convert_Bytes(c.file), Persist_Exceptions::INVALID_FILE_DATA) << c.what;
     EXPECT_THROW(Translator::Midi_To_Sequence(map, dir.File("none.mid"), dir.File("n.seq"), equal, options),
+                 Persist_Exceptions::OPEN_ERROR);
+    EXPECT_FALSE(fs::exists(dir.File("n.seq")));
+    dir.Write("x.mid", whole);
+    EXPECT_THROW(Translator::Midi_To_Sequence(map, dir.File("x.mid"), dir.File("no/such/dir/n.seq"), equal, options),
                  Persist_Exceptions::OPEN_ERROR);
 }
 
