@@ -122,6 +122,35 @@ TEST_F(MidiToSequence, AWholeTextOfTwoTracks) {
     EXPECT_FALSE(already_tuned);
 }
 
+TEST_F(MidiToSequence, TextsAndKeySignaturesInFileOrder) {
+    struct Case {
+        const char* what;
+        std::string meta;  // the bytes after FF
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a plain text", Bytes({0x01, 0x02, 'a', 'b'}), "5     text \"ab\" !  track 1"},
+        {"a copyright", Bytes({0x02, 0x01, 'c'}), "5     text \"c\" ! Copyright notice track 1"},
+        {"a track name", Bytes({0x03, 0x01, 'n'}), "5     text \"n\" ! Track 1 name"},
+        {"an instrument", Bytes({0x04, 0x01, 'i'}), "5     text \"i\" ! Instrument name track 1"},
+        {"a marker", Bytes({0x06, 0x01, 'm'}), "5     text \"m\" ! Marker track 1"},
+        {"a cue point", Bytes({0x07, 0x01, 'q'}), "5     text \"q\" ! Cue point track 1"},
+        {"a program name", Bytes({0x08, 0x01, 'p'}), "5     text \"p\" ! Program name track 1"},
+        {"a device name", Bytes({0x09, 0x01, 'd'}), "5     text \"d\" ! Device name track 1"},
+        {"control characters dropped, line feeds as bars, quotes made single",
+         Bytes({0x01, 0x06, 'a', 0x0A, 'b', 0x09, '"', 'c'}), "5     text \"a|b'c\" !  track 1"},
+        {"nothing left of the text", Bytes({0x05, 0x02, 0x01, 0x02}), "5     text"},
+        {"no text at all", Bytes({0x01, 0x00}), "5     text"},
+        {"a minor key of flats", Bytes({0x59, 0x02, 0xFD, 0x01}), "! time: 5 key: 3 flats minor"},
+        {"a major key of no sharps", Bytes({0x59, 0x02, 0x00, 0x00}), "! time: 5 key: 0 sharps major"},
+    };
+    for (const Case& c : cases) {
+        const Lines lines = Convert_Bytes(File(0, 96, {Chunk("MTrk", Bytes({0x05, 0xFF}) + c.meta)}));
+        ASSERT_EQ(lines.size(), 7u) << c.what;
+        EXPECT_EQ(lines[6], c.line) << c.what;
+    }
+}
+
 TEST_F(MidiToSequence, TheFourWaysOfWritingANote) {
     struct Case {
         const char* what;
@@ -330,10 +359,14 @@ TEST_F(MidiToSequence, AFileCutInItsThirdTrackKeepsTheLinesBefore) {
         {"a data byte before any status", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0x3C, 0x40}))})},
         {"a key above 127", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0x90, 0xC8, 0x40}))})},
         {"a controller above 127", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xB0, 0x64, 0x80}))})},
+        {"a key signature of 8 sharps named",
+         File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x59, 0x02, 0x08, 0x00, 0x00, 0x90, 0x3C, 0x40}))})},
         {"a short tempo", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1}))})},
         {"a time signature of 2**31", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x58, 0x04, 4, 31, 24, 8}))})},
     };
+    options.Names = true;
     for (const Case& c : cases) EXPECT_THROW(Convert_Bytes(c.file), Persist_Exceptions::INVALID_FILE_DATA) << c.what;
+    options.Names = false;
     EXPECT_THROW(Translator::Midi_To_Sequence(map, dir.File("none.mid"), dir.File("n.seq"), equal, options),
                  Persist_Exceptions::OPEN_ERROR);
     EXPECT_FALSE(fs::exists(dir.File("n.seq")));
