@@ -208,3 +208,13 @@ TEST_F(MtsRetuning, TimidityPlaysTheJustThirdAfterTheDump) {
     ASSERT_GT(first, 0.0);
     EXPECT_NEAR(1200.0 * std::log2(second / first), 1200.0 * std::log2(5.0 / 4.0), 3.0) << first << " " << second;
 }
+
+TEST_F(MtsRetuning, AFileCanBeRetunedInPlace) {
+    const std::string track = Track(Bytes({0x00, 0x90, 0x3C, 0x64, 0x10, 0x80, 0x3C, 0x00}));
+    dir.Write("song.mid", File(0, 96, {track}));
+    Translator::Translate_Midi_MTS(equal, map, dir.File("song.mid"), dir.File("song.mid"), false);
+    const std::vector<std::string> chunks = Chunks(dir.Read("song.mid"));
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0], track);
+    EXPECT_EQ(chunks[1].size(), 8u + 0x1B8);
+}
