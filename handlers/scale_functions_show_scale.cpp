@@ -18,7 +18,7 @@ namespace Scale_Functions {
 namespace {
 
 // Copies Image into Line from column Column (cut at the line's end); the last column written.
-int Put_At(const std::string& image, Text& line, int column) {
+int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
     std::copy_n(image.begin(), n, line.chars.begin() + (column - line.First()));
@@ -59,6 +59,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
 
     Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
+    Scale_Math::Image_Buffer image_buffer;
     // One line buffer for all lines; every column a line writes lies at or before Written.
     Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
     for (int32_t i = listing.First; i <= n; ++i) {
@@ -72,7 +73,8 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             if (listing.Cents && listing.Centered)
                 last = Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
             else if (listing.Cents)
-                last = Put_At(Scale_Math::Cents_Image(octaves, listing.Decimals, listing.Unit), line, col + 1);
+                last = Put_At(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer), line,
+                              col + 1);
             else if (listing.Centered)
                 last = Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
             else

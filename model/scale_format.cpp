@@ -59,10 +59,11 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;
     const int centre = start + width / 2;
-    const std::string image = Scale_Math::Cents_Image(size, decimals, unit);
-    const int last = Copy_At(image, line, start);
+    Scale_Math::Image_Buffer buffer;
+    const std::string_view image = Scale_Math::Cents_Image_Into(size, decimals, unit, buffer);
+    const int last = Copy_At(Text_View(image), line, start);
     // The point within what was written, which moves to the centre.
-    const std::string_view written = std::string_view(image).substr(0, static_cast<size_t>(std::max(0, last - start + 1)));
+    const std::string_view written = image.substr(0, static_cast<size_t>(std::max(0, last - start + 1)));
     const size_t point = written.find('.');
     if (point == std::string_view::npos) return last;
     const int dot = start + static_cast<int>(point);
