@@ -92,42 +92,37 @@ char* Write_Small(double x, int aft, char* first) {
     } else if (-e >= 118) {
         scaled = 0;  // below a quarter of a unit
     } else {
+        // Adding half a unit before the shift rounds half away from zero (of the magnitude).
         const int s = -e;
-        const Wide rest = product & ((Wide{1} << s) - 1);
-        scaled = (product >> s) + (rest >= (Wide{1} << (s - 1)) ? 1 : 0);
+        scaled = (product + (Wide{1} << (s - 1))) >> s;
     }
     if (scaled >> 64 != 0) return nullptr;
 
-    // The digits of Scaled, right-aligned, with leading zeros up to Aft + 1 digits.
     static constexpr char Pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[24];
-    char* const digits_end = digits + sizeof digits;
-    char* p = digits_end;
-    uint64_t v = static_cast<uint64_t>(scaled);
-    for (; v >= 100; v /= 100) {
-        const char* pair = Pairs + 2 * (v % 100);
-        *--p = pair[1];
-        *--p = pair[0];
-    }
-    if (v >= 10) {
-        *--p = Pairs[2 * v + 1];
-        *--p = Pairs[2 * v];
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    while (digits_end - p < aft + 1) *--p = '0';
-
+    const uint64_t v = static_cast<uint64_t>(scaled);
+    const uint64_t unit = Powers_Of_Ten[aft];
+    const uint64_t whole = v / unit;
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
     if (b.sign && x != 0.0) *out++ = '-';
-    const char* const point = digits_end - aft;
-    while (p < point) *out++ = *p++;
+    // The whole part has at most 20 digits ("0" when below one); then the Aft decimals, with
+    // their leading zeros, written from the right.
+    out = std::to_chars(out, out + 20, whole).ptr;
     if (aft > 0) {
         *out++ = '.';
-        while (p < digits_end) *out++ = *p++;
+        uint64_t fraction = v - whole * unit;
+        char* p = out + aft;
+        int left = aft;
+        for (; left >= 2; left -= 2, fraction /= 100) {
+            const char* pair = Pairs + 2 * (fraction % 100);
+            *--p = pair[1];
+            *--p = pair[0];
+        }
+        if (left == 1) *--p = static_cast<char>('0' + fraction);
+        out += aft;
     }
     return out;
 }
