@@ -83,20 +83,24 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         }
         const int start = listing.Attr ? col + 1 : 29;
         int end = start - 1;
-        std::string text;
+        // The attribute's text: in Made, or in the value buffer.
+        std::string made;
+        std::string_view text;
         switch (a) {
             case Attribute::NOTATION:
-                text = Pitch_Notations::Note_Name(p, listing.Notation, listing.Offset, listing.Tolerance);
+                text = made = Pitch_Notations::Note_Name(p, listing.Notation, listing.Offset, listing.Tolerance);
                 break;
             case Attribute::OTHER_SCALE:
-                if (listing.Other != nullptr) text = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
+                if (listing.Other != nullptr)
+                    text = made = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
                 break;
             case Attribute::INTERVAL:
-                if (i >= 0) text = Other_Pitch_Image(steps(i), listing.Cents);
+                if (i >= 0) text = made = Other_Pitch_Image(steps(i), listing.Cents);
                 break;
             default: {
                 const Attribute_Value v = Attribute_Of(s, p, i, a, value, context);
-                if (v.Last >= value.First()) text = value.chars.substr(0, static_cast<size_t>(v.Last - value.First() + 1));
+                if (v.Last >= value.First())
+                    text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
                 Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                 break;
             }

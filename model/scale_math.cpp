@@ -424,7 +424,8 @@ std::string Duodecimal_Image(double x, int digits) {
 
 std::string Rational_Image(Rational r) {
     std::string image = Rational_Math_Lib::Image(r, false);
-    return r.Denominator == 1 ? image + "/1" : image;
+    if (r.Denominator == 1) image += "/1";
+    return image;
 }
 
 namespace {
