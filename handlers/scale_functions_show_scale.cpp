@@ -75,6 +75,11 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             else if (listing.Cents)
                 last = Put_At(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer), line,
                               col + 1);
+            else if (listing.Centered && !p.Is_Rational())
+                // Pitches::Image of a real pitch, from the size already known.
+                last = Scale_Format::Put_Aligned(
+                    Text_View(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer)), line,
+                    col);
             else if (listing.Centered)
                 last = Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
             else
