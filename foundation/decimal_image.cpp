@@ -79,7 +79,7 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
 // 2**64. With |X| = M * 2**E, |X| * 10**Aft = M * 10**Aft * 2**E is computed exactly in 128 bits
 // and rounded half away from zero. Writes into First (room for 42 characters) and returns the
 // end of the text, or nullptr for a value that this path does not take.
-char* Write_Small(double x, int aft, char* first) {
+[[gnu::always_inline]] inline char* Write_Small(double x, int aft, char* first) {
     if (aft > 19) return nullptr;
     using Wide = unsigned __int128;
     const Binary b = Binary_Of(x);
@@ -127,10 +127,9 @@ char* Write_Small(double x, int aft, char* first) {
     return out;
 }
 
-// The image written into [First, Limit); the end of the text. Limit - First must leave room for
-// one digit more than the image has.
-char* Write(double x, int aft, char* first, char* limit) {
-    if (char* last = Write_Small(x, aft, first)) return last;
+// The images that the integer path does not take, kept out of line so that the common path
+// pays nothing for the frame of the library's conversion.
+[[gnu::noinline]] char* Write_Exact(double x, int aft, char* first, char* limit) {
     // The C++ conversion is exact and rounds exact ties to even; ties are written with the one
     // decimal that makes them exact and then rounded away from zero here.
     const bool tie = Is_Tie(x, aft);
@@ -148,6 +147,13 @@ char* Write(double x, int aft, char* first, char* limit) {
         --last;
     }
     return last;
+}
+
+// The image written into [First, Limit); the end of the text. Limit - First must leave room for
+// one digit more than the image has.
+char* Write(double x, int aft, char* first, char* limit) {
+    if (char* last = Write_Small(x, aft, first)) return last;
+    return Write_Exact(x, aft, first, limit);
 }
 
 }  // namespace
