@@ -1,12 +1,14 @@
 #include "foundation/control_c.hpp"
 
+#include <atomic>
 #include <mutex>
 
 namespace Control_C {
 
 namespace {
 std::mutex break_lock;
-bool break_flag = false;    // guarded by break_lock
+// Set and cleared under break_lock; read without it by the checks made after every listed line.
+std::atomic<bool> break_flag{false};
 int enable_count = 0;       // changed on the GUI thread only
 int poll_count = 0;
 std::function<void()>& Event_Pump() {
@@ -32,10 +34,9 @@ void Request_Break() {
 }
 
 bool Break_Requested() {
+    if (!break_flag.load(std::memory_order_acquire)) return false;
     std::lock_guard<std::mutex> guard(break_lock);
-    bool was = break_flag;
-    break_flag = false;
-    return was;
+    return break_flag.exchange(false);
 }
 
 void Check_Break() {

@@ -79,7 +79,7 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
 // 2**64. With |X| = M * 2**E, |X| * 10**Aft = M * 10**Aft * 2**E is computed exactly in 128 bits
 // and rounded half away from zero. Writes into First (room for 42 characters) and returns the
 // end of the text, or nullptr for a value that this path does not take.
-char* Write_Small(double x, int aft, char* first) {
+[[gnu::always_inline]] inline char* Write_Small(double x, int aft, char* first) {
     if (aft > 19) return nullptr;
     using Wide = unsigned __int128;
     const Binary b = Binary_Of(x);
@@ -92,50 +92,44 @@ char* Write_Small(double x, int aft, char* first) {
     } else if (-e >= 118) {
         scaled = 0;  // below a quarter of a unit
     } else {
+        // Adding half a unit before the shift rounds half away from zero (of the magnitude).
         const int s = -e;
-        const Wide rest = product & ((Wide{1} << s) - 1);
-        scaled = (product >> s) + (rest >= (Wide{1} << (s - 1)) ? 1 : 0);
+        scaled = (product + (Wide{1} << (s - 1))) >> s;
     }
     if (scaled >> 64 != 0) return nullptr;
 
-    // The digits of Scaled, right-aligned, with leading zeros up to Aft + 1 digits.
     static constexpr char Pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[24];
-    char* const digits_end = digits + sizeof digits;
-    char* p = digits_end;
-    uint64_t v = static_cast<uint64_t>(scaled);
-    for (; v >= 100; v /= 100) {
-        const char* pair = Pairs + 2 * (v % 100);
-        *--p = pair[1];
-        *--p = pair[0];
-    }
-    if (v >= 10) {
-        *--p = Pairs[2 * v + 1];
-        *--p = Pairs[2 * v];
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    while (digits_end - p < aft + 1) *--p = '0';
-
+    const uint64_t v = static_cast<uint64_t>(scaled);
+    const uint64_t unit = Powers_Of_Ten[aft];
+    const uint64_t whole = v / unit;
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
     if (b.sign && x != 0.0) *out++ = '-';
-    const char* const point = digits_end - aft;
-    while (p < point) *out++ = *p++;
+    // The whole part has at most 20 digits ("0" when below one); then the Aft decimals, with
+    // their leading zeros, written from the right.
+    out = std::to_chars(out, out + 20, whole).ptr;
     if (aft > 0) {
         *out++ = '.';
-        while (p < digits_end) *out++ = *p++;
+        uint64_t fraction = v - whole * unit;
+        char* p = out + aft;
+        int left = aft;
+        for (; left >= 2; left -= 2, fraction /= 100) {
+            const char* pair = Pairs + 2 * (fraction % 100);
+            *--p = pair[1];
+            *--p = pair[0];
+        }
+        if (left == 1) *--p = static_cast<char>('0' + fraction);
+        out += aft;
     }
     return out;
 }
 
-// The image written into [First, Limit); the end of the text. Limit - First must leave room for
-// one digit more than the image has.
-char* Write(double x, int aft, char* first, char* limit) {
-    if (char* last = Write_Small(x, aft, first)) return last;
+// The images that the integer path does not take, kept out of line so that the common path
+// pays nothing for the frame of the library's conversion.
+[[gnu::noinline]] char* Write_Exact(double x, int aft, char* first, char* limit) {
     // The C++ conversion is exact and rounds exact ties to even; ties are written with the one
     // decimal that makes them exact and then rounded away from zero here.
     const bool tie = Is_Tie(x, aft);
@@ -153,6 +147,13 @@ char* Write(double x, int aft, char* first, char* limit) {
         --last;
     }
     return last;
+}
+
+// The image written into [First, Limit); the end of the text. Limit - First must leave room for
+// one digit more than the image has.
+char* Write(double x, int aft, char* first, char* limit) {
+    if (char* last = Write_Small(x, aft, first)) return last;
+    return Write_Exact(x, aft, first, limit);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/rational_math_lib.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -409,8 +410,20 @@ std::string Image(Rational r, bool mixed) {
     auto image = [](int64_t i) { return Integer_Utilities::Image(i, 10); };
     const int64_t n = r.Numerator, d = r.Denominator;
     if (d == 1) return image(n);
-    const std::string denominator = image(d).substr(1);
     const int64_t t = n / d;
+    if (!mixed || t == 0) {
+        // The common form, written in one buffer: the sign or a blank, the numerator's digits,
+        // "/" and the denominator's digits (without its sign, as the mixed form below).
+        char text[48];
+        char* p = text;
+        *p++ = n < 0 ? '-' : ' ';
+        // At most 20 digits each, so both fit whatever the conversions return.
+        p = std::to_chars(p, text + 22, n < 0 ? -n : n).ptr;
+        *p++ = '/';
+        p = std::to_chars(p, text + sizeof text, d < 0 ? -d : d).ptr;
+        return std::string(text, p);
+    }
+    const std::string denominator = image(d).substr(1);
     if (mixed && t != 0) return image(t) + image(n - t * d < 0 ? t * d - n : n - t * d) + "/" + denominator;
     return image(n) + "/" + denominator;
 }

@@ -342,9 +342,21 @@ int Index_Set(Text_View set, Text_View text, bool case_sensitive, bool forward) 
     if (set.Is_Empty()) Lexical_Error(600);
     // A set without letters is found by the library's search.
     if (case_sensitive || std::none_of(set.Chars().begin(), set.Chars().end(), Is_Letter)) {
-        const std::string_view chars = text.Chars();
-        const size_t at = forward ? chars.find_first_of(set.Chars()) : chars.find_last_of(set.Chars());
-        return at == std::string_view::npos ? 0 : text.First() + static_cast<int>(at);
+        // Sets are short: a plain loop over them costs less than a library search per character.
+        const std::string_view chars = text.Chars(), stops = set.Chars();
+        const auto stop = [stops](char x) {
+            for (const char s : stops)
+                if (s == x) return true;
+            return false;
+        };
+        if (forward) {
+            for (size_t i = 0; i < chars.size(); ++i)
+                if (stop(chars[i])) return text.First() + static_cast<int>(i);
+        } else {
+            for (size_t i = chars.size(); i-- > 0;)
+                if (stop(chars[i])) return text.First() + static_cast<int>(i);
+        }
+        return 0;
     }
     return Index_If(text, forward, [&](char x) { return In_Set(x, set, case_sensitive); });
 }

@@ -18,7 +18,7 @@ namespace Scale_Functions {
 namespace {
 
 // Copies Image into Line from column Column (cut at the line's end); the last column written.
-int Put_At(const std::string& image, Text& line, int column) {
+int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
     std::copy_n(image.begin(), n, line.chars.begin() + (column - line.First()));
@@ -59,6 +59,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
 
     Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
+    Scale_Math::Image_Buffer image_buffer;
     // One line buffer for all lines; every column a line writes lies at or before Written.
     Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
     for (int32_t i = listing.First; i <= n; ++i) {
@@ -72,7 +73,13 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             if (listing.Cents && listing.Centered)
                 last = Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
             else if (listing.Cents)
-                last = Put_At(Scale_Math::Cents_Image(octaves, listing.Decimals, listing.Unit), line, col + 1);
+                last = Put_At(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer), line,
+                              col + 1);
+            else if (listing.Centered && !p.Is_Rational())
+                // Pitches::Image of a real pitch, from the size already known.
+                last = Scale_Format::Put_Aligned(
+                    Text_View(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer)), line,
+                    col);
             else if (listing.Centered)
                 last = Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
             else
@@ -81,20 +88,24 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         }
         const int start = listing.Attr ? col + 1 : 29;
         int end = start - 1;
-        std::string text;
+        // The attribute's text: in Made, or in the value buffer.
+        std::string made;
+        std::string_view text;
         switch (a) {
             case Attribute::NOTATION:
-                text = Pitch_Notations::Note_Name(p, listing.Notation, listing.Offset, listing.Tolerance);
+                text = made = Pitch_Notations::Note_Name(p, listing.Notation, listing.Offset, listing.Tolerance);
                 break;
             case Attribute::OTHER_SCALE:
-                if (listing.Other != nullptr) text = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
+                if (listing.Other != nullptr)
+                    text = made = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
                 break;
             case Attribute::INTERVAL:
-                if (i >= 0) text = Other_Pitch_Image(steps(i), listing.Cents);
+                if (i >= 0) text = made = Other_Pitch_Image(steps(i), listing.Cents);
                 break;
             default: {
                 const Attribute_Value v = Attribute_Of(s, p, i, a, value, context);
-                if (v.Last >= value.First()) text = value.chars.substr(0, static_cast<size_t>(v.Last - value.First() + 1));
+                if (v.Last >= value.First())
+                    text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
                 Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                 break;
             }

@@ -30,8 +30,8 @@ constexpr std::size_t Max_Separator_Length = 20;
 }
 
 // Writes to the output copy (line-buffered: a failure shows at the line that met it).
-void Write_To_Output_File(std::string_view text) {
-    std::FILE* file = State().output_file.get();
+void Write_To_Output_File(Detail::Console_State& state, std::string_view text) {
+    std::FILE* file = state.output_file.get();
     if (file == nullptr || text.empty()) return;
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::ferror(file)) {
@@ -40,19 +40,19 @@ void Write_To_Output_File(std::string_view text) {
 }
 
 // Appends a piece of a line to the view and the output copy.
-void Put_Text(std::string_view piece) {
+void Put_Text(Detail::Console_State& state, std::string_view piece) {
     if (Is_Ascii(piece)) {
         Front().Append_Output(piece, false);
     } else {
         Front().Append_Output(To_Display_Text(piece), false);
     }
-    Write_To_Output_File(piece);
+    Write_To_Output_File(state, piece);
 }
 
 // Ends the current line in the view and the output copy.
-void New_Line() {
+void New_Line(Detail::Console_State& state) {
     Front().Append_Output("\n", false);
-    Write_To_Output_File("\n");
+    Write_To_Output_File(state, "\n");
 }
 
 void Update_Text_Metrics() {
@@ -84,8 +84,8 @@ void Begin_Output(bool separator) {
     ++state.output_nesting;
     if (separator && !state.separator.empty()) {
         Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
-        Write_To_Output_File(state.separator);
-        Write_To_Output_File("\n");
+        Write_To_Output_File(state, state.separator);
+        Write_To_Output_File(state, "\n");
         ++state.line_count;
     }
     if (state.restart_line_count) state.line_count = 0;
@@ -116,15 +116,15 @@ void Put_Line(std::string_view text) {
     if (text.empty()) return;
     std::size_t start = 0;
     for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
-        if (start < i) Put_Text(text.substr(start, i - start));
-        New_Line();
+        if (start < i) Put_Text(state, text.substr(start, i - start));
+        New_Line(state);
         ++state.line_count;
         start = i + 1;
         if (i + 1 < text.size() && state.line_count == state.page_lines - 1) Page_Break_Due();
     }
     if (start < text.size()) {
-        Put_Text(text.substr(start));
-        New_Line();
+        Put_Text(state, text.substr(start));
+        New_Line(state);
         ++state.line_count;
     }
 }

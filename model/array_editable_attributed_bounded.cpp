@@ -31,7 +31,11 @@ std::optional<std::string> Line_Source::Next_Data_Line() {
 std::optional<std::string> Line_Source::Next_Item_Line() {
     for (;;) {
         std::optional<std::string> line = Next_Data_Line();
-        if (!line || line->find_first_not_of(" \t\v\f\r") != std::string::npos) return line;
+        if (!line) return line;
+        // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns
+        // holds no item (one test per character instead of a search of the set).
+        for (const char c : *line)
+            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return line;
     }
 }
 

@@ -177,9 +177,11 @@ std::string Compose_Name(Rational r) {
         }
         if (const Entry* reduced = Find(r)) return reduced->name + " +" + Octaves_Image(halvings);
     }
+    // The denominator's root is sought only when the numerator has one (R >= 1: neither raises).
     const auto p = Scale_Math::Integer_Sqrt(r.Numerator);
+    if (!p.Exact) return "";
     const auto q = Scale_Math::Integer_Sqrt(r.Denominator);
-    if (p.Exact && q.Exact) {
+    if (q.Exact) {
         if (const Entry* root = Find(RML::Make(p.Root, q.Root)))
             return std::string(dutch ? "twee (" : "two (") + root->name + ")";
     }

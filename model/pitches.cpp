@@ -154,6 +154,12 @@ Pitch Multiply_Integer(int32_t n, const Pitch& p) {
 }
 
 Pitch Divide(const Pitch& p, const Pitch& q) {
+    // By the exact unison (the base of most scales, divided out of every degree read): the
+    // results that the general path below gives for it, without its arithmetic.
+    if (q.Is_Rational() && q.Exact().Numerator == 1 && q.Exact().Denominator == 1) {
+        if (!p.Is_Rational()) return Real_Result(p.Ratio(), 116);
+        if (p.Exact().Numerator > 0) return From_Rational(p.Exact());
+    }
     return Exact_Or_Real(
         p.Is_Rational() && q.Is_Rational(), [&] { return RML::Divide(p.Exact(), q.Exact()); },
         [&] { return p.Ratio() / q.Ratio(); }, 116, Argument_Errors::Convert);

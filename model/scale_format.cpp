@@ -59,17 +59,24 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;
     const int centre = start + width / 2;
-    const std::string image = Scale_Math::Cents_Image(size, decimals, unit);
-    const int last = Copy_At(image, line, start);
-    // The point within what was written, which moves to the centre.
-    const std::string_view written = std::string_view(image).substr(0, static_cast<size_t>(std::max(0, last - start + 1)));
+    Scale_Math::Image_Buffer buffer;
+    const std::string_view image = Scale_Math::Cents_Image_Into(size, decimals, unit, buffer);
+    if (start < line.First()) throw CONSTRAINT_ERROR();
+    // What fits from Start on, and the point within it, which moves to the centre.
+    const std::string_view written =
+        image.substr(0, std::min(image.size(), static_cast<size_t>(std::max(0, line.Last() - start + 1))));
+    const int last = start - 1 + static_cast<int>(written.size());
     const size_t point = written.find('.');
-    if (point == std::string_view::npos) return last;
-    const int dot = start + static_cast<int>(point);
-    const int moved_start = std::max(centre + start - dot, start);
-    if (moved_start == start) return last;
+    const int moved_start =
+        point == std::string_view::npos ? start : std::max(centre + start - (start + static_cast<int>(point)), start);
     const int new_last = last + moved_start - start;
-    if (new_last > line.Last()) throw CONSTRAINT_ERROR();
+    if (moved_start == start || new_last > line.Last()) {
+        // In place, or too long to move: the text as it fits (and the error for the latter).
+        Copy_At(Text_View(written), line, start);
+        if (moved_start == start) return last;
+        throw CONSTRAINT_ERROR();
+    }
+    // Written once at its place behind blanks.
     for (int i = start; i < moved_start; ++i) line(i) = ' ';
     Copy_At(Text_View(written), line, moved_start);
     return new_last;

@@ -1,5 +1,6 @@
 #include "model/scale_math.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -364,10 +365,26 @@ std::string Trimmed_Float_Image(double x, int decimals) {
     return image;
 }
 
+std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+    static_assert(sizeof buffer.chars >= Signed_Capacity + 6, "room for the image and its unit");
+    if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
+    const double cents = x * 1200.0;
+    const std::string_view image = Signed_Fixed(cents, aft, aft == 0 ? Image_Field - 2 : Image_Field, buffer.chars);
+    if (image.empty()) {
+        buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
+        if (unit) buffer.spill += " cents";
+        return buffer.spill;
+    }
+    if (!unit) return image;
+    // The image starts at the buffer's first or second character and is at most Field + 1 long.
+    char* const end = buffer.chars + (image.data() - buffer.chars) + image.size();
+    std::copy_n(" cents", 6, end);
+    return std::string_view(image.data(), image.size() + 6);
+}
+
 std::string Cents_Image(double x, int aft, bool unit) {
-    std::string image = Float_Image(x * 1200.0, aft);
-    if (unit) image += " cents";
-    return image;
+    Image_Buffer buffer;
+    return std::string(Cents_Image_Into(x, aft, unit, buffer));
 }
 
 std::string Width_Image(double x, int width) {
@@ -407,7 +424,8 @@ std::string Duodecimal_Image(double x, int digits) {
 
 std::string Rational_Image(Rational r) {
     std::string image = Rational_Math_Lib::Image(r, false);
-    return r.Denominator == 1 ? image + "/1" : image;
+    if (r.Denominator == 1) image += "/1";
+    return image;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "foundation/errors.hpp"
 #include "foundation/rational_math_lib.hpp"
@@ -141,6 +142,16 @@ std::string Float_Image(double x, int aft);
 std::string Trimmed_Float_Image(double x, int decimals);
 // Float_Image (X * 1200.0, Aft), with " cents" appended when Unit is true.
 std::string Cents_Image(double x, int aft, bool unit);
+// Where Cents_Image_Into writes: room for a fixed-point image of up to 255 decimals behind its
+// blank and the unit, and a string for an image in another form (too large a value).
+struct Image_Buffer {
+    char chars[600];
+    std::string spill;
+};
+// The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
+// listings that copy each image into a line; valid while Buffer lives. CONSTRAINT_ERROR as
+// Float_Image.
+std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer);
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
 // Long_Float_Utilities::Image_In_Base (X, 10) uncut. CONSTRAINT_ERROR for another Width.

@@ -80,6 +80,13 @@ TEST(ScaleFormat, CentredCents) {
 
     line = Blank_Line(12);
     EXPECT_THROW(Put_Cents(0.5, 20, line, 0, false, 3), CONSTRAINT_ERROR);
+    // What is written before the error is the text as it fits, unmoved.
+    EXPECT_EQ(line.chars, " 600.000....");
+
+    // A text cut before its point stays where it starts, and is no error.
+    line = Blank_Line(4);
+    EXPECT_EQ(Put_Cents(0.5, 20, line, 0, false, 3), 4);
+    EXPECT_EQ(line.chars, " 600");
 }
 
 TEST(ScalePresentations, ChordImages) {
