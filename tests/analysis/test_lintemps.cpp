@@ -18,17 +18,13 @@
 #include "orvel_build_paths.h"
 #include "settings/scale_home.hpp"
 #include "support/temporary_directory.hpp"
+#include "support/console_process.hpp"
 
 namespace {
 
 using Pitches::Pitch;
 
-std::string Read_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Console_Process::Read_All;
 
 const std::string Data_Dir = ORVEL_TEST_DATA_DIR "/lintemps/";
 
@@ -49,7 +45,7 @@ protected:
         home.Write("lintemp.par", text);
         Lintemps::Reset();
     }
-    void Use_Fixture(const std::string& name) { Use(Read_File(Data_Dir + name)); }
+    void Use_Fixture(const std::string& name) { Use(Read_All(Data_Dir + name)); }
 };
 
 // ---- Loading --------------------------------------------------------------------------------------
@@ -88,7 +84,7 @@ TEST_F(Lintemp_File, AMissingOrEmptyFileHasNoEntries) {
 
 TEST_F(Lintemp_File, AnEntryThatDoesNotReadEmptiesTheListForTheRun) {
     for (const auto& file : std::filesystem::directory_iterator(Data_Dir + "bad")) {
-        Use(Read_File(file.path().string()));
+        Use(Read_All(file.path().string()));
         EXPECT_THROW(Lintemps::Count(), Persist_Exceptions::INVALID_FILE_DATA) << file.path();
         EXPECT_EQ(Lintemps::Count(), 0) << file.path();  // loaded once: the list stays empty
         EXPECT_THROW(Lintemps::Sorted_Entry(1), Lintemps::OVERFLOW) << file.path();
@@ -283,7 +279,7 @@ TEST_F(Lintemp_File, TheDuplicateReportPairsComplementaryGeneratorsOfOnePeriod) 
     Temporary_Directory work;
     std::filesystem::current_path(work.Path());
     Lintemps::Write_Duplicates();
-    EXPECT_EQ(Read_File(work.File("lintemp.txt")), expected);
+    EXPECT_EQ(Read_All(work.File("lintemp.txt")), expected);
     Use("");
     std::filesystem::remove(work.File("lintemp.txt"));
     Lintemps::Write_Duplicates();
@@ -294,7 +290,7 @@ TEST_F(Lintemp_File, TheDuplicateReportPairsComplementaryGeneratorsOfOnePeriod) 
 // ---- The catalogue that ships ---------------------------------------------------------------------
 
 TEST_F(Lintemp_File, TheShippedCatalogue) {
-    Use(Read_File(ORVEL_SOURCE_DIR "/data/lintemp.par"));
+    Use(Read_All(ORVEL_SOURCE_DIR "/data/lintemp.par"));
     const int32_t count = Lintemps::Count();
     ASSERT_GE(count, 100);
     EXPECT_EQ(Lintemps::Duplicates_Text(), "");
@@ -302,7 +298,7 @@ TEST_F(Lintemp_File, TheShippedCatalogue) {
     double previous = 0.0;
     const std::set<std::string> periods{"1200.0", "600.0", "400.0", "300.0", "240.0", "171.428571", "150.0",
                                         "133.333333", "100.0", "63.157895", "2/1"};
-    std::istringstream lines(Read_File(ORVEL_SOURCE_DIR "/data/lintemp.par"));
+    std::istringstream lines(Read_All(ORVEL_SOURCE_DIR "/data/lintemp.par"));
     int32_t n = 0;
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '!') continue;

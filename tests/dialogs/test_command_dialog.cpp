@@ -8,21 +8,17 @@
 #include "dialogs/command_dialog.hpp"
 #include "interpreter/command_vocabulary.hpp"
 #include "support/gui_session.hpp"
+#include "support/console_process.hpp"
 
 namespace {
 
-std::string Read_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Console_Process::Read_All;
 
 class Command_List : public Gui_Session {
 protected:
     void SetUp() override {
         Gui_Session::SetUp();
-        home.Write("commands.txt", Read_File(ORVEL_TEST_DATA_DIR "/commands/groups.txt"));
+        home.Write("commands.txt", Read_All(ORVEL_TEST_DATA_DIR "/commands/groups.txt"));
     }
     void TearDown() override {
         Command_Dialog_Pkg::Destroy_Window();

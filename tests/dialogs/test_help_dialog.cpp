@@ -13,15 +13,11 @@
 #include "foundation/string_help_buffer.hpp"
 #include "settings/orvel_help.hpp"
 #include "support/gui_session.hpp"
+#include "support/console_process.hpp"
 
 namespace {
 
-std::string Read_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Console_Process::Read_All;
 
 const std::string Show_Scale = "SHOW SCALE [memory]\nLists the scale, then waits for <Enter>.";
 // An anchor line reads as an empty line.
@@ -33,7 +29,7 @@ const std::string Set_All = Set_Text + "\n\n\nSettings\nWhere the settings are k
 class Help_Window : public Gui_Session {
 protected:
     // The help file of the home directory (none when empty).
-    virtual std::string Help_File() { return Read_File(ORVEL_TEST_DATA_DIR "/help/window.htm"); }
+    virtual std::string Help_File() { return Read_All(ORVEL_TEST_DATA_DIR "/help/window.htm"); }
 
     void SetUp() override {
         Gui_Session::SetUp();
@@ -361,7 +357,7 @@ TEST_F(Damaged_Help_File, AnErrorBoxThenNoTopics) {
 
 class Shipped_Help_File : public Help_Window {
 protected:
-    std::string Help_File() override { return Read_File(ORVEL_SOURCE_DIR "/data/help.htm"); }
+    std::string Help_File() override { return Read_All(ORVEL_SOURCE_DIR "/data/help.htm"); }
 };
 
 TEST_F(Shipped_Help_File, SubjectsOfCommandsAndHelpButtons) {

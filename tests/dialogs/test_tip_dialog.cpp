@@ -15,15 +15,11 @@
 #include "foundation/random_numbers.hpp"
 #include "settings/orvel_tips.hpp"
 #include "support/gui_session.hpp"
+#include "support/console_process.hpp"
 
 namespace {
 
-std::string Read_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Console_Process::Read_All;
 
 const std::string Tip_1 = "Set the base frequency: 440 Hz & more.";
 const std::string Tip_2 = "First line\n!bang line\na < b > c &amp; d";
@@ -32,7 +28,7 @@ const std::string Tip_3 = "~tilde first line\nSee  SHOW DATA for more.";
 class Tip_Window : public Gui_Session {
 protected:
     // The tips file of the home directory (the shipped one when empty, none when "-").
-    virtual std::string Tips_File() { return Read_File(ORVEL_TEST_DATA_DIR "/tips/three.par"); }
+    virtual std::string Tips_File() { return Read_All(ORVEL_TEST_DATA_DIR "/tips/three.par"); }
 
     void SetUp() override {
         Gui_Session::SetUp();
@@ -181,7 +177,7 @@ TEST_F(Tip_Window, TheBrowserPageHoldsEveryTipEscaped) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "@browse \"" + path + "\"") << "a home path is quoted";
     const std::string separator = "<P><HR><P>\n";
-    EXPECT_EQ(Read_File(path),
+    EXPECT_EQ(Read_All(path),
               "<!DOCTYPE html>\n"
               "<HTML><HEAD>\n"
               "<TITLE>Orvel's 3 tips</TITLE>\n"
@@ -211,7 +207,7 @@ TEST_F(Tip_Window, TheBrowserPageHoldsEveryTipEscaped) {
                              "sys.stdout.write('|'.join(p.texts))\n";
     const std::string out = work.File("pre.txt");
     ASSERT_EQ(std::system(("python3 " + script + " " + path + " > " + out).c_str()), 0);
-    EXPECT_EQ(Read_File(out), Tip_1 + "|" + Tip_2 + "|" + Tip_3);
+    EXPECT_EQ(Read_All(out), Tip_1 + "|" + Tip_2 + "|" + Tip_3);
 }
 
 TEST_F(Tip_Window, APageThatCannotBeWrittenShowsTheErrorAndStartsNoBrowser) {
@@ -316,7 +312,7 @@ TEST_F(Tip_Window, PictureOfTheWindow) {
 
 class Subject_Tips : public Tip_Window {
 protected:
-    std::string Tips_File() override { return Read_File(ORVEL_TEST_DATA_DIR "/tips/subjects.par"); }
+    std::string Tips_File() override { return Read_All(ORVEL_TEST_DATA_DIR "/tips/subjects.par"); }
 };
 
 TEST_F(Subject_Tips, TheSubjectListsTakeTheTipsThatNameTheirSubject) {
@@ -372,7 +368,7 @@ TEST_F(Many_Tips, TheTitleNamesTheNumberAndTheCount) {
 
 class Damaged_Tips : public Tip_Window {
 protected:
-    std::string Tips_File() override { return Read_File(ORVEL_TEST_DATA_DIR "/tips/bad/unterminated.par"); }
+    std::string Tips_File() override { return Read_All(ORVEL_TEST_DATA_DIR "/tips/bad/unterminated.par"); }
 };
 
 TEST_F(Damaged_Tips, TheWindowSaysSo) {
@@ -407,7 +403,7 @@ protected:
 TEST_F(Without_Tips, NoWindowAndTheFileNotFoundBox) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"no file", ""},
-        {"a count of 0", Read_File(ORVEL_TEST_DATA_DIR "/tips/bad/no_tips.par")},
+        {"a count of 0", Read_All(ORVEL_TEST_DATA_DIR "/tips/bad/no_tips.par")},
     };
     for (const auto& [name, contents] : files) {
         if (!contents.empty()) home.Write("tips.par", contents);
