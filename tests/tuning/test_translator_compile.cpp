@@ -24,6 +24,7 @@
 #include "tuning/translator_compile.hpp"
 #include "tuning/translator_compile_private.hpp"
 #include "tuning/translator_events.hpp"
+#include "midi_fixtures.hpp"
 #include "outside_readers.hpp"
 #include "wav_pitch.hpp"
 
@@ -36,22 +37,9 @@ namespace fs = std::filesystem;
 constexpr const char* Just_Degrees = "16/15 9/8 6/5 5/4 4/3 45/32 3/2 8/5 5/3 9/5 15/8 2/1";
 constexpr const char* Equal_Degrees = "100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1";
 
-std::string Hex(std::string_view bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (const unsigned char c : bytes) {
-        if (!text.empty()) text += ' ';
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
-}
+using Midi_Fixtures::Hex;
 
-uint32_t Big_32(const std::string& b, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(b.at(at + i));
-    return v;
-}
+uint32_t Big_32(const std::string& b, size_t at) { return Midi_Fixtures::Read_Big_32(b, at); }
 
 // The chunks of a file after the header: the first and the second track with their tags.
 struct Tracks {
@@ -144,14 +132,8 @@ TEST_F(SequenceCompiler, AJustThirdIsBentOnItsOwnChannelAndSoundsFiveFourthsAbov
               "00 B1 79 00 00 E1 4F 3B 00 91 40 64 81 70 81 40 20 00 FF 2F 00");
     const std::string wav = dir.File("t.wav");
     Read_Outside(dir.File("t.mid"), wav);
-    const std::optional<Wav_Pitch::Sound> sound = Wav_Pitch::Read(wav);
-    ASSERT_TRUE(sound.has_value());
-    // 120 quarters a minute: the first note sounds 0 .. 0.5 s, the second 0.5 .. 1 s. Each band
-    // holds the pitch of the unbent key and the retuned one, 13.7 cents apart.
-    const double first = Wav_Pitch::Peak_Frequency(*sound, 0.05, 0.45, 245.0, 280.0);
-    const double second = Wav_Pitch::Peak_Frequency(*sound, 0.55, 0.95, 306.0, 350.0);
-    ASSERT_GT(first, 0.0);
-    EXPECT_NEAR(1200.0 * std::log2(second / first), 1200.0 * std::log2(5.0 / 4.0), 3.0) << first << " " << second;
+    // Each band holds the pitch of the unbent key and the retuned one, 13.7 cents apart.
+    Wav_Pitch::Expect_Just_Third_After_Middle_C(wav);
 }
 
 TEST_F(SequenceCompiler, OutputNames) {

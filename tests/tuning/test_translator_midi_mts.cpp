@@ -201,12 +201,7 @@ TEST_F(MtsRetuning, TimidityPlaysTheJustThirdAfterTheDump) {
     Translator::Translate_Midi_MTS(just, map, dir.File("in.mid"), dir.File("out.mid"), false);
     const std::string wav = dir.File("out.wav");
     Read_Outside(dir.File("out.mid"), wav);
-    const std::optional<Wav_Pitch::Sound> sound = Wav_Pitch::Read(wav);
-    ASSERT_TRUE(sound.has_value());
-    const double first = Wav_Pitch::Peak_Frequency(*sound, 0.05, 0.45, 245.0, 280.0);
-    const double second = Wav_Pitch::Peak_Frequency(*sound, 0.55, 0.95, 306.0, 350.0);
-    ASSERT_GT(first, 0.0);
-    EXPECT_NEAR(1200.0 * std::log2(second / first), 1200.0 * std::log2(5.0 / 4.0), 3.0) << first << " " << second;
+    Wav_Pitch::Expect_Just_Third_After_Middle_C(wav);
 }
 
 TEST_F(MtsRetuning, AFileCanBeRetunedInPlace) {

@@ -3,6 +3,8 @@
 // a stretch of the file and refined between grid points by a parabola through the peak.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -87,6 +89,17 @@ inline double Peak_Frequency(const Sound& s, double from, double to, double low,
         if (denominator != 0.0) offset = 0.5 * (a - c) / denominator;
     }
     return low + (static_cast<double>(best) + offset) * grid;
+}
+
+// The rendered WAV of two notes at 120 quarters a minute, key 60 in 0 .. 0.5 s and key 64 in
+// 0.5 .. 1 s, tuned to the just scale: the second sounds 5/4 above the first within 3 cents.
+inline void Expect_Just_Third_After_Middle_C(const std::string& wav) {
+    const std::optional<Sound> sound = Read(wav);
+    ASSERT_TRUE(sound.has_value()) << wav;
+    const double first = Peak_Frequency(*sound, 0.05, 0.45, 245.0, 280.0);
+    const double second = Peak_Frequency(*sound, 0.55, 0.95, 306.0, 350.0);
+    ASSERT_GT(first, 0.0);
+    EXPECT_NEAR(1200.0 * std::log2(second / first), 1200.0 * std::log2(5.0 / 4.0), 3.0) << first << " " << second;
 }
 
 }  // namespace Wav_Pitch
