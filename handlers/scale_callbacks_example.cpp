@@ -28,7 +28,6 @@ namespace Scale_Callbacks {
 namespace {
 
 constexpr size_t Max_Found_Name = 512;
-constexpr int32_t First_Byte_Capacity = 300;
 
 std::string Img(int64_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
@@ -50,23 +49,6 @@ void Put_Unit(std::string_view line) {
     Scale_Win_Interface::Begin_Output(true);
     Scale_Win_Interface::Put_Line(line);
     Scale_Win_Interface::End_Output();
-}
-
-// The pre-scan that sizes the retuning's storage; prints the division and the track count.
-void Pre_Scan(Translator::Translate_Midi::Retune_Parameters& p) {
-    Midi::File_IO::Input_File in;
-    in.Open(p.Input_Name);
-    const Midi::File_IO::Header h = in.Read_Header();
-    Scale_Win_Interface::Put_Line("Division:" + Img(h.Division) + " per quarter-note");
-    Scale_Win_Interface::Put_Line("Number of tracks:" + Img(h.Tracks));
-    p.Tempo_Capacity = 2;
-    p.Byte_Capacity = First_Byte_Capacity;
-    p.Event_Capacity = 0;
-    p.Format = h.Format;
-    // The track reader passes over chunks other than "MTrk": they are no tracks.
-    for (int32_t t = 1; t <= h.Tracks; ++t)
-        in.Read_Track([&p](const Midi::File_IO::Track_Event& e) { Translator::Translate_Midi::Count_Event(p, e); });
-    in.Close_Input();
 }
 
 void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, bool no_swap) {
@@ -94,7 +76,7 @@ void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, b
     Scale_Win_Interface::Put_Line("Retuning with degree" + Img(degree) + " at " +
                                   Scale_Math::Float_Image(Note_Map::Reference_Frequency(map), 4) + " Hertz");
     Scale_Win_Interface::Put_Line("Scale offset is " + Scale_Math::Cents_Image(p.Offset, 3, true));
-    Pre_Scan(p);
+    Translator::Translate_Midi::Pre_Scan(p);
     for (;;) {
         try {
             Translator::Translate_Midi retuning(p);

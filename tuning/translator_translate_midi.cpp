@@ -60,6 +60,24 @@ void Translate_Midi::Count_Event(Retune_Parameters& p, const Midi::File_IO::Trac
     }
 }
 
+void Translate_Midi::Pre_Scan(Retune_Parameters& p) {
+    Midi::File_IO::Input_File in;
+    in.Open(p.Input_Name);
+    const Midi::File_IO::Header h = in.Read_Header();
+    if (p.Put_Line) {
+        p.Put_Line("Division:" + Img(h.Division) + " per quarter-note");
+        p.Put_Line("Number of tracks:" + Img(h.Tracks));
+    }
+    p.Tempo_Capacity = 2;
+    p.Byte_Capacity = 300;
+    p.Event_Capacity = 0;
+    p.Format = h.Format;
+    // The track reader passes over chunks other than "MTrk": they are no tracks.
+    for (int32_t t = 1; t <= std::min(h.Tracks, Max_Tracks); ++t)
+        in.Read_Track([&p](const Midi::File_IO::Track_Event& e) { Count_Event(p, e); });
+    in.Close_Input();
+}
+
 std::string Translate_Midi::Tuned_Track_Name(std::string_view input_name, bool no_swap) {
     return Simple_Name(input_name) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
 }

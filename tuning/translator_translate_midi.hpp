@@ -67,6 +67,9 @@ public:
     // The pre-scan: counts one event of the input into the capacities (after the caller has set
     // Tempo_Capacity 2, Byte_Capacity 300, Event_Capacity 0 and Format from the header).
     static void Count_Event(Retune_Parameters& p, const Midi::File_IO::Track_Event& e);
+    // The whole pre-scan of Input_Name: reads the header (printing "Division:" and "Number of
+    // tracks:" through Put_Line), sets the capacities and Format, and counts every event.
+    static void Pre_Scan(Retune_Parameters& p);
 
     // The input's simple name & " tuned by Orvel" (" without channel swapping" with No_Swap).
     static std::string Tuned_Track_Name(std::string_view input_name, bool no_swap);

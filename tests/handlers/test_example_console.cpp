@@ -260,6 +260,57 @@ TEST(ExampleMidiConsole, ForeignChunkLosesNoTrack) {
     EXPECT_EQ(Track_Lines(mido, 1, "note_on channel=0 note=62").size(), 1u);
 }
 
+// A file with texts, a key signature, a program, controllers, registered and non-registered
+// parameters, a system-exclusive message and a pitch-wheel message: the collecting pass prints
+// the texts, the report counts the messages, and the pitch wheel added to a bend that leaves
+// the 14-bit range is limited. With SET PITCH_BEND off the file's own bends are not written.
+TEST(ExampleMidiConsole, ReportCountsTheFilesMessages) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("rich.mid"), "t = MidiTrack(); f.tracks.append(t)\n"
+                                     "t.append(MetaMessage('track_name', name='Song'))\n"
+                                     "t.append(MetaMessage('text', text='hello'))\n"
+                                     "t.append(MetaMessage('copyright', text='me'))\n"
+                                     "t.append(MetaMessage('key_signature', key='Bbm'))\n"
+                                     "t.append(Message('program_change', program=5))\n"
+                                     "t.append(Message('control_change', control=7, value=100))\n"
+                                     "t.append(Message('control_change', control=101, value=0))\n"
+                                     "t.append(Message('control_change', control=100, value=0))\n"
+                                     "t.append(Message('control_change', control=99, value=1))\n"
+                                     "t.append(Message('sysex', data=[0x43, 0x10]))\n"
+                                     "t.append(Message('pitchwheel', pitch=8191))\n"
+                                     "t.append(Message('note_on', note=67, velocity=80))\n"
+                                     "t.append(Message('note_off', note=67, velocity=0, time=96))\n");
+    const Run_Result run = Run_Example(home, work, std::string(Just_Scale) + "example/midi rich ro\nset pitch_bend off\nexample/midi rich rb\n");
+    ASSERT_EQ(run.Errors(), "");
+    const std::vector<Lines> sections = Console_Process::Sections(run.Output());
+    ASSERT_GE(sections.size(), 2u);
+    const Lines& first = sections[sections.size() - 2];
+    const Lines& blocked = sections.back();
+    auto has = [](const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    for (const char* line : {"- Song", "! hello", "Copyright me", "keysig: 5 flats minor", "Events read: 3", "Instruments used:",
+                             "  6=Electric Piano 2 ", "Registered parameters encountered:",
+                             "Number of non-registered parameter messages in input file: 1",
+                             "Number of system exclusive messages in input file: 1", "Number of pitch bends in input file: 1",
+                             "Some added pitch bends had to be limited"})
+        EXPECT_TRUE(has(first, line)) << line;
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& l) {
+        return l.rfind("Parameter messages encountered: 7=", 0) == 0 && l.find(" 99=") != std::string::npos &&
+               l.find(" 100=") != std::string::npos && l.find(" 101=") != std::string::npos;
+    })) << run.Output();
+    EXPECT_TRUE(has(blocked, "Number of pitch bends in input file: 1 (blocked)"));
+    EXPECT_FALSE(has(blocked, "Some added pitch bends had to be limited"));
+    const Lines mido = Read_Outside(work.File("ro.mid"));
+    // The program reaches the note's channel before the note; the retuning bend of 3/2 (2 cents
+    // up) plus the wheel's 8191 is held at the top.
+    EXPECT_EQ(Track_Lines(mido, 0, "program_change channel=0 program=5").size(), 1u);
+    EXPECT_EQ(Track_Lines(mido, 0, "control_change channel=0 control=7 value=100").size(), 1u);
+    EXPECT_EQ(Track_Lines(mido, 0, "sysex data=(67,16)").size(), 1u);
+    EXPECT_EQ(Track_Lines(mido, 1, "pitchwheel channel=0 pitch=8191").size(), 1u);
+    const Lines plain = Read_Outside(work.File("rb.mid"));
+    EXPECT_TRUE(Track_Lines(plain, 0, "pitchwheel").empty());
+    EXPECT_EQ(Track_Lines(plain, 1, "pitchwheel channel=0 pitch=80").size(), 1u);
+}
+
 TEST(ExampleConsole, RefusedInputHasItsMessage) {
     const Temporary_Directory home, work;
     Mido_File(work.File("in.mid"), Chord_Track({60}));
