@@ -1,7 +1,9 @@
 // EXAMPLE, EXAMPLE/MTS, EXAMPLE/MIDI, EXAMPLE/MIDI/NOSWAP and EXAMPLE/WAVE.
 #include "handlers/scale_callbacks_example.hpp"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -102,6 +104,13 @@ void Compile(const std::string& input, const std::string& output, bool mts) {
 
 std::string Find_File(std::string_view name) {
     std::string found;
+    // A name without wildcards is taken as it is when it names a file (a "[" in it is no class).
+    if (name.find_first_of("*?") == std::string_view::npos) {
+        std::error_code error;
+        const std::filesystem::path path{std::string(name)};
+        if (std::filesystem::is_regular_file(path, error)) found = std::string(name);
+        return found.size() > Max_Found_Name ? std::string() : found;
+    }
     Os_Command::Search_Files(name, [&found](const std::string& entry) {
         if (Os_Command::Is_Directory(entry)) return true;
         found = entry;

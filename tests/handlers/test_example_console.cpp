@@ -341,13 +341,20 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
 TEST(ExampleConsole, SequenceTextsCompile) {
     const Temporary_Directory home, work;
     std::ofstream(work.File("song.seq")) << "0 N 0 100\n100 N 4 100\n";
-    const Run_Result run = Run_Example(home, work, "example song\nexample/mts song smts\n" + std::string(Just_Scale) + "example song sj\n");
+    std::ofstream(work.File(".hidden.seq")) << "0 N 0 100\n";
+    std::ofstream(work.File("a[1].seq")) << "0 N 0 100\n";
+    const Run_Result run = Run_Example(home, work, "example song\nexample/mts song smts\n" + std::string(Just_Scale) +
+                                                       "example song sj\nexample \"*n*\" wild\nexample \"a[1]\" bracket\n");
     EXPECT_EQ(run.Errors(), "");
     const std::vector<Lines> sections = Console_Process::Sections(run.Output());
     EXPECT_EQ(std::count(sections.begin(), sections.end(), Lines{"Warning: empty scale and no scale was specified"}), 2);
     Read_Outside(work.File("song.mid"));
     EXPECT_EQ(Track_Lines(Read_Outside(work.File("smts.mid")), 1, "sysex").empty(), false);
     EXPECT_FALSE(Track_Lines(Read_Outside(work.File("sj.mid")), 1, "pitchwheel").empty());
+    // The pattern takes the first match that is not hidden; a name without wildcards is taken
+    // as it is.
+    EXPECT_EQ(Track_Lines(Read_Outside(work.File("wild.mid")), 0, "song.seq").size(), 1u);
+    Read_Outside(work.File("bracket.mid"));
 }
 
 TEST(ExampleConsole, WaveFilesAreWrittenAndRead) {
