@@ -14,7 +14,7 @@
 
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"
-#include "tuning/outside_readers.hpp"
+#include "support/outside_readers.hpp"
 
 namespace {
 
@@ -232,6 +232,22 @@ TEST(ExampleMidiConsole, TooManySimultaneousNotes) {
     EXPECT_EQ(near.Errors(), "");
     EXPECT_TRUE(Has_Line(near.Output(), "Some pitch bends are inaccurate because of too few channels")) << near.Output();
     Read_Outside(work.File("m2.mid"));
+    // The seventeenth note comes from another channel with another program: it shares a
+    // channel of the first program, and the voice change is reported and noted in the file.
+    std::string two_programs = "t = MidiTrack(); f.tracks.append(t)\n"
+                               "t.append(Message('program_change', channel=1, program=40))\n";
+    for (int k = 60; k <= 75; ++k) two_programs += "t.append(Message('note_on', note=" + std::to_string(k) + ", velocity=100))\n";
+    two_programs += "t.append(Message('note_on', channel=1, note=76, velocity=100))\n"
+                    "t.append(Message('note_off', channel=1, note=76, velocity=0, time=96))\n";
+    Mido_File(work.File("voices.mid"), two_programs);
+    const Run_Result voices = Run_Example(home, work, scale(3) + "example/midi voices m3\n");
+    EXPECT_EQ(voices.Errors(), "");
+    EXPECT_TRUE(Has_Line(voices.Output(), "Some notes were assigned to a different voice")) << voices.Output();
+    const Lines m3 = Read_Outside(work.File("m3.mid"));
+    EXPECT_EQ(Track_Lines(m3, 1, "text='Voices were changed due to channel limit'").size(), 1u);
+    // Key 76 plays 3 cents above key 60's pitch class and joins its channel.
+    EXPECT_EQ(Track_Lines(m3, 0, "note_on channel=0 note=76 velocity=100").size(), 1u);
+    EXPECT_EQ(Track_Lines(m3, 0, "note_on channel=0 note=60 velocity=100").size(), 1u);
 }
 
 TEST(ExampleMidiConsole, LongTextsOverflowingTheFirstBufferStillSucceed) {
