@@ -327,6 +327,30 @@ TEST(ExampleMidiConsole, ReportCountsTheFilesMessages) {
     EXPECT_EQ(Track_Lines(plain, 1, "pitchwheel channel=0 pitch=80").size(), 1u);
 }
 
+// Without a program change no output channel has a known program: pressure and pitch-wheel
+// messages are not carried over; notes and controllers are. Once a program is known they are.
+TEST(ExampleMidiConsole, ChannelMessagesFollowOnlyAKnownProgram) {
+    const Temporary_Directory home, work;
+    const std::string messages = "t.append(Message('note_on', note=60, velocity=80))\n"
+                                 "t.append(Message('control_change', control=10, value=20))\n"
+                                 "t.append(Message('aftertouch', value=30))\n"
+                                 "t.append(Message('polytouch', note=60, value=40))\n"
+                                 "t.append(Message('pitchwheel', pitch=100))\n"
+                                 "t.append(Message('note_off', note=60, velocity=0, time=96))\n";
+    Mido_File(work.File("bare.mid"), "t = MidiTrack(); f.tracks.append(t)\n" + messages);
+    Mido_File(work.File("known.mid"), "t = MidiTrack(); f.tracks.append(t)\nt.append(Message('program_change', program=3))\n" + messages);
+    const Run_Result run = Run_Example(home, work, "equaltemp 12\nexample/midi bare bo\nexample/midi known ko\n");
+    ASSERT_EQ(run.Errors(), "");
+    EXPECT_TRUE(Has_Line(run.Output(), "No program change messages")) << run.Output();
+    const Lines bare = Read_Outside(work.File("bo.mid"));
+    EXPECT_EQ(Track_Lines(bare, 0, "control_change channel=0 control=10 value=20").size(), 1u);
+    EXPECT_EQ(Track_Lines(bare, 0, "note_off channel=0 note=60").size(), 1u);
+    for (const char* kind : {"aftertouch", "polytouch", "pitchwheel"}) EXPECT_TRUE(Track_Lines(bare, 0, kind).empty()) << kind;
+    const Lines known = Read_Outside(work.File("ko.mid"));
+    for (const char* line : {"aftertouch channel=0 value=30", "polytouch channel=0 note=60 value=40", "pitchwheel channel=0 pitch=100"})
+        EXPECT_EQ(Track_Lines(known, 0, line).size(), 1u) << line;
+}
+
 TEST(ExampleConsole, RefusedInputHasItsMessage) {
     const Temporary_Directory home, work;
     Mido_File(work.File("in.mid"), Chord_Track({60}));
