@@ -3,24 +3,12 @@
 // file with a moved degree), run as typed with a front end that drops the output: the memories,
 // the shipped mode catalogue, every file compared in every key for the closest scales. Target:
 // under 10 s. The baseline reads the same bytes, file by file.
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "bench/bench_scratch_directory.hpp"
-#include "bench/null_front_end.hpp"
+#include "bench/bench_scale_files.hpp"
 #include "bench/orvel_bench.hpp"
-#include "desktop/scale_desktop.hpp"
-#include "interpreter/scale_callbacks.hpp"
-#include "interpreter/scale_win_interface.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int Files = 10000;
 
@@ -36,52 +24,20 @@ std::string Degrees(int i) {
 }
 
 const std::string& Scale_Directory() {
-    static const std::string directory = [] {
-        const std::string path = Bench_Scratch::Make_Directory("orvel-bench-compare-scales");
-        for (int i = 0; i < Files; ++i) {
-            const std::string name = "twelve" + std::to_string(i) + ".orv";
-            std::FILE* file = std::fopen((fs::path(path) / name).c_str(), "wb");
-            if (file == nullptr) abort();
-            const std::string text = "! " + name + "\n!\nGenerated twelve-note scale " + std::to_string(i) + "\n" + Degrees(i);
-            std::fwrite(text.data(), 1, text.size(), file);
-            std::fclose(file);
-        }
-        return path;
-    }();
+    static const std::string directory = Bench_Scale_Files::Make_Directory(
+        "orvel-bench-compare-scales", Files, "twelve", "Generated twelve-note scale", Degrees);
     return directory;
 }
 
 void Compare_Over_10000_Twelve_Note_Files(benchmark::State& state) {
-    const std::string directory = Scale_Directory();
-    Bench::Null_Front_End front_end;
-    Scale_Win_Interface::Install_Front_End(&front_end);
-    Scale_Desktop::Initialize();
-    Scale_Callbacks::Register_All_Handlers();
-    const fs::path old = fs::current_path();
-    fs::current_path(directory);
-    Scale_Callbacks::Execute_Command_String("clear 0");
-    Scale_Callbacks::Execute_Command_String(
-        "append/line 100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1");
-    for (auto _ : state) Scale_Callbacks::Execute_Command_String("compare");
-    fs::current_path(old);
-    state.counters["output_bytes"] = static_cast<double>(front_end.bytes) / static_cast<double>(state.iterations());
-    Scale_Win_Interface::Install_Front_End(nullptr);
+    Bench_Scale_Files::Run_In_Directory(
+        state, Scale_Directory(),
+        {"clear 0", "append/line 100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1"}, "compare");
 }
 BENCHMARK(Compare_Over_10000_Twelve_Note_Files)->Unit(benchmark::kMillisecond);
 
 void Baseline_Reading_The_Twelve_Note_Files(benchmark::State& state) {
-    const std::string directory = Scale_Directory();
-    std::vector<char> buffer(1 << 16);
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-            std::FILE* file = std::fopen(entry.path().c_str(), "rb");
-            if (file == nullptr) continue;
-            for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) total += got;
-            std::fclose(file);
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    Bench_Scale_Files::Read_Every_File(state, Scale_Directory());
 }
 BENCHMARK(Baseline_Reading_The_Twelve_Note_Files)->Unit(benchmark::kMillisecond);
 ORVEL_BENCH_COMPARE("Compare_Over_10000_Twelve_Note_Files", "Baseline_Reading_The_Twelve_Note_Files", 0);

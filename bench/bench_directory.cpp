@@ -2,76 +2,23 @@
 // scales with their descriptions), run as typed with a front end that drops the output. Targets:
 // "directory" under 3 s, "directory/proper" under 10 s. The baseline reads the same bytes, file
 // by file, the least that any listing of them costs.
-#include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "bench/bench_scratch_directory.hpp"
-#include "bench/null_front_end.hpp"
-#include "desktop/scale_desktop.hpp"
-#include "interpreter/scale_callbacks.hpp"
-#include "interpreter/scale_win_interface.hpp"
+#include "bench/bench_scale_files.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int Files = 10000;
-
-// The degrees of scale number I.
-std::string Degrees(int i) {
-    const int n = 5 + i % 27;
-    std::string text;
-    switch (i % 3) {
-        case 0:  // harmonics n .. 2n over n
-            for (int d = 1; d <= n; ++d) text += " " + std::to_string(n + d) + "/" + std::to_string(n) + "\n";
-            break;
-        case 1:  // a chain of fifths, reduced by hand to the octave
-            for (int d = 1; d < n; ++d) text += " " + std::to_string(702.0 * d - 1200.0 * static_cast<int>(702.0 * d / 1200.0)) + "\n";
-            text += " 2/1\n";
-            break;
-        default:  // n equal steps
-            for (int d = 1; d < n; ++d) text += " " + std::to_string(1200.0 * d / n) + "\n";
-            text += " 2/1\n";
-            break;
-    }
-    return " " + std::to_string(n) + "\n!\n" + text;
-}
 
 // The directory of generated files, made once and removed at exit.
 const std::string& Scale_Directory() {
-    static const std::string directory = [] {
-        const std::string pattern = Bench_Scratch::Make_Directory("orvel-bench-dir");
-        for (int i = 0; i < Files; ++i) {
-            const std::string name = "scale" + std::to_string(i) + ".orv";
-            std::FILE* file = std::fopen((fs::path(pattern) / name).c_str(), "wb");
-            if (file == nullptr) abort();
-            const std::string text = "! " + name + "\n!\nGenerated scale number " + std::to_string(i) + "\n" + Degrees(i);
-            std::fwrite(text.data(), 1, text.size(), file);
-            std::fclose(file);
-        }
-        return pattern;
-    }();
+    static const std::string directory = Bench_Scale_Files::Make_Directory(
+        "orvel-bench-dir", Files, "scale", "Generated scale number", Bench_Scale_Files::Mixed_Degrees);
     return directory;
 }
 
 void Run_Command(benchmark::State& state, const char* line) {
-    const std::string directory = Scale_Directory();
-    Bench::Null_Front_End front_end;
-    Scale_Win_Interface::Install_Front_End(&front_end);
-    Scale_Desktop::Initialize();
-    Scale_Callbacks::Register_All_Handlers();
-    const fs::path old = fs::current_path();
-    fs::current_path(directory);
-    for (auto _ : state) Scale_Callbacks::Execute_Command_String(line);
-    fs::current_path(old);
-    state.counters["output_bytes"] = static_cast<double>(front_end.bytes) / static_cast<double>(state.iterations());
-    Scale_Win_Interface::Install_Front_End(nullptr);
+    Bench_Scale_Files::Run_In_Directory(state, Scale_Directory(), {}, line);
 }
 
 void Directory_Of_10000_Scale_Files(benchmark::State& state) { Run_Command(state, "directory"); }
@@ -80,20 +27,7 @@ BENCHMARK(Directory_Of_10000_Scale_Files)->Unit(benchmark::kMillisecond);
 void Directory_Proper_Of_10000_Scale_Files(benchmark::State& state) { Run_Command(state, "directory/proper"); }
 BENCHMARK(Directory_Proper_Of_10000_Scale_Files)->Unit(benchmark::kMillisecond);
 
-void Baseline_Reading_The_Same_Bytes(benchmark::State& state) {
-    const std::string directory = Scale_Directory();
-    std::vector<char> buffer(1 << 16);
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-            std::FILE* file = std::fopen(entry.path().c_str(), "rb");
-            if (file == nullptr) continue;
-            for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) total += got;
-            std::fclose(file);
-        }
-        benchmark::DoNotOptimize(total);
-    }
-}
+void Baseline_Reading_The_Same_Bytes(benchmark::State& state) { Bench_Scale_Files::Read_Every_File(state, Scale_Directory()); }
 BENCHMARK(Baseline_Reading_The_Same_Bytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The help file "help.htm": the input is the file of a reader, which scans it and then reads
 // every topic, whole, by abbreviated name and by a sub-entry, and lays out the list of topics.
 // Texts never outgrow the sizes the scan measured (each topic is read from the state it began in).
-// Fuzz seeds: tests/data/help
+// Fuzz seeds: tests/data/help data/help.htm
 #include <cstddef>
 #include <cstdint>
 #include <cctype>

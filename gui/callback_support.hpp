@@ -186,7 +186,7 @@ std::string Gtk_Theme_Name();
 // The first tip from First on that contains the topic (exact), or the number after the last
 // tip tried when none does.
 int Topic_Tip_Number(int first, std::string_view topic);
-// Opens the tips window at Topic_Tip_Number.
+// Opens the tips window at Topic_Tip_Number (at First when the tips file is damaged).
 void Show_Topic_Tip(int first, std::string_view topic);
 // A new button (managed) that runs "show difference" for the first undo slot.
 Gtk::Button* New_Difference_Button();

@@ -145,7 +145,13 @@ void Show_Topic_Tip(int first, std::string_view topic) {
         Window_Not_Available();
         return;
     }
-    Window_Registry::Show("Tip_Dialog_Pkg", {Int_Utilities::Image(Topic_Tip_Number(first, topic)).substr(1)});
+    int number = first;
+    try {
+        number = Topic_Tip_Number(first, topic);
+    } catch (const Orvel_Tips::FILE_ERROR&) {
+        // A damaged tips file: the window opens at the start number and says what is wrong.
+    }
+    Window_Registry::Show("Tip_Dialog_Pkg", {Int_Utilities::Image(number).substr(1)});
 }
 
 Gtk::Button* New_Difference_Button() {

@@ -1,4 +1,5 @@
 #include "gui/main_window_front_end.hpp"
+#include "gui/message_box.hpp"
 
 #include <chrono>
 
@@ -165,6 +166,7 @@ void Front_End::Add_Command_Line(std::string_view text) { Commands_Window_Pkg::A
 Front_End& Install() {
     if (!The_Front_End()) The_Front_End() = std::make_unique<Front_End>();
     Scale_Win_Interface::Install_Front_End(The_Front_End().get());
+    Message_Box::Install_Hooks();
     return *The_Front_End();
 }
 

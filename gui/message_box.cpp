@@ -1,5 +1,7 @@
 #include "gui/message_box.hpp"
 
+#include "foundation/message_box_hooks.hpp"
+
 #include <gtkmm/messagedialog.h>
 
 #include "foundation/orvel_intl.hpp"
@@ -112,5 +114,52 @@ Button Show_Error(std::string message, std::string help, std::string title, Gtk:
 }
 
 void Set_Answerer(Answerer answerer) { The_Answerer() = std::move(answerer); }
+
+namespace {
+
+Button Button_Of(Message_Box_Hooks::Response response) {
+    using R = Message_Box_Hooks::Response;
+    switch (response) {
+        case R::Yes: return Yes;
+        case R::No: return No;
+        case R::All: return All;
+        case R::Cancel: return Cancel;
+        case R::Abort: return Abort;
+        case R::Retry: return Retry;
+        case R::Ignore: return Ignore;
+        case R::Help: return Help;
+        case R::None: return None;
+        default: return OK;
+    }
+}
+
+Message_Box_Hooks::Response Response_Of(Button button, const Message_Box_Hooks::Message_Box& box) {
+    using R = Message_Box_Hooks::Response;
+    for (const Message_Box_Hooks::Box_Button& b : box.buttons)
+        if (button != None && Button_Of(b.response) == button) return b.response;
+    return button == None ? R::None : box.default_response;
+}
+
+}  // namespace
+
+void Install_Hooks() {
+    Message_Box_Hooks::Set_Box_Routine([](const Message_Box_Hooks::Message_Box& box) {
+        Request request;
+        switch (box.kind) {
+            case Message_Box_Hooks::Box_Kind::Warning: request.kind = Kind::Warning; break;
+            case Message_Box_Hooks::Box_Kind::Error: request.kind = Kind::Error; break;
+            case Message_Box_Hooks::Box_Kind::Information: request.kind = Kind::Information; break;
+            case Message_Box_Hooks::Box_Kind::Confirmation: request.kind = Kind::Confirmation; break;
+        }
+        request.title = box.title;
+        request.message = box.message;
+        request.help = box.help_text;
+        request.buttons = None;
+        for (const Message_Box_Hooks::Box_Button& b : box.buttons) request.buttons |= Button_Of(b.response);
+        if (request.buttons == None) request.buttons = OK;
+        request.default_button = Button_Of(box.default_response);
+        return Response_Of(Show(request), box);
+    });
+}
 
 }  // namespace Message_Box

@@ -59,4 +59,9 @@ std::string Title_Of(const Request& request);
 using Answerer = std::function<Button(const Request&)>;
 void Set_Answerer(Answerer answerer);
 
+// Makes this box the one the layers below the GUI show (Message_Box_Hooks): their kinds, texts,
+// standard buttons and default answer carried over; a button of the caller's own label counts
+// as OK.
+void Install_Hooks();
+
 }  // namespace Message_Box

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gui/callback_support.hpp"
 
@@ -30,6 +31,21 @@ void Register(std::string_view name, std::function<void(const Arguments&)> show)
         return;
     }
     Windows()[std::string(name)] = std::move(show);
+}
+
+std::vector<std::function<void()>>& Closers() {
+    static std::vector<std::function<void()>> closers;
+    return closers;
+}
+
+void Register_Closer(std::function<void()> close) {
+    if (close) Closers().push_back(std::move(close));
+}
+
+void Close_All() {
+    std::vector<std::function<void()>> closers;
+    closers.swap(Closers());
+    for (const std::function<void()>& close : closers) close();
 }
 
 void Clear() { Windows().clear(); }

@@ -19,6 +19,10 @@ using Arguments = std::vector<std::string>;
 // earlier one.
 void Register(std::string_view name, std::function<void()> show);
 void Register(std::string_view name, std::function<void(const Arguments&)> show);
+// A routine that closes a window of the upper layers (tests close every window between them).
+void Register_Closer(std::function<void()> close);
+// Runs every registered closer once and forgets them.
+void Close_All();
 // Forgets every registered window (tests, between their windows).
 void Clear();
 // True when a window of that name is registered.

@@ -25,6 +25,7 @@
 #include "handlers/scale_callbacks_just_intonation.hpp"
 #include "handlers/scale_callbacks_lineartemp.hpp"
 #include "handlers/scale_callbacks_locations.hpp"
+#include "handlers/scale_callbacks_lookups.hpp"
 #include "handlers/scale_callbacks_lineartemp_lists.hpp"
 #include "handlers/scale_callbacks_key_permute.hpp"
 #include "handlers/scale_callbacks_memory.hpp"
@@ -113,6 +114,7 @@ void Register_All_Handlers() {
     Register_Play_Handlers();
     Register_Send_Handlers();
     Register_Compare_Handlers();
+    Register_Lookup_Handlers();
 }
 
 }  // namespace Scale_Callbacks

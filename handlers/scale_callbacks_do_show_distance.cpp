@@ -38,6 +38,10 @@ void Do_Show_Distance(std::string_view P1, std::string_view P2) {
         Scale_Functions::Show_Distance(Put_Output_Line, Scale_Desktop::Current_Scale(), x, k, Scale_Desktop::Base_Frequency);
     } catch (const Scale_Functions::ARGUMENT_ERROR&) {
         throw Scale_Empty_Error();
+    } catch (const CONSTRAINT_ERROR&) {
+        // A degree so far out that its interval leaves the integer range: the lines already
+        // written stay, and the user reads why the rest is missing.
+        throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("scale_callbacks", 5301));
     }
     Scale_Win_Interface::End_Output();
 }

@@ -22,6 +22,7 @@
 #include "tuning/translator.hpp"
 #include "tuning/translator_compile.hpp"
 #include "tuning/translator_events.hpp"
+#include "tuning/translator_midi_files.hpp"
 #include "tuning/translator_seq_line.hpp"
 #include "tuning/translator_translate_midi.hpp"
 
@@ -92,6 +93,13 @@ void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, b
     if (p.Voices_Changed) Scale_Win_Interface::Put_Line("Some notes were assigned to a different voice");
 }
 
+// The MIDI Tuning Standard road: the tracks copied, one bulk dump of the scale added.
+void Retune_By_Tuning_Dump(const std::string& input, const std::string& output) {
+    Translator::Translate_Midi_MTS(Scale_Desktop::Current_Scale(), Scale_Desktop::Current_Map(), input, output,
+                                   !Pitch_Bend_Messages);
+    if (!Pitch_Bend_Messages) Put_Unit("Any pitch bend messages were blocked");
+}
+
 void Compile(const std::string& input, const std::string& output, bool mts) {
     const Translator::Sequence_Size size = Translator::Estimate_Sequence_Size(input, mts);
     const Translator::Compile_Result r =
@@ -133,7 +141,9 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
     try {
         if (Midi && !Mts)
             Retune_By_Pitch_Bend(input, output, No_Swap);
-        else if (!Midi)
+        else if (Midi)
+            Retune_By_Tuning_Dump(input, output);
+        else
             Compile(input, output, Mts);
     } catch (const Persist_Exceptions::DISK_ERROR&) {
         Report_Error("File could not be created");
@@ -202,10 +212,58 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
     }
 }
 
+void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, bool Scale, bool Pitch) {
+    const Text_View typed = String_Utilities::Strip_Quotes(Text_View(P1));
+    const std::string midi = File_Name_Utilities::Add_Default_Extension(typed, "mid");
+    const std::string sequence = String_Utilities::Strip_Quotes(Text_View(P2)).Str();
+    Translator::Sequence_Options options;
+    options.Excluded = Scale_Desktop::Excluded_Channels();
+    options.Names = Notation;
+    options.Scale_Pitches = Scale;
+    options.Literal_Pitches = Pitch;
+    options.Offset = Scale_Desktop::Offset_Pitch;
+    options.Tolerance = Scale_Desktop::Tolerance;
+    options.Block_Controllers = !Controller_Messages;
+    options.Block_Programs = !Program_Messages;
+    options.Block_Bends = !Pitch_Bend_Messages;
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    bool tuned = false;
+    try {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(midi), error))
+            throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_callbacks", 5210));
+        try {
+            tuned = Translator::Midi_To_Sequence(Scale_Desktop::Current_Map(), midi, sequence, scale, options);
+        } catch (const Persist_Exceptions::OPEN_ERROR&) {
+            // The MIDI file is there: it is the sequence file that could not be made.
+            throw Persist_Exceptions::DISK_ERROR(Raise_Point("scale_callbacks", 5211));
+        }
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        Report_Error("File not found", ": " + (midi.empty() ? typed.Str() : midi));
+        return;
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        Report_Error("File could not be created");
+        return;
+    } catch (const END_ERROR&) {
+        Report_Error("Premature end of MIDI file");
+        return;
+    } catch (const Translator::INVALID_FILE_FORMAT&) {
+        Report_Error("Error in file format of ", midi);
+        return;
+    } catch (const Translator::BUFFER_OVERFLOW&) {
+        Report_Error("Internal buffer overflow");
+        return;
+    } catch (const Translator::UNMAPPED_NOTE&) {
+        Report_Error("MIDI file contains a note not mapped in the keyboard mapping");
+        return;
+    }
+    if (Scale && Scale_Bounded::Length(scale) == 0) Put_Unit("Warning: current scale is empty");
+    if (tuned) Put_Unit("Warning: MIDI file was already tuned, tuning is ignored");
+}
+
 void Register_Example_Handlers() {
     Command_Registry::Register_Routine("Scale_Callbacks.Do_Example", &Do_Example);
-    // The MIDI Tuning Standard retuning of MIDI files is not built yet.
-    Command_Registry::Withhold(Command_Codes::Command_Code::EXAMPLE_MIDI_MTS);
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Example_Create", &Do_Example_Create);
     Command_Registry::Register_Routine("Scale_Callbacks.Do_Example_Wav", &Do_Example_Wav);
 }
 

@@ -19,6 +19,7 @@
 #include "model/calc_values.hpp"
 #include "model/intervals.hpp"
 #include "model/modes.hpp"
+#include "notation/draw_accidentals.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/orvel_help.hpp"
@@ -141,6 +142,7 @@ void Initialize_Modules() {
     Relay_Dialog_Pkg::Callbacks::Start_Up();
     Relay_Dialog_Pkg::Callbacks::Actions::Start_Up();
     Pitch_Notations::Initialize();
+    Draw_Accidentals::Initialize();
     Harmonicity::Initialize();
     Pitch_Functions::Initialize_Entropy();
     try {

@@ -7,6 +7,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/main_loop_post.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "model/integer_literal.hpp"
 #include "model/midi.hpp"
@@ -151,6 +152,18 @@ void Start_Up() {
 std::size_t Capacity() { return capacity; }
 
 std::string Command_List_File() { return Scale_Home::Home_File(Setting_Name()); }
+
+void Show_Format_Box() {
+    namespace Boxes = Message_Box_Hooks;
+    Boxes::Message_Box box;
+    box.kind = Boxes::Box_Kind::Error;
+    box.message = Orvel_Intl::Translate("Error in format of relay command list ") + Command_List_File();
+    box.buttons = {{Boxes::Response::OK, ""}, {Boxes::Response::Help, ""}};
+    box.help_text = Orvel_Intl::Translate("The rule format is depending on the message type:") +
+                    "\n<status> <par 1> <par 2 lower bound> <par 2 upper bound> <command>\n" +
+                    Orvel_Intl::Translate("or") + "\n<status> <par 1 lower bound> <par 1 upper bound> <command>";
+    Boxes::Show(box);
+}
 
 void Load_Command_List() {
     list.clear();

@@ -57,6 +57,8 @@ std::string Command_List_File();
 // file relay.par found)"). OPEN_ERROR for a file that exists but cannot be read,
 // INVALID_FILE_DATA for bad contents.
 void Load_Command_List();
+// The error box about a malformed rule file, with the rule formats as its help.
+void Show_Format_Box();
 // The button text of the last load.
 const std::string& Command_List_Label();
 // The rules read (a copy; GUI thread).

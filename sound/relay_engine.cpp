@@ -300,14 +300,7 @@ void Start() {
     try {
         Actions::Load_Command_List();
     } catch (const Orvel_Error&) {
-        Boxes::Message_Box box;
-        box.kind = Boxes::Box_Kind::Error;
-        box.message = Orvel_Intl::Translate("Error in format of relay command list ") + Actions::Command_List_File();
-        box.buttons = {{Boxes::Response::OK, ""}, {Boxes::Response::Help, ""}};
-        box.help_text = Orvel_Intl::Translate("The rule format is depending on the message type:") +
-                        "\n<status> <par 1> <par 2 lower bound> <par 2 upper bound> <command>\n" +
-                        Orvel_Intl::Translate("or") + "\n<status> <par 1 lower bound> <par 1 upper bound> <command>";
-        Boxes::Show(box);
+        Actions::Show_Format_Box();
         return;
     }
     if (Loops_Back(in_device)) {

@@ -104,6 +104,9 @@ void Set_Excluded_Channels(std::string_view list);
 // Applies the excluded channels and sends the program where it changed; restart: the sounding
 // notes start again with it.
 void Set_Channels_And_Program(bool restart);
+// After a bank select: every channel's cached program forgotten, then Set_Channels_And_Program,
+// so the program change that makes the bank take effect reaches every enabled channel.
+void Resend_Program(bool restart);
 Channel_State Channel(int32_t channel);
 
 // ---- Options ------------------------------------------------------------------------------------

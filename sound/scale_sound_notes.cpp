@@ -154,6 +154,12 @@ void Set_Channels_And_Program(bool restart) {
     if (restart) Detail::Restart_Sounding_Notes(State().base_offset);
 }
 
+void Resend_Program(bool restart) {
+    Sound_Guard guard(Sound_Lock());
+    TMO::Void_Program_Cache();
+    Set_Channels_And_Program(restart);
+}
+
 Channel_State Channel(int32_t channel) {
     Sound_Guard guard(Sound_Lock());
     return Channel_Of(channel);

@@ -183,6 +183,11 @@ void Program_Change_All(const Output_Handle& handle, int32_t program) {
     for (int32_t c = 0; c < Channels; ++c) Program_Change_Channel(handle, c, program);
 }
 
+void Void_Program_Cache() {
+    Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
+    Tab().Program.fill(Void);
+}
+
 Key_Choice Nearest_Key(double pitch) {
     Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());
     if (!(std::fabs(pitch) < Farthest_Pitch)) return {-1, -1, 0, 0};

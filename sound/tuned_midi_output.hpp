@@ -95,6 +95,9 @@ void All_Sound_Off(const Output_Handle& handle);
 void Send_Controller_Pair(const Output_Handle& handle, int controller_1, int value_1, int controller_2, int value_2);
 void Program_Change_Channel(const Output_Handle& handle, int32_t channel, int32_t program);
 void Program_Change_All(const Output_Handle& handle, int32_t program);
+// Forgets the program sent on every channel, so that the next program change is sent to all of
+// them (a bank select takes effect only with the program change after it).
+void Void_Program_Cache();
 
 Key_Choice Nearest_Key(double pitch);
 // The retuned note-on: the bend (when it changed) and then the note-on of the nearest key.

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draws the pictures of the home directory's "xpm" folder (and the one of "html" that a menu
-names): small pictograms, written as PNG files with nothing but the standard library. Run by hand
+"""Draws the pictures of the home directory's "xpm" folder (and those of "html" that a menu
+names and tools/make_glyphs.py does not draw): small pictograms, written as PNG files with nothing but the standard library. Run by hand
 from the repository's root after a menu, toolbar or window names a new picture:
 
     /usr/bin/python3 tools/make_icons.py
@@ -167,6 +167,9 @@ def main():
         (out / name).write_bytes(draw(name, size_of(name, toolbar)))
     for icon in sorted(html):
         folder, name = icon.split("/", 1)
+        # The accidental glyphs of "html" are tools/make_glyphs.py's; a menu showing one keeps it.
+        if (ROOT / "data" / folder / name).exists():
+            continue
         (ROOT / "data" / folder).mkdir(parents=True, exist_ok=True)
         (ROOT / "data" / folder / name).write_bytes(draw(name, size_of(name, toolbar)))
     print(len(names) + len(html), "pictures")

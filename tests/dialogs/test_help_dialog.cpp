@@ -3,6 +3,7 @@
 // help file, and a picture of the window.
 #include <gtkmm/textview.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,7 +37,11 @@ protected:
 
     void SetUp() override {
         Gui_Session::SetUp();
-        if (!Help_File().empty()) home.Write("help.htm", Help_File());
+        // The home directory holds the shipped help file; a test names its own, or none.
+        if (Help_File().empty())
+            std::filesystem::remove(home.Path() / "help.htm");
+        else
+            home.Write("help.htm", Help_File());
         Orvel_Help::Initialize();
         String_Help_Buffer::Clear();
     }
@@ -352,6 +357,45 @@ TEST_F(Damaged_Help_File, AnErrorBoxThenNoTopics) {
     Open("set");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].message, "File not found: help.htm") << "afterwards the file has no topics";
+}
+
+class Shipped_Help_File : public Help_Window {
+protected:
+    std::string Help_File() override { return Read_File(ORVEL_SOURCE_DIR "/data/help.htm"); }
+};
+
+TEST_F(Shipped_Help_File, SubjectsOfCommandsAndHelpButtons) {
+    struct Case {
+        std::string subject;
+        std::string first_line;  // of the text shown
+        std::string entry;
+    };
+    const std::vector<Case> cases = {
+        {"show/line scale", "SHOW SCALE", "show scale"},  // the sub-entry only, to the next anchor
+        {"calculate", "CALCULATE expression", "calculate"},
+        {"help", "HELP [subject]", "help"},
+        {"tip", "TIP [number]", "tip"},
+        {"SET FREQUENCY", "SET FREQUENCY", "SET FREQUENCY"},
+        {"insert/mediant", "INSERT position pitch", "insert"},
+        {"Pitches", "Pitches", "Pitches"},
+    };
+    for (const Case& c : cases) {
+        Open(c.subject);
+        const std::string text = Help_Dialog_Pkg::Shown_Text();
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line) << c.subject;
+        EXPECT_EQ(Subject(), c.entry) << c.subject;
+    }
+    Open("show scale");
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text().find("SHOW LINE"), std::string::npos) << "ends at the next anchor";
+    // A Help button names its subject in its tooltip.
+    Globals::New_Help_Button("EQUALTEMP")->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text().rfind("EQUALTEMP division", 0), 0u);
+    // The completion list holds the anchors: the sub-entries of the first topics among them.
+    Open("");
+    EXPECT_NE(Help_Dialog_Pkg::Shown_Text().find("EXPONENTIATE"), std::string::npos);
+    EXPECT_EQ(Orvel_Help::Anchors().front(), "@");
+    EXPECT_EQ(Orvel_Help::Anchors()[2], "ADD POWER");
 }
 
 }  // namespace

@@ -293,6 +293,23 @@ TEST(CalculateConsole, TipsWithoutANumberPreferTipsNotShownYet) {
               (std::vector<Lines>{{"Only tip."}, {"Only tip."}}));
 }
 
+TEST(CalculateConsole, TheShippedTipsHoldEachWindowsTopicAtItsNumber) {
+    const Temporary_Directory home, work;
+    std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/tips.par", home.File("tips.par"));
+    const std::vector<std::pair<int, std::string>> topics = {
+        {155, "Analyse:Lattice"}, {156, "editattr.par"}, {159, "Tools:Microtuning"}, {160, "cromatico"},
+        {164, "View:Staff"},      {166, "Tools:Solve equal"}, {169, "Tone Circle"}, {175, "Horogram"},
+        {177, "Analyse:Triad"},   {178, "MIDI_Try_Pitch_1"},  {180, "Chord_Digits"}, {181, "chord player"},
+    };
+    std::string script;
+    for (const auto& [number, topic] : topics) script += "tip " + std::to_string(number) + "\n";
+    const Console_Process::Result r = Console_Process::Run({}, script, home.Path().string(), work.Path().string());
+    const std::vector<std::string> shown = Console_Process::Joined_Sections(r.output);
+    ASSERT_EQ(shown.size(), topics.size()) << r.output << r.errors;
+    for (std::size_t i = 0; i < topics.size(); ++i)
+        EXPECT_NE(shown[i].find(topics[i].second), std::string::npos) << topics[i].first << ": " << shown[i];
+}
+
 TEST(CalculateConsole, MissingAndDamagedTipsFiles) {
     const Temporary_Directory empty_home, damaged_home, work;
     damaged_home.Write("tips.par", "2\nFirst tip.\n~\nSecond tip without its end\n");

@@ -14,18 +14,14 @@
 #include "foundation/os_command.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "support/command_session.hpp"
+#include "support/fixture_directory.hpp"
 #include "support/scale_text.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A file of a fixture directory: a scale file of the pitches given, a directory when the text is
-// "[dir]", or the text as it stands when it begins with "#".
-struct Entry {
-    std::string name;
-    std::string text;
-};
+using Fixture_Directory::Entry;
 
 const Entry Major{"major.orv", "9/8 5/4 4/3 3/2 5/3 15/8 2/1"};
 // The just major scale with its 9/8 at 200.0 cents: 3.91 cents from it.
@@ -55,27 +51,10 @@ struct CompareFiles : Command_Session {
         Command_Session::TearDown();
     }
 
-    static void Write(const fs::path& directory, const Entry& e) {
-        if (e.text == "[dir]") {
-            fs::create_directory(directory / e.name);
-            return;
-        }
-        std::ofstream out(directory / e.name, std::ios::binary);
-        if (e.text.starts_with("#")) {
-            out << e.text.substr(1);
-            return;
-        }
-        const std::vector<std::string> words = Scale_Text::Words(e.text);
-        out << "! " << e.name << "\n" << e.name << "\n " << words.size() << "\n!\n";
-        for (const std::string& p : words) out << " " << p << "\n";
-    }
-    // A fresh directory holding Entries, made the working directory.
+    static void Write(const fs::path& directory, const Entry& e) { Fixture_Directory::Write(directory, e); }
+    // A fresh directory holding Entries, made the working directory; its name as the program gives it.
     std::string Enter(const std::string& name, const std::vector<Entry>& entries) {
-        const fs::path directory = work.Path() / name;
-        fs::create_directory(directory);
-        for (const Entry& e : entries) Write(directory, e);
-        fs::current_path(directory);
-        return Os_Command::Current_Directory();
+        return Fixture_Directory::Enter(work.Path(), name, entries);
     }
     // Runs the lines (answers queued before), then gives the output of the last one.
     std::string Result(const std::vector<std::string>& lines, const std::vector<std::string>& answers = {}) {

@@ -18,18 +18,14 @@
 #include "model/scale_bounded.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/command_session.hpp"
+#include "support/fixture_directory.hpp"
 #include "support/scale_text.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A scale file of the pitches given, a directory when the text is "[dir]", or the text as it
-// stands when it begins with "#".
-struct Entry {
-    std::string name;
-    std::string text;
-};
+using Fixture_Directory::Entry;
 
 const std::string Major_Degrees = "200.0 400.0 500.0 700.0 900.0 1100.0 2/1";
 const Entry Major{"x.orv", Major_Degrees};
@@ -51,28 +47,10 @@ struct CompareScales : Command_Session {
         Command_Session::TearDown();
     }
 
-    static void Write(const fs::path& directory, const Entry& e) {
-        if (e.text == "[dir]") {
-            fs::create_directory(directory / e.name);
-            return;
-        }
-        std::ofstream out(directory / e.name, std::ios::binary);
-        if (e.text.starts_with("#")) {
-            out << e.text.substr(1);
-            return;
-        }
-        const std::vector<std::string> words = Scale_Text::Words(e.text);
-        out << "! " << e.name << "\n" << e.name << "\n " << words.size() << "\n!\n";
-        for (const std::string& p : words) out << " " << p << "\n";
-    }
-    // A fresh directory holding Entries, made the working directory; its name as the summary
-    // gives it.
+    static void Write(const fs::path& directory, const Entry& e) { Fixture_Directory::Write(directory, e); }
+    // A fresh directory holding Entries, made the working directory; its name as the program gives it.
     std::string Enter(const std::string& name, const std::vector<Entry>& entries) {
-        const fs::path directory = work.Path() / name;
-        fs::create_directory(directory);
-        for (const Entry& e : entries) Write(directory, e);
-        fs::current_path(directory);
-        return Os_Command::Current_Directory();
+        return Fixture_Directory::Enter(work.Path(), name, entries);
     }
     // Makes the current scale of the degrees and runs the lines; gives the output of the last.
     std::string Result(const std::string& degrees, const std::vector<std::string>& lines,

@@ -124,6 +124,10 @@ TEST(DistanceConsole, Refusals) {
              {"show distance 3/2\n", {}, "Scale is empty", -1, {"Distance to"}},
              {Edo + "show distance fifth\n", {}, "Illegal parameter", -1, {"Distance to"}},
              {Edo + "show distance 3/2 x\n", {}, "Illegal parameter", -1, {"Distance to"}},
+             // A degree whose intervals leave the integer range is a computation error, not a
+             // failure of the program.
+             {Edo + "show distance 3/2 2147483647\n", {}, "Computation error", -1, {"Unexpected"}},
+             {Edo + "show distance 3/2 1000000000\n", {}, "Computation error", -1, {"Unexpected"}},
          })
         Check(c);
 }

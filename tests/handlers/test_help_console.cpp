@@ -59,3 +59,55 @@ TEST(HelpConsole, TopicsByAbbreviatedNamesInAnyOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first line of each section, trailing blanks removed; empty for an empty section.
+std::vector<std::string> First_Lines(const std::vector<Lines>& sections) {
+    std::vector<std::string> firsts;
+    for (const Lines& section : sections) {
+        std::string first = section.empty() ? std::string() : section.front();
+        first.erase(first.find_last_not_of(' ') + 1);
+        firsts.push_back(first);
+    }
+    return firsts;
+}
+
+}  // namespace
+
+TEST(HelpConsole, ShippedHelpFileAnswersTheHelpMenusSubjects) {
+    const Temporary_Directory home, work;
+    std::ifstream shipped(ORVEL_SOURCE_DIR "/data/help.htm", std::ios::binary);
+    std::ostringstream text;
+    text << shipped.rdbuf();
+    home.Write("help.htm", text.str());
+    struct Case {
+        std::string command;
+        std::string first_line;
+        std::string holds;  // somewhere in the section
+    };
+    const std::vector<Case> cases = {
+        {"help help", "HELP [subject]", "help.htm"},  // the Help menu's "How to use Help"
+        {"help tip", "TIP [number]", "tips window"},
+        {"help calculate", "CALCULATE expression", "CALCULATE NOOUTPUT"},
+        {"help set pause", "SET PAUSE", "a page is full"},
+        {"help show/line", "SHOW [/qualifiers] [keyword] [scale or file]", "SHOW DATA"},
+        {"help pitches", "Pitches", "|-1 1>"},
+        {"h equaltemp", "EQUALTEMP division", "EQUALTEMP VAL"},
+        {"help exponentiate", "EXPONENTIATE with_exponent [with_base] [text]", "EXPONENTIATE LOGARITHMIC"},
+        {"help", "Help is available for the following items:", "Expressions"},
+    };
+    std::string script = "set onerror cont\n";
+    for (const Case& c : cases) script += c.command + "\n";
+    const Console_Process::Result result = Console_Process::Run({}, script, home.Path().string(), work.Path().string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::vector<Lines> sections = Console_Process::Sections(result.output);
+    ASSERT_EQ(sections.size(), cases.size()) << result.output;
+    const std::vector<std::string> firsts = First_Lines(sections);
+    for (size_t k = 0; k < cases.size(); ++k) {
+        EXPECT_EQ(firsts[k], cases[k].first_line) << cases[k].command;
+        std::string joined;
+        for (const std::string& line : sections[k]) joined += line + "\n";
+        EXPECT_NE(joined.find(cases[k].holds), std::string::npos) << cases[k].command << "\n" << joined;
+    }
+}

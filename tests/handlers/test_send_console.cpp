@@ -21,11 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Unit_Cases::Case;
 
-std::string Scale_File(const std::string& name, const std::vector<std::string>& pitches) {
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(pitches.size()) + "\n!\n";
-    for (const std::string& p : pitches) text += " " + p + "\n";
-    return text;
-}
+using Console_Process::Scale_File_Of;
 
 // A keyboard mapping of Size entries 0 .. Size - 1 on keys 0 .. 127, middle key 60, A 4 at the
 // frequency of degree 0 so that nothing is shifted.
@@ -43,12 +39,12 @@ struct Send_Session {
 
     Send_Session() {
         // Degree 1 is 120 cents sharp and degree 10 120 cents flat of twelve equal steps.
-        work.Write("marks.orv", Scale_File("marks", {"220.0", "230.0", "300.0", "400.0", "500.0", "600.0", "700.0",
+        work.Write("marks.orv", Scale_File_Of("marks", {"220.0", "230.0", "300.0", "400.0", "500.0", "600.0", "700.0",
                                                      "800.0", "850.0", "880.0", "1100.0", "1200.0"}));
         // Twelve steps of 200 cents: the top keys lie far above the range of a MIDI key.
         std::vector<std::string> wide;
         for (int i = 1; i <= 12; ++i) wide.push_back(std::to_string(i * 200) + ".0");
-        work.Write("wide.orv", Scale_File("wide", wide));
+        work.Write("wide.orv", Scale_File_Of("wide", wide));
         work.Write("seven.kbm", Mapping_File(7));
         fs::copy_file(ORVEL_TEST_DATA_DIR "/mappings/white_keys.kbm", work.File("white_keys.kbm"));
     }

@@ -20,11 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Unit_Cases::Case;
 
-std::string Scale_File(const std::string& name, const std::vector<std::string>& pitches) {
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(pitches.size()) + "\n!\n";
-    for (const std::string& p : pitches) text += " " + p + "\n";
-    return text;
-}
+using Console_Process::Scale_File_Of;
 
 // A home directory without "synth.par" and list files; a working directory with a few scale
 // and string-model files.
@@ -34,7 +30,7 @@ Console_Process::Result Run_Console(const std::string& script, const Temporary_D
     const Temporary_Directory& work = work_dir != nullptr ? *work_dir : own_work;
     std::vector<std::string> sharp;
     for (int i = 1; i <= 12; ++i) sharp.push_back(std::to_string(i * 100 + 10) + ".0");
-    work.Write("sharp.orv", Scale_File("sharp", sharp));
+    work.Write("sharp.orv", Scale_File_Of("sharp", sharp));
     for (const char* name : {"nylon.par", "bad/word_height.par", "bad/two_values.par"})
         fs::copy_file(std::string(ORVEL_TEST_DATA_DIR "/string_models/") + name, work.File(fs::path(name).filename().string()),
                       fs::copy_options::overwrite_existing);

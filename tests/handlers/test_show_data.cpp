@@ -9,6 +9,7 @@
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_functions_show_data.hpp"
 #include "support/command_session.hpp"
+#include "support/show_data_breaks.hpp"
 
 namespace {
 
@@ -16,35 +17,11 @@ struct ShowData : Command_Session {
     void Current(const std::string& pitches) { Scale_Callbacks::Parse_Pitch_List(Scale_Desktop::Current_Scale(), pitches); }
 };
 
-// Runs the report on S with an output procedure that keeps its lines and checks no break, and an
-// event pump that requests one break at the first full check after the line Trigger was written.
-std::vector<std::string> Run_With_Break_After(const Scale_Bounded::Scale& s, const std::string& trigger) {
-    std::vector<std::string> lines;
-    bool seen = false;
-    bool fired = false;
-    Control_C::Enable();
-    Control_C::Set_Event_Pump([&] {
-        if (seen && !fired) {
-            fired = true;
-            Control_C::Request_Break();
-        }
-    });
-    Scale_Functions::Show_Data(
-        [&](std::string_view line) {
-            lines.emplace_back(line);
-            if (lines.back().rfind(trigger, 0) == 0) seen = true;
-            return true;
-        },
-        s, 400, 261.6255653005986);
-    Control_C::Set_Event_Pump(nullptr);
-    Control_C::Disable();
-    return lines;
-}
+using Show_Data_Breaks::Index_Of;
 
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == text) return i;
-    return lines.size();
+// The report on S with one break requested after the line Trigger was written.
+std::vector<std::string> Run_With_Break_After(const Scale_Bounded::Scale& s, const std::string& trigger) {
+    return Show_Data_Breaks::Report_With_Break_After(s, trigger);
 }
 
 }  // namespace

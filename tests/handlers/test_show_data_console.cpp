@@ -12,6 +12,7 @@
 
 #include "orvel_build_paths.h"
 #include "support/console_process.hpp"
+#include "support/show_data_reports.hpp"
 
 namespace {
 
@@ -24,41 +25,12 @@ struct Case {
     Lines absent;        // texts that no line may contain
 };
 
-Lines Report_Of(const std::string& script) {
-    const Console_Process::Result r = Console_Process::Run({}, "set onerror cont\nclear\n" + script + "\nshow data\n",
-                                                           std::nullopt, std::nullopt);
-    EXPECT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(r.errors.find("rror"), std::string::npos) << script << "\n" << r.errors;
-    return Console_Process::Last_Section(r.output);
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
+using Show_Data_Reports::Report_Of;
 
 void Check(const Case& c) {
     const Lines report = Report_Of(c.script);
-    const std::string text = Joined(report);
-    auto at = report.begin();
-    for (const std::string& line : c.present) {
-        at = std::find(at, report.end(), line);
-        EXPECT_NE(at, report.end()) << c.golden << " missing or out of order: '" << line << "'\n" << text;
-        if (at == report.end()) break;
-    }
-    for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.golden << ": " << piece << "\n" << text;
-
-    const std::string path = ORVEL_SOURCE_DIR "/tests/data/show_data/" + c.golden;
-    if (std::getenv("ORVEL_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path) << text;
-        return;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(text, golden.str()) << c.golden;
+    Show_Data_Reports::Check_Lines(c.golden, report, c.present, c.absent);
+    Show_Data_Reports::Check_Golden(c.golden, Show_Data_Reports::Joined(report));
 }
 
 const std::string Major_12 = "append/line 200.0 400.0 500.0 700.0 900.0 1100.0 2/1";

@@ -11,6 +11,7 @@
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_functions_show_data.hpp"
 #include "support/command_session.hpp"
+#include "support/show_data_breaks.hpp"
 
 namespace {
 
@@ -18,11 +19,7 @@ struct ShowDataIntervals : Command_Session {
     void Current(const std::string& pitches) { Scale_Callbacks::Parse_Pitch_List(Scale_Desktop::Current_Scale(), pitches); }
 };
 
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == text) return i;
-    return lines.size();
-}
+using Show_Data_Breaks::Index_Of;
 
 bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
     for (const std::string& line : lines)
@@ -67,25 +64,8 @@ TEST_F(ShowDataIntervals, AnOverflowInsideTheIntervalFunctionsEndsThatBlockOnly)
 
 TEST_F(ShowDataIntervals, AStopWhileTheIntervalFunctionsComputeEndsThatBlockOnly) {
     Current(Major_12);
-    std::vector<std::string> lines;
-    bool seen = false;
-    bool fired = false;
-    Control_C::Enable();
-    Control_C::Set_Event_Pump([&] {
-        if (seen && !fired) {
-            fired = true;
-            Control_C::Request_Break();
-        }
-    });
-    Scale_Functions::Show_Data(
-        [&](std::string_view line) {
-            lines.emplace_back(line);
-            if (lines.back().rfind("Step pattern size order", 0) == 0) seen = true;
-            return true;
-        },
-        Scale_Desktop::Current_Scale(), 400, 261.6255653005986);
-    Control_C::Set_Event_Pump(nullptr);
-    Control_C::Disable();
+    const std::vector<std::string> lines =
+        Show_Data_Breaks::Report_With_Break_After(Scale_Desktop::Current_Scale(), "Step pattern size order");
     const size_t interrupted = Index_Of(lines, "* Interval functions interrupted *");
     ASSERT_LT(interrupted, lines.size());
     EXPECT_TRUE(lines[interrupted - 1].rfind("Step pattern size order", 0) == 0) << lines[interrupted - 1];

@@ -12,6 +12,7 @@
 
 #include "orvel_build_paths.h"
 #include "support/console_process.hpp"
+#include "support/show_data_reports.hpp"
 
 namespace {
 
@@ -24,30 +25,10 @@ struct Case {
     Lines absent;        // texts that no line may contain
 };
 
-Lines Report_Of(const std::string& script, const std::string& command = "show data") {
-    const Console_Process::Result r =
-        Console_Process::Run({}, "set onerror cont\nclear\n" + script + "\n" + command + "\n", std::nullopt, std::nullopt);
-    EXPECT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(r.errors.find("rror"), std::string::npos) << script << "\n" << r.errors;
-    return Console_Process::Last_Section(r.output);
-}
+using Show_Data_Reports::Joined;
+using Show_Data_Reports::Report_Of;
 
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-void Check(const Case& c, const Lines& report) {
-    const std::string text = Joined(report);
-    auto at = report.begin();
-    for (const std::string& line : c.present) {
-        at = std::find(at, report.end(), line);
-        EXPECT_NE(at, report.end()) << c.name << " missing or out of order: '" << line << "'\n" << text;
-        if (at == report.end()) break;
-    }
-    for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.name << ": " << piece << "\n" << text;
-}
+void Check(const Case& c, const Lines& report) { Show_Data_Reports::Check_Lines(c.name, report, c.present, c.absent); }
 
 size_t Count_Containing(const Lines& lines, const std::string& piece) {
     return static_cast<size_t>(

@@ -11,6 +11,7 @@
 #include "handlers/scale_callbacks_frame.hpp"
 #include "handlers/scale_functions_show_data.hpp"
 #include "support/command_session.hpp"
+#include "support/show_data_breaks.hpp"
 
 namespace {
 
@@ -22,35 +23,12 @@ struct ShowDataRational : Command_Session {
     }
 };
 
+using Show_Data_Breaks::Index_Of;
+
 // The report on the current scale; one break is requested at the first full check after a line
 // that begins with Trigger was written.
 std::vector<std::string> Report_With_Break_After(const std::string& trigger) {
-    std::vector<std::string> lines;
-    bool seen = false;
-    bool fired = false;
-    Control_C::Enable();
-    Control_C::Set_Event_Pump([&] {
-        if (seen && !fired) {
-            fired = true;
-            Control_C::Request_Break();
-        }
-    });
-    Scale_Functions::Show_Data(
-        [&](std::string_view line) {
-            lines.emplace_back(line);
-            if (!trigger.empty() && lines.back().rfind(trigger, 0) == 0) seen = true;
-            return true;
-        },
-        Scale_Desktop::Current_Scale(), 80, 261.6255653005986);
-    Control_C::Set_Event_Pump(nullptr);
-    Control_C::Disable();
-    return lines;
-}
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == text) return i;
-    return lines.size();
+    return Show_Data_Breaks::Report_With_Break_After(Scale_Desktop::Current_Scale(), trigger, 80);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -13,6 +13,7 @@
 
 #include "orvel_build_paths.h"
 #include "support/console_process.hpp"
+#include "support/show_data_reports.hpp"
 
 namespace {
 
@@ -28,46 +29,20 @@ struct Case {
 
 // The lines of the report from its rational header on.
 Lines Rational_Section(const std::string& script) {
-    const Console_Process::Result r = Console_Process::Run({}, "set onerror cont\nclear\n" + script + "\nshow data\n",
-                                                           std::nullopt, std::nullopt);
-    EXPECT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(r.errors.find("rror"), std::string::npos) << script << "\n" << r.errors;
-    const Lines report = Console_Process::Last_Section(r.output);
+    const Lines report = Show_Data_Reports::Report_Of(script);
     const auto header = std::find(report.begin(), report.end(), "-- Rational properties --");
-    EXPECT_NE(header, report.end()) << r.output;
+    EXPECT_NE(header, report.end()) << Show_Data_Reports::Joined(report);
     return Lines(header, report.end());
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }
 
 void Check(const Case& c) {
     const Lines section = Rational_Section(c.script);
-    const std::string text = Joined(section);
-    auto at = section.begin();
-    for (const std::string& line : c.present) {
-        at = std::find(at, section.end(), line);
-        EXPECT_NE(at, section.end()) << c.golden << " missing or out of order: '" << line << "'\n" << text;
-        if (at == section.end()) break;
-    }
-    for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << c.golden << ": " << piece << "\n" << text;
+    const std::string text = Show_Data_Reports::Joined(section);
+    Show_Data_Reports::Check_Lines(c.golden, section, c.present, c.absent);
     if (!c.last.empty() && !section.empty()) {
         EXPECT_EQ(section.back(), c.last) << c.golden << "\n" << text;
     }
-
-    const std::string path = ORVEL_SOURCE_DIR "/tests/data/show_data/" + c.golden;
-    if (std::getenv("ORVEL_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path) << text;
-        return;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(text, golden.str()) << c.golden;
+    Show_Data_Reports::Check_Golden(c.golden, text);
 }
 
 std::vector<int> Primes_Up_To(int n) {

@@ -83,13 +83,17 @@ inline std::vector<std::string> Joined_Sections(const std::string& output) {
 }
 
 // The text of a scale file named Name (without ".orv") whose degrees are the words of Degrees.
+inline std::string Scale_File_Of(const std::string& name, const std::vector<std::string>& pitches) {
+    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(pitches.size()) + "\n!\n";
+    for (const std::string& p : pitches) text += " " + p + "\n";
+    return text;
+}
+
 inline std::string Scale_File_Text(const std::string& name, const std::string& degrees) {
     std::istringstream in(degrees);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
-    std::string text = "! " + name + ".orv\n!\n" + name + "\n " + std::to_string(words.size()) + "\n!\n";
-    for (const std::string& w : words) text += " " + w + "\n";
-    return text;
+    return Scale_File_Of(name, words);
 }
 
 inline std::string Read_All(const std::filesystem::path& path) {

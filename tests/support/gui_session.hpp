@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dialogs/help_dialog.hpp"
+#include "dialogs/tip_dialog.hpp"
 #include "foundation/control_c.hpp"
 #include "settings/orvel_ini.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -210,9 +211,13 @@ protected:
         for (sigc::connection& watch : watches_) watch.disconnect();
         Callback_Support::Record_Commands(nullptr, true);
         Scale_User_Command::Cancel_Prompt();
+        Window_Registry::Close_All();
+        Gui_Test::Pump();
         while (Control_C::Enable_Count() > 0) Control_C::Disable();
-        // The help window opens from any Help button; it goes with the session.
+        // The help window opens from any Help button, the tips window from the Help menu and
+        // the topic tips; they go with the session.
         Help_Dialog_Pkg::Destroy_Window();
+        Tip_Dialog_Pkg::Destroy_Window();
         Main_Window_Pkg::Destroy();
         Globals::Clear_Update_Routines();
         Globals::Set_Relay_Running_Query({});

@@ -1,0 +1,163 @@
+#include "gui/draw_accidentals_cairo.hpp"
+
+#include <array>
+#include <vector>
+
+#include "foundation/strings_edit_utf8.hpp"
+#include "notation/draw_accidentals.hpp"
+
+namespace Draw_Accidentals {
+
+using Pitch_Notations::Notation_Code;
+
+namespace {
+
+// The kept Sagittal images by glyph number, and the conventional images of the clavier's forms.
+struct Images {
+    std::array<Cairo::RefPtr<Cairo::ImageSurface>, Last_Glyph + 1> Kept;
+    Gtk::Widget* Layout_Widget = nullptr;
+};
+
+Images& The_Images() {
+    static Images images;
+    return images;
+}
+
+Cairo::RefPtr<Cairo::ImageSurface> Read_Png(const std::string& Path) {
+    try {
+        auto surface = Cairo::ImageSurface::create_from_png(Path);
+        if (surface && surface->get_width() > 0 && surface->get_height() > 0) return surface;
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+// Installed before the first token is looked up: a Sagittal image is read once and kept.
+void Ensure_Reader() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Set_Image_Reader([](const std::string& Path, int Glyph) {
+        auto surface = Read_Png(Path);
+        if (!surface) throw Persist_Exceptions::OPEN_ERROR("draw_accidentals_cairo:1");
+        The_Images().Kept[static_cast<size_t>(Glyph)] = surface;
+        return surface->get_width();
+    });
+}
+
+std::string Utf8(std::string_view Latin1) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Latin1); }
+
+// A text at (X, Y) with a layout of Widget (or of the layout widget); X after it plus 1.
+int Draw_Text(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Cairo::RefPtr<Cairo::Context>& Cr,
+              const std::string& Utf8_Text, int X, int Y) {
+    if (Widget == nullptr) return X;
+    auto layout = Widget->create_pango_layout(Utf8_Text);
+    layout->set_font_description(Font);
+    Cr->move_to(X, Y);
+    layout->show_in_cairo_context(Cr);
+    int width = 0, height = 0;
+    layout->get_pixel_size(width, height);
+    return X + width + 1;
+}
+
+void Paint(const Cairo::RefPtr<Cairo::Context>& Cr, const Cairo::RefPtr<Cairo::ImageSurface>& Image, int X, int Top) {
+    Cr->save();
+    Cr->set_source(Image, X, Top);
+    Cr->rectangle(X, Top, Image->get_width(), Image->get_height());
+    Cr->fill();
+    Cr->restore();
+}
+
+// The accidental items drawn from X; Keep keeps the conventional images once read.
+int Draw_Items(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Cairo::RefPtr<Cairo::Context>& Cr,
+               Notation_Code System, std::string_view Text, int X, int Y, bool Keep) {
+    Ensure_Reader();
+    const int top = Pitch_Notations::Uses_Sagittal_Symbols(System) ? Y - 3 : Y;
+    const std::vector<Label_Item> items = Accidental_Items(Text, System, true);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Label_Item& item = items[i];
+        Cairo::RefPtr<Cairo::ImageSurface> image;
+        if (item.Glyph > Conventional_Glyphs) {
+            image = The_Images().Kept[static_cast<size_t>(item.Glyph)];
+        } else if (item.Glyph > 0) {
+            image = Keep ? The_Images().Kept[static_cast<size_t>(item.Glyph)] : Cairo::RefPtr<Cairo::ImageSurface>();
+            if (!image) {
+                image = Read_Png(Glyph_File_Name(item.Glyph, true));
+                if (Keep) The_Images().Kept[static_cast<size_t>(item.Glyph)] = image;
+            }
+        }
+        if (!image) {
+            // No glyph, or an image that cannot be read: the token's characters as text.
+            for (char c : item.Text) X = Draw_Text(Widget, Font, Cr, Utf8(std::string_view(&c, 1)), X, Y);
+            continue;
+        }
+        Paint(Cr, image, X, top);
+        X += Item_Advance(items, i);
+    }
+    return X;
+}
+
+std::string Letters_Utf8(std::string_view Name, Notation_Code System, size_t Letters) {
+    const std::string_view letters = Name.substr(0, Letters);
+    const std::string label = Greek_Label(letters, System);
+    return label == letters ? Utf8(letters) : label;
+}
+
+}  // namespace
+
+int Draw_Accidental(Gtk::Widget& Widget, const Pango::FontDescription& Font, const Cairo::RefPtr<Cairo::Context>& Cr,
+                    Notation_Code System, std::string_view Text, int X, int Y) {
+    return Draw_Items(&Widget, Font, Cr, System, Text, X, Y, false);
+}
+
+int Draw_Note_Label_Cr(Gtk::Widget& Widget, const Pango::FontDescription& Font, const Cairo::RefPtr<Cairo::Context>& Cr,
+                       Notation_Code System, std::string_view Name, int X, int Y) {
+    const size_t letters = static_cast<size_t>(Letter_Part_Length(Name, System));
+    if (letters > 0) X = Draw_Text(&Widget, Font, Cr, Letters_Utf8(Name, System, letters), X, Y);
+    if (letters < Name.size()) X = Draw_Accidental(Widget, Font, Cr, System, Name.substr(letters), X, Y);
+    return X;
+}
+
+int Draw_Note_Label(const Cairo::RefPtr<Cairo::Surface>& Drawable, Gtk::Widget& Widget,
+                    const Pango::FontDescription& Font, Notation_Code System, std::string_view Name, int X, int Y) {
+    const size_t letters = static_cast<size_t>(Letter_Part_Length(Name, System));
+    if (letters > 0) {
+        auto cr = Cairo::Context::create(Drawable);
+        X = Draw_Text(&Widget, Font, cr, Letters_Utf8(Name, System, letters), X, Y);
+    }
+    if (letters < Name.size()) {
+        auto cr = Cairo::Context::create(Drawable);
+        X = Draw_Accidental(Widget, Font, cr, System, Name.substr(letters), X, Y);
+    }
+    return X;
+}
+
+void Set_Layout_Widget(Gtk::Widget* Widget) { The_Images().Layout_Widget = Widget; }
+
+int Draw_Accidental_Gdk(const Cairo::RefPtr<Cairo::Context>& Cr, const Pango::FontDescription& Font,
+                        Notation_Code System, std::string_view Text, int X, int Y) {
+    return Draw_Items(The_Images().Layout_Widget, Font, Cr, System, Text, X, Y, true);
+}
+
+int Draw_Note_Label_Gdk(const Cairo::RefPtr<Cairo::Context>& Cr, const Pango::FontDescription& Font,
+                        Notation_Code System, std::string_view Name, int X, int Y) {
+    const size_t letters = static_cast<size_t>(Letter_Part_Length(Name, System));
+    Gtk::Widget* widget = The_Images().Layout_Widget;
+    if (letters > 0 && widget != nullptr) {
+        auto layout = widget->create_pango_layout(Letters_Utf8(Name, System, letters));
+        layout->set_font_description(Font);
+        int width = 0, height = 0;
+        layout->get_pixel_size(width, height);
+        Cr->move_to(X, Y - height / 2 + 7);
+        layout->show_in_cairo_context(Cr);
+        X += width + 1;
+    }
+    if (letters < Name.size()) X = Draw_Accidental_Gdk(Cr, Font, System, Name.substr(letters), X, Y);
+    return X;
+}
+
+void Forget_Images() {
+    for (auto& image : The_Images().Kept) image.clear();
+}
+
+}  // namespace Draw_Accidentals

@@ -1,0 +1,121 @@
+// DIRECTORY/FINDSTRING: the lines of text files that hold a text.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "analysis/chords.hpp"
+#include "foundation/control_c.hpp"
+#include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/scale_callbacks_lookups.hpp"
+#include "handlers/scale_dir.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
+#include "model/glob_pattern.hpp"
+#include "model/modes.hpp"
+#include "settings/orvel_tips.hpp"
+
+namespace Scale_Dir {
+
+namespace {
+
+struct File_Closer {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+// Tests one piece of a line and writes it when it matches; false when the walk is to stop.
+bool Test_Piece(std::string_view simple_name, const std::string& piece,
+                const Catalogue_Patterns::Name_Pattern& search, int width, bool& found) {
+    if (piece.empty() || piece.front() == '!') return true;
+    Control_C::Check_Break_Sometimes();
+    if (!search.Matches(piece)) return true;
+    std::string line = std::string(simple_name) + ": " + piece;
+    if (width >= 0 && line.size() > static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width));
+    found = true;
+    return Scale_Callbacks::Put_Output_Line(line);
+}
+
+}  // namespace
+
+bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern& search, int width, bool& found) {
+    const std::string simple(File_Name_Utilities::Simple_Name(Text_View(name)).Chars());
+    if (simple == "." || simple == "..") return true;
+    // Only plain files hold lines: a directory is passed over, and so are a pipe or a device,
+    // whose opening could wait for ever. A name that is not there fails to open below.
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
+    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(name.c_str(), "rb"));
+    if (!file) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    std::string piece;
+    piece.reserve(Find_Piece_Length);
+    for (;;) {
+        const int c = std::getc(file.get());
+        if (c == EOF) break;
+        if (c == '\n') {
+            // The line end LF or CR LF belongs to no piece.
+            if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+            if (!Test_Piece(simple, piece, search, width, found)) return false;
+            piece.clear();
+        } else {
+            piece.push_back(static_cast<char>(c));
+            if (piece.size() == Find_Piece_Length) {
+                // A longer line goes on in pieces of its own, each tested by itself.
+                if (!Test_Piece(simple, piece, search, width, found)) return false;
+                piece.clear();
+            }
+        }
+    }
+    if (std::ferror(file.get())) {
+        file.reset();
+        return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    }
+    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+    return Test_Piece(simple, piece, search, width, found);
+}
+
+}  // namespace Scale_Dir
+
+namespace Scale_Callbacks {
+
+void Do_Dir_Findstring(std::string_view Text, std::string_view File, bool Report_None) {
+    const std::string file = String_Utilities::Strip_Quotes(::Text_View(File)).Str();
+    const std::string text = String_Utilities::Strip_Quotes(::Text_View(Text)).Str();
+    // The catalogues read their files on first use; a search of the ".par" files has them read
+    // before.
+    if (File_Name_Utilities::Has_Extension(::Text_View(file), "par", false)) {
+        Chords::Count();
+        Modes::Count();
+        try {
+            Orvel_Tips::Count();
+        } catch (const Orvel_Tips::FILE_ERROR&) {
+            // A tips file cut short is the tips window's concern, not the search's.
+        }
+    }
+    const std::optional<Catalogue_Patterns::Name_Pattern> search = Glob_Pattern::Compile("*" + text + "*");
+    if (!search) {
+        Report_Error("Illegal pattern");
+        return;
+    }
+    Scale_Win_Interface::Begin_Output(true);
+    bool found = false;
+    bool go_on = true;
+    const int width = Scale_Win_Interface::Line_Width();
+    try {
+        Scale_Dir::For_Each_File(file, [&](const std::string& name) {
+            go_on = Scale_Dir::Find_String(name, *search, width, found);
+            return go_on;
+        });
+    } catch (const Scale_Dir::LIST_ERROR&) {
+        Report_Error("List file not found: ", Scale_Dir::List_File_Name(::Text_View(file)));
+        return;
+    }
+    if (!go_on || Command_Cancelled) return;
+    if (!found && Report_None && file.find("rankntemp.par") == std::string::npos) Put_Output_Line("no files found");
+    Scale_Win_Interface::End_Output();
+}
+
+}  // namespace Scale_Callbacks
