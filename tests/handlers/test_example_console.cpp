@@ -74,6 +74,13 @@ Lines Track_Lines(const Lines& mido, int track, const std::string& text) {
     return found;
 }
 
+Lines With_Text(const Lines& mido, const std::string& text) {
+    Lines found;
+    for (const std::string& line : mido)
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
 int Track_Count(const Lines& mido) {
     int count = 0;
     for (const std::string& line : mido) {
@@ -351,6 +358,61 @@ TEST(ExampleMidiConsole, ChannelMessagesFollowOnlyAKnownProgram) {
         EXPECT_EQ(Track_Lines(known, 0, line).size(), 1u) << line;
 }
 
+TEST(ExampleMidiConsole, TuningDumpRetuning) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("in.mid"), Chord_Track({60, 64}) + "t.append(Message('pitchwheel', pitch=300))\n");
+    const Run_Result run =
+        Run_Example(home, work, std::string(Just_Scale) + "example/midi/mts in mo\nset pitch_bend off\nexample/midi/mts in mb\n");
+    ASSERT_EQ(run.Errors(), "");
+    EXPECT_EQ(Console_Process::Last_Section(run.Output()), Lines{"Any pitch bend messages were blocked"});
+    const Lines kept = Read_Outside(work.File("mo.mid"));
+    EXPECT_EQ(Track_Count(kept), 2);
+    EXPECT_EQ(Track_Lines(kept, 1, "track_name', name='Orvel tuned MTS track'").size(), 1u);
+    EXPECT_EQ(Track_Lines(kept, 1, "sysex").size(), 1u);
+    EXPECT_EQ(Track_Lines(kept, 0, "pitchwheel").size(), 1u);
+    EXPECT_TRUE(Track_Lines(Read_Outside(work.File("mb.mid")), 0, "pitchwheel").empty());
+}
+
+// The four forms write sequence texts that compile again; the forms that name the scale's
+// pitches warn of an empty scale, and a file retuned before has its tuning ignored.
+TEST(ExampleConsole, MidiFilesBecomeSequenceTexts) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("in.mid"), Chord_Track({60, 64}));
+    const Run_Result empty = Run_Example(home, work,
+                                         "example/create in e1.seq\nexample/create/notation in e2.seq\n"
+                                         "example/create/pitch in e3.seq\nexample/create/scale in e4.seq\n");
+    EXPECT_EQ(empty.Errors(), "");
+    const std::vector<Lines> sections = Console_Process::Sections(empty.Output());
+    EXPECT_EQ(std::count(sections.begin(), sections.end(), Lines{"Warning: current scale is empty"}), 2) << empty.Output();
+    const Run_Result run = Run_Example(home, work,
+                                       std::string(Just_Scale) +
+                                           "example/create in c1.seq\nexample/create/notation in c2.seq\n"
+                                           "example/create/pitch in c3.seq\nexample/create/scale in c4.seq\n"
+                                           "example/midi in tuned\nexample/create tuned c5.seq\n"
+                                           "example c1 b1\nexample c3 b3\n");
+    EXPECT_EQ(run.Errors(), "");
+    EXPECT_EQ(Console_Process::Sections(run.Output()).back(), Lines{"Warning: MIDI file was already tuned, tuning is ignored"})
+        << run.Output();
+    struct Form {
+        const char* name;
+        const char* note;  // how key 64 is written
+    };
+    for (const Form& f : {Form{"c1.seq", "note 4 192 100"}, Form{"c2.seq", "note E.0 192 100"}, Form{"c3.seq", "note (5/4) 192 100"},
+                          Form{"c4.seq", " 192 100"}, Form{"c5.seq", "note 4 192 100"}}) {
+        std::ifstream in(work.File(f.name));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(f.note), std::string::npos) << f.name << "\n" << text;
+    }
+    // Played back through the sequence road, the notes keep their keys' pitches.
+    for (const char* name : {"b1.mid", "b3.mid"}) {
+        const Lines back = Read_Outside(work.File(name));
+        EXPECT_FALSE(With_Text(back, "note_on").empty()) << name;
+    }
+    const Run_Result missing = Run_Example(home, work, "example/create nofile x.seq\n");
+    EXPECT_EQ(missing.Errors(), "File not found: nofile.mid\n");
+    EXPECT_FALSE(std::filesystem::exists(work.File("x.seq")));
+}
+
 TEST(ExampleConsole, RefusedInputHasItsMessage) {
     const Temporary_Directory home, work;
     Mido_File(work.File("in.mid"), Chord_Track({60}));
@@ -369,7 +431,7 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
              Case{"example bad out\n", "Error in file format: 0 NOSUCHWORD 1\n"},
              Case{"input\n1\n2/1\nexample/midi high out\n", "Pitches outside MIDI range in scale/keyboard mapping at time: 197\n"},
              Case{"example/wave t 1 nopartials\n", "Partial file not found: nopartials\n"},
-             Case{"example/midi/mts in out\n", "Command not available\n"},
+             Case{"example/midi/mts in out\n", "Scale is empty\n"},
          }) {
         const Run_Result run = Run_Example(home, work, c.lines);
         EXPECT_EQ(run.Errors(), c.error) << c.lines;
