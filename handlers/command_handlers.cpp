@@ -17,6 +17,7 @@
 #include "handlers/scale_callbacks_distance.hpp"
 #include "handlers/scale_callbacks_editing.hpp"
 #include "handlers/scale_callbacks_equaltemp.hpp"
+#include "handlers/scale_callbacks_example.hpp"
 #include "handlers/scale_callbacks_files.hpp"
 #include "handlers/scale_callbacks_fits_chords.hpp"
 #include "handlers/scale_callbacks_interval_listings.hpp"
@@ -79,6 +80,7 @@ void Register_All_Handlers() {
     Register_Directory_Handlers();
     Register_Compare_File_Handlers();
     Register_Equaltemp_Handlers();
+    Register_Example_Handlers();
     Register_Show_Handlers();
     Register_Just_Intonation_Handlers();
     Register_Attribute_Handlers();

@@ -1,0 +1,151 @@
+// Retuning of a Standard MIDI File to a scale and keyboard mapping by pitch bend. Every note of a
+// channel that is not excluded is mapped by the keyboard mapping to a scale degree; the degree's
+// pitch is split into the nearest MIDI key and a fine bend, and the note is moved to an output
+// channel whose bend equals (or, as a last resort, comes within 127 steps of) the bend it needs.
+// All retuning bends go into one extra last track, the tuned pitch bend track.
+//
+// Retune reads the input three times: the collecting pass gathers the notes and program changes
+// of all tracks into one sorted event list and prints the file's texts and instruments; the
+// rewriting pass writes every track again, replaying the whole sorted list up to each note, so
+// that all tracks see one joint channel allocation (notes of different tracks sounding together
+// never share a channel with another bend); the pitch bend pass replays the list once more and
+// writes the bends. Storage is sized by the caller's pre-scan (Count_Event over every event of
+// the file) and never grows: a full output buffer raises BUFFER_OVERFLOW and the caller runs the
+// whole retuning again with a larger Byte_Capacity.
+//
+// Chunks other than "MTrk" are skipped by the track reader and are no tracks. The output goes
+// to a temporary file renamed over the target when complete; a failure leaves the old file.
+//
+// Raises: UNMAPPED_NOTE for a note (or polyphonic pressure) on a key without a degree;
+// PITCH_RANGE_ERROR when a retuned key leaves 0 .. 127 and CHANNEL_OVERFLOW when no channel is
+// near enough (both set Error_Time first); BUFFER_OVERFLOW; the file errors of
+// Midi::File_IO (OPEN_ERROR, DISK_ERROR, INVALID_FILE_DATA, END_ERROR).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/note_map.hpp"
+#include "model/scale_bounded.hpp"
+#include "tuning/midi_file_io.hpp"
+#include "tuning/translator_events.hpp"
+
+namespace Translator {
+
+class Translate_Midi {
+public:
+    // Filled by the caller; the fields marked "written" are set by the retuning.
+    struct Retune_Parameters {
+        double Offset = 0.0;          // pitch of degree 0, octaves above middle C
+        std::string Excluded_Text;    // the SET EXCLUDE list, for the report
+        const Note_Map::Key_Map* Mapping = nullptr;
+        std::string Output_Name;
+        int32_t Track_Count = 0;      // written
+        int32_t Tracks_Used = 0;      // written
+        std::string Input_Name;
+        const Scale_Bounded::Scale* Scale = nullptr;
+        std::array<int32_t, 128> Key_Degrees{};  // Note_Map::Unmapped for unmapped keys
+        int32_t Division = 0;         // written
+        int32_t Tempo_Capacity = 2;
+        int32_t Format = 0;
+        int32_t Byte_Capacity = 300;
+        int32_t Event_Capacity = 0;
+        bool Voices_Changed = false;  // written
+        bool No_Swap = false;
+        bool Block_Program = false;
+        bool Block_Controller = false;
+        bool Block_Pitch_Bend = false;
+        std::array<bool, 16> Channel_Used{};
+        // Where the retuning writes its report lines.
+        std::function<void(std::string_view)> Put_Line;
+    };
+
+    // The pre-scan: counts one event of the input into the capacities (after the caller has set
+    // Tempo_Capacity 2, Byte_Capacity 300, Event_Capacity 0 and Format from the header).
+    static void Count_Event(Retune_Parameters& p, const Midi::File_IO::Track_Event& e);
+    // The whole pre-scan of Input_Name: reads the header (printing "Division:" and "Number of
+    // tracks:" through Put_Line), sets the capacities and Format, and counts every event.
+    static void Pre_Scan(Retune_Parameters& p);
+
+    // The input's simple name & " tuned by Orvel" (" without channel swapping" with No_Swap).
+    static std::string Tuned_Track_Name(std::string_view input_name, bool no_swap);
+
+    explicit Translate_Midi(Retune_Parameters& parameters);
+    ~Translate_Midi();
+    Translate_Midi(const Translate_Midi&) = delete;
+    Translate_Midi& operator=(const Translate_Midi&) = delete;
+
+    // The whole retuning: the three passes, the output file and the report.
+    void Retune();
+
+private:
+    enum class Pass { Collecting, Rewriting, Pitch_Bend };
+
+    void Put_Byte(uint8_t b);
+    void Put_Variable_Length(int32_t v);
+    void Put_Meta_Text(uint8_t type, std::string_view text);
+    void Put_Delta(int32_t time);
+
+    int Allocate_Channel(int32_t bend, int c, int32_t time, int velocity);
+    void Setup_Channel(int m, int c, int32_t bend);
+    void Release(const Midi_Event& e);
+    void Replay(const Midi_Event& e);
+    void Replay_Note(int32_t t, int key, int c, Event_Kind kind);
+
+    void Reset_Track_State();
+    void Collect(const Midi::File_IO::Track_Event& e);
+    void Rewrite(const Midi::File_IO::Track_Event& e);
+    bool Forwarding(int m, int n) const;
+    int Retuned_Key(int key);
+    void Write_Chunk(Midi::File_IO::Output_File& out);
+    void Collecting_Pass();
+    void Rewriting_Pass(Midi::File_IO::Output_File& out);
+    void Pitch_Bend_Pass(Midi::File_IO::Output_File& out);
+    void Report();
+    void Line(const std::string& text);
+
+    Retune_Parameters& p_;
+    Pass pass_ = Pass::Collecting;
+
+    std::vector<uint8_t> buffer_;
+    size_t buffer_capacity_ = 0;
+    Midi::File_IO::Tempo_List tempos_;
+    Event_List events_;
+    int32_t last_ = 0;
+
+    std::array<int, 16> note_count_{};
+    std::array<int32_t, 16> bend_{};
+    std::array<int, 16> program_{};
+    std::array<int, 16> source_program_{};
+    std::array<int32_t, 16> wheel_offset_{};
+    std::array<std::array<bool, 16>, 16> assigned_{};  // (source, output)
+    std::array<std::array<int, 128>, 16> sent_{};
+    std::array<std::array<int, 128>, 16> source_value_{};
+    std::array<std::array<std::pair<int, int>, 128>, 16> note_map_{};
+
+    int32_t last_written_ = 0;
+    int32_t current_time_ = 0;
+    int32_t cursor_ = 0;
+    int32_t current_track_ = 0;
+
+    int32_t events_read_ = 0;
+    int32_t skipped_tracks_ = 0;
+    int32_t bends_read_ = 0;
+    int32_t bends_written_ = 0;
+    int32_t system_exclusive_ = 0;
+    int32_t non_registered_ = 0;
+    int32_t registered_messages_ = 0;
+    std::vector<std::pair<int, int>> registered_;
+    std::array<bool, 128> controllers_seen_{};
+    std::array<bool, 128> programs_used_{};
+    std::string first_track_name_;
+    bool have_track_name_ = false;
+    bool bends_limited_ = false;
+    bool bends_inaccurate_ = false;
+};
+
+}  // namespace Translator
