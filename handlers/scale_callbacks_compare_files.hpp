@@ -4,9 +4,13 @@
 // and the searches are Scale_Compare's (handlers/scale_compare_files.hpp).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Scale_Callbacks {
+
+// Whether the parameter reads as a degree number (a note count in the COMPARE commands).
+bool Is_Degree_Number(const std::string& text);
 
 // COMPARE/LIMITED: P1 the limit (a pitch), P2 the mask; "complimit.lst" with Save_List.
 void Li_Compare(std::string_view P1, std::string_view P2, bool Save_List);

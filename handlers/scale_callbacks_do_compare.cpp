@@ -5,6 +5,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/scale_callbacks_compare.hpp"
+#include "handlers/scale_callbacks_compare_files.hpp"
 #include "handlers/scale_compare_scales.hpp"
 #include "handlers/scale_dir.hpp"
 #include "interpreter/command_registry.hpp"
@@ -27,15 +28,6 @@ bool Is_Count_Only(const std::string& text) {
         i = 2;
     }
     return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos;
-}
-
-bool Is_Degree_Number(const std::string& text) {
-    try {
-        Scale_Desktop::Degree_Number(Text_View(text));
-        return true;
-    } catch (const Scale_Desktop::PARAMETER_ERROR&) {
-        return false;
-    }
 }
 
 // The output unit closes however the comparison ends.

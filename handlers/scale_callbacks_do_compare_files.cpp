@@ -36,6 +36,9 @@ void In_Output_Unit(const std::string& mask, Search search) {
     Scale_Win_Interface::End_Output();
 }
 
+
+}  // namespace
+
 bool Is_Degree_Number(const std::string& text) {
     try {
         Scale_Desktop::Degree_Number(Text_View(text));
@@ -44,8 +47,6 @@ bool Is_Degree_Number(const std::string& text) {
         return false;
     }
 }
-
-}  // namespace
 
 void Li_Compare(std::string_view P1, std::string_view P2, bool Save_List) {
     const double limit = Pitches::Log2_Of(Scale_Desktop::Pitch_Parameter(Text_View(std::string(P1))));

@@ -21,10 +21,7 @@ const Lines List = {"Help is available for the following items:", "", "SET      
 
 TEST(HelpConsole, TopicsByAbbreviatedNamesInAnyOrder) {
     const Temporary_Directory home, work;
-    std::ifstream fixture(ORVEL_TEST_DATA_DIR "/help/window.htm", std::ios::binary);
-    std::ostringstream text;
-    text << fixture.rdbuf();
-    home.Write("help.htm", text.str());
+    home.Write("help.htm", Console_Process::Read_All(ORVEL_TEST_DATA_DIR "/help/window.htm"));
     struct Case {
         std::string command;
         Lines section;
@@ -77,10 +74,7 @@ std::vector<std::string> First_Lines(const std::vector<Lines>& sections) {
 
 TEST(HelpConsole, ShippedHelpFileAnswersTheHelpMenusSubjects) {
     const Temporary_Directory home, work;
-    std::ifstream shipped(ORVEL_SOURCE_DIR "/data/help.htm", std::ios::binary);
-    std::ostringstream text;
-    text << shipped.rdbuf();
-    home.Write("help.htm", text.str());
+    home.Write("help.htm", Console_Process::Read_All(ORVEL_SOURCE_DIR "/data/help.htm"));
     struct Case {
         std::string command;
         std::string first_line;
