@@ -75,6 +75,12 @@ std::string Split_Image(const Scale_Math::Semitone_Split& split) {
     return Int_Utilities::Image(split.Semitones) + "." + Int_Utilities::Image(split.Remainder);
 }
 
+// CENTS from the size in octaves: the value, and the cents with six decimals centred on ten columns.
+void Put_Cents_Attribute(Computation& c, double octaves) {
+    c.result.Value = 1200.0 * octaves;
+    c.result.Last = Scale_Format::Put_Cents(octaves, 10, c.text, c.text.First() - 1, false, 6);
+}
+
 bool Exact_Only(Attribute kind) {
     switch (kind) {
         case Attribute::BP: case Attribute::COPFR: case Attribute::DENOMINATOR: case Attribute::DEPTH:
@@ -101,10 +107,7 @@ void Stage_1(Computation& c, const Pitches::Pitch& p, Attribute kind, double log
         return;
     }
     switch (kind) {
-        case Attribute::CENTS:
-            res.Value = 1200.0 * l;
-            res.Last = Scale_Format::Put_Cents(l, 10, c.text, c.text.First() - 1, false, 6);
-            break;
+        case Attribute::CENTS: Put_Cents_Attribute(c, l); break;
         case Attribute::CONVERGENTS: {
             res.Last = Scale_Math::Convergent_Denominators_Image(In_Formal_Octaves(l, log_unit), 1, c.text);
             const Text_View written = c.text.View().Up_To(res.Last);
@@ -295,6 +298,19 @@ Attribute_Result Attribute_Of(const Pitches::Pitch& p, Scale_Attribute::Attribut
     }
     // A division by zero (EPIDEN and FM_CAR of 1/1) or an overflow gives no exception of its own:
     // a value that is not finite is the undefined one.
+    if (!std::isfinite(c.result.Value)) c.Set_Undefined();
+    return c.result;
+}
+
+Attribute_Result Cents_Attribute_Of(double octaves, Text& text) {
+    std::fill(text.chars.begin(), text.chars.end(), ' ');
+    Computation c{{}, text};
+    try {
+        Put_Cents_Attribute(c, octaves);
+    } catch (const Pitch_Calculator::SYNTAX_ERROR&) {
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+    }
     if (!std::isfinite(c.result.Value)) c.Set_Undefined();
     return c.result;
 }

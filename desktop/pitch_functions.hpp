@@ -37,6 +37,10 @@ inline constexpr double Undefined = 3.4028234663852886e38;
 Attribute_Result Attribute_Of(const Pitches::Pitch& p, Scale_Attribute::Attribute kind, double log_unit,
                               double linear_factor, double step_unit, Text& text);
 
+// Attribute_Of for CENTS of a pitch whose size in octaves the caller has already computed: the
+// same value, text and failures, without taking the logarithm again.
+Attribute_Result Cents_Attribute_Of(double octaves, Text& text);
+
 // ---- Pitch codes of the ECHO text --------------------------------------------------------------
 
 // Text is the rest of an ECHO line from the "%" of a code on: the code up to the first "(", its

@@ -118,6 +118,7 @@ private:
     void While_Changing(std::string_view p2, std::string_view p3);
 
     std::string command_;
+    Scale_User_Command::Kept_Parse parsed_;  // the parse of Command_, the same for every run
     CC code_;
     bool go_on_ = true;
     bool all_different_ = false;
@@ -126,7 +127,7 @@ private:
 bool Iteration::Run_Command() {
     try {
         Control_C::Check_Break();
-        const CC code = Scale_User_Command::Parse_Line(command_, false);
+        const CC code = Scale_User_Command::Parse_Line_Kept(command_, parsed_);
         if (code == CC::EMPTY_COMMAND) {
             Console::End_Output();
             Console::Flush_Output();

@@ -124,6 +124,18 @@ Attribute_Value Attribute_Of(const Scale& s, const Pitch& p, int32_t degree, Att
     return Zero_Value(text);
 }
 
+Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
+    try {
+        const Pitch_Functions::Attribute_Result result = Pitch_Functions::Cents_Attribute_Of(octaves, text);
+        return {result.Int_Value, result.Value, result.Last};
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+    } catch (const CONSTRAINT_ERROR&) {
+    } catch (const Harmonicity::ARGUMENT_ERROR&) {
+    }
+    return Zero_Value(text);
+}
+
 int32_t Common_Multiple(const Scale& s, Attribute a) {
     if (a != Attribute::MULTIPLE && a != Attribute::SUBMULTIPLE) return 0;
     try {

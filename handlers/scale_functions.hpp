@@ -74,6 +74,9 @@ struct Attribute_Context {
 Attribute_Value Attribute_Of(const Scale& s, const Pitch& p, int32_t degree, Attribute a, Text& text,
                              const Attribute_Context& context);
 
+// Attribute_Of for CENTS of a pitch of Octaves octaves (its Pitches::Log2_Of, already at hand).
+Attribute_Value Cents_Attribute_Of(double octaves, Text& text);
+
 // The common multiple that MULTIPLE (denominators) or SUBMULTIPLE (numerators) of S use; 0 for
 // other attributes or when it cannot be computed.
 int32_t Common_Multiple(const Scale& s, Attribute a);

@@ -67,8 +67,9 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         const int col = listing.Index ? Scale_Format::Put_Degree(i, line) : 0;
         int written = col;
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
+        // The size in octaves, taken once for the pitch's image and the CENTS attribute.
+        const double octaves = listing.Attr ? 0.0 : Pitches::Log2_Of(p);
         if (!listing.Attr) {
-            const double octaves = Pitches::Log2_Of(p);
             int last;
             if (listing.Cents && listing.Centered)
                 last = Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
@@ -103,7 +104,9 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
                 if (i >= 0) text = made = Other_Pitch_Image(steps(i), listing.Cents);
                 break;
             default: {
-                const Attribute_Value v = Attribute_Of(s, p, i, a, value, context);
+                const Attribute_Value v = a == Attribute::CENTS && !listing.Attr
+                                              ? Cents_Attribute_Of(octaves, value)
+                                              : Attribute_Of(s, p, i, a, value, context);
                 if (v.Last >= value.First())
                     text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
                 Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);

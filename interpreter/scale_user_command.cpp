@@ -390,6 +390,23 @@ Command_Code Parse_Line(Text_View line, bool interactive) {
     return code;
 }
 
+Command_Code Parse_Line_Kept(Text_View line, Kept_Parse& kept) {
+    State& state = The_State();
+    if (kept.Valid && kept.Line == line.Chars()) {
+        for (size_t i = 0; i < state.Parameters.size(); ++i)
+            Variable_Length::Copy(state.Parameters[i], Text_View(kept.Parameters[i]), Variable_Length::Truncation::Right);
+        state.Error_Detail = kept.Error_Detail;
+        return kept.Code;
+    }
+    const Command_Code code = Parse_Line(line, false);
+    kept.Line = std::string(line.Chars());
+    kept.Code = code;
+    for (size_t i = 0; i < state.Parameters.size(); ++i) kept.Parameters[i] = state.Parameters[i].Str();
+    kept.Error_Detail = state.Error_Detail;
+    kept.Valid = true;
+    return code;
+}
+
 namespace {
 
 // The next line from the console with the prompt "| "; none when the console was stopped.

@@ -26,6 +26,20 @@ inline constexpr int Parameter_Capacity = 1024;
 // (ITERATE): a missing parameter is MISSING_PARAMETER and nothing is recorded or changed.
 Command_Code Parse_Line(Text_View line, bool interactive);
 
+// A non-interactive parse kept for the same line run again (ITERATE runs one command line many
+// times). The parse depends on the line alone, so its code, parameters and error detail are kept.
+struct Kept_Parse {
+    std::string Line;
+    Command_Code Code{};
+    std::string Parameters[3];
+    std::string Error_Detail;
+    bool Valid = false;
+};
+
+// Parse_Line (Line, false), taken from Kept when it holds the parse of the same line; Kept then
+// holds this one.
+Command_Code Parse_Line_Kept(Text_View line, Kept_Parse& kept);
+
 // Reads the next line of the running command file (or the next answer) with the prompt "| ",
 // with the expansion of "?" in command-file lines; replaces its command-file parameter
 // references ('p1' to 'p9') by the words of Parameters and parses it as an interactive line. A

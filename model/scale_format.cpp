@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "foundation/string_utilities.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Format {
@@ -51,7 +50,14 @@ int Put_Degree(int32_t d, Text& line) {
 }
 
 int Put_Aligned(Text_View text, Text& line, int pos) {
-    const int separator = String_Utilities::Index_Set("/.", text);
+    // The first "/" or "." (0 when none), sought directly: this runs for every listed pitch.
+    const std::string_view chars = text.Chars();
+    int separator = 0;
+    for (size_t i = 0; i < chars.size(); ++i)
+        if (chars[i] == '/' || chars[i] == '.') {
+            separator = text.First() + static_cast<int>(i);
+            break;
+        }
     const int start = std::max(text.First() + pos + 11 - separator, pos + 1);
     return Copy_At(text, line, start);
 }

@@ -168,3 +168,32 @@ TEST_F(Pitch_Attributes, ClosingParenthesisOfANoteName) {
     // Indices are those of the text passed.
     EXPECT_EQ(Closing_Parenthesis(Text_View("(3/2)", 7), false), 11);
 }
+
+// CENTS from a size already computed gives what the full routine gives: value, text, and the
+// failure of a buffer too short for the text.
+TEST_F(Pitch_Attributes, CentsFromAKnownSizeMatchTheFullRoutine) {
+    for (const char* text : {"1/1", "3/2", "61/60", "2/1", "701.955", "0.0004", "-300.5", "1199.99999", "40000.0"}) {
+        for (int capacity : {40, 12, 8}) {
+            const Pitches::Pitch p = P(text);
+            Text full(std::string(static_cast<size_t>(capacity), 'x')), fast(full);
+            bool full_failed = false, fast_failed = false;
+            Attribute_Result a, b;
+            try {
+                a = Attribute_Of(p, Attribute::CENTS, 1.0, 1.0, 1.0 / 12.0, full);
+            } catch (const CONSTRAINT_ERROR&) {
+                full_failed = true;
+            }
+            try {
+                b = Cents_Attribute_Of(Pitches::Log2_Of(p), fast);
+            } catch (const CONSTRAINT_ERROR&) {
+                fast_failed = true;
+            }
+            SCOPED_TRACE(std::string(text) + " in " + std::to_string(capacity));
+            EXPECT_EQ(full_failed, fast_failed);
+            EXPECT_EQ(a.Value, b.Value);
+            EXPECT_EQ(a.Int_Value, b.Int_Value);
+            EXPECT_EQ(a.Last, b.Last);
+            EXPECT_EQ(full.chars, fast.chars);
+        }
+    }
+}

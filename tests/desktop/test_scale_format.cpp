@@ -57,6 +57,14 @@ TEST(ScaleFormat, AlignedValues) {
     EXPECT_EQ(line.chars, "........ 3/");
     Text later(std::string(20, '.'), 10);
     EXPECT_THROW(Put_Aligned(" 3/2", later, 0), CONSTRAINT_ERROR);
+    // The first separator counts, and the text's own first index does not move it.
+    line = Blank_Line(20);
+    EXPECT_EQ(Put_Aligned(" 1.5/2", line, 0), 14);
+    EXPECT_EQ(line(11), '.');
+    EXPECT_EQ(line.chars.substr(7, 8), ". 1.5/2.");
+    line = Blank_Line(20);
+    EXPECT_EQ(Put_Aligned(Text_View(" 3/2", 7), line, 0), 12);
+    EXPECT_EQ(line(11), '/');
 }
 
 TEST(ScaleFormat, CentredCents) {

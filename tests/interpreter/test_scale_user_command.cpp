@@ -214,6 +214,29 @@ TEST_F(ParserTest, UnquotedPathGetsAClearDetail) {
     EXPECT_EQ(Parser::Error_Detail(), "");
 }
 
+// A kept parse gives back what parsing the line again gives: code, parameters and error detail,
+// after other lines have changed them, and a new line is parsed afresh.
+TEST_F(ParserTest, AKeptParseGivesWhatParsingAgainGives) {
+    const std::vector<std::string> lines = {"show scale", "load /home/me/a.orv", "iterate \"show scale\" *.orv",
+                                            "copy 3 4", "echo  two  blanks ", "nonsense word", "x := 3/2", ""};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const Parsed fresh = Parse(line);
+        const std::string detail = Parser::Error_Detail();
+        Parser::Kept_Parse kept;
+        for (int run = 0; run < 3; ++run) {
+            Parse("load/all /tmp/other.orv");  // other parameters and another detail in between
+            const Command_Code code = Parser::Parse_Line_Kept(line, kept);
+            EXPECT_EQ((Parsed{code, Parser::Parameter_1(), Parser::Parameter_2(), Parser::Parameter_3()}), fresh);
+            EXPECT_EQ(Parser::Error_Detail(), detail);
+        }
+        const Parsed other = Parse("copy 5 6");
+        Parse(line);
+        const Command_Code code = Parser::Parse_Line_Kept("copy 5 6", kept);
+        EXPECT_EQ((Parsed{code, Parser::Parameter_1(), Parser::Parameter_2(), Parser::Parameter_3()}), other);
+    }
+}
+
 TEST_F(ParserTest, MissingParameterPromptsAndTheAnswerCompletesTheLine) {
     EXPECT_EQ(Parse("load", true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_TRUE(Parser::Prompt_Pending());
