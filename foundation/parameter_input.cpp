@@ -38,7 +38,11 @@ std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {
     if (!file.Is_Open()) throw USE_ERROR();
-    while (auto piece = file.pieces_.Next_Piece(file.stream_)) {
+    return Get_Data_Line(file.pieces_, file.stream_);
+}
+
+std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream) {
+    while (auto piece = pieces.Next_Piece(stream)) {
         std::string& text = piece->text;
         if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
         if (text.size() >= 2 && text[1] == '!') return text.substr(1);

@@ -91,6 +91,8 @@ void Close_If_Open(File_Type& file) noexcept;
 // the file is not open, DEVICE_ERROR when reading fails, Line_Reader::Line_Too_Long (naming the
 // file) for a line beyond the bound of every line reader.
 std::optional<std::string> Get_Data_Line(File_Type& file);
+// The same of a stream other than a file (a text held in memory), read through Pieces.
+std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream);
 // The next data line; Default at the end of the file, when the file is not open and when reading
 // fails (a line beyond the bound included); a stop passes.
 std::string Read_Line(File_Type& file, std::string_view default_text);

@@ -1,5 +1,6 @@
 #include "interpreter/command_registry.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -79,9 +80,7 @@ Command_Code Handler_Arguments::Code(size_t i) const {
 void Register_Handler(std::string_view routine, Handler handler) {
     if (!Names_Routine(routine, Routine_Kind::Handler))
         throw Registration_Error("no command is served by " + std::string(routine));
-    std::vector<Handler>& handlers = Current()->handlers;
-    if (handlers.empty()) handlers.resize(Dispatch_Table::Routine_Count());
-    handlers[Dispatch_Table::Entries_Of(routine).front()->routine_index] = std::move(handler);
+    Detail::Register_Handler_At({Dispatch_Table::Entries_Of(routine).front()->routine_index, 0}, std::move(handler));
 }
 
 void Register_Reader(std::string_view routine, Setting_Reader reader) {
@@ -147,17 +146,20 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
     }
 }
 
-std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
-    std::vector<Argument_Kinds> kinds;
+namespace Detail {
+
+Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds) {
+    std::fill(kinds.begin(), kinds.end(), Argument_Kinds{});
+    Routine_Shape shape{0, 0};
     bool found = false;
     for (const Dispatch_Table::Entry* entry : Dispatch_Table::Entries_Of(routine)) {
         const Dispatch_Table::Entry& e = *entry;
         if (e.kind != Routine_Kind::Handler) continue;
-        if (!found) kinds.resize(e.arguments.size());
+        if (!found) shape = {e.routine_index, e.arguments.size()};
         found = true;
-        if (e.arguments.size() != kinds.size())
+        if (e.arguments.size() != shape.count)
             throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
-        for (size_t i = 0; i < kinds.size(); ++i) {
+        for (size_t i = 0; i < shape.count && i < kinds.size(); ++i) {
             const Argument& a = e.arguments[i];
             Argument_Kinds& k = kinds[i];
             switch (a.source) {
@@ -173,6 +175,22 @@ std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
         }
     }
     if (!found) throw Registration_Error("no command is served by " + std::string(routine));
+    return shape;
+}
+
+void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
+    std::vector<Handler>& handlers = Current()->handlers;
+    if (handlers.empty()) handlers.resize(Dispatch_Table::Routine_Count());
+    handlers[shape.index] = std::move(handler);
+}
+
+}  // namespace Detail
+
+std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
+    // The first pass finds the number of arguments; the second fills them all.
+    const size_t count = Detail::Shape_Of(routine, {}).count;
+    std::vector<Argument_Kinds> kinds(count);
+    Detail::Shape_Of(routine, kinds);
     return kinds;
 }
 

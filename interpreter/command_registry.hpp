@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -118,6 +119,18 @@ std::vector<Argument_Kinds> Kinds_Of(std::string_view routine);
 
 namespace Detail {
 
+// A routine found once in the table: its place among the routines and the number of arguments
+// its codes receive.
+struct Routine_Shape {
+    size_t index;
+    size_t count;
+};
+// Kinds_Of into the caller's room (its first places, as many as it holds), with the same errors;
+// a typed registration looks the routine up this once.
+Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds);
+// Registers the handler of the routine that Shape_Of found.
+void Register_Handler_At(const Routine_Shape& shape, Handler handler);
+
 template <class T>
 using Bare = std::remove_cvref_t<T>;
 
@@ -162,14 +175,15 @@ decltype(auto) Get(const Handler_Arguments& a, size_t i) {
 // Registers a routine with typed parameters, checked against the table.
 template <class... Params>
 void Register_Routine(std::string_view routine, void (*function)(Params...)) {
-    std::vector<Argument_Kinds> kinds = Kinds_Of(routine);
-    if (kinds.size() != sizeof...(Params))
+    Argument_Kinds kinds[sizeof...(Params) + 1];
+    const Detail::Routine_Shape shape = Detail::Shape_Of(routine, kinds);
+    if (shape.count != sizeof...(Params))
         throw Registration_Error(std::string(routine) + ": takes " + std::to_string(sizeof...(Params)) +
-                                 " parameters, the table passes " + std::to_string(kinds.size()));
+                                 " parameters, the table passes " + std::to_string(shape.count));
     [&]<size_t... I>(std::index_sequence<I...>) {
         (Detail::Check_Parameter<Params>(routine, I, kinds[I]), ...);
     }(std::index_sequence_for<Params...>{});
-    Register_Handler(routine, [function](const Handler_Arguments& a) {
+    Detail::Register_Handler_At(shape, [function](const Handler_Arguments& a) {
         [&]<size_t... I>(std::index_sequence<I...>) {
             function(Detail::Get<Params>(a, I)...);
         }(std::index_sequence_for<Params...>{});

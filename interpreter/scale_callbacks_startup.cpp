@@ -117,7 +117,7 @@ void Execute_Gathered(const std::string& buffer) {
 void Load_Interval_Names() {
     const std::string name = Scale_Desktop::Interval_Names_File();
     try {
-        Intervals::Load(name);
+        Intervals::Start(name);
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         Scale_Win_Interface::Put("Error reading interval file " + name);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {

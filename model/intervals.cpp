@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "foundation/integer_math.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
+#include "shipped_intnam.h"
 
 namespace Intervals {
 
@@ -39,10 +42,36 @@ uint64_t Key(Rational r) {
     return (uint64_t{static_cast<uint32_t>(r.Numerator)} << 32) | static_cast<uint32_t>(r.Denominator);
 }
 
-Dictionary& Current() {
+Dictionary& Stored() {
     // Never destroyed: the program's end need not free the names.
     static Dictionary& dictionary = *new Dictionary;
     return dictionary;
+}
+
+std::string_view Shipped_Text() {
+    return {reinterpret_cast<const char*>(Shipped_Intnam_Bytes), sizeof Shipped_Intnam_Bytes};
+}
+
+// The file whose names the start found to be the shipped ones: they are read at their first use.
+struct Waiting_Load {
+    bool waiting = false;
+    std::string file_name;
+};
+
+Waiting_Load& Waiting() {
+    static Waiting_Load& waiting = *new Waiting_Load;
+    return waiting;
+}
+
+Dictionary Read_Shipped_Dictionary(const std::string& file_name);
+
+Dictionary& Current() {
+    Waiting_Load& w = Waiting();
+    if (w.waiting) {
+        Stored() = Read_Shipped_Dictionary(w.file_name);
+        w.waiting = false;
+    }
+    return Stored();
 }
 
 // The first entry of the ratio, or null.
@@ -117,6 +146,26 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
     return {pitch, line.substr(start, end - start)};
 }
 
+// The dictionary of the entry lines that Next_Line gives (a data line, or nothing at the end).
+template <class Next_Line>
+Dictionary Read_Entries(Next_Line next_line) {
+    Dictionary dictionary;
+    for (int lines = 0; lines < Max_Entries; ++lines) {
+        const std::optional<std::string> line = next_line();
+        if (!line || line->empty()) break;
+        auto [pitch, name] = Entry_Of(*line);
+        if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
+    }
+    for (size_t k = 0; k < dictionary.entries.size(); ++k) dictionary.first.emplace(Key(dictionary.entries[k].ratio), k);
+    for (const Entry& e : dictionary.entries) {
+        if (e.ratio == Rational{2, 1}) {
+            dictionary.dutch = e.name == "octaaf";
+            break;
+        }
+    }
+    return dictionary;
+}
+
 // The dictionary of a file, read whole.
 Dictionary Read_Dictionary(const std::string& file_name) {
     Parameter_Input::File_Type file;
@@ -128,22 +177,21 @@ Dictionary Read_Dictionary(const std::string& file_name) {
     } catch (const USE_ERROR&) {
         throw Persist_Exceptions::OPEN_ERROR(Here(105));
     }
-    Dictionary dictionary;
-    for (int lines = 0; lines < Max_Entries; ++lines) {
-        const std::optional<std::string> line = Parameter_Input::Get_Data_Line(file);
-        if (!line || line->empty()) break;
-        auto [pitch, name] = Entry_Of(*line);
-        if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
-    }
+    Dictionary dictionary = Read_Entries([&file] { return Parameter_Input::Get_Data_Line(file); });
     Parameter_Input::Close_File(file);
-    for (size_t k = 0; k < dictionary.entries.size(); ++k) dictionary.first.emplace(Key(dictionary.entries[k].ratio), k);
-    for (const Entry& e : dictionary.entries) {
-        if (e.ratio == Rational{2, 1}) {
-            dictionary.dutch = e.name == "octaaf";
-            break;
-        }
-    }
     return dictionary;
+}
+
+// The dictionary of the shipped file, which the file File_Name held at the start: the same lines
+// through the same reader, from the bytes built in.
+Dictionary Read_Shipped_Dictionary(const std::string& file_name) {
+    std::istringstream in{std::string(Shipped_Text())};
+    Parameter_Input::Piece_Reader pieces;
+    pieces.Reset(file_name);
+    const auto next_line = [&] { return Parameter_Input::Get_Data_Line(pieces, in); };
+    next_line();  // the title
+    next_line();  // the count
+    return Read_Entries(next_line);
 }
 
 // The name of a non-negative ratio by the rules; CONSTRAINT_ERROR, COMPUTE_ERROR and
@@ -193,10 +241,23 @@ std::string Compose_Name(Rational r) {
 void Load(const std::string& file_name) {
     try {
         Dictionary fresh = Read_Dictionary(file_name);
-        Current() = std::move(fresh);
+        Stored() = std::move(fresh);
+        Waiting().waiting = false;
     } catch (const DEVICE_ERROR&) {
         throw Persist_Exceptions::DISK_ERROR(Here(130));
     }
+}
+
+void Start(const std::string& file_name) {
+    // The shipped file is known to load without a message: its names wait for their first use,
+    // which reads them from the same text.
+    std::ifstream in(file_name, std::ios::binary);
+    std::ostringstream text;
+    if (in && text << in.rdbuf() && text.view() == Shipped_Text()) {
+        Waiting() = {true, file_name};
+        return;
+    }
+    Load(file_name);
 }
 
 int Count() { return static_cast<int>(Current().entries.size()); }

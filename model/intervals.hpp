@@ -31,6 +31,9 @@ constexpr int Max_Name_Length = 120;
 // ratio text is no pitch; DISK_ERROR when reading fails. On every error the dictionary and the
 // language stay as they were.
 void Load(const std::string& file_name);
+// Load at the start of the program, with the same errors; when the file holds the shipped names,
+// they are read when they are first used.
+void Start(const std::string& file_name);
 // The number of dictionary entries.
 int Count();
 // The name of a ratio, possibly empty; never fails.

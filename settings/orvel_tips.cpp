@@ -1,10 +1,15 @@
 #include "settings/orvel_tips.hpp"
 
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "foundation/parameter_input.hpp"
 #include "settings/scale_home.hpp"
+#include "shipped_tips.h"
 
 namespace Orvel_Tips {
 
@@ -18,7 +23,21 @@ struct State {
     int count = 0;
     std::vector<std::string> messages;
     bool loaded = false;
+    std::string file_name;
+    // The file held the shipped tips when they were first counted: they are read from the
+    // built-in bytes when one is first wanted.
+    bool shipped = false;
 };
+
+std::string_view Shipped_Text() {
+    return {reinterpret_cast<const char*>(Shipped_Tips_Bytes), sizeof Shipped_Tips_Bytes};
+}
+
+bool Holds_Shipped_Tips(const std::string& file_name) {
+    std::ifstream in(file_name, std::ios::binary);
+    std::ostringstream text;
+    return in && text << in.rdbuf() && text.view() == Shipped_Text();
+}
 
 std::unique_ptr<State> state;
 
@@ -27,12 +46,14 @@ State& The_State() {
     return *state;
 }
 
-void Load(State& s) {
-    if (s.loaded) return;
+// The tips, each line given by Read (std::string_view Default): the next data line, or Default
+// at the end.
+template <class Read>
+void Read_Tips(State& s, Read read) {
     for (int i = 0; i < s.count; ++i) {
-        std::string text = s.file.Is_Open() ? Parameter_Input::Read_Line(s.file, "") : "";
+        std::string text = read("");
         for (;;) {
-            const std::string line = s.file.Is_Open() ? Parameter_Input::Read_Line(s.file, End_Sentinel) : End_Sentinel;
+            const std::string line = read(End_Sentinel);
             if (!line.empty() && line[0] == '~') break;
             if (line == End_Sentinel) throw FILE_ERROR(Raise_Point("messages", 67));
             text += '\n';
@@ -40,6 +61,26 @@ void Load(State& s) {
         }
         s.messages[static_cast<size_t>(i)] = std::move(text);
     }
+}
+
+void Load(State& s) {
+    if (s.loaded) return;
+    if (s.shipped) {
+        // The same lines through the same reader, after the count.
+        std::istringstream in{std::string(Shipped_Text())};
+        Parameter_Input::Piece_Reader pieces;
+        pieces.Reset(s.file_name);
+        Parameter_Input::Get_Data_Line(pieces, in);
+        Read_Tips(s, [&](std::string_view default_text) {
+            std::optional<std::string> line = Parameter_Input::Get_Data_Line(pieces, in);
+            return line ? std::move(*line) : std::string(default_text);
+        });
+        s.loaded = true;
+        return;
+    }
+    Read_Tips(s, [&](std::string_view default_text) {
+        return s.file.Is_Open() ? Parameter_Input::Read_Line(s.file, default_text) : std::string(default_text);
+    });
     s.loaded = true;
     if (s.file.Is_Open()) Parameter_Input::Close_File(s.file);
 }
@@ -49,7 +90,8 @@ void Load(State& s) {
 void Initialize() {
     state = std::make_unique<State>();
     try {
-        Parameter_Input::Open_File(state->file, Scale_Home::Home_File("tips.par"));
+        state->file_name = Scale_Home::Home_File("tips.par");
+        Parameter_Input::Open_File(state->file, state->file_name);
         state->count = Parameter_Input::Read_Integer(state->file, 0);
     } catch (const Orvel_Error&) {
         state->count = 0;
@@ -59,7 +101,12 @@ void Initialize() {
 
 int Count() {
     State& s = The_State();
-    Load(s);
+    if (!s.loaded && !s.shipped && s.file.Is_Open() && Holds_Shipped_Tips(s.file_name)) {
+        // The shipped file holds every tip it counts: they wait until one is wanted.
+        s.shipped = true;
+        Parameter_Input::Close_File(s.file);
+    }
+    if (!s.shipped) Load(s);
     return s.count;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/intervals.hpp"
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
+#include "support/settings_fixture.hpp"
 #include "support/temporary_directory.hpp"
 #include "orvel_build_paths.h"
 
@@ -185,4 +187,51 @@ TEST(Intervals, SpecialConstants) {
     EXPECT_NEAR(Pitches::Log2_Of(Special_Constant('T')) * 720.0, std::log2(531441.0 / 524288.0), 1e-12);
     EXPECT_THROW(Special_Constant('1'), Math_Exceptions::LEXICAL_ERROR);
     EXPECT_THROW(Special_Constant('$'), Math_Exceptions::LEXICAL_ERROR);
+}
+
+namespace {
+
+// The names of every ratio n/d with n and d up to 64, in one list.
+std::vector<std::string> Names_Up_To_64() {
+    std::vector<std::string> names;
+    for (int32_t n = 1; n <= 64; ++n)
+        for (int32_t d = 1; d <= 64; ++d) names.push_back(Name_Of_Ratio({n, d}));
+    return names;
+}
+
+}  // namespace
+
+// A start from a file that holds the shipped names gives the names the file held at the start,
+// as Load would; a later Load replaces them; any other file is read at once, with Load's errors.
+TEST(Intervals, StartGivesTheNamesOfTheFileItFinds) {
+    Temporary_Directory dir;
+    const std::string shipped = settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par");
+    Load(dir.Write("loaded.par", shipped));
+    const int shipped_count = Count();
+    const std::vector<std::string> loaded = Names_Up_To_64();
+
+    Load_Entries(dir, "3/2 kwint\n");
+    const std::string path = dir.Write("intnam.par", shipped);
+    Start(path);
+    dir.Write("intnam.par", "! changed after the start\nTitle\n 0\n3/2 other\n");
+    EXPECT_EQ(Names_Up_To_64(), loaded);
+    EXPECT_EQ(Count(), shipped_count);
+    EXPECT_EQ(Octaves_Image(2), "2 octaves");
+
+    Start(path);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "other");
+
+    Start(dir.Write("again.par", shipped));
+    Load_Entries(dir, "2/1 octaaf\n3/2 kwint\n");
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "kwint");
+    EXPECT_EQ(Octaves_Image(2), "2 octaven");
+
+    using Persist_Exceptions::INVALID_FILE_DATA;
+    using Persist_Exceptions::OPEN_ERROR;
+    EXPECT_THROW(Start(dir.File("missing.par")), OPEN_ERROR);
+    EXPECT_THROW(Start(dir.Write("bad.par", "Title\n 0\nmajor third 5/4\n")), INVALID_FILE_DATA);
+    EXPECT_THROW(Start(dir.Write("empty.par", "")), OPEN_ERROR);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "kwint");
 }

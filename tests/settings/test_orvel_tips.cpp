@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "settings/orvel_tips.hpp"
 #include "support/settings_fixture.hpp"
+#include "orvel_build_paths.h"
 
 namespace {
 
@@ -38,4 +42,26 @@ TEST_F(Tips_Test, MissingOrDamagedFile) {
     EXPECT_THROW(Orvel_Tips::Count(), Orvel_Tips::FILE_ERROR);
     EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::FILE_ERROR);
     EXPECT_THROW(Orvel_Tips::Get_Message(4), Orvel_Tips::MESSAGE_NOT_FOUND);
+}
+
+// The shipped file gives the same tips as the same text with one comment line more (which is
+// read at once), and the tips of the file as it was when they were counted.
+TEST_F(Tips_Test, TheShippedTipsAsTheFileHeldThem) {
+    const std::string shipped = settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/tips.par");
+    Use(shipped + "! one comment line more\n");
+    const int count = Orvel_Tips::Count();
+    ASSERT_GT(count, 10);
+    std::vector<std::string> tips;
+    for (int i = 1; i <= count; ++i) tips.push_back(Orvel_Tips::Get_Message(i));
+
+    Use(shipped);
+    EXPECT_EQ(Orvel_Tips::Count(), count);
+    settings_test::Write_File(home_.File("tips.par"), "1\nchanged after the count\n~\n");
+    for (int i = 1; i <= count; ++i) EXPECT_EQ(Orvel_Tips::Get_Message(i), tips[static_cast<size_t>(i - 1)]) << i;
+    EXPECT_THROW(Orvel_Tips::Get_Message(count + 1), Orvel_Tips::MESSAGE_NOT_FOUND);
+    EXPECT_EQ(Orvel_Tips::Count(), count);
+
+    Use("");
+    EXPECT_EQ(Orvel_Tips::Count(), 1) << "a new start reads the file as it is now";
+    EXPECT_EQ(Orvel_Tips::Get_Message(1), "changed after the count");
 }
