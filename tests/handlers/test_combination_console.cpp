@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/console_process.hpp"
+#include "support/last_unit_cases.hpp"
 #include "support/temporary_directory.hpp"
 
 namespace {
@@ -18,46 +19,10 @@ const std::string Just_Major = "append/line 9/8 5/4 4/3 3/2 5/3 15/8 2/1\n";
 // A degenerate scale whose first degree is the unison.
 const std::string With_Unison = "append/line 1/1 5/4 3/2 2/1\n";
 
-struct Case {
-    std::string script;  // after CLEAR
-    Lines lines;         // lines of the last output unit, in this order (adjacent or not)
-    Lines said;          // every line of the status line
-    bool exact = false;  // the unit holds these lines and no others
-};
-
-// The status line without the banner's greeting.
-Lines Said(const Console_Process::Result& r) {
-    Lines said;
-    for (const std::string& line : Console_Process::Lines_Of(r.errors))
-        if (line != "Type any command below here") said.push_back(line);
-    return said;
-}
-
-Console_Process::Result Run_Script(const std::string& script) {
-    return Console_Process::Run({}, "set onerror cont\nclear\n" + script, std::nullopt, std::nullopt);
-}
-
-Lines Last_Unit(const std::string& output) {
-    const std::vector<Lines> units = Console_Process::Sections(output);
-    return units.empty() ? Lines{} : units.back();
-}
-
-void Check(const Case& c) {
-    const Console_Process::Result r = Run_Script(c.script);
-    ASSERT_EQ(r.status, 0) << c.script << r.errors;
-    const Lines unit = Last_Unit(r.output);
-    if (c.exact) {
-        EXPECT_EQ(unit, c.lines) << c.script << "\n" << r.output;
-    } else {
-        auto at = unit.begin();
-        for (const std::string& line : c.lines) {
-            at = std::find(at, unit.end(), line);
-            EXPECT_NE(at, unit.end()) << c.script << "\nmissing: '" << line << "'\n" << r.output;
-            if (at == unit.end()) break;
-        }
-    }
-    EXPECT_EQ(Said(r), c.said) << c.script;
-}
+using Last_Unit_Cases::Case;
+using Last_Unit_Cases::Check;
+using Last_Unit_Cases::Run_Script;
+using Last_Unit_Cases::Said;
 
 TEST(CombinationConsole, PitchTimesPowerOfAnotherPitch) {
     const std::vector<Case> cases = {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/console_process.hpp"
+#include "support/last_unit_cases.hpp"
 #include "support/temporary_directory.hpp"
 
 namespace {
@@ -30,54 +31,17 @@ const std::string Generators_Header =
 // The questions of SHOW CYCLE, answered from the script, go to the status line.
 const Lines Asked_Seven = {"Enter formal fifth [3/2]: ", "Enter fifth degree [7]: "};
 
-struct Case {
-    std::string script;  // after CLEAR; the last output unit is checked
-    Lines lines;         // lines of that unit, in this order (adjacent or not)
-    Lines said;          // every line of the status line: questions and messages
-    bool exact = false;  // the unit holds these lines and no others
-
-    Case(std::string s, Lines l, Lines e = {}, bool x = false)
-        : script(std::move(s)), lines(std::move(l)), said(std::move(e)), exact(x) {}
-};
+using Last_Unit_Cases::Case;
+using Last_Unit_Cases::Check;
+using Last_Unit_Cases::Last_Unit;
+using Last_Unit_Cases::Run_Script;
+using Last_Unit_Cases::Said;
 
 Lines With(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-// The status line without the banner's greeting.
-Lines Said(const Console_Process::Result& r) {
-    Lines said;
-    for (const std::string& line : Console_Process::Lines_Of(r.errors))
-        if (line != "Type any command below here") said.push_back(line);
-    return said;
-}
-
-Console_Process::Result Run_Script(const std::string& script) {
-    return Console_Process::Run({}, "set onerror cont\nclear\n" + script, std::nullopt, std::nullopt);
-}
-
-Lines Last_Unit(const std::string& output) {
-    const std::vector<Lines> units = Console_Process::Sections(output);
-    return units.empty() ? Lines{} : units.back();
-}
-
-void Check(const Case& c) {
-    const Console_Process::Result r = Run_Script(c.script);
-    ASSERT_EQ(r.status, 0) << c.script << r.errors;
-    const Lines unit = Last_Unit(r.output);
-    if (c.exact) {
-        EXPECT_EQ(unit, c.lines) << c.script << "\n" << r.output;
-    } else {
-        auto at = unit.begin();
-        for (const std::string& line : c.lines) {
-            at = std::find(at, unit.end(), line);
-            EXPECT_NE(at, unit.end()) << c.script << "\nmissing: '" << line << "'\n" << r.output;
-            if (at == unit.end()) break;
-        }
-    }
-    EXPECT_EQ(Said(r), c.said) << c.script;
-}
 
 int Count_Of(const Lines& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));

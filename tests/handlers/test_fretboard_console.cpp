@@ -18,12 +18,7 @@ const std::string Equal_12 = "equaltemp 12\n";
 const Lines Asked = {"Enter tonic [0]: ", "Enter strings [E A D G B E]: "};
 
 // The status line without the console's greeting: questions and messages.
-Lines Said(const Console_Process::Result& r) {
-    Lines said;
-    for (const std::string& line : Console_Process::Lines_Of(r.errors))
-        if (line != "Type any command below here") said.push_back(line);
-    return said;
-}
+Lines Said(const Console_Process::Result& r) { return Console_Process::Said(r.errors); }
 
 struct Run_Result {
     std::vector<Lines> units;

@@ -65,10 +65,7 @@ Console_Process::Result Run_Cases(const std::vector<Case>& cases) {
         }
         k += undo ? 3 : 2;
     }
-    std::vector<std::string> said;
-    for (const std::string& line : Lines_Of(r.errors))
-        if (line != "Type any command below here") said.push_back(line);
-    EXPECT_EQ(said, errors) << r.errors;
+    EXPECT_EQ(Console_Process::Said(r.errors), errors) << r.errors;
     return r;
 }
 
@@ -147,10 +144,8 @@ TEST(KeyPermuteConsole, KeyAllFillsTheMemories) {
                                       }))
         << r.output;
     // 28, 29 and 30 take three modes; the fourth has no memory left.
-    std::vector<std::string> said;
-    for (const std::string& line : Lines_Of(r.errors))
-        if (line != "Type any command below here") said.push_back(line);
-    EXPECT_EQ(said, (std::vector<std::string>{"No more scale memories", "Scale does not exist"})) << r.errors;
+    EXPECT_EQ(Console_Process::Said(r.errors), (std::vector<std::string>{"No more scale memories", "Scale does not exist"}))
+        << r.errors;
 }
 
 TEST(KeyPermuteConsole, KeyMappingOfASignature) {

@@ -39,6 +39,15 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// The lines of the status line (standard error) without the console's greeting: questions and
+// messages.
+inline std::vector<std::string> Said(const std::string& errors) {
+    std::vector<std::string> said;
+    for (const std::string& line : Lines_Of(errors))
+        if (line != "Type any command below here") said.push_back(line);
+    return said;
+}
+
 // The output of each command that opened an output unit, in order (the separator line "|"
 // begins each); what comes before the first (the banner, a prompt line) is left out.
 inline std::vector<std::vector<std::string>> Sections(const std::string& output) {
