@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/console_process.hpp"
+#include "support/scale_change_cases.hpp"
 #include "support/temporary_directory.hpp"
 
 namespace {
@@ -68,29 +69,13 @@ Run_Result Run_Case(const std::string& setup, const std::string& command, const 
     return result;
 }
 
-struct Case {
-    std::string setup;    // fixture or set-up command lines
-    std::string command;  // the command tested, with its answers on further lines
-    std::string scale;    // the scale after it, degrees 0 .. n; empty for a refused command
-    std::string error;    // the message of a refused command
-};
+using Scale_Change_Cases::Case;
 
 // Undone: whether UNDO brings the scale back (it does for the current scale, not for a memory).
 void Check(const std::vector<Case>& cases, const std::string& show = "show/line scale", bool undone = true) {
     for (const Case& c : cases) {
         const Run_Result r = Run_Case(c.setup, c.command, show);
-        SCOPED_TRACE(c.setup + ": " + c.command + "\n" + r.output);
-        ASSERT_FALSE(r.before.empty());
-        if (c.error.empty()) {
-            EXPECT_TRUE(r.errors.empty());
-            EXPECT_EQ(r.after, c.scale);
-            if (undone) {
-                EXPECT_EQ(r.undone, r.before) << "UNDO brings the old scale back";
-            }
-        } else {
-            EXPECT_EQ(r.errors, Lines{c.error});
-            EXPECT_EQ(r.after, r.before) << "a refused command leaves the scale";
-        }
+        Scale_Change_Cases::Check_Run(c, r, undone);
     }
 }
 
