@@ -1,8 +1,9 @@
 #include "interpreter/dispatch_table.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "interpreter/dispatch_table_data.hpp"
 
@@ -10,26 +11,40 @@ namespace Dispatch_Table {
 
 namespace {
 
-constexpr int First_Position = Command_Codes::Position(Command_Codes::First_Command);
+using Command_Codes::Position;
+
+constexpr int First_Position = Position(Command_Codes::First_Command);
 constexpr int Last_Position = Command_Codes::Count - 1;
+constexpr size_t Entry_Count = static_cast<size_t>(Last_Position - First_Position + 1);
 
-// The routines whose result the dispatcher stores in the setting that the command names.
-constexpr std::string_view Setting_Readers[] = {"Scale_Desktop.On_Off_Parameter",
-                                                "Scale_Math.Ratio_Value"};
+// The literals' names, for the switch words and the verbs, readable while compiling.
+constexpr std::string_view Literals[] = {
+#define ORVEL_COMMAND_CODE(Name) #Name,
+#include "interpreter/command_codes.def"
+#undef ORVEL_COMMAND_CODE
+};
+static_assert(std::size(Literals) == Command_Codes::Count);
 
-[[noreturn]] void Fail(std::string_view what, Command_Code code) {
-    throw Table_Error(std::string(what) + ": " + std::string(Command_Codes::Image(code)));
+constexpr std::string_view Literal(Command_Code code) { return Literals[static_cast<size_t>(Position(code))]; }
+
+// The table is expanded while the program is compiled: an inconsistency (a code missing or twice,
+// a code outside its family, an argument that cannot be read) stops the build, the compiler's
+// message naming the reason and the line's values.
+constexpr void Check(bool consistent, const char* reason) {
+    if (!consistent) throw reason;
 }
 
-std::string_view Trim(std::string_view s) {
+// The routines whose result the dispatcher stores in the setting that the command names.
+constexpr std::string_view Setting_Readers[] = {"Scale_Desktop.On_Off_Parameter", "Scale_Math.Ratio_Value"};
+
+constexpr std::string_view Trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
-// The comma-separated items of a list, trimmed, into Items (emptied first; its storage is reused
-// from line to line); none for an empty list.
-void Split(std::string_view list, std::vector<std::string_view>& items) {
+// The comma-separated items of a list, trimmed, into Items (emptied first); none for an empty list.
+constexpr void Split(std::string_view list, std::vector<std::string_view>& items) {
     items.clear();
     if (Trim(list).empty()) return;
     for (;;) {
@@ -42,7 +57,7 @@ void Split(std::string_view list, std::vector<std::string_view>& items) {
 
 // True when the literal holds the switch's words, one after the other: the switch stands in the
 // literal between underscores or at either end ("FACTOR" in "APPEND_LINE_FACTOR").
-bool Holds_Words(std::string_view literal, std::string_view switch_word) {
+constexpr bool Holds_Words(std::string_view literal, std::string_view switch_word) {
     for (size_t at = literal.find(switch_word); at != std::string_view::npos; at = literal.find(switch_word, at + 1)) {
         const size_t end = at + switch_word.size();
         if ((at == 0 || literal[at - 1] == '_') && (end == literal.size() || literal[end] == '_')) return true;
@@ -50,24 +65,33 @@ bool Holds_Words(std::string_view literal, std::string_view switch_word) {
     return false;
 }
 
-bool Is_Number(std::string_view s) {
+constexpr bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr bool Is_Number(std::string_view s) {
     if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && std::all_of(s.begin(), s.end(), Is_Digit);
 }
 
-bool Is_Switch_Word(std::string_view s) {
+// The value of a text that Is_Number accepts.
+constexpr long Number_Of(std::string_view s) {
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    long value = 0;
+    for (char c : s) value = 10 * value + (c - '0');
+    return negative ? -value : value;
+}
+
+constexpr bool Is_Switch_Word(std::string_view s) {
     return !s.empty() && s.front() >= 'A' && s.front() <= 'Z' &&
-           std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'A' && c <= 'Z') || Is_Digit(c) || c == '_'; });
 }
 
 // P1 .. P3, a number or a quoted text: an argument or a value after a literal.
-bool Read_Simple(std::string_view item, Argument& argument) {
+constexpr bool Read_Simple(std::string_view item, Argument& argument) {
     if (item.size() == 2 && item[0] == 'P' && item[1] >= '1' && item[1] <= '3') {
         argument = {Argument::Source::Parameter, item[1] - '0', {}};
     } else if (Is_Number(item)) {
-        long number = 0;
-        std::from_chars(item.data(), item.data() + item.size(), number);
-        argument = {Argument::Source::Integer, number, {}};
+        argument = {Argument::Source::Integer, Number_Of(item), {}};
     } else if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
         argument = {Argument::Source::Text, 0, item.substr(1, item.size() - 2)};
     } else {
@@ -76,22 +100,62 @@ bool Read_Simple(std::string_view item, Argument& argument) {
     return true;
 }
 
-// Scratch lists that Build reuses for every line and code.
+constexpr Routine_Kind Kind_Of(std::string_view routine) {
+    if (routine.empty()) return Routine_Kind::None;
+    for (std::string_view reader : Setting_Readers)
+        if (routine == reader) return Routine_Kind::Setting;
+    return Routine_Kind::Handler;
+}
+
+constexpr bool Belongs_To(Command_Code code, std::string_view verb) {
+    std::string_view literal = Literal(code);
+    return literal == verb || (literal.size() > verb.size() && literal.substr(0, verb.size()) == verb &&
+                               literal[verb.size()] == '_');
+}
+
+// An entry as laid out while compiling: its arguments by place in the flat list.
+struct Entry_Layout {
+    Command_Code code{};
+    std::string_view verb;
+    Pre_Action pre_action{};
+    Routine_Kind kind{};
+    std::string_view routine;
+    size_t routine_index = 0;
+    size_t first_argument = 0;
+    size_t argument_count = 0;
+};
+
+// The expanded table with room for Room arguments: the entries in code order, the arguments they
+// all point into, the distinct routines in name order (a routine's index is its place there) and
+// the entries grouped by routine, in code order within each group.
+template <size_t Room>
+struct Expanded {
+    std::array<Entry_Layout, Entry_Count> entries{};
+    std::array<Argument, Room> arguments{};
+    size_t argument_count = 0;
+    std::array<std::string_view, Entry_Count> routines{};
+    size_t routine_count = 0;
+    std::array<size_t, Entry_Count> by_routine{};
+    std::array<size_t, Entry_Count + 1> group_start{};
+};
+
+// Scratch lists that Expand reuses for every line and code.
 struct Scratch {
     std::vector<std::string_view> tokens, items;
     std::vector<Argument> values;
 };
 
 // The arguments of one code of a handler line whose argument list is split into tokens, appended
-// to Arguments.
-void Resolve(Scratch& scratch, const Data::Code_Item& item, std::vector<Argument>& arguments) {
-    std::string_view literal = Command_Codes::Image(item.code);
+// to the table's flat list.
+template <size_t Room>
+constexpr void Resolve(Scratch& scratch, const Data::Code_Item& item, Expanded<Room>& table) {
+    const std::string_view literal = Literal(item.code);
     std::vector<Argument>& values = scratch.values;
     values.clear();
     Split(item.values, scratch.items);
     for (std::string_view v : scratch.items) {
         Argument a{};
-        if (!Read_Simple(v, a)) Fail("unreadable value", item.code);
+        Check(Read_Simple(v, a), "unreadable value");
         values.push_back(a);
     }
     size_t used = 0;
@@ -100,130 +164,127 @@ void Resolve(Scratch& scratch, const Data::Code_Item& item, std::vector<Argument
         if (Read_Simple(token, a)) {
             // a parameter or a constant
         } else if (token == "code") {
-            a = {Argument::Source::Code, Command_Codes::Position(item.code), {}};
+            a = {Argument::Source::Code, Position(item.code), {}};
         } else if (token.size() >= 2 && token[0] == '#' && Is_Number(token.substr(1))) {
-            size_t k = 0;
-            std::from_chars(token.data() + 1, token.data() + token.size(), k);
-            if (k < 1 || k > values.size()) Fail("missing value #" + std::string(token.substr(1)), item.code);
-            a = values[k - 1];
-            used = std::max(used, k);
-        } else if (Is_Switch_Word(token)) {
-            a = {Argument::Source::Switch, Holds_Words(literal, token) ? 1 : 0, {}};
+            const long k = Number_Of(token.substr(1));
+            Check(k >= 1 && static_cast<size_t>(k) <= values.size(), "missing value #k");
+            a = values[static_cast<size_t>(k - 1)];
+            used = std::max(used, static_cast<size_t>(k));
         } else {
-            Fail("unreadable argument " + std::string(token), item.code);
+            Check(Is_Switch_Word(token), "unreadable argument");
+            a = {Argument::Source::Switch, Holds_Words(literal, token) ? 1 : 0, {}};
         }
-        arguments.push_back(a);
+        Check(table.argument_count < Room, "more arguments than room");
+        table.arguments[table.argument_count++] = a;
     }
-    if (used != values.size()) Fail("values that no argument takes", item.code);
+    Check(used == values.size(), "values that no argument takes");
 }
 
-Routine_Kind Kind_Of(std::string_view routine) {
-    if (routine.empty()) return Routine_Kind::None;
-    for (std::string_view reader : Setting_Readers)
-        if (routine == reader) return Routine_Kind::Setting;
-    return Routine_Kind::Handler;
-}
-
-bool Belongs_To(Command_Code code, std::string_view verb) {
-    std::string_view literal = Command_Codes::Image(code);
-    return literal == verb || (literal.size() > verb.size() && literal.substr(0, verb.size()) == verb &&
-                               literal[verb.size()] == '_');
-}
-
-// The expanded table: the entries in code order, the arguments they all point into, and the
-// entries grouped by routine (in code order within a group), with each routine's group index.
-struct Table {
-    std::vector<Entry> entries;
-    std::vector<Argument> arguments;
-    std::vector<const Entry*> by_routine;
-    std::vector<std::span<const Entry* const>> groups;  // by routine index
-    std::unordered_map<std::string_view, size_t> index_of;
-};
-
-// Numbers the distinct routines in order of first appearance and lays the entries out group by
-// group, in code order within each group (a counting sort: no string is compared).
-void Group_By_Routine(Table& table) {
-    std::vector<Entry>& entries = table.entries;
-    table.index_of.reserve(entries.size());
-    std::vector<size_t> sizes;
-    for (Entry& e : entries) {
-        const auto [at, added] = table.index_of.try_emplace(e.routine, sizes.size());
-        if (added) sizes.push_back(0);
-        e.routine_index = at->second;
-        ++sizes[e.routine_index];
+// Numbers the distinct routines in name order and lays the entries out group by group, in code
+// order within each group (a counting sort).
+template <size_t Room>
+constexpr void Group_By_Routine(Expanded<Room>& table) {
+    std::vector<std::string_view> names;
+    for (const Entry_Layout& e : table.entries) names.push_back(e.routine);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::copy(names.begin(), names.end(), table.routines.begin());
+    table.routine_count = names.size();
+    std::array<size_t, Entry_Count + 1> next{};
+    for (Entry_Layout& e : table.entries) {
+        e.routine_index = static_cast<size_t>(std::lower_bound(names.begin(), names.end(), e.routine) - names.begin());
+        ++next[e.routine_index + 1];
     }
-    std::vector<size_t> next(sizes.size(), 0);
-    for (size_t g = 1; g < sizes.size(); ++g) next[g] = next[g - 1] + sizes[g - 1];
-    table.by_routine.resize(entries.size());
-    for (const Entry& e : entries) table.by_routine[next[e.routine_index]++] = &e;
-    table.groups.reserve(sizes.size());
-    for (size_t g = 0, first = 0; g < sizes.size(); first += sizes[g], ++g)
-        table.groups.emplace_back(table.by_routine.data() + first, sizes[g]);
+    for (size_t g = 1; g <= table.routine_count; ++g) next[g] += next[g - 1];
+    table.group_start = next;
+    for (size_t i = 0; i < Entry_Count; ++i) table.by_routine[next[table.entries[i].routine_index]++] = i;
 }
 
-Table Build() {
-    const auto families = Data::Families();
+template <size_t Room>
+constexpr Expanded<Room> Expand() {
     // The families cover the commands one after the other, and each code carries its verb.
-    std::vector<const Data::Family_Line*> family_of(Command_Codes::Count, nullptr);
+    std::array<const Data::Family_Line*, Command_Codes::Count> family_of{};
     int next = First_Position;
-    for (const auto& f : families) {
-        if (f.first != next || f.last < f.first || f.last > Last_Position)
-            throw Table_Error("family out of order: " + std::string(f.verb));
+    for (const auto& f : Data::Families()) {
+        Check(f.first == next && f.last >= f.first && f.last <= Last_Position, "family out of order");
         for (int p = f.first; p <= f.last; ++p) {
-            if (!Belongs_To(Command_Codes::Val(p), f.verb)) Fail("code outside its verb " + std::string(f.verb), Command_Codes::Val(p));
+            Check(Belongs_To(static_cast<Command_Code>(p), f.verb), "code outside its verb");
             family_of[static_cast<size_t>(p)] = &f;
         }
         next = f.last + 1;
     }
-    if (next != Last_Position + 1) throw Table_Error("the families end before the last code");
+    Check(next == Last_Position + 1, "the families end before the last code");
 
-    Table table;
-    std::vector<Entry>& entries = table.entries;
-    entries.resize(static_cast<size_t>(Last_Position - First_Position + 1));
-    // Where each entry's arguments start in the flat list; the spans are set once it is complete.
-    std::vector<size_t> first_argument(entries.size(), 0);
-    std::vector<bool> seen(entries.size(), false);
-    Scratch scratch;
-    table.arguments.reserve(4 * entries.size());
-    for (const auto& line : Data::Handlers()) {
-        if (line.codes.size() == 0) throw Table_Error("handler line without codes: " + std::string(line.routine));
-        const Data::Family_Line* family = family_of[static_cast<size_t>(Command_Codes::Position(line.codes.begin()->code))];
-        size_t count = 0;
-        Split(line.arguments, scratch.tokens);
-        for (const auto& item : line.codes) {
-            int p = Command_Codes::Position(item.code);
-            if (p < First_Position) Fail("not a command", item.code);
-            if (family_of[static_cast<size_t>(p)] != family) Fail("code outside the family of its line", item.code);
-            size_t i = static_cast<size_t>(p - First_Position);
-            if (seen[i]) Fail("code listed twice", item.code);
-            seen[i] = true;
-            Entry& e = entries[i];
-            e.code = item.code;
-            e.verb = family->verb;
-            e.pre_action = item.own.value_or(family->usual);
-            e.kind = Kind_Of(line.routine);
-            e.routine = line.routine;
-            first_argument[i] = table.arguments.size();
-            Resolve(scratch, item, table.arguments);
-            const size_t taken = table.arguments.size() - first_argument[i];
-            if (count != 0 && taken != count) Fail("argument count differs within its line", item.code);
-            count = taken;
-            e.arguments = std::span<const Argument>(static_cast<const Argument*>(nullptr), taken);
+    Expanded<Room> table{};
+    std::array<bool, Entry_Count> seen{};
+    Data::With_Handlers([&](std::span<const Data::Handler_Line> lines) {
+        Scratch scratch;
+        for (const Data::Handler_Line& line : lines) {
+            Check(line.codes.size() != 0, "handler line without codes");
+            const Data::Family_Line* family = family_of[static_cast<size_t>(Position(line.codes.begin()->code))];
+            size_t count = 0;
+            Split(line.arguments, scratch.tokens);
+            for (const Data::Code_Item& item : line.codes) {
+                const int p = Position(item.code);
+                Check(p >= First_Position, "not a command");
+                Check(family_of[static_cast<size_t>(p)] == family, "code outside the family of its line");
+                const size_t i = static_cast<size_t>(p - First_Position);
+                Check(!seen[i], "code listed twice");
+                seen[i] = true;
+                Entry_Layout& e = table.entries[i];
+                e.code = item.code;
+                e.verb = family->verb;
+                e.pre_action = item.own.value_or(family->usual);
+                e.kind = Kind_Of(line.routine);
+                e.routine = line.routine;
+                e.first_argument = table.argument_count;
+                Resolve(scratch, item, table);
+                e.argument_count = table.argument_count - e.first_argument;
+                Check(count == 0 || e.argument_count == count, "argument count differs within its line");
+                count = e.argument_count;
+            }
         }
-    }
-    for (size_t i = 0; i < seen.size(); ++i)
-        if (!seen[i]) Fail("code without an entry", Command_Codes::Val(static_cast<int>(i) + First_Position));
-    for (size_t i = 0; i < entries.size(); ++i)
-        entries[i].arguments = std::span<const Argument>(table.arguments.data() + first_argument[i], entries[i].arguments.size());
+    });
+    for (bool s : seen) Check(s, "code without an entry");
     Group_By_Routine(table);
     return table;
 }
 
-const Table& The_Table() {
-    // Never destroyed, as the tables it is built from: the program's end need not free it.
-    static const Table& table = *new Table(Build());
-    return table;
-}
+// The table is expanded once to count its arguments and routines, then again for each of the
+// lists the program keeps: the expansion itself is not kept.
+constexpr auto Counted = Expand<4 * Entry_Count>();
+constexpr size_t Argument_Count = Counted.argument_count;
+constexpr size_t Routine_Total = Counted.routine_count;
+
+constexpr std::array<Argument, Argument_Count> Arguments = Expand<Argument_Count>().arguments;
+
+constexpr std::array<Entry, Entry_Count> Entry_Table = [] {
+    const auto table = Expand<Argument_Count>();
+    std::array<Entry, Entry_Count> entries{};
+    for (size_t i = 0; i < Entry_Count; ++i) {
+        const Entry_Layout& e = table.entries[i];
+        entries[i] = {e.code, e.verb, e.pre_action, e.kind, e.routine, e.routine_index,
+                      std::span<const Argument>(Arguments.data() + e.first_argument, e.argument_count)};
+    }
+    return entries;
+}();
+
+// The distinct routines in name order, and the entries grouped by routine: group G is
+// By_Routine[Start[G]] .. By_Routine[Start[G + 1] - 1].
+struct Grouping {
+    std::array<std::string_view, Routine_Total> names{};
+    std::array<uint16_t, Routine_Total + 1> start{};
+    std::array<const Entry*, Entry_Count> by_routine{};
+};
+
+constexpr Grouping Groups = [] {
+    const auto table = Expand<Argument_Count>();
+    Grouping groups{};
+    for (size_t g = 0; g < Routine_Total; ++g) groups.names[g] = table.routines[g];
+    for (size_t g = 0; g <= Routine_Total; ++g) groups.start[g] = static_cast<uint16_t>(table.group_start[g]);
+    for (size_t k = 0; k < Entry_Count; ++k) groups.by_routine[k] = &Entry_Table[table.by_routine[k]];
+    return groups;
+}();
 
 }  // namespace
 
@@ -252,16 +313,16 @@ std::string Image(const Argument& argument) {
     return {};
 }
 
-const std::vector<Entry>& Entries() { return The_Table().entries; }
+std::span<const Entry> Entries() { return Entry_Table; }
 
 std::span<const Entry* const> Entries_Of(std::string_view routine) {
-    const Table& table = The_Table();
-    const auto found = table.index_of.find(routine);
-    if (found == table.index_of.end()) return {};
-    return table.groups[found->second];
+    const auto found = std::lower_bound(Groups.names.begin(), Groups.names.end(), routine);
+    if (found == Groups.names.end() || *found != routine) return {};
+    const size_t g = static_cast<size_t>(found - Groups.names.begin());
+    return std::span(Groups.by_routine).subspan(Groups.start[g], Groups.start[g + 1] - Groups.start[g]);
 }
 
-size_t Routine_Count() { return The_Table().groups.size(); }
+size_t Routine_Count() { return Routine_Total; }
 
 const Entry& Entry_Of(Command_Code code) {
     int p = Command_Codes::Position(code);

@@ -2,7 +2,8 @@
 // handler runs (the pre-action: undo snapshot and change flags) and which routine does the work,
 // with which of the three parameter strings and which constant switches, in the routine's
 // parameter order. The table is transcribed once, verb family by verb family, in
-// dispatch_table_data.cpp; this module expands it into one entry per code and checks it.
+// dispatch_table_data.hpp; this module expands it into one entry per code and checks it while the
+// program is compiled (an inconsistent table does not build), so that start-up does no work for it.
 #pragma once
 
 #include <span>
@@ -16,10 +17,6 @@
 namespace Dispatch_Table {
 
 using Command_Codes::Command_Code;
-
-// The transcribed table is inconsistent (a code missing or twice, a code outside its family, an
-// argument that cannot be read). Raised when the table is first used.
-ORVEL_ERROR(Table_Error, "DISPATCH_TABLE.TABLE_ERROR");
 
 // What happens before the handler runs.
 enum class Pre_Action {
@@ -76,7 +73,7 @@ struct Entry {
 const Entry& Entry_Of(Command_Code code);
 
 // Every entry, in code order (ADD first).
-const std::vector<Entry>& Entries();
+std::span<const Entry> Entries();
 
 // The entries whose routine is the one named, in code order; none for a routine no entry names.
 std::span<const Entry* const> Entries_Of(std::string_view routine);

@@ -89,36 +89,38 @@ TEST(DispatchTable, PreActionsAreThoseOfThePreActionTable) {
 TEST(DispatchTable, SwitchWordsAreTrueExactlyForTheLiteralsThatHoldThem) {
     // Independent of the table's own reading: a switch word W is True for the literal L exactly
     // when "_W_" occurs in "_L_".
-    for (const auto& line : Dispatch_Table::Data::Handlers()) {
-        std::vector<std::string> tokens;
-        std::string args(line.arguments), token;
-        for (char c : args + ",") {
-            if (c == ',') {
-                tokens.push_back(token);
-                token.clear();
-            } else if (c != ' ') {
-                token += c;
+    Dispatch_Table::Data::With_Handlers([](std::span<const Dispatch_Table::Data::Handler_Line> lines) {
+        for (const auto& line : lines) {
+            std::vector<std::string> tokens;
+            std::string args(line.arguments), token;
+            for (char c : args + ",") {
+                if (c == ',') {
+                    tokens.push_back(token);
+                    token.clear();
+                } else if (c != ' ') {
+                    token += c;
+                }
+            }
+            for (size_t i = 0; i < tokens.size(); ++i) {
+                const std::string& t = tokens[i];
+                bool is_word = !t.empty() && t[0] >= 'A' && t[0] <= 'Z' && t != "P1" && t != "P2" && t != "P3";
+                if (!is_word) continue;
+                int true_count = 0;
+                for (const auto& item : line.codes) {
+                    std::string literal = "_" + std::string(Command_Codes::Image(item.code)) + "_";
+                    bool expected = literal.find("_" + t + "_") != std::string::npos;
+                    const auto& arguments = Dispatch_Table::Entry_Of(item.code).arguments;
+                    ASSERT_LT(i, arguments.size()) << line.routine << " " << t;
+                    const auto& a = arguments[i];
+                    EXPECT_EQ(a.source, Dispatch_Table::Argument::Source::Switch) << line.routine << " " << t;
+                    EXPECT_EQ(a.number, expected ? 1 : 0) << Command_Codes::Image(item.code) << " " << t;
+                    true_count += expected;
+                }
+                // A switch that is never True is a misspelt word.
+                EXPECT_GT(true_count, 0) << line.routine << " " << t;
             }
         }
-        for (size_t i = 0; i < tokens.size(); ++i) {
-            const std::string& t = tokens[i];
-            bool is_word = !t.empty() && t[0] >= 'A' && t[0] <= 'Z' && t != "P1" && t != "P2" && t != "P3";
-            if (!is_word) continue;
-            int true_count = 0;
-            for (const auto& item : line.codes) {
-                std::string literal = "_" + std::string(Command_Codes::Image(item.code)) + "_";
-                bool expected = literal.find("_" + t + "_") != std::string::npos;
-                const auto& arguments = Dispatch_Table::Entry_Of(item.code).arguments;
-                ASSERT_LT(i, arguments.size()) << line.routine << " " << t;
-                const auto& a = arguments[i];
-                EXPECT_EQ(a.source, Dispatch_Table::Argument::Source::Switch) << line.routine << " " << t;
-                EXPECT_EQ(a.number, expected ? 1 : 0) << Command_Codes::Image(item.code) << " " << t;
-                true_count += expected;
-            }
-            // A switch that is never True is a misspelt word.
-            EXPECT_GT(true_count, 0) << line.routine << " " << t;
-        }
-    }
+    });
 }
 
 TEST(DispatchTable, CallsAsTheTableWritesThem) {
