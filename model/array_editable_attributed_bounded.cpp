@@ -20,25 +20,6 @@ Input_File::Stream Open(const Line_Origin& origin) {
 
 Line_Source::Line_Source(const Line_Origin& origin) : file_(Open(origin)) {}
 
-std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return file_.Read_Line(line); })) {
-        if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
-        return std::move(piece->text);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Line_Source::Next_Item_Line() {
-    for (;;) {
-        std::optional<std::string> line = Next_Data_Line();
-        if (!line) return line;
-        // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns
-        // holds no item (one test per character instead of a search of the set).
-        for (const char c : *line)
-            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return line;
-    }
-}
-
 std::string Completed_Name(Text_View name, Text_View ext) {
     std::string n = name.Str();
     if (ext.Is_Empty() || n.empty()) return n;

@@ -2,6 +2,7 @@
 // the scale-file line syntax.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -53,34 +54,58 @@ int32_t Power_Of_Ten(int k) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+// The value of Digits, a run of digits with a point and After digits behind it, as
+// std::from_chars reads it: the double nearest to the decimal number. Integer is the value of all
+// the digits, read without the point (meaningful when there are at most 19). When it is at most
+// 2**53 and at most 22 digits stand after the point, that integer and the power of ten are both
+// exact doubles, and their quotient, rounded once, is that nearest double; other numbers go to
+// std::from_chars. Nothing when that refuses the number (beyond the range of doubles).
+std::optional<double> Decimal_Value(std::string_view digits, uint64_t integer, size_t after) {
+    static constexpr double Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits.size() - 1 <= 19 && after <= 22 && integer <= (uint64_t{1} << 53))
+        return static_cast<double>(integer) / Powers_Of_Ten[after];
+    double x = 0.0;
+    const std::from_chars_result read = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+    if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) return std::nullopt;
+    return x;
+}
+
 // The two forms that fill most scale files, read without the general readers, which give them
 // the same values: a ratio of two numbers of at most nine digits each (the denominator not 0),
 // and a size in cents of digits, a point and digits; blanks may stand around either. Nothing for
-// any other text.
+// any other text. The text is scanned once, its digits read as they are passed.
 std::optional<Pitch> Plain_Form(std::string_view s) {
-    size_t first = 0, end = s.size();
-    while (first < end && s[first] == ' ') ++first;
-    while (end > first && s[end - 1] == ' ') --end;
-    const std::string_view body = s.substr(first, end - first);
-    size_t a = 0;
-    while (a < body.size() && Is_Digit(body[a])) ++a;
-    if (a == 0 || a == body.size()) return std::nullopt;
-    size_t b = a + 1;
-    while (b < body.size() && Is_Digit(body[b])) ++b;
-    if (b == a + 1 || b != body.size()) return std::nullopt;
-    if (body[a] == '/') {
-        if (a > 9 || b - a - 1 > 9) return std::nullopt;
-        int32_t n = 0, d = 0;
-        for (size_t k = 0; k < a; ++k) n = n * 10 + (body[k] - '0');
-        for (size_t k = a + 1; k < b; ++k) d = d * 10 + (body[k] - '0');
-        if (d == 0) return std::nullopt;
-        return From_Rational(RML::Make(n, d));
+    const char* first = s.data();
+    const char* end = first + s.size();
+    while (first < end && *first == ' ') ++first;
+    while (end > first && end[-1] == ' ') --end;
+    uint64_t all = 0;  // the value of every digit, the separator left out
+    const char* p = first;
+    for (; p < end && Is_Digit(*p); ++p) all = all * 10 + static_cast<uint64_t>(*p - '0');
+    const size_t before = static_cast<size_t>(p - first);
+    if (before == 0 || p == end) return std::nullopt;
+    const char separator = *p++;
+    const uint64_t whole = all;  // the value of the digits before the separator
+    uint64_t part = 0;           // the value of the digits after it
+    const char* const second = p;
+    for (; p < end && Is_Digit(*p); ++p) {
+        const auto digit = static_cast<uint64_t>(*p - '0');
+        all = all * 10 + digit;
+        part = part * 10 + digit;
     }
-    if (body[a] != '.') return std::nullopt;
-    double cents = 0.0;
-    const std::from_chars_result read = std::from_chars(body.data(), body.data() + body.size(), cents);
-    if (read.ec != std::errc() || read.ptr != body.data() + body.size()) return std::nullopt;
-    return From_Octaves(cents / 1200.0);
+    const size_t after = static_cast<size_t>(p - second);
+    if (after == 0 || p != end) return std::nullopt;
+    if (separator == '/') {
+        if (before > 9 || after > 9 || part == 0) return std::nullopt;
+        return From_Rational(RML::Make(static_cast<int32_t>(whole), static_cast<int32_t>(part)));
+    }
+    if (separator != '.') return std::nullopt;
+    const std::optional<double> cents =
+        Decimal_Value(std::string_view(first, static_cast<size_t>(end - first)), all, after);
+    if (!cents) return std::nullopt;
+    return From_Octaves(*cents / 1200.0);
 }
 
 }  // namespace
