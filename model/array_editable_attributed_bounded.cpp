@@ -21,13 +21,20 @@ Input_File::Stream Open(const Line_Origin& origin) {
 Line_Source::Line_Source(const Line_Origin& origin) : file_(Open(origin)) {}
 
 std::string Completed_Name(Text_View name, Text_View ext) {
-    std::string n = name.Str();
-    if (ext.Is_Empty() || n.empty()) return n;
+    const std::string_view n = name.Chars();
+    const std::string_view e = ext.Chars();
+    if (e.empty() || n.empty()) return std::string(n);
     const size_t dot = n.rfind('.');
     const size_t slash = n.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return n + "." + ext.Str();
-    if (dot + 1 == n.size()) return n + ext.Str();
-    return n;
+    const bool no_extension = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash);
+    if (!no_extension && dot + 1 != n.size()) return std::string(n);
+    // The name and what it lacks, built in place.
+    std::string full;
+    full.reserve(n.size() + 1 + e.size());
+    full.append(n);
+    if (no_extension) full.push_back('.');
+    full.append(e);
+    return full;
 }
 
 std::string Point(int number, const std::string& instance) {
