@@ -52,7 +52,8 @@ int32_t Power_Of_Ten(int k) {
     return p;
 }
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+// C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
+uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
 
 // N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
 // them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
@@ -119,13 +120,14 @@ std::optional<Pitch> Plain_Form(std::string_view s) {
     while (end > first && end[-1] == ' ') --end;
     uint64_t whole = 0;  // the value of the digits before the separator
     const char* p = first;
-    for (; p < end && Is_Digit(*p); ++p) whole = whole * 10 + static_cast<uint64_t>(*p - '0');
+    uint32_t digit;      // the value of the character at P when it is a digit, above 9 otherwise
+    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
     const size_t before = static_cast<size_t>(p - first);
     if (before == 0 || p == end) return std::nullopt;
     const char separator = *p++;
     uint64_t part = 0;  // the value of the digits after it
     const char* const second = p;
-    for (; p < end && Is_Digit(*p); ++p) part = part * 10 + static_cast<uint64_t>(*p - '0');
+    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
     const size_t after = static_cast<size_t>(p - second);
     if (after == 0 || p != end) return std::nullopt;
     if (separator == '/') {
