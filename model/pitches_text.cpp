@@ -76,26 +76,13 @@ Rational Reduced(uint32_t n, uint32_t d) {
 // rounded once, is that nearest double; other numbers go to std::from_chars. Nothing when that
 // refuses the number (beyond the range of doubles).
 std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uint64_t part, size_t after) {
-    static constexpr uint64_t Integer_Powers[] = {1ull,
-                                                  10ull,
-                                                  100ull,
-                                                  1000ull,
-                                                  10000ull,
-                                                  100000ull,
-                                                  1000000ull,
-                                                  10000000ull,
-                                                  100000000ull,
-                                                  1000000000ull,
-                                                  10000000000ull,
-                                                  100000000000ull,
-                                                  1000000000000ull,
-                                                  10000000000000ull,
-                                                  100000000000000ull,
-                                                  1000000000000000ull,
-                                                  10000000000000000ull,
-                                                  100000000000000000ull,
-                                                  1000000000000000000ull,
-                                                  10000000000000000000ull};
+    // 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
+    static constexpr uint64_t Integer_Powers[] = {
+        1ull,           10ull,           100ull,           1000ull,           10000ull,
+        100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
+        10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+        1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+        10000000000000000000ull};
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     if (digits.size() - 1 <= 19) {
