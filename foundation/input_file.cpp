@@ -70,4 +70,15 @@ bool Stream::Read_Line(std::string& line) {
     return any;
 }
 
+bool Stream::Next_Line_Across(std::string_view& line) {
+    // At the end of the bytes held, the next block may hold the whole line; Read_Line would
+    // refill the buffer first as well.
+    if (next_ == end_ && Fill()) {
+        if (Line_In_Buffer(line)) return true;
+    }
+    const bool any = Read_Line(held_);
+    line = held_;
+    return any;
+}
+
 }  // namespace Input_File

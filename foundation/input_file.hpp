@@ -6,8 +6,11 @@
 // for a stop during a long read and after every line.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "foundation/line_reader.hpp"
 
 namespace Input_File {
 
@@ -29,10 +32,33 @@ public:
     // line beyond the bound (the stream then stands inside that line), Control_C::Control_C for
     // a stop.
     bool Read_Line(std::string& line);
+    // The same line as Read_Line gives, as a view that stays valid until the next call of either:
+    // a line that lies whole in the buffer is not copied.
+    bool Next_Line(std::string_view& line) { return Line_In_Buffer(line) || Next_Line_Across(line); }
 
 private:
     // Refills the buffer; false at the end of the file.
     bool Fill();
+    // The common case of Next_Line, a line end among the bytes held: the line is read as
+    // Read_Line reads it (the bound checked, then the end of the line), without copying it.
+    // False, with nothing read, when no line end is held.
+    bool Line_In_Buffer(std::string_view& line) {
+        if (next_ == end_) return false;
+        const char* const start = data_ + next_;
+        const void* const lf = std::memchr(start, '\n', end_ - next_);
+        if (lf == nullptr) return false;
+        const size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);
+        if (length > Line_Reader::Max_Line_Length + 1) {
+            next_ += Line_Reader::Max_Line_Length + 1;
+            throw Line_Reader::Line_Too_Long(Line_Reader::Too_Long_Text(name_));
+        }
+        next_ += length + 1;
+        line = std::string_view(start, length);
+        Line_Reader::End_Line(line, name_);
+        return true;
+    }
+    // Next_Line for a line that is not whole in the buffer: refilled or taken by Read_Line.
+    bool Next_Line_Across(std::string_view& line);
 
     std::string name_;
     int fd_ = -1;
@@ -41,6 +67,7 @@ private:
     const char* data_ = bytes_;  // the buffer, or the text in memory
     size_t next_ = 0;            // the first unread byte
     size_t end_ = 0;             // the end of what is held
+    std::string held_;           // a line of Next_Line that crossed the buffer's end
     char bytes_[8192];
 };
 

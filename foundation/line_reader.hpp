@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 
 namespace Line_Reader {
@@ -40,6 +41,13 @@ void End_Line(std::string& line, std::string_view file_name);
 
 // The one-line report of Line_Too_Long: "Line longer than 1048576 characters in file " and the name.
 std::string Too_Long_Text(std::string_view file_name);
+
+// The same for a line held as a view into the reader's buffer: a final CR leaves the view.
+inline void End_Line(std::string_view& line, std::string_view file_name) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > Max_Line_Length) throw Line_Too_Long(Too_Long_Text(file_name));
+    Control_C::Check_Break_Sometimes();
+}
 
 // Reads the next line into Line (replacing its text); false at the end of the input, when nothing
 // was left to read. File_Name names the file in the error.

@@ -20,33 +20,21 @@ Input_File::Stream Open(const Line_Origin& origin) {
 
 Line_Source::Line_Source(const Line_Origin& origin) : file_(Open(origin)) {}
 
-std::optional<std::string> Line_Source::Next_Data_Line() {
-    while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return file_.Read_Line(line); })) {
-        if (piece->line_start && !piece->text.empty() && piece->text.front() == Comment_Character) continue;
-        return std::move(piece->text);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Line_Source::Next_Item_Line() {
-    for (;;) {
-        std::optional<std::string> line = Next_Data_Line();
-        if (!line) return line;
-        // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns
-        // holds no item (one test per character instead of a search of the set).
-        for (const char c : *line)
-            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return line;
-    }
-}
-
 std::string Completed_Name(Text_View name, Text_View ext) {
-    std::string n = name.Str();
-    if (ext.Is_Empty() || n.empty()) return n;
+    const std::string_view n = name.Chars();
+    const std::string_view e = ext.Chars();
+    if (e.empty() || n.empty()) return std::string(n);
     const size_t dot = n.rfind('.');
     const size_t slash = n.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return n + "." + ext.Str();
-    if (dot + 1 == n.size()) return n + ext.Str();
-    return n;
+    const bool no_extension = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash);
+    if (!no_extension && dot + 1 != n.size()) return std::string(n);
+    // The name and what it lacks, built in place.
+    std::string full;
+    full.reserve(n.size() + 1 + e.size());
+    full.append(n);
+    if (no_extension) full.push_back('.');
+    full.append(e);
+    return full;
 }
 
 std::string Point(int number, const std::string& instance) {

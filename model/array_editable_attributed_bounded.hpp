@@ -49,7 +49,8 @@ private:
 };
 
 // The data lines of a text file or of a text in memory. DEVICE_ERROR when reading fails,
-// Line_Too_Long for a line beyond the bound.
+// Line_Too_Long for a line beyond the bound. A line given is a view that stays valid until the
+// next call: a line that lies whole in the file's buffer is never copied.
 class Line_Source {
 public:
     // Opens the named file, or reads the text of an origin in memory; Is_Open tells whether that
@@ -57,13 +58,37 @@ public:
     explicit Line_Source(const Line_Origin& origin);
     bool Is_Open() const { return file_.Is_Open(); }
     // The next piece of at most 256 characters that is not a comment line; nothing at the end.
-    std::optional<std::string> Next_Data_Line();
+    std::optional<std::string_view> Next_Data_Line() {
+        for (;;) {
+            const bool line_start = offset_ >= line_.size();
+            if (line_start) {
+                if (!file_.Next_Line(line_)) return std::nullopt;
+                offset_ = 0;
+            }
+            // A line of Line_Capacity characters or fewer is one piece; a longer one is cut into
+            // pieces of that many, and only its first piece may be a comment.
+            const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
+            offset_ += piece.size();
+            if (line_start && !piece.empty() && piece.front() == Comment_Character) continue;
+            return piece;
+        }
+    }
     // The next data line that holds more than white space; nothing at the end.
-    std::optional<std::string> Next_Item_Line();
+    std::optional<std::string_view> Next_Item_Line() {
+        for (;;) {
+            const std::optional<std::string_view> line = Next_Data_Line();
+            if (!line) return line;
+            // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns
+            // holds no item (one test per character instead of a search of the set).
+            for (const char c : *line)
+                if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return line;
+        }
+    }
 
 private:
     Input_File::Stream file_;
-    Parameter_Input::Piece_Reader pieces_;
+    std::string_view line_;  // the line being cut into pieces
+    size_t offset_ = 0;      // where its next piece begins
 };
 
 // The message of a raising point of the template inside a format instance.
@@ -105,8 +130,8 @@ struct Attributed_File {
     // (as the item's index and its line) up to Capacity items; a further item line after those
     // ends the pass unread. OPEN_ERROR (point 85) when the file cannot be opened; every failure
     // of the header or of Store is INVALID_FILE_DATA (point 95); DEVICE_ERROR passes.
-    static Items_Read Read_Items(const Line_Origin& origin, Header& h, int32_t capacity,
-                                 const std::function<void(int32_t, Text_View)>& store) {
+    template <class Store>
+    static Items_Read Read_Items(const Line_Origin& origin, Header& h, int32_t capacity, Store&& store) {
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
         Take_Header(source, h, 95);
@@ -116,9 +141,9 @@ struct Attributed_File {
     // Both passes over one opening of the origin: the header as Read_Header reads it (its errors
     // included), then Accept (H), which may refuse the header with an error of its own that
     // passes unchanged, then the items as Read_Items reads them (INVALID_FILE_DATA point 95).
-    static Items_Read Read_File(const Line_Origin& origin, Header& h, int32_t capacity,
-                                const std::function<void(const Header&)>& accept,
-                                const std::function<void(int32_t, Text_View)>& store) {
+    template <class Accept, class Store>
+    static Items_Read Read_File(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
+                                Store&& store) {
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
         Take_Header(source, h, 129);
@@ -127,10 +152,10 @@ struct Attributed_File {
     }
 
 private:
-    static Items_Read Take_Items(Line_Source& source, int32_t capacity,
-                                 const std::function<void(int32_t, Text_View)>& store) {
+    template <class Store>
+    static Items_Read Take_Items(Line_Source& source, int32_t capacity, Store& store) {
         int32_t count = 0;
-        while (std::optional<std::string> line = source.Next_Item_Line()) {
+        while (const std::optional<std::string_view> line = source.Next_Item_Line()) {
             if (count == capacity) return {count, false};
             Guarded(95, [&] { store(count, Text_View(*line)); });
             ++count;
@@ -152,7 +177,7 @@ private:
 
     static void Take_Header(Line_Source& source, Header& h, int number) {
         for (int kind = 0; kind < Format::Header_Lines; ++kind) {
-            std::optional<std::string> line = source.Next_Data_Line();
+            const std::optional<std::string_view> line = source.Next_Data_Line();
             if (!line) throw Persist_Exceptions::INVALID_FILE_DATA(Point(number, Format::Instance));
             Guarded(number, [&] { Format::Set_Attribute(h, Text_View(*line), kind); });
         }

@@ -2,6 +2,7 @@
 // the scale-file line syntax.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -51,36 +52,80 @@ int32_t Power_Of_Ten(int k) {
     return p;
 }
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+// C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
+uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
+
+// N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
+// them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
+Rational Reduced(uint32_t n, uint32_t d) {
+    if (n == 0) return Rational{0, 1};
+    uint32_t a = n, b = d;
+    while (b != 0) {
+        const uint32_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return Rational{static_cast<int32_t>(n / a), static_cast<int32_t>(d / a)};
+}
+
+// The value of Digits, a run of digits with a point and After digits behind it, as
+// std::from_chars reads it: the double nearest to the decimal number. Whole and Part are the
+// values of the digits before and after the point (meaningful when there are at most 19 in all).
+// When together, read without the point, they make an integer of at most 2**53, that integer and
+// the power of ten of the digits after the point are both exact doubles, and their quotient,
+// rounded once, is that nearest double; other numbers go to std::from_chars. Nothing when that
+// refuses the number (beyond the range of doubles).
+std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uint64_t part, size_t after) {
+    // 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
+    static constexpr uint64_t Integer_Powers[] = {
+        1ull,           10ull,           100ull,           1000ull,           10000ull,
+        100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
+        10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+        1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+        10000000000000000000ull};
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    if (digits.size() - 1 <= 19) {
+        // At most 19 digits: the integer fits 64 bits, and after <= 19.
+        const uint64_t integer = whole * Integer_Powers[after] + part;
+        if (integer <= (uint64_t{1} << 53)) return static_cast<double>(integer) / Powers[after];
+    }
+    double x = 0.0;
+    const std::from_chars_result read = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+    if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) return std::nullopt;
+    return x;
+}
 
 // The two forms that fill most scale files, read without the general readers, which give them
 // the same values: a ratio of two numbers of at most nine digits each (the denominator not 0),
 // and a size in cents of digits, a point and digits; blanks may stand around either. Nothing for
-// any other text.
+// any other text. The text is scanned once, its digits read as they are passed.
 std::optional<Pitch> Plain_Form(std::string_view s) {
-    size_t first = 0, end = s.size();
-    while (first < end && s[first] == ' ') ++first;
-    while (end > first && s[end - 1] == ' ') --end;
-    const std::string_view body = s.substr(first, end - first);
-    size_t a = 0;
-    while (a < body.size() && Is_Digit(body[a])) ++a;
-    if (a == 0 || a == body.size()) return std::nullopt;
-    size_t b = a + 1;
-    while (b < body.size() && Is_Digit(body[b])) ++b;
-    if (b == a + 1 || b != body.size()) return std::nullopt;
-    if (body[a] == '/') {
-        if (a > 9 || b - a - 1 > 9) return std::nullopt;
-        int32_t n = 0, d = 0;
-        for (size_t k = 0; k < a; ++k) n = n * 10 + (body[k] - '0');
-        for (size_t k = a + 1; k < b; ++k) d = d * 10 + (body[k] - '0');
-        if (d == 0) return std::nullopt;
-        return From_Rational(RML::Make(n, d));
+    const char* first = s.data();
+    const char* end = first + s.size();
+    while (first < end && *first == ' ') ++first;
+    while (end > first && end[-1] == ' ') --end;
+    uint64_t whole = 0;  // the value of the digits before the separator
+    const char* p = first;
+    uint32_t digit;      // the value of the character at P when it is a digit, above 9 otherwise
+    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
+    const size_t before = static_cast<size_t>(p - first);
+    if (before == 0 || p == end) return std::nullopt;
+    const char separator = *p++;
+    uint64_t part = 0;  // the value of the digits after it
+    const char* const second = p;
+    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
+    const size_t after = static_cast<size_t>(p - second);
+    if (after == 0 || p != end) return std::nullopt;
+    if (separator == '/') {
+        if (before > 9 || after > 9 || part == 0) return std::nullopt;
+        return Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
     }
-    if (body[a] != '.') return std::nullopt;
-    double cents = 0.0;
-    const std::from_chars_result read = std::from_chars(body.data(), body.data() + body.size(), cents);
-    if (read.ec != std::errc() || read.ptr != body.data() + body.size()) return std::nullopt;
-    return From_Octaves(cents / 1200.0);
+    if (separator != '.') return std::nullopt;
+    const std::optional<double> cents =
+        Decimal_Value(std::string_view(first, static_cast<size_t>(end - first)), whole, part, after);
+    if (!cents) return std::nullopt;
+    return From_Octaves(*cents / 1200.0);
 }
 
 }  // namespace
@@ -119,10 +164,20 @@ Pitch Value_Of_Line(Text_View s) {
 
 }  // namespace
 
-Pitch Value(Text_View text) {
-    if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain);
+namespace {
+
+// Value of any other text: the part before a "!" read by the general readers. Kept out of line so
+// that the plain forms take no part in its frame.
+[[gnu::noinline]] Pitch General_Value(Text_View text) {
     const int bang = Index_Char('!', text);
     return Writable(Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1)));
+}
+
+}  // namespace
+
+Pitch Value(Text_View text) {
+    if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain);
+    return General_Value(text);
 }
 
 Pitch Value_Monzo(Text_View text) {

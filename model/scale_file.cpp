@@ -74,15 +74,19 @@ namespace {
 int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
     Scale_File_Attributes header;
     Pitch_Array list;
+    Pitch* degrees = nullptr;  // degree 1 of List, whose Length elements follow it
+    int32_t length = 0;
     const AEAB::Items_Read read = Reader::Read_File(
         origin, header, s.Max(),
         [&](const Scale_File_Attributes& h) {
             if (h.Length > s.Max()) throw OVERFLOW(Here(343));
             list = Pitch_Array(1, h.Length);
+            length = list.Length();
+            if (length > 0) degrees = &list(1);
         },
         [&](int32_t k, Text_View line) {
             const Pitch p = Pitches::Value(line);
-            if (k < list.Length()) list(k + 1) = p;
+            if (k < length) degrees[k] = p;
         });
     if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
 

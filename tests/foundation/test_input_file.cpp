@@ -22,6 +22,14 @@ std::string Read_All_Lines(Input_File::Stream& file) {
     return read;
 }
 
+// The same lines as views: Next_Line, which copies no line that lies whole in the buffer.
+std::string Next_All_Lines(Input_File::Stream& file) {
+    std::string_view line;
+    std::string read;
+    while (file.Next_Line(line)) read += std::string(line) + "|";
+    return read;
+}
+
 std::string Line_Reader_Lines(const std::string& name) {
     std::ifstream stream(name, std::ios::binary);
     std::string line, read;
@@ -66,7 +74,23 @@ TEST_F(InputFile, ReadsTheLinesThatTheLineReaderReads) {
         EXPECT_EQ(line, "");
         Input_File::Stream memory(contents[k], Input_File::Stream::In_Memory{}, name);
         EXPECT_EQ(Read_All_Lines(memory), expected) << k;
+        Input_File::Stream file_views(name), memory_views(contents[k], Input_File::Stream::In_Memory{}, name);
+        EXPECT_EQ(Next_All_Lines(file_views), expected) << k;
+        EXPECT_EQ(Next_All_Lines(memory_views), expected) << k;
+        std::string_view view = "kept?";
+        EXPECT_FALSE(file_views.Next_Line(view));
+        EXPECT_EQ(view, "");
     }
+    // Views and copied lines mixed read each line once, in order.
+    const std::string name = dir.Write("mixed.txt", content);
+    Input_File::Stream mixed(name);
+    std::string line, read;
+    std::string_view view;
+    for (int k = 0;; ++k) {
+        if (k % 2 == 0 ? !mixed.Next_Line(view) : !mixed.Read_Line(line)) break;
+        read += std::string(k % 2 == 0 ? view : std::string_view(line)) + "|";
+    }
+    EXPECT_EQ(read, Line_Reader_Lines(name));
 }
 
 TEST_F(InputFile, AMissingFileIsNotOpenAndADirectoryFailsToRead) {
@@ -85,8 +109,12 @@ TEST_F(InputFile, AMissingFileIsNotOpenAndADirectoryFailsToRead) {
 TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
     const std::string longest(Max_Line_Length, 'x');
     for (const std::string& end : {std::string("\n"), std::string("\r\n")}) {
-        Input_File::Stream file(dir.Write("bound.txt", longest + end + "next" + end));
+        const std::string text = longest + end + "next" + end;
+        Input_File::Stream file(dir.Write("bound.txt", text));
         EXPECT_EQ(Read_All_Lines(file), longest + "|next|");
+        Input_File::Stream file_views(dir.File("bound.txt")), memory_views(text, Input_File::Stream::In_Memory{});
+        EXPECT_EQ(Next_All_Lines(file_views), longest + "|next|");
+        EXPECT_EQ(Next_All_Lines(memory_views), longest + "|next|");
     }
     for (const std::string& text : {longest + "y\n", longest + "y", longest + "\r\r\n", "3/2\n" + longest + "  "}) {
         const std::string name = dir.Write("long.txt", text);
@@ -105,6 +133,20 @@ TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
         }
         try {
             memory.Read_Line(line);
+            ADD_FAILURE() << "no error for a line beyond the bound";
+        } catch (const Line_Reader::Line_Too_Long& e) {
+            EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file memory.orv");
+        }        // The same of the lines as views.
+        Input_File::Stream file_views(name);
+        Input_File::Stream memory_views(text, Input_File::Stream::In_Memory{}, "memory.orv");
+        std::string_view view;
+        if (text.starts_with("3/2")) {
+            ASSERT_TRUE(file_views.Next_Line(view));
+            ASSERT_TRUE(memory_views.Next_Line(view));
+        }
+        EXPECT_THROW(file_views.Next_Line(view), Line_Reader::Line_Too_Long);
+        try {
+            memory_views.Next_Line(view);
             ADD_FAILURE() << "no error for a line beyond the bound";
         } catch (const Line_Reader::Line_Too_Long& e) {
             EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file memory.orv");
