@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
 
     // ---- Front_End ----
     void Append_Output(std::string_view text, bool red) override;
+    void Append_Output_Line(std::string_view text) override;
     void Clear_Output() override {}
     void Scroll_To_End() override;
     Scale_Win_Interface::View_Metrics Measure_Output() override;
@@ -97,7 +99,9 @@ private:
     bool input_is_terminal_;
     bool interactive_;
     std::string buffer_;  // input read but not yet taken
-    std::string held_;    // output not yet written
+    // Output not yet written: the first held_size_ bytes of a buffer of Output_Buffer_Size.
+    std::unique_ptr<char[]> held_;
+    std::size_t held_size_ = 0;
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;
