@@ -83,7 +83,11 @@ void Begin_Output(bool separator) {
     Detail::Console_State& state = State();
     ++state.output_nesting;
     if (separator && !state.separator.empty()) {
-        Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        if (Is_Plain_Line(state.separator)) {
+            Front().Append_Output_Line(state.separator);
+        } else {
+            Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        }
         Write_To_Output_File(state, state.separator);
         Write_To_Output_File(state, "\n");
         ++state.line_count;
