@@ -145,6 +145,11 @@ void Terminal::Hold_Output(std::string_view text) {
     }
 }
 
+void Terminal::Hold_Line_In_Pieces(std::string_view text) {
+    Hold_Output(text);
+    Hold_Output("\n");
+}
+
 void Terminal::Write_Output() {
     Write(output_, std::string_view(held_.get(), held_size_));
     held_size_ = 0;
@@ -180,8 +185,7 @@ void Terminal::Append_Output_Line(std::string_view text) {
         held_[held_size_++] = '\n';
         if (held_size_ == Output_Buffer_Size) Write_Output();
     } else {
-        Hold_Output(text);
-        Hold_Output("\n");
+        Hold_Line_In_Pieces(text);
     }
 }
 

@@ -1,6 +1,7 @@
 // Host services: command lines split into argument lists and run without a shell, waiting or
 // not, with their output sent into a file; the temporary directory and environment values.
 #include <gtest/gtest.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,4 +186,23 @@ TEST(OsCommand, ExecuteDetachedRunsInASessionOfItsOwn) {
     EXPECT_EQ(pid, sid);
     EXPECT_NE(sid, static_cast<long>(getsid(0)));
     EXPECT_THROW(Os_Command::Execute_Detached("orvel-no-such-program"), Os_Command::NO_SUCCESS);
+}
+
+// The direct match of star masks decides as fnmatch does, for every mask and name of the table:
+// runs at the start, the end and in between, repeated and adjacent stars, runs that occur more
+// than once or overlap, empty names and masks; masks with "?", "[...]" or "\\" and names beyond
+// ASCII go to fnmatch itself.
+TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
+    const char* masks[] = {"*", "**", "*.orv", "scale*", "s*e*.orv", "*a*a*", "*aa*aa", "a*a", "aa*aa",
+                           "*.orv*", "x", "", "scale00001.orv", "*1.orv", "s*0*0*1*", "*?*", "[a-s]*.orv",
+                           "\\*x", "*\xE9*", "a**b", "*ab*ba*"};
+    const char* names[] = {"", "a", "aa", "aaa", "aaaa", "aba", "abba", "ab", "ba", "x", "scale00001.orv",
+                           "scale.orv", "s.orv", ".orv", "scale00001.orv.bak", "*x", "caf\xE9.orv",
+                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba"};
+    for (const char* mask : masks) {
+        for (const char* name : names) {
+            EXPECT_EQ(Os_Command::Name_Mask(mask).Matches(name), fnmatch(mask, name, 0) == 0)
+                << "mask \"" << mask << "\", name \"" << name << "\"";
+        }
+    }
 }
