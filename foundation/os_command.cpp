@@ -84,11 +84,17 @@ std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entri
     if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
     dir.reset();
     // The host lists entries in no useful order; walks go by name so that they are repeatable.
-    std::sort(names.begin(), names.end());
-    if (!directory.empty()) {  // a name in the current directory is its own path
-        for (std::string& name : names) name = File_Name_Utilities::Compose(directory, name);
+    // The sort moves pointers to the names, not the names.
+    std::vector<std::string*> order(names.size());
+    for (size_t i = 0; i < names.size(); ++i) order[i] = &names[i];
+    std::sort(order.begin(), order.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (std::string* name : order) {
+        // A name in the current directory is its own path.
+        paths.push_back(directory.empty() ? std::move(*name) : File_Name_Utilities::Compose(directory, *name));
     }
-    return names;
+    return paths;
 }
 
 void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {

@@ -206,3 +206,26 @@ TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
         }
     }
 }
+
+// Names come in byte order whatever order the host lists them in, joined to the pattern's
+// directory, and as they are for a pattern in the current directory.
+TEST(OsCommand, MatchingFilesComeInByteOrderJoinedToTheirDirectory) {
+    Temporary_Directory dir;
+    const Strings created = {"scale10.orv", "b.orv", "Scale2.orv", "scale1.orv", "a b.orv", "scale1.orv.bak",
+                             "\xE9t\xE9.orv", "_x.orv", "scale01.orv"};
+    for (const std::string& name : created) dir.Write(name, "");
+    const Strings sorted = {"Scale2.orv", "_x.orv", "a b.orv", "b.orv", "scale01.orv", "scale1.orv", "scale10.orv",
+                            "\xE9t\xE9.orv"};
+    const std::string d = dir.Path().string();
+    Strings joined;
+    for (const std::string& name : sorted) joined.push_back(d + "/" + name);
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*.orv"), joined);
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const Strings here = Os_Command::Matching_Files("*.orv");
+    const Strings scales = Os_Command::Matching_Files("scale*");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(here, sorted);
+    EXPECT_EQ(scales, (Strings{"scale01.orv", "scale1.orv", "scale1.orv.bak", "scale10.orv"}));
+}
