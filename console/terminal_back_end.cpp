@@ -145,7 +145,7 @@ void Terminal::Hold_Output(std::string_view text) {
     }
 }
 
-void Terminal::Hold_Line_In_Pieces(std::string_view text) {
+void Terminal::Hold_Line_In_Two_Steps(std::string_view text) {
     Hold_Output(text);
     Hold_Output("\n");
 }
@@ -185,7 +185,7 @@ void Terminal::Append_Output_Line(std::string_view text) {
         held_[held_size_++] = '\n';
         if (held_size_ == Output_Buffer_Size) Write_Output();
     } else {
-        Hold_Line_In_Pieces(text);
+        Hold_Line_In_Two_Steps(text);
     }
 }
 

@@ -86,7 +86,7 @@ private:
     void Hold_Output(std::string_view text);
     // A line and its line end that do not fit in the room left: Hold_Output of each. Kept out
     // of line, so that a line that fits takes the short way.
-    [[gnu::noinline]] void Hold_Line_In_Pieces(std::string_view text);
+    [[gnu::noinline]] void Hold_Line_In_Two_Steps(std::string_view text);
     // Writes the output held back to the output stream and flushes it.
     void Write_Output();
     // Writes to the error stream after the output written so far.

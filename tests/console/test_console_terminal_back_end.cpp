@@ -299,10 +299,10 @@ TEST(ConsoleTerminalBackEnd, OutputIsWrittenBeforeThePagerAsks) {
     EXPECT_GT(shown.find("next page"), question) << shown;
 }
 
-// Whole lines go into the buffer in one step and every other text in pieces; either way the
+// Whole lines go into the buffer in one step and every other text bit by bit; either way the
 // bytes and their order are those written, also where a line meets the end of the buffer or is
 // longer than the whole buffer.
-TEST(ConsoleTerminalBackEnd, LinesAndPiecesKeepTheirBytesAcrossTheBufferEnd) {
+TEST(ConsoleTerminalBackEnd, LinesAndSplitTextsKeepTheirBytesAcrossTheBufferEnd) {
     const size_t size = Terminal_Back_End::Terminal::Output_Buffer_Size;
     struct Case {
         const char* what;
