@@ -1,6 +1,8 @@
 #include "console/terminal_back_end.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -69,7 +71,8 @@ Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
       output_is_terminal_(isatty(fileno(output)) != 0),
       errors_is_terminal_(isatty(fileno(errors)) != 0),
       input_is_terminal_(isatty(input) != 0),
-      interactive_(input_is_terminal_ && errors_is_terminal_) {}
+      interactive_(input_is_terminal_ && errors_is_terminal_),
+      held_(new char[Output_Buffer_Size]) {}
 
 Terminal::~Terminal() {
     End_Open_Status_Line();
@@ -133,13 +136,23 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
 }
 
 void Terminal::Hold_Output(std::string_view text) {
-    held_ += text;
-    if (held_.size() >= Output_Buffer_Size) Write_Output();
+    while (!text.empty()) {
+        const std::size_t taken = std::min(text.size(), Output_Buffer_Size - held_size_);
+        std::memcpy(held_.get() + held_size_, text.data(), taken);
+        held_size_ += taken;
+        text.remove_prefix(taken);
+        if (held_size_ == Output_Buffer_Size) Write_Output();
+    }
+}
+
+void Terminal::Hold_Line_In_Two_Steps(std::string_view text) {
+    Hold_Output(text);
+    Hold_Output("\n");
 }
 
 void Terminal::Write_Output() {
-    Write(output_, held_);
-    held_.clear();
+    Write(output_, std::string_view(held_.get(), held_size_));
+    held_size_ = 0;
     std::fflush(output_);
 }
 
@@ -164,6 +177,18 @@ void Terminal::Append_Output(std::string_view text, bool red) {
     }
 }
 
+void Terminal::Append_Output_Line(std::string_view text) {
+    if (output_is_terminal_) End_Open_Status_Line();
+    if (text.size() < Output_Buffer_Size - held_size_) {  // room for the text and its line end
+        std::memcpy(held_.get() + held_size_, text.data(), text.size());
+        held_size_ += text.size();
+        held_[held_size_++] = '\n';
+        if (held_size_ == Output_Buffer_Size) Write_Output();
+    } else {
+        Hold_Line_In_Two_Steps(text);
+    }
+}
+
 // A terminal shows the end of its output by itself once it is written.
 void Terminal::Scroll_To_End() {}
 
@@ -175,7 +200,7 @@ View_Metrics Terminal::Measure_Output() {
 
 void Terminal::Process_Pending_Events() {
     if (Take_Break_Key()) Control_C::Request_Break();
-    busy_timer_.Poll(Now());
+    if (busy_timer_.Running()) busy_timer_.Poll(Now());
 }
 
 void Terminal::Start_Busy_Timer(std::function<void()> on_tick) { busy_timer_.Start(std::move(on_tick), Now()); }

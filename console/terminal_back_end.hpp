@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
 
     // ---- Front_End ----
     void Append_Output(std::string_view text, bool red) override;
+    void Append_Output_Line(std::string_view text) override;
     void Clear_Output() override {}
     void Scroll_To_End() override;
     Scale_Win_Interface::View_Metrics Measure_Output() override;
@@ -82,6 +84,9 @@ private:
     Read_Result Read_Line(std::string& line);
     // Adds text to the output held back.
     void Hold_Output(std::string_view text);
+    // A line and its line end that do not fit in the room left: Hold_Output of each. Kept out
+    // of line, so that a line that fits takes the short way.
+    [[gnu::noinline]] void Hold_Line_In_Two_Steps(std::string_view text);
     // Writes the output held back to the output stream and flushes it.
     void Write_Output();
     // Writes to the error stream after the output written so far.
@@ -97,7 +102,9 @@ private:
     bool input_is_terminal_;
     bool interactive_;
     std::string buffer_;  // input read but not yet taken
-    std::string held_;    // output not yet written
+    // Output not yet written: the first held_size_ bytes of a buffer of Output_Buffer_Size.
+    std::unique_ptr<char[]> held_;
+    std::size_t held_size_ = 0;
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;

@@ -175,6 +175,8 @@ int32_t Length_Or_Forget(int32_t k) {
 
 std::string Description_Of(int32_t k) { return Description(k).Str(); }
 
+const std::string& Stored_Description(int32_t k) { return Description(k).Str(); }
+
 void Set_Description(int32_t k, Text_View text) {
     Variable_Length::Copy(Description(k), text, Variable_Length::Truncation::Right);
 }

@@ -63,6 +63,8 @@ int32_t Length_Of(int32_t k);
 int32_t Length_Or_Forget(int32_t k);
 // Description -1 belongs to the work scale that handlers keep outside this module.
 std::string Description_Of(int32_t k);
+// The same text where it is kept: valid until the description of slot K changes.
+const std::string& Stored_Description(int32_t k);
 // A text over 200 characters keeps its first 200.
 void Set_Description(int32_t k, Text_View text);
 void Clear_Description(int32_t k);

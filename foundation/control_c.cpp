@@ -41,7 +41,7 @@ bool Break_Requested() {
 
 void Check_Break() {
     poll_count = 0;
-    if (Event_Pump()) Event_Pump()();
+    if (const std::function<void()>& pump = Event_Pump()) pump();
     if (Break_Requested()) throw Control_C("CONTROL_C.CONTROL_C");
 }
 

@@ -17,11 +17,57 @@
 
 namespace Os_Command {
 
+namespace {
+
+bool Is_Ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A mask whose only special character is "*" (any run of characters, none too).
+bool Is_Star_Mask(std::string_view mask) {
+    return Is_Ascii(mask) && mask.find_first_of("?[\\") == std::string_view::npos;
+}
+
+// Matches a star mask: each run of literal characters in order, the first at the start and the
+// last at the end unless a "*" stands there; the earliest place for each run leaves the most room
+// for the runs after it.
+bool Star_Match(std::string_view mask, std::string_view name) {
+    size_t star = mask.find('*');
+    if (star == std::string_view::npos) return mask == name;
+    const std::string_view head = mask.substr(0, star);
+    if (name.substr(0, head.size()) != head) return false;
+    name.remove_prefix(head.size());
+    mask.remove_prefix(star + 1);
+    for (;;) {
+        star = mask.find('*');
+        if (star == std::string_view::npos) {  // the last run ends the name
+            return name.size() >= mask.size() && name.substr(name.size() - mask.size()) == mask;
+        }
+        const std::string_view run = mask.substr(0, star);
+        const size_t at = name.find(run);
+        if (at == std::string_view::npos) return false;
+        name.remove_prefix(at + run.size());
+        mask.remove_prefix(star + 1);
+    }
+}
+
+}  // namespace
+
+Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {}
+
+bool Name_Mask::Matches(const char* name) const {
+    if (stars_only_) {
+        const std::string_view view(name);
+        if (Is_Ascii(view)) return Star_Match(mask_, view);
+    }
+    return fnmatch(mask_.c_str(), name, 0) == 0;
+}
+
 std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries) {
     const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
     const Text_View view(full);
     const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
-    const std::string mask(File_Name_Utilities::Simple_Name(view).Chars());
+    const Name_Mask mask{std::string(File_Name_Utilities::Simple_Name(view).Chars())};
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()), closedir);
     if (!dir) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
@@ -32,15 +78,23 @@ std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entri
     while (const dirent* entry = readdir(dir.get())) {
         const std::string_view name(entry->d_name);
         const bool shown = name[0] != '.' || (dot_entries && (name == "." || name == ".."));
-        if (shown && fnmatch(mask.c_str(), entry->d_name, 0) == 0) names.emplace_back(name);
+        if (shown && mask.Matches(entry->d_name)) names.emplace_back(name);
         errno = 0;
     }
     if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
     dir.reset();
     // The host lists entries in no useful order; walks go by name so that they are repeatable.
-    std::sort(names.begin(), names.end());
-    for (std::string& name : names) name = File_Name_Utilities::Compose(directory, name);
-    return names;
+    // The sort moves pointers to the names, not the names.
+    std::vector<std::string*> order(names.size());
+    for (size_t i = 0; i < names.size(); ++i) order[i] = &names[i];
+    std::sort(order.begin(), order.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (std::string* name : order) {
+        // A name in the current directory is its own path.
+        paths.push_back(directory.empty() ? std::move(*name) : File_Name_Utilities::Compose(directory, *name));
+    }
+    return paths;
 }
 
 void Search_Files(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {

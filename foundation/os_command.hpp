@@ -63,6 +63,18 @@ void Execute_Detached(std::string_view command);
 // A directory that does not exist has no entries; NO_SUCCESS when one that exists cannot be
 // read.
 std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries = false);
+// The mask of Matching_Files: whether a simple name matches it, as fnmatch (mask, name, 0)
+// decides. A mask of ASCII characters whose only special one is "*" is matched directly on an
+// ASCII name; any other mask or name goes to fnmatch.
+class Name_Mask {
+public:
+    explicit Name_Mask(std::string mask);
+    bool Matches(const char* name) const;
+
+private:
+    std::string mask_;
+    bool stars_only_;
+};
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's
 // simple name ("*" any run of characters, "?" one character, "[...]" a class), joined to the

@@ -154,7 +154,7 @@ bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
         if (code_ != CC::ITERATE_NOOUTPUT) {
             Console::Begin_Output(true);
             Console::Put_Line(name);
-            Console::Put_Line(Desktop::Description_Of(memory));
+            Console::Put_Line(Desktop::Stored_Description(memory));
             Console::End_Output();
         }
         const bool result = Run_Command();

@@ -36,7 +36,7 @@ std::string Load_File(const std::string& name, Scale_Bounded::Scale& target) {
 void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit) {
     if (const std::optional<int32_t> slot = Slot_Named(Argument)) {
         Scale_Bounded::Copy(Scale_Desktop::Slot(*slot), Target);
-        Scale_Desktop::Set_Description(-1, Scale_Desktop::Description_Of(*slot));
+        Scale_Desktop::Set_Description(-1, Scale_Desktop::Stored_Description(*slot));
         if (Begin_Unit) Scale_Win_Interface::Begin_Output(true);
         return;
     }

@@ -1,6 +1,8 @@
 #include "interpreter/command_registry.hpp"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <map>
 #include <set>
 
@@ -25,6 +27,13 @@ Registry*& Current() {
     // Never destroyed: the program's end need not free the handlers.
     static Registry* current = new Registry;
     return current;
+}
+
+// The failure of an argument that is not there, in the words the standard vector's checked
+// access uses.
+[[noreturn]] void Out_Of_Range(size_t i, size_t size) {
+    throw std::out_of_range("vector::_M_range_check: __n (which is " + std::to_string(i) +
+                            ") >= this->size() (which is " + std::to_string(size) + ")");
 }
 
 [[noreturn]] void Wrong_Kind(size_t i, const char* wanted) {
@@ -55,25 +64,30 @@ Handler_Arguments::Value Value_Of(const Argument& a, const std::string* paramete
 
 }  // namespace
 
+const Handler_Arguments::Value& Handler_Arguments::At(size_t i) const {
+    if (i >= values_.size()) Out_Of_Range(i, values_.size());
+    return values_[i];
+}
+
 const std::string& Handler_Arguments::Text(size_t i) const {
-    if (const auto* s = std::get_if<std::string>(&values_.at(i))) return *s;
+    if (const auto* s = std::get_if<std::string>(&At(i))) return *s;
     Wrong_Kind(i, "a text");
 }
 
 long Handler_Arguments::Integer(size_t i) const {
-    if (const auto* n = std::get_if<long>(&values_.at(i))) return *n;
+    if (const auto* n = std::get_if<long>(&At(i))) return *n;
     Wrong_Kind(i, "a number");
 }
 
 bool Handler_Arguments::Switch(size_t i) const {
-    const Value& v = values_.at(i);
+    const Value& v = At(i);
     if (const auto* b = std::get_if<bool>(&v)) return *b;
     if (const auto* n = std::get_if<long>(&v); n && (*n == 0 || *n == 1)) return *n == 1;
     Wrong_Kind(i, "a switch");
 }
 
 Command_Code Handler_Arguments::Code(size_t i) const {
-    if (const auto* c = std::get_if<Command_Code>(&values_.at(i))) return *c;
+    if (const auto* c = std::get_if<Command_Code>(&At(i))) return *c;
     Wrong_Kind(i, "a command code");
 }
 
@@ -126,21 +140,29 @@ std::vector<Command_Code> Unavailable_Commands() {
 void Call(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
     const auto& e = Dispatch_Table::Entry_Of(code);
     const std::string* parameters[3] = {&p1, &p2, &p3};
-    std::vector<Handler_Arguments::Value> values;
-    values.reserve(e.arguments.size());
-    for (const auto& a : e.arguments) values.push_back(Value_Of(a, parameters, code));
+    // The arguments of nearly every routine fit in the room on the stack; more go to the heap.
+    constexpr size_t Room = 8;
+    std::array<Handler_Arguments::Value, Room> room;
+    std::vector<Handler_Arguments::Value> more;
+    std::span<Handler_Arguments::Value> values(room.data(), std::min(Room, e.arguments.size()));
+    if (e.arguments.size() > Room) {
+        more.resize(e.arguments.size());
+        values = more;
+    }
+    for (size_t i = 0; i < e.arguments.size(); ++i) values[i] = Value_Of(e.arguments[i], parameters, code);
     const Registry& r = *Current();
     switch (e.kind) {
         case Routine_Kind::None: return;
         case Routine_Kind::Handler: {
             const Handler* handler = Handler_Of(r, e);
             if (handler == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
-            (*handler)(Handler_Arguments(code, std::move(values)));
+            (*handler)(Handler_Arguments(code, values));
             return;
         }
         case Routine_Kind::Setting: {
+            if (values.empty()) Out_Of_Range(0, 0);
             const Setting_Reader& reader = r.readers.find(e.routine)->second;
-            r.settings.find(code)->second(reader(std::get<std::string>(values.at(0))));
+            r.settings.find(code)->second(reader(std::get<std::string>(values[0])));
             return;
         }
     }

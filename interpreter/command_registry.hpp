@@ -45,12 +45,12 @@ class Handler_Arguments {
 public:
     using Value = std::variant<std::string, long, bool, Command_Code>;
 
-    Handler_Arguments(Command_Code command, std::vector<Value> values)
-        : command_(command), values_(std::move(values)) {}
+    // The values are the caller's and must outlive the object.
+    Handler_Arguments(Command_Code command, std::span<const Value> values) : command_(command), values_(values) {}
 
     Command_Code Command() const noexcept { return command_; }
     size_t Count() const noexcept { return values_.size(); }
-    const Value& operator[](size_t i) const { return values_.at(i); }
+    const Value& operator[](size_t i) const { return At(i); }
 
     // Argument i as a text (a parameter string or a constant text).
     const std::string& Text(size_t i) const;
@@ -62,8 +62,10 @@ public:
     Command_Code Code(size_t i) const;
 
 private:
+    const Value& At(size_t i) const;
+
     Command_Code command_;
-    std::vector<Value> values_;
+    std::span<const Value> values_;
 };
 
 using Handler = std::function<void(const Handler_Arguments&)>;

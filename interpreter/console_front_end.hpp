@@ -37,6 +37,13 @@ public:
     // The output view. Text is appended at the end; "\n" ends a line; red text is an error line
     // written inside a command's output.
     virtual void Append_Output(std::string_view text, bool red) = 0;
+    // One whole line that is not red: text (which holds no "\n") and its line end. The same as
+    // Append_Output (text) and Append_Output ("\n"), which is what it does unless a front end
+    // can append both at once.
+    virtual void Append_Output_Line(std::string_view text) {
+        Append_Output(text, false);
+        Append_Output("\n", false);
+    }
     virtual void Clear_Output() = 0;
     virtual void Scroll_To_End() = 0;
     virtual View_Metrics Measure_Output() = 0;
@@ -94,9 +101,13 @@ public:
     void Stop();
     bool Running() const { return static_cast<bool>(on_tick_); }
     // Runs the tick once when it is due.
-    void Poll(Clock_Time now);
+    void Poll(Clock_Time now) {
+        if (on_tick_ && !in_tick_ && now >= next_tick_) Tick(now);
+    }
 
 private:
+    void Tick(Clock_Time now);
+
     Clock_Time period_;
     Clock_Time next_tick_{};
     std::function<void()> on_tick_;

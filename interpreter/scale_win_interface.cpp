@@ -35,28 +35,24 @@ public:
 };
 
 Silent_Front_End silent_front_end;
-Front_End* front_end = &silent_front_end;
 
 }  // namespace
 
 namespace Detail {
 
-Console_State& State() {
-    static Console_State state = [] {
-        Console_State initial;
-        initial.last_error_time = Front().Now();
-        return initial;
-    }();
-    return state;
+Console_State Initial_State() {
+    Console_State initial;
+    initial.last_error_time = Front().Now();
+    return initial;
 }
 
-Front_End& Front() { return *front_end; }
+Front_End* installed_front_end = &silent_front_end;
 
 }  // namespace Detail
 
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
-    front_end = installed != nullptr ? installed : &silent_front_end;
+    Detail::installed_front_end = installed != nullptr ? installed : &silent_front_end;
     Console_Hooks::Set_Red_Line([](std::string_view text) {
         try {
             Put(text);
@@ -72,7 +68,7 @@ void Install_Front_End(Front_End* installed) {
     }
 }
 
-Front_End& Installed_Front_End() { return *front_end; }
+Front_End& Installed_Front_End() { return Detail::Front(); }
 
 void Reset_State() {
     Detail::Console_State& state = Detail::State();
@@ -90,8 +86,7 @@ void Polled_Timer::Start(std::function<void()> on_tick, Clock_Time now) {
 
 void Polled_Timer::Stop() { on_tick_ = nullptr; }
 
-void Polled_Timer::Poll(Clock_Time now) {
-    if (!on_tick_ || in_tick_ || now < next_tick_) return;
+void Polled_Timer::Tick(Clock_Time now) {
     next_tick_ = now + period_;
     struct Guard {
         bool& flag;

@@ -93,6 +93,9 @@ void Set_Restart_Line_Count(bool on);
 std::string To_Display_Text(std::string_view text);
 // True when every character of the text is ASCII, which is the same text in UTF-8.
 bool Is_Ascii(std::string_view text);
+// True when the text is ASCII and holds no "\n": one line that goes to the view as it is.
+// The same as Is_Ascii (text) and no "\n" in text, in one pass over the text.
+bool Is_Plain_Line(std::string_view text);
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);

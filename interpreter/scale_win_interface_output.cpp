@@ -83,7 +83,11 @@ void Begin_Output(bool separator) {
     Detail::Console_State& state = State();
     ++state.output_nesting;
     if (separator && !state.separator.empty()) {
-        Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        if (Is_Plain_Line(state.separator)) {
+            Front().Append_Output_Line(state.separator);
+        } else {
+            Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        }
         Write_To_Output_File(state, state.separator);
         Write_To_Output_File(state, "\n");
         ++state.line_count;
@@ -103,8 +107,10 @@ void End_Output() {
     Detail::Release_Busy_Timer();
 }
 
-void Put_Line(std::string_view text) {
-    Detail::Console_State& state = State();
+namespace {
+
+// Put_Line for every text: paging, several lines, characters beyond ASCII, the output copy.
+[[gnu::noinline]] void Put_Lines(Detail::Console_State& state, std::string_view text) {
     const int length = static_cast<int>(text.size());
     if (state.paging && state.line_count > 0) {
         Update_Text_Metrics();
@@ -127,6 +133,20 @@ void Put_Line(std::string_view text) {
         New_Line(state);
         ++state.line_count;
     }
+}
+
+}  // namespace
+
+void Put_Line(std::string_view text) {
+    Detail::Console_State& state = State();
+    // The common case, one ASCII line while no page can end and no output copy is written, goes
+    // to the view in one call; it is what Put_Lines does with such a line.
+    if ((state.paging && state.line_count > 0) || state.output_file || text.empty() || !Is_Plain_Line(text)) {
+        Put_Lines(state, text);
+        return;
+    }
+    Front().Append_Output_Line(text);
+    ++state.line_count;
 }
 
 void Put(std::string_view text) {

@@ -42,8 +42,16 @@ struct Console_State {
     int lines_at_last_tick = 0;
 };
 
-Console_State& State();
-Front_End& Front();
+// The state as the console starts: status times from the front end's clock now.
+Console_State Initial_State();
+// Inline, so that every line written tests only the guard of its first use.
+inline Console_State& State() {
+    static Console_State state = Initial_State();
+    return state;
+}
+// The installed front end, never null (a silent one while none is installed).
+extern Front_End* installed_front_end;
+inline Front_End& Front() { return *installed_front_end; }
 
 // The busy timer: taken when the outermost output unit opens, released when none is open.
 void Take_Busy_Timer();

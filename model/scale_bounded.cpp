@@ -29,6 +29,18 @@ struct Store {
         if (p.capacity() < needed) p.reserve(std::min(static_cast<size_t>(s.max_) + 1, std::max(needed, 2 * p.capacity())));
         p.resize(needed);
     }
+    // Positions 0 .. Last of Target become those of Source, as Reach (Target, Last) and a copy
+    // of each would make them: a store that grows takes the new positions straight from Source.
+    static void Copy_Positions(const Scale& source, Scale& target, int32_t last) {
+        const size_t needed = static_cast<size_t>(last) + 1;
+        const std::vector<Pitch>& from = source.pitches_;
+        std::vector<Pitch>& to = target.pitches_;
+        const size_t kept = std::min(to.size(), needed);
+        std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(kept), to.begin());
+        if (kept == needed) return;
+        if (to.capacity() < needed) to.reserve(std::min(static_cast<size_t>(target.max_) + 1, std::max(needed, 2 * to.capacity())));
+        to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(kept), from.begin() + static_cast<std::ptrdiff_t>(needed));
+    }
 };
 
 namespace {
@@ -308,8 +320,7 @@ void Set_From_Array(const Pitch_Array& list, Scale& s) {
 void Copy(const Scale& source, Scale& target) {
     if (source.Count() > target.Max()) Overflow(205);
     if (&source == &target) return;
-    Store::Reach(target, source.Count());
-    for (int32_t k = 0; k <= source.Count(); ++k) Store::At(target, k) = Store::At(source, k);
+    Store::Copy_Positions(source, target, source.Count());
     Store::Count(target) = source.Count();
     Store::Shift(target) = source.Shift();
 }

@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -296,4 +297,37 @@ TEST(ConsoleTerminalBackEnd, OutputIsWrittenBeforeThePagerAsks) {
     ASSERT_NE(question, std::string::npos) << shown;
     EXPECT_LT(shown.find("line 3"), question) << shown;
     EXPECT_GT(shown.find("next page"), question) << shown;
+}
+
+// Whole lines go into the buffer in one step and every other text bit by bit; either way the
+// bytes and their order are those written, also where a line meets the end of the buffer or is
+// longer than the whole buffer.
+TEST(ConsoleTerminalBackEnd, LinesAndSplitTextsKeepTheirBytesAcrossTheBufferEnd) {
+    const size_t size = Terminal_Back_End::Terminal::Output_Buffer_Size;
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"a line that fills the buffer to its last byte", {std::string(size - 1, 'a'), "next"}},
+        {"a line one byte too long for the room left", {std::string(size - 10, 'a'), std::string(9, 'b'), "c"}},
+        {"a line longer than the buffer", {"first", std::string(size * 2 + 7, 'l'), "last"}},
+        {"texts of several lines and beyond ASCII",
+         {"one\ntwo", std::string(size - 5, 'x'), "caf\xE9", "three\n", std::string(size, 'y') + "\nz"}},
+    };
+    for (const Case& c : cases) {
+        std::FILE* output = std::tmpfile();
+        std::string expected;
+        {
+            Piped_Terminal pipe("", output);
+            for (const std::string& text : c.texts) {
+                swi::Put_Line(text);
+                std::string shown = swi::To_Display_Text(text);
+                if (shown.back() != '\n') shown += '\n';
+                expected += shown;
+            }
+        }
+        EXPECT_EQ(Contents(output), expected) << c.what;
+        std::fclose(output);
+    }
 }

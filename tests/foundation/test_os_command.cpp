@@ -1,6 +1,7 @@
 // Host services: command lines split into argument lists and run without a shell, waiting or
 // not, with their output sent into a file; the temporary directory and environment values.
 #include <gtest/gtest.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,4 +186,46 @@ TEST(OsCommand, ExecuteDetachedRunsInASessionOfItsOwn) {
     EXPECT_EQ(pid, sid);
     EXPECT_NE(sid, static_cast<long>(getsid(0)));
     EXPECT_THROW(Os_Command::Execute_Detached("orvel-no-such-program"), Os_Command::NO_SUCCESS);
+}
+
+// The direct match of star masks decides as fnmatch does, for every mask and name of the table:
+// runs at the start, the end and in between, repeated and adjacent stars, runs that occur more
+// than once or overlap, empty names and masks; masks with "?", "[...]" or "\\" and names beyond
+// ASCII go to fnmatch itself.
+TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
+    const char* masks[] = {"*", "**", "*.orv", "scale*", "s*e*.orv", "*a*a*", "*aa*aa", "a*a", "aa*aa",
+                           "*.orv*", "x", "", "scale00001.orv", "*1.orv", "s*0*0*1*", "*?*", "[a-s]*.orv",
+                           "\\*x", "*\xE9*", "a**b", "*ab*ba*"};
+    const char* names[] = {"", "a", "aa", "aaa", "aaaa", "aba", "abba", "ab", "ba", "x", "scale00001.orv",
+                           "scale.orv", "s.orv", ".orv", "scale00001.orv.bak", "*x", "caf\xE9.orv",
+                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba"};
+    for (const char* mask : masks) {
+        for (const char* name : names) {
+            EXPECT_EQ(Os_Command::Name_Mask(mask).Matches(name), fnmatch(mask, name, 0) == 0)
+                << "mask \"" << mask << "\", name \"" << name << "\"";
+        }
+    }
+}
+
+// Names come in byte order whatever order the host lists them in, joined to the pattern's
+// directory, and as they are for a pattern in the current directory.
+TEST(OsCommand, MatchingFilesComeInByteOrderJoinedToTheirDirectory) {
+    Temporary_Directory dir;
+    const Strings created = {"scale10.orv", "b.orv", "Scale2.orv", "scale1.orv", "a b.orv", "scale1.orv.bak",
+                             "\xE9t\xE9.orv", "_x.orv", "scale01.orv"};
+    for (const std::string& name : created) dir.Write(name, "");
+    const Strings sorted = {"Scale2.orv", "_x.orv", "a b.orv", "b.orv", "scale01.orv", "scale1.orv", "scale10.orv",
+                            "\xE9t\xE9.orv"};
+    const std::string d = dir.Path().string();
+    Strings joined;
+    for (const std::string& name : sorted) joined.push_back(d + "/" + name);
+    EXPECT_EQ(Os_Command::Matching_Files(d + "/*.orv"), joined);
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const Strings here = Os_Command::Matching_Files("*.orv");
+    const Strings scales = Os_Command::Matching_Files("scale*");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(here, sorted);
+    EXPECT_EQ(scales, (Strings{"scale01.orv", "scale1.orv", "scale1.orv.bak", "scale10.orv"}));
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <cstdlib>
 
 #include "interpreter/scale_win_interface.hpp"
@@ -396,4 +397,60 @@ TEST_F(ConsoleOutputTest, DisplayTextConversions) {
     EXPECT_EQ(swi::From_Display_Text("caf\xC3\xA9"), "caf\xE9");
     EXPECT_EQ(swi::From_Display_Text("\xE2\x86\x92"), "");  // beyond Latin-1
     EXPECT_EQ(swi::From_Display_Text("caf\xE9"), "");        // not UTF-8
+}
+
+// The one-pass test of the common line against its definition: ASCII throughout and no line
+// feed. Every length that the sixteen-, eight- and one-byte steps meet, with one odd byte (a
+// line feed, the first byte beyond ASCII, the highest byte, a byte of the neighbourhood) at
+// every place, and none.
+TEST_F(ConsoleOutputTest, PlainLineTestAgreesWithItsDefinitionAtEveryLengthAndPlace) {
+    auto expected = [](const std::string& text) {
+        return swi::Is_Ascii(text) && text.find('\n') == std::string::npos;
+    };
+    const char odd_bytes[] = {'\n', '\x80', '\xFF', '\x0B', '\x09', '\x7F', '\x8A', '\x0A' | '\x80'};
+    for (size_t length = 0; length <= 50; ++length) {
+        const std::string plain(length, 'x');
+        EXPECT_TRUE(swi::Is_Plain_Line(plain)) << "length " << length;
+        for (size_t at = 0; at < length; ++at) {
+            for (char odd : odd_bytes) {
+                std::string text = plain;
+                text[at] = odd;
+                EXPECT_EQ(swi::Is_Plain_Line(text), expected(text))
+                    << "length " << length << ", byte " << static_cast<int>(static_cast<unsigned char>(odd))
+                    << " at " << at;
+            }
+        }
+    }
+    // Inside a longer text, at a place that no step begins at.
+    EXPECT_FALSE(swi::Is_Plain_Line(std::string(37, 'a') + "\n" + std::string(3, 'b')));
+    EXPECT_FALSE(swi::Is_Plain_Line(std::string(37, 'a') + "\xE9" + std::string(3, 'b')));
+    EXPECT_TRUE(swi::Is_Plain_Line("  1:         27.742 cents      27.741890"));
+}
+
+// The one-call way of the common line and the general way write the same view: lines written
+// while paging, with an output copy, with line feeds or beyond ASCII take the general way, and
+// every case shows the same text and counts the same lines as the same lines in one text.
+TEST_F(ConsoleOutputTest, CommonLinesAndGeneralTextsWriteTheSameView) {
+    const std::vector<std::string> lines = {"a", " ", "caf\xE9", "  0:          1/1               0.000000 unison",
+                                            std::string(100, '-'), "|"};
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    for (const bool paging : {false, true}) {
+        swi::Capture_Back_End one_by_one;
+        swi::Set_Paging(paging);
+        swi::Begin_Output(false);
+        for (const std::string& line : lines) swi::Put_Line(line);
+        const std::string shown = one_by_one.Output();
+        const int count = swi::Line_Count();
+        swi::End_Output();
+
+        swi::Capture_Back_End together;
+        swi::Set_Paging(paging);
+        swi::Begin_Output(false);
+        swi::Put_Line(joined);
+        EXPECT_EQ(shown, together.Output()) << "paging " << paging;
+        EXPECT_EQ(count, swi::Line_Count()) << "paging " << paging;
+        swi::End_Output();
+        EXPECT_EQ(shown, swi::To_Display_Text(joined)) << "paging " << paging;
+    }
 }

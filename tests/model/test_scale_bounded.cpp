@@ -413,3 +413,35 @@ TEST(Exchange, SwapsValues) {
     EXPECT_TRUE(Pitches::Identical(p, R(1.25)));
     EXPECT_TRUE(Pitches::Identical(q, Q(3, 2)));
 }
+
+// A copy stores what the source stores, whatever the target held before: a new scale, one that
+// must grow, one that held more degrees and one that held as many; and then it grows and shrinks
+// from there like the source.
+TEST(ScaleBounded, CopyStoresTheSourceWhateverTheTargetHeld) {
+    std::vector<Pitch> many;
+    for (int32_t k = 1; k <= 12; ++k) many.push_back(Q(12 + k, 12));
+    Scale rotated = Tetra();
+    Rotate(rotated, 2);
+    struct Case {
+        const char* what;
+        Scale source;
+        Scale target;
+    };
+    Case cases[] = {
+        {"into a new scale", Tetra(), Scale(20)},
+        {"into a scale that must grow", Make(many), Make({Q(3, 2), Q(2)})},
+        {"into a scale that held more", Tetra(), Make(many)},
+        {"into a scale that held as many", rotated, Make({Q(6, 5), Q(4, 3), Q(8, 5), Q(3)})},
+        {"an empty scale", Scale(20), Make(many)},
+        {"up to the target's capacity", Make(many, 12), Scale(12)},
+    };
+    for (Case& c : cases) {
+        Copy(c.source, c.target);
+        EXPECT_EQ(Stored(c.target), Stored(c.source)) << c.what;
+        EXPECT_EQ(Reads(c.target, -3, 15), Reads(c.source, -3, 15)) << c.what;
+        if (c.target.Count() == c.target.Max()) continue;  // full: it cannot grow
+        Append(c.target, Q(4));
+        Append(c.source, Q(4));
+        EXPECT_EQ(Stored(c.target), Stored(c.source)) << c.what << ", then grown";
+    }
+}
