@@ -9,6 +9,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/string_utilities.hpp"
+#include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "settings/scale_parameters.hpp"
 
@@ -134,6 +135,15 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
     } catch (const Harmonicity::ARGUMENT_ERROR&) {
     }
     return Zero_Value(text);
+}
+
+bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
+    const double cents = 1200.0 * octaves;
+    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
+    // fits 29 columns, where neither route cuts nor fails, and the value is finite.
+    if (!(std::fabs(cents) < 1.0e15) || column < line.First() || line.Last() - column < 29) return false;
+    value = {0, cents, Scale_Format::Put_Cents(octaves, 10, line, column - 1, false, 6)};
+    return true;
 }
 
 int32_t Common_Multiple(const Scale& s, Attribute a) {

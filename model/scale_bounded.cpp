@@ -82,6 +82,9 @@ Pitch Pitch_Of(const Scale& s, int32_t d) {
     const int32_t count = s.Count();
     if (count == 0) return Unison;
     const int32_t shift = s.Shift();
+    // A degree of the first period whose place lies within the stored pitches: what the general
+    // form below gives for it, without its divisions.
+    if (d >= 0 && d < count && d <= count - shift) return Divide(Store::At(s, d + shift), Store::At(s, shift));
     const int64_t e = Floor_Mod(d, count);
     int64_t q = (int64_t{d} - e) / count;
     int64_t i = e + shift;
