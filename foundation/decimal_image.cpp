@@ -75,28 +75,47 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
                                         1000000000000000000,
                                         10000000000000000000u};
 
+constexpr char Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the Count lowest decimal digits of V (with leading zeros) so that they end just before
 // End, two at a time from the right.
-template <typename Unsigned>
-[[gnu::always_inline]] inline void Put_Digits_Of(Unsigned v, char* end, int count) {
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+[[gnu::always_inline]] inline void Put_Digits_64(uint64_t v, char* end, int count) {
     for (; count >= 2; count -= 2, v /= 100) {
-        const char* pair = Pairs + 2 * (v % 100);
-        *--end = pair[1];
-        *--end = pair[0];
+        end -= 2;
+        std::memcpy(end, Pairs + 2 * (v % 100), 2);
     }
     if (count == 1) *--end = static_cast<char>('0' + v % 10);
 }
 
-// The same in 32-bit arithmetic where V allows it, which divides by 100 more cheaply.
+// The same for V below 2**32, four digits a step: the two pairs of a group below 10000 come
+// from one multiplication (R * 5243 >> 19 is R / 100 there).
+[[gnu::always_inline]] inline void Put_Digits_32(uint32_t v, char* end, int count) {
+    for (; count >= 4; count -= 4) {
+        const uint32_t rest = v / 10000;
+        const uint32_t group = v - rest * 10000;
+        const uint32_t high = (group * 5243) >> 19;
+        end -= 4;
+        std::memcpy(end, Pairs + 2 * high, 2);
+        std::memcpy(end + 2, Pairs + 2 * (group - high * 100), 2);
+        v = rest;
+    }
+    if (count >= 2) {
+        end -= 2;
+        std::memcpy(end, Pairs + 2 * (v % 100), 2);
+        v /= 100;
+        count -= 2;
+    }
+    if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
 inline void Put_Digits(uint64_t v, char* end, int count) {
     if (v <= UINT32_MAX)
-        Put_Digits_Of(static_cast<uint32_t>(v), end, count);
+        Put_Digits_32(static_cast<uint32_t>(v), end, count);
     else
-        Put_Digits_Of(v, end, count);
+        Put_Digits_64(v, end, count);
 }
 
 // The image of the common case in integer arithmetic: Aft up to 19 and |X| * 10**Aft below
@@ -131,7 +150,11 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
     // The whole part has at most 20 digits ("0" when below one); then the point and the Aft
     // decimals with their leading zeros. Both are written from the right, the decimals first.
     int whole_digits = 1;
-    while (whole_digits < 20 && whole >= Powers_Of_Ten[whole_digits]) ++whole_digits;
+    if (whole <= UINT32_MAX)
+        for (const auto w = static_cast<uint32_t>(whole); whole_digits < 10 && w >= Powers_Of_Ten[whole_digits];)
+            ++whole_digits;
+    else
+        while (whole_digits < 20 && whole >= Powers_Of_Ten[whole_digits]) ++whole_digits;
     char* const point = out + whole_digits;
     if (aft == 0) {
         Put_Digits(whole, point, whole_digits);
@@ -165,16 +188,13 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
     return last;
 }
 
-// The image written into [First, Limit); the end of the text. Limit - First must leave room for
-// one digit more than the image has.
-char* Write(double x, int aft, char* first, char* limit) {
-    if (char* last = Write_Small(x, aft, first)) return last;
-    return Write_Exact(x, aft, first, limit);
-}
-
 }  // namespace
 
-char* Write_Fixed(double x, int aft, char* out) { return Write(x, aft, out, out + Fixed_Capacity(aft)); }
+// Limit - First must leave Write_Exact room for one digit more than the image has.
+char* Write_Fixed(double x, int aft, char* out) {
+    if (char* last = Write_Small(x, aft, out)) return last;
+    return Write_Exact(x, aft, out, out + Fixed_Capacity(aft));
+}
 
 std::string Fixed(double x, int aft) {
     char buffer[Fixed_Capacity(64)];

@@ -1,5 +1,6 @@
 #include "model/intervals.hpp"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -106,9 +107,8 @@ Dictionary& Current() {
     return Stored();
 }
 
-// The first entry of the ratio, or null.
-const Entry* Find(Rational r) {
-    const Dictionary& d = Current();
+// The first entry of the ratio in D, or null.
+const Entry* Find(const Dictionary& d, Rational r) {
     const long found = d.first.Find(d.entries, Key(r));
     return found < 0 ? nullptr : &d.entries[static_cast<size_t>(found)];
 }
@@ -236,14 +236,19 @@ int32_t Exact_Root(int32_t n) {
 // The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
 // CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
 std::string_view Compose_Name(Rational r, std::string& room) {
-    const bool dutch = Current().dutch;
+    const Dictionary& dictionary = Current();
+    const bool dutch = dictionary.dutch;
     if (r.Numerator == 0) return dutch ? "stilte" : "silence";
     if (RML::Less(r, Rational{1, 1})) r = RML::Reciprocal(r);
-    if (const Entry* e = Find(r)) return e->name;
+    if (const Entry* e = Find(dictionary, r)) return e->name;
 
     // R = 2**e * c / w with c and w odd.
     int32_t c = r.Numerator, w = r.Denominator;
-    const int32_t e = Integer_Math::Divide_Out(c, 2) - Integer_Math::Divide_Out(w, 2);
+    // Both are positive here (R >= 1): their factors of 2 are their trailing zero bits.
+    const int twos_c = std::countr_zero(static_cast<uint32_t>(c)), twos_w = std::countr_zero(static_cast<uint32_t>(w));
+    c >>= twos_c;
+    w >>= twos_w;
+    const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
     const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
     const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
@@ -262,14 +267,14 @@ std::string_view Compose_Name(Rational r, std::string& room) {
             r = RML::Divide_By_Integer(r, 2);
             ++halvings;
         }
-        if (const Entry* reduced = Find(r)) return room = reduced->name + " +" + Octaves_Image(halvings);
+        if (const Entry* reduced = Find(dictionary, r)) return room = reduced->name + " +" + Octaves_Image(halvings);
     }
     // The denominator's root is sought only when the numerator has one (R >= 1: both positive).
     const int32_t p = Exact_Root(r.Numerator);
     if (p < 0) return {};
     const int32_t q = Exact_Root(r.Denominator);
     if (q >= 0) {
-        if (const Entry* root = Find(RML::Make(p, q)))
+        if (const Entry* root = Find(dictionary, RML::Make(p, q)))
             return room = std::string(dutch ? "twee (" : "two (") + root->name + ")";
     }
     return {};

@@ -24,21 +24,11 @@ size_t Fitting(size_t length, const Text& line, int start) {
 
 }  // namespace
 
-int Put_Degree(int32_t d, Text& line) {
-    if (line.Length() < 4) return 0;
+namespace {
+
+// Put_Degree for the labels that the short form below does not write.
+[[gnu::noinline]] int Put_Any_Degree(int32_t d, Text& line) {
     const int first = line.First();
-    if (line.Length() >= 5 && d >= -9 && d <= 99) {
-        // The labels of five columns that the lines of small scales carry: "  7: ", " -5: ",
-        // " 12: ", written at once.
-        char* const label = line.chars.data();
-        const int magnitude = d < 0 ? -d : d;
-        label[0] = ' ';
-        label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
-        label[2] = static_cast<char>('0' + magnitude % 10);
-        label[3] = ':';
-        label[4] = ' ';
-        return first + 4;
-    }
     int after;
     if (d >= -9 && d <= 9) {
         line(first) = ' ';
@@ -61,6 +51,23 @@ int Put_Degree(int32_t d, Text& line) {
         return first + 4;
     }
     return after;
+}
+
+}  // namespace
+
+int Put_Degree(int32_t d, Text& line) {
+    if (line.Length() < 4) return 0;
+    if (line.Length() < 5 || d < -9 || d > 99) return Put_Any_Degree(d, line);
+    // The labels of five columns that the lines of small scales carry: "  7: ", " -5: ",
+    // " 12: ", written at once.
+    char* const label = line.chars.data();
+    const int magnitude = d < 0 ? -d : d;
+    label[0] = ' ';
+    label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
+    label[2] = static_cast<char>('0' + magnitude % 10);
+    label[3] = ':';
+    label[4] = ' ';
+    return line.First() + 4;
 }
 
 int Put_Aligned(Text_View text, Text& line, int pos) {
@@ -88,8 +95,7 @@ int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decima
     // What fits from Start on, and the point within it, which moves to the centre.
     const size_t n = Fitting(image.size(), line, start);
     const int last = start - 1 + static_cast<int>(n);
-    size_t point = 0;
-    while (point < n && image[point] != '.') ++point;
+    const size_t point = std::min(buffer.point, n);
     const int moved_start = point == n ? start : std::max(centre - static_cast<int>(point), start);
     const int new_last = last + moved_start - start;
     if (moved_start == start || new_last > line.Last()) {

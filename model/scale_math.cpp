@@ -373,8 +373,11 @@ std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& bu
     if (image.empty()) {
         buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
         if (unit) buffer.spill += " cents";
+        buffer.point = std::min(buffer.spill.find('.'), buffer.spill.size());
         return buffer.spill;
     }
+    // A fixed-point image has its point before its Aft decimals, and none without decimals.
+    buffer.point = aft == 0 ? image.size() + (unit ? 6 : 0) : image.size() - static_cast<size_t>(aft) - 1;
     if (!unit) return image;
     // The image starts at the buffer's first or second character and is at most Field + 1 long.
     char* const end = buffer.chars + (image.data() - buffer.chars) + image.size();

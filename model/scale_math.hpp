@@ -147,10 +147,11 @@ std::string Cents_Image(double x, int aft, bool unit);
 struct Image_Buffer {
     char chars[600];
     std::string spill;
+    size_t point = 0;  // the index of the first "." in the last image; its length when none
 };
 // The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
-// listings that copy each image into a line; valid while Buffer lives. CONSTRAINT_ERROR as
-// Float_Image.
+// listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
+// CONSTRAINT_ERROR as Float_Image.
 std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer);
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
