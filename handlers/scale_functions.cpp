@@ -153,7 +153,8 @@ bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value
     const int length = static_cast<int>(end - first);
     const int moved = std::max(5 - (length - 7), 0);
     char* const at = line.chars.data() + (column - line.First());
-    std::memset(at, ' ', static_cast<size_t>(moved));
+    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
+    std::memcpy(at, "        ", 8);
     std::memcpy(at + moved, first, static_cast<size_t>(length));
     value = {0, cents, column + moved + length - 1};
     return true;
