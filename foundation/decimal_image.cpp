@@ -160,9 +160,16 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
         Put_Digits(whole, point, whole_digits);
         return point;
     }
+    if (v <= UINT32_MAX && aft < 16) {
+        // All digits at once, then the decimals moved one place to the right behind the point
+        // (the room of Fixed_Capacity lies far beyond the 16 characters moved).
+        Put_Digits_32(static_cast<uint32_t>(v), point + aft, whole_digits + aft);
+        std::memmove(point + 1, point, 16);
+    } else {
+        Put_Digits(v - whole * unit, point + 1 + aft, aft);
+        Put_Digits(whole, point, whole_digits);
+    }
     *point = '.';
-    Put_Digits(v - whole * unit, point + 1 + aft, aft);
-    Put_Digits(whole, point, whole_digits);
     return point + 1 + aft;
 }
 
