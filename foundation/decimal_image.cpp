@@ -75,6 +75,49 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
                                         1000000000000000000,
                                         10000000000000000000u};
 
+constexpr char Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the Count lowest decimal digits of V (with leading zeros) so that they end just before
+// End, two at a time from the right.
+[[gnu::always_inline]] inline void Put_Digits_64(uint64_t v, char* end, int count) {
+    for (; count >= 2; count -= 2, v /= 100) {
+        end -= 2;
+        std::memcpy(end, Pairs + 2 * (v % 100), 2);
+    }
+    if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+// The same for V below 2**32, four digits a step: the two pairs of a group below 10000 come
+// from one multiplication (R * 5243 >> 19 is R / 100 there).
+[[gnu::always_inline]] inline void Put_Digits_32(uint32_t v, char* end, int count) {
+    for (; count >= 4; count -= 4) {
+        const uint32_t rest = v / 10000;
+        const uint32_t group = v - rest * 10000;
+        const uint32_t high = (group * 5243) >> 19;
+        end -= 4;
+        std::memcpy(end, Pairs + 2 * high, 2);
+        std::memcpy(end + 2, Pairs + 2 * (group - high * 100), 2);
+        v = rest;
+    }
+    if (count >= 2) {
+        end -= 2;
+        std::memcpy(end, Pairs + 2 * (v % 100), 2);
+        v /= 100;
+        count -= 2;
+    }
+    if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+inline void Put_Digits(uint64_t v, char* end, int count) {
+    if (v <= UINT32_MAX)
+        Put_Digits_32(static_cast<uint32_t>(v), end, count);
+    else
+        Put_Digits_64(v, end, count);
+}
+
 // The image of the common case in integer arithmetic: Aft up to 19 and |X| * 10**Aft below
 // 2**64. With |X| = M * 2**E, |X| * 10**Aft = M * 10**Aft * 2**E is computed exactly in 128 bits
 // and rounded half away from zero. Writes into First (room for 42 characters) and returns the
@@ -98,33 +141,36 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
     }
     if (scaled >> 64 != 0) return nullptr;
 
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     const uint64_t v = static_cast<uint64_t>(scaled);
     const uint64_t unit = Powers_Of_Ten[aft];
     const uint64_t whole = v / unit;
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
     if (b.sign && x != 0.0) *out++ = '-';
-    // The whole part has at most 20 digits ("0" when below one); then the Aft decimals, with
-    // their leading zeros, written from the right.
-    out = std::to_chars(out, out + 20, whole).ptr;
-    if (aft > 0) {
-        *out++ = '.';
-        uint64_t fraction = v - whole * unit;
-        char* p = out + aft;
-        int left = aft;
-        for (; left >= 2; left -= 2, fraction /= 100) {
-            const char* pair = Pairs + 2 * (fraction % 100);
-            *--p = pair[1];
-            *--p = pair[0];
-        }
-        if (left == 1) *--p = static_cast<char>('0' + fraction);
-        out += aft;
+    // The whole part has at most 20 digits ("0" when below one); then the point and the Aft
+    // decimals with their leading zeros. Both are written from the right, the decimals first.
+    int whole_digits = 1;
+    if (whole <= UINT32_MAX)
+        for (const auto w = static_cast<uint32_t>(whole); whole_digits < 10 && w >= Powers_Of_Ten[whole_digits];)
+            ++whole_digits;
+    else
+        while (whole_digits < 20 && whole >= Powers_Of_Ten[whole_digits]) ++whole_digits;
+    char* const point = out + whole_digits;
+    if (aft == 0) {
+        Put_Digits(whole, point, whole_digits);
+        return point;
     }
-    return out;
+    if (v <= UINT32_MAX && aft < 16) {
+        // All digits at once, then the decimals moved one place to the right behind the point
+        // (the room of Fixed_Capacity lies far beyond the 16 characters moved).
+        Put_Digits_32(static_cast<uint32_t>(v), point + aft, whole_digits + aft);
+        std::memmove(point + 1, point, 16);
+    } else {
+        Put_Digits(v - whole * unit, point + 1 + aft, aft);
+        Put_Digits(whole, point, whole_digits);
+    }
+    *point = '.';
+    return point + 1 + aft;
 }
 
 // The images that the integer path does not take, kept out of line so that the common path
@@ -149,16 +195,13 @@ constexpr uint64_t Powers_Of_Ten[20] = {1,
     return last;
 }
 
-// The image written into [First, Limit); the end of the text. Limit - First must leave room for
-// one digit more than the image has.
-char* Write(double x, int aft, char* first, char* limit) {
-    if (char* last = Write_Small(x, aft, first)) return last;
-    return Write_Exact(x, aft, first, limit);
-}
-
 }  // namespace
 
-char* Write_Fixed(double x, int aft, char* out) { return Write(x, aft, out, out + Fixed_Capacity(aft)); }
+// Limit - First must leave Write_Exact room for one digit more than the image has.
+char* Write_Fixed(double x, int aft, char* out) {
+    if (char* last = Write_Small(x, aft, out)) return last;
+    return Write_Exact(x, aft, out, out + Fixed_Capacity(aft));
+}
 
 std::string Fixed(double x, int aft) {
     char buffer[Fixed_Capacity(64)];

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/harmonicity.hpp"
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/pitch_functions.hpp"
+#include "foundation/decimal_image.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/string_utilities.hpp"
@@ -134,6 +136,28 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
     } catch (const Harmonicity::ARGUMENT_ERROR&) {
     }
     return Zero_Value(text);
+}
+
+bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
+    const double cents = 1200.0 * octaves;
+    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
+    // fits 29 columns, where neither route cuts nor fails, and the value is finite.
+    if (!(std::fabs(cents) < 1.0e15) || column < line.First() || line.Last() - column < 29) return false;
+    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there: the
+    // fixed-point image behind the blank of a value that is not negative, its point moved to the
+    // sixth column when it lies before it, with blanks in front.
+    char image[Decimal_Image::Fixed_Capacity(6) + 1];
+    image[0] = ' ';
+    const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
+    const char* const first = image[1] == '-' ? image + 1 : image;
+    const int length = static_cast<int>(end - first);
+    const int moved = std::max(5 - (length - 7), 0);
+    char* const at = line.chars.data() + (column - line.First());
+    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
+    std::memcpy(at, "        ", 8);
+    std::memcpy(at + moved, first, static_cast<size_t>(length));
+    value = {0, cents, column + moved + length - 1};
+    return true;
 }
 
 int32_t Common_Multiple(const Scale& s, Attribute a) {

@@ -76,6 +76,11 @@ Attribute_Value Attribute_Of(const Scale& s, const Pitch& p, int32_t degree, Att
 
 // Attribute_Of for CENTS of a pitch of Octaves octaves (its Pitches::Log2_Of, already at hand).
 Attribute_Value Cents_Attribute_Of(double octaves, Text& text);
+// The text of Cents_Attribute_Of written straight into Line from index Column on, as a listing
+// copies it there, and its value (Last is then the index in Line of its last character). Taken
+// only for a value whose text surely fits the line from Column on (of the order of 10**15 cents
+// or less); otherwise false, with Line and Value untouched.
+bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value);
 
 // The common multiple that MULTIPLE (denominators) or SUBMULTIPLE (numerators) of S use; 0 for
 // other attributes or when it cannot be computed.

@@ -60,12 +60,24 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
     Scale_Math::Image_Buffer image_buffer;
-    // One line buffer for all lines; every column a line writes lies at or before Written.
+    char ratio_image[Scale_Math::Rational_Image_Capacity];
+    // The image of an exact pitch as Pitches::Image gives it, written into the buffer above.
+    const auto exact_image = [&ratio_image](const Pitch& p) {
+        const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image);
+        return std::string_view(ratio_image, static_cast<size_t>(end - ratio_image));
+    };
+    // The attribute's text when it is not in the value buffer, and the room of composed names.
+    std::string made;
+    std::string name_room;
+    // One line buffer for all lines; every column a line writes lies at or before Written, and
+    // only those columns are blanked again for the next line.
     Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+    int written = line.First() - 1;
     for (int32_t i = listing.First; i <= n; ++i) {
-        std::fill(line.chars.begin(), line.chars.end(), ' ');
+        if (written >= line.First())
+            std::fill_n(line.chars.begin(), std::min(written, line.Last()) - line.First() + 1, ' ');
         const int col = listing.Index ? Scale_Format::Put_Degree(i, line) : 0;
-        int written = col;
+        written = col;
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         // The size in octaves, taken once for the pitch's image and the CENTS attribute.
         const double octaves = listing.Attr ? 0.0 : Pitches::Log2_Of(p);
@@ -82,7 +94,9 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
                     Text_View(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer)), line,
                     col);
             else if (listing.Centered)
-                last = Scale_Format::Put_Aligned(Pitches::Image(p, listing.Unit, listing.Decimals), line, col);
+                last = Scale_Format::Put_Aligned(Text_View(exact_image(p)), line, col);
+            else if (p.Is_Rational())
+                last = Put_At(exact_image(p), line, col + 1);
             else
                 last = Put_At(Pitches::Image(p, listing.Unit, listing.Decimals), line, col + 1);
             written = std::max(written, last);
@@ -90,7 +104,6 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         const int start = listing.Attr ? col + 1 : 29;
         int end = start - 1;
         // The attribute's text: in Made, or in the value buffer.
-        std::string made;
         std::string_view text;
         switch (a) {
             case Attribute::NOTATION:
@@ -104,9 +117,14 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
                 if (i >= 0) text = made = Other_Pitch_Image(steps(i), listing.Cents);
                 break;
             default: {
-                const Attribute_Value v = a == Attribute::CENTS && !listing.Attr
-                                              ? Cents_Attribute_Of(octaves, value)
-                                              : Attribute_Of(s, p, i, a, value, context);
+                Attribute_Value v;
+                if (a == Attribute::CENTS && !listing.Attr && Put_Cents_Attribute(octaves, line, start, v)) {
+                    end = v.Last;
+                    Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
+                    break;
+                }
+                v = a == Attribute::CENTS && !listing.Attr ? Cents_Attribute_Of(octaves, value)
+                                                           : Attribute_Of(s, p, i, a, value, context);
                 if (v.Last >= value.First())
                     text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
                 Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
@@ -116,7 +134,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         if (!text.empty()) end = Put_At(text, line, start);
         written = std::max(written, end);
         if (listing.Name && p.Is_Rational()) {
-            const std::string name = Intervals::Name_Of_Ratio(p.Exact());
+            const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
             if (!name.empty()) written = std::max(written, Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40)));
         }
         if (!output(Trimmed(line, written))) return;

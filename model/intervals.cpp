@@ -1,12 +1,13 @@
 #include "model/intervals.hpp"
 
+#include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,16 +32,48 @@ struct Entry {
     std::string name;
 };
 
-struct Dictionary {
-    std::vector<Entry> entries;
-    bool dutch = false;
-    // The index of the first entry of each ratio (numerator and denominator in one key).
-    std::unordered_map<uint64_t, size_t> first;
-};
-
 uint64_t Key(Rational r) {
     return (uint64_t{static_cast<uint32_t>(r.Numerator)} << 32) | static_cast<uint32_t>(r.Denominator);
 }
+
+// The first entry of each ratio, found by its key in an open-addressed table of a power of two
+// slots, at least twice as many as entries: a listing looks up the name of every exact pitch.
+class Ratio_Index {
+public:
+    void Build(const std::vector<Entry>& entries) {
+        bits_ = 4;
+        while ((size_t{1} << bits_) < 2 * entries.size()) ++bits_;
+        slots_.assign(size_t{1} << bits_, 0);
+        for (size_t k = 0; k < entries.size(); ++k) {
+            uint32_t& slot = slots_[Slot_Of(entries, Key(entries[k].ratio))];
+            if (slot == 0) slot = static_cast<uint32_t>(k + 1);
+        }
+    }
+    // The index of the first entry of Key's ratio, or -1.
+    long Find(const std::vector<Entry>& entries, uint64_t key) const {
+        if (slots_.empty()) return -1;
+        const uint32_t slot = slots_[Slot_Of(entries, key)];
+        return slot == 0 ? -1 : static_cast<long>(slot) - 1;
+    }
+
+private:
+    // The slot that holds Key's entry, or the empty one where it would go.
+    size_t Slot_Of(const std::vector<Entry>& entries, uint64_t key) const {
+        const size_t mask = slots_.size() - 1;
+        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - bits_));
+        while (slots_[i] != 0 && Key(entries[slots_[i] - 1].ratio) != key) i = (i + 1) & mask;
+        return i;
+    }
+
+    int bits_ = 0;
+    std::vector<uint32_t> slots_;  // entry index + 1; 0 for an empty slot
+};
+
+struct Dictionary {
+    std::vector<Entry> entries;
+    bool dutch = false;
+    Ratio_Index first;
+};
 
 Dictionary& Stored() {
     // Never destroyed: the program's end need not free the names.
@@ -74,11 +107,10 @@ Dictionary& Current() {
     return Stored();
 }
 
-// The first entry of the ratio, or null.
-const Entry* Find(Rational r) {
-    const Dictionary& d = Current();
-    const auto found = d.first.find(Key(r));
-    return found == d.first.end() ? nullptr : &d.entries[found->second];
+// The first entry of the ratio in D, or null.
+const Entry* Find(const Dictionary& d, Rational r) {
+    const long found = d.first.Find(d.entries, Key(r));
+    return found < 0 ? nullptr : &d.entries[static_cast<size_t>(found)];
 }
 
 // The qualities of the 2.3.5.7 ratios: the exponents of 3, 5 and 7 of the odd part, the interval
@@ -156,7 +188,7 @@ Dictionary Read_Entries(Next_Line next_line) {
         auto [pitch, name] = Entry_Of(*line);
         if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
     }
-    for (size_t k = 0; k < dictionary.entries.size(); ++k) dictionary.first.emplace(Key(dictionary.entries[k].ratio), k);
+    dictionary.first.Build(dictionary.entries);
     for (const Entry& e : dictionary.entries) {
         if (e.ratio == Rational{2, 1}) {
             dictionary.dutch = e.name == "octaaf";
@@ -194,18 +226,30 @@ Dictionary Read_Shipped_Dictionary(const std::string& file_name) {
     return Read_Entries(next_line);
 }
 
-// The name of a non-negative ratio by the rules; CONSTRAINT_ERROR, COMPUTE_ERROR and
-// ARGUMENT_ERROR may leave it.
-std::string Compose_Name(Rational r) {
-    const bool dutch = Current().dutch;
+// The square root of N >= 0 when N is a perfect square, else -1. The correctly rounded root of
+// a 32-bit integer is exactly the integer root of a square.
+int32_t Exact_Root(int32_t n) {
+    const auto root = static_cast<int32_t>(std::sqrt(static_cast<double>(n)));
+    return int64_t{root} * root == n ? root : -1;
+}
+
+// The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
+// CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
+std::string_view Compose_Name(Rational r, std::string& room) {
+    const Dictionary& dictionary = Current();
+    const bool dutch = dictionary.dutch;
     if (r.Numerator == 0) return dutch ? "stilte" : "silence";
     if (RML::Less(r, Rational{1, 1})) r = RML::Reciprocal(r);
-    if (const Entry* e = Find(r)) return e->name;
+    if (const Entry* e = Find(dictionary, r)) return e->name;
 
     // R = 2**e * c / w with c and w odd.
     int32_t c = r.Numerator, w = r.Denominator;
-    const int32_t e = Integer_Math::Divide_Out(c, 2) - Integer_Math::Divide_Out(w, 2);
-    if (c == 1 && w == 1 && e >= 1) return Octaves_Image(e);
+    // Both are positive here (R >= 1): their factors of 2 are their trailing zero bits.
+    const int twos_c = std::countr_zero(static_cast<uint32_t>(c)), twos_w = std::countr_zero(static_cast<uint32_t>(w));
+    c >>= twos_c;
+    w >>= twos_w;
+    const int32_t e = twos_c - twos_w;
+    if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
     const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
     const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
     const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
@@ -213,7 +257,7 @@ std::string Compose_Name(Rational r) {
         for (const Quality& q : Qualities) {
             if (q.three == a && q.five == b && q.seven == k) {
                 const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
-                return std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+                return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
             }
         }
     }
@@ -223,17 +267,17 @@ std::string Compose_Name(Rational r) {
             r = RML::Divide_By_Integer(r, 2);
             ++halvings;
         }
-        if (const Entry* reduced = Find(r)) return reduced->name + " +" + Octaves_Image(halvings);
+        if (const Entry* reduced = Find(dictionary, r)) return room = reduced->name + " +" + Octaves_Image(halvings);
     }
-    // The denominator's root is sought only when the numerator has one (R >= 1: neither raises).
-    const auto p = Scale_Math::Integer_Sqrt(r.Numerator);
-    if (!p.Exact) return "";
-    const auto q = Scale_Math::Integer_Sqrt(r.Denominator);
-    if (q.Exact) {
-        if (const Entry* root = Find(RML::Make(p.Root, q.Root)))
-            return std::string(dutch ? "twee (" : "two (") + root->name + ")";
+    // The denominator's root is sought only when the numerator has one (R >= 1: both positive).
+    const int32_t p = Exact_Root(r.Numerator);
+    if (p < 0) return {};
+    const int32_t q = Exact_Root(r.Denominator);
+    if (q >= 0) {
+        if (const Entry* root = Find(dictionary, RML::Make(p, q)))
+            return room = std::string(dutch ? "twee (" : "two (") + root->name + ")";
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -262,15 +306,20 @@ void Start(const std::string& file_name) {
 
 int Count() { return static_cast<int>(Current().entries.size()); }
 
-std::string Name_Of_Ratio(Rational r) {
-    if (RML::Is_Negative(r)) return "";
+std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+    if (RML::Is_Negative(r)) return {};
     try {
-        return Compose_Name(r);
+        return Compose_Name(r, room);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
     } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
     } catch (const CONSTRAINT_ERROR&) {
     }
-    return "";
+    return {};
+}
+
+std::string Name_Of_Ratio(Rational r) {
+    std::string room;
+    return std::string(Name_Of_Ratio(r, room));
 }
 
 std::string Name_Of_Pitch(const Pitches::Pitch& p) { return p.Is_Rational() ? Name_Of_Ratio(p.Exact()) : ""; }

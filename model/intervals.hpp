@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/errors.hpp"
 #include "foundation/rational_math_lib.hpp"
@@ -38,6 +39,9 @@ void Start(const std::string& file_name);
 int Count();
 // The name of a ratio, possibly empty; never fails.
 std::string Name_Of_Ratio(Rational_Math_Lib::Rational r);
+// The same name without a string of its own: a view of the dictionary's entry, or of the name
+// composed in Room. Valid until Room changes or a dictionary is loaded.
+std::string_view Name_Of_Ratio(Rational_Math_Lib::Rational r, std::string& room);
 // Name_Of_Ratio of an exact pitch; empty for a real one.
 std::string Name_Of_Pitch(const Pitches::Pitch& p);
 // "1 octave", "3 octaves" (Dutch "1 octaaf", "3 octaven").

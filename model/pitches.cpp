@@ -128,7 +128,8 @@ bool Is_Unison(const Pitch& p) {
     return std::fabs(p.Ratio() - 1.0) < Unison_Distance;
 }
 
-double Log2_Of(const Pitch& p) { return p.Ratio() > 0.0 ? Scale_Math::Log2(p.Ratio()) : Log_Of_Zero; }
+// A positive ratio passes every check of Scale_Math::Log2, whose value is the library's.
+double Log2_Of(const Pitch& p) { return p.Ratio() > 0.0 ? std::log2(p.Ratio()) : Log_Of_Zero; }
 
 Pitch From_Octaves(double x) {
     if (std::isnan(x)) Compute_Error(316);
@@ -153,16 +154,27 @@ Pitch Multiply_Integer(int32_t n, const Pitch& p) {
         [&] { return static_cast<double>(n) * p.Ratio(); }, 102, Argument_Errors::Pass);
 }
 
-Pitch Divide(const Pitch& p, const Pitch& q) {
-    // By the exact unison (the base of most scales, divided out of every degree read): the
-    // results that the general path below gives for it, without its arithmetic.
-    if (q.Is_Rational() && q.Exact().Numerator == 1 && q.Exact().Denominator == 1) {
-        if (!p.Is_Rational()) return Real_Result(p.Ratio(), 116);
-        if (p.Exact().Numerator > 0) return From_Rational(p.Exact());
-    }
+namespace {
+
+// Divide's general path, kept out of line so that the division by the unison pays nothing for
+// its frame.
+[[gnu::noinline]] Pitch Divide_Any(const Pitch& p, const Pitch& q) {
     return Exact_Or_Real(
         p.Is_Rational() && q.Is_Rational(), [&] { return RML::Divide(p.Exact(), q.Exact()); },
         [&] { return p.Ratio() / q.Ratio(); }, 116, Argument_Errors::Convert);
+}
+
+}  // namespace
+
+Pitch Divide(const Pitch& p, const Pitch& q) {
+    // By the exact unison (the base of most scales, divided out of every degree read): the
+    // results that the general path gives for it, without its arithmetic.
+    if (q.Is_Rational() && q.Exact().Numerator == 1 && q.Exact().Denominator == 1) {
+        if (!p.Is_Rational()) return Real_Result(p.Ratio(), 116);
+        // An exact pitch is made only by Pitch::Make_Exact: P is already what From_Rational gives.
+        if (p.Exact().Numerator > 0) return p;
+    }
+    return Divide_Any(p, q);
 }
 
 Pitch Divide_Integer(const Pitch& p, int32_t n) {

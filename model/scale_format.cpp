@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "model/scale_math.hpp"
@@ -10,20 +11,23 @@ namespace Scale_Format {
 
 namespace {
 
-// Writes Source into Line from index Start, cut at the line's end; returns the last index
-// written (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
-int Copy_At(Text_View source, Text& line, int start) {
-    if (start < line.First()) throw CONSTRAINT_ERROR();
-    const std::string_view chars = source.Chars();
-    const size_t n = std::min(chars.size(), static_cast<size_t>(std::max(0, line.Last() - start + 1)));
-    std::copy_n(chars.data(), n, line.chars.begin() + (start - line.First()));
-    return start - 1 + static_cast<int>(n);
+// Copies the N characters at Chars into Line from index Start on; Start .. Start + N - 1 lie in
+// the line (nothing is written for N = 0).
+void Write_At(const char* chars, size_t n, Text& line, int start) {
+    if (n != 0) std::memcpy(line.chars.data() + (start - line.First()), chars, n);
+}
+
+// The number of characters of a text of Length that fit Line from index Start on.
+size_t Fitting(size_t length, const Text& line, int start) {
+    return std::min(length, static_cast<size_t>(std::max(0, line.Last() - start + 1)));
 }
 
 }  // namespace
 
-int Put_Degree(int32_t d, Text& line) {
-    if (line.Length() < 4) return 0;
+namespace {
+
+// Put_Degree for the labels that the short form below does not write.
+[[gnu::noinline]] int Put_Any_Degree(int32_t d, Text& line) {
     const int first = line.First();
     int after;
     if (d >= -9 && d <= 9) {
@@ -49,6 +53,23 @@ int Put_Degree(int32_t d, Text& line) {
     return after;
 }
 
+}  // namespace
+
+int Put_Degree(int32_t d, Text& line) {
+    if (line.Length() < 4) return 0;
+    if (line.Length() < 5 || d < -9 || d > 99) return Put_Any_Degree(d, line);
+    // The labels of five columns that the lines of small scales carry: "  7: ", " -5: ",
+    // " 12: ", written at once.
+    char* const label = line.chars.data();
+    const int magnitude = d < 0 ? -d : d;
+    label[0] = ' ';
+    label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
+    label[2] = static_cast<char>('0' + magnitude % 10);
+    label[3] = ':';
+    label[4] = ' ';
+    return line.First() + 4;
+}
+
 int Put_Aligned(Text_View text, Text& line, int pos) {
     // The first "/" or "." (0 when none), sought directly: this runs for every listed pitch.
     const std::string_view chars = text.Chars();
@@ -59,7 +80,10 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
             break;
         }
     const int start = std::max(text.First() + pos + 11 - separator, pos + 1);
-    return Copy_At(text, line, start);
+    if (start < line.First()) throw CONSTRAINT_ERROR();
+    const size_t n = Fitting(chars.size(), line, start);
+    Write_At(chars.data(), n, line, start);
+    return start - 1 + static_cast<int>(n);
 }
 
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
@@ -69,22 +93,20 @@ int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decima
     const std::string_view image = Scale_Math::Cents_Image_Into(size, decimals, unit, buffer);
     if (start < line.First()) throw CONSTRAINT_ERROR();
     // What fits from Start on, and the point within it, which moves to the centre.
-    const std::string_view written =
-        image.substr(0, std::min(image.size(), static_cast<size_t>(std::max(0, line.Last() - start + 1))));
-    const int last = start - 1 + static_cast<int>(written.size());
-    const size_t point = written.find('.');
-    const int moved_start =
-        point == std::string_view::npos ? start : std::max(centre + start - (start + static_cast<int>(point)), start);
+    const size_t n = Fitting(image.size(), line, start);
+    const int last = start - 1 + static_cast<int>(n);
+    const size_t point = std::min(buffer.point, n);
+    const int moved_start = point == n ? start : std::max(centre - static_cast<int>(point), start);
     const int new_last = last + moved_start - start;
     if (moved_start == start || new_last > line.Last()) {
         // In place, or too long to move: the text as it fits (and the error for the latter).
-        Copy_At(Text_View(written), line, start);
+        Write_At(image.data(), n, line, start);
         if (moved_start == start) return last;
         throw CONSTRAINT_ERROR();
     }
     // Written once at its place behind blanks.
-    for (int i = start; i < moved_start; ++i) line(i) = ' ';
-    Copy_At(Text_View(written), line, moved_start);
+    std::memset(line.chars.data() + (start - line.First()), ' ', static_cast<size_t>(moved_start - start));
+    Write_At(image.data(), n, line, moved_start);
     return new_last;
 }
 

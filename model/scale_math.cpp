@@ -373,8 +373,11 @@ std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& bu
     if (image.empty()) {
         buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
         if (unit) buffer.spill += " cents";
+        buffer.point = std::min(buffer.spill.find('.'), buffer.spill.size());
         return buffer.spill;
     }
+    // A fixed-point image has its point before its Aft decimals, and none without decimals.
+    buffer.point = aft == 0 ? image.size() + (unit ? 6 : 0) : image.size() - static_cast<size_t>(aft) - 1;
     if (!unit) return image;
     // The image starts at the buffer's first or second character and is at most Field + 1 long.
     char* const end = buffer.chars + (image.data() - buffer.chars) + image.size();
@@ -422,10 +425,19 @@ std::string Duodecimal_Image(double x, int digits) {
     return (x < 0.0 ? "-" : " ") + text;
 }
 
+char* Rational_Image_Into(Rational r, char* out) {
+    // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
+    // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
+    const int64_t n = r.Numerator, d = r.Denominator;
+    *out++ = n < 0 ? '-' : ' ';
+    out = std::to_chars(out, out + 11, n < 0 ? -n : n).ptr;
+    *out++ = '/';
+    return std::to_chars(out, out + 11, d < 0 ? -d : d).ptr;
+}
+
 std::string Rational_Image(Rational r) {
-    std::string image = Rational_Math_Lib::Image(r, false);
-    if (r.Denominator == 1) image += "/1";
-    return image;
+    char image[Rational_Image_Capacity];
+    return std::string(image, Rational_Image_Into(r, image));
 }
 
 namespace {

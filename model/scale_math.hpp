@@ -147,10 +147,11 @@ std::string Cents_Image(double x, int aft, bool unit);
 struct Image_Buffer {
     char chars[600];
     std::string spill;
+    size_t point = 0;  // the index of the first "." in the last image; its length when none
 };
 // The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
-// listings that copy each image into a line; valid while Buffer lives. CONSTRAINT_ERROR as
-// Float_Image.
+// listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
+// CONSTRAINT_ERROR as Float_Image.
 std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer);
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
@@ -162,6 +163,11 @@ std::string Width_Image(double x, int width);
 std::string Duodecimal_Image(double x, int digits);
 // The plain image of R, "/1" added for an integer: " 3/2", " 2/1", "-1/2", " 0/1".
 std::string Rational_Image(Rational r);
+// The room that Rational_Image_Into needs.
+constexpr int Rational_Image_Capacity = 24;
+// Writes Rational_Image (R) at Out, which has room for Rational_Image_Capacity characters;
+// returns the end of the text.
+char* Rational_Image_Into(Rational r, char* out);
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or

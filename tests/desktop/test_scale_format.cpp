@@ -17,6 +17,8 @@ TEST(ScaleFormat, DegreeLabels) {
     const Case cases[] = {
         {7, "  7: ...", 5}, {-5, " -5: ...", 5}, {0, "  0: ...", 5}, {12, " 12: ...", 5},
         {-12, "-12: ...", 5}, {99, " 99: ...", 5}, {123, " 123:...", 5}, {1200, " 1200:..", 6},
+        {9, "  9: ...", 5},   {10, " 10: ...", 5},  {-9, " -9: ...", 5},   {-10, "-10: ...", 5},
+        {-99, "-99: ...", 5}, {100, " 100:...", 5}, {-100, "-100:...", 5}, {1, "  1: ...", 5},
     };
     for (const Case& c : cases) {
         Text line = Blank_Line(8);
@@ -34,6 +36,13 @@ TEST(ScaleFormat, DegreeLabels) {
     Text five = Blank_Line(5);
     EXPECT_THROW(Put_Degree(12345, five), CONSTRAINT_ERROR);
     EXPECT_EQ(five.chars, ".....");
+    // A line of exactly five columns takes the short labels whole.
+    for (const Case& c : cases) {
+        if (c.d < -99 || c.d > 99) continue;
+        Text exact = Blank_Line(5);
+        EXPECT_EQ(Put_Degree(c.d, exact), 5) << c.d;
+        EXPECT_EQ(exact.chars, std::string(c.written, 5)) << c.d;
+    }
 }
 
 TEST(ScaleFormat, AlignedValues) {

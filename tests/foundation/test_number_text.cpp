@@ -322,3 +322,18 @@ TEST(DecimalImage, MatchesTheExactImageOverManyValues) {
         Expect_As_Reference(x, aft);
     }
 }
+
+// The listings' numbers: cents with 3 and 6 decimals (and the other counts the integer path
+// takes) on and beside ties, and where the whole part or the decimals pass 32 bits.
+TEST(DecimalImage, MatchesTheExactImageOfListingValues) {
+    for (int aft = 0; aft <= 19; ++aft) {
+        const double unit = std::pow(10.0, -aft);
+        for (double x : {0.0, -0.0, 701.955, 1200.0, 1199.9999995, 27.7418900, 0.0000005, -0.0000005, 5e-7 * unit,
+                         4294967295.0, 4294967295.5, 4294967296.0, 4294967296.5, 4294.967295, 4294.9672955,
+                         42949.67296, 18446744073.709551, 9999999999.5, 99999.9999995})
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300), x + 0.5 * unit, x - 0.5 * unit}) {
+                Expect_As_Reference(y, aft);
+                Expect_As_Reference(-y, aft);
+            }
+    }
+}

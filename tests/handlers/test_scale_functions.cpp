@@ -2,6 +2,9 @@
 // the deletions and statistics built on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "construct/make_scale.hpp"
@@ -147,4 +150,47 @@ TEST(ScaleFunctions, DissonanceOfATimbre) {
     // Without partials there is no dissonance.
     context.Partials = nullptr;
     EXPECT_EQ(Attribute_Of(s, Scale_Bounded::Pitch_Of(s, 1), 1, Attribute::DISSONANCE, buffer, context).Real_Value, 0.0);
+}
+
+// The CENTS text written straight into a listing line gives the line and the value that the
+// attribute routine's text gives when copied there, wherever it is taken; where it is not taken
+// (values too large or not finite, lines too short) the line stays as it was.
+TEST(ScaleFunctions, CentsAttributeWrittenInPlaceAsTheCopiedText) {
+    using namespace Scale_Functions;
+    const double tie = 0.0000005 / 1200.0;  // near half a unit of the sixth decimal
+    const double values[] = {0.0,         -0.0,         1.0,           0.5,         -0.5,
+                             1.0 / 12.0,  7.0 / 12.0,   0.584962500721156,         -0.3219280948873623,
+                             tie,         -tie,         2.5e-7,        -2.5e-7,     1e-12,
+                             8.3333333333e-4,           10.0,          999.0,       -999.0,
+                             833333333.3, 8.333e11,     -8.333e11,     8.3e11 + 0.5, 1e300,
+                             -1e300,      std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::nan("")};
+    for (const double octaves : values)
+        for (const int length : {40, 57, 58, 80, 200})
+            for (const int column : {1, 29, 30}) {
+                SCOPED_TRACE(std::to_string(octaves) + " length " + std::to_string(length) + " column " +
+                             std::to_string(column));
+                Text expected(std::string(static_cast<size_t>(length), '.'));
+                Text value(std::string(80, ' '));
+                const Attribute_Value general = Cents_Attribute_Of(octaves, value);
+                if (column <= expected.Last() && general.Last >= 1) {
+                    const size_t n = std::min<size_t>(static_cast<size_t>(general.Last),
+                                                      static_cast<size_t>(expected.Last() - column + 1));
+                    expected.chars.replace(static_cast<size_t>(column - 1), n, value.chars.substr(0, n));
+                }
+                Text line(std::string(static_cast<size_t>(length), '.'));
+                Attribute_Value direct{7, 7.0, 7};
+                const bool taken = Put_Cents_Attribute(octaves, line, column, direct);
+                if (!taken) {
+                    EXPECT_EQ(line.chars, std::string(static_cast<size_t>(length), '.'));
+                    EXPECT_EQ(direct.Last, 7);
+                    // Not taken only where the text could leave the line or the value is not small.
+                    EXPECT_TRUE(length - column < 29 || !(std::fabs(1200.0 * octaves) < 1e15));
+                    continue;
+                }
+                EXPECT_EQ(line.chars, expected.chars);
+                EXPECT_EQ(direct.Real_Value, general.Real_Value);
+                EXPECT_EQ(direct.Int_Value, general.Int_Value);
+                EXPECT_EQ(direct.Last, column - 1 + general.Last);
+            }
 }

@@ -235,3 +235,41 @@ TEST(Intervals, StartGivesTheNamesOfTheFileItFinds) {
     EXPECT_THROW(Start(dir.Write("empty.par", "")), OPEN_ERROR);
     EXPECT_EQ(Name_Of_Ratio({3, 2}), "kwint");
 }
+
+// The form that writes into a caller's room gives the names of the string form: dictionary
+// names, composed ones (octaves, qualities, reduced ratios, squares) and none, with one room
+// reused throughout.
+TEST(Intervals, NamesWithoutAStringOfTheirOwn) {
+    Temporary_Directory dir;
+    Load(dir.Write("loaded.par", settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par")));
+    std::string room;
+    for (int32_t n = 0; n <= 70; ++n)
+        for (int32_t d = 1; d <= 70; ++d) {
+            const Rational r = Rational_Math_Lib::Make(n, d);
+            EXPECT_EQ(std::string(Name_Of_Ratio(r, room)), Name_Of_Ratio(r)) << n << "/" << d;
+        }
+    const Rational others[] = {{-3, 2}, {1024, 1}, {1, 1024}, {81, 64}, {2187, 2048}, {121, 100}, {1048576, 59049},
+                               {INT32_MAX, 1}, {1, INT32_MAX}, {2147395600, 2147302921}, {1073741824, 1}};
+    for (const Rational& r : others)
+        EXPECT_EQ(std::string(Name_Of_Ratio(r, room)), Name_Of_Ratio(r)) << r.Numerator << "/" << r.Denominator;
+}
+
+// A full dictionary finds every ratio by its first entry, squares up to the 32-bit range give
+// the name of their root, and ratios beside the entries take none of their names.
+TEST(Intervals, EveryEntryOfAFullDictionaryIsFound) {
+    Temporary_Directory dir;
+    std::string entries = "46340/46339 widest root\n3/2 first fifth\n3/2 second fifth\n";
+    for (int32_t k = 1; k <= Max_Entries - 3; ++k)
+        entries += std::to_string(2 * k + 1) + "/" + std::to_string(2 * k) + " step " + std::to_string(k) + "\n";
+    Load_Entries(dir, entries);
+    ASSERT_EQ(Count(), Max_Entries);
+    std::string room;
+    EXPECT_EQ(Name_Of_Ratio({3, 2}, room), "first fifth");
+    EXPECT_EQ(Name_Of_Ratio({2147395600, 2147302921}, room), "two (widest root)");
+    EXPECT_EQ(Name_Of_Ratio({2147395601, 2147302921}, room), "");
+    for (int32_t k = 2; k <= Max_Entries - 3; ++k) {
+        const Rational r = Rational_Math_Lib::Make(2 * k + 1, 2 * k);
+        EXPECT_EQ(Name_Of_Ratio(r, room), "step " + std::to_string(k)) << k;
+        EXPECT_EQ(Name_Of_Ratio(Rational_Math_Lib::Make(2 * k + 1, 2 * k - 1), room).find("step"), std::string::npos) << k;
+    }
+}

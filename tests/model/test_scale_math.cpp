@@ -114,6 +114,18 @@ TEST(ScaleMathImages, RationalImage) {
     EXPECT_EQ(Rational_Image(Make(0, 1)), " 0/1");
     EXPECT_EQ(Rational_Image(Make(7, 1)), " 7/1");
     EXPECT_EQ(Rational_Image(Make(-5, 4)), "-5/4");
+    // The same text as the library's image of the ratio with "/1" after an integer, also at the
+    // ends of the 32-bit range, and written in place by Rational_Image_Into.
+    const Rational cases[] = {{3, 2},          {2, 1},          {1, 1},          {0, 1},
+                              {-1, 2},         {-7, 1},         {9, 10},         {99, 100},
+                              {INT32_MAX, 1},  {INT32_MIN, 1},  {INT32_MIN, 3},  {1, INT32_MAX},
+                              {INT32_MAX, INT32_MAX - 1},       {-1000000000, 999999999}};
+    for (const Rational& r : cases) {
+        const std::string library = Rational_Math_Lib::Image(r, false) + (r.Denominator == 1 ? "/1" : "");
+        EXPECT_EQ(Rational_Image(r), library);
+        char buffer[Rational_Image_Capacity];
+        EXPECT_EQ(std::string(buffer, Rational_Image_Into(r, buffer)), library);
+    }
 }
 
 TEST(ScaleMathReaders, FloatValue) {
