@@ -199,7 +199,8 @@ View_Metrics Terminal::Measure_Output() {
 }
 
 void Terminal::Process_Pending_Events() {
-    if (Take_Break_Key()) Control_C::Request_Break();
+    // Runs after every listed line: the break key is read, and only taken when pressed.
+    if (break_key_pressed != 0 && Take_Break_Key()) Control_C::Request_Break();
     if (busy_timer_.Running()) busy_timer_.Poll(Now());
 }
 

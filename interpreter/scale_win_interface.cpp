@@ -62,7 +62,8 @@ void Install_Front_End(Front_End* installed) {
         }
     });
     if (installed != nullptr) {
-        Control_C::Set_Event_Pump([installed] { installed->Process_Pending_Events(); });
+        Control_C::Set_Event_Pump([](void* front_end) { static_cast<Front_End*>(front_end)->Process_Pending_Events(); },
+                                  installed);
     } else {
         Control_C::Set_Event_Pump(nullptr);
     }
