@@ -76,11 +76,13 @@ public:
     Call_Values(const Call_Values&) = delete;
     Call_Values& operator=(const Call_Values&) = delete;
 
-    void Take(Handler_Arguments::Value&& value) {
+    // Takes the value that make () gives, made in its place (no copy or move on the stack).
+    template <class Make>
+    void Take(Make make) {
         if (more_.capacity() > 0) {
-            more_.push_back(std::move(value));
+            more_.push_back(make());
         } else {
-            new (&room_[taken_].value) Handler_Arguments::Value(std::move(value));
+            new (&room_[taken_].value) Handler_Arguments::Value(make());
             ++taken_;
         }
     }
@@ -181,7 +183,7 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
     const auto& e = Dispatch_Table::Entry_Of(code);
     const std::string* parameters[3] = {&p1, &p2, &p3};
     Call_Values taken(e.arguments.size());
-    for (const Argument& a : e.arguments) taken.Take(Value_Of(a, parameters, code));
+    for (const Argument& a : e.arguments) taken.Take([&] { return Value_Of(a, parameters, code); });
     const std::span<const Handler_Arguments::Value> values = taken.Values();
     const Registry& r = *Current();
     switch (e.kind) {
