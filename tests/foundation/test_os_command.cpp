@@ -199,7 +199,8 @@ TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
                            "\\*x", "*\xE9*", "a**b", "*ab*ba*"};
     const char* names[] = {"", "a", "aa", "aaa", "aaaa", "aba", "abba", "ab", "ba", "x", "scale00001.orv",
                            "scale.orv", "s.orv", ".orv", "scale00001.orv.bak", "*x", "caf\xE9.orv",
-                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba"};
+                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba", "caf\xE9_scale_long.orv",
+                           "scale_long_name_1.orv"};
     for (const char* mask : masks) {
         for (const char* name : names) {
             EXPECT_EQ(Os_Command::Name_Mask(mask).Matches(name), fnmatch(mask, name, 0) == 0)
