@@ -61,21 +61,22 @@ Word_List Compile_Word_List(std::string_view list) {
 std::vector<Combination> Compile_Combinations(std::string_view text, const Word_List& words) {
     std::vector<Combination> combinations;
     static constexpr std::string_view Order_Note = " (this order only)";
+    size_t count = 0;
+    For_Each_Part(text, ", ", [&](std::string_view) { ++count; });
+    combinations.reserve(count);
     For_Each_Part(text, ", ", [&](std::string_view item) {
-        Combination c;
-        c.Text = item;
+        Combination& c = combinations.emplace_back(Combination{std::string(item), {}, false, false});
         c.This_Order_Only = item.size() > Order_Note.size() && item.ends_with(Order_Note);
         if (c.This_Order_Only) item.remove_suffix(Order_Note.size());
-        c.Rejected = false;
         if (item != "none") {
             if (item.empty() || item[0] != '/') Fail("bad combination '" + c.Text + "'");
+            c.Values.reserve(static_cast<size_t>(std::count(item.begin(), item.end(), '/')));
             For_Each_Part(item.substr(1), "/", [&](std::string_view word) {
                 auto it = words.Values.find(word);
                 if (it == words.Values.end()) Fail("unknown qualifier '" + std::string(word) + "' in '" + c.Text + "'");
                 c.Values.push_back(it->second);
             });
         }
-        combinations.push_back(std::move(c));
     });
     return combinations;
 }
@@ -276,6 +277,7 @@ struct Vocabulary {
             k.Limit = other.Limit;
             k.Beyond_Limit = other.Beyond;
         }
+        Show.Entries.reserve(Data::Show_Rows().size());
         for (const Data::Show_Row& r : Data::Show_Rows()) {
             Entry entry;
             entry.Code = r.Code;
