@@ -280,6 +280,8 @@ Message_Box_Hooks::Response Terminal::Show_Message_Box(const Message_Box_Hooks::
 Terminal& Install() {
     static Terminal terminal(STDIN_FILENO, stdout, stderr);
     Scale_Win_Interface::Install_Front_End(&terminal);
+    // The event pump that runs after every line, straight to the terminal's own.
+    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal);
     Message_Box_Hooks::Set_Box_Routine(
         [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
     if (terminal.Interactive()) {
