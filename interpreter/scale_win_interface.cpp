@@ -50,6 +50,11 @@ Front_End* installed_front_end = &silent_front_end;
 
 }  // namespace Detail
 
+void Front_End::Append_Output_Line(std::string_view text) {
+    Append_Output(text, false);
+    Append_Output("\n", false);
+}
+
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
     Detail::installed_front_end = installed != nullptr ? installed : &silent_front_end;
