@@ -48,6 +48,14 @@ Console_State Initial_State() {
 
 Front_End* installed_front_end = &silent_front_end;
 
+Console_State* made_state = nullptr;
+
+Console_State& First_State() {
+    static Console_State state = Initial_State();
+    made_state = &state;
+    return state;
+}
+
 }  // namespace Detail
 
 void Front_End::Append_Output_Line(std::string_view text) {
