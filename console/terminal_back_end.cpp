@@ -6,6 +6,9 @@
 #include <csignal>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -56,6 +59,24 @@ std::string In_Red(std::string_view text) {
     red += Colour_Off;
     if (line_end) red += '\n';
     return red;
+}
+
+// Whether the busy timer's clock is worth reading: on x86, only once the processor's cycle
+// counter (one instruction, where the clock costs a call) has run on by 2^20 cycles since the
+// last read, which is well under a millisecond at the clock rates of today's processors (and a
+// few at the slowest); a counter that went back opens the gate too. The timer's tick is then at
+// most that late, and a line costs no clock read. Elsewhere the clock is read every time.
+bool Clock_May_Have_Moved(std::uint64_t& cycles_at_last_read) {
+#if defined(__x86_64__) || defined(__i386__)
+    constexpr std::uint64_t Gate = std::uint64_t{1} << 20;
+    const std::uint64_t cycles = __rdtsc();
+    if (cycles - cycles_at_last_read < Gate) return false;
+    cycles_at_last_read = cycles;
+    return true;
+#else
+    (void)cycles_at_last_read;
+    return true;
+#endif
 }
 
 void Drop_Carriage_Return(std::string& line) {
@@ -199,8 +220,9 @@ View_Metrics Terminal::Measure_Output() {
 }
 
 void Terminal::Process_Pending_Events() {
-    if (Take_Break_Key()) Control_C::Request_Break();
-    if (busy_timer_.Running()) busy_timer_.Poll(Now());
+    // Runs after every listed line: the break key is read, and only taken when pressed.
+    if (break_key_pressed != 0 && Take_Break_Key()) Control_C::Request_Break();
+    if (busy_timer_.Running() && Clock_May_Have_Moved(cycles_at_clock_read_)) busy_timer_.Poll(Now());
 }
 
 void Terminal::Start_Busy_Timer(std::function<void()> on_tick) { busy_timer_.Start(std::move(on_tick), Now()); }
@@ -258,6 +280,8 @@ Message_Box_Hooks::Response Terminal::Show_Message_Box(const Message_Box_Hooks::
 Terminal& Install() {
     static Terminal terminal(STDIN_FILENO, stdout, stderr);
     Scale_Win_Interface::Install_Front_End(&terminal);
+    // The event pump that runs after every line, straight to the terminal's own.
+    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal);
     Message_Box_Hooks::Set_Box_Routine(
         [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
     if (terminal.Interactive()) {

@@ -21,6 +21,7 @@
 //   A SIGINT while no command runs is dropped; reads and writes that it interrupts go on.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -110,6 +111,8 @@ private:
     bool status_line_open_ = false;
     std::string last_status_;
     Scale_Win_Interface::Polled_Timer busy_timer_;
+    // The processor's cycle count when the busy timer last read the clock (x86 only).
+    std::uint64_t cycles_at_clock_read_ = 0;
 };
 
 // Makes a terminal on standard input, output and error the console's front end and the shower of

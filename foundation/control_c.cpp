@@ -15,6 +15,9 @@ std::function<void()>& Event_Pump() {
     static std::function<void()> pump;
     return pump;
 }
+// The pump set as a plain routine; when set, Event_Pump () is empty.
+void (*plain_pump)(void*) = nullptr;
+void* plain_pump_context = nullptr;
 }  // namespace
 
 void Enable() { ++enable_count; }
@@ -41,7 +44,11 @@ bool Break_Requested() {
 
 void Check_Break() {
     poll_count = 0;
-    if (const std::function<void()>& pump = Event_Pump()) pump();
+    if (plain_pump != nullptr) {
+        plain_pump(plain_pump_context);
+    } else if (const std::function<void()>& pump = Event_Pump()) {
+        pump();
+    }
     if (Break_Requested()) throw Control_C("CONTROL_C.CONTROL_C");
 }
 
@@ -55,6 +62,16 @@ void Check_Break_Sometimes() {
 
 int Enable_Count() { return enable_count; }
 
-void Set_Event_Pump(std::function<void()> pump) { Event_Pump() = std::move(pump); }
+void Set_Event_Pump(std::function<void()> pump) {
+    plain_pump = nullptr;
+    plain_pump_context = nullptr;
+    Event_Pump() = std::move(pump);
+}
+
+void Set_Event_Pump(void (*pump)(void* context), void* context) {
+    Event_Pump() = nullptr;
+    plain_pump = pump;
+    plain_pump_context = pump != nullptr ? context : nullptr;
+}
 
 }  // namespace Control_C

@@ -31,5 +31,8 @@ int Enable_Count();
 
 // The front end's "process every pending event" routine; none by default.
 void Set_Event_Pump(std::function<void()> pump);
+// The same as a plain routine and the object it is called with (pump (context)), for the front
+// end's own pump, which then runs after every listed line without a std::function call.
+void Set_Event_Pump(void (*pump)(void* context), void* context);
 
 }  // namespace Control_C

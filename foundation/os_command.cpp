@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,16 @@ namespace Os_Command {
 namespace {
 
 bool Is_Ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // The bytes are or-ed together eight at a time; one test of their high bits per text.
+    std::uint64_t all = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        all |= word;
+    }
+    for (; i < text.size(); ++i) all |= static_cast<unsigned char>(text[i]);
+    return (all & 0x8080808080808080u) == 0;
 }
 
 // A mask whose only special character is "*" (any run of characters, none too).
@@ -63,6 +74,46 @@ bool Name_Mask::Matches(const char* name) const {
     return fnmatch(mask_.c_str(), name, 0) == 0;
 }
 
+std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
+    // The names of a directory often share a long beginning ("scale0001.orv", "scale0002.orv"),
+    // which every comparison of whole names would read again. It is measured once; each name is
+    // then first ordered by the eight bytes that follow it, read as one number (bytes beyond the
+    // name's end count as 0, below every byte a name can hold, so that a name sorts before its
+    // continuations), and only names equal in those bytes are compared further.
+    size_t shared = names.empty() ? 0 : names[0].size();
+    for (const std::string& name : names) {
+        shared = std::min(shared, name.size());
+        size_t i = 0;
+        while (i < shared && name[i] == names[0][i]) ++i;
+        shared = i;
+    }
+    struct Keyed {
+        uint64_t key;
+        std::string* name;
+    };
+    std::vector<Keyed> keyed(names.size());
+    for (size_t n = 0; n < names.size(); ++n) {
+        const std::string& name = names[n];
+        uint64_t key = 0;
+        for (size_t i = 0; i < 8; ++i) {
+            const size_t at = shared + i;
+            key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
+        }
+        keyed[n] = {key, &names[n]};
+    }
+    const size_t rest = shared + 8;
+    std::sort(keyed.begin(), keyed.end(), [rest](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        // Equal up to the end of the key: both names are at least that long, or equally short.
+        const size_t a_size = a.name->size(), b_size = b.name->size();
+        if (a_size <= rest || b_size <= rest) return a_size < b_size;
+        return a.name->compare(rest, std::string::npos, *b.name, rest, std::string::npos) < 0;
+    });
+    std::vector<std::string*> order(names.size());
+    for (size_t n = 0; n < keyed.size(); ++n) order[n] = keyed[n].name;
+    return order;
+}
+
 std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries) {
     const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
     const Text_View view(full);
@@ -84,10 +135,7 @@ std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entri
     if (errno != 0) throw NO_SUCCESS("Cannot read the directory " + directory);
     dir.reset();
     // The host lists entries in no useful order; walks go by name so that they are repeatable.
-    // The sort moves pointers to the names, not the names.
-    std::vector<std::string*> order(names.size());
-    for (size_t i = 0; i < names.size(); ++i) order[i] = &names[i];
-    std::sort(order.begin(), order.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::vector<std::string*> order = Sorted_By_Name(names);
     std::vector<std::string> paths;
     paths.reserve(names.size());
     for (std::string* name : order) {

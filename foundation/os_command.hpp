@@ -63,6 +63,9 @@ void Execute_Detached(std::string_view command);
 // A directory that does not exist has no entries; NO_SUCCESS when one that exists cannot be
 // read.
 std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries = false);
+// The order of Matching_Files: pointers to the names, in the order in which the names compare
+// (std::string's <, byte by byte as unsigned values, a name before its continuations).
+std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names);
 // The mask of Matching_Files: whether a simple name matches it, as fnmatch (mask, name, 0)
 // decides. A mask of ASCII characters whose only special one is "*" is matched directly on an
 // ASCII name; any other mask or name goes to fnmatch.

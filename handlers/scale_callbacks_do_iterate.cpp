@@ -119,6 +119,7 @@ private:
 
     std::string command_;
     Scale_User_Command::Kept_Parse parsed_;  // the parse of Command_, the same for every run
+    Text description_;                       // the description of the file being read
     CC code_;
     bool go_on_ = true;
     bool all_different_ = false;
@@ -146,9 +147,11 @@ bool Iteration::Run_Command() {
 
 bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
     try {
-        Text description(std::string(200, ' '));
-        const int last = Scale_Bounded::Load(name, Desktop::Slot(memory), description);
-        Desktop::Set_Description(memory, description.View().Up_To(last));
+        // The file's description is read into 200 blanks; the buffer is the same for every file.
+        description_.chars.assign(200, ' ');
+        description_.first = 1;
+        const int last = Scale_Bounded::Load(name, Desktop::Slot(memory), description_);
+        Desktop::Set_Description(memory, description_.View().Up_To(last));
         Globals::Scale_Changed = memory == 0;
         Desktop::Set_Last_File_Name(name);
         if (code_ != CC::ITERATE_NOOUTPUT) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "interpreter/dispatch_table.hpp"
@@ -61,6 +62,47 @@ Handler_Arguments::Value Value_Of(const Argument& a, const std::string* paramete
     }
     return std::string(a.text);
 }
+
+// The argument values of one call: on the stack for nearly every routine, on the heap for more;
+// only the values taken are ever constructed (and destroyed).
+class Call_Values {
+public:
+    explicit Call_Values(size_t count) {
+        if (count > Room) more_.reserve(count);
+    }
+    ~Call_Values() {
+        for (size_t i = 0; i < taken_; ++i) std::destroy_at(&room_[i].value);
+    }
+    Call_Values(const Call_Values&) = delete;
+    Call_Values& operator=(const Call_Values&) = delete;
+
+    // Takes the value that make () gives, made in its place (no copy or move on the stack).
+    template <class Make>
+    void Take(Make make) {
+        if (more_.capacity() > 0) {
+            more_.push_back(make());
+        } else {
+            new (&room_[taken_].value) Handler_Arguments::Value(make());
+            ++taken_;
+        }
+    }
+    std::span<const Handler_Arguments::Value> Values() const {
+        if (more_.capacity() > 0) return more_;
+        return {&room_[0].value, taken_};
+    }
+
+private:
+    static constexpr size_t Room = 8;
+    // A place for one value, which is constructed in it only when taken.
+    union Place {
+        Place() {}
+        ~Place() {}
+        Handler_Arguments::Value value;
+    };
+    std::array<Place, Room> room_;
+    size_t taken_ = 0;
+    std::vector<Handler_Arguments::Value> more_;
+};
 
 }  // namespace
 
@@ -140,16 +182,9 @@ std::vector<Command_Code> Unavailable_Commands() {
 void Call(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
     const auto& e = Dispatch_Table::Entry_Of(code);
     const std::string* parameters[3] = {&p1, &p2, &p3};
-    // The arguments of nearly every routine fit in the room on the stack; more go to the heap.
-    constexpr size_t Room = 8;
-    std::array<Handler_Arguments::Value, Room> room;
-    std::vector<Handler_Arguments::Value> more;
-    std::span<Handler_Arguments::Value> values(room.data(), std::min(Room, e.arguments.size()));
-    if (e.arguments.size() > Room) {
-        more.resize(e.arguments.size());
-        values = more;
-    }
-    for (size_t i = 0; i < e.arguments.size(); ++i) values[i] = Value_Of(e.arguments[i], parameters, code);
+    Call_Values taken(e.arguments.size());
+    for (const Argument& a : e.arguments) taken.Take([&] { return Value_Of(a, parameters, code); });
+    const std::span<const Handler_Arguments::Value> values = taken.Values();
     const Registry& r = *Current();
     switch (e.kind) {
         case Routine_Kind::None: return;

@@ -15,14 +15,15 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw TABLE_ERROR("command_vocabulary: " + what); }
 
-// Splits Text at every occurrence of Separator.
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
+// Calls each (part) for the parts of Text between the occurrences of Separator, in order. The
+// parts are views of Text: the tables are compiled without a string per part.
+template <class Each>
+void For_Each_Part(std::string_view text, std::string_view separator, Each each) {
     size_t start = 0;
     for (;;) {
         const size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
+        each(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
         start = at + separator.size();
     }
 }
@@ -31,28 +32,28 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // its length (a row matched only by abbreviation).
 struct Word_List {
     Keyword_Table Table;
-    std::map<std::string, int> Values;  // by visible name
+    std::map<std::string, int, std::less<>> Values;  // by visible name
 };
 
-std::string Visible(std::string_view name) {
+std::string_view Visible(std::string_view name) {
     const size_t end = name.find_last_not_of(' ');
-    return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    return name.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 Word_List Compile_Word_List(std::string_view list) {
     Word_List words;
     if (list.empty()) return words;
-    for (const std::string& item : Split(list, ", ")) {
+    For_Each_Part(list, ", ", [&](std::string_view item) {
         const size_t blank = item.rfind(' ');
-        if (blank == std::string::npos || blank == 0) Fail("bad word list item '" + item + "'");
-        const std::string name = item.substr(0, blank);
-        const int value = std::stoi(item.substr(blank + 1));
-        if (value < 1 || value > 255) Fail("value out of range in '" + item + "'");
+        if (blank == std::string_view::npos || blank == 0) Fail("bad word list item '" + std::string(item) + "'");
+        const std::string_view name = item.substr(0, blank);
+        const int value = std::stoi(std::string(item.substr(blank + 1)));
+        if (value < 1 || value > 255) Fail("value out of range in '" + std::string(item) + "'");
         if (static_cast<int>(words.Table.size()) < value) words.Table.resize(static_cast<size_t>(value), Keyword_Row::Filler());
-        if (!words.Table[static_cast<size_t>(value - 1)].Is_Filler()) Fail("value used twice in '" + item + "'");
+        if (!words.Table[static_cast<size_t>(value - 1)].Is_Filler()) Fail("value used twice in '" + std::string(item) + "'");
         words.Table[static_cast<size_t>(value - 1)] = Keyword_Row::Word(name);
-        if (!words.Values.emplace(Visible(name), value).second) Fail("word listed twice: " + name);
-    }
+        if (!words.Values.emplace(Visible(name), value).second) Fail("word listed twice: " + std::string(name));
+    });
     return words;
 }
 
@@ -60,22 +61,23 @@ Word_List Compile_Word_List(std::string_view list) {
 std::vector<Combination> Compile_Combinations(std::string_view text, const Word_List& words) {
     std::vector<Combination> combinations;
     static constexpr std::string_view Order_Note = " (this order only)";
-    for (std::string item : Split(text, ", ")) {
-        Combination c;
-        c.Text = item;
+    size_t count = 0;
+    For_Each_Part(text, ", ", [&](std::string_view) { ++count; });
+    combinations.reserve(count);
+    For_Each_Part(text, ", ", [&](std::string_view item) {
+        Combination& c = combinations.emplace_back(Combination{std::string(item), {}, false, false});
         c.This_Order_Only = item.size() > Order_Note.size() && item.ends_with(Order_Note);
-        if (c.This_Order_Only) item.resize(item.size() - Order_Note.size());
-        c.Rejected = false;
+        if (c.This_Order_Only) item.remove_suffix(Order_Note.size());
         if (item != "none") {
             if (item.empty() || item[0] != '/') Fail("bad combination '" + c.Text + "'");
-            for (const std::string& word : Split(std::string_view(item).substr(1), "/")) {
+            c.Values.reserve(static_cast<size_t>(std::count(item.begin(), item.end(), '/')));
+            For_Each_Part(item.substr(1), "/", [&](std::string_view word) {
                 auto it = words.Values.find(word);
-                if (it == words.Values.end()) Fail("unknown qualifier '" + word + "' in '" + c.Text + "'");
+                if (it == words.Values.end()) Fail("unknown qualifier '" + std::string(word) + "' in '" + c.Text + "'");
                 c.Values.push_back(it->second);
-            }
+            });
         }
-        combinations.push_back(std::move(c));
-    }
+    });
     return combinations;
 }
 
@@ -132,13 +134,13 @@ void Index_Combinations(const std::vector<Entry>& entries, std::map<std::vector<
 
 void Mark_Rejected(std::string_view rejected, std::vector<Entry>& entries, const std::string& owner) {
     if (rejected.empty()) return;
-    for (const std::string& text : Split(rejected, ", ")) {
+    For_Each_Part(rejected, ", ", [&](std::string_view text) {
         bool found = false;
         for (Entry& e : entries)
             for (Combination& c : e.Combinations)
                 if (c.Text == text) found = c.Rejected = true;
-        if (!found) Fail(owner + ": refused combination not listed: " + text);
-    }
+        if (!found) Fail(owner + ": refused combination not listed: " + std::string(text));
+    });
 }
 
 Verb Compile_Verb(const Data::Verb_Row& row, int value) {
@@ -154,11 +156,11 @@ Verb Compile_Verb(const Data::Verb_Row& row, int value) {
     verb.Qualifiers = words.Table;
     verb.Illegal.assign(words.Table.size() + 1, false);
     if (*row.Illegal) {
-        for (const std::string& word : Split(row.Illegal, ", ")) {
+        For_Each_Part(row.Illegal, ", ", [&](std::string_view word) {
             auto it = words.Values.find(word);
-            if (it == words.Values.end()) Fail(verb.Name + ": unknown refused word " + word);
+            if (it == words.Values.end()) Fail(verb.Name + ": unknown refused word " + std::string(word));
             verb.Illegal[static_cast<size_t>(it->second)] = true;
-        }
+        });
     }
     for (const Data::Row& r : row.Rows) {
         Entry entry;
@@ -235,7 +237,7 @@ struct Vocabulary {
             Entry entry;
             entry.Code = r.Code;
             entry.Params = Compile_Parameters(r.Parameters);
-            entry.Keyword = Visible(r.Qualifiers);
+            entry.Keyword = std::string(Visible(r.Qualifiers));
             entry.Combinations.push_back(Combination{entry.Keyword, {}, false, false});
             Set.Entries.push_back(std::move(entry));
         }
@@ -257,11 +259,11 @@ struct Vocabulary {
             if (seconds == "any") {
                 for (const auto& [name, value] : qualifiers.Values) accepted[static_cast<size_t>(value)] = true;
             } else if (seconds != "none") {
-                for (const std::string& word : Split(seconds, ", ")) {
+                For_Each_Part(seconds, ", ", [&](std::string_view word) {
                     auto it = qualifiers.Values.find(word);
-                    if (it == qualifiers.Values.end()) Fail("show: unknown qualifier " + word);
+                    if (it == qualifiers.Values.end()) Fail("show: unknown qualifier " + std::string(word));
                     accepted[static_cast<size_t>(it->second)] = true;
-                }
+                });
             }
         }
 
@@ -275,6 +277,7 @@ struct Vocabulary {
             k.Limit = other.Limit;
             k.Beyond_Limit = other.Beyond;
         }
+        Show.Entries.reserve(Data::Show_Rows().size());
         for (const Data::Show_Row& r : Data::Show_Rows()) {
             Entry entry;
             entry.Code = r.Code;
@@ -301,9 +304,9 @@ struct Vocabulary {
         }
     }
 
-    Show_Keyword& Keyword_Of(const Word_List& keywords, const std::string& name) {
+    Show_Keyword& Keyword_Of(const Word_List& keywords, std::string_view name) {
         auto it = keywords.Values.find(name);
-        if (it == keywords.Values.end()) Fail("show: unknown keyword " + name);
+        if (it == keywords.Values.end()) Fail("show: unknown keyword " + std::string(name));
         return Show.By_Keyword[static_cast<size_t>(it->second - 1)];
     }
 };
@@ -315,30 +318,41 @@ Vocabulary& The_Vocabulary() {
 
 }  // namespace
 
-Parameters Compile_Parameters(const std::string& notation) {
+Parameters Compile_Parameters(std::string_view notation) {
     Parameters params;
     params.Notation = notation;
     params.None_Allowed = false;
     params.No_Text_After = false;
-    std::string asks;
-    const std::vector<std::string> parts = Split(notation, "; ");
-    for (size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i].starts_with("asks ")) asks = parts[i].substr(5);
-        else if (parts[i] == "no text after") params.No_Text_After = true;
-        else Fail("bad parameter notation '" + notation + "'");
-    }
-    std::vector<std::string> longest;
-    for (const std::string& form : Split(parts[0], " or ")) {
+    std::string_view asks;
+    std::string_view forms;
+    bool first = true;
+    For_Each_Part(notation, "; ", [&](std::string_view part) {
+        if (first) forms = part;
+        else if (part.starts_with("asks ")) asks = part.substr(5);
+        else if (part == "no text after") params.No_Text_After = true;
+        else Fail("bad parameter notation '" + params.Notation + "'");
+        first = false;
+    });
+    // The longest form (the first of equal length), by its count of items.
+    std::string_view longest;
+    size_t longest_items = 0;
+    For_Each_Part(forms, " or ", [&](std::string_view form) {
         if (form == "none") {
             params.None_Allowed = true;
-            continue;
+            return;
         }
-        const std::vector<std::string> items = Split(form, " ");
-        if (items.size() > longest.size()) longest = items;
-    }
-    for (const std::string& item : longest) {
-        if (item.size() != 2 || item[1] < '1' || item[1] > '3') Fail("bad parameter item '" + item + "' in '" + notation + "'");
-        params.Slots.push_back(Slot{Kind_Of(item[0]), item[1] - '0', {}, false});
+        size_t items = 0;
+        For_Each_Part(form, " ", [&](std::string_view) { ++items; });
+        if (items > longest_items) {
+            longest = form;
+            longest_items = items;
+        }
+    });
+    if (longest_items > 0) {
+        For_Each_Part(longest, " ", [&](std::string_view item) {
+            if (item.size() != 2 || item[1] < '1' || item[1] > '3') Fail("bad parameter item '" + std::string(item) + "' in '" + params.Notation + "'");
+            params.Slots.push_back(Slot{Kind_Of(item[0]), item[1] - '0', {}, false});
+        });
     }
     Compile_Asks(asks, params);
     return params;

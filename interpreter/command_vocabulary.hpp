@@ -140,6 +140,6 @@ const std::string& Assign_Prompt();
 std::string Whole_Prompt(std::string_view text);
 
 // Compiles a parameter notation ("W1 R2; asks 1 \"Position\""); TABLE_ERROR when malformed.
-Parameters Compile_Parameters(const std::string& notation);
+Parameters Compile_Parameters(std::string_view notation);
 
 }  // namespace Command_Vocabulary

@@ -39,11 +39,8 @@ public:
     virtual void Append_Output(std::string_view text, bool red) = 0;
     // One whole line that is not red: text (which holds no "\n") and its line end. The same as
     // Append_Output (text) and Append_Output ("\n"), which is what it does unless a front end
-    // can append both at once.
-    virtual void Append_Output_Line(std::string_view text) {
-        Append_Output(text, false);
-        Append_Output("\n", false);
-    }
+    // can append both at once. (Out of line, so that a caller does not guess at it.)
+    virtual void Append_Output_Line(std::string_view text);
     virtual void Clear_Output() = 0;
     virtual void Scroll_To_End() = 0;
     virtual View_Metrics Measure_Output() = 0;

@@ -48,7 +48,20 @@ Console_State Initial_State() {
 
 Front_End* installed_front_end = &silent_front_end;
 
+Console_State* made_state = nullptr;
+
+Console_State& First_State() {
+    static Console_State state = Initial_State();
+    made_state = &state;
+    return state;
+}
+
 }  // namespace Detail
+
+void Front_End::Append_Output_Line(std::string_view text) {
+    Append_Output(text, false);
+    Append_Output("\n", false);
+}
 
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
@@ -62,7 +75,8 @@ void Install_Front_End(Front_End* installed) {
         }
     });
     if (installed != nullptr) {
-        Control_C::Set_Event_Pump([installed] { installed->Process_Pending_Events(); });
+        Control_C::Set_Event_Pump([](void* front_end) { static_cast<Front_End*>(front_end)->Process_Pending_Events(); },
+                                  installed);
     } else {
         Control_C::Set_Event_Pump(nullptr);
     }

@@ -18,6 +18,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -94,8 +96,53 @@ std::string To_Display_Text(std::string_view text);
 // True when every character of the text is ASCII, which is the same text in UTF-8.
 bool Is_Ascii(std::string_view text);
 // True when the text is ASCII and holds no "\n": one line that goes to the view as it is.
-// The same as Is_Ascii (text) and no "\n" in text, in one pass over the text.
-bool Is_Plain_Line(std::string_view text);
+// The same as Is_Ascii (text) and no "\n" in text, in one pass over the text. Inline, as every
+// line written is tested.
+inline bool Is_Plain_Line(std::string_view text) {
+    // Sixteen bytes at a time (eight, then one, for short texts): a byte with its high bit set is
+    // not ASCII, and a line end is marked by the all-ones byte that comparing with "\n" gives.
+    // The high bits of all bytes are or-ed together and tested once.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    const char* data = text.data();
+    const size_t size = text.size();
+    if (size >= 16) {
+        const Bytes line_ends = Bytes{} + static_cast<unsigned char>('\n');
+        Bytes found{};
+        auto check = [&](const char* at) {
+            Bytes bytes;
+            std::memcpy(&bytes, at, sizeof bytes);
+            found |= bytes | reinterpret_cast<Bytes>(bytes == line_ends);
+        };
+        size_t i = 0;
+        for (; i + 16 <= size; i += 16) check(data + i);
+        if (i < size) check(data + size - 16);  // the last sixteen bytes, overlapping those checked
+        uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        return ((halves[0] | halves[1]) & Highs) == 0;
+    }
+    // The usual test for a zero byte (its high bit survives subtracting one and masking with the
+    // inverse), on the exclusive or with a word of line ends.
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Line_Ends = Ones * static_cast<unsigned char>('\n');
+    uint64_t found = 0;
+    auto check = [&](const char* at) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        const uint64_t ends = word ^ Line_Ends;
+        found |= word | ((ends - Ones) & ~ends);
+    };
+    if (size >= 8) {
+        check(data);
+        check(data + size - 8);
+    } else {
+        for (size_t i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            found |= c == '\n' ? 0x80u : c;
+        }
+    }
+    return (found & Highs) == 0;
+}
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);

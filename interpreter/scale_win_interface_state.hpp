@@ -44,10 +44,13 @@ struct Console_State {
 
 // The state as the console starts: status times from the front end's clock now.
 Console_State Initial_State();
-// Inline, so that every line written tests only the guard of its first use.
+// The state once it has been made (its first use makes it); null before.
+extern Console_State* made_state;
+// Makes the state on its first use. Out of line, so that a line written tests one pointer.
+[[gnu::noinline]] Console_State& First_State();
 inline Console_State& State() {
-    static Console_State state = Initial_State();
-    return state;
+    Console_State* state = made_state;
+    return __builtin_expect(state != nullptr, 1) ? *state : First_State();
 }
 // The installed front end, never null (a silent one while none is installed).
 extern Front_End* installed_front_end;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -198,7 +199,8 @@ TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
                            "\\*x", "*\xE9*", "a**b", "*ab*ba*"};
     const char* names[] = {"", "a", "aa", "aaa", "aaaa", "aba", "abba", "ab", "ba", "x", "scale00001.orv",
                            "scale.orv", "s.orv", ".orv", "scale00001.orv.bak", "*x", "caf\xE9.orv",
-                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba"};
+                           "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba", "caf\xE9_scale_long.orv",
+                           "scale_long_name_1.orv"};
     for (const char* mask : masks) {
         for (const char* name : names) {
             EXPECT_EQ(Os_Command::Name_Mask(mask).Matches(name), fnmatch(mask, name, 0) == 0)
@@ -228,4 +230,29 @@ TEST(OsCommand, MatchingFilesComeInByteOrderJoinedToTheirDirectory) {
     std::filesystem::current_path(before);
     EXPECT_EQ(here, sorted);
     EXPECT_EQ(scales, (Strings{"scale01.orv", "scale1.orv", "scale1.orv.bak", "scale10.orv"}));
+}
+
+TEST(OsCommand, NamesSortAsTheirStringsCompare) {
+    // Lists with long shared beginnings, names that end inside or just after the eight bytes
+    // compared first, names equal in those bytes, bytes beyond ASCII and duplicates.
+    const std::vector<Strings> lists = {
+        {},
+        {"only.orv"},
+        {"scale00002.orv", "scale00010.orv", "scale00001.orv", "scale00100.orv", "scale00011.orv"},
+        {"abcdefghij1", "abcdefghij", "abcdefgh", "abcdefghi", "abcdefg", "abcdefghij0", "abcdefghij10"},
+        {"prefix_12345678_b", "prefix_12345678_a", "prefix_12345678", "prefix_12345678_a", "prefix_1234567"},
+        {"a", "b", "ab", "ba", "a\xE9", "a\x7F", "a\x01", "\xFF", "\x80z", "aa", "a"},
+        {"same.orv", "same.orv", "same.orv"},
+        {"long_shared_beginning_x\xE9z", "long_shared_beginning_x\xE9", "long_shared_beginning_xz",
+         "long_shared_beginning_", "long_shared_beginning_x\xE9zz0123456789"},
+        {"x12345678901234567890b", "x12345678901234567890a", "x1234567890123456789", "x123456789012345678901"},
+    };
+    for (const Strings& list : lists) {
+        Strings names = list;
+        Strings expected = list;
+        std::sort(expected.begin(), expected.end());
+        Strings sorted;
+        for (const std::string* name : Os_Command::Sorted_By_Name(names)) sorted.push_back(*name);
+        EXPECT_EQ(sorted, expected) << (list.empty() ? std::string("(empty)") : list.front());
+    }
 }

@@ -452,3 +452,46 @@ TEST_F(VocabularyTest, TheDepthOfALatticeIsOptionalItsFileIsNot) {
     EXPECT_EQ(Parse("lattice", true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_EQ(console.Status(), "_Factor Horizontal: ");
 }
+
+TEST(CompileParameters, NotationsGiveTheirSlotsAndPrompts) {
+    struct Case {
+        const char* notation;
+        bool none_allowed;
+        bool no_text_after;
+        // Each slot as kind letter, target, prompt and "?" when optional: "W1 _Which: ,R3 _To: ?".
+        std::vector<std::string> slots;
+    };
+    auto image = [](const Vocabulary::Slot& s) {
+        const char kind = s.Kind == Vocabulary::Slot_Kind::Word ? 'W' : s.Kind == Vocabulary::Slot_Kind::Rest ? 'R' : 'E';
+        return std::string(1, kind) + std::to_string(s.Target) + " " + s.Prompt + (s.Optional ? "?" : "");
+    };
+    const Case cases[] = {
+        {"none", true, false, {}},
+        {"W1", false, false, {"W1 "}},
+        {"none or W1 R2", true, false, {"W1 ", "R2 "}},
+        // The longest form holds the slots; of equal forms the first.
+        {"W1 or W1 W2 R3 or R1", false, false, {"W1 ", "W2 ", "R3 "}},
+        {"W2 W1 or R1 R2", false, false, {"W2 ", "W1 "}},
+        {"E1; no text after", false, true, {"E1 "}},
+        {"W1 R3; asks 1 \"Which\", 2 \"To\"", false, false, {"W1 _Which: ", "R3 _To: "}},
+        // A number beyond the items names the last; a repeated one the next; "?" and "_" optional.
+        {"W1 W2; asks 1? \"A\", 1 \"_B [0]: \"", false, false, {"W1 _A: ?", "W2 _B [0]: ?"}},
+        {"none or W1; asks 3 \"Last\"; no text after", true, true, {"W1 _Last: "}},
+    };
+    for (const Case& c : cases) {
+        const Vocabulary::Parameters p = Vocabulary::Compile_Parameters(c.notation);
+        EXPECT_EQ(p.Notation, c.notation);
+        EXPECT_EQ(p.None_Allowed, c.none_allowed) << c.notation;
+        EXPECT_EQ(p.No_Text_After, c.no_text_after) << c.notation;
+        std::vector<std::string> slots;
+        for (const Vocabulary::Slot& s : p.Slots) slots.push_back(image(s));
+        EXPECT_EQ(slots, c.slots) << c.notation;
+    }
+    const char* malformed[] = {
+        "",  "W4", "X1", "W1  R2", "W1; asks", "W1; tells 1 \"A\"", "W1; asks 1 \"A", "W1; asks 2 \"A\", 2 \"B\"",
+        "W1;asks 1 \"A\"", "W12",
+    };
+    for (const char* notation : malformed) {
+        EXPECT_THROW(Vocabulary::Compile_Parameters(notation), Vocabulary::TABLE_ERROR) << notation;
+    }
+}
