@@ -414,6 +414,9 @@ TEST(ScaleFile, NamesAndInfo) {
     const Case cases[] = {
         {"major", "major.orv"},           {"major.", "major.orv"},       {"major.txt", "major.txt"},
         {"dir.old/major", "dir.old/major.orv"}, {"a/b.c/d.e", "a/b.c/d.e"}, {"MAJOR.ORV", "MAJOR.ORV"},
+        {".", ".orv"},                    {"/", "/.orv"},                {"a.b/", "a.b/.orv"},
+        {"dir/.", "dir/.orv"},            {".hidden", ".hidden"},        {"dir/.hidden", "dir/.hidden"},
+        {"a.b.c", "a.b.c"},               {"a.b.", "a.b.orv"},           {"x./y", "x./y.orv"},
     };
     for (const Case& c : cases) EXPECT_EQ(Psc::Full_File_Name(c.name, "orv"), c.full) << c.name;
     EXPECT_EQ(Psc::Full_File_Name("major", ""), "major");
