@@ -2,6 +2,7 @@
 #include "desktop/scale_desktop_private.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -292,8 +293,13 @@ void Undo() {
 // ---- File names ---------------------------------------------------------------------------------
 
 void Set_Last_File_Name(Text_View name) {
-    Variable_Length::Copy(The_State().last_file, File_Name_Utilities::Simple_Name(name),
-                          Variable_Length::Truncation::Error);
+    // The simple name (File_Name_Utilities::Simple_Name): what follows the last "/", found by one
+    // search from the end (an iteration sets the name once per file).
+    const std::string_view chars = name.Chars();
+    const void* const slash = chars.empty() ? nullptr : ::memrchr(chars.data(), '/', chars.size());
+    const std::string_view simple =
+        slash == nullptr ? chars : chars.substr(static_cast<size_t>(static_cast<const char*>(slash) - chars.data()) + 1);
+    Variable_Length::Copy(The_State().last_file, Text_View(simple), Variable_Length::Truncation::Error);
 }
 
 std::string Last_File() { return The_State().last_file.Str(); }

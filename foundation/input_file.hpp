@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/control_c.hpp"
 #include "foundation/line_reader.hpp"
 
 namespace Input_File {
@@ -35,6 +36,16 @@ public:
     // The same line as Read_Line gives, as a view that stays valid until the next call of either:
     // a line that lies whole in the buffer is not copied.
     bool Next_Line(std::string_view& line) { return Line_In_Buffer(line) || Next_Line_Across(line); }
+    // The bytes held from the first unread one on (empty when the buffer is used up), for a
+    // reader that scans a common line where it lies and then takes it by Take_Line.
+    std::string_view Held() const { return std::string_view(data_ + next_, end_ - next_); }
+    // Takes the first Length bytes held as one line that Next_Line would have given: they must be
+    // a whole line of at most Max_Line_Length characters with its LF. The line's check for a stop
+    // runs as for every line read.
+    void Take_Line(size_t length) {
+        next_ += length;
+        Control_C::Check_Break_Sometimes();
+    }
 
 private:
     // Refills the buffer; false at the end of the file.

@@ -24,10 +24,12 @@ std::string Completed_Name(Text_View name, Text_View ext) {
     const std::string_view n = name.Chars();
     const std::string_view e = ext.Chars();
     if (e.empty() || n.empty()) return std::string(n);
-    const size_t dot = n.rfind('.');
-    const size_t slash = n.rfind('/');
-    const bool no_extension = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash);
-    if (!no_extension && dot + 1 != n.size()) return std::string(n);
+    // The last "." or "/" of the name, found by one scan from its end: the name has an extension
+    // when that is a "." (a "." after the last "/"), which stands at K - 1.
+    size_t k = n.size();
+    while (k > 0 && n[k - 1] != '.' && n[k - 1] != '/') --k;
+    const bool no_extension = k == 0 || n[k - 1] == '/';
+    if (!no_extension && k != n.size()) return std::string(n);
     // The name and what it lacks, built in place.
     std::string full;
     full.reserve(n.size() + 1 + e.size());

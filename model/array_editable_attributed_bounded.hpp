@@ -77,15 +77,39 @@ public:
     std::optional<std::string_view> Next_Item_Line() {
         for (;;) {
             const std::optional<std::string_view> line = Next_Data_Line();
-            if (!line) return line;
-            // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns
-            // holds no item (one test per character instead of a search of the set).
-            for (const char c : *line)
-                if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return line;
+            if (!line || Holds_Item(*line)) return line;
         }
     }
+    // One step of Next_Item_Line: the next piece whatever it is (nothing at the end), Item telling
+    // whether it is an item line (a data line that holds more than white space).
+    std::optional<std::string_view> Next_Piece(bool& item) {
+        const bool line_start = offset_ >= line_.size();
+        if (line_start) {
+            if (!file_.Next_Line(line_)) return std::nullopt;
+            offset_ = 0;
+        }
+        const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
+        offset_ += piece.size();
+        item = !(line_start && !piece.empty() && piece.front() == Comment_Character) && Holds_Item(piece);
+        return piece;
+    }
+
+    // The bytes held from the start of the next line on, for a reader that takes a common line
+    // where it lies (Take_Held_Line); empty inside a line cut into pieces or when no bytes are held.
+    std::string_view Held_Line() const { return offset_ >= line_.size() ? file_.Held() : std::string_view(); }
+    // Takes the first Length bytes of Held_Line: a whole line with its LF, of at most Line_Capacity
+    // characters, that is no comment and holds more than white space (one item line).
+    void Take_Held_Line(size_t length) { file_.Take_Line(length); }
 
 private:
+    // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns holds no
+    // item (one test per character instead of a search of the set).
+    static bool Holds_Item(std::string_view line) {
+        for (const char c : line)
+            if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return true;
+        return false;
+    }
+
     Input_File::Stream file_;
     std::string_view line_;  // the line being cut into pieces
     size_t offset_ = 0;      // where its next piece begins
@@ -149,6 +173,41 @@ struct Attributed_File {
         Take_Header(source, h, 129);
         accept(h);
         return Take_Items(source, capacity, store);
+    }
+
+    // Read_File with a quick way for the common item line. Quick.Scan (Held) is offered the bytes
+    // held at the start of each line while fewer than Capacity items are read; it returns the
+    // length of the line it recognises there (its LF included, a line that Take_Held_Line may
+    // take), or 0 to leave the line to the general way. A line it recognised is taken, then
+    // Quick.Store (Index) stores it as item Index, as Store would store that line's text, its
+    // failures made INVALID_FILE_DATA (point 95) as Store's.
+    template <class Accept, class Quick, class Store>
+    static Items_Read Read_File_Quick(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
+                                      Quick& quick, Store&& store) {
+        Line_Source source(origin);
+        if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
+        Take_Header(source, h, 129);
+        accept(h);
+        int32_t count = 0;
+        for (;;) {
+            if (count < capacity) {
+                if (const size_t length = quick.Scan(source.Held_Line())) {
+                    source.Take_Held_Line(length);
+                    Guarded(95, [&] { quick.Store(count); });
+                    ++count;
+                    continue;
+                }
+            }
+            // Anything else is taken line by line, so that the line after a comment or an empty
+            // line is offered to Quick again.
+            bool item = false;
+            const std::optional<std::string_view> line = source.Next_Piece(item);
+            if (!line) return {count, true};
+            if (!item) continue;
+            if (count == capacity) return {count, false};
+            Guarded(95, [&] { store(count, Text_View(*line)); });
+            ++count;
+        }
     }
 
 private:

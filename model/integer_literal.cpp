@@ -50,6 +50,15 @@ int32_t Value(Text_View text) {
     while (!s.empty() && Is_White(s.front())) s.remove_prefix(1);
     while (!s.empty() && Is_White(s.back())) s.remove_suffix(1);
 
+    // The common literal, one to nine decimal digits and nothing else, is its value as it stands
+    // (below 2**31): what the general reading below gives it.
+    if (!s.empty() && s.size() <= 9) {
+        int32_t value = 0;
+        size_t k = 0;
+        for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) value = value * 10 + (s[k] - '0');
+        if (k == s.size()) return value;
+    }
+
     size_t position = 0;
     bool negative = false;
     if (position < s.size() && (s[position] == '+' || s[position] == '-')) negative = s[position++] == '-';

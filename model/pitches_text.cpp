@@ -12,6 +12,7 @@
 #include "foundation/string_utilities.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
 #include "model/integer_literal.hpp"
+#include "model/pitch_lines.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 
@@ -75,7 +76,9 @@ Rational Reduced(uint32_t n, uint32_t d) {
 // the power of ten of the digits after the point are both exact doubles, and their quotient,
 // rounded once, is that nearest double; other numbers go to std::from_chars. Nothing when that
 // refuses the number (beyond the range of doubles).
-std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uint64_t part, size_t after) {
+// The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
+// divided once by the power of ten; nothing when the digits do not allow it.
+inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
     // 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
     static constexpr uint64_t Integer_Powers[] = {
         1ull,           10ull,           100ull,           1000ull,           10000ull,
@@ -85,15 +88,70 @@ std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uin
         10000000000000000000ull};
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (digits.size() - 1 <= 19) {
-        // At most 19 digits: the integer fits 64 bits, and after <= 19.
-        const uint64_t integer = whole * Integer_Powers[after] + part;
-        if (integer <= (uint64_t{1} << 53)) return static_cast<double>(integer) / Powers[after];
-    }
+    if (count > 19) return std::nullopt;
+    // At most 19 digits: the integer fits 64 bits, and after <= 19.
+    const uint64_t integer = whole * Integer_Powers[after] + part;
+    if (integer > (uint64_t{1} << 53)) return std::nullopt;
+    return static_cast<double>(integer) / Powers[after];
+}
+
+std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uint64_t part, size_t after) {
+    if (const std::optional<double> x = Exact_Decimal(digits.size() - 1, whole, part, after)) return x;
     double x = 0.0;
     const std::from_chars_result read = std::from_chars(digits.data(), digits.data() + digits.size(), x);
     if (read.ec != std::errc() || read.ptr != digits.data() + digits.size()) return std::nullopt;
     return x;
+}
+
+// The number of a plain form: its digits (from the first to the last), their values before and
+// after the separator ("/" or "."), and the number of digits after it.
+struct Plain_Line {
+    std::string_view Digits;
+    uint64_t Whole = 0;
+    uint64_t Part = 0;
+    size_t After = 0;
+    char Separator = '/';
+};
+
+// Reads the digits from P on (up to End) into Value; returns the first other position.
+const char* Digit_Run(const char* p, const char* end, uint64_t& value) {
+    uint32_t digit;  // the value of the character at P when it is a digit, above 9 otherwise
+    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) value = value * 10 + digit;
+    return p;
+}
+
+// The number of a plain form from First on: digits, a "/" or ".", digits, into Line (its Digits,
+// values and separator); returns the position after the second run of digits, nullptr when the
+// text there is not of that shape or is a ratio beyond nine digits or with a denominator of 0.
+const char* Plain_Number(const char* first, const char* end, Plain_Line& line) {
+    uint64_t whole = 0;
+    const char* p = Digit_Run(first, end, whole);
+    const size_t before = static_cast<size_t>(p - first);
+    if (before == 0 || p == end) return nullptr;
+    const char separator = *p++;
+    if (separator != '/' && separator != '.') return nullptr;
+    uint64_t part = 0;
+    const char* const second = p;
+    p = Digit_Run(second, end, part);
+    const size_t after = static_cast<size_t>(p - second);
+    if (after == 0) return nullptr;
+    if (separator == '/' && (before > 9 || after > 9 || part == 0)) return nullptr;
+    line.Digits = std::string_view(first, static_cast<size_t>(p - first));
+    line.Whole = whole;
+    line.Part = part;
+    line.After = after;
+    line.Separator = separator;
+    return p;
+}
+
+// The value of a plain form that Plain_Number read; nothing when the cents are beyond the range
+// of doubles.
+std::optional<Pitch> Plain_Value(const Plain_Line& line) {
+    if (line.Separator == '/')
+        return Pitch::Make_Exact(Reduced(static_cast<uint32_t>(line.Whole), static_cast<uint32_t>(line.Part)));
+    const std::optional<double> cents = Decimal_Value(line.Digits, line.Whole, line.Part, line.After);
+    if (!cents) return std::nullopt;
+    return From_Octaves(*cents / 1200.0);
 }
 
 // The two forms that fill most scale files, read without the general readers, which give them
@@ -105,27 +163,9 @@ std::optional<Pitch> Plain_Form(std::string_view s) {
     const char* end = first + s.size();
     while (first < end && *first == ' ') ++first;
     while (end > first && end[-1] == ' ') --end;
-    uint64_t whole = 0;  // the value of the digits before the separator
-    const char* p = first;
-    uint32_t digit;      // the value of the character at P when it is a digit, above 9 otherwise
-    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
-    const size_t before = static_cast<size_t>(p - first);
-    if (before == 0 || p == end) return std::nullopt;
-    const char separator = *p++;
-    uint64_t part = 0;  // the value of the digits after it
-    const char* const second = p;
-    for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
-    const size_t after = static_cast<size_t>(p - second);
-    if (after == 0 || p != end) return std::nullopt;
-    if (separator == '/') {
-        if (before > 9 || after > 9 || part == 0) return std::nullopt;
-        return Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
-    }
-    if (separator != '.') return std::nullopt;
-    const std::optional<double> cents =
-        Decimal_Value(std::string_view(first, static_cast<size_t>(end - first)), whole, part, after);
-    if (!cents) return std::nullopt;
-    return From_Octaves(*cents / 1200.0);
+    Plain_Line line;
+    if (Plain_Number(first, end, line) != end) return std::nullopt;
+    return Plain_Value(line);
 }
 
 }  // namespace
@@ -178,6 +218,58 @@ namespace {
 Pitch Value(Text_View text) {
     if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain);
     return General_Value(text);
+}
+
+namespace {
+
+// The largest size in cents that the line scan turns into a pitch itself: 2 ** (Cents / 1200)
+// lies far inside the range of doubles. A larger one may be refused, which the general way
+// reports.
+constexpr double Largest_Plain_Cents = 1.0e6;
+
+// Plain_Line_Value over Start .. End. Without Bounded, the last byte (an LF) ends every run of
+// blanks or digits, so that no run tests for the end.
+template <bool Bounded>
+size_t Scan_Line(const char* const start, const char* const end, size_t max_length, Pitch& pitch) {
+    const auto more = [end](const char* p) { return !Bounded || p < end; };
+    const char* p = start;
+    while (more(p) && *p == ' ') ++p;
+    const char* const first = p;
+    uint32_t digit;  // the value of the character at P when it is a digit, above 9 otherwise
+    uint64_t whole = 0;
+    for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
+    const size_t before = static_cast<size_t>(p - first);
+    if (before == 0 || !more(p)) return 0;
+    const char separator = *p++;
+    if (separator != '/' && separator != '.') return 0;
+    const char* const second = p;
+    uint64_t part = 0;
+    for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
+    const size_t after = static_cast<size_t>(p - second);
+    if (after == 0) return 0;
+    while (more(p) && *p == ' ') ++p;
+    if (static_cast<size_t>(p - start) > max_length) return 0;
+    if (more(p) && *p == '\r') ++p;
+    if (!more(p) || *p != '\n') return 0;
+    if (separator == '/') {
+        if (before > 9 || after > 9 || part == 0) return 0;
+        pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
+    } else {
+        const std::optional<double> cents = Exact_Decimal(before + after, whole, part, after);
+        if (!cents || *cents > Largest_Plain_Cents) return 0;
+        pitch = From_Octaves(*cents / 1200.0);
+    }
+    return static_cast<size_t>(p + 1 - start);
+}
+
+}  // namespace
+
+size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& pitch) {
+    if (held.empty()) return 0;
+    const char* const start = held.data();
+    const char* const end = start + held.size();
+    if (end[-1] == '\n') return Scan_Line<false>(start, end, max_length, pitch);
+    return Scan_Line<true>(start, end, max_length, pitch);
 }
 
 Pitch Value_Monzo(Text_View text) {

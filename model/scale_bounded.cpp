@@ -322,11 +322,15 @@ void Set_Length(Scale& s, int32_t n) {
 }
 
 void Set_From_Array(const Pitch_Array& list, Scale& s) {
-    const int32_t n = list.Length();
+    Set_From_Pitches(list.Is_Empty() ? nullptr : &list(list.First()), list.Length(), s);
+}
+
+void Set_From_Pitches(const Pitch* first, int32_t n, Scale& s) {
     if (n > s.Max()) Overflow(216);
     Store::Reach(s, n);
     Store::At(s, 0) = Unison;
-    for (int32_t k = 0; k < n; ++k) Store::At(s, k + 1) = list(list.First() + k);
+    // One copy of the whole run: the elements of an array or a reader's list follow each other.
+    if (n > 0) std::copy(first, first + n, &Store::At(s, 1));
     Store::Count(s) = n;
     Store::Shift(s) = 0;
 }

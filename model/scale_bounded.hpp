@@ -136,6 +136,8 @@ void Clear(Scale& s);
 void Set_Length(Scale& s, int32_t n);
 // The scale of base 1/1 and the pitches of List as degrees 1 .. n. OVERFLOW "scale_bounded:216".
 void Set_From_Array(const Pitch_Array& list, Scale& s);
+// The same for the N pitches from First on (a reader's own list of degrees 1 .. N).
+void Set_From_Pitches(const Pitch* first, int32_t n, Scale& s);
 // Target := Source, a pending rotation included. OVERFLOW "scale_bounded:205".
 void Copy(const Scale& source, Scale& target);
 

@@ -1,10 +1,12 @@
 #include "model/scale_file.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/int_utilities.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/integer_literal.hpp"
+#include "model/pitch_lines.hpp"
 #include "settings/scale_parameters.hpp"
 
 namespace Scale_Bounded {
@@ -33,14 +35,46 @@ struct Scale_File_Format {
         if (kind == Scale_File_Attributes::DESCRIPTION) {
             Variable_Length::Copy(h.Description, line, Variable_Length::Truncation::Right);
         } else {
-            const int32_t count = Integer_Literal::Value(line);
-            if (count < 0) throw CONSTRAINT_ERROR();
-            h.Length = count;
+            Set_Attribute(h.Length, line);
         }
+    }
+    // The count line.
+    static void Set_Attribute(int32_t& length, Text_View line) {
+        const int32_t count = Integer_Literal::Value(line);
+        if (count < 0) throw CONSTRAINT_ERROR();
+        length = count;
     }
 };
 
 using Reader = AEAB::Attributed_File<Scale_File_Format>;
+
+// The header as Load takes it: the description held in place of a string of its own (no
+// allocation per file), cut to the same 200 characters as Scale_File_Attributes's.
+struct Loaded_Header {
+    static constexpr size_t Description_Capacity = 200;
+    char Description[Description_Capacity];
+    size_t Description_Length = 0;
+    int32_t Length = 0;
+};
+
+// The scale-file format with Load's header.
+struct Scale_File_Load_Format {
+    using Header = Loaded_Header;
+    static constexpr int Header_Lines = Scale_File_Format::Header_Lines;
+    static inline const std::string& Instance = Scale_File_Format::Instance;
+
+    static void Set_Attribute(Header& h, Text_View line, int kind) {
+        if (kind == Scale_File_Attributes::DESCRIPTION) {
+            const std::string_view text = line.Chars().substr(0, Loaded_Header::Description_Capacity);
+            std::copy(text.begin(), text.end(), h.Description);
+            h.Description_Length = text.size();
+        } else {
+            Scale_File_Format::Set_Attribute(h.Length, line);
+        }
+    }
+};
+
+using Load_Reader = AEAB::Attributed_File<Scale_File_Load_Format>;
 
 // The number of decimals of real pitches, fixed when the program starts.
 int Orv_Decimals() {
@@ -68,30 +102,52 @@ std::string Item_Image(const Pitch& p) { return Pitches::Image(p, false, Orv_Dec
 
 namespace {
 
+// The degrees of the file being read, before they go to the scale: kept from one file to the
+// next, since a listing reads thousands of files. Only positions that the current file wrote are
+// read. A list of more than Kept_Pitches is given back when a smaller file comes.
+constexpr size_t Kept_Pitches = 4096;
+
+Pitch* Degrees_Buffer(size_t n) {
+    thread_local std::vector<Pitch> buffer;
+    if (buffer.capacity() > Kept_Pitches && n <= Kept_Pitches) std::vector<Pitch>().swap(buffer);
+    if (buffer.size() < n) buffer.resize(n);
+    return buffer.data();
+}
+
+// The common pitch line, read where it lies in the file's buffer.
+struct Plain_Pitch_Line {
+    Pitch* degrees = nullptr;  // degree 1 of the list, whose Length elements follow it
+    int32_t length = 0;
+    Pitch pitch;  // the pitch of the line that Scan recognised
+
+    size_t Scan(std::string_view held) { return Pitches::Plain_Line_Value(held, AEAB::Line_Capacity, pitch); }
+    void Store(int32_t k) {
+        if (k < length) degrees[k] = pitch;
+    }
+};
+
 // The reader over one origin, in one pass: the header, its count checked against the capacity,
 // then the pitch lines; lines beyond the count are read and counted (up to the capacity), not
 // kept. S changes only when the whole scale was read.
 int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
-    Scale_File_Attributes header;
-    Pitch_Array list;
-    Pitch* degrees = nullptr;  // degree 1 of List, whose Length elements follow it
-    int32_t length = 0;
-    const AEAB::Items_Read read = Reader::Read_File(
+    Loaded_Header header;
+    Plain_Pitch_Line quick;
+    const AEAB::Items_Read read = Load_Reader::Read_File_Quick(
         origin, header, s.Max(),
-        [&](const Scale_File_Attributes& h) {
+        [&](const Loaded_Header& h) {
             if (h.Length > s.Max()) throw OVERFLOW(Here(343));
-            list = Pitch_Array(1, h.Length);
-            length = list.Length();
-            if (length > 0) degrees = &list(1);
+            quick.length = h.Length;
+            quick.degrees = Degrees_Buffer(static_cast<size_t>(h.Length));
         },
+        quick,
         [&](int32_t k, Text_View line) {
             const Pitch p = Pitches::Value(line);
-            if (k < length) degrees[k] = p;
+            if (k < quick.length) quick.degrees[k] = p;
         });
     if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
 
-    const int last = String_Utilities::Copy(header.Description.Str(), desc);
-    Set_From_Array(list, s);
+    const int last = String_Utilities::Copy(Text_View(std::string_view(header.Description, header.Description_Length)), desc);
+    Set_From_Pitches(quick.degrees, header.Length, s);
     return last;
 }
 

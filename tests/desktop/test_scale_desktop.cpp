@@ -6,6 +6,7 @@
 
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_name_utilities.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_math.hpp"
 #include "support/error_matchers.hpp"
@@ -273,6 +274,14 @@ TEST_F(Desktop, FileNames) {
     EXPECT_EQ(Short_File_Name(), "");
     EXPECT_THROW(Set_Last_File_Name(std::string(513, 'x')), LENGTH_ERROR);
     EXPECT_EQ(Last_File(), ".orv");
+    // The name kept is the simple name of every form of name, as File_Name_Utilities gives it.
+    for (const char* name : {"", "a.orv", "/", "dir/", "dir/a.orv", "/abs/dir/b", "a/b/c.d", "//x", "a//", "x/.orv"}) {
+        Set_Last_File_Name(name);
+        EXPECT_EQ(Last_File(), File_Name_Utilities::Simple_Name(name).Str()) << name;
+    }
+    // Only the simple name counts against the bound.
+    Set_Last_File_Name(std::string(600, 'd') + "/" + std::string(20, 'n'));
+    EXPECT_EQ(Last_File(), std::string(20, 'n'));
 }
 
 TEST_F(Desktop, TimeReports) {

@@ -9,12 +9,16 @@ TEST(IntegerLiteral, AcceptedForms) {
         {"16#FF#", 255},     {"2#1010#", 10},      {"16#ff#", 255},     {"2E3", 2000},
         {"2e+2", 200},       {"16#1#E2", 256},     {"0E99", 0},         {"\t42\r", 42},
         {"2147483647", 2147483647},               {"-2147483648", INT32_MIN},
+        // around the common literal of nine digits or fewer, read as it stands
+        {"0", 0},            {" 7 ", 7},           {"000000009", 9},    {"999999999", 999999999},
+        {"1000000000", 1000000000},               {"0000000000012", 12},
     };
     for (const Case& c : cases) EXPECT_EQ(Integer_Literal::Value(c.text), c.value) << c.text;
 }
 
 TEST(IntegerLiteral, RefusedForms) {
     const char* texts[] = {"", "  ", "12 ! twelve", "1__0", "_1", "1_", "7.5", "17#1#", "1#1#", "16#FG#",
-                           "16#F", "2E-1", "2147483648", "-2147483649", "1E10", "- 5", "0x10", "5/2"};
+                           "16#F", "2E-1", "2147483648", "-2147483649", "1E10", "- 5", "0x10", "5/2",
+                           "1 2", "12a", "9x", "123456789x", "x1"};
     for (const char* t : texts) EXPECT_THROW(Integer_Literal::Value(t), CONSTRAINT_ERROR) << t;
 }

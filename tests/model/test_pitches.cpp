@@ -9,6 +9,7 @@
 
 #include "model/factor_pitch.hpp"
 #include "model/factors.hpp"
+#include "model/pitch_lines.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 #include "support/error_matchers.hpp"
@@ -394,6 +395,79 @@ TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
             ASSERT_EQ(Value(Text_View(text)).Ratio(), general(text).Ratio()) << text;
         }
     }
+}
+
+// A plain line read where it lies gives the pitch that Value gives the line's text (after its
+// line end went), with the line's length; any other line is left alone, whatever follows it in
+// the buffer (the scan that relies on a final LF, and the one that tests for the end).
+TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
+    struct Case {
+        std::string line;  // with its line end, if any
+        bool taken;
+    };
+    std::vector<Case> cases = {
+        {" 3/2\n", true}, {"3/2\r\n", true}, {"  81/80  \n", true}, {" 81/80 \r\n", true}, {" 0/5\n", true},
+        {"000000000/000000009\n", true}, {"999999999/999999998\n", true}, {" 2/1\n", true}, {" 0.0\n", true},
+        {" 701.955001\n", true}, {"000.500\n", true}, {" 1200.00000  \r\n", true},
+        // the largest size in cents taken, the bounds of the exact division
+        {" 1000000.0\n", true}, {" 999999.999999999\n", true}, {" 999999.9999999999\n", false}, {" 1000000.0000000001\n", false},
+        {" 2000000.0\n", false}, {"0.9007199254740992\n", true}, {"0.9007199254740993\n", false},
+        {"0.000000000000000001\n", true}, {"0.0000000000000000001\n", false},
+        // ratios beyond nine digits, a zero denominator
+        {"1234567890/3\n", false}, {"3/1234567890\n", false}, {" 3/0\n", false},
+        // no whole line, other line ends
+        {"3/2", false}, {"3/2\r", false}, {"3/2\r\r\n", false}, {"3/2\r \n", false}, {"3/2 \r", false},
+        // other forms and characters
+        {"!3/2\n", false}, {" 3/2 ! fifth\n", false}, {"\t3/2\n", false}, {"3/2\t\n", false}, {"3 /2\n", false},
+        {"3/ 2\n", false}, {"+3/2\n", false}, {"-3/2\n", false}, {"3.\n", false}, {".5\n", false}, {"3/2/1\n", false},
+        {"3.2.1\n", false}, {" |-1 1>\n", false}, {"\n", false}, {"   \n", false}, {"1.5e3\n", false},
+        {"3,5\n", false}, {"3/2x\n", false},
+        // at most 256 characters before the line end
+        {" 3/2" + std::string(252, ' ') + "\n", true}, {" 3/2" + std::string(252, ' ') + "\r\n", true},
+        {" 3/2" + std::string(253, ' ') + "\n", false}, {" 1." + std::string(254, '0') + "\n", false},
+    };
+    const size_t fixed = cases.size();  // the cases above say whether the line is taken
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> digits(1, 11), digit(0, 9), kind(0, 1), blanks(0, 2), end(0, 1);
+    for (int n = 0; n < 3000; ++n) {
+        auto number = [&](int count) {
+            std::string text;
+            for (int k = 0; k < count; ++k) text += static_cast<char>('0' + digit(random));
+            return text;
+        };
+        std::string line = std::string(static_cast<size_t>(blanks(random)), ' ');
+        line += kind(random) == 0 ? number(digits(random)) + "/" + number(digits(random))
+                                  : number(digits(random)) + "." + number(digits(random));
+        line += std::string(static_cast<size_t>(blanks(random)), ' ') + (end(random) == 0 ? "\n" : "\r\n");
+        cases.push_back({line, false});  // taken or not: either way as Value reads it
+    }
+    const Pitch unset = Pitch::Make_Real(0.25);
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        std::string text = c.line;
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        for (const std::string& after : {std::string(), std::string("! 5/4"), std::string("!\n")}) {
+            SCOPED_TRACE("'" + c.line + "' then '" + after + "'");
+            const std::string held = c.line + after;
+            Pitch p = unset;
+            const size_t length = Plain_Line_Value(held, 256, p);
+            if (k < fixed) {
+                ASSERT_EQ(length != 0, c.taken);
+            }
+            if (length == 0) {
+                ASSERT_TRUE(Identical(p, unset));
+                continue;
+            }
+            ASSERT_EQ(length, c.line.size());
+            const Pitch general = Value(Text_View(text));
+            ASSERT_TRUE(Identical(p, general)) << ::testing::PrintToString(p) << " " << ::testing::PrintToString(general);
+        }
+    }
+    Pitch p = unset;
+    EXPECT_EQ(Plain_Line_Value("", 256, p), 0u);
+    EXPECT_EQ(Plain_Line_Value(" 3/2\n", 3, p), 0u);  // the bound counts the blanks
+    EXPECT_EQ(Plain_Line_Value(" 3/2\n", 4, p), 5u);
 }
 
 TEST(PitchText, TheOtherReaders) {

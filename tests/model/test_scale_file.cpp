@@ -350,11 +350,73 @@ TEST(ScaleFile, ContentInMemoryReadsAsTheFileWould) {
     EXPECT_ORVEL_ERROR(Load_Text("x\n 5\n", s, desc), OVERFLOW, "scale_bounded:343");
 }
 
+// Every layout of pitch lines reads alike from a file and from memory: plain lines, which the
+// reader takes where they lie, among comments, empty and blank lines, CR LF line ends, lines cut
+// into pieces, lines for the general readers, and a count at or below the capacity.
+TEST(ScaleFile, PitchLinesInEveryLayoutReadAlikeFromAFileAndFromMemory) {
+    struct Case {
+        std::string content;
+        int32_t capacity;
+        std::vector<std::string> images;  // of degrees 0 .. Count, when it loads
+        std::string failure;              // else the error's message
+    };
+    const std::vector<std::string> fifth = {" 1/1", " 3/2", " 2/1"};
+    const std::vector<std::string> before = {" 1/1", " 5/4", " 2/1"};  // a scale that a failure leaves
+    const Case cases[] = {
+        {"! a\r\n!\r\nCR LF\r\n 3\r\n!\r\n 9/8\r\n 701.95500\r\n 2/1\r\n", 1200,
+         {" 1/1", " 9/8", " 701.95500", " 2/1"}, ""},
+        {"x\n 2\n\n!\n   \n\t\n 3/2 ! fifth\n\n2/1", 1200, fifth, ""},
+        {"x\n 2\n 3/2" + std::string(300, ' ') + "\n 2/1\n", 1200, fifth, ""},
+        {"x\n 2\n 3/2\n 1234567890/617283945\n", 1200, fifth, ""},
+        {"x\n 2\n 3/2\r\r\n 2/1 \r\n", 1200, fifth, ""},
+        {"x\n 2\n 3/2\n 2/1\n 5/4\n", 2, fifth, ""},  // the line after a full scale is not read
+        {"x\n 2\n 3/2\n 2/1\n 5/4\n", 3, {}, "scale_bounded:353"},
+        {"x\n 1\n 1." + std::string(300, '0') + "\n", 1200, {}, "scale_bounded:353"},  // two pieces
+        {"x\n 1\n 2000000.0\n", 1200, {}, Template_Point(95)},
+        {"x\n 1\n 3/0\n", 1200, {}, Template_Point(95)},
+        {"x\n 2\n 3/2\n 2/1x\n", 1200, {" 1/1", " 3/2", " 1200.00000"}, ""},  // the general readers' real ratio
+        {"x\n 3\n 3/2\n 2/1\n", 1200, {}, "scale_bounded:353"},
+    };
+    Temporary_Directory dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        dir.Write("layout.orv", c.content);
+        for (const bool in_memory : {false, true}) {
+            Scale s = Make({Q(5, 4), Q(2)}, c.capacity);
+            Text desc = Buffer();
+            std::string failure;
+            try {
+                if (in_memory) {
+                    Load_Text(c.content, s, desc);
+                } else {
+                    Load(dir.File("layout"), s, desc);
+                }
+            } catch (const Orvel_Error& e) {
+                failure = e.Message();
+            }
+            EXPECT_EQ(failure, c.failure);
+            EXPECT_EQ(Images(s), c.failure.empty() ? c.images : before);
+        }
+    }
+    // Scales read in a row, a larger one first: each holds its own degrees only.
+    Scale s(1200);
+    Text desc = Buffer();
+    dir.Write("large.orv", "x\n 5\n 9/8\n 5/4\n 4/3\n 3/2\n 2/1\n");
+    dir.Write("small.orv", "x\n 2\n 3/2\n 2/1\n");
+    Load(dir.File("large"), s, desc);
+    Load(dir.File("small"), s, desc);
+    EXPECT_EQ(Images(s), fifth);
+    EXPECT_EQ(Pitch_Of(s, 3).Ratio(), 3.0);
+}
+
 TEST(ScaleFile, NamesAndInfo) {
     struct Case { const char* name; const char* full; };
     const Case cases[] = {
         {"major", "major.orv"},           {"major.", "major.orv"},       {"major.txt", "major.txt"},
         {"dir.old/major", "dir.old/major.orv"}, {"a/b.c/d.e", "a/b.c/d.e"}, {"MAJOR.ORV", "MAJOR.ORV"},
+        {".", ".orv"},                    {"/", "/.orv"},                {"a.b/", "a.b/.orv"},
+        {"dir/.", "dir/.orv"},            {".hidden", ".hidden"},        {"dir/.hidden", "dir/.hidden"},
+        {"a.b.c", "a.b.c"},               {"a.b.", "a.b.orv"},           {"x./y", "x./y.orv"},
     };
     for (const Case& c : cases) EXPECT_EQ(Psc::Full_File_Name(c.name, "orv"), c.full) << c.name;
     EXPECT_EQ(Psc::Full_File_Name("major", ""), "major");

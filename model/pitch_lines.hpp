@@ -1,0 +1,23 @@
+// The common pitch line of a scale file, read where it lies in a reader's buffer: one scan finds
+// the line's end and its pitch together, for the two plain forms that fill most files (a ratio
+// such as " 9/8" and a size in cents such as " 203.91000"). The pitch is the one Pitches::Value
+// gives the line's text; every other line is left to the general way (a line end, then Value).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "model/pitches.hpp"
+
+namespace Pitches {
+
+// The length, line end included, of the plain pitch line at the front of Held, and its pitch into
+// P. Such a line is: blanks, a ratio of two numbers of at most nine digits each (the denominator
+// not 0) or digits, a point and digits, blanks, an optional CR and an LF, with at most Max_Length
+// characters before the line end. 0 (P unchanged) when the front of Held is no such line, or when
+// its pitch is one that Value would refuse or read by its slower way (a size beyond a million
+// cents, or with too many digits for one exact division); the caller then reads the line as any
+// other. Never fails.
+size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& p);
+
+}  // namespace Pitches
