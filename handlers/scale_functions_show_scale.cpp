@@ -61,9 +61,11 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     Text value(std::string(80, ' '));
     Scale_Math::Image_Buffer image_buffer;
     char ratio_image[Scale_Math::Rational_Image_Capacity];
-    // The image of an exact pitch as Pitches::Image gives it, written into the buffer above.
-    const auto exact_image = [&ratio_image](const Pitch& p) {
-        const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image);
+    size_t slash = 0;
+    // The image of an exact pitch as Pitches::Image gives it, written into the buffer above, and
+    // the index of its "/" in Slash.
+    const auto exact_image = [&ratio_image, &slash](const Pitch& p) {
+        const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
         return std::string_view(ratio_image, static_cast<size_t>(end - ratio_image));
     };
     // The attribute's text when it is not in the value buffer, and the room of composed names.
@@ -88,13 +90,19 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
             else if (listing.Cents)
                 last = Put_At(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer), line,
                               col + 1);
-            else if (listing.Centered && !p.Is_Rational())
-                // Pitches::Image of a real pitch, from the size already known.
-                last = Scale_Format::Put_Aligned(
-                    Text_View(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer)), line,
-                    col);
-            else if (listing.Centered)
-                last = Scale_Format::Put_Aligned(Text_View(exact_image(p)), line, col);
+            else if (listing.Centered && !p.Is_Rational()) {
+                // Pitches::Image of a real pitch, from the size already known. A cents image has
+                // no "/", and its first "." is at the buffer's point when it has one.
+                const std::string_view image =
+                    Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer);
+                last = image_buffer.point < image.size() && image[image_buffer.point] == '.'
+                           ? Scale_Format::Put_Aligned_At(image, image_buffer.point, line, col)
+                           : Scale_Format::Put_Aligned(Text_View(image), line, col);
+            } else if (listing.Centered) {
+                // A ratio image's first separator is its "/".
+                const std::string_view image = exact_image(p);
+                last = Scale_Format::Put_Aligned_At(image, slash, line, col);
+            }
             else if (p.Is_Rational())
                 last = Put_At(exact_image(p), line, col + 1);
             else

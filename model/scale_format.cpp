@@ -71,15 +71,20 @@ int Put_Degree(int32_t d, Text& line) {
 }
 
 int Put_Aligned(Text_View text, Text& line, int pos) {
-    // The first "/" or "." (0 when none), sought directly: this runs for every listed pitch.
+    // The first "/" or "." sought directly: this runs for every listed pitch.
     const std::string_view chars = text.Chars();
-    int separator = 0;
     for (size_t i = 0; i < chars.size(); ++i)
-        if (chars[i] == '/' || chars[i] == '.') {
-            separator = text.First() + static_cast<int>(i);
-            break;
-        }
-    const int start = std::max(text.First() + pos + 11 - separator, pos + 1);
+        if (chars[i] == '/' || chars[i] == '.') return Put_Aligned_At(chars, i, line, pos);
+    // Without either, the text starts as if its separator stood just before it.
+    const int start = std::max(text.First() + pos + 11, pos + 1);
+    if (start < line.First()) throw CONSTRAINT_ERROR();
+    const size_t n = Fitting(chars.size(), line, start);
+    Write_At(chars.data(), n, line, start);
+    return start - 1 + static_cast<int>(n);
+}
+
+int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
+    const int start = std::max(pos + 11 - static_cast<int>(separator), pos + 1);
     if (start < line.First()) throw CONSTRAINT_ERROR();
     const size_t n = Fitting(chars.size(), line, start);
     Write_At(chars.data(), n, line, start);

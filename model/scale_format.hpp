@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/text.hpp"
 
@@ -19,6 +20,9 @@ int Put_Degree(int32_t d, Text& line);
 // either starts at column Pos + 12), never starting before column Pos + 1; cut at the line's end.
 // CONSTRAINT_ERROR when the start column lies before the line.
 int Put_Aligned(Text_View text, Text& line, int pos);
+// Put_Aligned for Chars whose first "/" or "." is known to be Chars[Separator]: the listings
+// know where their images' separators lie and need not seek them.
+int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos);
 
 // The cents image of Size (octaves) with Decimals decimals (and " cents" when Unit is set),
 // written after column Pos and moved so that its point falls on column Pos + 1 + Width / 2. The

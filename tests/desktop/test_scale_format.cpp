@@ -76,6 +76,37 @@ TEST(ScaleFormat, AlignedValues) {
     EXPECT_EQ(line(11), '/');
 }
 
+// Put_Aligned_At, told where the first "/" or "." lies, writes what Put_Aligned writes after
+// seeking it: ratio and cents images of every sign and length, separators beyond the column,
+// texts cut at the line's end, and starts before the line (the error of both).
+TEST(ScaleFormat, AlignedAtAKnownSeparatorAsSought) {
+    const std::string images[] = {" 3/2",  "-1/2",          " 2147483647/1",  " 1/2147483647", " 27.742 cents",
+                                  "-5.000", " 1200.000000", " 123456789012.5", " 0.5 cents",    "-0.000 cents",
+                                  ".5",     "/2",           " 12345678901234567890.25 cents"};
+    for (const std::string& image : images) {
+        const size_t separator = image.find_first_of("/.");
+        for (int length : {8, 11, 12, 20, 40, 80})
+            for (int pos : {-12, -1, 0, 3, 5, 10, 30}) {
+                Text sought = Blank_Line(length), known = Blank_Line(length);
+                int sought_last = 0, known_last = 0;
+                bool sought_fails = false, known_fails = false;
+                try {
+                    sought_last = Put_Aligned(image, sought, pos);
+                } catch (const CONSTRAINT_ERROR&) {
+                    sought_fails = true;
+                }
+                try {
+                    known_last = Put_Aligned_At(image, separator, known, pos);
+                } catch (const CONSTRAINT_ERROR&) {
+                    known_fails = true;
+                }
+                EXPECT_EQ(known_fails, sought_fails) << image << " " << length << " " << pos;
+                EXPECT_EQ(known_last, sought_last) << image << " " << length << " " << pos;
+                EXPECT_EQ(known.chars, sought.chars) << image << " " << length << " " << pos;
+            }
+    }
+}
+
 TEST(ScaleFormat, CentredCents) {
     Text line = Blank_Line(24);
     EXPECT_EQ(Put_Cents(0.5, 20, line, 0, false, 3), 14);
