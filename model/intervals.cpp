@@ -13,7 +13,6 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
-#include "foundation/integer_math.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
@@ -75,7 +74,7 @@ struct Dictionary {
     Ratio_Index first;
 };
 
-Dictionary& Stored() {
+[[gnu::always_inline]] inline Dictionary& Stored() {
     // Never destroyed: the program's end need not free the names.
     static Dictionary& dictionary = *new Dictionary;
     return dictionary;
@@ -91,14 +90,14 @@ struct Waiting_Load {
     std::string file_name;
 };
 
-Waiting_Load& Waiting() {
+[[gnu::always_inline]] inline Waiting_Load& Waiting() {
     static Waiting_Load& waiting = *new Waiting_Load;
     return waiting;
 }
 
 Dictionary Read_Shipped_Dictionary(const std::string& file_name);
 
-Dictionary& Current() {
+[[gnu::always_inline]] inline Dictionary& Current() {
     Waiting_Load& w = Waiting();
     if (w.waiting) {
         Stored() = Read_Shipped_Dictionary(w.file_name);
@@ -233,6 +232,19 @@ int32_t Exact_Root(int32_t n) {
     return int64_t{root} * root == n ? root : -1;
 }
 
+// Integer_Math::Divide_Out (N, P) for N > 0 and a small prime P known here: the exponent of P
+// in N, divided out of N. A name is composed for every exact pitch listed, and a fixed divisor
+// lets the test of each factor be a multiplication.
+template <int32_t P>
+int32_t Divide_Out(int32_t& n) {
+    int32_t exponent = 0;
+    while (n % P == 0) {
+        n /= P;
+        ++exponent;
+    }
+    return exponent;
+}
+
 // The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
 // CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
 std::string_view Compose_Name(Rational r, std::string& room) {
@@ -250,9 +262,9 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
-    const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
-    const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
-    const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
+    const int a = Divide_Out<3>(c) - Divide_Out<3>(w);
+    const int b = Divide_Out<5>(c) - Divide_Out<5>(w);
+    const int k = Divide_Out<7>(c) - Divide_Out<7>(w);
     if (c == 1 && w == 1) {
         for (const Quality& q : Qualities) {
             if (q.three == a && q.five == b && q.seven == k) {
