@@ -262,14 +262,19 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
-    const int a = Divide_Out<3>(c) - Divide_Out<3>(w);
-    const int b = Divide_Out<5>(c) - Divide_Out<5>(w);
-    const int k = Divide_Out<7>(c) - Divide_Out<7>(w);
-    if (c == 1 && w == 1) {
-        for (const Quality& q : Qualities) {
-            if (q.three == a && q.five == b && q.seven == k) {
-                const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
-                return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+    // Only an odd part made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
+    // any of them keeps another factor, and the exponents need not be taken.
+    const auto may_be_of_3_5_7 = [](int32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; };
+    if (may_be_of_3_5_7(c) && may_be_of_3_5_7(w)) {
+        const int a = Divide_Out<3>(c) - Divide_Out<3>(w);
+        const int b = Divide_Out<5>(c) - Divide_Out<5>(w);
+        const int k = Divide_Out<7>(c) - Divide_Out<7>(w);
+        if (c == 1 && w == 1) {
+            for (const Quality& q : Qualities) {
+                if (q.three == a && q.five == b && q.seven == k) {
+                    const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
+                    return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+                }
             }
         }
     }
