@@ -1,9 +1,7 @@
 #include "model/intervals.hpp"
 
 #include <bit>
-#include <cctype>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -154,19 +152,26 @@ std::string Ordinal(int32_t i, bool dutch) {
     return image + "th";
 }
 
+// A digit or one of " /|-+>#".
 bool In_Ratio_Run(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(" /|-+>#", c) != nullptr);
+    switch (c) {
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        case ' ': case '/': case '|': case '-': case '+': case '>': case '#':
+            return true;
+        default:
+            return false;
+    }
 }
 
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.
-std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
-    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(Max_Name_Length);
+std::pair<Pitches::Pitch, std::string> Entry_Of(std::string_view line) {
+    if (line.size() > static_cast<size_t>(Max_Name_Length)) line = line.substr(0, static_cast<size_t>(Max_Name_Length));
     size_t run = 0;
     while (run < line.size() && In_Ratio_Run(line[run])) ++run;
     Pitches::Pitch pitch;
     try {
-        pitch = Pitches::Value(Text_View(std::string_view(line).substr(0, run)));
+        pitch = Pitches::Value(Text_View(line.substr(0, run)));
     } catch (const Orvel_Error&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     }
@@ -174,7 +179,7 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
     if (start < line.size() && line[start] == '=') ++start;
     size_t end = line.size();
     while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-    return {pitch, line.substr(start, end - start)};
+    return {pitch, std::string(line.substr(start, end - start))};
 }
 
 // The dictionary of the entry lines that Next_Line gives (a data line, or nothing at the end).

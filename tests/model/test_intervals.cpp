@@ -130,6 +130,18 @@ TEST(Intervals, DictionaryNames) {
     EXPECT_EQ(Name_Of_Ratio({9, 4}), "perfect 9th");  // the built-in rule comes before the halving
 }
 
+// The ratio run of an entry takes digits and " /|-+>#" only: the first other character starts
+// the name, even without a blank before it.
+TEST(Intervals, TheRatioRunEndsAtTheFirstOtherCharacter) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "3/2x fifth\n5/4.third\n7/4_seventh  \n9/8:tone\n");
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "x fifth");
+    EXPECT_EQ(Name_Of_Ratio({5, 4}), ".third");
+    EXPECT_EQ(Name_Of_Ratio({7, 4}), "_seventh");
+    EXPECT_EQ(Name_Of_Ratio({9, 8}), ":tone");
+}
+
 TEST(Intervals, LoadingRules) {
     Temporary_Directory dir;
     // Only the first 120 characters of a line count.
