@@ -55,18 +55,36 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The labels of five columns that the lines of small scales carry, "  7: ", " -5: ", " 12: ",
+// for the degrees -9 .. 99 in a row each.
+struct Short_Labels {
+    char text[109][5];
+};
+
+constexpr Short_Labels Make_Short_Labels() {
+    Short_Labels labels{};
+    for (int d = -9; d <= 99; ++d) {
+        char* const label = labels.text[d + 9];
+        const int magnitude = d < 0 ? -d : d;
+        label[0] = ' ';
+        label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
+        label[2] = static_cast<char>('0' + magnitude % 10);
+        label[3] = ':';
+        label[4] = ' ';
+    }
+    return labels;
+}
+
+constexpr Short_Labels Labels = Make_Short_Labels();
+
+}  // namespace
+
 int Put_Degree(int32_t d, Text& line) {
     if (line.Length() < 4) return 0;
     if (line.Length() < 5 || d < -9 || d > 99) return Put_Any_Degree(d, line);
-    // The labels of five columns that the lines of small scales carry: "  7: ", " -5: ",
-    // " 12: ", written at once.
-    char* const label = line.chars.data();
-    const int magnitude = d < 0 ? -d : d;
-    label[0] = ' ';
-    label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
-    label[2] = static_cast<char>('0' + magnitude % 10);
-    label[3] = ':';
-    label[4] = ' ';
+    std::memcpy(line.chars.data(), Labels.text[d + 9], 5);
     return line.First() + 4;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "desktop/scale_bounded_presentations.hpp"
@@ -42,6 +43,17 @@ TEST(ScaleFormat, DegreeLabels) {
         Text exact = Blank_Line(5);
         EXPECT_EQ(Put_Degree(c.d, exact), 5) << c.d;
         EXPECT_EQ(exact.chars, std::string(c.written, 5)) << c.d;
+    }
+}
+
+// Every label of five columns: the degree right-aligned in three, then ": ".
+TEST(ScaleFormat, EveryShortDegreeLabel) {
+    for (int32_t d = -99; d <= 99; ++d) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%3d: ...", static_cast<int>(d));
+        Text line = Blank_Line(8);
+        EXPECT_EQ(Put_Degree(d, line), 5) << d;
+        EXPECT_EQ(line.chars, expected) << d;
     }
 }
 
