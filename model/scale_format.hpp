@@ -5,11 +5,32 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "foundation/text.hpp"
 
 namespace Scale_Format {
+
+// std::memcpy (To, From, N) for the pieces of a listing line: N from 4 to 16 as two words that
+// may overlap, without a call; other lengths by memcpy.
+inline void Copy_Piece(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n != 0) {
+        std::memcpy(to, from, n);
+    }
+}
 
 // The label of degree D at the front of Line: "  5: ", " 12: ", "-12: " (five columns for
 // -99 .. 99), " 123:" for longer degrees. A line shorter than four characters gives 0 and is

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "desktop/scale_bounded_presentations.hpp"
@@ -55,6 +56,18 @@ TEST(ScaleFormat, EveryShortDegreeLabel) {
         EXPECT_EQ(Put_Degree(d, line), 5) << d;
         EXPECT_EQ(line.chars, expected) << d;
     }
+}
+
+// Copy_Piece writes exactly the N characters, for every length it takes as words and beside.
+TEST(ScaleFormat, PiecesCopiedExactly) {
+    const std::string source = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (size_t n = 0; n <= 24; ++n)
+        for (size_t at : {0u, 1u, 3u, 7u}) {
+            std::string copied(40, '.'), expected(40, '.');
+            Copy_Piece(copied.data() + at, source.data() + 2, n);
+            std::memcpy(expected.data() + at, source.data() + 2, n);
+            EXPECT_EQ(copied, expected) << n << " " << at;
+        }
 }
 
 TEST(ScaleFormat, AlignedValues) {
