@@ -144,9 +144,9 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
     return ones + 0x3030303030303030u;
 }
 
-// The image of a value whose whole part lies below 10**4 with at most 8 decimals, the listings'
-// cents and ratios: the whole part in one word of four digits, of which the last Whole_Digits
-// are kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
+// The image of a value below 10**4 (once rounded) with at most 8 decimals, the listings' cents
+// and ratios: the integer Whole in one word of four digits, of which the last Whole_Digits are
+// kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
 // characters stored beyond them are overwritten by the point and the decimals, or lie behind
 // the end of the text, inside the room of Fixed_Capacity. Out is where the digits begin.
 [[gnu::always_inline]] inline char* Write_Short(uint32_t whole, uint32_t decimals, int aft, char* out) {

@@ -21,7 +21,7 @@ namespace {
 int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
-    Scale_Format::Copy_Piece(line.chars.data() + (column - line.First()), image.data(), n);
+    Scale_Format::Copy_Short(line.chars.data() + (column - line.First()), image.data(), n);
     return column + static_cast<int>(n) - 1;
 }
 

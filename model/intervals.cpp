@@ -267,7 +267,7 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
-    // Only an odd part made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
+    // Only an odd remainder made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
     // any of them keeps another factor, and the exponents need not be taken.
     const auto may_be_of_3_5_7 = [](int32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; };
     if (may_be_of_3_5_7(c) && may_be_of_3_5_7(w)) {

@@ -14,7 +14,7 @@ namespace {
 // Copies the N characters at Chars into Line from index Start on; Start .. Start + N - 1 lie in
 // the line (nothing is written for N = 0).
 void Write_At(const char* chars, size_t n, Text& line, int start) {
-    Copy_Piece(line.chars.data() + (start - line.First()), chars, n);
+    Copy_Short(line.chars.data() + (start - line.First()), chars, n);
 }
 
 // The number of characters of a text of Length that fit Line from index Start on.

@@ -12,9 +12,9 @@
 
 namespace Scale_Format {
 
-// std::memcpy (To, From, N) for the pieces of a listing line: N from 4 to 16 as two words that
+// std::memcpy (To, From, N) for the short texts of a listing line: N from 4 to 16 as two words that
 // may overlap, without a call; other lengths by memcpy.
-inline void Copy_Piece(char* to, const char* from, size_t n) {
+inline void Copy_Short(char* to, const char* from, size_t n) {
     if (n >= 8 && n <= 16) {
         uint64_t head, tail;
         std::memcpy(&head, from, 8);

@@ -58,13 +58,13 @@ TEST(ScaleFormat, EveryShortDegreeLabel) {
     }
 }
 
-// Copy_Piece writes exactly the N characters, for every length it takes as words and beside.
-TEST(ScaleFormat, PiecesCopiedExactly) {
+// Copy_Short writes exactly the N characters, for every length it takes as words and beside.
+TEST(ScaleFormat, ShortTextsCopiedExactly) {
     const std::string source = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (size_t n = 0; n <= 24; ++n)
         for (size_t at : {0u, 1u, 3u, 7u}) {
             std::string copied(40, '.'), expected(40, '.');
-            Copy_Piece(copied.data() + at, source.data() + 2, n);
+            Copy_Short(copied.data() + at, source.data() + 2, n);
             std::memcpy(expected.data() + at, source.data() + 2, n);
             EXPECT_EQ(copied, expected) << n << " " << at;
         }

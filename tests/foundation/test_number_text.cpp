@@ -338,11 +338,11 @@ TEST(DecimalImage, MatchesTheExactImageOfListingValues) {
     }
 }
 
-// The short images (whole part below 10**4, up to 8 decimals) keep as many whole digits as the
+// The short images (integer below 10**4, up to 8 decimals) keep as many integer digits as the
 // value has and every decimal with its leading zeros: the exact image at each change of the
-// whole part's length, where rounding carries into the next length or out of the short range,
+// integer's length, where rounding carries into the next length or out of the short range,
 // on the ties and beside them, with every count of decimals the short form takes.
-TEST(DecimalImage, MatchesTheExactImageAtTheLengthsOfShortWholeParts) {
+TEST(DecimalImage, MatchesTheExactImageAtTheLengthsOfShortIntegers) {
     for (int aft = 0; aft <= 9; ++aft) {
         const double unit = std::pow(10.0, -aft);
         for (double x : {0.0, 0.5, 1.0, 9.0, 9.5, 10.0, 99.0, 99.5, 100.0, 999.0, 999.5, 1000.0, 9999.0, 9999.5,

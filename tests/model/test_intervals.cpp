@@ -68,9 +68,9 @@ TEST(Intervals, BuiltInNames) {
     EXPECT_EQ(Octaves_Image(3), "3 octaves");
 }
 
-// An odd part with a prime above 7 has no quality, whether or not 3, 5 or 7 divide it too; the
+// An odd remainder with a prime above 7 has no quality, whether or not 3, 5 or 7 divide it too; the
 // same ratios without that prime keep their names.
-TEST(Intervals, QualitiesOnlyForOddPartsOfThreeFiveAndSeven) {
+TEST(Intervals, QualitiesOnlyForOddFactorsOfThreeFiveAndSeven) {
     Temporary_Directory dir;
     Load_Entries(dir, "");
     struct Case { Rational r; const char* name; };
