@@ -118,6 +118,54 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
         Put_Digits_64(v, end, count);
 }
 
+// The four decimal digits of V below 10**4 (leading zeros included) as four characters in one
+// word, the first digit in its lowest byte (the order in which a little-endian store writes
+// them): two pairs of the table, V / 100 taken as V * 5243 >> 19.
+[[gnu::always_inline]] inline uint32_t Four_Digits(uint32_t v) {
+    const uint32_t high = (v * 5243) >> 19;
+    uint16_t first, second;
+    std::memcpy(&first, Pairs + 2 * high, 2);
+    std::memcpy(&second, Pairs + 2 * (v - high * 100), 2);
+    return first | (uint32_t{second} << 16);
+}
+
+// The same for V below 10**8 in eight characters: the digits are split in lanes, V into two of
+// four digits (bytes 0 and 4), each of those into two of two digits, each of those into two
+// single digits; one multiplication and shift divides all lanes of a step at once
+// (X * 10486 >> 20 is X / 100 below 10**4, X * 103 >> 10 is X / 10 below 100), and the
+// products of a lane stay clear of the next lane's bits.
+[[gnu::always_inline]] inline uint64_t Eight_Digits(uint32_t v) {
+    const uint64_t high4 = v / 10000;
+    const uint64_t fours = high4 | (uint64_t{v - static_cast<uint32_t>(high4) * 10000} << 32);
+    const uint64_t high2 = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t twos = high2 | ((fours - 100 * high2) << 16);
+    const uint64_t high1 = ((twos * 103) >> 10) & 0x000F000F000F000Fu;
+    const uint64_t ones = high1 | ((twos - 10 * high1) << 8);
+    return ones + 0x3030303030303030u;
+}
+
+// The image of a value below 10**4 (once rounded) with at most 8 decimals, the listings' cents
+// and ratios: the integer Whole in one word of four digits, of which the last Whole_Digits are
+// kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
+// characters stored beyond them are overwritten by the point and the decimals, or lie behind
+// the end of the text, inside the room of Fixed_Capacity. Out is where the digits begin.
+[[gnu::always_inline]] inline char* Write_Short(uint32_t whole, uint32_t decimals, int aft, char* out) {
+    const int whole_digits = whole < 100 ? (whole < 10 ? 1 : 2) : (whole < 1000 ? 3 : 4);
+    const uint32_t whole_word = Four_Digits(whole) >> (8 * (4 - whole_digits));
+    std::memcpy(out, &whole_word, 4);
+    char* const point = out + whole_digits;
+    if (aft == 0) return point;
+    *point = '.';
+    if (aft <= 4) {
+        const uint32_t word = Four_Digits(decimals) >> (8 * (4 - aft));
+        std::memcpy(point + 1, &word, 4);
+    } else {
+        const uint64_t word = Eight_Digits(decimals) >> (8 * (8 - aft));
+        std::memcpy(point + 1, &word, 8);
+    }
+    return point + 1 + aft;
+}
+
 // The image of the common case in integer arithmetic: Aft up to 19 and |X| * 10**Aft below
 // 2**64. With |X| = M * 2**E, |X| * 10**Aft = M * 10**Aft * 2**E is computed exactly in 128 bits
 // and rounded half away from zero. Writes into First (room for 42 characters) and returns the
@@ -128,25 +176,30 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
     const Binary b = Binary_Of(x);
     const int e = b.e;
     const Wide product = Wide{b.m} * Powers_Of_Ten[aft];  // below 2**117
-    Wide scaled;                                       // |X| * 10**Aft, rounded
+    uint64_t v;  // |X| * 10**Aft, rounded
     if (e >= 0) {
         if (e > 10) return nullptr;
-        scaled = product << e;
+        const Wide scaled = product << e;
+        if (scaled >> 64 != 0) return nullptr;
+        v = static_cast<uint64_t>(scaled);
     } else if (-e >= 118) {
-        scaled = 0;  // below a quarter of a unit
+        v = 0;  // below a quarter of a unit
     } else {
-        // Adding half a unit before the shift rounds half away from zero (of the magnitude).
-        const int s = -e;
-        scaled = (product + (Wide{1} << (s - 1))) >> s;
+        // Twice the magnitude, cut to an integer T; then (T + 1) / 2 cut is the magnitude plus
+        // one half, cut: halves round away from zero (of the magnitude).
+        const Wide twice = product >> (-e - 1);
+        if (twice >> 64 != 0) return nullptr;
+        const auto t = static_cast<uint64_t>(twice);
+        v = (t >> 1) + (t & 1);
     }
-    if (scaled >> 64 != 0) return nullptr;
 
-    const uint64_t v = static_cast<uint64_t>(scaled);
     const uint64_t unit = Powers_Of_Ten[aft];
     const uint64_t whole = v / unit;
     char* out = first;
     // Negative zero has no sign; a negative value that rounds to zero keeps it.
     if (b.sign && x != 0.0) *out++ = '-';
+    if (std::endian::native == std::endian::little && aft <= 8 && whole < 10000)
+        return Write_Short(static_cast<uint32_t>(whole), static_cast<uint32_t>(v - whole * unit), aft, out);
     // The whole part has at most 20 digits ("0" when below one); then the point and the Aft
     // decimals with their leading zeros. Both are written from the right, the decimals first.
     int whole_digits = 1;

@@ -11,6 +11,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/string_utilities.hpp"
+#include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "settings/scale_parameters.hpp"
 
@@ -155,7 +156,7 @@ bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value
     char* const at = line.chars.data() + (column - line.First());
     // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
     std::memcpy(at, "        ", 8);
-    std::memcpy(at + moved, first, static_cast<size_t>(length));
+    Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
     value = {0, cents, column + moved + length - 1};
     return true;
 }

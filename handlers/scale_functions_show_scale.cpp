@@ -21,7 +21,7 @@ namespace {
 int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
-    std::copy_n(image.begin(), n, line.chars.begin() + (column - line.First()));
+    Scale_Format::Copy_Short(line.chars.data() + (column - line.First()), image.data(), n);
     return column + static_cast<int>(n) - 1;
 }
 
@@ -61,9 +61,11 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     Text value(std::string(80, ' '));
     Scale_Math::Image_Buffer image_buffer;
     char ratio_image[Scale_Math::Rational_Image_Capacity];
-    // The image of an exact pitch as Pitches::Image gives it, written into the buffer above.
-    const auto exact_image = [&ratio_image](const Pitch& p) {
-        const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image);
+    size_t slash = 0;
+    // The image of an exact pitch as Pitches::Image gives it, written into the buffer above, and
+    // the index of its "/" in Slash.
+    const auto exact_image = [&ratio_image, &slash](const Pitch& p) {
+        const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
         return std::string_view(ratio_image, static_cast<size_t>(end - ratio_image));
     };
     // The attribute's text when it is not in the value buffer, and the room of composed names.
@@ -72,36 +74,45 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     // One line buffer for all lines; every column a line writes lies at or before Written, and
     // only those columns are blanked again for the next line.
     Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
-    int written = line.First() - 1;
+    // The listing's settings and the line's columns, taken once: the calls of the loop would
+    // otherwise have them read again for every line.
+    const bool index = listing.Index, attr = listing.Attr, cents = listing.Cents, centered = listing.Centered;
+    const bool unit = listing.Unit, with_names = listing.Name;
+    const int decimals = listing.Decimals;
+    const int line_first = line.First(), line_last = line.Last();
+    int written = line_first - 1;
     for (int32_t i = listing.First; i <= n; ++i) {
-        if (written >= line.First())
-            std::fill_n(line.chars.begin(), std::min(written, line.Last()) - line.First() + 1, ' ');
-        const int col = listing.Index ? Scale_Format::Put_Degree(i, line) : 0;
+        if (written >= line_first) std::fill_n(line.chars.begin(), std::min(written, line_last) - line_first + 1, ' ');
+        const int col = index ? Scale_Format::Put_Degree(i, line) : 0;
         written = col;
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         // The size in octaves, taken once for the pitch's image and the CENTS attribute.
-        const double octaves = listing.Attr ? 0.0 : Pitches::Log2_Of(p);
-        if (!listing.Attr) {
+        const double octaves = attr ? 0.0 : Pitches::Log2_Of(p);
+        if (!attr) {
             int last;
-            if (listing.Cents && listing.Centered)
-                last = Scale_Format::Put_Cents(octaves, 20, line, col, listing.Unit, listing.Decimals);
-            else if (listing.Cents)
-                last = Put_At(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer), line,
-                              col + 1);
-            else if (listing.Centered && !p.Is_Rational())
-                // Pitches::Image of a real pitch, from the size already known.
-                last = Scale_Format::Put_Aligned(
-                    Text_View(Scale_Math::Cents_Image_Into(octaves, listing.Decimals, listing.Unit, image_buffer)), line,
-                    col);
-            else if (listing.Centered)
-                last = Scale_Format::Put_Aligned(Text_View(exact_image(p)), line, col);
+            if (cents && centered)
+                last = Scale_Format::Put_Cents(octaves, 20, line, col, unit, decimals);
+            else if (cents)
+                last = Put_At(Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer), line, col + 1);
+            else if (centered && !p.Is_Rational()) {
+                // Pitches::Image of a real pitch, from the size already known. A cents image has
+                // no "/", and its first "." is at the buffer's point when it has one.
+                const std::string_view image = Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer);
+                last = image_buffer.point < image.size() && image[image_buffer.point] == '.'
+                           ? Scale_Format::Put_Aligned_At(image, image_buffer.point, line, col)
+                           : Scale_Format::Put_Aligned(Text_View(image), line, col);
+            } else if (centered) {
+                // A ratio image's first separator is its "/".
+                const std::string_view image = exact_image(p);
+                last = Scale_Format::Put_Aligned_At(image, slash, line, col);
+            }
             else if (p.Is_Rational())
                 last = Put_At(exact_image(p), line, col + 1);
             else
-                last = Put_At(Pitches::Image(p, listing.Unit, listing.Decimals), line, col + 1);
+                last = Put_At(Pitches::Image(p, unit, decimals), line, col + 1);
             written = std::max(written, last);
         }
-        const int start = listing.Attr ? col + 1 : 29;
+        const int start = attr ? col + 1 : 29;
         int end = start - 1;
         // The attribute's text: in Made, or in the value buffer.
         std::string_view text;
@@ -111,20 +122,20 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
                 break;
             case Attribute::OTHER_SCALE:
                 if (listing.Other != nullptr)
-                    text = made = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), listing.Cents);
+                    text = made = Other_Pitch_Image(Scale_Bounded::Pitch_Of(*listing.Other, i), cents);
                 break;
             case Attribute::INTERVAL:
-                if (i >= 0) text = made = Other_Pitch_Image(steps(i), listing.Cents);
+                if (i >= 0) text = made = Other_Pitch_Image(steps(i), cents);
                 break;
             default: {
                 Attribute_Value v;
-                if (a == Attribute::CENTS && !listing.Attr && Put_Cents_Attribute(octaves, line, start, v)) {
+                if (a == Attribute::CENTS && !attr && Put_Cents_Attribute(octaves, line, start, v)) {
                     end = v.Last;
                     Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                     break;
                 }
-                v = a == Attribute::CENTS && !listing.Attr ? Cents_Attribute_Of(octaves, value)
-                                                           : Attribute_Of(s, p, i, a, value, context);
+                v = a == Attribute::CENTS && !attr ? Cents_Attribute_Of(octaves, value)
+                                                   : Attribute_Of(s, p, i, a, value, context);
                 if (v.Last >= value.First())
                     text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
                 Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
@@ -133,7 +144,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
         }
         if (!text.empty()) end = Put_At(text, line, start);
         written = std::max(written, end);
-        if (listing.Name && p.Is_Rational()) {
+        if (with_names && p.Is_Rational()) {
             const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
             if (!name.empty()) written = std::max(written, Put_At(name, line, std::max(end + 2, a == Attribute::NONE ? 28 : 40)));
         }

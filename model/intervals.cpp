@@ -1,9 +1,7 @@
 #include "model/intervals.hpp"
 
 #include <bit>
-#include <cctype>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -13,7 +11,6 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
-#include "foundation/integer_math.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
@@ -75,7 +72,7 @@ struct Dictionary {
     Ratio_Index first;
 };
 
-Dictionary& Stored() {
+[[gnu::always_inline]] inline Dictionary& Stored() {
     // Never destroyed: the program's end need not free the names.
     static Dictionary& dictionary = *new Dictionary;
     return dictionary;
@@ -91,14 +88,14 @@ struct Waiting_Load {
     std::string file_name;
 };
 
-Waiting_Load& Waiting() {
+[[gnu::always_inline]] inline Waiting_Load& Waiting() {
     static Waiting_Load& waiting = *new Waiting_Load;
     return waiting;
 }
 
 Dictionary Read_Shipped_Dictionary(const std::string& file_name);
 
-Dictionary& Current() {
+[[gnu::always_inline]] inline Dictionary& Current() {
     Waiting_Load& w = Waiting();
     if (w.waiting) {
         Stored() = Read_Shipped_Dictionary(w.file_name);
@@ -155,19 +152,26 @@ std::string Ordinal(int32_t i, bool dutch) {
     return image + "th";
 }
 
+// A digit or one of " /|-+>#".
 bool In_Ratio_Run(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(" /|-+>#", c) != nullptr);
+    switch (c) {
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        case ' ': case '/': case '|': case '-': case '+': case '>': case '#':
+            return true;
+        default:
+            return false;
+    }
 }
 
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.
-std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
-    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(Max_Name_Length);
+std::pair<Pitches::Pitch, std::string> Entry_Of(std::string_view line) {
+    if (line.size() > static_cast<size_t>(Max_Name_Length)) line = line.substr(0, static_cast<size_t>(Max_Name_Length));
     size_t run = 0;
     while (run < line.size() && In_Ratio_Run(line[run])) ++run;
     Pitches::Pitch pitch;
     try {
-        pitch = Pitches::Value(Text_View(std::string_view(line).substr(0, run)));
+        pitch = Pitches::Value(Text_View(line.substr(0, run)));
     } catch (const Orvel_Error&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     }
@@ -175,7 +179,7 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
     if (start < line.size() && line[start] == '=') ++start;
     size_t end = line.size();
     while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-    return {pitch, line.substr(start, end - start)};
+    return {pitch, std::string(line.substr(start, end - start))};
 }
 
 // The dictionary of the entry lines that Next_Line gives (a data line, or nothing at the end).
@@ -233,6 +237,19 @@ int32_t Exact_Root(int32_t n) {
     return int64_t{root} * root == n ? root : -1;
 }
 
+// Integer_Math::Divide_Out (N, P) for N > 0 and a small prime P known here: the exponent of P
+// in N, divided out of N. A name is composed for every exact pitch listed, and a fixed divisor
+// lets the test of each factor be a multiplication.
+template <int32_t P>
+int32_t Divide_Out(int32_t& n) {
+    int32_t exponent = 0;
+    while (n % P == 0) {
+        n /= P;
+        ++exponent;
+    }
+    return exponent;
+}
+
 // The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
 // CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
 std::string_view Compose_Name(Rational r, std::string& room) {
@@ -250,14 +267,19 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
-    const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
-    const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
-    const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
-    if (c == 1 && w == 1) {
-        for (const Quality& q : Qualities) {
-            if (q.three == a && q.five == b && q.seven == k) {
-                const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
-                return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+    // Only an odd remainder made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
+    // any of them keeps another factor, and the exponents need not be taken.
+    const auto may_be_of_3_5_7 = [](int32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; };
+    if (may_be_of_3_5_7(c) && may_be_of_3_5_7(w)) {
+        const int a = Divide_Out<3>(c) - Divide_Out<3>(w);
+        const int b = Divide_Out<5>(c) - Divide_Out<5>(w);
+        const int k = Divide_Out<7>(c) - Divide_Out<7>(w);
+        if (c == 1 && w == 1) {
+            for (const Quality& q : Qualities) {
+                if (q.three == a && q.five == b && q.seven == k) {
+                    const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
+                    return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+                }
             }
         }
     }

@@ -14,7 +14,7 @@ namespace {
 // Copies the N characters at Chars into Line from index Start on; Start .. Start + N - 1 lie in
 // the line (nothing is written for N = 0).
 void Write_At(const char* chars, size_t n, Text& line, int start) {
-    if (n != 0) std::memcpy(line.chars.data() + (start - line.First()), chars, n);
+    Copy_Short(line.chars.data() + (start - line.First()), chars, n);
 }
 
 // The number of characters of a text of Length that fit Line from index Start on.
@@ -55,31 +55,54 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The labels of five columns that the lines of small scales carry, "  7: ", " -5: ", " 12: ",
+// for the degrees -9 .. 99 in a row each.
+struct Short_Labels {
+    char text[109][5];
+};
+
+constexpr Short_Labels Make_Short_Labels() {
+    Short_Labels labels{};
+    for (int d = -9; d <= 99; ++d) {
+        char* const label = labels.text[d + 9];
+        const int magnitude = d < 0 ? -d : d;
+        label[0] = ' ';
+        label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
+        label[2] = static_cast<char>('0' + magnitude % 10);
+        label[3] = ':';
+        label[4] = ' ';
+    }
+    return labels;
+}
+
+constexpr Short_Labels Labels = Make_Short_Labels();
+
+}  // namespace
+
 int Put_Degree(int32_t d, Text& line) {
     if (line.Length() < 4) return 0;
     if (line.Length() < 5 || d < -9 || d > 99) return Put_Any_Degree(d, line);
-    // The labels of five columns that the lines of small scales carry: "  7: ", " -5: ",
-    // " 12: ", written at once.
-    char* const label = line.chars.data();
-    const int magnitude = d < 0 ? -d : d;
-    label[0] = ' ';
-    label[1] = d < 0 ? '-' : d < 10 ? ' ' : static_cast<char>('0' + magnitude / 10);
-    label[2] = static_cast<char>('0' + magnitude % 10);
-    label[3] = ':';
-    label[4] = ' ';
+    std::memcpy(line.chars.data(), Labels.text[d + 9], 5);
     return line.First() + 4;
 }
 
 int Put_Aligned(Text_View text, Text& line, int pos) {
-    // The first "/" or "." (0 when none), sought directly: this runs for every listed pitch.
+    // The first "/" or "." sought directly: this runs for every listed pitch.
     const std::string_view chars = text.Chars();
-    int separator = 0;
     for (size_t i = 0; i < chars.size(); ++i)
-        if (chars[i] == '/' || chars[i] == '.') {
-            separator = text.First() + static_cast<int>(i);
-            break;
-        }
-    const int start = std::max(text.First() + pos + 11 - separator, pos + 1);
+        if (chars[i] == '/' || chars[i] == '.') return Put_Aligned_At(chars, i, line, pos);
+    // Without either, the text starts as if its separator stood just before it.
+    const int start = std::max(text.First() + pos + 11, pos + 1);
+    if (start < line.First()) throw CONSTRAINT_ERROR();
+    const size_t n = Fitting(chars.size(), line, start);
+    Write_At(chars.data(), n, line, start);
+    return start - 1 + static_cast<int>(n);
+}
+
+int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
+    const int start = std::max(pos + 11 - static_cast<int>(separator), pos + 1);
     if (start < line.First()) throw CONSTRAINT_ERROR();
     const size_t n = Fitting(chars.size(), line, start);
     Write_At(chars.data(), n, line, start);

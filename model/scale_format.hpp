@@ -5,10 +5,32 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "foundation/text.hpp"
 
 namespace Scale_Format {
+
+// std::memcpy (To, From, N) for the short texts of a listing line: N from 4 to 16 as two words that
+// may overlap, without a call; other lengths by memcpy.
+inline void Copy_Short(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n != 0) {
+        std::memcpy(to, from, n);
+    }
+}
 
 // The label of degree D at the front of Line: "  5: ", " 12: ", "-12: " (five columns for
 // -99 .. 99), " 123:" for longer degrees. A line shorter than four characters gives 0 and is
@@ -19,6 +41,9 @@ int Put_Degree(int32_t d, Text& line);
 // either starts at column Pos + 12), never starting before column Pos + 1; cut at the line's end.
 // CONSTRAINT_ERROR when the start column lies before the line.
 int Put_Aligned(Text_View text, Text& line, int pos);
+// Put_Aligned for Chars whose first "/" or "." is known to be Chars[Separator]: the listings
+// know where their images' separators lie and need not seek them.
+int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos);
 
 // The cents image of Size (octaves) with Decimals decimals (and " cents" when Unit is set),
 // written after column Pos and moved so that its point falls on column Pos + 1 + Width / 2. The

@@ -425,14 +425,21 @@ std::string Duodecimal_Image(double x, int digits) {
     return (x < 0.0 ? "-" : " ") + text;
 }
 
-char* Rational_Image_Into(Rational r, char* out) {
+char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
     // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
     // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
     const int64_t n = r.Numerator, d = r.Denominator;
+    char* const first = out;
     *out++ = n < 0 ? '-' : ' ';
     out = std::to_chars(out, out + 11, n < 0 ? -n : n).ptr;
+    slash = static_cast<size_t>(out - first);
     *out++ = '/';
     return std::to_chars(out, out + 11, d < 0 ? -d : d).ptr;
+}
+
+char* Rational_Image_Into(Rational r, char* out) {
+    size_t slash;
+    return Rational_Image_Into(r, out, slash);
 }
 
 std::string Rational_Image(Rational r) {

@@ -168,6 +168,8 @@ constexpr int Rational_Image_Capacity = 24;
 // Writes Rational_Image (R) at Out, which has room for Rational_Image_Capacity characters;
 // returns the end of the text.
 char* Rational_Image_Into(Rational r, char* out);
+// The same, and Slash set to the index of the "/" in the text.
+char* Rational_Image_Into(Rational r, char* out, size_t& slash);
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or

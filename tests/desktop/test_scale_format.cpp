@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "desktop/scale_bounded_presentations.hpp"
@@ -45,6 +47,29 @@ TEST(ScaleFormat, DegreeLabels) {
     }
 }
 
+// Every label of five columns: the degree right-aligned in three, then ": ".
+TEST(ScaleFormat, EveryShortDegreeLabel) {
+    for (int32_t d = -99; d <= 99; ++d) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%3d: ...", static_cast<int>(d));
+        Text line = Blank_Line(8);
+        EXPECT_EQ(Put_Degree(d, line), 5) << d;
+        EXPECT_EQ(line.chars, expected) << d;
+    }
+}
+
+// Copy_Short writes exactly the N characters, for every length it takes as words and beside.
+TEST(ScaleFormat, ShortTextsCopiedExactly) {
+    const std::string source = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (size_t n = 0; n <= 24; ++n)
+        for (size_t at : {0u, 1u, 3u, 7u}) {
+            std::string copied(40, '.'), expected(40, '.');
+            Copy_Short(copied.data() + at, source.data() + 2, n);
+            std::memcpy(expected.data() + at, source.data() + 2, n);
+            EXPECT_EQ(copied, expected) << n << " " << at;
+        }
+}
+
 TEST(ScaleFormat, AlignedValues) {
     Text line = Blank_Line(20);
     EXPECT_EQ(Put_Aligned(" 3/2", line, 0), 12);
@@ -74,6 +99,37 @@ TEST(ScaleFormat, AlignedValues) {
     line = Blank_Line(20);
     EXPECT_EQ(Put_Aligned(Text_View(" 3/2", 7), line, 0), 12);
     EXPECT_EQ(line(11), '/');
+}
+
+// Put_Aligned_At, told where the first "/" or "." lies, writes what Put_Aligned writes after
+// seeking it: ratio and cents images of every sign and length, separators beyond the column,
+// texts cut at the line's end, and starts before the line (the error of both).
+TEST(ScaleFormat, AlignedAtAKnownSeparatorAsSought) {
+    const std::string images[] = {" 3/2",  "-1/2",          " 2147483647/1",  " 1/2147483647", " 27.742 cents",
+                                  "-5.000", " 1200.000000", " 123456789012.5", " 0.5 cents",    "-0.000 cents",
+                                  ".5",     "/2",           " 12345678901234567890.25 cents"};
+    for (const std::string& image : images) {
+        const size_t separator = image.find_first_of("/.");
+        for (int length : {8, 11, 12, 20, 40, 80})
+            for (int pos : {-12, -1, 0, 3, 5, 10, 30}) {
+                Text sought = Blank_Line(length), known = Blank_Line(length);
+                int sought_last = 0, known_last = 0;
+                bool sought_fails = false, known_fails = false;
+                try {
+                    sought_last = Put_Aligned(image, sought, pos);
+                } catch (const CONSTRAINT_ERROR&) {
+                    sought_fails = true;
+                }
+                try {
+                    known_last = Put_Aligned_At(image, separator, known, pos);
+                } catch (const CONSTRAINT_ERROR&) {
+                    known_fails = true;
+                }
+                EXPECT_EQ(known_fails, sought_fails) << image << " " << length << " " << pos;
+                EXPECT_EQ(known_last, sought_last) << image << " " << length << " " << pos;
+                EXPECT_EQ(known.chars, sought.chars) << image << " " << length << " " << pos;
+            }
+    }
 }
 
 TEST(ScaleFormat, CentredCents) {

@@ -337,3 +337,21 @@ TEST(DecimalImage, MatchesTheExactImageOfListingValues) {
             }
     }
 }
+
+// The short images (integer below 10**4, up to 8 decimals) keep as many integer digits as the
+// value has and every decimal with its leading zeros: the exact image at each change of the
+// integer's length, where rounding carries into the next length or out of the short range,
+// on the ties and beside them, with every count of decimals the short form takes.
+TEST(DecimalImage, MatchesTheExactImageAtTheLengthsOfShortIntegers) {
+    for (int aft = 0; aft <= 9; ++aft) {
+        const double unit = std::pow(10.0, -aft);
+        for (double x : {0.0, 0.5, 1.0, 9.0, 9.5, 10.0, 99.0, 99.5, 100.0, 999.0, 999.5, 1000.0, 9999.0, 9999.5,
+                         10000.0, 0.000000015, 0.00009995, 0.0123456789, 5.55555555, 1234.56789012})
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300), x - 0.5 * unit, x + 0.5 * unit,
+                             x - unit, x + 0.49 * unit}) {
+                if (y < 0.0) continue;
+                Expect_As_Reference(y, aft);
+                Expect_As_Reference(-y, aft);
+            }
+    }
+}

@@ -68,6 +68,21 @@ TEST(Intervals, BuiltInNames) {
     EXPECT_EQ(Octaves_Image(3), "3 octaves");
 }
 
+// An odd remainder with a prime above 7 has no quality, whether or not 3, 5 or 7 divide it too; the
+// same ratios without that prime keep their names.
+TEST(Intervals, QualitiesOnlyForOddFactorsOfThreeFiveAndSeven) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "");
+    struct Case { Rational r; const char* name; };
+    const Case cases[] = {
+        {{33, 32}, ""},     {{11, 6}, ""},      {{39, 32}, ""},       {{55, 32}, ""},  {{77, 64}, ""},
+        {{96, 91}, ""},     {{143, 128}, ""},   {{3 * 11, 5 * 4}, ""}, {{45, 44}, ""}, {{13, 7}, ""},
+        {{3, 2}, "perfect 5th"}, {{15, 8}, "classic major 7th"}, {{12, 7}, "septimal major 6th"},
+        {{14, 9}, "septimal minor 6th"}, {{7, 5}, ""}, {{1, 1}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name_Of_Ratio(c.r), c.name) << c.r.Numerator << "/" << c.r.Denominator;
+}
+
 TEST(Intervals, DutchNames) {
     Temporary_Directory dir;
     Load_Entries(dir, "2/1 octaaf\n");
@@ -113,6 +128,18 @@ TEST(Intervals, DictionaryNames) {
     EXPECT_EQ(Name_Of_Ratio({5, 4}), "third by vector");
     EXPECT_EQ(Name_Of_Ratio({7, 4}), "");
     EXPECT_EQ(Name_Of_Ratio({9, 4}), "perfect 9th");  // the built-in rule comes before the halving
+}
+
+// The ratio run of an entry takes digits and " /|-+>#" only: the first other character starts
+// the name, even without a blank before it.
+TEST(Intervals, TheRatioRunEndsAtTheFirstOtherCharacter) {
+    Temporary_Directory dir;
+    Load_Entries(dir, "3/2x fifth\n5/4.third\n7/4_seventh  \n9/8:tone\n");
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(Name_Of_Ratio({3, 2}), "x fifth");
+    EXPECT_EQ(Name_Of_Ratio({5, 4}), ".third");
+    EXPECT_EQ(Name_Of_Ratio({7, 4}), "_seventh");
+    EXPECT_EQ(Name_Of_Ratio({9, 8}), ":tone");
 }
 
 TEST(Intervals, LoadingRules) {

@@ -109,6 +109,31 @@ TEST(ScaleBounded, EmptyScale) {
     EXPECT_TRUE(Pitches::Identical(Pitch_Of(s, 4), Q(1)));
 }
 
+// A degree of the first period reads its stored pitch divided by the stored base, as Divide
+// gives it, whatever the base and the pitch: exact over the exact unison (the short way), real,
+// zero, near unison, and over a base moved by a rotation.
+TEST(ScaleBounded, FirstPeriodReadsAsTheDivisionByTheBase) {
+    std::vector<Scale> scales;
+    scales.push_back(Tetra());
+    scales.push_back(Make({R(1.0000000001), Q(9, 8), R(1.25), Q(0), Q(3, 2), R(1.9999), Q(2)}));
+    scales.push_back(Make({Q(INT32_MAX, INT32_MAX - 1), Q(1), R(1.5), Q(2147483647, 1073741824)}));
+    Scale rotated = Tetra();
+    Rotate(rotated, 1);
+    scales.push_back(rotated);
+    Scale real_base = Make({R(1.2), Q(3, 2), Q(2)});
+    Rotate(real_base, 1);
+    scales.push_back(real_base);
+    Scale twelve = Make({Q(16, 15), Q(9, 8), Q(6, 5), Q(5, 4), Q(4, 3), Q(45, 32), Q(3, 2), Q(8, 5), Q(5, 3),
+                         Q(9, 5), Q(15, 8), Q(2)});
+    Rotate(twelve, -1);
+    scales.push_back(twelve);
+    for (const Scale& s : scales)
+        for (int32_t d = 0; d < s.Count() && d <= s.Count() - s.Shift(); ++d) {
+            const Pitch general = Pitches::Divide(s.Stored(d + s.Shift()), s.Stored(s.Shift()));
+            EXPECT_TRUE(Pitches::Identical(Pitch_Of(s, d), general)) << d << " " << Pitches::Image(general, false, 9);
+        }
+}
+
 TEST(ScaleBounded, RotationAndNormalisation) {
     Scale s = Tetra();
     Rotate(s, 1);

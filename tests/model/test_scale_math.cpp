@@ -128,6 +128,20 @@ TEST(ScaleMathImages, RationalImage) {
     }
 }
 
+// The "/" that Rational_Image_Into reports is the text's first one, for every sign and length.
+TEST(ScaleMathImages, RationalImageIntoGivesItsSlash) {
+    const Rational cases[] = {{3, 2},         {2, 1},        {0, 1},          {-1, 2},        {-7, 1},
+                              {99, 100},      {100, 99},     {INT32_MAX, 1},  {INT32_MIN, 1}, {1, INT32_MAX},
+                              {-1000000000, 999999999},      {INT32_MIN, INT32_MAX}};
+    for (const Rational& r : cases) {
+        char buffer[Rational_Image_Capacity];
+        size_t slash = 0;
+        const std::string image(buffer, Rational_Image_Into(r, buffer, slash));
+        EXPECT_EQ(image, Rational_Image(r));
+        EXPECT_EQ(slash, image.find('/')) << image;
+    }
+}
+
 TEST(ScaleMathReaders, FloatValue) {
     struct Case { const char* text; double value; };
     const Case cases[] = {
