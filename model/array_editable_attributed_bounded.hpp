@@ -60,17 +60,9 @@ public:
     // The next piece of at most 256 characters that is not a comment line; nothing at the end.
     std::optional<std::string_view> Next_Data_Line() {
         for (;;) {
-            const bool line_start = offset_ >= line_.size();
-            if (line_start) {
-                if (!file_.Next_Line(line_)) return std::nullopt;
-                offset_ = 0;
-            }
-            // A line of Line_Capacity characters or fewer is one piece; a longer one is cut into
-            // pieces of that many, and only its first piece may be a comment.
-            const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
-            offset_ += piece.size();
-            if (line_start && !piece.empty() && piece.front() == Comment_Character) continue;
-            return piece;
+            bool comment = false;
+            const std::optional<std::string_view> piece = Take_Piece(comment);
+            if (!piece || !comment) return piece;
         }
     }
     // The next data line that holds more than white space; nothing at the end.
@@ -83,14 +75,9 @@ public:
     // One step of Next_Item_Line: the next piece whatever it is (nothing at the end), Item telling
     // whether it is an item line (a data line that holds more than white space).
     std::optional<std::string_view> Next_Piece(bool& item) {
-        const bool line_start = offset_ >= line_.size();
-        if (line_start) {
-            if (!file_.Next_Line(line_)) return std::nullopt;
-            offset_ = 0;
-        }
-        const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
-        offset_ += piece.size();
-        item = !(line_start && !piece.empty() && piece.front() == Comment_Character) && Holds_Item(piece);
+        bool comment = false;
+        const std::optional<std::string_view> piece = Take_Piece(comment);
+        item = piece && !comment && Holds_Item(*piece);
         return piece;
     }
 
@@ -108,6 +95,20 @@ private:
         for (const char c : line)
             if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r') return true;
         return false;
+    }
+    // The next piece, whatever it is (nothing at the end); Comment tells whether it is a comment
+    // line. A line of Line_Capacity characters or fewer is one piece; a longer one is cut into
+    // pieces of that many, and only its first piece may be a comment.
+    std::optional<std::string_view> Take_Piece(bool& comment) {
+        const bool line_start = offset_ >= line_.size();
+        if (line_start) {
+            if (!file_.Next_Line(line_)) return std::nullopt;
+            offset_ = 0;
+        }
+        const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
+        offset_ += piece.size();
+        comment = line_start && !piece.empty() && piece.front() == Comment_Character;
+        return piece;
     }
 
     Input_File::Stream file_;
