@@ -136,7 +136,8 @@ TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
             ADD_FAILURE() << "no error for a line beyond the bound";
         } catch (const Line_Reader::Line_Too_Long& e) {
             EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file memory.orv");
-        }        // The same of the lines as views.
+        }
+        // The same of the lines as views.
         Input_File::Stream file_views(name);
         Input_File::Stream memory_views(text, Input_File::Stream::In_Memory{}, "memory.orv");
         std::string_view view;

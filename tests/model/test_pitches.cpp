@@ -22,6 +22,14 @@ using Math_Exceptions::LEXICAL_ERROR;
 
 namespace {
 
+// Count random decimal digits.
+std::string Random_Digits(std::mt19937& random, int count) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string text;
+    for (int k = 0; k < count; ++k) text += static_cast<char>('0' + digit(random));
+    return text;
+}
+
 std::string Point(int n) { return "pitches:" + std::to_string(n); }
 
 Pitch Q(int32_t n, int32_t d = 1) { return From_Fraction(n, d); }
@@ -362,13 +370,9 @@ TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
                                       "0/1", "000000000/000000009", "5/5", "12/8", "999999999/999999998",
                                       "999999999/3", "536870912/1073741824", "1/999999999"};
     std::mt19937 random(11);
-    std::uniform_int_distribution<int> digits(1, 12), digit(0, 9), kind(0, 1), blanks(0, 2);
+    std::uniform_int_distribution<int> digits(1, 12), kind(0, 1), blanks(0, 2);
     for (int n = 0; n < 20000; ++n) {
-        auto number = [&](int count) {
-            std::string s;
-            for (int k = 0; k < count; ++k) s += static_cast<char>('0' + digit(random));
-            return s;
-        };
+        auto number = [&](int count) { return Random_Digits(random, count); };
         std::string text = std::string(static_cast<size_t>(blanks(random)), ' ');
         if (kind(random) == 0) {
             std::string d = number(std::min(digits(random), 9));
@@ -428,13 +432,9 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
     };
     const size_t fixed = cases.size();  // the cases above say whether the line is taken
     std::mt19937 random(5);
-    std::uniform_int_distribution<int> digits(1, 11), digit(0, 9), kind(0, 1), blanks(0, 2), end(0, 1);
+    std::uniform_int_distribution<int> digits(1, 11), kind(0, 1), blanks(0, 2), end(0, 1);
     for (int n = 0; n < 3000; ++n) {
-        auto number = [&](int count) {
-            std::string text;
-            for (int k = 0; k < count; ++k) text += static_cast<char>('0' + digit(random));
-            return text;
-        };
+        auto number = [&](int count) { return Random_Digits(random, count); };
         std::string line = std::string(static_cast<size_t>(blanks(random)), ' ');
         line += kind(random) == 0 ? number(digits(random)) + "/" + number(digits(random))
                                   : number(digits(random)) + "." + number(digits(random));
