@@ -250,7 +250,7 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
 
 }  // namespace
 
-// Limit - First must leave Write_Exact room for one digit more than the image has.
+// Fixed_Capacity leaves Write_Exact the room of one digit more than the image has.
 char* Write_Fixed(double x, int aft, char* out) {
     if (char* last = Write_Small(x, aft, out)) return last;
     return Write_Exact(x, aft, out, out + Fixed_Capacity(aft));

@@ -17,15 +17,6 @@ std::string Point(int number) { return Raise_Point("integer_math_lib", number, "
 
 }  // namespace
 
-int32_t Divide_Out(int32_t& n, int32_t p) {
-    int32_t exponent = 0;
-    while (n % p == 0) {
-        n /= p;
-        ++exponent;
-    }
-    return exponent;
-}
-
 int32_t Gcd(int32_t a, int32_t b) {
     int32_t x = Checked::Abs(a);
     if (b == 0) return x;

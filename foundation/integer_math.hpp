@@ -58,7 +58,15 @@ int32_t Integer_Root(int32_t a, int32_t k);
 // Euler's totient: how many of 1 .. N are coprime to N; 0 for N = 0. ARGUMENT_ERROR for N < 0.
 int32_t Totient(int32_t n);
 // Divides every factor P (P >= 2) out of N (N != 0) and returns how many there were.
-int32_t Divide_Out(int32_t& n, int32_t p);
+// Inline, so that a call with a constant P divides by a fixed divisor (a multiplication).
+inline int32_t Divide_Out(int32_t& n, int32_t p) {
+    int32_t exponent = 0;
+    while (n % p == 0) {
+        n /= p;
+        ++exponent;
+    }
+    return exponent;
+}
 // N! (1 for N < 2). ARGUMENT_ERROR for N < 0; COMPUTE_ERROR for N > 12.
 int32_t Factorial(int32_t n);
 

@@ -16,27 +16,15 @@
 #include <vector>
 
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
 
 namespace Os_Command {
 
 namespace {
 
-bool Is_Ascii(std::string_view text) {
-    // The bytes are or-ed together eight at a time; one test of their high bits per text.
-    std::uint64_t all = 0;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        all |= word;
-    }
-    for (; i < text.size(); ++i) all |= static_cast<unsigned char>(text[i]);
-    return (all & 0x8080808080808080u) == 0;
-}
-
 // A mask whose only special character is "*" (any run of characters, none too).
 bool Is_Star_Mask(std::string_view mask) {
-    return Is_Ascii(mask) && mask.find_first_of("?[\\") == std::string_view::npos;
+    return String_Utilities::Is_Ascii(mask) && mask.find_first_of("?[\\") == std::string_view::npos;
 }
 
 // Matches a star mask: each run of literal characters in order, the first at the start and the
@@ -69,7 +57,7 @@ Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_
 bool Name_Mask::Matches(const char* name) const {
     if (stars_only_) {
         const std::string_view view(name);
-        if (Is_Ascii(view)) return Star_Match(mask_, view);
+        if (String_Utilities::Is_Ascii(view)) return Star_Match(mask_, view);
     }
     return fnmatch(mask_.c_str(), name, 0) == 0;
 }

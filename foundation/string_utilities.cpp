@@ -152,6 +152,18 @@ Text Reverse_String(Text_View text) { return Changed(text, Reverse_In_Place); }
 
 bool Is_Blank(Text_View text) { return All_Of(text, Is_White); }
 bool Is_Control(Text_View text) { return All_Of(text, [](char c) { return Code(c) < 32; }); }
+bool Is_Ascii(std::string_view text) {
+    // The bytes are or-ed together eight at a time; one test of their high bits per text.
+    uint64_t all = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        all |= word;
+    }
+    for (; i < text.size(); ++i) all |= static_cast<unsigned char>(text[i]);
+    return (all & 0x8080808080808080u) == 0;
+}
 bool Is_Printable(Text_View text) {
     return All_Of(text, [](char c) { return Code(c) >= 32 && Code(c) <= 126; });
 }

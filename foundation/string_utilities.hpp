@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "foundation/errors.hpp"
@@ -75,6 +76,8 @@ bool Is_Letters(Text_View text);       // A to Z, a to z
 bool Is_Alphanumeric(Text_View text);  // letters and digits
 bool Is_Special(Text_View text);       // codes 32 to 126 that are not alphanumeric
 bool Is_Empty(Text_View text);         // no characters
+// True when every byte of the text is below 128 (ASCII), eight bytes tested at a time.
+bool Is_Ascii(std::string_view text);
 
 // ---- Trimming, deletion, filling and repetition ------------------------------------------------
 // The trims return slices of their source. A slice must not outlive its source, so temporaries

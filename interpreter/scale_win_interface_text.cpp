@@ -1,7 +1,6 @@
 // The conversion between the internal 8-bit text (Latin-1) and the front end's UTF-8.
-#include <cstdint>
-#include <cstring>
 
+#include "foundation/string_utilities.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
@@ -30,18 +29,7 @@ bool Decode_All(std::string_view text, Strings_Edit::UTF8::Code_Point limit, std
 
 }  // namespace
 
-bool Is_Ascii(std::string_view text) {
-    // The bytes are or-ed together eight at a time; one test per text.
-    uint64_t all = 0;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        all |= word;
-    }
-    for (; i < text.size(); ++i) all |= static_cast<unsigned char>(text[i]);
-    return (all & 0x8080808080808080u) == 0;
-}
+bool Is_Ascii(std::string_view text) { return String_Utilities::Is_Ascii(text); }
 
 // The whole text is checked: a text that is valid UTF-8 throughout passes unchanged; any other
 // is taken as Latin-1, so that the view never receives invalid UTF-8.

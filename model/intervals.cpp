@@ -11,6 +11,7 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/integer_math.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
@@ -237,19 +238,6 @@ int32_t Exact_Root(int32_t n) {
     return int64_t{root} * root == n ? root : -1;
 }
 
-// Integer_Math::Divide_Out (N, P) for N > 0 and a small prime P known here: the exponent of P
-// in N, divided out of N. A name is composed for every exact pitch listed, and a fixed divisor
-// lets the test of each factor be a multiplication.
-template <int32_t P>
-int32_t Divide_Out(int32_t& n) {
-    int32_t exponent = 0;
-    while (n % P == 0) {
-        n /= P;
-        ++exponent;
-    }
-    return exponent;
-}
-
 // The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
 // CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
 std::string_view Compose_Name(Rational r, std::string& room) {
@@ -271,9 +259,9 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     // any of them keeps another factor, and the exponents need not be taken.
     const auto may_be_of_3_5_7 = [](int32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; };
     if (may_be_of_3_5_7(c) && may_be_of_3_5_7(w)) {
-        const int a = Divide_Out<3>(c) - Divide_Out<3>(w);
-        const int b = Divide_Out<5>(c) - Divide_Out<5>(w);
-        const int k = Divide_Out<7>(c) - Divide_Out<7>(w);
+        const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
+        const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
+        const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
         if (c == 1 && w == 1) {
             for (const Quality& q : Qualities) {
                 if (q.three == a && q.five == b && q.seven == k) {

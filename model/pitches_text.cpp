@@ -69,13 +69,6 @@ Rational Reduced(uint32_t n, uint32_t d) {
     return Rational{static_cast<int32_t>(n / a), static_cast<int32_t>(d / a)};
 }
 
-// The value of Digits, a run of digits with a point and After digits behind it, as
-// std::from_chars reads it: the double nearest to the decimal number. Whole and Part are the
-// values of the digits before and after the point (meaningful when there are at most 19 in all).
-// When together, read without the point, they make an integer of at most 2**53, that integer and
-// the power of ten of the digits after the point are both exact doubles, and their quotient,
-// rounded once, is that nearest double; other numbers go to std::from_chars. Nothing when that
-// refuses the number (beyond the range of doubles).
 // The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
 // divided once by the power of ten; nothing when the digits do not allow it.
 inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
@@ -95,6 +88,13 @@ inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_
     return static_cast<double>(integer) / Powers[after];
 }
 
+// The value of Digits, a run of digits with a point and After digits behind it, as
+// std::from_chars reads it: the double nearest to the decimal number. Whole and Part are the
+// values of the digits before and after the point (meaningful when there are at most 19 in all).
+// When together, read without the point, they make an integer of at most 2**53, that integer and
+// the power of ten of the digits after the point are both exact doubles, and their quotient,
+// rounded once, is that nearest double; other numbers go to std::from_chars. Nothing when that
+// refuses the number (beyond the range of doubles).
 std::optional<double> Decimal_Value(std::string_view digits, uint64_t whole, uint64_t part, size_t after) {
     if (const std::optional<double> x = Exact_Decimal(digits.size() - 1, whole, part, after)) return x;
     double x = 0.0;

@@ -88,25 +88,30 @@ int Put_Degree(int32_t d, Text& line) {
     return line.First() + 4;
 }
 
-int Put_Aligned(Text_View text, Text& line, int pos) {
-    // The first "/" or "." sought directly: this runs for every listed pitch.
-    const std::string_view chars = text.Chars();
-    for (size_t i = 0; i < chars.size(); ++i)
-        if (chars[i] == '/' || chars[i] == '.') return Put_Aligned_At(chars, i, line, pos);
-    // Without either, the text starts as if its separator stood just before it.
-    const int start = std::max(text.First() + pos + 11, pos + 1);
+namespace {
+
+// Writes Chars into Line from index Start on, cut at the line's end; the last index written
+// (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
+int Put_From(std::string_view chars, Text& line, int start) {
     if (start < line.First()) throw CONSTRAINT_ERROR();
     const size_t n = Fitting(chars.size(), line, start);
     Write_At(chars.data(), n, line, start);
     return start - 1 + static_cast<int>(n);
 }
 
+}  // namespace
+
+int Put_Aligned(Text_View text, Text& line, int pos) {
+    // The first "/" or "." sought directly: this runs for every listed pitch.
+    const std::string_view chars = text.Chars();
+    for (size_t i = 0; i < chars.size(); ++i)
+        if (chars[i] == '/' || chars[i] == '.') return Put_Aligned_At(chars, i, line, pos);
+    // Without either, the text starts as if its separator stood just before it.
+    return Put_From(chars, line, std::max(text.First() + pos + 11, pos + 1));
+}
+
 int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
-    const int start = std::max(pos + 11 - static_cast<int>(separator), pos + 1);
-    if (start < line.First()) throw CONSTRAINT_ERROR();
-    const size_t n = Fitting(chars.size(), line, start);
-    Write_At(chars.data(), n, line, start);
-    return start - 1 + static_cast<int>(n);
+    return Put_From(chars, line, std::max(pos + 11 - static_cast<int>(separator), pos + 1));
 }
 
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
