@@ -54,19 +54,28 @@ int32_t Power_Of_Ten(int k) {
 }
 
 // C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
-uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
+constexpr uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
 
 // N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
 // them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
 Rational Reduced(uint32_t n, uint32_t d) {
     if (n == 0) return Rational{0, 1};
-    uint32_t a = n, b = d;
-    while (b != 0) {
-        const uint32_t r = a % b;
-        a = b;
-        b = r;
+    // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
+    // divisor that left none.
+    uint32_t a = n, b = d, g;
+    for (;;) {
+        a %= b;
+        if (a == 0) {
+            g = b;
+            break;
+        }
+        b %= a;
+        if (b == 0) {
+            g = a;
+            break;
+        }
     }
-    return Rational{static_cast<int32_t>(n / a), static_cast<int32_t>(d / a)};
+    return Rational{static_cast<int32_t>(n / g), static_cast<int32_t>(d / g)};
 }
 
 // The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
@@ -252,9 +261,12 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
     const size_t before = static_cast<size_t>(p - first);
     if (before == 0 || !more(p)) return nullptr;
-    const char separator = *p++;
-    if (separator != '/' && separator != '.') return nullptr;
-    const char* const second = p;
+    // The separator, told by its Digit_Value (that of the character which ended the digits), so
+    // that the loop above keeps no copy of the character itself.
+    constexpr uint32_t Ratio_Bar = Digit_Value('/'), Decimal_Point = Digit_Value('.');
+    const uint32_t separator = digit;
+    if (separator != Ratio_Bar && separator != Decimal_Point) return nullptr;
+    const char* const second = ++p;
     uint64_t part = 0;
     for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
     const size_t after = static_cast<size_t>(p - second);
@@ -263,7 +275,7 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     if (static_cast<size_t>(p - start) > max_length) return nullptr;
     if (more(p) && *p == '\r') ++p;
     if (!more(p) || *p != '\n') return nullptr;
-    if (separator == '/') {
+    if (separator == Ratio_Bar) {
         if (before > 9 || after > 9 || part == 0) return nullptr;
         pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
     } else {
