@@ -82,7 +82,7 @@ public:
     }
 
     // The bytes held from the start of the next line on, for a reader that takes a common line
-    // where it lies (Take_Held_Line); empty inside a line cut into pieces or when no bytes are held.
+    // where it lies (Take_Held_Lines); empty inside a line cut into pieces or when no bytes are held.
     std::string_view Held_Line() const { return offset_ >= line_.size() ? file_.Held() : std::string_view(); }
     // Takes the first Length bytes of Held_Line: Lines whole lines with their LFs, each of at most
     // Line_Capacity characters, no comment and holding more than white space (Lines item lines).
