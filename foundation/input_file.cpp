@@ -73,7 +73,13 @@ bool Stream::Read_Line(std::string& line) {
 bool Stream::Next_Line_Across(std::string_view& line) {
     // At the end of the bytes held, the next block may hold the whole line; Read_Line would
     // refill the buffer first as well.
-    if (next_ == end_ && Fill()) {
+    if (next_ == end_) {
+        if (!Fill()) {
+            // The end of the file: what Read_Line finds there too.
+            held_.clear();
+            line = held_;
+            return false;
+        }
         if (Line_In_Buffer(line)) return true;
     }
     const bool any = Read_Line(held_);

@@ -42,9 +42,12 @@ public:
     // Takes the first Length bytes held as one line that Next_Line would have given: they must be
     // a whole line of at most Max_Line_Length characters with its LF. The line's check for a stop
     // runs as for every line read.
-    void Take_Line(size_t length) {
+    void Take_Line(size_t length) { Take_Lines(length, 1); }
+    // The same for Lines such lines, one after another, that take Length bytes together: the
+    // checks for a stop run once for each of them.
+    void Take_Lines(size_t length, size_t lines) {
         next_ += length;
-        Control_C::Check_Break_Sometimes();
+        for (size_t k = 0; k < lines; ++k) Control_C::Check_Break_Sometimes();
     }
 
 private:

@@ -82,11 +82,11 @@ public:
     }
 
     // The bytes held from the start of the next line on, for a reader that takes a common line
-    // where it lies (Take_Held_Line); empty inside a line cut into pieces or when no bytes are held.
+    // where it lies (Take_Held_Lines); empty inside a line cut into pieces or when no bytes are held.
     std::string_view Held_Line() const { return offset_ >= line_.size() ? file_.Held() : std::string_view(); }
-    // Takes the first Length bytes of Held_Line: a whole line with its LF, of at most Line_Capacity
-    // characters, that is no comment and holds more than white space (one item line).
-    void Take_Held_Line(size_t length) { file_.Take_Line(length); }
+    // Takes the first Length bytes of Held_Line: Lines whole lines with their LFs, each of at most
+    // Line_Capacity characters, no comment and holding more than white space (Lines item lines).
+    void Take_Held_Lines(size_t length, size_t lines) { file_.Take_Lines(length, lines); }
 
 private:
     // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns holds no
@@ -176,12 +176,12 @@ struct Attributed_File {
         return Take_Items(source, capacity, store);
     }
 
-    // Read_File with a quick way for the common item line. Quick.Scan (Held) is offered the bytes
-    // held at the start of each line while fewer than Capacity items are read; it returns the
-    // length of the line it recognises there (its LF included, a line that Take_Held_Line may
-    // take), or 0 to leave the line to the general way. A line it recognised is taken, then
-    // Quick.Store (Index) stores it as item Index, as Store would store that line's text, its
-    // failures made INVALID_FILE_DATA (point 95) as Store's.
+    // Read_File with a quick way for the common item lines. Quick.Scan (Held, Index, Room, Lines)
+    // is offered the bytes held at the start of each line while fewer than Capacity items are
+    // read; it recognises there up to Room item lines one after another (whole lines, each a line
+    // that Take_Held_Lines may take), stores them as items Index, Index + 1 ... as Store would
+    // store their texts, and returns the bytes they take, their number in Lines; 0 leaves the line
+    // to the general way. Storing a recognised line cannot fail.
     template <class Accept, class Quick, class Store>
     static Items_Read Read_File_Quick(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
                                       Quick& quick, Store&& store) {
@@ -192,10 +192,10 @@ struct Attributed_File {
         int32_t count = 0;
         for (;;) {
             if (count < capacity) {
-                if (const size_t length = quick.Scan(source.Held_Line())) {
-                    source.Take_Held_Line(length);
-                    Guarded(95, [&] { quick.Store(count); });
-                    ++count;
+                size_t lines = 0;
+                if (const size_t length = quick.Scan(source.Held_Line(), count, capacity - count, lines)) {
+                    source.Take_Held_Lines(length, lines);
+                    count += static_cast<int32_t>(lines);
                     continue;
                 }
             }

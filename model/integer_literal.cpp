@@ -47,17 +47,25 @@ int64_t Numeral(std::string_view text, size_t& position, int base) {
 
 int32_t Value(Text_View text) {
     std::string_view s = text.Chars();
+
+    // The common literal, one to nine decimal digits with nothing but white space around them, is
+    // the value of its digits (below 2**31): what the general reading below gives it. One scan
+    // from the front reads it.
+    {
+        const char* p = s.data();
+        const char* const end = p + s.size();
+        while (p < end && Is_White(*p)) ++p;
+        const char* const first = p;
+        int32_t value = 0;
+        for (; p < end && p - first < 9 && *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
+        if (p != first) {
+            while (p < end && Is_White(*p)) ++p;
+            if (p == end) return value;
+        }
+    }
+
     while (!s.empty() && Is_White(s.front())) s.remove_prefix(1);
     while (!s.empty() && Is_White(s.back())) s.remove_suffix(1);
-
-    // The common literal, one to nine decimal digits and nothing else, is its value as it stands
-    // (below 2**31): what the general reading below gives it.
-    if (!s.empty() && s.size() <= 9) {
-        int32_t value = 0;
-        size_t k = 0;
-        for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) value = value * 10 + (s[k] - '0');
-        if (k == s.size()) return value;
-    }
 
     size_t position = 0;
     bool negative = false;

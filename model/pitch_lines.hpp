@@ -20,4 +20,11 @@ namespace Pitches {
 // other. Never fails.
 size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& p);
 
+// The plain pitch lines at the front of Held one after another, each read as Plain_Line_Value
+// reads it: at most Room of them, their pitches into Pitches [0 .. Lines - 1]. Returns the bytes
+// they take (their line ends included), 0 with Lines = 0 when the first is no plain line; the
+// first line that is not plain ends the run and is left, as are the bytes after the Room-th line.
+// Never fails.
+size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines);
+
 }  // namespace Pitches

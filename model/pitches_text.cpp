@@ -54,19 +54,28 @@ int32_t Power_Of_Ten(int k) {
 }
 
 // C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
-uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
+constexpr uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
 
 // N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
 // them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
 Rational Reduced(uint32_t n, uint32_t d) {
     if (n == 0) return Rational{0, 1};
-    uint32_t a = n, b = d;
-    while (b != 0) {
-        const uint32_t r = a % b;
-        a = b;
-        b = r;
+    // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
+    // divisor that left none.
+    uint32_t a = n, b = d, g;
+    for (;;) {
+        a %= b;
+        if (a == 0) {
+            g = b;
+            break;
+        }
+        b %= a;
+        if (b == 0) {
+            g = a;
+            break;
+        }
     }
-    return Rational{static_cast<int32_t>(n / a), static_cast<int32_t>(d / a)};
+    return Rational{static_cast<int32_t>(n / g), static_cast<int32_t>(d / g)};
 }
 
 // The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
@@ -227,10 +236,22 @@ namespace {
 // reports.
 constexpr double Largest_Plain_Cents = 1.0e6;
 
-// Plain_Line_Value over Start .. End. Without Bounded, the last byte (an LF) ends every run of
-// blanks or digits, so that no run tests for the end.
+// The pitch of a plain size in cents, as From_Octaves (Cents / 1200) gives it, for Cents in
+// 0 .. Largest_Plain_Cents: there From_Octaves's checks all pass (no NaN; the ratio, at most
+// 2 ** 834, is finite and in range), so what remains of it is its unison for a size of almost
+// nothing and otherwise the ratio of Scale_Math::Exp2, the library's exp of the octaves times ln 2.
+inline Pitch Plain_Cents_Pitch(double cents) {
+    const double octaves = cents / 1200.0;
+    if (octaves < 3.0e-26) return Unison;
+    return Pitch::Make_Real(std::exp(octaves * 0.6931471805599453));
+}
+
+// One plain line from Start on (up to End), its pitch into Pitch; returns the position after its
+// LF, nullptr (Pitch unchanged) when the line there is not plain. Without Bounded, a byte before
+// End is an LF that ends every run of blanks or digits, so that no run tests for the end; Start
+// then lies before End.
 template <bool Bounded>
-size_t Scan_Line(const char* const start, const char* const end, size_t max_length, Pitch& pitch) {
+const char* Scan_Line(const char* const start, const char* const end, size_t max_length, Pitch& pitch) {
     const auto more = [end](const char* p) { return !Bounded || p < end; };
     const char* p = start;
     while (more(p) && *p == ' ') ++p;
@@ -239,37 +260,61 @@ size_t Scan_Line(const char* const start, const char* const end, size_t max_leng
     uint64_t whole = 0;
     for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
     const size_t before = static_cast<size_t>(p - first);
-    if (before == 0 || !more(p)) return 0;
-    const char separator = *p++;
-    if (separator != '/' && separator != '.') return 0;
-    const char* const second = p;
+    if (before == 0 || !more(p)) return nullptr;
+    // The separator, told by its Digit_Value (that of the character which ended the digits), so
+    // that the loop above keeps no copy of the character itself.
+    constexpr uint32_t Ratio_Bar = Digit_Value('/'), Decimal_Point = Digit_Value('.');
+    const uint32_t separator = digit;
+    if (separator != Ratio_Bar && separator != Decimal_Point) return nullptr;
+    const char* const second = ++p;
     uint64_t part = 0;
     for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
     const size_t after = static_cast<size_t>(p - second);
-    if (after == 0) return 0;
+    if (after == 0) return nullptr;
     while (more(p) && *p == ' ') ++p;
-    if (static_cast<size_t>(p - start) > max_length) return 0;
+    if (static_cast<size_t>(p - start) > max_length) return nullptr;
     if (more(p) && *p == '\r') ++p;
-    if (!more(p) || *p != '\n') return 0;
-    if (separator == '/') {
-        if (before > 9 || after > 9 || part == 0) return 0;
+    if (!more(p) || *p != '\n') return nullptr;
+    if (separator == Ratio_Bar) {
+        if (before > 9 || after > 9 || part == 0) return nullptr;
         pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
     } else {
         const std::optional<double> cents = Exact_Decimal(before + after, whole, part, after);
-        if (!cents || *cents > Largest_Plain_Cents) return 0;
-        pitch = From_Octaves(*cents / 1200.0);
+        if (!cents || *cents > Largest_Plain_Cents) return nullptr;
+        pitch = Plain_Cents_Pitch(*cents);
     }
-    return static_cast<size_t>(p + 1 - start);
+    return p + 1;
+}
+
+// Plain_Lines_Values over Start .. End.
+template <bool Bounded>
+size_t Scan_Lines(const char* const start, const char* const end, size_t max_length, Pitch* pitches, size_t room,
+                  size_t& lines) {
+    const char* p = start;
+    size_t n = 0;
+    for (; n < room && p != end; ++n) {
+        const char* const next = Scan_Line<Bounded>(p, end, max_length, pitches[n]);
+        if (next == nullptr) break;
+        p = next;
+    }
+    lines = n;
+    return static_cast<size_t>(p - start);
 }
 
 }  // namespace
 
-size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& pitch) {
+size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines) {
+    lines = 0;
     if (held.empty()) return 0;
     const char* const start = held.data();
     const char* const end = start + held.size();
-    if (end[-1] == '\n') return Scan_Line<false>(start, end, max_length, pitch);
-    return Scan_Line<true>(start, end, max_length, pitch);
+    if (end[-1] == '\n') return Scan_Lines<false>(start, end, max_length, pitches, room, lines);
+    return Scan_Lines<true>(start, end, max_length, pitches, room, lines);
+}
+
+size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& pitch) {
+    size_t lines = 0;
+    return Plain_Lines_Values(held, max_length, &pitch, 1, lines);
 }
 
 Pitch Value_Monzo(Text_View text) {

@@ -114,15 +114,21 @@ Pitch* Degrees_Buffer(size_t n) {
     return buffer.data();
 }
 
-// The common pitch line, read where it lies in the file's buffer.
-struct Plain_Pitch_Line {
+// The common pitch lines, read where they lie in the file's buffer: those up to the count
+// straight into the list of degrees, a further one (counted, not kept) alone.
+struct Plain_Pitch_Lines {
     Pitch* degrees = nullptr;  // degree 1 of the list, whose Length elements follow it
     int32_t length = 0;
-    Pitch pitch;  // the pitch of the line that Scan recognised
 
-    size_t Scan(std::string_view held) { return Pitches::Plain_Line_Value(held, AEAB::Line_Capacity, pitch); }
-    void Store(int32_t k) {
-        if (k < length) degrees[k] = pitch;
+    size_t Scan(std::string_view held, int32_t index, int32_t room, size_t& lines) {
+        if (index < length) {
+            const int32_t kept = std::min(room, length - index);
+            return Pitches::Plain_Lines_Values(held, AEAB::Line_Capacity, degrees + index, static_cast<size_t>(kept), lines);
+        }
+        Pitch further;
+        const size_t taken = Pitches::Plain_Line_Value(held, AEAB::Line_Capacity, further);
+        lines = taken != 0 ? 1 : 0;
+        return taken;
     }
 };
 
@@ -131,7 +137,7 @@ struct Plain_Pitch_Line {
 // kept. S changes only when the whole scale was read.
 int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
     Loaded_Header header;
-    Plain_Pitch_Line quick;
+    Plain_Pitch_Lines quick;
     const AEAB::Items_Read read = Load_Reader::Read_File_Quick(
         origin, header, s.Max(),
         [&](const Loaded_Header& h) {

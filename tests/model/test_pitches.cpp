@@ -470,6 +470,109 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 4, p), 5u);
 }
 
+// A run of plain lines read in one call gives each line's length and pitch as Plain_Line_Value
+// gives them line by line: the run ends at the first line that is not plain, at the number of
+// lines asked for, or at the end of the bytes (with or without a final line end).
+TEST(PitchText, RunsOfPlainLinesReadAsEachLineAlone) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> digits(1, 10), kind(0, 9), blanks(0, 2), room(1, 9), cut(0, 1);
+    const std::string others[] = {"!\n", "! 3/2\n", "\n", " 3/2 x\n", "1e3\n", " 3/0\n", "  \r\n", "1234567890/3\n"};
+    for (int round = 0; round < 200; ++round) {
+        std::string held;
+        for (int n = 0; n < 60; ++n) {
+            const int k = kind(random);
+            if (k == 0) {
+                held += others[static_cast<size_t>(blanks(random) * 3 + cut(random)) % std::size(others)];
+                continue;
+            }
+            held += std::string(static_cast<size_t>(blanks(random)), ' ') + Random_Digits(random, digits(random)) +
+                    (k < 5 ? "/" : ".") + Random_Digits(random, digits(random)) +
+                    std::string(static_cast<size_t>(blanks(random)), ' ') + (cut(random) == 0 ? "\n" : "\r\n");
+        }
+        if (cut(random) == 0) held.pop_back();  // a last line without its LF, or a lone CR
+        size_t at = 0;
+        while (at < held.size()) {
+            const std::string_view rest = std::string_view(held).substr(at);
+            const size_t asked = static_cast<size_t>(room(random));
+            std::vector<Pitch> pitches(asked, Pitch::Make_Real(0.25));
+            size_t lines = 99;
+            const size_t length = Plain_Lines_Values(rest, 256, pitches.data(), asked, lines);
+            ASSERT_LE(lines, asked);
+            // Line by line, the same lengths and pitches, then a line that is not plain unless
+            // the run was full or reached the end.
+            size_t offset = 0;
+            for (size_t k = 0; k < lines; ++k) {
+                Pitch alone = Pitch::Make_Real(0.5);
+                const size_t one = Plain_Line_Value(rest.substr(offset), 256, alone);
+                ASSERT_NE(one, 0u);
+                ASSERT_TRUE(Identical(alone, pitches[k])) << rest.substr(offset, one);
+                offset += one;
+            }
+            ASSERT_EQ(length, offset);
+            Pitch next = Pitch::Make_Real(0.5);
+            if (lines < asked && offset < rest.size()) {
+                ASSERT_EQ(Plain_Line_Value(rest.substr(offset), 256, next), 0u) << rest.substr(offset, 20);
+            }
+            for (size_t k = lines; k < asked; ++k) ASSERT_TRUE(Identical(pitches[k], Pitch::Make_Real(0.25)));
+            if (length != 0) {
+                at += length;
+            } else {
+                const size_t lf = held.find('\n', at);
+                at = lf == std::string::npos ? held.size() : lf + 1;
+            }
+        }
+    }
+    size_t lines = 99;
+    Pitch p;
+    EXPECT_EQ(Plain_Lines_Values("", 256, &p, 1, lines), 0u);
+    EXPECT_EQ(lines, 0u);
+    EXPECT_EQ(Plain_Lines_Values(" 3/2\n 5/4\n", 256, &p, 0, lines), 0u);
+    EXPECT_EQ(lines, 0u);
+}
+
+// Plain sizes in cents become the pitch From_Octaves gives them, bit for bit: a million random
+// sizes from 0 to a million cents with 1 to 9 decimals (their decimal value is the integer of the
+// digits divided by the power of ten, both exact doubles), and the bounds.
+TEST(PitchText, PlainCentsAreThePitchesOfFromOctaves) {
+    std::mt19937_64 random(23);
+    std::uniform_int_distribution<int> decimals(1, 9);
+    constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    std::string held;
+    std::vector<double> sizes;
+    auto check = [&] {
+        std::vector<Pitch> pitches(sizes.size());
+        size_t lines = 0;
+        ASSERT_EQ(Plain_Lines_Values(held, 256, pitches.data(), pitches.size(), lines), held.size());
+        ASSERT_EQ(lines, sizes.size());
+        for (size_t k = 0; k < lines; ++k) {
+            const Pitch expected = From_Octaves(sizes[k] / 1200.0);
+            ASSERT_TRUE(Identical(pitches[k], expected)) << sizes[k] << " " << ::testing::PrintToString(pitches[k]);
+        }
+        held.clear();
+        sizes.clear();
+    };
+    auto add = [&](uint64_t whole, uint64_t part, int after) {
+        std::string digits = std::to_string(part);
+        held += " " + std::to_string(whole) + "." + std::string(static_cast<size_t>(after) - digits.size(), '0') + digits + "\n";
+        sizes.push_back(static_cast<double>(whole * static_cast<uint64_t>(Tens[after]) + part) / Tens[after]);
+    };
+    // The bounds: no size, the smallest, around a cent and an octave, the largest taken.
+    const struct {
+        uint64_t whole, part;
+        int after;
+    } bounds[] = {{0, 0, 1},        {0, 1, 9},    {0, 999999999, 9},      {1, 0, 1},      {1199, 999999999, 9},
+                  {1200, 0, 5},     {1200, 1, 9}, {999999, 999999999, 9}, {1000000, 0, 1}};
+    for (const auto& b : bounds) add(b.whole, b.part, b.after);
+    check();
+    for (int n = 0; n < 1000000; ++n) {
+        const int after = decimals(random);
+        const uint64_t ten = static_cast<uint64_t>(Tens[after]);
+        add(random() % 1000000, random() % ten, after);
+        if (sizes.size() == 1000) check();
+    }
+    check();
+}
+
 TEST(PitchText, TheOtherReaders) {
     EXPECT_ORVEL_ERROR(Value_Monzo(""), LEXICAL_ERROR, Point(494));
     EXPECT_ORVEL_ERROR(Value_Monzo(" , "), LEXICAL_ERROR, Point(494));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -407,6 +408,49 @@ TEST(ScaleFile, PitchLinesInEveryLayoutReadAlikeFromAFileAndFromMemory) {
     Load(dir.File("small"), s, desc);
     EXPECT_EQ(Images(s), fifth);
     EXPECT_EQ(Pitch_Of(s, 3).Ratio(), 3.0);
+}
+
+// A long file, whose lines cross the ends of the reader's blocks, reads from a file as from
+// memory, every degree the pitch that Pitches::Value gives its line: runs of plain lines broken
+// by comments, empty lines, CR LF ends and lines for the general readers.
+TEST(ScaleFile, ALongFileReadsEveryDegreeAsValueReadsItsLine) {
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> digits(1, 6), kind(0, 19);
+    std::string body;
+    std::vector<std::string> texts;
+    for (int n = 0; n < 3000; ++n) {
+        const int k = kind(random);
+        if (k == 0) {
+            body += "! a comment\n";
+            continue;
+        }
+        if (k == 1) {
+            body += "\n";
+            continue;
+        }
+        // Terms of 1 to 999 for ratios, up to 999999 cents.
+        auto number = [&] { return std::to_string(1 + std::uniform_int_distribution<int>(0, 999998)(random) % (k < 10 ? 999 : 999999)); };
+        std::string text = k < 10 ? " " + number() + "/" + number()
+                                  : " " + number() + "." + std::string(static_cast<size_t>(digits(random)), '7');
+        if (k == 19) text += " ! with a remark";  // for the general readers
+        texts.push_back(text);
+        body += text + (k % 3 == 0 ? "\r\n" : "\n");
+    }
+    const std::string content = "! long.orv\n!\nLong\n " + std::to_string(texts.size()) + "\n!\n" + body;
+    ASSERT_GT(content.size(), 3 * 8192u);
+    Temporary_Directory dir;
+    dir.Write("long.orv", content);
+    Scale from_file(4000), from_text(4000);
+    Text desc = Buffer();
+    Load(dir.File("long"), from_file, desc);
+    Load_Text(content, from_text, desc);
+    ASSERT_EQ(from_file.Count(), static_cast<int32_t>(texts.size()));
+    ASSERT_EQ(from_text.Count(), from_file.Count());
+    for (int32_t d = 1; d <= from_file.Count(); ++d) {
+        const Pitch expected = Pitches::Value(Text_View(texts[static_cast<size_t>(d - 1)]));
+        ASSERT_TRUE(Pitches::Identical(from_file.Stored(d), expected)) << texts[static_cast<size_t>(d - 1)];
+        ASSERT_TRUE(Pitches::Identical(from_text.Stored(d), expected)) << texts[static_cast<size_t>(d - 1)];
+    }
 }
 
 TEST(ScaleFile, NamesAndInfo) {
