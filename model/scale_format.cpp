@@ -110,9 +110,7 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
     return Put_From(chars, line, std::max(text.First() + pos + 11, pos + 1));
 }
 
-int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
-    return Put_From(chars, line, std::max(pos + 11 - static_cast<int>(separator), pos + 1));
-}
+int Put_Cut_At(std::string_view chars, Text& line, int start) { return Put_From(chars, line, start); }
 
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "foundation/checked.hpp"
@@ -369,6 +370,26 @@ std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& bu
     static_assert(sizeof buffer.chars >= Signed_Capacity + 6, "room for the image and its unit");
     if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
     const double cents = x * 1200.0;
+    uint64_t scaled;
+    if (Decimal_Image::Short::Words && aft <= 8 && Decimal_Image::Short::Scaled_Magnitude(cents, aft, scaled)) {
+        // The listings' sizes, an integer part below 10**4 once rounded: the sign or blank, then
+        // the digits written in words straight into the buffer.
+        const uint64_t ten_power = Decimal_Image::Short::Powers_Of_Ten[aft];
+        const uint64_t whole = scaled / ten_power;
+        if (whole < 10000) {
+            char* const chars = buffer.chars;
+            chars[0] = std::signbit(cents) && cents != 0.0 ? '-' : ' ';
+            char* const end = Decimal_Image::Short::Write_Short(static_cast<uint32_t>(whole),
+                                                                static_cast<uint32_t>(scaled - whole * ten_power), aft, chars + 1);
+            size_t length = static_cast<size_t>(end - chars);
+            buffer.point = aft == 0 ? length + (unit ? 6 : 0) : length - static_cast<size_t>(aft) - 1;
+            if (unit) {
+                std::memcpy(end, " cents", 6);
+                length += 6;
+            }
+            return std::string_view(chars, length);
+        }
+    }
     const std::string_view image = Signed_Fixed(cents, aft, aft == 0 ? Image_Field - 2 : Image_Field, buffer.chars);
     if (image.empty()) {
         buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
@@ -429,6 +450,22 @@ char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
     // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
     // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
     const int64_t n = r.Numerator, d = r.Denominator;
+    const auto numerator = static_cast<uint64_t>(n < 0 ? -n : n), denominator = static_cast<uint64_t>(d < 0 ? -d : d);
+    if (Decimal_Image::Short::Words && numerator < 10000 && denominator < 10000) {
+        // Both below 10**4: each written as one word of four digits, of which its own are kept.
+        *out = n < 0 ? '-' : ' ';
+        const int numerator_digits = Decimal_Image::Short::Whole_Digits(static_cast<uint32_t>(numerator));
+        const int denominator_digits = Decimal_Image::Short::Whole_Digits(static_cast<uint32_t>(denominator));
+        const uint32_t numerator_word =
+            Decimal_Image::Short::Four_Digits(static_cast<uint32_t>(numerator)) >> (8 * (4 - numerator_digits));
+        const uint32_t denominator_word =
+            Decimal_Image::Short::Four_Digits(static_cast<uint32_t>(denominator)) >> (8 * (4 - denominator_digits));
+        std::memcpy(out + 1, &numerator_word, 4);
+        slash = static_cast<size_t>(1 + numerator_digits);
+        out[slash] = '/';
+        std::memcpy(out + slash + 1, &denominator_word, 4);
+        return out + slash + 1 + denominator_digits;
+    }
     char* const first = out;
     *out++ = n < 0 ? '-' : ' ';
     out = std::to_chars(out, out + 11, n < 0 ? -n : n).ptr;
