@@ -56,8 +56,8 @@ inline constexpr char Pairs[] =
     "8081828384858687888990919293949596979899";
 
 // |X| * 10**Aft rounded half away from zero, into Scaled, for Aft from 0 to 19: true when |X| is
-// below 2**52 and the result below 2**64, false (Scaled untouched) otherwise (infinities and NaNs
-// too). With |X| = M * 2**E, E < 0, |X| * 10**Aft = M * 10**Aft * 2**E is exact in 128 bits:
+// below 2**52 and |X| * 10**Aft below 2**63, false (Scaled untouched) otherwise (infinities and
+// NaNs too). With |X| = M * 2**E, E < 0, |X| * 10**Aft = M * 10**Aft * 2**E is exact in 128 bits:
 // twice it, cut to an integer T, gives the magnitude plus one half, cut, as (T + 1) / 2 cut.
 // Zero, subnormals and other values below 2**-64 are shifted out entirely and give 0.
 [[gnu::always_inline]] inline bool Scaled_Magnitude(double x, int aft, uint64_t& scaled) {
@@ -75,9 +75,6 @@ inline constexpr char Pairs[] =
     return true;
 }
 
-// The number of digits of V below 10**4 (1 for 0).
-[[gnu::always_inline]] inline int Whole_Digits(uint32_t v) { return v < 100 ? (v < 10 ? 1 : 2) : (v < 1000 ? 3 : 4); }
-
 // The four decimal digits of V below 10**4 (leading zeros included) as four characters in one
 // word, the first digit in its lowest byte (the order in which a little-endian store writes
 // them): two pairs of the table, V / 100 taken as V * 5243 >> 19.
@@ -87,6 +84,16 @@ inline constexpr char Pairs[] =
     std::memcpy(&first, Pairs + 2 * high, 2);
     std::memcpy(&second, Pairs + 2 * (v - high * 100), 2);
     return first | (uint32_t{second} << 16);
+}
+
+// True for a value below zero, including one that rounds to zero but not -0.0 (whose bits are
+// the lowest of the negative values): the images write a "-" for these.
+[[gnu::always_inline]] inline bool Signed(double x) { return std::bit_cast<uint64_t>(x) > (uint64_t{1} << 63); }
+
+// The number of leading zeros of a word of Four_Digits, at most 3 (a value of 0 keeps its last
+// digit): the zero bytes at its low end once the digits are taken to 0 .. 9.
+[[gnu::always_inline]] inline int Leading_Zeros(uint32_t four_digits) {
+    return std::countr_zero((four_digits ^ 0x30303030u) | 0x01000000u) >> 3;
 }
 
 // The same for V below 10**8 in eight characters: the digits are split in lanes, V into two of
@@ -105,15 +112,16 @@ inline constexpr char Pairs[] =
 }
 
 // The image of a value below 10**4 (once rounded) with at most 8 decimals, the listings' cents
-// and ratios: the integer Whole in one word of four digits, of which the last Whole_Digits are
-// kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
+// and ratios: the integer Whole in one word of four digits, of which those after its leading
+// zeros are kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
 // characters stored beyond them are overwritten by the point and the decimals, or lie behind
 // the end of the text: Out, where the digits begin, has room for 13 characters.
 [[gnu::always_inline]] inline char* Write_Short(uint32_t whole, uint32_t decimals, int aft, char* out) {
-    const int whole_digits = Whole_Digits(whole);
-    const uint32_t whole_word = Four_Digits(whole) >> (8 * (4 - whole_digits));
+    const uint32_t digits = Four_Digits(whole);
+    const int zeros = Leading_Zeros(digits);
+    const uint32_t whole_word = digits >> (8 * zeros);
     std::memcpy(out, &whole_word, 4);
-    char* const point = out + whole_digits;
+    char* const point = out + 4 - zeros;
     if (aft == 0) return point;
     *point = '.';
     if (aft <= 4) {

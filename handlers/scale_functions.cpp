@@ -79,6 +79,21 @@ Attribute_Value Compute(const Scale& s, const Pitch& p, int32_t degree, Attribut
     }
 }
 
+// Put_Cents_Attribute's text for an integer part from 10**4 on, written apart and copied
+// behind its blanks at At, the line's column Column; the last column written.
+[[gnu::noinline]] int Put_Long_Cents_Attribute(double cents, char* at, int column) {
+    char image[Decimal_Image::Fixed_Capacity(6) + 1];
+    image[0] = ' ';
+    const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
+    const char* const first = image[1] == '-' ? image + 1 : image;
+    const int length = static_cast<int>(end - first);
+    const int moved = std::max(5 - (length - 7), 0);
+    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
+    std::memcpy(at, "        ", 8);
+    Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
+    return column + moved + length - 1;
+}
+
 }  // namespace
 
 void Initialize() { line_length = Scale_Parameters::Max_Line_Length(); }
@@ -149,39 +164,30 @@ bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value
     // sixth column when it lies before it, with blanks in front.
     char* const at = line.chars.data() + (column - line.First());
     uint64_t scaled;
-    if (Decimal_Image::Short::Words && Decimal_Image::Short::Scaled_Magnitude(cents, 6, scaled) &&
-        scaled < 10000000000u) {
-        // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's
-        // digits behind blanks in the first five, the point in the sixth, the decimals after it.
-        const auto whole = static_cast<uint32_t>(scaled / 1000000);
-        const auto decimals = static_cast<uint32_t>(scaled - uint64_t{whole} * 1000000);
-        const int digits = Decimal_Image::Short::Whole_Digits(whole);
-        // The digits in bytes 1 to 4, bytes 0 to 4 - Digits blank; a "-" (a blank plus 0x0D) just
-        // before the digits for a value below zero (one that rounds to zero too, but not -0.0).
-        const uint64_t blanks = (uint64_t{1} << (8 * (5 - digits))) - 1;
-        uint64_t head = ((uint64_t{Decimal_Image::Short::Four_Digits(whole)} << 8) & ~blanks) | (0x2020202020u & blanks);
-        if (std::signbit(cents) && cents != 0.0) head += uint64_t{0x0D} << (8 * (4 - digits));
-        const uint32_t high = decimals / 10000;
-        uint16_t pair;
-        std::memcpy(&pair, Decimal_Image::Short::Pairs + 2 * high, 2);
-        head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
-        const uint32_t tail = Decimal_Image::Short::Four_Digits(decimals - high * 10000);
-        std::memcpy(at, &head, 8);
-        std::memcpy(at + 8, &tail, 4);
-        value = {0, cents, column + 11};
+    namespace Short = Decimal_Image::Short;
+    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u) {
+        value = {0, cents, Put_Long_Cents_Attribute(cents, at, column)};
         return true;
     }
-    // Any other: the image written apart, then copied behind its blanks.
-    char image[Decimal_Image::Fixed_Capacity(6) + 1];
-    image[0] = ' ';
-    const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
-    const char* const first = image[1] == '-' ? image + 1 : image;
-    const int length = static_cast<int>(end - first);
-    const int moved = std::max(5 - (length - 7), 0);
-    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
-    std::memcpy(at, "        ", 8);
-    Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
-    value = {0, cents, column + moved + length - 1};
+    // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's digits
+    // behind blanks in the first five, the point in the sixth, the decimals after it.
+    const auto whole = static_cast<uint32_t>(scaled / 1000000);
+    const auto decimals = static_cast<uint32_t>(scaled - uint64_t{whole} * 1000000);
+    const uint32_t digits = Short::Four_Digits(whole);
+    const int zeros = Short::Leading_Zeros(digits);
+    // The digits in bytes 1 to 4, the bytes up to the last leading zero blank, and the blank
+    // just before the first digit a "-" (a blank plus 0x0D) for a value below zero.
+    const uint64_t blanks = (uint64_t{1} << (8 * (zeros + 1))) - 1;
+    uint64_t head = ((uint64_t{digits} << 8) & ~blanks) | (0x20202020u & blanks);
+    if (Short::Signed(cents)) head += uint64_t{0x0D} << (8 * zeros);
+    const uint32_t high = decimals / 10000;
+    uint16_t pair;
+    std::memcpy(&pair, Short::Pairs + 2 * high, 2);
+    head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
+    const uint32_t tail = Short::Four_Digits(decimals - high * 10000);
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + 8, &tail, 4);
+    value = {0, cents, column + 11};
     return true;
 }
 

@@ -378,7 +378,7 @@ std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& bu
         const uint64_t whole = scaled / ten_power;
         if (whole < 10000) {
             char* const chars = buffer.chars;
-            chars[0] = std::signbit(cents) && cents != 0.0 ? '-' : ' ';
+            chars[0] = Decimal_Image::Short::Signed(cents) ? '-' : ' ';
             char* const end = Decimal_Image::Short::Write_Short(static_cast<uint32_t>(whole),
                                                                 static_cast<uint32_t>(scaled - whole * ten_power), aft, chars + 1);
             size_t length = static_cast<size_t>(end - chars);
@@ -446,32 +446,32 @@ std::string Duodecimal_Image(double x, int digits) {
     return (x < 0.0 ? "-" : " ") + text;
 }
 
+namespace {
+
+// The digits of V (below 10**11) at Out; the end. The terms of most ratios have one or two.
+[[gnu::always_inline]] inline char* Put_Natural(uint64_t v, char* out) {
+    if (v >= 100) return std::to_chars(out, out + 11, v).ptr;
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    std::memcpy(out, Decimal_Image::Short::Pairs + 2 * v, 2);
+    return out + 2;
+}
+
+}  // namespace
+
 char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
     // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
     // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
     const int64_t n = r.Numerator, d = r.Denominator;
-    const auto numerator = static_cast<uint64_t>(n < 0 ? -n : n), denominator = static_cast<uint64_t>(d < 0 ? -d : d);
-    if (Decimal_Image::Short::Words && numerator < 10000 && denominator < 10000) {
-        // Both below 10**4: each written as one word of four digits, of which its own are kept.
-        *out = n < 0 ? '-' : ' ';
-        const int numerator_digits = Decimal_Image::Short::Whole_Digits(static_cast<uint32_t>(numerator));
-        const int denominator_digits = Decimal_Image::Short::Whole_Digits(static_cast<uint32_t>(denominator));
-        const uint32_t numerator_word =
-            Decimal_Image::Short::Four_Digits(static_cast<uint32_t>(numerator)) >> (8 * (4 - numerator_digits));
-        const uint32_t denominator_word =
-            Decimal_Image::Short::Four_Digits(static_cast<uint32_t>(denominator)) >> (8 * (4 - denominator_digits));
-        std::memcpy(out + 1, &numerator_word, 4);
-        slash = static_cast<size_t>(1 + numerator_digits);
-        out[slash] = '/';
-        std::memcpy(out + slash + 1, &denominator_word, 4);
-        return out + slash + 1 + denominator_digits;
-    }
     char* const first = out;
     *out++ = n < 0 ? '-' : ' ';
-    out = std::to_chars(out, out + 11, n < 0 ? -n : n).ptr;
-    slash = static_cast<size_t>(out - first);
-    *out++ = '/';
-    return std::to_chars(out, out + 11, d < 0 ? -d : d).ptr;
+    out = Put_Natural(static_cast<uint64_t>(n < 0 ? -n : n), out);
+    const auto at = static_cast<size_t>(out - first);
+    *out = '/';
+    slash = at;
+    return Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
 }
 
 char* Rational_Image_Into(Rational r, char* out) {
