@@ -12,9 +12,9 @@
 
 #include "foundation/character_utilities.hpp"
 #include "foundation/decimal_image.hpp"
-#include "foundation/decimal_image_reference.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/error_matchers.hpp"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "construct/make_scale.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "foundation/decimal_image_reference.hpp"
 #include "handlers/scale_functions.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/scale_text.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/decimal_image_reference.hpp"
 #include "foundation/long_float_utilities.hpp"
 #include "model/scale_math.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/error_matchers.hpp"
 #include "support/rational_print.hpp"
 
