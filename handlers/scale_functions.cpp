@@ -79,19 +79,24 @@ Attribute_Value Compute(const Scale& s, const Pitch& p, int32_t degree, Attribut
     }
 }
 
-// Put_Cents_Attribute's text for an integer part from 10**4 on, written apart and copied
-// behind its blanks at At, the line's column Column; the last column written.
-[[gnu::noinline]] int Put_Long_Cents_Attribute(double cents, char* at, int column) {
+// Put_Cents_Attribute for an integer part from 10**4 on, written apart and copied behind its
+// blanks.
+[[gnu::noinline]] bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value) {
+    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
+    // fits the 29 columns, where neither route cuts nor fails, and the value is finite.
+    if (!(std::fabs(cents) < 1.0e15)) return false;
     char image[Decimal_Image::Fixed_Capacity(6) + 1];
     image[0] = ' ';
     const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
     const char* const first = image[1] == '-' ? image + 1 : image;
     const int length = static_cast<int>(end - first);
     const int moved = std::max(5 - (length - 7), 0);
+    char* const at = line.chars.data() + (column - line.First());
     // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
     std::memcpy(at, "        ", 8);
     Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
-    return column + moved + length - 1;
+    value = {0, cents, column + moved + length - 1};
+    return true;
 }
 
 }  // namespace
@@ -156,19 +161,15 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
 
 bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
     const double cents = 1200.0 * octaves;
-    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
-    // fits 29 columns, where neither route cuts nor fails, and the value is finite.
-    if (!(std::fabs(cents) < 1.0e15) || column < line.First() || line.Last() - column < 29) return false;
-    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there: the
-    // fixed-point image behind the blank of a value that is not negative, its point moved to the
-    // sixth column when it lies before it, with blanks in front.
-    char* const at = line.chars.data() + (column - line.First());
+    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there, for
+    // a value below 10**15 and 29 columns of the line: the fixed-point image behind the blank of
+    // a value that is not negative, its point moved to the sixth column when it lies before it,
+    // with blanks in front.
+    if (column < line.First() || line.Last() - column < 29) return false;
     uint64_t scaled;
     namespace Short = Decimal_Image::Short;
-    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u) {
-        value = {0, cents, Put_Long_Cents_Attribute(cents, at, column)};
-        return true;
-    }
+    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u)
+        return Put_Long_Cents_Attribute(cents, line, column, value);
     // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's digits
     // behind blanks in the first five, the point in the sixth, the decimals after it.
     const auto whole = static_cast<uint32_t>(scaled / 1000000);
@@ -185,6 +186,7 @@ bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value
     std::memcpy(&pair, Short::Pairs + 2 * high, 2);
     head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
     const uint32_t tail = Short::Four_Digits(decimals - high * 10000);
+    char* const at = line.chars.data() + (column - line.First());
     std::memcpy(at, &head, 8);
     std::memcpy(at + 8, &tail, 4);
     value = {0, cents, column + 11};

@@ -32,10 +32,23 @@ inline void Copy_Short(char* to, const char* from, size_t n) {
     }
 }
 
+// The labels of five columns that the lines of small scales carry, "  7: ", " -5: ", " 12: ",
+// for the degrees -9 .. 99, the label of D in text[D + 9]; Put_Degree copies them in line, and
+// leaves any other degree and line to Put_Other_Degree (which takes every degree and line).
+struct Degree_Labels {
+    char text[109][5];
+};
+extern const Degree_Labels Short_Degree_Labels;
+int Put_Other_Degree(int32_t d, Text& line);
+
 // The label of degree D at the front of Line: "  5: ", " 12: ", "-12: " (five columns for
 // -99 .. 99), " 123:" for longer degrees. A line shorter than four characters gives 0 and is
 // left alone; a label that does not fit a longer line is CONSTRAINT_ERROR.
-int Put_Degree(int32_t d, Text& line);
+inline int Put_Degree(int32_t d, Text& line) {
+    if (line.Length() < 5 || d < -9 || d > 99) return Put_Other_Degree(d, line);
+    std::memcpy(line.chars.data(), Short_Degree_Labels.text[d + 9], 5);
+    return line.First() + 4;
+}
 
 // Text written into Line so that its first "/" or "." falls on column Pos + 11 (a text without
 // either starts at column Pos + 12), never starting before column Pos + 1; cut at the line's end.

@@ -453,33 +453,7 @@ std::string Duodecimal_Image(double x, int digits) {
     return (x < 0.0 ? "-" : " ") + text;
 }
 
-namespace {
-
-// The digits of V (below 10**11) at Out; the end. The terms of most ratios have one or two.
-[[gnu::always_inline]] inline char* Put_Natural(uint64_t v, char* out) {
-    if (v >= 100) return std::to_chars(out, out + 11, v).ptr;
-    if (v < 10) {
-        *out = static_cast<char>('0' + v);
-        return out + 1;
-    }
-    std::memcpy(out, Decimal_Image::Short::Pairs + 2 * v, 2);
-    return out + 2;
-}
-
-}  // namespace
-
-char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
-    // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
-    // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
-    const int64_t n = r.Numerator, d = r.Denominator;
-    char* const first = out;
-    *out++ = n < 0 ? '-' : ' ';
-    out = Put_Natural(static_cast<uint64_t>(n < 0 ? -n : n), out);
-    const auto at = static_cast<size_t>(out - first);
-    *out = '/';
-    slash = at;
-    return Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
-}
+char* Ratio_Digits::Put_Long_Natural(uint64_t v, char* out) { return std::to_chars(out, out + 11, v).ptr; }
 
 char* Rational_Image_Into(Rational r, char* out) {
     size_t slash;

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "foundation/decimal_image.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/text.hpp"
@@ -168,8 +170,33 @@ constexpr int Rational_Image_Capacity = 24;
 // Writes Rational_Image (R) at Out, which has room for Rational_Image_Capacity characters;
 // returns the end of the text.
 char* Rational_Image_Into(Rational r, char* out);
+namespace Ratio_Digits {
+// The digits of V (below 10**11) at Out; the end. The terms of most ratios have one or two,
+// written in line; the longer ones by Put_Long_Natural.
+char* Put_Long_Natural(uint64_t v, char* out);
+[[gnu::always_inline]] inline char* Put_Natural(uint64_t v, char* out) {
+    if (v >= 100) return Put_Long_Natural(v, out);
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    std::memcpy(out, Decimal_Image::Short::Pairs + 2 * v, 2);
+    return out + 2;
+}
+}  // namespace Ratio_Digits
 // The same, and Slash set to the index of the "/" in the text.
-char* Rational_Image_Into(Rational r, char* out, size_t& slash);
+inline char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
+    // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
+    // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
+    const int64_t n = r.Numerator, d = r.Denominator;
+    char* const first = out;
+    *out++ = n < 0 ? '-' : ' ';
+    out = Ratio_Digits::Put_Natural(static_cast<uint64_t>(n < 0 ? -n : n), out);
+    const auto at = static_cast<size_t>(out - first);
+    *out = '/';
+    slash = at;
+    return Ratio_Digits::Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
+}
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or
