@@ -79,26 +79,6 @@ Attribute_Value Compute(const Scale& s, const Pitch& p, int32_t degree, Attribut
     }
 }
 
-// Put_Cents_Attribute for an integer part from 10**4 on, written apart and copied behind its
-// blanks.
-[[gnu::noinline]] bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value) {
-    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
-    // fits the 29 columns, where neither route cuts nor fails, and the value is finite.
-    if (!(std::fabs(cents) < 1.0e15)) return false;
-    char image[Decimal_Image::Fixed_Capacity(6) + 1];
-    image[0] = ' ';
-    const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
-    const char* const first = image[1] == '-' ? image + 1 : image;
-    const int length = static_cast<int>(end - first);
-    const int moved = std::max(5 - (length - 7), 0);
-    char* const at = line.chars.data() + (column - line.First());
-    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
-    std::memcpy(at, "        ", 8);
-    Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
-    value = {0, cents, column + moved + length - 1};
-    return true;
-}
-
 }  // namespace
 
 void Initialize() { line_length = Scale_Parameters::Max_Line_Length(); }
@@ -159,37 +139,21 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
     return Zero_Value(text);
 }
 
-bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
-    const double cents = 1200.0 * octaves;
-    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there, for
-    // a value below 10**15 and 29 columns of the line: the fixed-point image behind the blank of
-    // a value that is not negative, its point moved to the sixth column when it lies before it,
-    // with blanks in front.
-    if (column < line.First() || line.Last() - column < 29) return false;
-    uint64_t scaled;
-    namespace Short = Decimal_Image::Short;
-    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u)
-        return Put_Long_Cents_Attribute(cents, line, column, value);
-    // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's digits
-    // behind blanks in the first five, the point in the sixth, the decimals after it.
-    const auto whole = static_cast<uint32_t>(scaled / 1000000);
-    const auto decimals = static_cast<uint32_t>(scaled - uint64_t{whole} * 1000000);
-    const uint32_t digits = Short::Four_Digits(whole);
-    const int zeros = Short::Leading_Zeros(digits);
-    // The digits in bytes 1 to 4, the bytes up to the last leading zero blank, and the blank
-    // just before the first digit a "-" (a blank plus 0x0D) for a value below zero.
-    const uint64_t blanks = (uint64_t{1} << (8 * (zeros + 1))) - 1;
-    uint64_t head = ((uint64_t{digits} << 8) & ~blanks) | (0x20202020u & blanks);
-    if (Short::Signed(cents)) head += uint64_t{0x0D} << (8 * zeros);
-    const uint32_t high = decimals / 10000;
-    uint16_t pair;
-    std::memcpy(&pair, Short::Pairs + 2 * high, 2);
-    head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
-    const uint32_t tail = Short::Four_Digits(decimals - high * 10000);
+bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value) {
+    // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
+    // fits the 29 columns, where neither route cuts nor fails, and the value is finite.
+    if (!(std::fabs(cents) < 1.0e15)) return false;
+    char image[Decimal_Image::Fixed_Capacity(6) + 1];
+    image[0] = ' ';
+    const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);
+    const char* const first = image[1] == '-' ? image + 1 : image;
+    const int length = static_cast<int>(end - first);
+    const int moved = std::max(5 - (length - 7), 0);
     char* const at = line.chars.data() + (column - line.First());
-    std::memcpy(at, &head, 8);
-    std::memcpy(at + 8, &tail, 4);
-    value = {0, cents, column + 11};
+    // At most 5 blanks, and the text of at least 9 characters covers the rest of these 8.
+    std::memcpy(at, "        ", 8);
+    Scale_Format::Copy_Short(at + moved, first, static_cast<size_t>(length));
+    value = {0, cents, column + moved + length - 1};
     return true;
 }
 
