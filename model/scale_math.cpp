@@ -366,10 +366,9 @@ std::string Trimmed_Float_Image(double x, int decimals) {
     return image;
 }
 
-namespace {
-
-// Cents_Image_Into for the images that are not short (also for Aft beyond 8), kept out of line.
-[[gnu::noinline]] std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer) {
+std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer) {
+    static_assert(sizeof buffer.chars >= Signed_Capacity + 6, "room for the image and its unit");
+    if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
     const std::string_view image = Signed_Fixed(cents, aft, aft == 0 ? Image_Field - 2 : Image_Field, buffer.chars);
     if (image.empty()) {
         buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
@@ -384,33 +383,6 @@ namespace {
     char* const end = buffer.chars + (image.data() - buffer.chars) + image.size();
     std::copy_n(" cents", 6, end);
     return std::string_view(image.data(), image.size() + 6);
-}
-
-}  // namespace
-
-std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
-    static_assert(sizeof buffer.chars >= Signed_Capacity + 6, "room for the image and its unit");
-    if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
-    const double cents = x * 1200.0;
-    uint64_t scaled;
-    if (!Decimal_Image::Short::Words || aft > 8 || !Decimal_Image::Short::Scaled_Magnitude(cents, aft, scaled))
-        return Long_Cents_Image_Into(cents, aft, unit, buffer);
-    // The listings' sizes, an integer part below 10**4 once rounded: the sign or blank, then the
-    // digits written in words straight into the buffer.
-    const uint64_t ten_power = Decimal_Image::Short::Powers_Of_Ten[aft];
-    const uint64_t whole = scaled / ten_power;
-    if (whole >= 10000) return Long_Cents_Image_Into(cents, aft, unit, buffer);
-    char* const chars = buffer.chars;
-    chars[0] = Decimal_Image::Short::Signed(cents) ? '-' : ' ';
-    char* const end = Decimal_Image::Short::Write_Short(static_cast<uint32_t>(whole),
-                                                        static_cast<uint32_t>(scaled - whole * ten_power), aft, chars + 1);
-    size_t length = static_cast<size_t>(end - chars);
-    buffer.point = aft == 0 ? length + (unit ? 6 : 0) : length - static_cast<size_t>(aft) - 1;
-    if (unit) {
-        std::memcpy(end, " cents", 6);
-        length += 6;
-    }
-    return std::string_view(chars, length);
 }
 
 std::string Cents_Image(double x, int aft, bool unit) {

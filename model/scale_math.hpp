@@ -151,10 +151,35 @@ struct Image_Buffer {
     std::string spill;
     size_t point = 0;  // the index of the first "." in the last image; its length when none
 };
+// Cents_Image_Into of the size of Cents cents for the images that are not short (also for Aft
+// beyond 8, and the error for Aft outside 0 .. 255).
+std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer);
 // The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
 // listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
-// CONSTRAINT_ERROR as Float_Image.
-std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer);
+// CONSTRAINT_ERROR as Float_Image. In line where the listings call it: the short images, an
+// integer part below 10**4 once rounded and at most 8 decimals, are the sign or blank and the
+// digits written in words into Buffer.
+inline std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+    namespace Short = Decimal_Image::Short;
+    const double cents = x * 1200.0;
+    uint64_t scaled;
+    if (!Short::Words || static_cast<unsigned>(aft) > 8 || !Short::Scaled_Magnitude(cents, aft, scaled))
+        return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    const uint64_t ten_power = Short::Powers_Of_Ten[aft];
+    const uint64_t whole = scaled / ten_power;
+    if (whole >= 10000) return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    char* const chars = buffer.chars;
+    chars[0] = Short::Signed(cents) ? '-' : ' ';
+    char* const end =
+        Short::Write_Short(static_cast<uint32_t>(whole), static_cast<uint32_t>(scaled - whole * ten_power), aft, chars + 1);
+    size_t length = static_cast<size_t>(end - chars);
+    buffer.point = aft == 0 ? length + (unit ? 6 : 0) : length - static_cast<size_t>(aft) - 1;
+    if (unit) {
+        std::memcpy(end, " cents", 6);
+        length += 6;
+    }
+    return std::string_view(chars, length);
+}
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
 // Long_Float_Utilities::Image_In_Base (X, 10) uncut. CONSTRAINT_ERROR for another Width.
