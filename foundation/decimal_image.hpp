@@ -65,12 +65,18 @@ inline constexpr char Pairs[] =
     const uint64_t bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased >= 1075) return false;
-    // The implicit bit is wrong for subnormals, which the shift of at least 127 clears anyway.
+    // The implicit bit is wrong for subnormals, which the shift of at least 1074 clears anyway.
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    const int shift = 1074 - biased < 127 ? 1074 - biased : 127;
-    const Wide twice = (Wide{m} * Powers_Of_Ten[aft]) >> shift;  // the product is below 2**117
-    if (static_cast<uint64_t>(twice >> 64) != 0) return false;
-    const auto t = static_cast<uint64_t>(twice);
+    const int shift = 1074 - biased;
+    const Wide product = Wide{m} * Powers_Of_Ten[aft];  // below 2**117
+    uint64_t t;
+    if (shift < 64) {
+        // |X| from 2**-12 on: one shift of the two halves, the upper one then zero when taken.
+        if (static_cast<uint64_t>(product >> 64) >> (shift & 63) != 0) return false;
+        t = static_cast<uint64_t>(product >> (shift & 63));
+    } else {
+        t = shift < 128 ? static_cast<uint64_t>(product >> shift) : 0;
+    }
     scaled = (t >> 1) + (t & 1);
     return true;
 }
