@@ -70,7 +70,7 @@ TEST(ScaleMathImages, CentsImage) {
 // behind a blank when not negative, " cents" after it on request, and the index of its point
 // (its length when it has none): for every count of decimals the listings use and some beyond,
 // on and beside ties, where rounding lengthens the integer, at four digits and past them, near
-// zero with either sign, and over random sizes.
+// zero with either sign (-0.0 has no sign), and over random sizes.
 TEST(ScaleMathImages, CentsImageIntoIsTheExactImage) {
     std::vector<double> sizes;
     for (const double cents : {0.0, 0.5, 0.0078125, 9.9995, 99.95, 999.5, 9999.5, 9999.9999999, 10000.5, 1199.9990234375,
@@ -80,6 +80,7 @@ TEST(ScaleMathImages, CentsImageIntoIsTheExactImage) {
             for (int k = 0; k < 3; ++k) octaves = std::nextafter(octaves, 0.0);
             for (int k = 0; k < 7; ++k, octaves = std::nextafter(octaves, sign * 1e300)) sizes.push_back(octaves);
         }
+    sizes.push_back(-0.0);
     std::mt19937_64 random(2612);
     std::uniform_real_distribution<double> octaves(-9.0, 9.0);
     for (int n = 0; n < 20000; ++n) sizes.push_back(n % 3 == 0 ? std::ldexp(std::round(std::ldexp(octaves(random), 12)), -12)
