@@ -1,6 +1,5 @@
 #include "foundation/decimal_image.hpp"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +8,8 @@
 namespace Decimal_Image {
 
 namespace {
+
+using namespace Short;
 
 // True when X with Aft decimals lies exactly half-way between two images. |X| = M * 2**E with M
 // odd; then X * 10**Aft = M * 5**Aft * 2**(E + Aft), whose fraction is exactly one half when
@@ -54,32 +55,6 @@ void Increment(char* first, char*& last) {
     ++last;
 }
 
-constexpr uint64_t Powers_Of_Ten[20] = {1,
-                                        10,
-                                        100,
-                                        1000,
-                                        10000,
-                                        100000,
-                                        1000000,
-                                        10000000,
-                                        100000000,
-                                        1000000000,
-                                        10000000000,
-                                        100000000000,
-                                        1000000000000,
-                                        10000000000000,
-                                        100000000000000,
-                                        1000000000000000,
-                                        10000000000000000,
-                                        100000000000000000,
-                                        1000000000000000000,
-                                        10000000000000000000u};
-
-constexpr char Pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Writes the Count lowest decimal digits of V (with leading zeros) so that they end just before
 // End, two at a time from the right.
 [[gnu::always_inline]] inline void Put_Digits_64(uint64_t v, char* end, int count) {
@@ -116,54 +91,6 @@ inline void Put_Digits(uint64_t v, char* end, int count) {
         Put_Digits_32(static_cast<uint32_t>(v), end, count);
     else
         Put_Digits_64(v, end, count);
-}
-
-// The four decimal digits of V below 10**4 (leading zeros included) as four characters in one
-// word, the first digit in its lowest byte (the order in which a little-endian store writes
-// them): two pairs of the table, V / 100 taken as V * 5243 >> 19.
-[[gnu::always_inline]] inline uint32_t Four_Digits(uint32_t v) {
-    const uint32_t high = (v * 5243) >> 19;
-    uint16_t first, second;
-    std::memcpy(&first, Pairs + 2 * high, 2);
-    std::memcpy(&second, Pairs + 2 * (v - high * 100), 2);
-    return first | (uint32_t{second} << 16);
-}
-
-// The same for V below 10**8 in eight characters: the digits are split in lanes, V into two of
-// four digits (bytes 0 and 4), each of those into two of two digits, each of those into two
-// single digits; one multiplication and shift divides all lanes of a step at once
-// (X * 10486 >> 20 is X / 100 below 10**4, X * 103 >> 10 is X / 10 below 100), and the
-// products of a lane stay clear of the next lane's bits.
-[[gnu::always_inline]] inline uint64_t Eight_Digits(uint32_t v) {
-    const uint64_t high4 = v / 10000;
-    const uint64_t fours = high4 | (uint64_t{v - static_cast<uint32_t>(high4) * 10000} << 32);
-    const uint64_t high2 = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;
-    const uint64_t twos = high2 | ((fours - 100 * high2) << 16);
-    const uint64_t high1 = ((twos * 103) >> 10) & 0x000F000F000F000Fu;
-    const uint64_t ones = high1 | ((twos - 10 * high1) << 8);
-    return ones + 0x3030303030303030u;
-}
-
-// The image of a value below 10**4 (once rounded) with at most 8 decimals, the listings' cents
-// and ratios: the integer Whole in one word of four digits, of which the last Whole_Digits are
-// kept, and the decimals in one word of four or eight, of which the last Aft are kept. The
-// characters stored beyond them are overwritten by the point and the decimals, or lie behind
-// the end of the text, inside the room of Fixed_Capacity. Out is where the digits begin.
-[[gnu::always_inline]] inline char* Write_Short(uint32_t whole, uint32_t decimals, int aft, char* out) {
-    const int whole_digits = whole < 100 ? (whole < 10 ? 1 : 2) : (whole < 1000 ? 3 : 4);
-    const uint32_t whole_word = Four_Digits(whole) >> (8 * (4 - whole_digits));
-    std::memcpy(out, &whole_word, 4);
-    char* const point = out + whole_digits;
-    if (aft == 0) return point;
-    *point = '.';
-    if (aft <= 4) {
-        const uint32_t word = Four_Digits(decimals) >> (8 * (4 - aft));
-        std::memcpy(point + 1, &word, 4);
-    } else {
-        const uint64_t word = Eight_Digits(decimals) >> (8 * (8 - aft));
-        std::memcpy(point + 1, &word, 8);
-    }
-    return point + 1 + aft;
 }
 
 // The image of the common case in integer arithmetic: Aft up to 19 and |X| * 10**Aft below

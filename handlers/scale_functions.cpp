@@ -139,14 +139,10 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text) {
     return Zero_Value(text);
 }
 
-bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
-    const double cents = 1200.0 * octaves;
+bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value) {
     // Below 10**15 the text has at most 24 characters, moved at most 5 columns to its centre: it
-    // fits 29 columns, where neither route cuts nor fails, and the value is finite.
-    if (!(std::fabs(cents) < 1.0e15) || column < line.First() || line.Last() - column < 29) return false;
-    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there: the
-    // fixed-point image behind the blank of a value that is not negative, its point moved to the
-    // sixth column when it lies before it, with blanks in front.
+    // fits the 29 columns, where neither route cuts nor fails, and the value is finite.
+    if (!(std::fabs(cents) < 1.0e15)) return false;
     char image[Decimal_Image::Fixed_Capacity(6) + 1];
     image[0] = ' ';
     const char* const end = Decimal_Image::Write_Fixed(cents, 6, image + 1);

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "foundation/decimal_image.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
 #include "model/pitches.hpp"
@@ -76,11 +78,46 @@ Attribute_Value Attribute_Of(const Scale& s, const Pitch& p, int32_t degree, Att
 
 // Attribute_Of for CENTS of a pitch of Octaves octaves (its Pitches::Log2_Of, already at hand).
 Attribute_Value Cents_Attribute_Of(double octaves, Text& text);
+// Put_Cents_Attribute for an integer part from 10**4 on (or a value that is not taken), written
+// apart and copied behind its blanks; Column and the 29 columns after it lie in Line.
+bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value);
 // The text of Cents_Attribute_Of written straight into Line from index Column on, as a listing
 // copies it there, and its value (Last is then the index in Line of its last character). Taken
 // only for a value whose text surely fits the line from Column on (of the order of 10**15 cents
-// or less); otherwise false, with Line and Value untouched.
-bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value);
+// or less); otherwise false, with Line and Value untouched. In line where the listing calls it.
+[[gnu::always_inline]] inline bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
+    const double cents = 1200.0 * octaves;
+    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there, for
+    // a value below 10**15 and 29 columns of the line: the fixed-point image behind the blank of
+    // a value that is not negative, its point moved to the sixth column when it lies before it,
+    // with blanks in front.
+    if (column < line.First() || line.Last() - column < 29) return false;
+    uint64_t scaled;
+    namespace Short = Decimal_Image::Short;
+    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u)
+        return Put_Long_Cents_Attribute(cents, line, column, value);
+    // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's digits
+    // behind blanks in the first five, the point in the sixth, the decimals after it.
+    const auto whole = static_cast<uint32_t>(scaled / 1000000);
+    const auto decimals = static_cast<uint32_t>(scaled - uint64_t{whole} * 1000000);
+    const uint32_t digits = Short::Four_Digits(whole);
+    const int zeros = Short::Leading_Zeros(digits);
+    // The digits in bytes 1 to 4, the bytes up to the last leading zero blank, and the blank
+    // just before the first digit a "-" (a blank plus 0x0D) for a value below zero.
+    const uint64_t blanks = (uint64_t{1} << (8 * (zeros + 1))) - 1;
+    uint64_t head = ((uint64_t{digits} << 8) & ~blanks) | (0x20202020u & blanks);
+    if (Short::Signed(cents)) head += uint64_t{0x0D} << (8 * zeros);
+    const uint32_t high = decimals / 10000;
+    uint16_t pair;
+    std::memcpy(&pair, Short::Pairs + 2 * high, 2);
+    head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
+    const uint32_t tail = Short::Four_Digits(decimals - high * 10000);
+    char* const at = line.chars.data() + (column - line.First());
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + 8, &tail, 4);
+    value = {0, cents, column + 11};
+    return true;
+}
 
 // The common multiple that MULTIPLE (denominators) or SUBMULTIPLE (numerators) of S use; 0 for
 // other attributes or when it cannot be computed.

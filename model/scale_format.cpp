@@ -57,14 +57,8 @@ namespace {
 
 namespace {
 
-// The labels of five columns that the lines of small scales carry, "  7: ", " -5: ", " 12: ",
-// for the degrees -9 .. 99 in a row each.
-struct Short_Labels {
-    char text[109][5];
-};
-
-constexpr Short_Labels Make_Short_Labels() {
-    Short_Labels labels{};
+constexpr Degree_Labels Make_Short_Labels() {
+    Degree_Labels labels{};
     for (int d = -9; d <= 99; ++d) {
         char* const label = labels.text[d + 9];
         const int magnitude = d < 0 ? -d : d;
@@ -77,14 +71,15 @@ constexpr Short_Labels Make_Short_Labels() {
     return labels;
 }
 
-constexpr Short_Labels Labels = Make_Short_Labels();
-
 }  // namespace
 
-int Put_Degree(int32_t d, Text& line) {
+// Made at compile time.
+constinit const Degree_Labels Short_Degree_Labels = Make_Short_Labels();
+
+int Put_Other_Degree(int32_t d, Text& line) {
     if (line.Length() < 4) return 0;
     if (line.Length() < 5 || d < -9 || d > 99) return Put_Any_Degree(d, line);
-    std::memcpy(line.chars.data(), Labels.text[d + 9], 5);
+    std::memcpy(line.chars.data(), Short_Degree_Labels.text[d + 9], 5);
     return line.First() + 4;
 }
 
@@ -110,9 +105,7 @@ int Put_Aligned(Text_View text, Text& line, int pos) {
     return Put_From(chars, line, std::max(text.First() + pos + 11, pos + 1));
 }
 
-int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
-    return Put_From(chars, line, std::max(pos + 11 - static_cast<int>(separator), pos + 1));
-}
+int Put_Cut_At(std::string_view chars, Text& line, int start) { return Put_From(chars, line, start); }
 
 int Put_Cents(double size, int width, Text& line, int pos, bool unit, int decimals) {
     const int start = pos + 1;

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "foundation/checked.hpp"
@@ -365,10 +366,9 @@ std::string Trimmed_Float_Image(double x, int decimals) {
     return image;
 }
 
-std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer) {
     static_assert(sizeof buffer.chars >= Signed_Capacity + 6, "room for the image and its unit");
     if (aft < 0 || aft > 255) throw CONSTRAINT_ERROR();
-    const double cents = x * 1200.0;
     const std::string_view image = Signed_Fixed(cents, aft, aft == 0 ? Image_Field - 2 : Image_Field, buffer.chars);
     if (image.empty()) {
         buffer.spill = Long_Float_Utilities::Image_In_Base(cents, 10);
@@ -425,17 +425,7 @@ std::string Duodecimal_Image(double x, int digits) {
     return (x < 0.0 ? "-" : " ") + text;
 }
 
-char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
-    // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
-    // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
-    const int64_t n = r.Numerator, d = r.Denominator;
-    char* const first = out;
-    *out++ = n < 0 ? '-' : ' ';
-    out = std::to_chars(out, out + 11, n < 0 ? -n : n).ptr;
-    slash = static_cast<size_t>(out - first);
-    *out++ = '/';
-    return std::to_chars(out, out + 11, d < 0 ? -d : d).ptr;
-}
+char* Ratio_Digits::Put_Long_Natural(uint64_t v, char* out) { return std::to_chars(out, out + 11, v).ptr; }
 
 char* Rational_Image_Into(Rational r, char* out) {
     size_t slash;

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "foundation/decimal_image.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "foundation/text.hpp"
@@ -149,10 +151,35 @@ struct Image_Buffer {
     std::string spill;
     size_t point = 0;  // the index of the first "." in the last image; its length when none
 };
+// Cents_Image_Into of the size of Cents cents for the images that are not short (also for Aft
+// beyond 8, and the error for Aft outside 0 .. 255).
+std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer);
 // The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
 // listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
-// CONSTRAINT_ERROR as Float_Image.
-std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer);
+// CONSTRAINT_ERROR as Float_Image. In line where the listings call it: the short images, an
+// integer part below 10**4 once rounded and at most 8 decimals, are the sign or blank and the
+// digits written in words into Buffer.
+inline std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+    namespace Short = Decimal_Image::Short;
+    const double cents = x * 1200.0;
+    uint64_t scaled;
+    if (!Short::Words || static_cast<unsigned>(aft) > 8 || !Short::Scaled_Magnitude(cents, aft, scaled))
+        return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    const uint64_t ten_power = Short::Powers_Of_Ten[aft];
+    const uint64_t whole = scaled / ten_power;
+    if (whole >= 10000) return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    char* const chars = buffer.chars;
+    chars[0] = Short::Signed(cents) ? '-' : ' ';
+    char* const end =
+        Short::Write_Short(static_cast<uint32_t>(whole), static_cast<uint32_t>(scaled - whole * ten_power), aft, chars + 1);
+    size_t length = static_cast<size_t>(end - chars);
+    buffer.point = aft == 0 ? length + (unit ? 6 : 0) : length - static_cast<size_t>(aft) - 1;
+    if (unit) {
+        std::memcpy(end, " cents", 6);
+        length += 6;
+    }
+    return std::string_view(chars, length);
+}
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
 // Long_Float_Utilities::Image_In_Base (X, 10) uncut. CONSTRAINT_ERROR for another Width.
@@ -168,8 +195,33 @@ constexpr int Rational_Image_Capacity = 24;
 // Writes Rational_Image (R) at Out, which has room for Rational_Image_Capacity characters;
 // returns the end of the text.
 char* Rational_Image_Into(Rational r, char* out);
+namespace Ratio_Digits {
+// The digits of V (below 10**11) at Out; the end. The terms of most ratios have one or two,
+// written in line; the longer ones by Put_Long_Natural.
+char* Put_Long_Natural(uint64_t v, char* out);
+[[gnu::always_inline]] inline char* Put_Natural(uint64_t v, char* out) {
+    if (v >= 100) return Put_Long_Natural(v, out);
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    std::memcpy(out, Decimal_Image::Short::Pairs + 2 * v, 2);
+    return out + 2;
+}
+}  // namespace Ratio_Digits
 // The same, and Slash set to the index of the "/" in the text.
-char* Rational_Image_Into(Rational r, char* out, size_t& slash);
+inline char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
+    // Through 64 bits, as Rational_Math_Lib::Image writes them: the sign or a blank, the digits
+    // of the numerator, "/" and the digits of the denominator ("/1" for an integer).
+    const int64_t n = r.Numerator, d = r.Denominator;
+    char* const first = out;
+    *out++ = n < 0 ? '-' : ' ';
+    out = Ratio_Digits::Put_Natural(static_cast<uint64_t>(n < 0 ? -n : n), out);
+    const auto at = static_cast<size_t>(out - first);
+    *out = '/';
+    slash = at;
+    return Ratio_Digits::Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
+}
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or

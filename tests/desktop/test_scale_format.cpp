@@ -132,6 +132,33 @@ TEST(ScaleFormat, AlignedAtAKnownSeparatorAsSought) {
     }
 }
 
+// Put_Aligned_At by its rule: the separator on column Pos + 11, the text never before column
+// Pos + 1, cut at the line's end (the whole text copied when it fits, also right up to the last
+// column), and CONSTRAINT_ERROR for a start before the line, leaving the line as it was.
+TEST(ScaleFormat, AlignedAtPlacesTheSeparatorOnItsColumn) {
+    const std::string images[] = {" 3/2", "-1/2", " 59/45", " 2147483647/1", " 27.742 cents", " 1126.100700", "/2",
+                                  " 12345678901234567890.25 cents"};
+    for (const std::string& image : images) {
+        const size_t separator = image.find_first_of("/.");
+        for (int length : {8, 11, 12, 13, 20, 23, 24, 25, 80})
+            for (int pos : {-12, -11, -10, -1, 0, 1, 3, 12, 30}) {
+                SCOPED_TRACE(image + " length " + std::to_string(length) + " pos " + std::to_string(pos));
+                const int start = std::max(pos + 11 - static_cast<int>(separator), pos + 1);
+                Text line = Blank_Line(length);
+                if (start < 1) {
+                    EXPECT_THROW(Put_Aligned_At(image, separator, line, pos), CONSTRAINT_ERROR);
+                    EXPECT_EQ(line.chars, Blank_Line(length).chars);
+                    continue;
+                }
+                std::string expected = Blank_Line(length).chars;
+                const int fitting = std::clamp(length - start + 1, 0, static_cast<int>(image.size()));
+                if (fitting > 0) expected.replace(static_cast<size_t>(start - 1), static_cast<size_t>(fitting), image, 0, static_cast<size_t>(fitting));
+                EXPECT_EQ(Put_Aligned_At(image, separator, line, pos), start - 1 + fitting);
+                EXPECT_EQ(line.chars, expected);
+            }
+    }
+}
+
 TEST(ScaleFormat, CentredCents) {
     Text line = Blank_Line(24);
     EXPECT_EQ(Put_Cents(0.5, 20, line, 0, false, 3), 14);

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "foundation/character_utilities.hpp"
 #include "foundation/decimal_image.hpp"
-#include "foundation/decimal_image_reference.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/error_matchers.hpp"
 
 namespace {
@@ -353,5 +356,110 @@ TEST(DecimalImage, MatchesTheExactImageAtTheLengthsOfShortIntegers) {
                 Expect_As_Reference(y, aft);
                 Expect_As_Reference(-y, aft);
             }
+    }
+}
+
+// The words of the short images: every value below 10**4 as its four digits with leading zeros,
+// and the count of those zeros that leaves the value's own digits.
+TEST(DecimalImage, ShortWordsOfEveryValueBelowTenThousand) {
+    if (!Decimal_Image::Short::Words) GTEST_SKIP() << "the words are stored in little-endian order";
+    for (uint32_t v = 0; v < 10000; ++v) {
+        const uint32_t word = Decimal_Image::Short::Four_Digits(v);
+        char chars[4];
+        std::memcpy(chars, &word, 4);
+        const std::string own = std::to_string(v);
+        ASSERT_EQ(std::string(chars, 4), std::string(4 - own.size(), '0') + own);
+        ASSERT_EQ(4 - Decimal_Image::Short::Leading_Zeros(word), static_cast<int>(own.size())) << v;
+    }
+}
+
+// |X| * 10**Aft rounded half away from zero, read from the exact image's digits, is what the
+// short route gives where it answers: wherever |X| lies below 2**52 and the result below 2**63
+// (a result of 2**63 may come from just below it or not), and nowhere else: not from 2**52 on.
+namespace {
+
+void Expect_Scaled(double x, int aft, unsigned __int128 expected) {
+    constexpr unsigned __int128 Limit = static_cast<unsigned __int128>(1) << 63;
+    uint64_t scaled = 0;
+    const bool taken = Decimal_Image::Short::Scaled_Magnitude(x, aft, scaled);
+    if (expected != Limit) {
+        ASSERT_EQ(taken, expected < Limit) << std::hexfloat << x << " aft " << aft;
+    }
+    if (taken) {
+        ASSERT_EQ(scaled, static_cast<uint64_t>(expected)) << std::hexfloat << x << " aft " << aft;
+    }
+}
+
+void Expect_Scaled_As_Reference(double x, int aft) {
+    if (!(std::fabs(x) < 0x1p52)) {
+        uint64_t scaled = 0;
+        ASSERT_FALSE(Decimal_Image::Short::Scaled_Magnitude(x, aft, scaled)) << x;
+        return;
+    }
+    const std::string image = Decimal_Image_Reference::Fixed(std::fabs(x), aft);
+    unsigned __int128 n = 0;
+    for (char c : image)
+        if (c != '.') n = n * 10 + static_cast<unsigned>(c - '0');
+    Expect_Scaled(x, aft, n);
+}
+
+}  // namespace
+
+TEST(DecimalImage, ScaledMagnitudeMatchesTheExactImage) {
+    const double lowest = std::numeric_limits<double>::denorm_min();
+    for (int aft = 0; aft <= 19; ++aft) {
+        const double unit = std::pow(10.0, -aft);
+        std::vector<double> values = {0.0, lowest, 3 * lowest, std::numeric_limits<double>::min(), 0x1p-64, 0x1p-1,
+                                      0.5 * unit, 1.5 * unit, 9.9995, 9.9994999, 99.9999995, 999.5, 9999.9999995,
+                                      1199.9999995, 4294.967295, 4294.9672955, 0x1p52, 0x1p53, 1e300,
+                                      std::numeric_limits<double>::infinity(), std::nan("")};
+        // Where the result passes 2**64, where the product passes 2**53, and the largest doubles
+        // below 2**52, with the ties of every length of fraction.
+        values.push_back(0x1p64 * unit);
+        values.push_back(0x1p53 * unit);
+        values.push_back(0x1p52 - 0.5);
+        values.push_back(0x1p52 - 1.0);
+        for (int bits = 1; bits <= 53; bits += 4)
+            values.push_back(std::ldexp(static_cast<double>((uint64_t{1} << (bits - 1)) | 1), -(aft + 1)));
+        for (int k = -25; k <= 25; ++k) values.push_back(std::pow(10.0, k));
+        for (const double x : values)
+            for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
+                for (const double z : {y, -y, y + 0.5 * unit, y - 0.5 * unit}) Expect_Scaled_As_Reference(z, aft);
+    }
+}
+
+// Millions of values against the C library's exact conversion, which rounds ties to even: a tie
+// (the exact value ends in a 5 just after the kept decimals) is taken away from zero instead.
+TEST(DecimalImage, ScaledMagnitudeMatchesTheExactConversionOverManyValues) {
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<uint64_t> mantissa(uint64_t{1} << 52, (uint64_t{1} << 53) - 1);
+    std::uniform_int_distribution<int> exponent(-78, -1), decimals(0, 19);
+    char text[200];
+    const auto digits_of = [&text](double x, int aft) {
+        const char* const end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, aft).ptr;
+        unsigned __int128 n = 0;
+        for (const char* p = text; p != end; ++p)
+            if (*p != '.') n = n * 10 + static_cast<unsigned>(*p - '0');
+        return n;
+    };
+    for (int n = 0; n < 1500000; ++n) {
+        const int aft = decimals(random);
+        // |X| from 2**-26 to below 2**52, every fourth cut to Aft + 1 binary places (half of those
+        // are ties), every eighth negative.
+        double x = std::ldexp(static_cast<double>(mantissa(random)), exponent(random));
+        if (n % 4 == 0) x = std::ldexp(std::round(std::ldexp(x, aft + 1)), -(aft + 1));
+        if (n % 8 == 1) x = -x;
+        const double magnitude = std::fabs(x);
+        unsigned __int128 expected = digits_of(magnitude, aft);
+        const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, aft + 1).ptr;
+        if (end[-1] == '5') {
+            // At most 78 binary places: 80 decimals show the exact value.
+            const char* const exact_end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 80).ptr;
+            const char* const beyond = exact_end - (80 - aft - 1);
+            if (std::all_of(beyond, exact_end, [](char c) { return c == '0'; })) {
+                expected = digits_of(magnitude, aft + 1) / 10 + 1;
+            }
+        }
+        Expect_Scaled(x, aft, expected);
     }
 }

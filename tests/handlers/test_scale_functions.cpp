@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "construct/make_scale.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "handlers/scale_functions.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/scale_text.hpp"
 
 namespace {
@@ -193,4 +196,49 @@ TEST(ScaleFunctions, CentsAttributeWrittenInPlaceAsTheCopiedText) {
                 EXPECT_EQ(direct.Int_Value, general.Int_Value);
                 EXPECT_EQ(direct.Last, column - 1 + general.Last);
             }
+}
+
+// The CENTS text written in place is the exact image of the value with 6 decimals (rounded half
+// away from zero), behind a blank when not negative, its point in the sixth column, and the value
+// is the size in cents: for sizes on and beside the ties of the sixth decimal, at the carries
+// that lengthen the integer (9.9999995 to 10.000000, and 9999.9999995 past four digits), near
+// zero with either sign, and over many random sizes.
+TEST(ScaleFunctions, CentsAttributeInPlaceIsTheExactImage) {
+    const auto expect_exact = [](double octaves) {
+        const double cents = 1200.0 * octaves;
+        std::string image = Decimal_Image_Reference::Fixed(cents, 6);
+        if (image[0] != '-') image.insert(0, " ");
+        image.insert(0, std::string(static_cast<size_t>(std::max(12 - static_cast<int>(image.size()), 0)), ' '));
+        for (const int column : {1, 29}) {
+            Text line(std::string(60, '.'));
+            Attribute_Value value;
+            ASSERT_TRUE(Put_Cents_Attribute(octaves, line, column, value)) << octaves;
+            std::string expected(60, '.');
+            expected.replace(static_cast<size_t>(column - 1), image.size(), image);
+            ASSERT_EQ(line.chars, expected) << std::hexfloat << octaves;
+            ASSERT_EQ(value.Last, column - 1 + static_cast<int>(image.size()));
+            ASSERT_EQ(value.Real_Value, cents);
+        }
+    };
+    std::vector<double> sizes;
+    // Sizes whose cents are exact ties (odd multiples of 2**-7) or carries, and their neighbours.
+    for (const double cents : {0.0078125, 0.9921875, 1199.9921875, 701.9609375, 9999.9921875, 9.9999995,
+                               99.9999995, 999.9999995, 9999.9999995, 10000.0000005, 0.0000005, 0.0000004999,
+                               4294.967295, 1e-9, 1e-300, 0.0})
+        for (const double sign : {1.0, -1.0}) {
+            double octaves = sign * cents / 1200.0;
+            for (int k = 0; k < 4; ++k) octaves = std::nextafter(octaves, 0.0);
+            for (int k = 0; k < 9; ++k, octaves = std::nextafter(octaves, sign * 1e300)) sizes.push_back(octaves);
+        }
+    sizes.push_back(-0.0);
+    sizes.push_back(std::numeric_limits<double>::denorm_min());
+    std::mt19937_64 random(1216);
+    std::uniform_real_distribution<double> octaves(-10.0, 10.0);
+    for (int n = 0; n < 100000; ++n) {
+        double x = octaves(random);
+        // Every fourth cut so that its cents have few binary places: many lie on a tie.
+        if (n % 4 == 0) x = std::ldexp(std::round(std::ldexp(1200.0 * x, 7)), -7) / 1200.0;
+        sizes.push_back(x);
+    }
+    for (const double x : sizes) expect_exact(x);
 }

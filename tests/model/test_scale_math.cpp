@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "foundation/long_float_utilities.hpp"
 #include "model/scale_math.hpp"
+#include "support/decimal_image_reference.hpp"
 #include "support/error_matchers.hpp"
 #include "support/rational_print.hpp"
 
@@ -61,6 +64,38 @@ TEST(ScaleMathImages, CentsImage) {
         {1.0e40, 2, true, "+******** cents"},
     };
     for (const Case& c : cases) EXPECT_EQ(Cents_Image(c.octaves, c.aft, c.unit), c.image) << c.image;
+}
+
+// Cents_Image_Into gives the exact image of the size in cents (rounded half away from zero)
+// behind a blank when not negative, " cents" after it on request, and the index of its point
+// (its length when it has none): for every count of decimals the listings use and some beyond,
+// on and beside ties, where rounding lengthens the integer, at four digits and past them, near
+// zero with either sign (-0.0 has no sign), and over random sizes.
+TEST(ScaleMathImages, CentsImageIntoIsTheExactImage) {
+    std::vector<double> sizes;
+    for (const double cents : {0.0, 0.5, 0.0078125, 9.9995, 99.95, 999.5, 9999.5, 9999.9999999, 10000.5, 1199.9990234375,
+                               701.955, 0.0004999, 1e-12, 4294.967295, 123456.789})
+        for (const double sign : {1.0, -1.0}) {
+            double octaves = sign * cents / 1200.0;
+            for (int k = 0; k < 3; ++k) octaves = std::nextafter(octaves, 0.0);
+            for (int k = 0; k < 7; ++k, octaves = std::nextafter(octaves, sign * 1e300)) sizes.push_back(octaves);
+        }
+    sizes.push_back(-0.0);
+    std::mt19937_64 random(2612);
+    std::uniform_real_distribution<double> octaves(-9.0, 9.0);
+    for (int n = 0; n < 20000; ++n) sizes.push_back(n % 3 == 0 ? std::ldexp(std::round(std::ldexp(octaves(random), 12)), -12)
+                                                               : octaves(random));
+    Image_Buffer buffer;
+    for (const double x : sizes)
+        for (int aft = 0; aft <= 10; ++aft)
+            for (const bool unit : {false, true}) {
+                std::string expected = Decimal_Image_Reference::Fixed(1200.0 * x, aft);
+                if (expected[0] != '-') expected.insert(0, " ");
+                const size_t point = std::min(expected.find('.'), expected.size() + (unit ? 6 : 0));
+                if (unit) expected += " cents";
+                ASSERT_EQ(Cents_Image_Into(x, aft, unit, buffer), expected) << std::hexfloat << x << " aft " << aft;
+                ASSERT_EQ(buffer.point, point) << expected;
+            }
 }
 
 TEST(ScaleMathImages, WidthImage) {
@@ -119,7 +154,8 @@ TEST(ScaleMathImages, RationalImage) {
     const Rational cases[] = {{3, 2},          {2, 1},          {1, 1},          {0, 1},
                               {-1, 2},         {-7, 1},         {9, 10},         {99, 100},
                               {INT32_MAX, 1},  {INT32_MIN, 1},  {INT32_MIN, 3},  {1, INT32_MAX},
-                              {INT32_MAX, INT32_MAX - 1},       {-1000000000, 999999999}};
+                              {INT32_MAX, INT32_MAX - 1},       {-1000000000, 999999999},
+                              {10, 9},         {-99, 10},       {100, 99},       {1, 100}};
     for (const Rational& r : cases) {
         const std::string library = Rational_Math_Lib::Image(r, false) + (r.Denominator == 1 ? "/1" : "");
         EXPECT_EQ(Rational_Image(r), library);
