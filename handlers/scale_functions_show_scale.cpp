@@ -18,7 +18,7 @@ namespace Scale_Functions {
 namespace {
 
 // Copies Image into Line from column Column (cut at the line's end); the last column written.
-int Put_At(std::string_view image, Text& line, int column) {
+[[gnu::always_inline]] inline int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
     Scale_Format::Copy_Short(line.chars.data() + (column - line.First()), image.data(), n);
@@ -27,7 +27,7 @@ int Put_At(std::string_view image, Text& line, int column) {
 
 // A line of blanks whose columns up to Written have been written: the text up to its last
 // non-blank character.
-std::string_view Trimmed(const Text& line, int written) {
+[[gnu::always_inline]] inline std::string_view Trimmed(const Text& line, int written) {
     size_t end = static_cast<size_t>(std::clamp(written - line.First() + 1, 0, line.Length()));
     while (end > 0 && line.chars[end - 1] == ' ') --end;
     return std::string_view(line.chars).substr(0, end);
