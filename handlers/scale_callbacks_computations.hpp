@@ -34,9 +34,11 @@ inline void Add_To_Attribute_Sums(Attribute_Sums& sums, double value, int32_t k)
     const int32_t n = sums.Last_Degree;
     if (k < 0 || k > n) return;
     sums.All += value;
-    if (k <= n - 1) sums.Without_Last += value;
-    if (k >= 1) sums.Without_First += value;
-    if (k >= 1 && k <= n - 1) sums.Inner += value;
+    if (k < n) sums.Without_Last += value;
+    if (k > 0) {
+        sums.Without_First += value;
+        if (k < n) sums.Inner += value;
+    }
 }
 
 // The absolute deviations of a comparison, in octaves.
