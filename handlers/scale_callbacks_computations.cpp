@@ -8,15 +8,6 @@
 
 namespace Scale_Callbacks {
 
-void Add_To_Attribute_Sums(Attribute_Sums& sums, double value, int32_t k) {
-    const int32_t n = sums.Last_Degree;
-    if (k < 0 || k > n) return;
-    sums.All += value;
-    if (k <= n - 1) sums.Without_Last += value;
-    if (k >= 1) sums.Without_First += value;
-    if (k >= 1 && k <= n - 1) sums.Inner += value;
-}
-
 Deviations Compare_Deviations(std::span<const double> reference, const Scale_Bounded::Scale& s) {
     Deviations result;
     if (reference.empty()) return result;

@@ -28,8 +28,18 @@ struct Attribute_Sums {
 
     explicit Attribute_Sums(int32_t last_degree) : Last_Degree(last_degree) {}
 };
-// Adds Value, the attribute of degree K, to every sum whose range holds K.
-void Add_To_Attribute_Sums(Attribute_Sums& sums, double value, int32_t k);
+// Adds Value, the attribute of degree K, to every sum whose range holds K. In line: a listing
+// adds the value of every line.
+inline void Add_To_Attribute_Sums(Attribute_Sums& sums, double value, int32_t k) {
+    const int32_t n = sums.Last_Degree;
+    if (k < 0 || k > n) return;
+    sums.All += value;
+    if (k < n) sums.Without_Last += value;
+    if (k > 0) {
+        sums.Without_First += value;
+        if (k < n) sums.Inner += value;
+    }
+}
 
 // The absolute deviations of a comparison, in octaves.
 struct Deviations {

@@ -18,7 +18,7 @@ namespace Scale_Functions {
 namespace {
 
 // Copies Image into Line from column Column (cut at the line's end); the last column written.
-int Put_At(std::string_view image, Text& line, int column) {
+[[gnu::always_inline]] inline int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
     const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
     Scale_Format::Copy_Short(line.chars.data() + (column - line.First()), image.data(), n);
@@ -27,7 +27,7 @@ int Put_At(std::string_view image, Text& line, int column) {
 
 // A line of blanks whose columns up to Written have been written: the text up to its last
 // non-blank character.
-std::string_view Trimmed(const Text& line, int written) {
+[[gnu::always_inline]] inline std::string_view Trimmed(const Text& line, int written) {
     size_t end = static_cast<size_t>(std::clamp(written - line.First() + 1, 0, line.Length()));
     while (end > 0 && line.chars[end - 1] == ' ') --end;
     return std::string_view(line.chars).substr(0, end);
@@ -57,6 +57,7 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     }
     if (listing.Attr && !output("Current attribute is " + Scale_Attribute::Attrib_Util::Image(a, 0))) return;
 
+    // The sums are shown only under the attribute header: other listings need not add them.
     Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
     Scale_Math::Image_Buffer image_buffer;
@@ -131,14 +132,13 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
                 Attribute_Value v;
                 if (a == Attribute::CENTS && !attr && Put_Cents_Attribute(octaves, line, start, v)) {
                     end = v.Last;
-                    Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                     break;
                 }
                 v = a == Attribute::CENTS && !attr ? Cents_Attribute_Of(octaves, value)
                                                    : Attribute_Of(s, p, i, a, value, context);
                 if (v.Last >= value.First())
                     text = std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1));
-                Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
+                if (attr) Scale_Callbacks::Add_To_Attribute_Sums(sums, v.Real_Value, i);
                 break;
             }
         }

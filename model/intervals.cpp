@@ -1,5 +1,6 @@
 #include "model/intervals.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -36,41 +37,81 @@ uint64_t Key(Rational r) {
 
 // The first entry of each ratio, found by its key in an open-addressed table of a power of two
 // slots, at least twice as many as entries: a listing looks up the name of every exact pitch.
+// A slot holds the key beside the entry's index, so that a probe reads nothing else.
 class Ratio_Index {
 public:
     void Build(const std::vector<Entry>& entries) {
         bits_ = 4;
         while ((size_t{1} << bits_) < 2 * entries.size()) ++bits_;
-        slots_.assign(size_t{1} << bits_, 0);
+        slots_.assign(size_t{1} << bits_, Slot{});
         for (size_t k = 0; k < entries.size(); ++k) {
-            uint32_t& slot = slots_[Slot_Of(entries, Key(entries[k].ratio))];
-            if (slot == 0) slot = static_cast<uint32_t>(k + 1);
+            const uint64_t key = Key(entries[k].ratio);
+            Slot& slot = slots_[Slot_Of(key)];
+            if (slot.entry == 0) slot = {key, static_cast<uint32_t>(k + 1)};
         }
     }
     // The index of the first entry of Key's ratio, or -1.
-    long Find(const std::vector<Entry>& entries, uint64_t key) const {
+    long Find(uint64_t key) const {
         if (slots_.empty()) return -1;
-        const uint32_t slot = slots_[Slot_Of(entries, key)];
-        return slot == 0 ? -1 : static_cast<long>(slot) - 1;
+        return static_cast<long>(slots_[Slot_Of(key)].entry) - 1;
     }
 
 private:
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t entry = 0;  // entry index + 1; 0 for an empty slot
+    };
+
     // The slot that holds Key's entry, or the empty one where it would go.
-    size_t Slot_Of(const std::vector<Entry>& entries, uint64_t key) const {
+    size_t Slot_Of(uint64_t key) const {
         const size_t mask = slots_.size() - 1;
         size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - bits_));
-        while (slots_[i] != 0 && Key(entries[slots_[i] - 1].ratio) != key) i = (i + 1) & mask;
+        while (slots_[i].entry != 0 && slots_[i].key != key) i = (i + 1) & mask;
         return i;
     }
 
     int bits_ = 0;
-    std::vector<uint32_t> slots_;  // entry index + 1; 0 for an empty slot
+    std::vector<Slot> slots_;
+};
+
+// The odd part of a positive N: N without its factors of 2.
+uint32_t Odd_Part(int32_t n) {
+    const auto u = static_cast<uint32_t>(n);
+    return u >> std::countr_zero(u);
+}
+
+// One bit for the odd parts of the numerator and denominator of every entry whose parts are
+// positive. Halving and doubling keep a ratio's odd parts, so a ratio whose odd parts find their
+// bit clear is no entry, and no entry times a power of 2 either; a set bit may be shared.
+class Odd_Part_Mask {
+public:
+    void Build(const std::vector<Entry>& entries) {
+        words_.fill(0);
+        for (const Entry& e : entries) {
+            if (e.ratio.Numerator <= 0 || e.ratio.Denominator <= 0) continue;
+            const size_t bit = Bit_Of(Odd_Part(e.ratio.Numerator), Odd_Part(e.ratio.Denominator));
+            words_[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+    bool May_Hold(uint32_t odd_numerator, uint32_t odd_denominator) const {
+        const size_t bit = Bit_Of(odd_numerator, odd_denominator);
+        return (words_[bit / 64] >> (bit % 64)) & 1u;
+    }
+
+private:
+    static constexpr int Bits = 13;
+    static size_t Bit_Of(uint32_t c, uint32_t w) {
+        return static_cast<size_t>((((uint64_t{c} << 32) | w) * 0x9E3779B97F4A7C15u) >> (64 - Bits));
+    }
+
+    std::array<uint64_t, (size_t{1} << Bits) / 64> words_{};
 };
 
 struct Dictionary {
     std::vector<Entry> entries;
     bool dutch = false;
     Ratio_Index first;
+    Odd_Part_Mask odd_parts;
 };
 
 [[gnu::always_inline]] inline Dictionary& Stored() {
@@ -96,18 +137,29 @@ struct Waiting_Load {
 
 Dictionary Read_Shipped_Dictionary(const std::string& file_name);
 
-[[gnu::always_inline]] inline Dictionary& Current() {
+// The stored dictionary once no load waits for it; null before the first use and while a
+// load waits. Load leaves it as it is (the stored dictionary stays the same object); Start
+// clears it when it leaves a load waiting.
+constinit Dictionary* ready_dictionary = nullptr;
+
+// Current when no dictionary is known to be ready: the waiting load is done first.
+[[gnu::noinline]] Dictionary& Ready_Dictionary() {
     Waiting_Load& w = Waiting();
     if (w.waiting) {
         Stored() = Read_Shipped_Dictionary(w.file_name);
         w.waiting = false;
     }
+    ready_dictionary = &Stored();
     return Stored();
+}
+
+[[gnu::always_inline]] inline Dictionary& Current() {
+    return ready_dictionary != nullptr ? *ready_dictionary : Ready_Dictionary();
 }
 
 // The first entry of the ratio in D, or null.
 const Entry* Find(const Dictionary& d, Rational r) {
-    const long found = d.first.Find(d.entries, Key(r));
+    const long found = d.first.Find(Key(r));
     return found < 0 ? nullptr : &d.entries[static_cast<size_t>(found)];
 }
 
@@ -194,6 +246,7 @@ Dictionary Read_Entries(Next_Line next_line) {
         if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
     }
     dictionary.first.Build(dictionary.entries);
+    dictionary.odd_parts.Build(dictionary.entries);
     for (const Entry& e : dictionary.entries) {
         if (e.ratio == Rational{2, 1}) {
             dictionary.dutch = e.name == "octaaf";
@@ -238,6 +291,18 @@ int32_t Exact_Root(int32_t n) {
     return int64_t{root} * root == n ? root : -1;
 }
 
+// Only an odd remainder made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
+// any of them keeps another factor, and the exponents need not be taken.
+bool May_Be_Of_3_5_7(uint32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; }
+
+// True when N > 0 has no prime factor but 3, 5 and 7.
+bool Of_3_5_7_Only(uint32_t n) {
+    while (n % 3 == 0) n /= 3;
+    while (n % 5 == 0) n /= 5;
+    while (n % 7 == 0) n /= 7;
+    return n == 1;
+}
+
 // The name of a non-negative ratio by the rules: a dictionary name, or one composed in Room;
 // CONSTRAINT_ERROR, COMPUTE_ERROR and ARGUMENT_ERROR may leave it.
 std::string_view Compose_Name(Rational r, std::string& room) {
@@ -255,10 +320,7 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
     if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
-    // Only an odd remainder made of 3, 5 and 7 has a quality; one that is neither 1 nor divisible by
-    // any of them keeps another factor, and the exponents need not be taken.
-    const auto may_be_of_3_5_7 = [](int32_t n) { return n == 1 || n % 3 == 0 || n % 5 == 0 || n % 7 == 0; };
-    if (may_be_of_3_5_7(c) && may_be_of_3_5_7(w)) {
+    if (May_Be_Of_3_5_7(static_cast<uint32_t>(c)) && May_Be_Of_3_5_7(static_cast<uint32_t>(w))) {
         const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
         const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
         const int k = Integer_Math::Divide_Out(c, 7) - Integer_Math::Divide_Out(w, 7);
@@ -309,6 +371,7 @@ void Start(const std::string& file_name) {
     std::ostringstream text;
     if (in && text << in.rdbuf() && text.view() == Shipped_Text()) {
         Waiting() = {true, file_name};
+        ready_dictionary = nullptr;
         return;
     }
     Load(file_name);
@@ -317,6 +380,28 @@ void Start(const std::string& file_name) {
 int Count() { return static_cast<int>(Current().entries.size()); }
 
 std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+    if (RML::Is_Negative(r)) return {};
+    if (r.Numerator > 0 && r.Denominator > 0) {
+        // Most ratios of a listing are an entry or have no name at all. The rules name a ratio
+        // (taken upward) that is an entry or an entry times a power of 2, one whose odd parts
+        // are made of 3, 5 and 7, or one whose numerator is a square once the ratio is halved
+        // below 2: that numerator keeps the odd part, and the odd part of a square is a square.
+        // An entry is answered here, and a ratio that none of these can fit gets no name without
+        // the rules.
+        const Dictionary& dictionary = Current();
+        const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
+        const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
+        if (dictionary.odd_parts.May_Hold(c, w)) {
+            if (const Entry* e = Find(dictionary, up)) return e->name;
+        } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w)) &&
+                   Exact_Root(static_cast<int32_t>(c)) < 0) {
+            return {};
+        }
+    }
+    return Name_Of_Ratio_By_Rules(r, room);
+}
+
+[[gnu::noinline]] std::string_view Name_Of_Ratio_By_Rules(Rational r, std::string& room) {
     if (RML::Is_Negative(r)) return {};
     try {
         return Compose_Name(r, room);

@@ -42,6 +42,9 @@ std::string Name_Of_Ratio(Rational_Math_Lib::Rational r);
 // The same name without a string of its own: a view of the dictionary's entry, or of the name
 // composed in Room. Valid until Room changes or a dictionary is loaded.
 std::string_view Name_Of_Ratio(Rational_Math_Lib::Rational r, std::string& room);
+// The same name found by the rules every time, without the quick answers for a dictionary entry
+// and for a ratio that no rule can name: Name_Of_Ratio gives exactly this name.
+std::string_view Name_Of_Ratio_By_Rules(Rational_Math_Lib::Rational r, std::string& room);
 // Name_Of_Ratio of an exact pitch; empty for a real one.
 std::string Name_Of_Pitch(const Pitches::Pitch& p);
 // "1 octave", "3 octaves" (Dutch "1 octaaf", "3 octaven").

@@ -15,16 +15,13 @@ using Math_Exceptions::COMPUTE_ERROR;
 
 namespace {
 
-constexpr double Snap_Distance = 3.552713678800501e-15;    // 2**-48, inclusive
 constexpr double Unison_Distance = 8.881784197001252e-16;  // 2**-50, strict
 constexpr double Relative_Tolerance = 1.0e-7;
-constexpr double Largest = std::numeric_limits<double>::max();
-constexpr double Log_Of_Zero = -3.4028234663852886e38;
 
 [[noreturn]] void Compute_Error(int point) { throw COMPUTE_ERROR(Raise_Point("pitches", point)); }
 
-// True when X may be the ratio of a pitch: 0 .. largest double, not NaN.
-bool In_Range(double x) { return x >= 0.0 && x <= Largest; }
+// True when X may be the ratio of a pitch.
+bool In_Range(double x) { return Is_Ratio_Of_Pitch(x); }
 
 // The snapped real result of an operation, or its error when X is no pitch ratio.
 Pitch Real_Result(double x, int point) {
@@ -94,11 +91,6 @@ Pitch Skip_Periods(const Pitch& p, const Pitch& period) {
 
 // ---- Construction and access ------------------------------------------------------------------
 
-Pitch From_Float(double x) {
-    if (std::fabs(x - 1.0) <= Snap_Distance) return Unison;
-    return Pitch::Make_Real(x);
-}
-
 Pitch From_Rational(Rational r) {
     if (RML::Is_Negative(r)) throw ARGUMENT_ERROR(Raise_Point("pitches", 57));
     return Pitch::Make_Exact(r);
@@ -129,8 +121,6 @@ bool Is_Unison(const Pitch& p) {
 }
 
 // A positive ratio passes every check of Scale_Math::Log2, whose value is the library's.
-double Log2_Of(const Pitch& p) { return p.Ratio() > 0.0 ? std::log2(p.Ratio()) : Log_Of_Zero; }
-
 Pitch From_Octaves(double x) {
     if (std::isnan(x)) Compute_Error(316);
     if (std::fabs(x) < 3.0e-26) return Unison;

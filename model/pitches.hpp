@@ -9,7 +9,9 @@
 // of their raising points; the text forms (the scale-file line syntax) are declared at the end.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "foundation/errors.hpp"
@@ -54,9 +56,16 @@ inline constexpr Pitch Octave = Pitch::Make_Exact(Rational{2, 1});
 
 // ---- Construction and access ------------------------------------------------------------------
 
+// True when X may be the ratio of a pitch: 0 .. largest double, not NaN.
+constexpr bool Is_Ratio_Of_Pitch(double x) noexcept { return x >= 0.0 && x <= std::numeric_limits<double>::max(); }
+// The distance from 1 within which a real result becomes the exact unison: 2**-48, inclusive.
+inline constexpr double Snap_Distance = 3.552713678800501e-15;
 // Unison when abs (X - 1) <= 2**-48, else a real pitch of ratio X; the caller keeps X in
 // 0 .. largest double.
-Pitch From_Float(double x);
+inline Pitch From_Float(double x) {
+    if (std::fabs(x - 1.0) <= Snap_Distance) return Unison;
+    return Pitch::Make_Real(x);
+}
 // The exact pitch R; ARGUMENT_ERROR "pitches:57" for a negative R.
 Pitch From_Rational(Rational r);
 // The exact pitch N/1; CONSTRAINT_ERROR for a negative N.
@@ -76,7 +85,7 @@ bool Identical(const Pitch& p, const Pitch& q);
 // True for the exact 1/1 and for any pitch whose ratio lies within 2**-50 of 1.
 bool Is_Unison(const Pitch& p);
 // The size in octaves; -3.4028234663852886e38 for a ratio of 0.
-double Log2_Of(const Pitch& p);
+inline double Log2_Of(const Pitch& p) { return p.Ratio() > 0.0 ? std::log2(p.Ratio()) : -3.4028234663852886e38; }
 // The pitch of a size in octaves: Unison when abs (X) < 3.0e-26, else the real 2**X (no snap).
 // COMPUTE_ERROR "scale_math:190" on overflow, "pitches:316" for a NaN.
 Pitch From_Octaves(double x);

@@ -90,11 +90,9 @@ const Pitch& Scale::Stored(int32_t i) const {
 
 int32_t Length(const Scale& s) { return s.Count(); }
 
-namespace {
-
-// Pitch_Of for the degrees that its short form does not read.
-[[gnu::noinline]] Pitch Pitch_Of_Any(const Scale& s, int32_t d) {
+Pitch Pitch_Of_By_Periods(const Scale& s, int32_t d) {
     const int32_t count = s.Count();
+    if (count == 0) return Unison;
     const int32_t shift = s.Shift();
     const int64_t e = Floor_Mod(d, count);
     int64_t q = (int64_t{d} - e) / count;
@@ -110,16 +108,14 @@ namespace {
     return Divide(Multiply(Pitches::Power(period, Checked::To_32(q)), stored), base);
 }
 
-}  // namespace
-
-Pitch Pitch_Of(const Scale& s, int32_t d) {
+Pitch Pitch_Of_Stored(const Scale& s, int32_t d) {
     const int32_t count = s.Count();
     if (count == 0) return Unison;
     const int32_t shift = s.Shift();
     // A degree of the first period whose place lies within the stored pitches: what the general
     // form gives for it, without its divisions.
     if (d >= 0 && d < count && d <= count - shift) return Divide(Store::At(s, d + shift), Store::At(s, shift));
-    return Pitch_Of_Any(s, d);
+    return Pitch_Of_By_Periods(s, d);
 }
 
 double Linear_Of(const Scale& s, int32_t d) { return Pitch_Of(s, d).Ratio(); }

@@ -74,6 +74,7 @@ public:
 
 private:
     friend struct Store;
+    friend Pitch Pitch_Of(const Scale& s, int32_t d);
 
     int32_t max_;
     int32_t count_ = 0;
@@ -87,6 +88,31 @@ private:
 int32_t Length(const Scale& s);
 // Degree D, any integer; 1/1 for an empty scale.
 Pitch Pitch_Of(const Scale& s, int32_t d);
+// Degree D by the rule for every degree (1/1 for an empty scale): the degree's whole periods
+// applied to its place in the first period, the stored base divided out. Pitch_Of gives exactly
+// this pitch, by shorter ways where it can.
+Pitch Pitch_Of_By_Periods(const Scale& s, int32_t d);
+// Pitch_Of for the degrees and scales that its plain way (below) does not read.
+Pitch Pitch_Of_Stored(const Scale& s, int32_t d);
+
+inline Pitch Pitch_Of(const Scale& s, int32_t d) {
+    // A degree 0 .. Count of a scale without a pending rotation whose stored base is the exact
+    // 1/1 (a scale read from a file): the rule divides the stored pitch by 1/1 (the period's
+    // passes a power of 1 and a product with 1/1 too), which leaves an exact pitch as it is and
+    // gives a real one as From_Float does, for every ratio a pitch may have.
+    if (s.shift_ == 0 && d >= 0 && d <= s.count_) {
+        const Pitch& base = s.pitches_[0];
+        const Pitch& p = s.pitches_[static_cast<size_t>(d)];
+        if (base.Is_Rational() && base.Exact() == Rational_Math_Lib::Rational{1, 1}) {
+            if (p.Is_Rational()) {
+                if (p.Exact().Numerator > 0) return p;
+            } else if (Pitches::Is_Ratio_Of_Pitch(p.Ratio())) {
+                return Pitches::From_Float(p.Ratio());
+            }
+        }
+    }
+    return Pitch_Of_Stored(s, d);
+}
 // The ratio of degree D (1.0 for an empty scale).
 double Linear_Of(const Scale& s, int32_t d);
 // The size of degree D in octaves (0.0 for an empty scale).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -298,5 +300,46 @@ TEST(Intervals, EveryEntryOfAFullDictionaryIsFound) {
         const Rational r = Rational_Math_Lib::Make(2 * k + 1, 2 * k);
         EXPECT_EQ(Name_Of_Ratio(r, room), "step " + std::to_string(k)) << k;
         EXPECT_EQ(Name_Of_Ratio(Rational_Math_Lib::Make(2 * k + 1, 2 * k - 1), room).find("step"), std::string::npos) << k;
+    }
+}
+
+// The quick answers of Name_Of_Ratio (an entry found at once, no name for a ratio that no rule
+// can fit) give the names of the rules, under dictionaries of every shape: the shipped one, one
+// whose entries lie above the octave, below unison and on squares, a full one whose odd parts
+// share bits, a Dutch one and an empty one. The ratios: every n/d up to 130, unreduced ones,
+// ratios above 2 that reduce to an entry or whose reduced numerator is a square while their own
+// is not, powers of 2, 3, 5, 7 and 11, and the ends of the 32-bit range.
+TEST(Intervals, QuickNamesAreTheNamesOfTheRules) {
+    Temporary_Directory dir;
+    std::string full;
+    for (int32_t k = 1; k <= Max_Entries; ++k) full += std::to_string(2 * k + 1) + "/" + std::to_string(2 * k) + " step\n";
+    const std::string dictionaries[] = {
+        settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par"),
+        "! names\nTitle\n 0\n1/1 unison\n9/4 ninth\n3/4 falling fourth\n11/8 eleventh\n121/100 square\n"
+        "7/1 seventh harmonic\n|0 0 0 0 1> eleven\n0/1 nothing\n",
+        "! names\nTitle\n 0\n" + full,
+        "! names\nTitle\n 0\n2/1 octaaf\n11/8 elfde\n",
+        "! names\nTitle\n 0\n",
+    };
+    std::vector<Rational> ratios;
+    for (int32_t n = 0; n <= 130; ++n)
+        for (int32_t d = 1; d <= 130; ++d) ratios.push_back({n, d});
+    const Rational others[] = {{-3, 2}, {3, -2}, {6, 4}, {9, 6}, {0, 5}, {22, 16}, {242, 1}, {121, 64}, {363, 2},
+                               {18, 1}, {49, 9}, {98, 9}, {100, 49}, {11, 1}, {176, 1}, {1331, 1024},
+                               {2147395600, 2147302921}, {2147395601, 2147302921}, {INT32_MAX, 1}, {1, INT32_MAX},
+                               {INT32_MAX, INT32_MAX - 1}, {INT32_MIN, 1}, {1162261467, 1073741824},
+                               {1220703125, 1}, {1977326743, 1}, {1977326743, 1073741824}, {214358881, 134217728}};
+    ratios.insert(ratios.end(), std::begin(others), std::end(others));
+    for (int32_t k = 0; k <= 30; ++k) {
+        ratios.push_back({int32_t{1} << k, 1});
+        ratios.push_back({1, int32_t{1} << k});
+        ratios.push_back({11 << std::min(k, 27), 1});
+    }
+    std::string room, rules_room;
+    for (const std::string& dictionary : dictionaries) {
+        Load(dir.Write("names.par", dictionary));
+        for (const Rational& r : ratios)
+            EXPECT_EQ(std::string(Name_Of_Ratio(r, room)), std::string(Name_Of_Ratio_By_Rules(r, rules_room)))
+                << r.Numerator << "/" << r.Denominator << " of dictionary " << Count();
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,53 @@ TEST(ScaleBounded, FirstPeriodReadsAsTheDivisionByTheBase) {
             const Pitch general = Pitches::Divide(s.Stored(d + s.Shift()), s.Stored(s.Shift()));
             EXPECT_TRUE(Pitches::Identical(Pitch_Of(s, d), general)) << d << " " << Pitches::Image(general, false, 9);
         }
+}
+
+// Pitch_Of gives the pitch of the rule for every degree, by whichever way it takes, on scales
+// stored in every form: plain with exact and real pitches (a real one within the unison snap of
+// 1, an exact and a real zero, the largest ratios, a real period), rotated, on a moved base, a
+// store whose unset pitches are read, and pitches that are no ratio at all (their error).
+TEST(ScaleBounded, EveryDegreeReadsThePitchOfTheRule) {
+    const double near_one = 1.0 + std::ldexp(1.0, -49);
+    std::vector<Scale> scales;
+    scales.push_back(Tetra());
+    scales.push_back(Make({R(near_one), Q(9, 8), R(1.25), Q(0), R(0.0), Q(3, 2), R(1.9999), Q(INT32_MAX, 2), Q(2)}));
+    scales.push_back(Make({Q(5, 4), R(1.5), R(1.9)}));
+    scales.push_back(Make({Q(3, 2), R(1.0 - std::ldexp(1.0, -49))}));
+    scales.push_back(Make({Q(INT32_MAX, INT32_MAX - 1), Q(1), R(1.5), Q(2147483647, 1073741824)}));
+    scales.push_back(Make({Q(3, 2), Q(0)}));
+    scales.push_back(Make({R(1.5), R(near_one)}));
+    Scale rotated = Make({Q(9, 8), R(1.25), Q(3, 2), R(1.99), Q(2)});
+    Rotate(rotated, 3);
+    scales.push_back(rotated);
+    Scale moved = Make({Q(9, 8), Q(5, 4), R(1.5), Q(3)});
+    Set_Pitch(moved, 0, Q(9, 8));
+    scales.push_back(moved);
+    Scale unset(10);
+    Set_Length(unset, 3);
+    Set_Pitch(unset, 3, Q(2));
+    scales.push_back(unset);
+    scales.push_back(Make({R(std::numeric_limits<double>::quiet_NaN()), Q(2)}));
+    scales.push_back(Make({R(std::numeric_limits<double>::infinity())}));
+    scales.push_back(Make({R(-1.5), Q(2)}));
+    // The pitch's image (exact ratio or 17 digits of its ratio) or its error.
+    const auto read = [](const auto& reading) {
+        try {
+            const Pitch p = reading();
+            return p.Is_Rational() ? Pitches::Image(p, false, 0) : "real " + Pitches::Image(p, false, 17);
+        } catch (const Orvel_Error& e) {
+            return std::string("error ") + e.what();
+        }
+    };
+    for (const Scale& s : scales)
+        for (int32_t d = -2 * s.Count() - 1; d <= 2 * s.Count() + 1; ++d) {
+            const std::string general = read([&] { return Pitch_Of_By_Periods(s, d); });
+            EXPECT_EQ(read([&] { return Pitch_Of(s, d); }), general) << d << " of " << s.Count();
+            if (general.starts_with("error")) continue;
+            EXPECT_TRUE(Pitches::Identical(Pitch_Of(s, d), Pitch_Of_By_Periods(s, d))) << d << " " << general;
+        }
+    EXPECT_TRUE(Pitches::Identical(Pitch_Of(Scale(5), 0), Pitches::Unison));
+    EXPECT_TRUE(Pitches::Identical(Pitch_Of_By_Periods(Scale(5), 3), Pitches::Unison));
 }
 
 TEST(ScaleBounded, RotationAndNormalisation) {

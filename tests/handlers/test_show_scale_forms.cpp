@@ -1,0 +1,145 @@
+// SHOW SCALE's degree lines in every form the listing settings give, on scales of every stored
+// kind, against a golden text: the columns, trims, images and names of each form stay as they are.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "handlers/scale_functions.hpp"
+#include "model/intervals.hpp"
+#include "model/scale_bounded.hpp"
+#include "support/show_data_reports.hpp"
+#include "orvel_build_paths.h"
+
+namespace {
+
+using Pitches::From_Fraction;
+using Pitches::Pitch;
+using Scale_Attribute::Attribute;
+using Scale_Bounded::Scale;
+
+Pitch Q(int32_t n, int32_t d = 1) { return From_Fraction(n, d); }
+Pitch R(double x) { return Pitch::Make_Real(x); }
+
+// A scale of the pitches as degrees 1 .. n, base 1/1.
+Scale Make(const std::vector<Pitch>& pitches) {
+    Scale_Bounded::Pitch_Array list(1, static_cast<int32_t>(pitches.size()));
+    for (size_t k = 0; k < pitches.size(); ++k) list(static_cast<int32_t>(k) + 1) = pitches[k];
+    Scale s(40);
+    Scale_Bounded::Set_From_Array(list, s);
+    return s;
+}
+
+struct Named_Scale {
+    const char* name;
+    Scale scale;
+};
+
+std::vector<Named_Scale> Scales() {
+    std::vector<Named_Scale> scales;
+    // Named, composed and nameless ratios, real sizes (one within the unison snap of 1), an exact
+    // zero, the largest ratios, a period of 2/1.
+    scales.push_back({"varied", Make({Q(16, 15), Q(9, 8), R(1.2), Q(5, 4), Q(4, 3), R(1.0 + std::ldexp(1.0, -49)),
+                                      Q(11, 8), Q(3, 2), Q(49, 36), Q(2187, 2048), R(1.7), Q(27, 16), Q(15, 8),
+                                      Q(81, 40), Q(23, 12), Q(0), Q(INT32_MAX, 1073741824), Q(1, 3), Q(2)})});
+    scales.push_back({"real period", Make({Q(5, 4), R(1.4142135623730951), Q(3, 2), R(1.9)})});
+    Scale rotated = Make({Q(9, 8), R(1.25), Q(3, 2), R(1.99), Q(2)});
+    Scale_Bounded::Rotate(rotated, 2);
+    scales.push_back({"rotated", rotated});
+    Scale moved_base = Make({Q(9, 8), Q(5, 4), R(1.5), Q(7, 4), Q(3)});
+    Scale_Bounded::Set_Pitch(moved_base, 0, Q(9, 8));
+    scales.push_back({"moved base", moved_base});
+    scales.push_back({"empty", Scale(40)});
+    return scales;
+}
+
+struct Form {
+    const char* name;
+    bool cents, attr, index, centered, unit, names;
+    Attribute a = Attribute::CENTS;
+    int32_t first = 0;
+    int decimals = 3;
+    int32_t int_steps = -1;
+};
+
+const Form Forms[] = {
+    {"default", false, false, true, true, true, true},
+    {"cents", true, false, true, true, true, true},
+    {"cents, not centred", true, false, true, false, true, true},
+    {"not centred", false, false, true, false, true, true},
+    {"no unit", false, false, true, true, false, true},
+    {"cents, no unit, not centred", true, false, true, false, false, true},
+    {"no index", false, false, false, true, true, true},
+    {"no index, cents, not centred", true, false, false, false, true, true},
+    {"no names", false, false, true, true, true, false},
+    {"attribute", false, true, true, true, true, true},
+    {"attribute, no index", false, true, false, true, true, false},
+    {"none", false, false, true, true, true, true, Attribute::NONE},
+    {"none, no names", false, false, true, true, true, false, Attribute::NONE},
+    {"none, attribute", false, true, true, true, true, true, Attribute::NONE},
+    {"tenney", false, false, true, true, true, true, Attribute::TENNEY},
+    {"tenney, attribute", false, true, true, true, true, true, Attribute::TENNEY},
+    {"fraction", false, false, true, false, true, true, Attribute::FRACTION},
+    {"multiple, attribute", false, true, true, true, true, true, Attribute::MULTIPLE},
+    {"notation", false, false, true, true, true, true, Attribute::NOTATION},
+    {"interval", false, false, true, true, true, true, Attribute::INTERVAL},
+    {"interval of 2, cents", true, false, true, true, true, true, Attribute::INTERVAL, 0, 3, 2},
+    {"other scale", false, false, true, true, true, true, Attribute::OTHER_SCALE},
+    {"other scale, cents", true, false, true, true, true, true, Attribute::OTHER_SCALE},
+    {"from -3", false, false, true, true, true, true, Attribute::CENTS, -3},
+    {"from 2, cents", true, false, true, true, true, true, Attribute::CENTS, 2},
+    {"from 30", false, false, true, true, true, true, Attribute::CENTS, 30},
+    {"0 decimals", false, false, true, false, true, true, Attribute::CENTS, 0, 0},
+    {"6 decimals, cents", true, false, true, true, false, true, Attribute::CENTS, 0, 6},
+    {"6 decimals, attribute", false, true, true, true, true, true, Attribute::CENTS, 0, 6},
+};
+
+}  // namespace
+
+TEST(ShowScaleForms, EveryFormOfTheDegreeLines) {
+    Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
+    const std::vector<Named_Scale> scales = Scales();
+    std::string text;
+    const Scale_Functions::Output_Procedure output = [&text](std::string_view line) {
+        text.append(line);
+        text += '\n';
+        return true;
+    };
+    for (const Named_Scale& s : scales)
+        for (const Form& f : Forms) {
+            text += "== " + std::string(s.name) + ": " + f.name + "\n";
+            Scale_Functions::Scale_Listing listing;
+            listing.Cents = f.cents;
+            listing.Attr = f.attr;
+            listing.Index = f.index;
+            listing.Centered = f.centered;
+            listing.Unit = f.unit;
+            listing.Name = f.names;
+            listing.A = f.a;
+            listing.First = f.first;
+            listing.Decimals = f.decimals;
+            listing.Int_Steps = f.int_steps;
+            listing.Other = &scales.front().scale;
+            // A form that fails on a pitch keeps its lines up to there and its error.
+            try {
+                Scale_Functions::Show_Scale(output, s.scale, listing);
+            } catch (const std::exception& e) {
+                text += std::string("error ") + e.what() + "\n";
+            }
+        }
+    Show_Data_Reports::Check_Golden("show_scale_forms.txt", text);
+}
+
+// A listing stops at the first line its output refuses, at any line.
+TEST(ShowScaleForms, TheListingStopsWhereItsOutputRefuses) {
+    Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
+    const Scale s = Scales().front().scale;
+    for (int refused = 1; refused <= s.Count() + 1; ++refused) {
+        int lines = 0;
+        const Scale_Functions::Output_Procedure output = [&lines, refused](std::string_view) { return ++lines < refused; };
+        Scale_Functions::Show_Scale(output, s, Scale_Functions::Scale_Listing{});
+        EXPECT_EQ(lines, refused);
+    }
+}
