@@ -47,12 +47,20 @@ Console_State Initial_State() {
 }
 
 Front_End* installed_front_end = &silent_front_end;
+Line_Room* line_room = nullptr;
+
+void Choose_Line_Room() {
+    const Console_State* state = made_state;
+    const bool direct = state != nullptr && !state->paging && !state->output_file;
+    line_room = direct ? installed_front_end->Direct_Line_Room() : nullptr;
+}
 
 Console_State* made_state = nullptr;
 
 Console_State& First_State() {
     static Console_State state = Initial_State();
     made_state = &state;
+    Choose_Line_Room();
     return state;
 }
 
@@ -66,6 +74,7 @@ void Front_End::Append_Output_Line(std::string_view text) {
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
     Detail::installed_front_end = installed != nullptr ? installed : &silent_front_end;
+    Detail::Choose_Line_Room();
     Console_Hooks::Set_Red_Line([](std::string_view text) {
         try {
             Put(text);
@@ -91,6 +100,7 @@ void Reset_State() {
     state = Detail::Console_State();
     state.file_input = file_input;
     state.last_error_time = Detail::Front().Now();
+    Detail::Choose_Line_Room();
 }
 
 void Polled_Timer::Start(std::function<void()> on_tick, Clock_Time now) {

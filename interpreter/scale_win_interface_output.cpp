@@ -24,6 +24,7 @@ constexpr std::size_t Max_Separator_Length = 20;
 [[noreturn]] void Output_File_Failed(int error) {
     Detail::Console_State& state = State();
     state.output_file.reset();
+    Detail::Choose_Line_Room();
     const std::string name = std::move(state.output_file_name);
     state.output_file_name.clear();
     throw Output_File_Error(name + ": " + std::strerror(error));
@@ -137,7 +138,22 @@ namespace {
 
 }  // namespace
 
+bool Put_Line_Directly(std::string_view text) {
+    Line_Room* room = Detail::line_room;
+    if (room == nullptr) return false;
+    const std::size_t size = text.size();
+    // Strictly less, as the front end asks: a line never fills the room to its end.
+    if (size == 0 || static_cast<std::ptrdiff_t>(size + 1) >= room->end - room->next) return false;
+    char* at = room->next;
+    if (!Copy_Plain_Line(text, at)) return false;
+    at[size] = '\n';
+    room->next = at + size + 1;
+    ++Detail::made_state->line_count;  // made, as the room is chosen
+    return true;
+}
+
 void Put_Line(std::string_view text) {
+    if (Put_Line_Directly(text)) return;
     Detail::Console_State& state = State();
     // The common case, one ASCII line while no page can end and no output copy is written, goes
     // to the view in one call; it is what Put_Lines does with such a line.
@@ -206,17 +222,20 @@ void Open_Output_File(const std::string& name) {
     Detail::Console_State& state = State();
     state.output_file.reset();
     state.output_file_name.clear();
+    Detail::Choose_Line_Room();
     std::FILE* file = std::fopen(name.c_str(), "w");
     if (file == nullptr) throw Open_Error(Raise_Point("scale_win_interface", 2));
     std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     state.output_file.reset(file);
     state.output_file_name = name;
+    Detail::Choose_Line_Room();
 }
 
 void Close_Output_File() {
     Detail::Console_State& state = State();
     if (!state.output_file) return;
     std::FILE* file = state.output_file.release();
+    Detail::Choose_Line_Room();
     errno = 0;
     if (std::fclose(file) != 0) Output_File_Failed(errno != 0 ? errno : EIO);
     state.output_file_name.clear();
@@ -230,7 +249,10 @@ void Quit() { Front().Quit(); }
 
 bool Paging() { return State().paging; }
 
-void Set_Paging(bool on) { State().paging = on; }
+void Set_Paging(bool on) {
+    State().paging = on;
+    Detail::Choose_Line_Room();
+}
 
 bool Restart_Line_Count() { return State().restart_line_count; }
 
