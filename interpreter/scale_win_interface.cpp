@@ -47,12 +47,13 @@ Console_State Initial_State() {
 }
 
 Front_End* installed_front_end = &silent_front_end;
-Line_Room* line_room = nullptr;
+Direct_Lines direct_lines;
 
 void Choose_Line_Room() {
-    const Console_State* state = made_state;
+    Console_State* state = made_state;
     const bool direct = state != nullptr && !state->paging && !state->output_file;
-    line_room = direct ? installed_front_end->Direct_Line_Room() : nullptr;
+    direct_lines.room = direct ? installed_front_end->Direct_Line_Room() : nullptr;
+    direct_lines.line_count = direct_lines.room != nullptr ? &state->line_count : nullptr;
 }
 
 Console_State* made_state = nullptr;

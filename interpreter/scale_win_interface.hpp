@@ -163,9 +163,11 @@ inline bool Copy_Plain_Line(std::string_view text, char* out) {
             std::memcpy(out + at, &bytes, sizeof bytes);
             all &= (bytes ^ line_ends) > 0;
         };
-        size_t i = 0;
-        for (; i + 16 <= size; i += 16) copy(i);
-        if (i < size) copy(size - 16);  // the last sixteen bytes, overlapping those copied
+        // The first sixteen bytes, those between, and the last sixteen, overlapping those before:
+        // a line of up to 32 bytes takes two steps and no loop.
+        copy(0);
+        for (size_t i = 16; i + 16 < size; i += 16) copy(i);
+        copy(size - 16);
         uint64_t halves[2];
         std::memcpy(halves, &all, sizeof halves);
         return (halves[0] & halves[1]) == ~uint64_t{0};
@@ -192,11 +194,34 @@ inline bool Copy_Plain_Line(std::string_view text, char* out) {
     }
     return (found & Highs) == 0;
 }
-// Writes a line straight into the front end's room for lines (Front_End::Direct_Line_Room)
-// when it is the common case that needs nothing else: a plain line (Is_Plain_Line, not empty),
-// paging off, no output copy, room left. True when it wrote the line, which is then the same as
-// Put_Line (text); false when it wrote nothing, and Put_Line must write it.
-bool Put_Line_Directly(std::string_view text);
+namespace Detail {
+// Where plain lines may go directly: the installed front end's room for lines
+// (Front_End::Direct_Line_Room) and the console's line count, while the console's state is made,
+// paging is off and no output copy is open; both null otherwise. The console sets them after
+// every change of any of those.
+struct Direct_Lines {
+    Line_Room* room = nullptr;
+    int* line_count = nullptr;
+};
+extern Direct_Lines direct_lines;
+}  // namespace Detail
+// Writes a line straight into the front end's room for lines when it is the common case that
+// needs nothing else: a plain line (Is_Plain_Line, not empty), paging off, no output copy, room
+// left. True when it wrote the line, which is then the same as Put_Line (text); false when it
+// wrote nothing, and Put_Line must write it. Inline, as every line of a listing comes here.
+inline bool Put_Line_Directly(std::string_view text) {
+    Line_Room* room = Detail::direct_lines.room;
+    if (room == nullptr) return false;
+    const size_t size = text.size();
+    // Strictly less, as the front end asks: a line never fills the room to its end.
+    if (size == 0 || static_cast<std::ptrdiff_t>(size + 1) >= room->end - room->next) return false;
+    char* at = room->next;
+    if (!Copy_Plain_Line(text, at)) return false;
+    at[size] = '\n';
+    room->next = at + size + 1;
+    ++*Detail::direct_lines.line_count;
+    return true;
+}
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);

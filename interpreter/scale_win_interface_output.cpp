@@ -138,20 +138,6 @@ namespace {
 
 }  // namespace
 
-bool Put_Line_Directly(std::string_view text) {
-    Line_Room* room = Detail::line_room;
-    if (room == nullptr) return false;
-    const std::size_t size = text.size();
-    // Strictly less, as the front end asks: a line never fills the room to its end.
-    if (size == 0 || static_cast<std::ptrdiff_t>(size + 1) >= room->end - room->next) return false;
-    char* at = room->next;
-    if (!Copy_Plain_Line(text, at)) return false;
-    at[size] = '\n';
-    room->next = at + size + 1;
-    ++Detail::made_state->line_count;  // made, as the room is chosen
-    return true;
-}
-
 void Put_Line(std::string_view text) {
     if (Put_Line_Directly(text)) return;
     Detail::Console_State& state = State();

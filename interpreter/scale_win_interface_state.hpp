@@ -55,10 +55,8 @@ inline Console_State& State() {
 // The installed front end, never null (a silent one while none is installed).
 extern Front_End* installed_front_end;
 inline Front_End& Front() { return *installed_front_end; }
-// The installed front end's room for lines (Front_End::Direct_Line_Room) while plain lines may
-// go there directly: the state is made, paging is off and no output copy is open. Null
-// otherwise. Choose_Line_Room sets it, after every change of any of those.
-extern Line_Room* line_room;
+// Sets direct_lines (scale_win_interface.hpp); called after every change of the front end, of
+// paging, of the output copy, and when the state is made or reset.
 void Choose_Line_Room();
 
 // The busy timer: taken when the outermost output unit opens, released when none is open.
