@@ -84,14 +84,17 @@ void Begin_Output(bool separator) {
     Detail::Console_State& state = State();
     ++state.output_nesting;
     if (separator && !state.separator.empty()) {
-        if (Is_Plain_Line(state.separator)) {
-            Front().Append_Output_Line(state.separator);
-        } else {
-            Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        // The direct way counts the line itself, and is only taken while no output copy is open.
+        if (!Put_Line_Directly(state.separator)) {
+            if (Is_Plain_Line(state.separator)) {
+                Front().Append_Output_Line(state.separator);
+            } else {
+                Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+            }
+            Write_To_Output_File(state, state.separator);
+            Write_To_Output_File(state, "\n");
+            ++state.line_count;
         }
-        Write_To_Output_File(state, state.separator);
-        Write_To_Output_File(state, "\n");
-        ++state.line_count;
     }
     if (state.restart_line_count) state.line_count = 0;
     if (state.output_nesting == 1) Detail::Take_Busy_Timer();
