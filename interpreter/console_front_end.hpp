@@ -107,8 +107,13 @@ class Polled_Timer {
 public:
     explicit Polled_Timer(Clock_Time period = std::chrono::milliseconds(1000)) : period_(period) {}
 
-    void Start(std::function<void()> on_tick, Clock_Time now);
-    void Stop();
+    // Inline, as every outermost output unit starts and stops the busy timer. The tick taken
+    // over by a swap: what the timer held before goes with the parameter.
+    void Start(std::function<void()> on_tick, Clock_Time now) {
+        on_tick_.swap(on_tick);
+        next_tick_ = now + period_;
+    }
+    void Stop() { on_tick_ = nullptr; }
     bool Running() const { return static_cast<bool>(on_tick_); }
     // Runs the tick once when it is due.
     void Poll(Clock_Time now) {

@@ -104,13 +104,6 @@ void Reset_State() {
     Detail::Choose_Line_Room();
 }
 
-void Polled_Timer::Start(std::function<void()> on_tick, Clock_Time now) {
-    on_tick_ = std::move(on_tick);
-    next_tick_ = now + period_;
-}
-
-void Polled_Timer::Stop() { on_tick_ = nullptr; }
-
 void Polled_Timer::Tick(Clock_Time now) {
     next_tick_ = now + period_;
     struct Guard {
