@@ -93,7 +93,10 @@ Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
       errors_is_terminal_(isatty(fileno(errors)) != 0),
       input_is_terminal_(isatty(input) != 0),
       interactive_(input_is_terminal_ && errors_is_terminal_),
-      held_(new char[Output_Buffer_Size]) {}
+      held_(new char[Output_Buffer_Size]) {
+    room_.next = held_.get();
+    Open_Line_Room();
+}
 
 Terminal::~Terminal() {
     End_Open_Status_Line();
@@ -137,12 +140,12 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
         if (interactive_ && !prompt.empty()) {
             End_Open_Status_Line();
             Write_Error_Stream(prompt);
-            status_line_open_ = true;
+            Set_Status_Line_Open(true);
         }
         Write_Output();
         switch (Read_Line(line)) {
             case Read_Result::Line:
-                status_line_open_ = false;  // the user's line end ended it
+                Set_Status_Line_Open(false);  // the user's line end ended it
                 Take_Break_Key();            // a stop while no command ran stops nothing
                 return true;
             case Read_Result::End:
@@ -158,11 +161,11 @@ bool Terminal::Read_Command_Line(std::string& line, std::string_view prompt) {
 
 void Terminal::Hold_Output(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t taken = std::min(text.size(), Output_Buffer_Size - held_size_);
-        std::memcpy(held_.get() + held_size_, text.data(), taken);
-        held_size_ += taken;
+        const std::size_t taken = std::min(text.size(), Output_Buffer_Size - Held_Size());
+        std::memcpy(room_.next, text.data(), taken);
+        room_.next += taken;
         text.remove_prefix(taken);
-        if (held_size_ == Output_Buffer_Size) Write_Output();
+        if (Held_Size() == Output_Buffer_Size) Write_Output();
     }
 }
 
@@ -172,8 +175,8 @@ void Terminal::Hold_Line_In_Two_Steps(std::string_view text) {
 }
 
 void Terminal::Write_Output() {
-    Write(output_, std::string_view(held_.get(), held_size_));
-    held_size_ = 0;
+    Write(output_, std::string_view(held_.get(), Held_Size()));
+    room_.next = held_.get();
     std::fflush(output_);
 }
 
@@ -185,7 +188,7 @@ void Terminal::Write_Error_Stream(std::string_view text) {
 
 void Terminal::End_Open_Status_Line() {
     if (!status_line_open_) return;
-    status_line_open_ = false;
+    Set_Status_Line_Open(false);
     Write_Error_Stream("\n");
 }
 
@@ -200,14 +203,24 @@ void Terminal::Append_Output(std::string_view text, bool red) {
 
 void Terminal::Append_Output_Line(std::string_view text) {
     if (output_is_terminal_) End_Open_Status_Line();
-    if (text.size() < Output_Buffer_Size - held_size_) {  // room for the text and its line end
-        std::memcpy(held_.get() + held_size_, text.data(), text.size());
-        held_size_ += text.size();
-        held_[held_size_++] = '\n';
-        if (held_size_ == Output_Buffer_Size) Write_Output();
+    if (text.size() < Output_Buffer_Size - Held_Size()) {  // room for the text and its line end
+        std::memcpy(room_.next, text.data(), text.size());
+        room_.next += text.size();
+        *room_.next++ = '\n';
+        if (Held_Size() == Output_Buffer_Size) Write_Output();
     } else {
         Hold_Line_In_Two_Steps(text);
     }
+}
+
+void Terminal::Set_Status_Line_Open(bool open) {
+    status_line_open_ = open;
+    Open_Line_Room();
+}
+
+void Terminal::Open_Line_Room() {
+    // A line written on the terminal itself ends an open status line first.
+    room_.end = output_is_terminal_ && status_line_open_ ? held_.get() : held_.get() + Output_Buffer_Size;
 }
 
 // A terminal shows the end of its output by itself once it is written.
@@ -238,7 +251,7 @@ std::optional<std::string> Terminal::Wait_For_Answer() {
     std::string line;
     switch (Read_Line(line)) {
         case Read_Result::Line:
-            status_line_open_ = false;
+            Set_Status_Line_Open(false);
             return line;
         case Read_Result::End:
             end_of_input_ = true;
@@ -263,7 +276,7 @@ void Terminal::Show_Status(std::string_view text, Status_Colours colours) {
     const std::string shown = colours == Status_Colours::Error && errors_is_terminal_ ? In_Red(text) : std::string(text);
     if (interactive_) {
         Write_Error_Stream(shown);
-        status_line_open_ = true;
+        Set_Status_Line_Open(true);
     } else {
         Write_Error_Stream(shown + "\n");
     }

@@ -59,6 +59,9 @@ public:
     // ---- Front_End ----
     void Append_Output(std::string_view text, bool red) override;
     void Append_Output_Line(std::string_view text) override;
+    // The buffer of output held back, open to whole lines unless the output is a terminal with
+    // a status line open on it.
+    Scale_Win_Interface::Line_Room* Direct_Line_Room() override { return &room_; }
     void Clear_Output() override {}
     void Scroll_To_End() override;
     Scale_Win_Interface::View_Metrics Measure_Output() override;
@@ -94,6 +97,10 @@ private:
     void Write_Error_Stream(std::string_view text);
     // Ends a status line that was left open for an answer.
     void End_Open_Status_Line();
+    // Every change of status_line_open_, which also opens or closes the room for lines.
+    void Set_Status_Line_Open(bool open);
+    void Open_Line_Room();
+    std::size_t Held_Size() const { return static_cast<std::size_t>(room_.next - held_.get()); }
 
     int input_;
     std::FILE* output_;
@@ -103,9 +110,11 @@ private:
     bool input_is_terminal_;
     bool interactive_;
     std::string buffer_;  // input read but not yet taken
-    // Output not yet written: the first held_size_ bytes of a buffer of Output_Buffer_Size.
+    // Output not yet written: the bytes of a buffer of Output_Buffer_Size up to room_.next.
+    // Room_.end is the buffer's end while the console may write lines there itself (Line_Room),
+    // else its start.
     std::unique_ptr<char[]> held_;
-    std::size_t held_size_ = 0;
+    Scale_Win_Interface::Line_Room room_;
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;

@@ -5,19 +5,25 @@
 
 namespace Control_C {
 
-namespace {
-std::mutex break_lock;
-// Set and cleared under break_lock; read without it by the checks made after every listed line.
+namespace Detail {
 std::atomic<bool> break_flag{false};
-int enable_count = 0;       // changed on the GUI thread only
 int poll_count = 0;
+void (*plain_pump)(void*) = nullptr;
+void* plain_pump_context = nullptr;
+}  // namespace Detail
+
+namespace {
+using Detail::break_flag;
+using Detail::plain_pump;
+using Detail::plain_pump_context;
+using Detail::poll_count;
+std::mutex break_lock;  // guards changes of break_flag
+int enable_count = 0;   // changed on the GUI thread only
+// The pump set as a std::function; empty while a plain routine is set.
 std::function<void()>& Event_Pump() {
     static std::function<void()> pump;
     return pump;
 }
-// The pump set as a plain routine; when set, Event_Pump () is empty.
-void (*plain_pump)(void*) = nullptr;
-void* plain_pump_context = nullptr;
 }  // namespace
 
 void Enable() { ++enable_count; }
@@ -42,12 +48,10 @@ bool Break_Requested() {
     return break_flag.exchange(false);
 }
 
-void Check_Break() {
-    poll_count = 0;
-    if (plain_pump != nullptr) {
-        plain_pump(plain_pump_context);
-    } else if (const std::function<void()>& pump = Event_Pump()) {
-        pump();
+void Detail::Check_Break_Generally(bool pumped) {
+    if (!pumped) {
+        poll_count = 0;
+        if (const std::function<void()>& pump = Event_Pump()) pump();
     }
     if (Break_Requested()) throw Control_C("CONTROL_C.CONTROL_C");
 }

@@ -5,6 +5,7 @@
 // process its pending events through the installed event pump.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "foundation/errors.hpp"
@@ -21,7 +22,9 @@ void Disable();
 // Records a break request when cancellation is armed; otherwise does nothing. Thread-safe.
 void Request_Break();
 // Processes pending front-end events, then consumes a pending request and raises Control_C.
-void Check_Break();
+// Inline below: with the front end's pump set as a plain routine and no request pending, which
+// is the check after every listed line, it is one call of the pump and one load.
+inline void Check_Break();
 // The cheap check: counts calls and does the full check on every 101st.
 void Check_Break_Sometimes();
 // Consumes a pending request and tells whether there was one; processes no events.
@@ -34,5 +37,29 @@ void Set_Event_Pump(std::function<void()> pump);
 // The same as a plain routine and the object it is called with (pump (context)), for the front
 // end's own pump, which then runs after every listed line without a std::function call.
 void Set_Event_Pump(void (*pump)(void* context), void* context);
+
+namespace Detail {
+// The module's state that the inline check reads; changed only through the routines above.
+// Set and cleared under the module's lock; read without it by the checks.
+extern std::atomic<bool> break_flag;
+extern int poll_count;
+// The pump set as a plain routine, and its object; null when none is or a std::function is.
+extern void (*plain_pump)(void*);
+extern void* plain_pump_context;
+// Check_Break for a pump set as a std::function, for none, or after the plain pump found a
+// request pending.
+[[gnu::noinline]] void Check_Break_Generally(bool pumped);
+}  // namespace Detail
+
+inline void Check_Break() {
+    if (void (*pump)(void*) = Detail::plain_pump) {
+        Detail::poll_count = 0;
+        pump(Detail::plain_pump_context);
+        if (!Detail::break_flag.load(std::memory_order_acquire)) return;
+        Detail::Check_Break_Generally(true);
+        return;
+    }
+    Detail::Check_Break_Generally(false);
+}
 
 }  // namespace Control_C

@@ -64,11 +64,11 @@ Scale_Functions::Scale_Listing Current_Scale_Listing(bool Cents, bool Attr, bool
 void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
     if (Iterated_Over_Files(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
         return;
-    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, true);
+    Lent_Work_Scale work;
+    Load_Scale_Argument(P1, *work, true);
     Scale_Functions::Scale_Listing listing = Current_Scale_Listing(Cents, Attr, Et_Diff);
     listing.Decimals = 3;
-    Scale_Functions::Show_Scale(Put_Output_Line, work, listing);
+    Scale_Functions::Show_Scale(Put_Output_Line, *work, listing);
     Scale_Win_Interface::End_Output();
 }
 
@@ -78,9 +78,9 @@ void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Not
                      : Notation ? "show/notation scale"
                                 : "show/line scale"))
         return;
-    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, true);
-    Scale_Functions::Show_Scale_Line(Put_Output_Line, work, Cents, Scale_Desktop::Show_First,
+    Lent_Work_Scale work;
+    Load_Scale_Argument(P1, *work, true);
+    Scale_Functions::Show_Scale_Line(Put_Output_Line, *work, Cents, Scale_Desktop::Show_First,
                                      Scale_Win_Interface::Line_Width(), Scale_Desktop::Int_Steps, Interval, Notation,
                                      Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
                                      Scale_Desktop::Tolerance, 4);
@@ -94,8 +94,8 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
                      : Octcps ? "show/octcps scale"
                               : "show/freq scale"))
         return;
-    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, true);
+    Lent_Work_Scale work;
+    Load_Scale_Argument(P1, *work, true);
     Scale_Functions::Frequency_Listing listing;
     listing.Hertz = Hertz;
     listing.Octcps = Octcps;
@@ -108,15 +108,15 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
     listing.Notation = Pitch_Notations::Current_Notation;
     listing.Offset = Scale_Desktop::Offset_Pitch;
     listing.Tolerance = Scale_Desktop::Tolerance;
-    Scale_Functions::Show_Freq(Put_Output_Line, work, listing);
+    Scale_Functions::Show_Freq(Put_Output_Line, *work, listing);
     Scale_Win_Interface::End_Output();
 }
 
 void Do_Show_Freq_Line(std::string_view P1) {
     if (Iterated_Over_Files(P1, "show/freq/line scale")) return;
-    Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, true);
-    Scale_Functions::Show_Freq_Line(Put_Output_Line, work, Scale_Desktop::Base_Frequency,
+    Lent_Work_Scale work;
+    Load_Scale_Argument(P1, *work, true);
+    Scale_Functions::Show_Freq_Line(Put_Output_Line, *work, Scale_Desktop::Base_Frequency,
                                     Scale_Win_Interface::Line_Width());
     Scale_Win_Interface::End_Output();
 }

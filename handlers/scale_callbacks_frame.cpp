@@ -62,6 +62,8 @@ std::vector<std::string> Pitch_Tokens(std::string_view text) {
 void Put_Text_Line(std::string_view text) { Scale_Win_Interface::Put_Line(text.empty() ? std::string_view("\n") : text); }
 
 bool Put_Output_Line(std::string_view line) {
+    // The common line is written straight into the front end's buffer; then only the check runs.
+    if (Scale_Win_Interface::Put_Line_Directly(line)) return Write_And_Check([] {});
     return Write_And_Check([&] { Put_Text_Line(line); });
 }
 

@@ -31,7 +31,27 @@ std::string Load_File(const std::string& name, Scale_Bounded::Scale& target) {
     return std::string(description.View().Up_To(last).Chars());
 }
 
+// The scale that Lent_Work_Scale lends, and whether a holder has it.
+std::unique_ptr<Scale_Bounded::Scale> lent_scale;
+bool scale_lent = false;
+
 }  // namespace
+
+Lent_Work_Scale::Lent_Work_Scale() : scale_(nullptr) {
+    const int32_t capacity = Scale_Desktop::Max_Scale_Size();
+    if (scale_lent) {
+        own_ = std::make_unique<Scale_Bounded::Scale>(capacity);
+        scale_ = own_.get();
+        return;
+    }
+    if (!lent_scale || lent_scale->Max() != capacity) lent_scale = std::make_unique<Scale_Bounded::Scale>(capacity);
+    scale_ = lent_scale.get();
+    scale_lent = true;
+}
+
+Lent_Work_Scale::~Lent_Work_Scale() {
+    if (!own_) scale_lent = false;
+}
 
 void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit) {
     if (const std::optional<int32_t> slot = Slot_Named(Argument)) {

@@ -30,6 +30,16 @@ struct View_Metrics {
 // with the program's red.
 enum class Status_Colours { Normal, Error };
 
+// Room for whole lines in a front end's buffer of output held back, which the console fills
+// itself: a line of ASCII without "\n" and its line end, written at next when they leave room
+// (text.size () + 1 < end - next), is what Append_Output_Line (text) does with them; the console
+// then moves next on behind the line end. The front end moves end to the buffer's start (no
+// room) while a line must take Append_Output_Line, e.g. because something has to end first.
+struct Line_Room {
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
 class Front_End {
 public:
     virtual ~Front_End() = default;
@@ -41,6 +51,9 @@ public:
     // Append_Output (text) and Append_Output ("\n"), which is what it does unless a front end
     // can append both at once. (Out of line, so that a caller does not guess at it.)
     virtual void Append_Output_Line(std::string_view text);
+    // The room the console may write whole lines into, for as long as the front end is
+    // installed; null (the default) when every line goes through Append_Output_Line.
+    virtual Line_Room* Direct_Line_Room() { return nullptr; }
     virtual void Clear_Output() = 0;
     virtual void Scroll_To_End() = 0;
     virtual View_Metrics Measure_Output() = 0;
@@ -94,8 +107,13 @@ class Polled_Timer {
 public:
     explicit Polled_Timer(Clock_Time period = std::chrono::milliseconds(1000)) : period_(period) {}
 
-    void Start(std::function<void()> on_tick, Clock_Time now);
-    void Stop();
+    // Inline, as every outermost output unit starts and stops the busy timer. The tick taken
+    // over by a swap: what the timer held before goes with the parameter.
+    void Start(std::function<void()> on_tick, Clock_Time now) {
+        on_tick_.swap(on_tick);
+        next_tick_ = now + period_;
+    }
+    void Stop() { on_tick_ = nullptr; }
     bool Running() const { return static_cast<bool>(on_tick_); }
     // Runs the tick once when it is due.
     void Poll(Clock_Time now) {

@@ -43,6 +43,9 @@ struct State {
     bool Prompt_Pending = false;
     bool Prompt_Has_Default = false;
     std::string Error_Detail;
+    // Counts the changes of Parameters and Error_Detail (every parse, every kept parse put back),
+    // so that a kept parse knows whether they still hold it.
+    std::uint64_t Changes = 0;
 };
 
 State& The_State() {
@@ -329,6 +332,7 @@ private:
 // Parses Text; a prompt gives INCOMPLETE_COMMAND, a missing parameter that may not be asked for
 // MISSING_PARAMETER.
 Command_Code Run(Text_View text, bool ask_optional, bool interactive) {
+    ++The_State().Changes;
     try {
         return Reader(text, ask_optional, interactive).Get_Command();
     } catch (const Get::Is_Waiting&) {
@@ -393,9 +397,12 @@ Command_Code Parse_Line(Text_View line, bool interactive) {
 Command_Code Parse_Line_Kept(Text_View line, Kept_Parse& kept) {
     State& state = The_State();
     if (kept.Valid && kept.Line == line.Chars()) {
-        for (size_t i = 0; i < state.Parameters.size(); ++i)
-            Variable_Length::Copy(state.Parameters[i], Text_View(kept.Parameters[i]), Variable_Length::Truncation::Right);
-        state.Error_Detail = kept.Error_Detail;
+        if (kept.Put_At_Change != state.Changes) {
+            for (size_t i = 0; i < state.Parameters.size(); ++i)
+                Variable_Length::Copy(state.Parameters[i], Text_View(kept.Parameters[i]), Variable_Length::Truncation::Right);
+            state.Error_Detail = kept.Error_Detail;
+            kept.Put_At_Change = ++state.Changes;
+        }
         return kept.Code;
     }
     const Command_Code code = Parse_Line(line, false);
@@ -404,6 +411,7 @@ Command_Code Parse_Line_Kept(Text_View line, Kept_Parse& kept) {
     for (size_t i = 0; i < state.Parameters.size(); ++i) kept.Parameters[i] = state.Parameters[i].Str();
     kept.Error_Detail = state.Error_Detail;
     kept.Valid = true;
+    kept.Put_At_Change = state.Changes;
     return code;
 }
 

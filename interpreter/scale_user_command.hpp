@@ -9,6 +9,7 @@
 // Parameter_2 and Parameter_3.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/text.hpp"
@@ -34,6 +35,9 @@ struct Kept_Parse {
     std::string Parameters[3];
     std::string Error_Detail;
     bool Valid = false;
+    // The parser's count of changes of its parameters right after this parse was last put there:
+    // while the count is the same, they still hold it and need not be put there again.
+    std::uint64_t Put_At_Change = 0;
 };
 
 // Parse_Line (Line, false), taken from Kept when it holds the parse of the same line; Kept then

@@ -47,12 +47,21 @@ Console_State Initial_State() {
 }
 
 Front_End* installed_front_end = &silent_front_end;
+Direct_Lines direct_lines;
+
+void Choose_Line_Room() {
+    Console_State* state = made_state;
+    const bool direct = state != nullptr && !state->paging && !state->output_file;
+    direct_lines.room = direct ? installed_front_end->Direct_Line_Room() : nullptr;
+    direct_lines.line_count = direct_lines.room != nullptr ? &state->line_count : nullptr;
+}
 
 Console_State* made_state = nullptr;
 
 Console_State& First_State() {
     static Console_State state = Initial_State();
     made_state = &state;
+    Choose_Line_Room();
     return state;
 }
 
@@ -66,6 +75,7 @@ void Front_End::Append_Output_Line(std::string_view text) {
 void Install_Front_End(Front_End* installed) {
     Detail::State();  // the console starts its life before its first front end
     Detail::installed_front_end = installed != nullptr ? installed : &silent_front_end;
+    Detail::Choose_Line_Room();
     Console_Hooks::Set_Red_Line([](std::string_view text) {
         try {
             Put(text);
@@ -91,14 +101,8 @@ void Reset_State() {
     state = Detail::Console_State();
     state.file_input = file_input;
     state.last_error_time = Detail::Front().Now();
+    Detail::Choose_Line_Room();
 }
-
-void Polled_Timer::Start(std::function<void()> on_tick, Clock_Time now) {
-    on_tick_ = std::move(on_tick);
-    next_tick_ = now + period_;
-}
-
-void Polled_Timer::Stop() { on_tick_ = nullptr; }
 
 void Polled_Timer::Tick(Clock_Time now) {
     next_tick_ = now + period_;

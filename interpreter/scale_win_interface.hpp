@@ -143,6 +143,85 @@ inline bool Is_Plain_Line(std::string_view text) {
     }
     return (found & Highs) == 0;
 }
+// Copies the text to out and answers Is_Plain_Line (text), in the same one pass over the text.
+// It writes the text's bytes at out .. out + text.size () - 1 and nowhere else, whatever the
+// answer; out's bytes are the text's only when the answer is true.
+inline bool Copy_Plain_Line(std::string_view text, char* out) {
+    // The tests of Is_Plain_Line, each piece stored as soon as it is loaded. Sixteen bytes at a
+    // time, a byte's exclusive or with "\n" is above 0 as a signed byte exactly when the byte is
+    // ASCII and not "\n"; the comparisons' masks are and-ed together and tested once.
+    using Signed_Bytes = signed char __attribute__((vector_size(16)));
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    const char* data = text.data();
+    const size_t size = text.size();
+    if (size >= 16) {
+        const Signed_Bytes line_ends = Signed_Bytes{} + static_cast<signed char>('\n');
+        Signed_Bytes all = Signed_Bytes{} - 1;
+        auto copy = [&](size_t at) {
+            Signed_Bytes bytes;
+            std::memcpy(&bytes, data + at, sizeof bytes);
+            std::memcpy(out + at, &bytes, sizeof bytes);
+            all &= (bytes ^ line_ends) > 0;
+        };
+        // The first sixteen bytes, those between, and the last sixteen, overlapping those before:
+        // a line of up to 32 bytes takes two steps and no loop.
+        copy(0);
+        for (size_t i = 16; i + 16 < size; i += 16) copy(i);
+        copy(size - 16);
+        uint64_t halves[2];
+        std::memcpy(halves, &all, sizeof halves);
+        return (halves[0] & halves[1]) == ~uint64_t{0};
+    }
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Line_Ends = Ones * static_cast<unsigned char>('\n');
+    uint64_t found = 0;
+    auto copy = [&](size_t at) {
+        uint64_t word;
+        std::memcpy(&word, data + at, 8);
+        std::memcpy(out + at, &word, 8);
+        const uint64_t ends = word ^ Line_Ends;
+        found |= word | ((ends - Ones) & ~ends);
+    };
+    if (size >= 8) {
+        copy(0);
+        copy(size - 8);
+    } else {
+        for (size_t i = 0; i < size; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            out[i] = data[i];
+            found |= c == '\n' ? 0x80u : c;
+        }
+    }
+    return (found & Highs) == 0;
+}
+namespace Detail {
+// Where plain lines may go directly: the installed front end's room for lines
+// (Front_End::Direct_Line_Room) and the console's line count, while the console's state is made,
+// paging is off and no output copy is open; both null otherwise. The console sets them after
+// every change of any of those.
+struct Direct_Lines {
+    Line_Room* room = nullptr;
+    int* line_count = nullptr;
+};
+extern Direct_Lines direct_lines;
+}  // namespace Detail
+// Writes a line straight into the front end's room for lines when it is the common case that
+// needs nothing else: a plain line (Is_Plain_Line, not empty), paging off, no output copy, room
+// left. True when it wrote the line, which is then the same as Put_Line (text); false when it
+// wrote nothing, and Put_Line must write it. Inline, as every line of a listing comes here.
+inline bool Put_Line_Directly(std::string_view text) {
+    Line_Room* room = Detail::direct_lines.room;
+    if (room == nullptr) return false;
+    const size_t size = text.size();
+    // Strictly less, as the front end asks: a line never fills the room to its end.
+    if (size == 0 || static_cast<std::ptrdiff_t>(size + 1) >= room->end - room->next) return false;
+    char* at = room->next;
+    if (!Copy_Plain_Line(text, at)) return false;
+    at[size] = '\n';
+    room->next = at + size + 1;
+    ++*Detail::direct_lines.line_count;
+    return true;
+}
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);

@@ -24,6 +24,7 @@ constexpr std::size_t Max_Separator_Length = 20;
 [[noreturn]] void Output_File_Failed(int error) {
     Detail::Console_State& state = State();
     state.output_file.reset();
+    Detail::Choose_Line_Room();
     const std::string name = std::move(state.output_file_name);
     state.output_file_name.clear();
     throw Output_File_Error(name + ": " + std::strerror(error));
@@ -83,14 +84,17 @@ void Begin_Output(bool separator) {
     Detail::Console_State& state = State();
     ++state.output_nesting;
     if (separator && !state.separator.empty()) {
-        if (Is_Plain_Line(state.separator)) {
-            Front().Append_Output_Line(state.separator);
-        } else {
-            Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+        // The direct way counts the line itself, and is only taken while no output copy is open.
+        if (!Put_Line_Directly(state.separator)) {
+            if (Is_Plain_Line(state.separator)) {
+                Front().Append_Output_Line(state.separator);
+            } else {
+                Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+            }
+            Write_To_Output_File(state, state.separator);
+            Write_To_Output_File(state, "\n");
+            ++state.line_count;
         }
-        Write_To_Output_File(state, state.separator);
-        Write_To_Output_File(state, "\n");
-        ++state.line_count;
     }
     if (state.restart_line_count) state.line_count = 0;
     if (state.output_nesting == 1) Detail::Take_Busy_Timer();
@@ -138,6 +142,7 @@ namespace {
 }  // namespace
 
 void Put_Line(std::string_view text) {
+    if (Put_Line_Directly(text)) return;
     Detail::Console_State& state = State();
     // The common case, one ASCII line while no page can end and no output copy is written, goes
     // to the view in one call; it is what Put_Lines does with such a line.
@@ -206,17 +211,20 @@ void Open_Output_File(const std::string& name) {
     Detail::Console_State& state = State();
     state.output_file.reset();
     state.output_file_name.clear();
+    Detail::Choose_Line_Room();
     std::FILE* file = std::fopen(name.c_str(), "w");
     if (file == nullptr) throw Open_Error(Raise_Point("scale_win_interface", 2));
     std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     state.output_file.reset(file);
     state.output_file_name = name;
+    Detail::Choose_Line_Room();
 }
 
 void Close_Output_File() {
     Detail::Console_State& state = State();
     if (!state.output_file) return;
     std::FILE* file = state.output_file.release();
+    Detail::Choose_Line_Room();
     errno = 0;
     if (std::fclose(file) != 0) Output_File_Failed(errno != 0 ? errno : EIO);
     state.output_file_name.clear();
@@ -230,7 +238,10 @@ void Quit() { Front().Quit(); }
 
 bool Paging() { return State().paging; }
 
-void Set_Paging(bool on) { State().paging = on; }
+void Set_Paging(bool on) {
+    State().paging = on;
+    Detail::Choose_Line_Room();
+}
 
 bool Restart_Line_Count() { return State().restart_line_count; }
 

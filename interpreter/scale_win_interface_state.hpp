@@ -55,6 +55,9 @@ inline Console_State& State() {
 // The installed front end, never null (a silent one while none is installed).
 extern Front_End* installed_front_end;
 inline Front_End& Front() { return *installed_front_end; }
+// Sets direct_lines (scale_win_interface.hpp); called after every change of the front end, of
+// paging, of the output copy, and when the state is made or reset.
+void Choose_Line_Room();
 
 // The busy timer: taken when the outermost output unit opens, released when none is open.
 void Take_Busy_Timer();

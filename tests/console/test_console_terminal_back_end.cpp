@@ -13,6 +13,7 @@
 
 #include "console/terminal_back_end.hpp"
 #include "foundation/control_c.hpp"
+#include "handlers/scale_callbacks_frame.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace swi = Scale_Win_Interface;
@@ -330,4 +331,77 @@ TEST(ConsoleTerminalBackEnd, LinesAndSplitTextsKeepTheirBytesAcrossTheBufferEnd)
         EXPECT_EQ(Contents(output), expected) << c.what;
         std::fclose(output);
     }
+}
+
+// The console writes common lines straight into the terminal's buffer; whatever else a line
+// needs first takes the general way again: the output copy gets every line, and on a terminal a
+// status line left open for an answer is ended before the line is shown.
+TEST(ConsoleTerminalBackEnd, LinesWrittenIntoTheBufferShowWhatTheGeneralWayShows) {
+    const std::vector<std::string> lines = {"a", "  1:         27.742 cents      27.741890", std::string(70, '-'), "|"};
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    struct Case {
+        const char* what;
+        bool copy;
+    };
+    for (const Case c : {Case{"no output copy", false}, Case{"an output copy", true}}) {
+        std::FILE* output = std::tmpfile();
+        char copy_name[] = "/tmp/orvel_copy_XXXXXX";
+        const int copy_file = mkstemp(copy_name);
+        ASSERT_GE(copy_file, 0);
+        close(copy_file);
+        {
+            Piped_Terminal pipe("", output);
+            if (c.copy) swi::Open_Output_File(copy_name);
+            for (const std::string& line : lines) swi::Put_Line(line);
+            EXPECT_EQ(swi::Line_Count(), static_cast<int>(lines.size())) << c.what;
+            swi::Close_Output_File();
+            swi::End_Command();
+        }
+        EXPECT_EQ(Contents(output), joined) << c.what;
+        std::FILE* copied = std::fopen(copy_name, "r");
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(Contents(copied), c.copy ? joined : "") << c.what;
+        std::fclose(copied);
+        std::fclose(output);
+        std::remove(copy_name);
+    }
+
+    // Input, output and status line on one terminal, as a user works: the status line that waits
+    // for an answer is ended by the next line of output.
+    Pseudo_Terminal tty(80, 24);
+    int input = dup(fileno(tty.screen));
+    {
+        Terminal_Back_End::Terminal terminal(input, tty.screen, tty.screen);
+        swi::Install_Front_End(&terminal);
+        swi::Reset_State();
+        ASSERT_TRUE(terminal.Interactive());
+        swi::Put_Line("before");
+        swi::Put_Message("A message", "");
+        swi::Put_Line(lines[1]);
+        swi::Put_Line(lines[2]);
+        swi::End_Command();
+        swi::Reset_State();
+        swi::Install_Front_End(nullptr);
+    }
+    close(input);
+    const std::string shown = tty.Shown();
+    EXPECT_NE(shown.find("A message\r\n" + lines[1] + "\r\n" + lines[2]), std::string::npos) << shown;
+}
+
+// A break requested while a listing writes its lines straight into the buffer stops it at the
+// line after the request: that line is written, and the output procedure answers False.
+TEST(ConsoleTerminalBackEnd, ABreakStopsAListingOfDirectLinesAtTheNextLine) {
+    Piped_Terminal pipe("");
+    Control_C::Enable();
+    swi::Begin_Output(false);
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("one"));
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("two"));
+    Control_C::Request_Break();
+    EXPECT_FALSE(Scale_Callbacks::Put_Output_Line("three"));
+    swi::End_Output();
+    Control_C::Disable();
+    swi::End_Command();
+    EXPECT_EQ(pipe.Output(), "one\ntwo\nthree\n");
+    EXPECT_NE(pipe.Errors().find("Cancelled"), std::string::npos) << pipe.Errors();
 }

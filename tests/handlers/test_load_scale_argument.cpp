@@ -51,3 +51,33 @@ TEST_F(LoadScaleArgumentTest, AFileComesFromTheWorkingDirectoryOrElseTheHomeDire
     EXPECT_EQ(capture.Status(), "Scale file not found: nowhere");
     EXPECT_EQ(Show(target), "1/1 4/3 2/1");
 }
+
+// The lent work scale: the same storage for one holder after another, a scale of its own for a
+// holder inside another, always of the current capacity; a memory loaded into a scale lent again
+// reads as in a fresh scale, whatever the scale held before.
+TEST_F(LoadScaleArgumentTest, AWorkScaleIsLentAgainToTheNextHolderAndNestedHoldersGetTheirOwn) {
+    const Scale_Bounded::Scale* first = nullptr;
+    {
+        Scale_Callbacks::Lent_Work_Scale work;
+        first = &*work;
+        EXPECT_EQ((*work).Max(), Scale_Desktop::Max_Scale_Size());
+        Scale_Bounded::Copy(Make("9/8 5/4 4/3 3/2 2/1"), *work);
+        Scale_Callbacks::Lent_Work_Scale inner;
+        EXPECT_NE(&*inner, &*work);
+        EXPECT_EQ((*inner).Max(), Scale_Desktop::Max_Scale_Size());
+        EXPECT_EQ(Show(*inner), "1/1");
+        Scale_Bounded::Copy(Make("3/2"), *inner);
+        EXPECT_EQ(Show(*work), "1/1 9/8 5/4 4/3 3/2 2/1");
+    }
+    Scale_Bounded::Copy(Make("6/5 2/1"), Scale_Desktop::Slot(2));
+    for (const char* memory : {"2", "2"}) {
+        Scale_Callbacks::Lent_Work_Scale work;
+        EXPECT_EQ(&*work, first);
+        Scale_Callbacks::Load_Scale_Argument(memory, *work, false);
+        Scale_Bounded::Scale fresh(Scale_Desktop::Max_Scale_Size());
+        Scale_Callbacks::Load_Scale_Argument(memory, fresh, false);
+        EXPECT_EQ(Show(*work), Show(fresh));
+        EXPECT_EQ((*work).Count(), fresh.Count());
+        EXPECT_EQ((*work).Shift(), fresh.Shift());
+    }
+}

@@ -427,6 +427,36 @@ TEST_F(ConsoleOutputTest, PlainLineTestAgreesWithItsDefinitionAtEveryLengthAndPl
     EXPECT_TRUE(swi::Is_Plain_Line("  1:         27.742 cents      27.741890"));
 }
 
+// The copying form of the test answers as the test itself, at every length that its sixteen-,
+// eight- and one-byte steps meet (and several sixteen-byte steps), with one odd byte at every
+// place; when it answers true the copy holds the text, and it never writes outside the text's
+// length, whatever it answers.
+TEST_F(ConsoleOutputTest, CopyingPlainLineTestAgreesWithThePlainLineTestAndWritesOnlyTheText) {
+    const char odd_bytes[] = {'\n', '\x80', '\xFF', '\x0B', '\x09', '\x7F', '\x8A', '\x0A' | '\x80', '\0'};
+    constexpr size_t Guard = 24;
+    for (size_t length = 0; length <= 70; ++length) {
+        std::vector<std::string> texts = {std::string(length, 'x')};
+        for (size_t at = 0; at < length; ++at) {
+            for (char odd : odd_bytes) {
+                std::string text(length, 'y');
+                for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('!' + i % 90);
+                text[at] = odd;
+                texts.push_back(text);
+            }
+        }
+        for (const std::string& text : texts) {
+            std::string out(Guard + length + Guard, '#');
+            const bool plain = swi::Copy_Plain_Line(text, out.data() + Guard);
+            EXPECT_EQ(plain, swi::Is_Plain_Line(text)) << "length " << length << ": " << text;
+            EXPECT_EQ(out.substr(0, Guard), std::string(Guard, '#')) << "length " << length;
+            EXPECT_EQ(out.substr(Guard + length), std::string(Guard, '#')) << "length " << length;
+            if (plain) {
+                EXPECT_EQ(out.substr(Guard, length), text);
+            }
+        }
+    }
+}
+
 // The one-call way of the common line and the general way write the same view: lines written
 // while paging, with an output copy, with line feeds or beyond ASCII take the general way, and
 // every case shows the same text and counts the same lines as the same lines in one text.

@@ -237,6 +237,27 @@ TEST_F(ParserTest, AKeptParseGivesWhatParsingAgainGives) {
     }
 }
 
+// Kept parses of different lines taken in turn, with nothing parsed between them, and one kept
+// parse taken again and again: each time the parser's parameters and detail are those of the
+// kept line, as when it is parsed again.
+TEST_F(ParserTest, KeptParsesTakenInTurnEachGiveTheirOwnLine) {
+    const std::vector<std::string> lines = {"load/all /tmp/x.orv", "copy 3 4", "show scale", "echo  two  blanks "};
+    std::vector<Parsed> fresh;
+    std::vector<std::string> details;
+    for (const std::string& line : lines) {
+        fresh.push_back(Parse(line));
+        details.push_back(Parser::Error_Detail());
+    }
+    std::vector<Parser::Kept_Parse> kept(lines.size());
+    const size_t order[] = {0, 1, 1, 2, 0, 0, 3, 1, 3, 3, 2, 0};
+    for (const size_t i : order) {
+        SCOPED_TRACE(lines[i]);
+        const Command_Code code = Parser::Parse_Line_Kept(lines[i], kept[i]);
+        EXPECT_EQ((Parsed{code, Parser::Parameter_1(), Parser::Parameter_2(), Parser::Parameter_3()}), fresh[i]);
+        EXPECT_EQ(Parser::Error_Detail(), details[i]);
+    }
+}
+
 TEST_F(ParserTest, MissingParameterPromptsAndTheAnswerCompletesTheLine) {
     EXPECT_EQ(Parse("load", true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_TRUE(Parser::Prompt_Pending());
