@@ -115,7 +115,11 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
         const int name_column = std::max(end + 2, 40);
         // The columns between the value and the name that the pitch's image leaves unwritten.
         const int gap_last = std::min(name_column - 1, line_last);
-        if (written < gap_last) std::memset(chars + written, ' ', static_cast<size_t>(gap_last - written));
+        // Most often the one column after the value.
+        if (written == gap_last - 1)
+            chars[written] = ' ';
+        else if (written < gap_last)
+            std::memset(chars + written, ' ', static_cast<size_t>(gap_last - written));
         if (with_names && p.Is_Rational()) {
             const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
             if (!name.empty()) written = std::max(written, Put_At(name, line, name_column));
