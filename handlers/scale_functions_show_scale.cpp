@@ -1,6 +1,7 @@
 // The SHOW SCALE listings: one line per degree, and the whole scale on a few wrapped lines.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "analysis/harmonicity.hpp"
@@ -43,6 +44,93 @@ std::string Summary_Line(const char* label, double sum, int32_t divisor) {
     return std::string(label) + Scale_Math::Width_Image(sum / divisor, 9) + "  Sum :" + Scale_Math::Width_Image(sum, 9);
 }
 
+// The room that List_Centred_With_Cents needs: Put_Cents_Attribute's 30 columns from 29 on.
+constexpr int Centred_Line_Room = 60;
+
+// The lines of Show_Scale for its common form: index on, no attribute header, pitches not in
+// cents but centred, the CENTS attribute, names on or off; Line is blank, of Centred_Line_Room
+// columns or more, from column 1 on. It writes the same lines as the general loop. Instead of
+// blanking every column that the last line wrote, it blanks only the columns this line may leave
+// unwritten: those before the CENTS value (29) and those between that value and the name, where
+// the pitch's image does not reach. All other columns up to the line's end are written by this
+// line: the label, the pitch's image, the value and the name each cover one run of columns.
+void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing, Text& line) {
+    constexpr int value_column = 29;
+    const int32_t n = Scale_Bounded::Length(s);
+    const bool unit = listing.Unit, with_names = listing.Name;
+    const int decimals = listing.Decimals;
+    // The line's size and place, taken once: the writes into its characters would otherwise
+    // have them read again after each.
+    char* const chars = line.chars.data();
+    const int line_last = line.Last();
+    // Scale_Format::Put_Aligned_At for this line, whose first column is 1.
+    const auto put_aligned_at = [chars, line_last, &line](std::string_view image, size_t separator, int col) {
+        const int start = std::max(col + 11 - static_cast<int>(separator), col + 1);
+        const int last = start - 1 + static_cast<int>(image.size());
+        if (last > line_last) return Scale_Format::Put_Cut_At(image, line, start);
+        Scale_Format::Copy_Short(chars + (start - 1), image.data(), image.size());
+        return last;
+    };
+    Scale_Math::Image_Buffer image_buffer;
+    char ratio_image[Scale_Math::Rational_Image_Capacity];
+    Text value(std::string(80, ' '));
+    std::string name_room;
+    for (int32_t i = listing.First; i <= n; ++i) {
+        std::memset(chars, ' ', value_column - 1);
+        int col;
+        if (i >= -9 && i <= 99) {
+            std::memcpy(chars, Scale_Format::Short_Degree_Labels.text[i + 9], 5);
+            col = 5;
+        } else {
+            col = Scale_Format::Put_Other_Degree(i, line);
+        }
+        const Pitch p = Scale_Bounded::Pitch_Of(s, i);
+        const double octaves = Pitches::Log2_Of(p);
+        int last;
+        if (p.Is_Rational()) {
+            // A ratio image's first separator is its "/".
+            size_t slash = 0;
+            const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
+            last = put_aligned_at(std::string_view(ratio_image, static_cast<size_t>(end - ratio_image)), slash, col);
+        } else {
+            // A cents image has no "/", and its first "." is at the buffer's point when it has one.
+            const std::string_view image = Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer);
+            last = image_buffer.point < image.size() && image[image_buffer.point] == '.'
+                       ? put_aligned_at(image, image_buffer.point, col)
+                       : Scale_Format::Put_Aligned(Text_View(image), line, col);
+        }
+        const int pitch_last = std::max(col, last);
+        Attribute_Value v;
+        int end;
+        if (Put_Cents_Attribute(octaves, line, value_column, v)) {
+            end = v.Last;
+        } else {
+            v = Cents_Attribute_Of(octaves, value);
+            end = value_column - 1;
+            if (v.Last >= value.First())
+                end = Put_At(std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1)),
+                             line, value_column);
+        }
+        int written = std::max(pitch_last, end);
+        const int name_column = std::max(end + 2, 40);
+        // The columns between the value and the name that the pitch's image leaves unwritten.
+        const int gap_last = std::min(name_column - 1, line_last);
+        // Most often the one column after the value.
+        if (written == gap_last - 1)
+            chars[written] = ' ';
+        else if (written < gap_last)
+            std::memset(chars + written, ' ', static_cast<size_t>(gap_last - written));
+        if (with_names && p.Is_Rational()) {
+            const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
+            if (!name.empty()) written = std::max(written, Put_At(name, line, name_column));
+        }
+        // Written lies in the line; the text up to its last non-blank character.
+        auto length = static_cast<size_t>(written);
+        while (length > 0 && chars[length - 1] == ' ') --length;
+        if (!output(std::string_view(chars, length))) return;
+    }
+}
+
 }  // namespace
 
 void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing) {
@@ -57,6 +145,16 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     }
     if (listing.Attr && !output("Current attribute is " + Scale_Attribute::Attrib_Util::Image(a, 0))) return;
 
+    // One line buffer for all lines; every column a line writes lies at or before Written, and
+    // only those columns are blanked again for the next line.
+    Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+    // The common listing, each degree with its label, its pitch on the centre column and its
+    // CENTS value, takes a loop of its own: see List_Centred_With_Cents.
+    if (listing.Index && !listing.Attr && !listing.Cents && listing.Centered && a == Attribute::CENTS &&
+        line.Length() >= Centred_Line_Room) {
+        List_Centred_With_Cents(output, s, listing, line);
+        return;
+    }
     // The sums are shown only under the attribute header: other listings need not add them.
     Scale_Callbacks::Attribute_Sums sums(n);
     Text value(std::string(80, ' '));
@@ -72,9 +170,6 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
     // The attribute's text when it is not in the value buffer, and the room of composed names.
     std::string made;
     std::string name_room;
-    // One line buffer for all lines; every column a line writes lies at or before Written, and
-    // only those columns are blanked again for the next line.
-    Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
     // The listing's settings and the line's columns, taken once: the calls of the loop would
     // otherwise have them read again for every line.
     const bool index = listing.Index, attr = listing.Attr, cents = listing.Cents, centered = listing.Centered;

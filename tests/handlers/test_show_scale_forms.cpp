@@ -2,6 +2,7 @@
 // kind, against a golden text: the columns, trims, images and names of each form stay as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -10,6 +11,8 @@
 #include "handlers/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "model/scale_bounded.hpp"
+#include "settings/orvel_ini.hpp"
+#include "settings/scale_parameters.hpp"
 #include "support/show_data_reports.hpp"
 #include "orvel_build_paths.h"
 
@@ -142,4 +145,58 @@ TEST(ShowScaleForms, TheListingStopsWhereItsOutputRefuses) {
         Scale_Functions::Show_Scale(output, s, Scale_Functions::Scale_Listing{});
         EXPECT_EQ(lines, refused);
     }
+}
+
+// The common form (label, centred pitch, CENTS value, names on or off) has a loop of its own for
+// lines of 60 columns or more; a line of 59 columns takes the general loop. Both must give the
+// same lines, up to the shorter line's cut, for pitches whose images cross the value's and the
+// name's columns, values from 10**4 cents on, values that are not taken, halves of the last
+// decimal, long and negative degree labels.
+TEST(ShowScaleForms, TheCommonFormHasTheGeneralLoopsLines) {
+    Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
+    const auto set_line_length = [](int length) {
+        Orvel_Ini::Set_Integer("Max_Line_Length", length);
+        Scale_Parameters::Initialize();
+        Scale_Functions::Initialize();
+    };
+    std::vector<Pitch> pitches = {Q(16, 15), R(1.2), Q(5, 4), Q(0), R(std::exp2(1099.0005 / 1200.0)),
+                                  R(std::exp2(0.0015 / 1200.0)), R(std::exp2(-0.0015 / 1200.0)), Q(INT32_MAX, 1073741824),
+                                  Q(1, INT32_MAX), R(1.0 + std::ldexp(1.0, -49)), R(512.0), R(0.5), R(1.0e300),
+                                  R(std::ldexp(1.0, -1000)), Q(3, 2), Q(2187, 2048), Q(81, 40), Q(2)};
+    Scale long_scale(200);
+    {
+        Scale_Bounded::Pitch_Array list(1, 120);
+        for (int32_t k = 1; k <= 120; ++k) list(k) = k % 3 == 0 ? Q(k + 1, k) : R(1.0 + k / 64.0);
+        Scale_Bounded::Set_From_Array(list, long_scale);
+    }
+    const std::vector<Scale> scales = {Make(pitches), long_scale};
+    for (const Scale& s : scales)
+        for (const int32_t first : {-12, 0, 97})
+            for (const int decimals : {0, 3, 8})
+                for (const bool unit : {true, false})
+                    for (const bool names : {true, false}) {
+                        Scale_Functions::Scale_Listing listing;
+                        listing.First = first;
+                        listing.Decimals = decimals;
+                        listing.Unit = unit;
+                        listing.Name = names;
+                        const auto lines_at = [&](int length) {
+                            set_line_length(length);
+                            std::vector<std::string> lines;
+                            const Scale_Functions::Output_Procedure output = [&lines](std::string_view line) {
+                                // Cut at 59 columns and trimmed, as the shorter line gives it.
+                                std::string cut(line.substr(0, 59));
+                                while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+                                lines.push_back(cut);
+                                return true;
+                            };
+                            Scale_Functions::Show_Scale(output, s, listing);
+                            return lines;
+                        };
+                        const std::vector<std::string> general = lines_at(59), common = lines_at(400);
+                        EXPECT_EQ(common, general) << "first " << first << ", decimals " << decimals << ", unit "
+                                                   << unit << ", names " << names;
+                        EXPECT_EQ(common.size(), static_cast<size_t>(std::max(Scale_Bounded::Length(s) - first + 1, 0)));
+                    }
+    set_line_length(400);
 }
