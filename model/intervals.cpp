@@ -379,24 +379,35 @@ void Start(const std::string& file_name) {
 
 int Count() { return static_cast<int>(Current().entries.size()); }
 
+namespace {
+
+// The name of a ratio taken upward whose odd parts are no entry's and not both made of 3, 5 and
+// 7, and whose numerator's odd part C is 1 modulo 8, as every odd square is: only a square C
+// leaves the rules a name to find.
+[[gnu::noinline]] std::string_view Name_If_Square(Rational r, uint32_t c, std::string& room) {
+    if (Exact_Root(static_cast<int32_t>(c)) < 0) return {};
+    return Name_Of_Ratio_By_Rules(r, room);
+}
+
+}  // namespace
+
 std::string_view Name_Of_Ratio(Rational r, std::string& room) {
-    if (RML::Is_Negative(r)) return {};
-    if (r.Numerator > 0 && r.Denominator > 0) {
-        // Most ratios of a listing are an entry or have no name at all. The rules name a ratio
-        // (taken upward) that is an entry or an entry times a power of 2, one whose odd parts
-        // are made of 3, 5 and 7, or one whose numerator is a square once the ratio is halved
-        // below 2: that numerator keeps the odd part, and the odd part of a square is a square.
-        // An entry is answered here, and a ratio that none of these can fit gets no name without
-        // the rules.
-        const Dictionary& dictionary = Current();
-        const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
-        const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
-        if (dictionary.odd_parts.May_Hold(c, w)) {
-            if (const Entry* e = Find(dictionary, up)) return e->name;
-        } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w)) &&
-                   Exact_Root(static_cast<int32_t>(c)) < 0) {
-            return {};
-        }
+    // Most ratios of a listing are an entry or have no name at all. The rules name a ratio (taken
+    // upward) that is an entry or an entry times a power of 2, one whose odd parts are made of 3,
+    // 5 and 7, or one whose numerator is a square once the ratio is halved below 2: that numerator
+    // keeps the odd part, and the odd part of a square is a square, which is 1 modulo 8. An entry
+    // is answered here, and a ratio that none of these can fit gets no name without the rules.
+    // Every other ratio, a negative one and one met before the dictionary is ready included, goes
+    // to the rules, which give it the same name; the paths here end in calls that need no frame.
+    if (r.Numerator <= 0 || r.Denominator <= 0 || ready_dictionary == nullptr) return Name_Of_Ratio_By_Rules(r, room);
+    const Dictionary& dictionary = *ready_dictionary;
+    const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
+    const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
+    if (dictionary.odd_parts.May_Hold(c, w)) {
+        if (const Entry* e = Find(dictionary, up)) return e->name;
+    } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w))) {
+        if ((c & 7u) != 1u) return {};
+        return Name_If_Square(r, c, room);
     }
     return Name_Of_Ratio_By_Rules(r, room);
 }
