@@ -37,40 +37,44 @@ uint64_t Key(Rational r) {
 
 // The first entry of each ratio, found by its key in an open-addressed table of a power of two
 // slots, at least twice as many as entries: a listing looks up the name of every exact pitch.
-// A slot holds the key beside the entry's index, so that a probe reads nothing else.
+// A slot holds the key beside the entry itself, so that a probe reads nothing else. The entries
+// are those of the vector given to Build, which must keep them where they are: a dictionary is
+// moved, never copied. An index never built has two empty slots and finds nothing.
 class Ratio_Index {
 public:
+    Ratio_Index() : slots_(2) {}
+
     void Build(const std::vector<Entry>& entries) {
-        bits_ = 4;
-        while ((size_t{1} << bits_) < 2 * entries.size()) ++bits_;
-        slots_.assign(size_t{1} << bits_, Slot{});
-        for (size_t k = 0; k < entries.size(); ++k) {
-            const uint64_t key = Key(entries[k].ratio);
+        int bits = 4;
+        while ((size_t{1} << bits) < 2 * entries.size()) ++bits;
+        slots_.assign(size_t{1} << bits, Slot{});
+        shift_ = 64 - bits;
+        mask_ = slots_.size() - 1;
+        for (const Entry& e : entries) {
+            const uint64_t key = Key(e.ratio);
             Slot& slot = slots_[Slot_Of(key)];
-            if (slot.entry == 0) slot = {key, static_cast<uint32_t>(k + 1)};
+            if (slot.entry == nullptr) slot = {key, &e};
         }
     }
-    // The index of the first entry of Key's ratio, or -1.
-    long Find(uint64_t key) const {
-        if (slots_.empty()) return -1;
-        return static_cast<long>(slots_[Slot_Of(key)].entry) - 1;
-    }
+    // The first entry of Key's ratio, or null.
+    const Entry* Find(uint64_t key) const { return slots_[Slot_Of(key)].entry; }
 
 private:
     struct Slot {
         uint64_t key = 0;
-        uint32_t entry = 0;  // entry index + 1; 0 for an empty slot
+        const Entry* entry = nullptr;  // null for an empty slot
     };
 
     // The slot that holds Key's entry, or the empty one where it would go.
     size_t Slot_Of(uint64_t key) const {
-        const size_t mask = slots_.size() - 1;
-        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - bits_));
-        while (slots_[i].entry != 0 && slots_[i].key != key) i = (i + 1) & mask;
+        const Slot* const slots = slots_.data();
+        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> shift_);
+        while (slots[i].entry != nullptr && slots[i].key != key) i = (i + 1) & mask_;
         return i;
     }
 
-    int bits_ = 0;
+    int shift_ = 63;
+    size_t mask_ = 1;
     std::vector<Slot> slots_;
 };
 
@@ -108,6 +112,13 @@ private:
 };
 
 struct Dictionary {
+    Dictionary() = default;
+    // Moved only: the index points into the entries.
+    Dictionary(Dictionary&&) = default;
+    Dictionary& operator=(Dictionary&&) = default;
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+
     std::vector<Entry> entries;
     bool dutch = false;
     Ratio_Index first;
@@ -158,10 +169,7 @@ constinit Dictionary* ready_dictionary = nullptr;
 }
 
 // The first entry of the ratio in D, or null.
-const Entry* Find(const Dictionary& d, Rational r) {
-    const long found = d.first.Find(Key(r));
-    return found < 0 ? nullptr : &d.entries[static_cast<size_t>(found)];
-}
+const Entry* Find(const Dictionary& d, Rational r) { return d.first.Find(Key(r)); }
 
 // The qualities of the 2.3.5.7 ratios: the exponents of 3, 5 and 7 of the odd part, the interval
 // number of that odd part without factors of 2, and the quality words.
@@ -379,24 +387,35 @@ void Start(const std::string& file_name) {
 
 int Count() { return static_cast<int>(Current().entries.size()); }
 
+namespace {
+
+// The name of a ratio taken upward whose odd parts are no entry's and not both made of 3, 5 and
+// 7, and whose numerator's odd part C is 1 modulo 8, as every odd square is: only a square C
+// leaves the rules a name to find.
+[[gnu::noinline]] std::string_view Name_If_Square(Rational r, uint32_t c, std::string& room) {
+    if (Exact_Root(static_cast<int32_t>(c)) < 0) return {};
+    return Name_Of_Ratio_By_Rules(r, room);
+}
+
+}  // namespace
+
 std::string_view Name_Of_Ratio(Rational r, std::string& room) {
-    if (RML::Is_Negative(r)) return {};
-    if (r.Numerator > 0 && r.Denominator > 0) {
-        // Most ratios of a listing are an entry or have no name at all. The rules name a ratio
-        // (taken upward) that is an entry or an entry times a power of 2, one whose odd parts
-        // are made of 3, 5 and 7, or one whose numerator is a square once the ratio is halved
-        // below 2: that numerator keeps the odd part, and the odd part of a square is a square.
-        // An entry is answered here, and a ratio that none of these can fit gets no name without
-        // the rules.
-        const Dictionary& dictionary = Current();
-        const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
-        const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
-        if (dictionary.odd_parts.May_Hold(c, w)) {
-            if (const Entry* e = Find(dictionary, up)) return e->name;
-        } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w)) &&
-                   Exact_Root(static_cast<int32_t>(c)) < 0) {
-            return {};
-        }
+    // Most ratios of a listing are an entry or have no name at all. The rules name a ratio (taken
+    // upward) that is an entry or an entry times a power of 2, one whose odd parts are made of 3,
+    // 5 and 7, or one whose numerator is a square once the ratio is halved below 2: that numerator
+    // keeps the odd part, and the odd part of a square is a square, which is 1 modulo 8. An entry
+    // is answered here, and a ratio that none of these can fit gets no name without the rules.
+    // Every other ratio, a negative one and one met before the dictionary is ready included, goes
+    // to the rules, which give it the same name; the paths here end in calls that need no frame.
+    if (r.Numerator <= 0 || r.Denominator <= 0 || ready_dictionary == nullptr) return Name_Of_Ratio_By_Rules(r, room);
+    const Dictionary& dictionary = *ready_dictionary;
+    const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
+    const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
+    if (dictionary.odd_parts.May_Hold(c, w)) {
+        if (const Entry* e = Find(dictionary, up)) return e->name;
+    } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w))) {
+        if ((c & 7u) != 1u) return {};
+        return Name_If_Square(r, c, room);
     }
     return Name_Of_Ratio_By_Rules(r, room);
 }

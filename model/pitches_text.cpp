@@ -246,6 +246,39 @@ inline Pitch Plain_Cents_Pitch(double cents) {
     return Pitch::Make_Real(std::exp(octaves * 0.6931471805599453));
 }
 
+// Reads the run of digits from P on into Value (Value * 10 + digit for each) and returns the
+// position after it, the Digit_Value of the character there in Stop. Without Bounded, a byte
+// before End ends the run (an LF), so a digit always has a further character behind it and the
+// digits are taken two at a time: Value * 100 + (first * 10 + second) is the same number, in
+// the same arithmetic modulo 2 ** 64.
+template <bool Bounded>
+[[gnu::always_inline]] inline const char* Digit_Run_Into(const char* p, const char* const end, uint64_t& value,
+                                                         uint32_t& stop) {
+    if constexpr (Bounded) {
+        uint32_t digit = 10;
+        for (; p < end && (digit = Digit_Value(*p)) <= 9; ++p) value = value * 10 + digit;
+        stop = digit;
+        return p;
+    } else {
+        (void)end;
+        for (;;) {
+            const uint32_t first = Digit_Value(p[0]);
+            if (first > 9) {
+                stop = first;
+                return p;
+            }
+            const uint32_t second = Digit_Value(p[1]);
+            if (second > 9) {
+                value = value * 10 + first;
+                stop = second;
+                return p + 1;
+            }
+            value = value * 100 + (first * 10 + second);
+            p += 2;
+        }
+    }
+}
+
 // One plain line from Start on (up to End), its pitch into Pitch; returns the position after its
 // LF, nullptr (Pitch unchanged) when the line there is not plain. Without Bounded, a byte before
 // End is an LF that ends every run of blanks or digits, so that no run tests for the end; Start
@@ -256,9 +289,9 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     const char* p = start;
     while (more(p) && *p == ' ') ++p;
     const char* const first = p;
-    uint32_t digit;  // the value of the character at P when it is a digit, above 9 otherwise
+    uint32_t digit;  // the value of the character that ended a run of digits, above 9
     uint64_t whole = 0;
-    for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) whole = whole * 10 + digit;
+    p = Digit_Run_Into<Bounded>(p, end, whole, digit);
     const size_t before = static_cast<size_t>(p - first);
     if (before == 0 || !more(p)) return nullptr;
     // The separator, told by its Digit_Value (that of the character which ended the digits), so
@@ -268,7 +301,7 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     if (separator != Ratio_Bar && separator != Decimal_Point) return nullptr;
     const char* const second = ++p;
     uint64_t part = 0;
-    for (; more(p) && (digit = Digit_Value(*p)) <= 9; ++p) part = part * 10 + digit;
+    p = Digit_Run_Into<Bounded>(p, end, part, digit);
     const size_t after = static_cast<size_t>(p - second);
     if (after == 0) return nullptr;
     while (more(p) && *p == ' ') ++p;
