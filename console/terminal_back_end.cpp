@@ -66,9 +66,11 @@ std::string In_Red(std::string_view text) {
 // last read, which is well under a millisecond at the clock rates of today's processors (and a
 // few at the slowest); a counter that went back opens the gate too. The timer's tick is then at
 // most that late, and a line costs no clock read. Elsewhere the clock is read every time.
+constexpr std::uint64_t Clock_Gate = std::uint64_t{1} << 20;
+
 bool Clock_May_Have_Moved(std::uint64_t& cycles_at_last_read) {
 #if defined(__x86_64__) || defined(__i386__)
-    constexpr std::uint64_t Gate = std::uint64_t{1} << 20;
+    constexpr std::uint64_t Gate = Clock_Gate;
     const std::uint64_t cycles = __rdtsc();
     if (cycles - cycles_at_last_read < Gate) return false;
     cycles_at_last_read = cycles;
@@ -293,8 +295,11 @@ Message_Box_Hooks::Response Terminal::Show_Message_Box(const Message_Box_Hooks::
 Terminal& Install() {
     static Terminal terminal(STDIN_FILENO, stdout, stderr);
     Scale_Win_Interface::Install_Front_End(&terminal);
-    // The event pump that runs after every line, straight to the terminal's own.
-    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal);
+    // The event pump that runs after every line, straight to the terminal's own. It has work only
+    // when the break key was pressed or the busy timer's clock may have moved (the same gate of
+    // cycles), so the check after a line calls it only then and otherwise reads two flags.
+    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal,
+                              &break_key_pressed, Clock_Gate);
     Message_Box_Hooks::Set_Box_Routine(
         [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
     if (terminal.Interactive()) {
