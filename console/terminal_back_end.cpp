@@ -242,6 +242,8 @@ void Terminal::Process_Pending_Events() {
 
 void Terminal::Start_Busy_Timer(std::function<void()> on_tick) { busy_timer_.Start(std::move(on_tick), Now()); }
 
+void Terminal::Start_Plain_Busy_Timer(void (*on_tick)()) { busy_timer_.Start(on_tick, Now()); }
+
 void Terminal::Stop_Busy_Timer() { busy_timer_.Stop(); }
 
 Clock_Time Terminal::Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
