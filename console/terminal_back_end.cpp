@@ -66,9 +66,11 @@ std::string In_Red(std::string_view text) {
 // last read, which is well under a millisecond at the clock rates of today's processors (and a
 // few at the slowest); a counter that went back opens the gate too. The timer's tick is then at
 // most that late, and a line costs no clock read. Elsewhere the clock is read every time.
+constexpr std::uint64_t Clock_Gate = std::uint64_t{1} << 20;
+
 bool Clock_May_Have_Moved(std::uint64_t& cycles_at_last_read) {
 #if defined(__x86_64__) || defined(__i386__)
-    constexpr std::uint64_t Gate = std::uint64_t{1} << 20;
+    constexpr std::uint64_t Gate = Clock_Gate;
     const std::uint64_t cycles = __rdtsc();
     if (cycles - cycles_at_last_read < Gate) return false;
     cycles_at_last_read = cycles;
@@ -240,6 +242,8 @@ void Terminal::Process_Pending_Events() {
 
 void Terminal::Start_Busy_Timer(std::function<void()> on_tick) { busy_timer_.Start(std::move(on_tick), Now()); }
 
+void Terminal::Start_Plain_Busy_Timer(void (*on_tick)()) { busy_timer_.Start(on_tick, Now()); }
+
 void Terminal::Stop_Busy_Timer() { busy_timer_.Stop(); }
 
 Clock_Time Terminal::Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
@@ -293,8 +297,11 @@ Message_Box_Hooks::Response Terminal::Show_Message_Box(const Message_Box_Hooks::
 Terminal& Install() {
     static Terminal terminal(STDIN_FILENO, stdout, stderr);
     Scale_Win_Interface::Install_Front_End(&terminal);
-    // The event pump that runs after every line, straight to the terminal's own.
-    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal);
+    // The event pump that runs after every line, straight to the terminal's own. It has work only
+    // when the break key was pressed or the busy timer's clock may have moved (the same gate of
+    // cycles), so the check after a line calls it only then and otherwise reads two flags.
+    Control_C::Set_Event_Pump([](void* t) { static_cast<Terminal*>(t)->Process_Pending_Events(); }, &terminal,
+                              &break_key_pressed, Clock_Gate);
     Message_Box_Hooks::Set_Box_Routine(
         [](const Message_Box_Hooks::Message_Box& box) { return terminal.Show_Message_Box(box); });
     if (terminal.Interactive()) {

@@ -67,6 +67,7 @@ public:
     Scale_Win_Interface::View_Metrics Measure_Output() override;
     void Process_Pending_Events() override;
     void Start_Busy_Timer(std::function<void()> on_tick) override;
+    void Start_Plain_Busy_Timer(void (*on_tick)()) override;
     void Stop_Busy_Timer() override;
     bool Relaying() override { return Relay_Dialog_Pkg::Callbacks::Running(); }
     Scale_Win_Interface::Clock_Time Now() override;

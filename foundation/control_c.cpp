@@ -10,6 +10,9 @@ std::atomic<bool> break_flag{false};
 int poll_count = 0;
 void (*plain_pump)(void*) = nullptr;
 void* plain_pump_context = nullptr;
+const volatile std::sig_atomic_t* pump_wake = nullptr;
+std::uint64_t pump_gate = 0;
+std::uint64_t pump_cycles = 0;
 }  // namespace Detail
 
 namespace {
@@ -69,6 +72,7 @@ int Enable_Count() { return enable_count; }
 void Set_Event_Pump(std::function<void()> pump) {
     plain_pump = nullptr;
     plain_pump_context = nullptr;
+    Detail::pump_wake = nullptr;
     Event_Pump() = std::move(pump);
 }
 
@@ -76,6 +80,16 @@ void Set_Event_Pump(void (*pump)(void* context), void* context) {
     Event_Pump() = nullptr;
     plain_pump = pump;
     plain_pump_context = pump != nullptr ? context : nullptr;
+    Detail::pump_wake = nullptr;
+}
+
+void Set_Event_Pump(void (*pump)(void* context), void* context, const volatile std::sig_atomic_t* wake,
+                    std::uint64_t gate) {
+    Set_Event_Pump(pump, context);
+    if (pump == nullptr) return;
+    Detail::pump_wake = wake;
+    Detail::pump_gate = gate;
+    Detail::pump_cycles = 0;
 }
 
 }  // namespace Control_C

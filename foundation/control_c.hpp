@@ -6,7 +6,13 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
+#include <cstdint>
 #include <functional>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "foundation/errors.hpp"
 
@@ -37,6 +43,12 @@ void Set_Event_Pump(std::function<void()> pump);
 // The same as a plain routine and the object it is called with (pump (context)), for the front
 // end's own pump, which then runs after every listed line without a std::function call.
 void Set_Event_Pump(void (*pump)(void* context), void* context);
+// The same for a pump that has nothing to do until the flag at wake is set (by a signal
+// handler, say) or the processor's cycle counter has moved on by gate cycles since the check
+// last called it: the check then calls it only in those cases, and otherwise reads the request
+// flag alone. Where no cycle counter can be read, the check calls it every time.
+void Set_Event_Pump(void (*pump)(void* context), void* context, const volatile std::sig_atomic_t* wake,
+                    std::uint64_t gate);
 
 namespace Detail {
 // The module's state that the inline check reads; changed only through the routines above.
@@ -46,6 +58,21 @@ extern int poll_count;
 // The pump set as a plain routine, and its object; null when none is or a std::function is.
 extern void (*plain_pump)(void*);
 extern void* plain_pump_context;
+// The gated pump's flag (null for a pump called every time), its gate in cycles, and the cycle
+// count when the check last called it.
+extern const volatile std::sig_atomic_t* pump_wake;
+extern std::uint64_t pump_gate;
+extern std::uint64_t pump_cycles;
+// True when the plain pump is to be called now (Set_Event_Pump with a flag and a gate).
+inline bool Pump_Due() {
+    if (pump_wake == nullptr || *pump_wake != 0) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    const std::uint64_t cycles = __rdtsc();
+    if (cycles - pump_cycles < pump_gate) return false;
+    pump_cycles = cycles;
+#endif
+    return true;
+}
 // Check_Break for a pump set as a std::function, for none, or after the plain pump found a
 // request pending.
 [[gnu::noinline]] void Check_Break_Generally(bool pumped);
@@ -54,7 +81,7 @@ extern void* plain_pump_context;
 inline void Check_Break() {
     if (void (*pump)(void*) = Detail::plain_pump) {
         Detail::poll_count = 0;
-        pump(Detail::plain_pump_context);
+        if (Detail::Pump_Due()) pump(Detail::plain_pump_context);
         if (!Detail::break_flag.load(std::memory_order_acquire)) return;
         Detail::Check_Break_Generally(true);
         return;

@@ -63,6 +63,9 @@ public:
     // and inside Wait_For_Answer); there is at most one at a time.
     virtual void Process_Pending_Events() = 0;
     virtual void Start_Busy_Timer(std::function<void()> on_tick) = 0;
+    // The same for a plain routine; a front end may take it without making a std::function, as
+    // every outermost output unit starts the timer.
+    virtual void Start_Plain_Busy_Timer(void (*on_tick)()) { Start_Busy_Timer(std::function<void()>(on_tick)); }
     virtual void Stop_Busy_Timer() = 0;
     // True while the MIDI relay runs: the console then processes no pending events.
     virtual bool Relaying() = 0;
@@ -111,13 +114,23 @@ public:
     // over by a swap: what the timer held before goes with the parameter.
     void Start(std::function<void()> on_tick, Clock_Time now) {
         on_tick_.swap(on_tick);
+        plain_tick_ = nullptr;
         next_tick_ = now + period_;
     }
-    void Stop() { on_tick_ = nullptr; }
-    bool Running() const { return static_cast<bool>(on_tick_); }
+    // The same for a plain routine, held without a std::function; a null one starts nothing.
+    void Start(void (*on_tick)(), Clock_Time now) {
+        on_tick_ = nullptr;
+        plain_tick_ = on_tick;
+        next_tick_ = now + period_;
+    }
+    void Stop() {
+        on_tick_ = nullptr;
+        plain_tick_ = nullptr;
+    }
+    bool Running() const { return plain_tick_ != nullptr || static_cast<bool>(on_tick_); }
     // Runs the tick once when it is due.
     void Poll(Clock_Time now) {
-        if (on_tick_ && !in_tick_ && now >= next_tick_) Tick(now);
+        if (Running() && !in_tick_ && now >= next_tick_) Tick(now);
     }
 
 private:
@@ -126,6 +139,7 @@ private:
     Clock_Time period_;
     Clock_Time next_tick_{};
     std::function<void()> on_tick_;
+    void (*plain_tick_)() = nullptr;  // the tick when started with a plain routine
     bool in_tick_ = false;
 };
 

@@ -111,7 +111,12 @@ void Polled_Timer::Tick(Clock_Time now) {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(in_tick_);
-    std::function<void()> tick = on_tick_;  // the tick may stop the timer
+    // The tick may stop the timer: it runs from a copy.
+    if (void (*plain)() = plain_tick_) {
+        plain();
+        return;
+    }
+    std::function<void()> tick = on_tick_;
     tick();
 }
 

@@ -37,7 +37,7 @@ void On_Busy_Tick() {
 namespace Detail {
 
 void Take_Busy_Timer() {
-    if (State().busy_timer_uses == 0) Front().Start_Busy_Timer(On_Busy_Tick);
+    if (State().busy_timer_uses == 0) Front().Start_Plain_Busy_Timer(On_Busy_Tick);
     ++State().busy_timer_uses;
 }
 

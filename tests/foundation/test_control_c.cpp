@@ -93,3 +93,45 @@ TEST_F(ControlCTest, BreakRequestedConsumesWithoutRaising) {
     EXPECT_TRUE(Control_C::Break_Requested());
     EXPECT_FALSE(Control_C::Break_Requested());
 }
+
+namespace {
+int gated_pumps = 0;
+void Count_Gated_Pump(void*) { ++gated_pumps; }
+}  // namespace
+
+TEST_F(ControlCTest, GatedPumpRunsOnlyWhenWokenOrTheGateHasPassed) {
+    // The gate of no cycles passes at every check; the widest passes at none, so only the flag
+    // wakes the pump. A request is raised whether or not the pump ran.
+    struct Case {
+        std::uint64_t gate;
+        std::sig_atomic_t wake;
+        int expected;  // pumps in three checks
+    };
+#if defined(__x86_64__) || defined(__i386__)
+    const int quiet_pumps = 0;
+#else
+    const int quiet_pumps = 3;  // no cycle counter: the pump runs every time
+#endif
+    const Case cases[] = {
+        {0, 0, 3},
+        {0, 1, 3},
+        {~std::uint64_t{0}, 0, quiet_pumps},
+        {~std::uint64_t{0}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        volatile std::sig_atomic_t wake = c.wake;
+        gated_pumps = 0;
+        Control_C::Set_Event_Pump(&Count_Gated_Pump, nullptr, &wake, c.gate);
+        Control_C::Enable();
+        for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(Control_C::Check_Break());
+        EXPECT_EQ(gated_pumps, c.expected) << c.gate << " " << c.wake;
+        Control_C::Request_Break();
+        EXPECT_THROW(Control_C::Check_Break(), Control_C::Control_C) << c.gate << " " << c.wake;
+        Control_C::Disable();
+    }
+    // Another pump set afterwards is called every time again.
+    gated_pumps = 0;
+    Control_C::Set_Event_Pump(&Count_Gated_Pump, nullptr);
+    for (int i = 0; i < 3; ++i) Control_C::Check_Break();
+    EXPECT_EQ(gated_pumps, 3);
+}

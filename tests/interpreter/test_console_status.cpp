@@ -183,3 +183,48 @@ TEST_F(ConsoleStatusTest, PromptLine) {
     EXPECT_EQ(capture.Status(), "Type any command below here");
     EXPECT_FALSE(capture.Status_Is_Error());
 }
+
+namespace {
+int plain_ticks = 0;
+void Count_Plain_Tick() { ++plain_ticks; }
+}  // namespace
+
+TEST(PolledTimer, PlainRoutineTicksAsTheSameRoutineInAStdFunction) {
+    // Each start, polled at the same times, ticks at the same polls; a stop ends the ticks and a
+    // start of the other kind replaces the first.
+    struct Poll_Case {
+        bool plain;
+    };
+    for (const Poll_Case c : {Poll_Case{true}, Poll_Case{false}}) {
+        swi::Polled_Timer timer(10ms);
+        plain_ticks = 0;
+        const swi::Clock_Time start = 100ms;
+        if (c.plain) {
+            timer.Start(&Count_Plain_Tick, start);
+        } else {
+            timer.Start(std::function<void()>(&Count_Plain_Tick), start);
+        }
+        EXPECT_TRUE(timer.Running());
+        timer.Poll(start + 9ms);
+        EXPECT_EQ(plain_ticks, 0) << c.plain;
+        timer.Poll(start + 10ms);
+        timer.Poll(start + 15ms);
+        EXPECT_EQ(plain_ticks, 1) << c.plain;
+        timer.Poll(start + 20ms);
+        EXPECT_EQ(plain_ticks, 2) << c.plain;
+        if (c.plain) {
+            timer.Start(std::function<void()>([] { plain_ticks += 10; }), start);
+        } else {
+            timer.Start(&Count_Plain_Tick, start);
+        }
+        timer.Poll(start + 10ms);
+        EXPECT_EQ(plain_ticks, c.plain ? 12 : 3);
+        timer.Stop();
+        EXPECT_FALSE(timer.Running());
+        timer.Poll(start + 100ms);
+        EXPECT_EQ(plain_ticks, c.plain ? 12 : 3);
+    }
+    swi::Polled_Timer timer;
+    timer.Start(static_cast<void (*)()>(nullptr), 0ms);
+    EXPECT_FALSE(timer.Running());
+}
