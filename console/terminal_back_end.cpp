@@ -6,9 +6,6 @@
 #include <csignal>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#endif
 
 #include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -69,16 +66,7 @@ std::string In_Red(std::string_view text) {
 constexpr std::uint64_t Clock_Gate = std::uint64_t{1} << 20;
 
 bool Clock_May_Have_Moved(std::uint64_t& cycles_at_last_read) {
-#if defined(__x86_64__) || defined(__i386__)
-    constexpr std::uint64_t Gate = Clock_Gate;
-    const std::uint64_t cycles = __rdtsc();
-    if (cycles - cycles_at_last_read < Gate) return false;
-    cycles_at_last_read = cycles;
-    return true;
-#else
-    (void)cycles_at_last_read;
-    return true;
-#endif
+    return Control_C::Cycle_Gate_Open(cycles_at_last_read, Clock_Gate);
 }
 
 void Drop_Carriage_Return(std::string& line) {

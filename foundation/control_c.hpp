@@ -29,7 +29,8 @@ void Disable();
 void Request_Break();
 // Processes pending front-end events, then consumes a pending request and raises Control_C.
 // Inline below: with the front end's pump set as a plain routine and no request pending, which
-// is the check after every listed line, it is one call of the pump and one load.
+// is the check after every listed line, it is the pump's call (or, for a gated pump that is not
+// due, the gate's test) and one load.
 inline void Check_Break();
 // The cheap check: counts calls and does the full check on every 101st.
 void Check_Break_Sometimes();
@@ -50,6 +51,21 @@ void Set_Event_Pump(void (*pump)(void* context), void* context);
 void Set_Event_Pump(void (*pump)(void* context), void* context, const volatile std::sig_atomic_t* wake,
                     std::uint64_t gate);
 
+// Whether the processor's cycle counter has run on by Gate cycles since Last, which it then
+// takes; a counter that went back opens the gate too. Where no cycle counter can be read (not
+// x86), always true. One instruction where a clock costs a call.
+inline bool Cycle_Gate_Open(std::uint64_t& last, std::uint64_t gate) {
+#if defined(__x86_64__) || defined(__i386__)
+    const std::uint64_t cycles = __rdtsc();
+    if (cycles - last < gate) return false;
+    last = cycles;
+#else
+    (void)last;
+    (void)gate;
+#endif
+    return true;
+}
+
 namespace Detail {
 // The module's state that the inline check reads; changed only through the routines above.
 // Set and cleared under the module's lock; read without it by the checks.
@@ -65,13 +81,7 @@ extern std::uint64_t pump_gate;
 extern std::uint64_t pump_cycles;
 // True when the plain pump is to be called now (Set_Event_Pump with a flag and a gate).
 inline bool Pump_Due() {
-    if (pump_wake == nullptr || *pump_wake != 0) return true;
-#if defined(__x86_64__) || defined(__i386__)
-    const std::uint64_t cycles = __rdtsc();
-    if (cycles - pump_cycles < pump_gate) return false;
-    pump_cycles = cycles;
-#endif
-    return true;
+    return pump_wake == nullptr || *pump_wake != 0 || Cycle_Gate_Open(pump_cycles, pump_gate);
 }
 // Check_Break for a pump set as a std::function, for none, or after the plain pump found a
 // request pending.

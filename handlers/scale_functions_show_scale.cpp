@@ -63,27 +63,13 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
     // have them read again after each.
     char* const chars = line.chars.data();
     const int line_last = line.Last();
-    // Scale_Format::Put_Aligned_At for this line, whose first column is 1.
-    const auto put_aligned_at = [chars, line_last, &line](std::string_view image, size_t separator, int col) {
-        const int start = std::max(col + 11 - static_cast<int>(separator), col + 1);
-        const int last = start - 1 + static_cast<int>(image.size());
-        if (last > line_last) return Scale_Format::Put_Cut_At(image, line, start);
-        Scale_Format::Copy_Short(chars + (start - 1), image.data(), image.size());
-        return last;
-    };
     Scale_Math::Image_Buffer image_buffer;
     char ratio_image[Scale_Math::Rational_Image_Capacity];
     Text value(std::string(80, ' '));
     std::string name_room;
     for (int32_t i = listing.First; i <= n; ++i) {
         std::memset(chars, ' ', value_column - 1);
-        int col;
-        if (i >= -9 && i <= 99) {
-            std::memcpy(chars, Scale_Format::Short_Degree_Labels.text[i + 9], 5);
-            col = 5;
-        } else {
-            col = Scale_Format::Put_Other_Degree(i, line);
-        }
+        const int col = Scale_Format::Put_Degree(i, line);
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         const double octaves = Pitches::Log2_Of(p);
         int last;
@@ -91,12 +77,13 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
             // A ratio image's first separator is its "/".
             size_t slash = 0;
             const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
-            last = put_aligned_at(std::string_view(ratio_image, static_cast<size_t>(end - ratio_image)), slash, col);
+            last = Scale_Format::Put_Aligned_At(std::string_view(ratio_image, static_cast<size_t>(end - ratio_image)), slash,
+                                                line, col);
         } else {
             // A cents image has no "/", and its first "." is at the buffer's point when it has one.
             const std::string_view image = Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer);
             last = image_buffer.point < image.size() && image[image_buffer.point] == '.'
-                       ? put_aligned_at(image, image_buffer.point, col)
+                       ? Scale_Format::Put_Aligned_At(image, image_buffer.point, line, col)
                        : Scale_Format::Put_Aligned(Text_View(image), line, col);
         }
         const int pitch_last = std::max(col, last);
@@ -124,10 +111,7 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
             const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
             if (!name.empty()) written = std::max(written, Put_At(name, line, name_column));
         }
-        // Written lies in the line; the text up to its last non-blank character.
-        auto length = static_cast<size_t>(written);
-        while (length > 0 && chars[length - 1] == ' ') --length;
-        if (!output(std::string_view(chars, length))) return;
+        if (!output(Trimmed(line, written))) return;
     }
 }
 
