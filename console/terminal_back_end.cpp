@@ -47,6 +47,25 @@ void Write(std::FILE* stream, std::string_view text) {
     if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// Writes a run of held output. Through stdio a run longer than the stream's own buffer takes
+// two system calls (the buffer is filled and written, then the rest), so a stream with a file
+// descriptor gets the run in one write, after what stdio holds; a write that a signal cuts
+// short goes on with the rest. A stream without a descriptor goes through stdio.
+void Write_Run(std::FILE* stream, std::string_view text) {
+    const int descriptor = fileno(stream);
+    if (descriptor < 0 || std::fflush(stream) != 0) {
+        Write(stream, text);
+        return;
+    }
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written > 0)
+            text.remove_prefix(static_cast<size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return;  // as stdio does on an error: the rest is lost
+    }
+}
+
 // The text in red, its final line end after the colour is switched off.
 std::string In_Red(std::string_view text) {
     const bool line_end = !text.empty() && text.back() == '\n';
@@ -165,7 +184,7 @@ void Terminal::Hold_Line_In_Two_Steps(std::string_view text) {
 }
 
 void Terminal::Write_Output() {
-    Write(output_, std::string_view(held_.get(), Held_Size()));
+    Write_Run(output_, std::string_view(held_.get(), Held_Size()));
     room_.next = held_.get();
     std::fflush(output_);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pty.h>
 #include <stdexcept>
@@ -330,6 +331,40 @@ TEST(ConsoleTerminalBackEnd, LinesAndSplitTextsKeepTheirBytesAcrossTheBufferEnd)
         }
         EXPECT_EQ(Contents(output), expected) << c.what;
         std::fclose(output);
+    }
+}
+
+// A full buffer goes out in one write where the stream has a descriptor, after what the stream
+// itself still held; a stream without a descriptor (here one in memory) gets it through stdio.
+// Either way every byte arrives, in order.
+TEST(ConsoleTerminalBackEnd, HeldOutputFollowsWhatTheStreamHeldOnEveryKindOfStream) {
+    const size_t size = Terminal_Back_End::Terminal::Output_Buffer_Size;
+    std::string lines;
+    for (int i = 0; lines.size() < size * 5 / 2; ++i) lines += "line " + std::to_string(i) + "\n";
+    for (const bool in_memory : {false, true}) {
+        char* memory = nullptr;
+        size_t memory_size = 0;
+        std::FILE* output = in_memory ? open_memstream(&memory, &memory_size) : std::tmpfile();
+        ASSERT_NE(output, nullptr);
+        std::fputs("held before\n", output);  // still in the stream's buffer
+        {
+            Piped_Terminal pipe("", output);
+            for (size_t from = 0; from < lines.size();) {
+                const size_t end = lines.find('\n', from);
+                swi::Put_Line(std::string_view(lines).substr(from, end - from));
+                from = end + 1;
+            }
+        }
+        std::string shown;
+        if (in_memory) {
+            std::fclose(output);
+            shown.assign(memory, memory_size);
+            std::free(memory);
+        } else {
+            shown = Contents(output);
+            std::fclose(output);
+        }
+        EXPECT_EQ(shown, "held before\n" + lines) << (in_memory ? "in memory" : "a file");
     }
 }
 
