@@ -51,6 +51,14 @@ bool Star_Match(std::string_view mask, std::string_view name) {
     }
 }
 
+// The eight bytes at Bytes as one number, the first the highest.
+uint64_t Big_Endian_Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
 }  // namespace
 
 Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {
@@ -85,6 +93,7 @@ std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
     for (const std::string& name : names) {
         shared = std::min(shared, name.size());
         size_t i = 0;
+        while (i + 8 <= shared && Big_Endian_Word(name.data() + i) == Big_Endian_Word(names[0].data() + i)) i += 8;
         while (i < shared && name[i] == names[0][i]) ++i;
         shared = i;
     }
@@ -98,8 +107,10 @@ std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
         const std::string& name = names[n];
         uint64_t key = 0;
         if (name.size() >= shared + 8) {
-            std::memcpy(&key, name.data() + shared, 8);
-            if constexpr (std::endian::native == std::endian::little) key = __builtin_bswap64(key);
+            key = Big_Endian_Word(name.data() + shared);
+        } else if (name.size() >= 8 && name.size() > shared) {
+            // The word that ends the name, its bytes from the key's start moved to the top.
+            key = Big_Endian_Word(name.data() + name.size() - 8) << (8 * (shared + 8 - name.size()));
         } else {
             for (size_t at = shared; at < shared + 8; ++at)
                 key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
