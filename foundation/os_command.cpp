@@ -59,6 +59,19 @@ uint64_t Big_Endian_Word(const char* bytes) {
     return word;
 }
 
+// The number of bytes, up to Limit (at most either's size), with which A and B begin alike; a
+// word at a time while both hold one, the first unequal byte found from the words' difference.
+size_t Shared_Beginning(const std::string& a, const std::string& b, size_t limit) {
+    size_t i = 0;
+    while (i < limit && i + 8 <= a.size() && i + 8 <= b.size()) {
+        const uint64_t difference = Big_Endian_Word(a.data() + i) ^ Big_Endian_Word(b.data() + i);
+        if (difference != 0) return std::min(limit, i + static_cast<size_t>(std::countl_zero(difference)) / 8);
+        i += 8;
+    }
+    while (i < limit && a[i] == b[i]) ++i;
+    return std::min(i, limit);
+}
+
 }  // namespace
 
 Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {
@@ -90,13 +103,7 @@ std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
     // name's end count as 0, below every byte a name can hold, so that a name sorts before its
     // continuations), and only names equal in those bytes are compared further.
     size_t shared = names.empty() ? 0 : names[0].size();
-    for (const std::string& name : names) {
-        shared = std::min(shared, name.size());
-        size_t i = 0;
-        while (i + 8 <= shared && Big_Endian_Word(name.data() + i) == Big_Endian_Word(names[0].data() + i)) i += 8;
-        while (i < shared && name[i] == names[0][i]) ++i;
-        shared = i;
-    }
+    for (const std::string& name : names) shared = Shared_Beginning(name, names[0], std::min(shared, name.size()));
     struct Keyed {
         uint64_t key;
         std::string* name;
