@@ -52,7 +52,9 @@ const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
     return &r.handlers[e.routine_index];
 }
 
-Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3], Command_Code code) {
+// In line in Call, which makes every handler's values with it.
+[[gnu::always_inline]] inline Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3],
+                                                                Command_Code code) {
     switch (a.source) {
         case Argument::Source::Parameter: return *parameters[a.number - 1];
         case Argument::Source::Code: return code;
