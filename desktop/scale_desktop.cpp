@@ -55,14 +55,23 @@ struct State {
 
 std::unique_ptr<State> state;
 
+// Start-up for a first use before Initialize, kept out of the accessors' way: with it in line,
+// every call of Slot or Record would save and restore registers it never needs.
+[[gnu::noinline, gnu::cold]] void Initialize_On_First_Use() { Initialize(); }
+
 State& The_State() {
-    if (!state) Initialize();
+    if (!state) [[unlikely]]
+        Initialize_On_First_Use();
     return *state;
 }
 
+// The failure of a slot number out of range, out of line for the same reason.
+[[noreturn, gnu::noinline, gnu::cold]] void No_Such_Slot() { throw CONSTRAINT_ERROR(); }
+
 Slot_Record& Record(int32_t k) {
     State& s = The_State();
-    if (k < 0 || k > s.last_slot) throw CONSTRAINT_ERROR();
+    if (k < 0 || k > s.last_slot) [[unlikely]]
+        No_Such_Slot();
     return s.slots[static_cast<size_t>(k)];
 }
 

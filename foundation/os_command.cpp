@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -50,14 +51,47 @@ bool Star_Match(std::string_view mask, std::string_view name) {
     }
 }
 
+// The eight bytes at Bytes as one number, the first the highest.
+uint64_t Big_Endian_Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The number of bytes, up to Limit (at most either's size), with which A and B begin alike; a
+// word at a time while both hold one, the first unequal byte found from the words' difference.
+size_t Shared_Beginning(const std::string& a, const std::string& b, size_t limit) {
+    size_t i = 0;
+    while (i < limit && i + 8 <= a.size() && i + 8 <= b.size()) {
+        const uint64_t difference = Big_Endian_Word(a.data() + i) ^ Big_Endian_Word(b.data() + i);
+        if (difference != 0) return std::min(limit, i + static_cast<size_t>(std::countl_zero(difference)) / 8);
+        i += 8;
+    }
+    while (i < limit && a[i] == b[i]) ++i;
+    return std::min(i, limit);
+}
+
 }  // namespace
 
-Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {}
+Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {
+    const size_t star = mask_.find('*');
+    if (stars_only_ && star != std::string::npos && mask_.find('*', star + 1) == std::string::npos) {
+        one_star_ = true;
+        head_ = star;
+        tail_ = mask_.size() - star - 1;
+    }
+}
 
 bool Name_Mask::Matches(const char* name) const {
     if (stars_only_) {
         const std::string_view view(name);
-        if (String_Utilities::Is_Ascii(view)) return Star_Match(mask_, view);
+        if (String_Utilities::Is_Ascii(view)) {
+            if (!one_star_) return Star_Match(mask_, view);
+            // The run before the star begins the name and the run after it ends it, apart.
+            return view.size() >= head_ + tail_ && std::memcmp(view.data(), mask_.data(), head_) == 0 &&
+                   std::memcmp(view.data() + view.size() - tail_, mask_.data() + head_ + 1, tail_) == 0;
+        }
     }
     return fnmatch(mask_.c_str(), name, 0) == 0;
 }
@@ -69,34 +103,54 @@ std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
     // name's end count as 0, below every byte a name can hold, so that a name sorts before its
     // continuations), and only names equal in those bytes are compared further.
     size_t shared = names.empty() ? 0 : names[0].size();
-    for (const std::string& name : names) {
-        shared = std::min(shared, name.size());
-        size_t i = 0;
-        while (i < shared && name[i] == names[0][i]) ++i;
-        shared = i;
-    }
+    for (const std::string& name : names) shared = Shared_Beginning(name, names[0], std::min(shared, name.size()));
     struct Keyed {
         uint64_t key;
         std::string* name;
     };
     std::vector<Keyed> keyed(names.size());
+    uint64_t all_and = ~uint64_t{0}, all_or = 0;
     for (size_t n = 0; n < names.size(); ++n) {
         const std::string& name = names[n];
         uint64_t key = 0;
-        for (size_t i = 0; i < 8; ++i) {
-            const size_t at = shared + i;
-            key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
+        if (name.size() >= shared + 8) {
+            key = Big_Endian_Word(name.data() + shared);
+        } else if (name.size() >= 8 && name.size() > shared) {
+            // The word that ends the name, its bytes from the key's start moved to the top.
+            key = Big_Endian_Word(name.data() + name.size() - 8) << (8 * (shared + 8 - name.size()));
+        } else {
+            for (size_t at = shared; at < shared + 8; ++at)
+                key = key << 8 | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0u);
         }
         keyed[n] = {key, &names[n]};
+        all_and &= key;
+        all_or |= key;
     }
+    // The keys in order by a stable sort on each of their bytes, the lowest first, skipping the
+    // bytes that all keys share: a directory's names mostly differ in a few of them.
+    std::vector<Keyed> other(keyed.size());
+    for (int shift = 0; shift < 64 && keyed.size() > 1; shift += 8) {
+        if (((all_and ^ all_or) >> shift & 0xFF) == 0) continue;
+        size_t start[257] = {};
+        for (const Keyed& k : keyed) ++start[(k.key >> shift & 0xFF) + 1];
+        for (size_t b = 1; b < 257; ++b) start[b] += start[b - 1];
+        for (const Keyed& k : keyed) other[start[k.key >> shift & 0xFF]++] = k;
+        keyed.swap(other);
+    }
+    // Names equal in their keys: both at least as long as the key's end, or equally short.
     const size_t rest = shared + 8;
-    std::sort(keyed.begin(), keyed.end(), [rest](const Keyed& a, const Keyed& b) {
-        if (a.key != b.key) return a.key < b.key;
-        // Equal up to the end of the key: both names are at least that long, or equally short.
+    const auto before = [rest](const Keyed& a, const Keyed& b) {
         const size_t a_size = a.name->size(), b_size = b.name->size();
         if (a_size <= rest || b_size <= rest) return a_size < b_size;
         return a.name->compare(rest, std::string::npos, *b.name, rest, std::string::npos) < 0;
-    });
+    };
+    for (size_t first = 0; first < keyed.size();) {
+        size_t last = first + 1;
+        while (last < keyed.size() && keyed[last].key == keyed[first].key) ++last;
+        if (last - first > 1) std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(first),
+                                        keyed.begin() + static_cast<std::ptrdiff_t>(last), before);
+        first = last;
+    }
     std::vector<std::string*> order(names.size());
     for (size_t n = 0; n < keyed.size(); ++n) order[n] = keyed[n].name;
     return order;

@@ -77,6 +77,10 @@ public:
 private:
     std::string mask_;
     bool stars_only_;
+    // A star mask with one "*" ("*.orv", "scale*"): the lengths of the runs before and after it,
+    // which a name matches by its beginning and end alone.
+    bool one_star_ = false;
+    size_t head_ = 0, tail_ = 0;
 };
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's

@@ -25,7 +25,7 @@ const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
 }  // namespace
 
 bool Iterated_Over_Files(std::string_view argument, std::string_view typed_command) {
-    if (!File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
+    if (argument.empty() || !File_Name_Utilities::Has_Wildcards(Text_View(argument))) return false;
     Iterate_With_Counter(typed_command, argument);
     return true;
 }

@@ -52,7 +52,9 @@ const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
     return &r.handlers[e.routine_index];
 }
 
-Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3], Command_Code code) {
+// In line in Call, which makes every handler's values with it.
+[[gnu::always_inline]] inline Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3],
+                                                                Command_Code code) {
     switch (a.source) {
         case Argument::Source::Parameter: return *parameters[a.number - 1];
         case Argument::Source::Code: return code;
@@ -111,26 +113,9 @@ const Handler_Arguments::Value& Handler_Arguments::At(size_t i) const {
     return values_[i];
 }
 
-const std::string& Handler_Arguments::Text(size_t i) const {
-    if (const auto* s = std::get_if<std::string>(&At(i))) return *s;
-    Wrong_Kind(i, "a text");
-}
-
-long Handler_Arguments::Integer(size_t i) const {
-    if (const auto* n = std::get_if<long>(&At(i))) return *n;
-    Wrong_Kind(i, "a number");
-}
-
-bool Handler_Arguments::Switch(size_t i) const {
-    const Value& v = At(i);
-    if (const auto* b = std::get_if<bool>(&v)) return *b;
-    if (const auto* n = std::get_if<long>(&v); n && (*n == 0 || *n == 1)) return *n == 1;
-    Wrong_Kind(i, "a switch");
-}
-
-Command_Code Handler_Arguments::Code(size_t i) const {
-    if (const auto* c = std::get_if<Command_Code>(&At(i))) return *c;
-    Wrong_Kind(i, "a command code");
+void Handler_Arguments::Fail(size_t i, const char* wanted) const {
+    At(i);  // a missing argument fails as the checked access does
+    Wrong_Kind(i, wanted);
 }
 
 void Register_Handler(std::string_view routine, Handler handler) {

@@ -63,10 +63,39 @@ public:
 
 private:
     const Value& At(size_t i) const;
+    // The accessors' failures: argument i missing or of another kind.
+    [[noreturn]] void Fail(size_t i, const char* wanted) const;
 
     Command_Code command_;
     std::span<const Value> values_;
 };
+
+// The accessors are inline, since every handler call reads its arguments through them.
+inline const std::string& Handler_Arguments::Text(size_t i) const {
+    if (i < values_.size())
+        if (const auto* s = std::get_if<std::string>(&values_[i])) return *s;
+    Fail(i, "a text");
+}
+
+inline long Handler_Arguments::Integer(size_t i) const {
+    if (i < values_.size())
+        if (const auto* n = std::get_if<long>(&values_[i])) return *n;
+    Fail(i, "a number");
+}
+
+inline bool Handler_Arguments::Switch(size_t i) const {
+    if (i < values_.size()) {
+        if (const auto* b = std::get_if<bool>(&values_[i])) return *b;
+        if (const auto* n = std::get_if<long>(&values_[i]); n && (*n == 0 || *n == 1)) return *n == 1;
+    }
+    Fail(i, "a switch");
+}
+
+inline Command_Code Handler_Arguments::Code(size_t i) const {
+    if (i < values_.size())
+        if (const auto* c = std::get_if<Command_Code>(&values_[i])) return *c;
+    Fail(i, "a command code");
+}
 
 using Handler = std::function<void(const Handler_Arguments&)>;
 

@@ -48,9 +48,19 @@ struct State {
     std::uint64_t Changes = 0;
 };
 
-State& The_State() {
+// The state is made on its first use and then reached through one pointer, so that a call of
+// the accessors below tests no guard of a static and saves no registers.
+[[gnu::noinline, gnu::cold]] State* Made_State() {
     static State state;
-    return state;
+    return &state;
+}
+
+State* state_made = nullptr;
+
+inline State& The_State() {
+    if (state_made == nullptr) [[unlikely]]
+        state_made = Made_State();
+    return *state_made;
 }
 
 void Store(int target, Text_View text) {

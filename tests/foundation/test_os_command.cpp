@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -194,7 +195,7 @@ TEST(OsCommand, ExecuteDetachedRunsInASessionOfItsOwn) {
 // than once or overlap, empty names and masks; masks with "?", "[...]" or "\\" and names beyond
 // ASCII go to fnmatch itself.
 TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
-    const char* masks[] = {"*", "**", "*.orv", "scale*", "s*e*.orv", "*a*a*", "*aa*aa", "a*a", "aa*aa",
+    const char* masks[] = {"*", "**", "*.orv", "scale*", "s*e*.orv", "orv*orv", "abba*", "*abba", "ab*ba", "*a*a*", "*aa*aa", "a*a", "aa*aa",
                            "*.orv*", "x", "", "scale00001.orv", "*1.orv", "s*0*0*1*", "*?*", "[a-s]*.orv",
                            "\\*x", "*\xE9*", "a**b", "*ab*ba*"};
     const char* names[] = {"", "a", "aa", "aaa", "aaaa", "aba", "abba", "ab", "ba", "x", "scale00001.orv",
@@ -254,5 +255,39 @@ TEST(OsCommand, NamesSortAsTheirStringsCompare) {
         Strings sorted;
         for (const std::string* name : Os_Command::Sorted_By_Name(names)) sorted.push_back(*name);
         EXPECT_EQ(sorted, expected) << (list.empty() ? std::string("(empty)") : list.front());
+    }
+}
+
+// Long lists in the order of their strings: names that differ in one, several or all of the
+// eight bytes after their shared beginning, in bytes beyond it only, or in their lengths alone,
+// with duplicates and bytes above 127, each list made from a seeded generator.
+TEST(OsCommand, LongListsOfNamesSortAsTheirStringsCompare) {
+    std::mt19937 random(25);
+    const auto pick = [&](const std::string& alphabet) { return alphabet[random() % alphabet.size()]; };
+    struct Form {
+        std::string beginning;  // shared by every name of the list
+        std::string alphabet;   // of the bytes that follow it
+        size_t shortest, longest;
+    };
+    const Form forms[] = {
+        {"scale", "0123456789", 5, 5},         // "scale01234": the digits only
+        {"scale", "0123456789", 0, 12},        // digits of every length up to past the key
+        {"x", "ab", 7, 10},                    // few byte values, many names equal in their keys
+        {"", "\x01" "a\x7F\x80\xE9\xFF", 0, 9},  // no shared beginning, bytes at the ends of the range
+        {"long_shared_beginning_", "0123456789abcdef", 8, 20},
+    };
+    for (const Form& form : forms) {
+        Strings names;
+        for (int n = 0; n < 3000; ++n) {
+            std::string name = form.beginning;
+            const size_t size = form.shortest + random() % (form.longest - form.shortest + 1);
+            for (size_t i = 0; i < size; ++i) name += pick(form.alphabet);
+            names.push_back(name);
+        }
+        Strings expected = names;
+        std::sort(expected.begin(), expected.end());
+        Strings sorted;
+        for (const std::string* name : Os_Command::Sorted_By_Name(names)) sorted.push_back(*name);
+        EXPECT_EQ(sorted, expected) << form.beginning << " of up to " << form.longest;
     }
 }

@@ -369,3 +369,49 @@ TEST(DispatchTable, TheCommandsNotYetAvailableAreExactlyThoseListed) {
     for (const auto& name : listed)
         EXPECT_EQ(missing.count(name), 1u) << name << " is available now: remove it from the list";
 }
+
+// Each accessor of a handler's arguments on each kind of value and past the last: the value it
+// reads, or the failure it raises (a number other than 0 and 1 is no switch).
+TEST(CommandRegistry, ArgumentAccessorsReadTheirKindAndRefuseEveryOther) {
+    using Value = Command_Registry::Handler_Arguments::Value;
+    const std::vector<Value> values = {std::string("p1"), 0L, 1L, 7L, true, Command_Code::ADD};
+    const Command_Registry::Handler_Arguments a(Command_Code::SHOW_SCALE, values);
+    // What each accessor gives for each argument: its image, or the failure's text.
+    const auto result = [&](auto read, size_t i) -> std::string {
+        try {
+            return read(i);
+        } catch (const CONSTRAINT_ERROR& e) {
+            return "refused: " + e.Message();
+        } catch (const std::out_of_range& e) {
+            return std::string("missing: ") + e.what();
+        }
+    };
+    const auto text = [&](size_t i) { return a.Text(i); };
+    const auto integer = [&](size_t i) { return std::to_string(a.Integer(i)); };
+    const auto switch_ = [&](size_t i) { return std::string(a.Switch(i) ? "on" : "off"); };
+    const auto code = [&](size_t i) { return std::string(Command_Codes::Image(a.Code(i))); };
+    const std::string missing = "missing: vector::_M_range_check: __n (which is 6) >= this->size() (which is 6)";
+    struct Row {
+        size_t i;
+        std::string text, integer, switch_, code;
+    };
+    const Row rows[] = {
+        {0, "p1", "refused: argument 1 is not a number", "refused: argument 1 is not a switch",
+         "refused: argument 1 is not a command code"},
+        {1, "refused: argument 2 is not a text", "0", "off", "refused: argument 2 is not a command code"},
+        {2, "refused: argument 3 is not a text", "1", "on", "refused: argument 3 is not a command code"},
+        {3, "refused: argument 4 is not a text", "7", "refused: argument 4 is not a switch",
+         "refused: argument 4 is not a command code"},
+        {4, "refused: argument 5 is not a text", "refused: argument 5 is not a number", "on",
+         "refused: argument 5 is not a command code"},
+        {5, "refused: argument 6 is not a text", "refused: argument 6 is not a number",
+         "refused: argument 6 is not a switch", std::string(Command_Codes::Image(Command_Code::ADD))},
+        {6, missing, missing, missing, missing},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(result(text, row.i), row.text) << row.i;
+        EXPECT_EQ(result(integer, row.i), row.integer) << row.i;
+        EXPECT_EQ(result(switch_, row.i), row.switch_) << row.i;
+        EXPECT_EQ(result(code, row.i), row.code) << row.i;
+    }
+}
