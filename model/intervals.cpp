@@ -1,9 +1,14 @@
 #include "model/intervals.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -111,6 +116,84 @@ private:
     std::array<uint64_t, (size_t{1} << Bits) / 64> words_{};
 };
 
+// The memo's key of a ratio: its two terms as they lie in memory, which a probe need not
+// rearrange. No positive ratio has the key 0.
+uint64_t Memo_Key(Rational r) {
+    static_assert(sizeof(Rational) == sizeof(uint64_t));
+    return std::bit_cast<uint64_t>(r);
+}
+
+// Recent names of positive ratios by their Memo_Key: a direct-mapped table of a fixed number of slots,
+// made when the first name is kept. A slot holds the name as a view of the dictionary's own entry
+// when the rules answered with one, else of the slot's own bytes, which take a name of up to
+// Name_Bytes; a longer composed name is not kept and is found by the rules each time. A memo
+// belongs to one dictionary and is made with it, empty, so that no kept name outlives the entries
+// and the language it was found under. Before the first name is kept, a probe reads one of two
+// empty slots.
+class Name_Memo {
+    struct Slot {
+        uint64_t key;  // 0 for an empty slot
+        std::string_view name;
+    };
+
+public:
+    static constexpr int Bits = 12;
+    static constexpr size_t Name_Bytes = 48;
+
+    Name_Memo() = default;
+    Name_Memo(Name_Memo&& other) noexcept { *this = std::move(other); }
+    Name_Memo& operator=(Name_Memo&& other) noexcept {
+        if (this != &other) {
+            table_ = std::move(other.table_);
+            slots_ = std::exchange(other.slots_, No_Slots);
+            shift_ = std::exchange(other.shift_, 63);
+        }
+        return *this;
+    }
+    Name_Memo(const Name_Memo&) = delete;
+    Name_Memo& operator=(const Name_Memo&) = delete;
+    ~Name_Memo() = default;
+
+    // The kept name of Key's ratio, or null. Key is never 0.
+    const std::string_view* Find(uint64_t key) const {
+        const Slot& slot = slots_[Slot_Of(key)];
+        return slot.key == key ? &slot.name : nullptr;
+    }
+    // Keeps the name of Key's ratio in its slot, in place of the name there. A name in Room is
+    // copied; any other (an entry's name) must live as long as the dictionary.
+    void Keep(uint64_t key, std::string_view name, const std::string& room) {
+        if (!table_) {
+            table_.reset(new Table);  // the name bytes are written before they are read
+            std::fill(std::begin(table_->slots), std::end(table_->slots), Slot{0, {}});
+            slots_ = table_->slots;
+            shift_ = 64 - Bits;
+        }
+        const size_t i = Slot_Of(key);
+        const std::less_equal<const char*> at_or_before;
+        if (!name.empty() && at_or_before(room.data(), name.data()) &&
+            at_or_before(name.data(), room.data() + room.size())) {
+            if (name.size() > Name_Bytes) return;
+            char* const bytes = table_->bytes[i];
+            std::memcpy(bytes, name.data(), name.size());
+            name = {bytes, name.size()};
+        }
+        slots_[i] = {key, name};
+    }
+
+private:
+    struct Table {
+        Slot slots[size_t{1} << Bits];
+        char bytes[size_t{1} << Bits][Name_Bytes];
+    };
+
+    size_t Slot_Of(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> shift_); }
+
+    static inline Slot No_Slots[2] = {};
+    std::unique_ptr<Table> table_;
+    Slot* slots_ = No_Slots;
+    int shift_ = 63;
+};
+
 struct Dictionary {
     Dictionary() = default;
     // Moved only: the index points into the entries.
@@ -123,6 +206,7 @@ struct Dictionary {
     bool dutch = false;
     Ratio_Index first;
     Odd_Part_Mask odd_parts;
+    Name_Memo memo;
 };
 
 [[gnu::always_inline]] inline Dictionary& Stored() {
@@ -397,18 +481,14 @@ namespace {
     return Name_Of_Ratio_By_Rules(r, room);
 }
 
-}  // namespace
-
-std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+// The name of a positive ratio under the ready Dictionary, found without its memo.
+std::string_view Name_Without_Memo(const Dictionary& dictionary, Rational r, std::string& room) {
     // Most ratios of a listing are an entry or have no name at all. The rules name a ratio (taken
     // upward) that is an entry or an entry times a power of 2, one whose odd parts are made of 3,
     // 5 and 7, or one whose numerator is a square once the ratio is halved below 2: that numerator
     // keeps the odd part, and the odd part of a square is a square, which is 1 modulo 8. An entry
     // is answered here, and a ratio that none of these can fit gets no name without the rules.
-    // Every other ratio, a negative one and one met before the dictionary is ready included, goes
-    // to the rules, which give it the same name; the paths here end in calls that need no frame.
-    if (r.Numerator <= 0 || r.Denominator <= 0 || ready_dictionary == nullptr) return Name_Of_Ratio_By_Rules(r, room);
-    const Dictionary& dictionary = *ready_dictionary;
+    // Every other ratio goes to the rules, which give it the same name.
     const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
     const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
     if (dictionary.odd_parts.May_Hold(c, w)) {
@@ -416,6 +496,26 @@ std::string_view Name_Of_Ratio(Rational r, std::string& room) {
     } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w))) {
         if ((c & 7u) != 1u) return {};
         return Name_If_Square(r, c, room);
+    }
+    return Name_Of_Ratio_By_Rules(r, room);
+}
+
+// The name of a positive ratio that the ready Dictionary's memo does not hold, kept there.
+[[gnu::noinline]] std::string_view Name_To_Keep(Dictionary& dictionary, Rational r, std::string& room) {
+    const std::string_view name = Name_Without_Memo(dictionary, r, room);
+    dictionary.memo.Keep(Memo_Key(r), name, room);
+    return name;
+}
+
+}  // namespace
+
+std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+    // A ratio that is not positive, and one met before the dictionary is ready, goes to the rules.
+    // The name of any other is a function of the ratio and the dictionary alone (its entries and
+    // its language), which the dictionary's memo keeps. A name found in the memo needs no frame.
+    if (r.Numerator > 0 && r.Denominator > 0 && ready_dictionary != nullptr) {
+        if (const std::string_view* kept = ready_dictionary->memo.Find(Memo_Key(r))) return *kept;
+        return Name_To_Keep(*ready_dictionary, r, room);
     }
     return Name_Of_Ratio_By_Rules(r, room);
 }
