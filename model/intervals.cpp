@@ -145,6 +145,7 @@ public:
     Name_Memo& operator=(Name_Memo&& other) noexcept {
         if (this != &other) {
             table_ = std::move(other.table_);
+            bytes_ = std::move(other.bytes_);
             slots_ = std::exchange(other.slots_, No_Slots);
             shift_ = std::exchange(other.shift_, 63);
         }
@@ -154,18 +155,19 @@ public:
     Name_Memo& operator=(const Name_Memo&) = delete;
     ~Name_Memo() = default;
 
-    // The kept name of Key's ratio, or null. Key is never 0.
+    // The kept name of Key's ratio, or null: null for any key never kept (an empty slot's key 0
+    // is that of 0/0, which is never kept).
     const std::string_view* Find(uint64_t key) const {
         const Slot& slot = slots_[Slot_Of(key)];
-        return slot.key == key ? &slot.name : nullptr;
+        return slot.key == key && key != 0 ? &slot.name : nullptr;
     }
     // Keeps the name of Key's ratio in its slot, in place of the name there. A name in Room is
     // copied; any other (an entry's name) must live as long as the dictionary.
     void Keep(uint64_t key, std::string_view name, const std::string& room) {
         if (!table_) {
-            table_.reset(new Table);  // the name bytes are written before they are read
-            std::fill(std::begin(table_->slots), std::end(table_->slots), Slot{0, {}});
-            slots_ = table_->slots;
+            table_ = std::make_unique<Slot[]>(Slots);  // empty slots
+            bytes_.reset(new char[Slots * Name_Bytes]);  // written before they are read
+            slots_ = table_.get();
             shift_ = 64 - Bits;
         }
         const size_t i = Slot_Of(key);
@@ -173,7 +175,7 @@ public:
         if (!name.empty() && at_or_before(room.data(), name.data()) &&
             at_or_before(name.data(), room.data() + room.size())) {
             if (name.size() > Name_Bytes) return;
-            char* const bytes = table_->bytes[i];
+            char* const bytes = &bytes_[i * Name_Bytes];
             std::memcpy(bytes, name.data(), name.size());
             name = {bytes, name.size()};
         }
@@ -181,15 +183,13 @@ public:
     }
 
 private:
-    struct Table {
-        Slot slots[size_t{1} << Bits];
-        char bytes[size_t{1} << Bits][Name_Bytes];
-    };
+    static constexpr size_t Slots = size_t{1} << Bits;
 
     size_t Slot_Of(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> shift_); }
 
     static inline Slot No_Slots[2] = {};
-    std::unique_ptr<Table> table_;
+    std::unique_ptr<Slot[]> table_;
+    std::unique_ptr<char[]> bytes_;
     Slot* slots_ = No_Slots;
     int shift_ = 63;
 };
@@ -510,12 +510,13 @@ std::string_view Name_Without_Memo(const Dictionary& dictionary, Rational r, std
 }  // namespace
 
 std::string_view Name_Of_Ratio(Rational r, std::string& room) {
-    // A ratio that is not positive, and one met before the dictionary is ready, goes to the rules.
-    // The name of any other is a function of the ratio and the dictionary alone (its entries and
-    // its language), which the dictionary's memo keeps. A name found in the memo needs no frame.
-    if (r.Numerator > 0 && r.Denominator > 0 && ready_dictionary != nullptr) {
+    // The name of a positive ratio is a function of the ratio and the dictionary alone (its
+    // entries and its language), which the dictionary's memo keeps; a name found there needs no
+    // frame. The memo holds positive ratios only: any other ratio, and one met before the
+    // dictionary is ready, goes to the rules.
+    if (ready_dictionary != nullptr) {
         if (const std::string_view* kept = ready_dictionary->memo.Find(Memo_Key(r))) return *kept;
-        return Name_To_Keep(*ready_dictionary, r, room);
+        if (r.Numerator > 0 && r.Denominator > 0) return Name_To_Keep(*ready_dictionary, r, room);
     }
     return Name_Of_Ratio_By_Rules(r, room);
 }

@@ -405,13 +405,17 @@ TEST(Intervals, KeptNamesAreTheNamesOfTheRules) {
 
 // Names at the edges of what a memo slot holds, asked twice in a row and between other names:
 // composed names of 47 and 48 bytes are kept whole, one of 49 bytes and long ones are composed
-// each time, and entries' empty names stay empty.
+// each time, entries' empty names stay empty, and ratios that are not positive, asked first
+// while the memo has no slots of its own, go to the rules.
 TEST(Intervals, KeptNamesAtTheSizeOfASlot) {
     Temporary_Directory dir;
     const std::string a(37, 'a'), b(38, 'b'), c(39, 'c'), l(110, 'l');
     Load_Entries(dir, "11/8 " + a + "\n13/8 " + b + "\n17/16 " + c + "\n19/16 " + l + "\n23/16\n29/16 =\n");
     struct Case { Rational r; std::string name; };
     const Case cases[] = {
+        {{0, 0}, "silence"},  // 0/0 lies where an empty slot has its key
+        {{0, 1}, "silence"},
+        {{-3, 2}, ""},
         {{11, 4}, a + " +1 octave"},
         {{13, 4}, b + " +1 octave"},
         {{17, 8}, c + " +1 octave"},
