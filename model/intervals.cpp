@@ -297,16 +297,14 @@ std::string Ordinal(int32_t i, bool dutch) {
     return image + "th";
 }
 
-// A digit or one of " /|-+>#".
-bool In_Ratio_Run(char c) {
-    switch (c) {
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        case ' ': case '/': case '|': case '-': case '+': case '>': case '#':
-            return true;
-        default:
-            return false;
-    }
-}
+// For each byte, whether it is a digit or one of " /|-+>#": the characters of a ratio run.
+constexpr std::array<bool, 256> Ratio_Run_Characters = [] {
+    std::array<bool, 256> in_run{};
+    for (const char c : std::string_view("0123456789 /|-+>#")) in_run[static_cast<unsigned char>(c)] = true;
+    return in_run;
+}();
+
+bool In_Ratio_Run(char c) { return Ratio_Run_Characters[static_cast<unsigned char>(c)]; }
 
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.

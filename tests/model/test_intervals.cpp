@@ -144,6 +144,25 @@ TEST(Intervals, TheRatioRunEndsAtTheFirstOtherCharacter) {
     EXPECT_EQ(Name_Of_Ratio({9, 8}), ":tone");
 }
 
+// Every byte but a digit and " /|-+>#" ends the ratio run: after "3/2" it starts the name ("="
+// is dropped there), and one of the run's own characters there leaves 3/2 without that name.
+TEST(Intervals, TheRatioRunHoldsDigitsAndItsSevenCharacters) {
+    Temporary_Directory dir;
+    const std::string run_characters = "0123456789 /|-+>#";
+    for (int byte = 1; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (c == '\n' || c == '\r') continue;
+        const std::string name = c == '=' ? "z" : std::string(1, c) + "z";
+        bool named = false;
+        try {
+            Load_Entries(dir, std::string("3/2") + c + "z\n");
+            named = Name_Of_Ratio({3, 2}) == name;
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        }
+        EXPECT_EQ(named, run_characters.find(c) == std::string::npos) << "byte " << byte;
+    }
+}
+
 TEST(Intervals, LoadingRules) {
     Temporary_Directory dir;
     // Only the first 120 characters of a line count.
