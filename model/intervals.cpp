@@ -18,6 +18,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
@@ -362,13 +363,45 @@ Dictionary Read_Dictionary(const std::string& file_name) {
     return dictionary;
 }
 
+// The data lines of the shipped file, which the file File_Name held at the start: the lines
+// Parameter_Input::Get_Data_Line gives of that file, taken as views of the bytes built in. Each
+// line ends as the line reader ends one (a final CR goes, the bound, the check for a stop), and
+// the same piece reader cuts it; the comment rule is Get_Data_Line's.
+class Shipped_Lines {
+public:
+    explicit Shipped_Lines(const std::string& file_name) : file_name_(file_name) { pieces_.Reset(file_name); }
+
+    std::optional<std::string> Next() {
+        while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return Next_Line(line); })) {
+            std::string& text = piece->text;
+            if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
+            if (text.size() >= 2 && text[1] == '!') return text.substr(1);
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The next line without its line end, as Line_Reader::Get_Line reads it; false at the end.
+    bool Next_Line(std::string& line) {
+        if (rest_.empty()) return false;
+        const size_t end = rest_.find('\n');
+        std::string_view view = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+        Line_Reader::End_Line(view, file_name_);
+        line.assign(view);
+        return true;
+    }
+
+    std::string_view rest_ = Shipped_Text();
+    std::string_view file_name_;
+    Parameter_Input::Piece_Reader pieces_;
+};
+
 // The dictionary of the shipped file, which the file File_Name held at the start: the same lines
-// through the same reader, from the bytes built in.
+// through the same entry reader, from the bytes built in.
 Dictionary Read_Shipped_Dictionary(const std::string& file_name) {
-    std::istringstream in{std::string(Shipped_Text())};
-    Parameter_Input::Piece_Reader pieces;
-    pieces.Reset(file_name);
-    const auto next_line = [&] { return Parameter_Input::Get_Data_Line(pieces, in); };
+    Shipped_Lines lines(file_name);
+    const auto next_line = [&lines] { return lines.Next(); };
     next_line();  // the title
     next_line();  // the count
     return Read_Entries(next_line);

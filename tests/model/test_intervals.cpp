@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -493,4 +494,37 @@ TEST(Intervals, KeptNamesGoWithTheirDictionary) {
     Start(dir.Write("other.par", "! names\nTitle\n 0\n11/8 third eleventh\n"));
     EXPECT_EQ(Name_Of_Ratio({11, 8}, room), "third eleventh");
     EXPECT_EQ(Name_Of_Ratio({11, 4}, room), "third eleventh +1 octave");
+}
+
+// The shipped names that a start reads from the bytes built in are those that Load reads from
+// the same file: the names of every ratio the file lists, of each such ratio an octave up and of
+// every n/d up to 100, and the count.
+TEST(Intervals, TheShippedNamesOfAStartAreThoseOfALoad) {
+    Temporary_Directory dir;
+    const std::string shipped = settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par");
+    std::vector<Rational> ratios;
+    std::istringstream lines(shipped);
+    for (std::string line; std::getline(lines, line);) {
+        int32_t n = 0, d = 0;
+        char slash = 0;
+        std::istringstream fields(line);
+        if (fields >> n >> slash >> d && slash == '/' && n > 0 && d > 0) {
+            ratios.push_back({n, d});
+            if (n <= INT32_MAX / 2) ratios.push_back({2 * n, d});
+        }
+    }
+    ASSERT_GT(ratios.size(), 200u);
+    for (int32_t n = 1; n <= 100; ++n)
+        for (int32_t d = 1; d <= 100; ++d) ratios.push_back({n, d});
+    const std::string path = dir.Write("intnam.par", shipped);
+    Load(path);
+    const int count = Count();
+    std::vector<std::string> loaded;
+    for (const Rational& r : ratios) loaded.push_back(Name_Of_Ratio(r));
+
+    Load_Entries(dir, "3/2 kwint\n");
+    Start(path);
+    for (size_t i = 0; i < ratios.size(); ++i)
+        EXPECT_EQ(Name_Of_Ratio(ratios[i]), loaded[i]) << ratios[i].Numerator << "/" << ratios[i].Denominator;
+    EXPECT_EQ(Count(), count);
 }
