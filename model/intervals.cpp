@@ -1,12 +1,10 @@
 #include "model/intervals.hpp"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,13 +122,13 @@ uint64_t Memo_Key(Rational r) {
     return std::bit_cast<uint64_t>(r);
 }
 
-// Recent names of positive ratios by their Memo_Key: a direct-mapped table of a fixed number of slots,
-// made when the first name is kept. A slot holds the name as a view of the dictionary's own entry
-// when the rules answered with one, else of the slot's own bytes, which take a name of up to
-// Name_Bytes; a longer composed name is not kept and is found by the rules each time. A memo
-// belongs to one dictionary and is made with it, empty, so that no kept name outlives the entries
-// and the language it was found under. Before the first name is kept, a probe reads one of two
-// empty slots.
+// Recent names of positive ratios by their Memo_Key: a direct-mapped table of a fixed number of
+// slots, made when the first name is kept. A slot holds the name as a view of the dictionary's
+// own entry when the rules answered with one, else of the slot's own bytes, which take a name of
+// up to Name_Bytes; a longer composed name is not kept and is found by the rules each time. A
+// memo belongs to one dictionary and is made with it, empty, so that no kept name outlives the
+// entries and the language it was found under. Before the first name is kept, a probe reads one
+// of two empty slots.
 class Name_Memo {
     struct Slot {
         uint64_t key;  // 0 for an empty slot

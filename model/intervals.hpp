@@ -10,8 +10,8 @@
 // Only the first 120 characters of a line count; at most 600 entries are read.
 //
 // The dictionary and the language are program-wide; only Load changes them, and only when the
-// whole file has been read. The dictionary keeps the recent names of positive ratios in a memo of
-// fixed size that is made empty with it: the rules read nothing else.
+// whole file has been read. A name depends on the ratio and the dictionary alone: the dictionary
+// keeps the recent names of positive ratios in a memo of fixed size, made empty with it.
 #pragma once
 
 #include <cstdint>
