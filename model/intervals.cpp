@@ -307,21 +307,25 @@ bool In_Ratio_Run(char c) { return Ratio_Run_Characters[static_cast<unsigned cha
 
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.
-std::pair<Pitches::Pitch, std::string> Entry_Of(std::string_view line) {
-    if (line.size() > static_cast<size_t>(Max_Name_Length)) line = line.substr(0, static_cast<size_t>(Max_Name_Length));
+std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
+    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(static_cast<size_t>(Max_Name_Length));
+    const std::string_view text = line;
     size_t run = 0;
-    while (run < line.size() && In_Ratio_Run(line[run])) ++run;
+    while (run < text.size() && In_Ratio_Run(text[run])) ++run;
     Pitches::Pitch pitch;
     try {
-        pitch = Pitches::Value(Text_View(line.substr(0, run)));
+        pitch = Pitches::Value(Text_View(text.substr(0, run)));
     } catch (const Orvel_Error&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     }
     size_t start = run;
-    if (start < line.size() && line[start] == '=') ++start;
-    size_t end = line.size();
-    while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-    return {pitch, std::string(line.substr(start, end - start))};
+    if (start < text.size() && text[start] == '=') ++start;
+    size_t end = text.size();
+    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    // The name takes the line's own string.
+    line.resize(end);
+    line.erase(0, start);
+    return {pitch, std::move(line)};
 }
 
 // The dictionary of the entry lines that Next_Line gives (a data line, or nothing at the end).
@@ -329,9 +333,9 @@ template <class Next_Line>
 Dictionary Read_Entries(Next_Line next_line) {
     Dictionary dictionary;
     for (int lines = 0; lines < Max_Entries; ++lines) {
-        const std::optional<std::string> line = next_line();
+        std::optional<std::string> line = next_line();
         if (!line || line->empty()) break;
-        auto [pitch, name] = Entry_Of(*line);
+        auto [pitch, name] = Entry_Of(std::move(*line));
         if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
     }
     dictionary.first.Build(dictionary.entries);
