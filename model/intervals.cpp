@@ -3,7 +3,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -13,6 +16,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
@@ -111,6 +115,84 @@ private:
     std::array<uint64_t, (size_t{1} << Bits) / 64> words_{};
 };
 
+// The memo's key of a ratio: its two terms as they lie in memory, which a probe need not
+// rearrange. No positive ratio has the key 0.
+uint64_t Memo_Key(Rational r) {
+    static_assert(sizeof(Rational) == sizeof(uint64_t));
+    return std::bit_cast<uint64_t>(r);
+}
+
+// Recent names of positive ratios by their Memo_Key: a direct-mapped table of a fixed number of
+// slots, made when the first name is kept. A slot holds the name as a view of the dictionary's
+// own entry when the rules answered with one, else of the slot's own bytes, which take a name of
+// up to Name_Bytes; a longer composed name is not kept and is found by the rules each time. A
+// memo belongs to one dictionary and is made with it, empty, so that no kept name outlives the
+// entries and the language it was found under. Before the first name is kept, a probe reads one
+// of two empty slots.
+class Name_Memo {
+    struct Slot {
+        uint64_t key;  // 0 for an empty slot
+        std::string_view name;
+    };
+
+public:
+    static constexpr int Bits = 12;
+    static constexpr size_t Name_Bytes = 48;
+
+    Name_Memo() = default;
+    Name_Memo(Name_Memo&& other) noexcept { *this = std::move(other); }
+    Name_Memo& operator=(Name_Memo&& other) noexcept {
+        if (this != &other) {
+            table_ = std::move(other.table_);
+            bytes_ = std::move(other.bytes_);
+            slots_ = std::exchange(other.slots_, No_Slots);
+            shift_ = std::exchange(other.shift_, 63);
+        }
+        return *this;
+    }
+    Name_Memo(const Name_Memo&) = delete;
+    Name_Memo& operator=(const Name_Memo&) = delete;
+    ~Name_Memo() = default;
+
+    // The kept name of Key's ratio, or null: null for any key never kept (an empty slot's key 0
+    // is that of 0/0, which is never kept).
+    const std::string_view* Find(uint64_t key) const {
+        const Slot& slot = slots_[Slot_Of(key)];
+        return slot.key == key && key != 0 ? &slot.name : nullptr;
+    }
+    // Keeps the name of Key's ratio in its slot, in place of the name there. A name in Room is
+    // copied; any other (an entry's name) must live as long as the dictionary.
+    void Keep(uint64_t key, std::string_view name, const std::string& room) {
+        if (!table_) {
+            table_ = std::make_unique<Slot[]>(Slots);  // empty slots
+            bytes_.reset(new char[Slots * Name_Bytes]);  // written before they are read
+            slots_ = table_.get();
+            shift_ = 64 - Bits;
+        }
+        const size_t i = Slot_Of(key);
+        const std::less_equal<const char*> at_or_before;
+        if (!name.empty() && at_or_before(room.data(), name.data()) &&
+            at_or_before(name.data(), room.data() + room.size())) {
+            if (name.size() > Name_Bytes) return;
+            char* const bytes = &bytes_[i * Name_Bytes];
+            std::memcpy(bytes, name.data(), name.size());
+            name = {bytes, name.size()};
+        }
+        slots_[i] = {key, name};
+    }
+
+private:
+    static constexpr size_t Slots = size_t{1} << Bits;
+
+    size_t Slot_Of(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> shift_); }
+
+    static inline Slot No_Slots[2] = {};
+    std::unique_ptr<Slot[]> table_;
+    std::unique_ptr<char[]> bytes_;
+    Slot* slots_ = No_Slots;
+    int shift_ = 63;
+};
+
 struct Dictionary {
     Dictionary() = default;
     // Moved only: the index points into the entries.
@@ -123,6 +205,7 @@ struct Dictionary {
     bool dutch = false;
     Ratio_Index first;
     Odd_Part_Mask odd_parts;
+    Name_Memo memo;
 };
 
 [[gnu::always_inline]] inline Dictionary& Stored() {
@@ -213,34 +296,36 @@ std::string Ordinal(int32_t i, bool dutch) {
     return image + "th";
 }
 
-// A digit or one of " /|-+>#".
-bool In_Ratio_Run(char c) {
-    switch (c) {
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        case ' ': case '/': case '|': case '-': case '+': case '>': case '#':
-            return true;
-        default:
-            return false;
-    }
-}
+// For each byte, whether it is a digit or one of " /|-+>#": the characters of a ratio run.
+constexpr std::array<bool, 256> Ratio_Run_Characters = [] {
+    std::array<bool, 256> in_run{};
+    for (const char c : std::string_view("0123456789 /|-+>#")) in_run[static_cast<unsigned char>(c)] = true;
+    return in_run;
+}();
+
+bool In_Ratio_Run(char c) { return Ratio_Run_Characters[static_cast<unsigned char>(c)]; }
 
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.
-std::pair<Pitches::Pitch, std::string> Entry_Of(std::string_view line) {
-    if (line.size() > static_cast<size_t>(Max_Name_Length)) line = line.substr(0, static_cast<size_t>(Max_Name_Length));
+std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
+    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(static_cast<size_t>(Max_Name_Length));
+    const std::string_view text = line;
     size_t run = 0;
-    while (run < line.size() && In_Ratio_Run(line[run])) ++run;
+    while (run < text.size() && In_Ratio_Run(text[run])) ++run;
     Pitches::Pitch pitch;
     try {
-        pitch = Pitches::Value(Text_View(line.substr(0, run)));
+        pitch = Pitches::Value(Text_View(text.substr(0, run)));
     } catch (const Orvel_Error&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     }
     size_t start = run;
-    if (start < line.size() && line[start] == '=') ++start;
-    size_t end = line.size();
-    while (end > start && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-    return {pitch, std::string(line.substr(start, end - start))};
+    if (start < text.size() && text[start] == '=') ++start;
+    size_t end = text.size();
+    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    // The name takes the line's own string.
+    line.resize(end);
+    line.erase(0, start);
+    return {pitch, std::move(line)};
 }
 
 // The dictionary of the entry lines that Next_Line gives (a data line, or nothing at the end).
@@ -248,9 +333,9 @@ template <class Next_Line>
 Dictionary Read_Entries(Next_Line next_line) {
     Dictionary dictionary;
     for (int lines = 0; lines < Max_Entries; ++lines) {
-        const std::optional<std::string> line = next_line();
+        std::optional<std::string> line = next_line();
         if (!line || line->empty()) break;
-        auto [pitch, name] = Entry_Of(*line);
+        auto [pitch, name] = Entry_Of(std::move(*line));
         if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
     }
     dictionary.first.Build(dictionary.entries);
@@ -280,13 +365,45 @@ Dictionary Read_Dictionary(const std::string& file_name) {
     return dictionary;
 }
 
+// The data lines of the shipped file, which the file File_Name held at the start: the lines
+// Parameter_Input::Get_Data_Line gives of that file, taken as views of the bytes built in. Each
+// line ends as the line reader ends one (a final CR goes, the bound, the check for a stop), and
+// the same piece reader cuts it; the comment rule is Get_Data_Line's.
+class Shipped_Lines {
+public:
+    explicit Shipped_Lines(const std::string& file_name) : file_name_(file_name) { pieces_.Reset(file_name); }
+
+    std::optional<std::string> Next() {
+        while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return Next_Line(line); })) {
+            std::string& text = piece->text;
+            if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
+            if (text.size() >= 2 && text[1] == '!') return text.substr(1);
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The next line without its line end, as Line_Reader::Get_Line reads it; false at the end.
+    bool Next_Line(std::string& line) {
+        if (rest_.empty()) return false;
+        const size_t end = rest_.find('\n');
+        std::string_view view = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+        Line_Reader::End_Line(view, file_name_);
+        line.assign(view);
+        return true;
+    }
+
+    std::string_view rest_ = Shipped_Text();
+    std::string_view file_name_;
+    Parameter_Input::Piece_Reader pieces_;
+};
+
 // The dictionary of the shipped file, which the file File_Name held at the start: the same lines
-// through the same reader, from the bytes built in.
+// through the same entry reader, from the bytes built in.
 Dictionary Read_Shipped_Dictionary(const std::string& file_name) {
-    std::istringstream in{std::string(Shipped_Text())};
-    Parameter_Input::Piece_Reader pieces;
-    pieces.Reset(file_name);
-    const auto next_line = [&] { return Parameter_Input::Get_Data_Line(pieces, in); };
+    Shipped_Lines lines(file_name);
+    const auto next_line = [&lines] { return lines.Next(); };
     next_line();  // the title
     next_line();  // the count
     return Read_Entries(next_line);
@@ -397,18 +514,14 @@ namespace {
     return Name_Of_Ratio_By_Rules(r, room);
 }
 
-}  // namespace
-
-std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+// The name of a positive ratio under the ready Dictionary, found without its memo.
+std::string_view Name_Without_Memo(const Dictionary& dictionary, Rational r, std::string& room) {
     // Most ratios of a listing are an entry or have no name at all. The rules name a ratio (taken
     // upward) that is an entry or an entry times a power of 2, one whose odd parts are made of 3,
     // 5 and 7, or one whose numerator is a square once the ratio is halved below 2: that numerator
     // keeps the odd part, and the odd part of a square is a square, which is 1 modulo 8. An entry
     // is answered here, and a ratio that none of these can fit gets no name without the rules.
-    // Every other ratio, a negative one and one met before the dictionary is ready included, goes
-    // to the rules, which give it the same name; the paths here end in calls that need no frame.
-    if (r.Numerator <= 0 || r.Denominator <= 0 || ready_dictionary == nullptr) return Name_Of_Ratio_By_Rules(r, room);
-    const Dictionary& dictionary = *ready_dictionary;
+    // Every other ratio goes to the rules, which give it the same name.
     const Rational up = r.Numerator < r.Denominator ? Rational{r.Denominator, r.Numerator} : r;
     const uint32_t c = Odd_Part(up.Numerator), w = Odd_Part(up.Denominator);
     if (dictionary.odd_parts.May_Hold(c, w)) {
@@ -416,6 +529,27 @@ std::string_view Name_Of_Ratio(Rational r, std::string& room) {
     } else if (!(May_Be_Of_3_5_7(c) && May_Be_Of_3_5_7(w) && Of_3_5_7_Only(c) && Of_3_5_7_Only(w))) {
         if ((c & 7u) != 1u) return {};
         return Name_If_Square(r, c, room);
+    }
+    return Name_Of_Ratio_By_Rules(r, room);
+}
+
+// The name of a positive ratio that the ready Dictionary's memo does not hold, kept there.
+[[gnu::noinline]] std::string_view Name_To_Keep(Dictionary& dictionary, Rational r, std::string& room) {
+    const std::string_view name = Name_Without_Memo(dictionary, r, room);
+    dictionary.memo.Keep(Memo_Key(r), name, room);
+    return name;
+}
+
+}  // namespace
+
+std::string_view Name_Of_Ratio(Rational r, std::string& room) {
+    // The name of a positive ratio is a function of the ratio and the dictionary alone (its
+    // entries and its language), which the dictionary's memo keeps; a name found there needs no
+    // frame. The memo holds positive ratios only: any other ratio, and one met before the
+    // dictionary is ready, goes to the rules.
+    if (ready_dictionary != nullptr) {
+        if (const std::string_view* kept = ready_dictionary->memo.Find(Memo_Key(r))) return *kept;
+        if (r.Numerator > 0 && r.Denominator > 0) return Name_To_Keep(*ready_dictionary, r, room);
     }
     return Name_Of_Ratio_By_Rules(r, room);
 }

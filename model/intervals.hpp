@@ -10,7 +10,8 @@
 // Only the first 120 characters of a line count; at most 600 entries are read.
 //
 // The dictionary and the language are program-wide; only Load changes them, and only when the
-// whole file has been read.
+// whole file has been read. A name depends on the ratio and the dictionary alone: the dictionary
+// keeps the recent names of positive ratios in a memo of fixed size, made empty with it.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,9 @@ void Start(const std::string& file_name);
 int Count();
 // The name of a ratio, possibly empty; never fails.
 std::string Name_Of_Ratio(Rational_Math_Lib::Rational r);
-// The same name without a string of its own: a view of the dictionary's entry, or of the name
-// composed in Room. Valid until Room changes or a dictionary is loaded.
+// The same name without a string of its own: a view of the dictionary's entry, of the name
+// composed in Room, or of the dictionary's memo of recent names. Valid until Room changes, the
+// next call of Name_Of_Ratio or a dictionary is loaded.
 std::string_view Name_Of_Ratio(Rational_Math_Lib::Rational r, std::string& room);
 // The same name found by the rules every time, without the quick answers for a dictionary entry
 // and for a ratio that no rule can name: Name_Of_Ratio gives exactly this name.

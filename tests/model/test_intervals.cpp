@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,25 @@ TEST(Intervals, TheRatioRunEndsAtTheFirstOtherCharacter) {
     EXPECT_EQ(Name_Of_Ratio({5, 4}), ".third");
     EXPECT_EQ(Name_Of_Ratio({7, 4}), "_seventh");
     EXPECT_EQ(Name_Of_Ratio({9, 8}), ":tone");
+}
+
+// Every byte but a digit and " /|-+>#" ends the ratio run: after "3/2" it starts the name ("="
+// is dropped there), and one of the run's own characters there leaves 3/2 without that name.
+TEST(Intervals, TheRatioRunHoldsDigitsAndItsSevenCharacters) {
+    Temporary_Directory dir;
+    const std::string run_characters = "0123456789 /|-+>#";
+    for (int byte = 1; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (c == '\n' || c == '\r') continue;
+        const std::string name = c == '=' ? "z" : std::string(1, c) + "z";
+        bool named = false;
+        try {
+            Load_Entries(dir, std::string("3/2") + c + "z\n");
+            named = Name_Of_Ratio({3, 2}) == name;
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        }
+        EXPECT_EQ(named, run_characters.find(c) == std::string::npos) << "byte " << byte;
+    }
 }
 
 TEST(Intervals, LoadingRules) {
@@ -345,4 +365,166 @@ TEST(Intervals, QuickNamesAreTheNamesOfTheRules) {
             EXPECT_EQ(std::string(Name_Of_Ratio(r, room)), std::string(Name_Of_Ratio_By_Rules(r, rules_room)))
                 << r.Numerator << "/" << r.Denominator << " of dictionary " << Count();
     }
+}
+
+namespace {
+
+// Expects Name_Of_Ratio to give the rules' name of every ratio of the list, in the list's order.
+void Expect_Names_Of_The_Rules(const std::vector<Rational>& ratios, const std::string& under) {
+    std::string room, rules_room;
+    for (const Rational& r : ratios)
+        EXPECT_EQ(std::string(Name_Of_Ratio(r, room)), std::string(Name_Of_Ratio_By_Rules(r, rules_room)))
+            << r.Numerator << "/" << r.Denominator << " under " << under;
+}
+
+}  // namespace
+
+// The names a dictionary keeps for the ratios it was asked about are the names of the rules
+// whether the ratio is asked once or again: every n/d up to 150 (far more ratios than the memo
+// has slots, so that many share a slot), forward, backward and interleaved with a ratio from the
+// other end, under dictionaries loaded in turn after the memo of the one before was filled.
+// The dictionaries hold names that compose to just under, at and just over the bytes a slot
+// holds, a long name, empty names, a Dutch octave and a full set of entries.
+TEST(Intervals, KeptNamesAreTheNamesOfTheRules) {
+    Temporary_Directory dir;
+    std::string full;
+    for (int32_t k = 1; k <= Max_Entries; ++k) full += std::to_string(2 * k + 1) + "/" + std::to_string(2 * k) + " step\n";
+    // 11/4, 13/4 and 17/8 compose to names of 47, 48 and 49 bytes with " +1 octave".
+    const std::string boundary = "11/8 " + std::string(37, 'a') + "\n13/8 " + std::string(38, 'b') + "\n17/16 " +
+                                 std::string(39, 'c') + "\n";
+    const std::string dictionaries[] = {
+        settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par"),
+        "! names\nTitle\n 0\n" + boundary + "19/16 " + std::string(110, 'l') + "\n23/16\n29/16 =\n3/2\n",
+        "! names\nTitle\n 0\n2/1 octaaf\n11/8 elfde\n9/8\n",
+        "! names\nTitle\n 0\n" + full,
+        "! names\nTitle\n 0\n",
+        "! names\nTitle\n 0\n3/2 fifth again\n" + boundary,
+    };
+    std::vector<Rational> forward;
+    for (int32_t n = 1; n <= 150; ++n)
+        for (int32_t d = 1; d <= 150; ++d) forward.push_back({n, d});
+    const Rational others[] = {{0, 1}, {-3, 2}, {3, -2}, {0, 0}, {11, 4}, {13, 4}, {17, 8}, {361, 256}, {23, 8}, {29, 4},
+                               {INT32_MAX, 1}, {1, INT32_MAX}, {2147395600, 2147302921}, {1073741824, 1}};
+    forward.insert(forward.end(), std::begin(others), std::end(others));
+    const std::vector<Rational> backward(forward.rbegin(), forward.rend());
+    std::vector<Rational> interleaved;
+    for (size_t i = 0; i < forward.size(); ++i) {
+        interleaved.push_back(forward[i]);
+        interleaved.push_back(backward[i]);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(dictionaries); ++i) {
+            Load(dir.Write("names.par", dictionaries[i]));
+            const std::string under = "dictionary " + std::to_string(i) + " of round " + std::to_string(round);
+            Expect_Names_Of_The_Rules(forward, under);
+            Expect_Names_Of_The_Rules(backward, under);
+            Expect_Names_Of_The_Rules(interleaved, under);
+        }
+    }
+}
+
+// Names at the edges of what a memo slot holds, asked twice in a row and between other names:
+// composed names of 47 and 48 bytes are kept whole, one of 49 bytes and long ones are composed
+// each time, entries' empty names stay empty, and ratios that are not positive, asked first
+// while the memo has no slots of its own, go to the rules.
+TEST(Intervals, KeptNamesAtTheSizeOfASlot) {
+    Temporary_Directory dir;
+    const std::string a(37, 'a'), b(38, 'b'), c(39, 'c'), l(110, 'l');
+    Load_Entries(dir, "11/8 " + a + "\n13/8 " + b + "\n17/16 " + c + "\n19/16 " + l + "\n23/16\n29/16 =\n");
+    struct Case { Rational r; std::string name; };
+    const Case cases[] = {
+        {{0, 0}, "silence"},  // 0/0 lies where an empty slot has its key
+        {{0, 1}, "silence"},
+        {{-3, 2}, ""},
+        {{11, 4}, a + " +1 octave"},
+        {{13, 4}, b + " +1 octave"},
+        {{17, 8}, c + " +1 octave"},
+        {{17, 4}, c + " +2 octaves"},
+        {{19, 16}, l},
+        {{19, 8}, l + " +1 octave"},
+        {{361, 256}, "two (" + l + ")"},
+        {{23, 16}, ""},
+        {{23, 8}, " +1 octave"},
+        {{29, 16}, ""},
+        {{29, 4}, " +2 octaves"},
+        {{9, 4}, "perfect 9th"},
+        {{31, 16}, ""},
+        {{8, 1}, "3 octaves"},
+    };
+    std::string room;
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Case& k : cases) {
+            EXPECT_EQ(Name_Of_Ratio(k.r, room), k.name) << k.r.Numerator << "/" << k.r.Denominator << " pass " << pass;
+            EXPECT_EQ(Name_Of_Ratio(k.r, room), k.name) << k.r.Numerator << "/" << k.r.Denominator << " again";
+            EXPECT_EQ(Name_Of_Ratio(k.r), k.name) << k.r.Numerator << "/" << k.r.Denominator << " as a string";
+        }
+}
+
+// No name kept under one dictionary answers under the next: a load, a start that leaves the
+// shipped names waiting and a start from another file each bring their own names at the next
+// call, and a load that fails keeps the dictionary and its names.
+TEST(Intervals, KeptNamesGoWithTheirDictionary) {
+    Temporary_Directory dir;
+    const std::string shipped = settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par");
+    Load(dir.Write("loaded.par", shipped));
+    const Rational asked[] = {{11, 8}, {11, 4}, {8, 1}};
+    std::vector<std::string> shipped_names;
+    for (const Rational& r : asked) shipped_names.push_back(Name_Of_Ratio(r));
+    ASSERT_NE(shipped_names[0], "first eleventh");
+
+    std::string room;
+    Load_Entries(dir, "11/8 first eleventh\n");
+    EXPECT_EQ(Name_Of_Ratio({11, 8}, room), "first eleventh");
+    EXPECT_EQ(Name_Of_Ratio({11, 4}, room), "first eleventh +1 octave");
+    EXPECT_EQ(Name_Of_Ratio({8, 1}, room), "3 octaves");
+    EXPECT_THROW(Load(dir.Write("bad.par", "Title\n 0\n11/8 second eleventh\nmajor third 5/4\n")),
+                 Persist_Exceptions::INVALID_FILE_DATA);
+    EXPECT_THROW(Load(dir.File("missing.par")), Persist_Exceptions::OPEN_ERROR);
+    EXPECT_EQ(Name_Of_Ratio({11, 8}, room), "first eleventh");
+    EXPECT_EQ(Name_Of_Ratio({11, 4}, room), "first eleventh +1 octave");
+
+    Load_Entries(dir, "2/1 octaaf\n11/8 second eleventh\n");
+    EXPECT_EQ(Name_Of_Ratio({11, 8}, room), "second eleventh");
+    EXPECT_EQ(Name_Of_Ratio({11, 4}, room), "second eleventh +1 octaaf");
+    EXPECT_EQ(Name_Of_Ratio({8, 1}, room), "3 octaven");
+
+    Start(dir.Write("intnam.par", shipped));
+    for (size_t i = 0; i < std::size(asked); ++i) EXPECT_EQ(Name_Of_Ratio(asked[i], room), shipped_names[i]) << i;
+
+    Start(dir.Write("other.par", "! names\nTitle\n 0\n11/8 third eleventh\n"));
+    EXPECT_EQ(Name_Of_Ratio({11, 8}, room), "third eleventh");
+    EXPECT_EQ(Name_Of_Ratio({11, 4}, room), "third eleventh +1 octave");
+}
+
+// The shipped names that a start reads from the bytes built in are those that Load reads from
+// the same file: the names of every ratio the file lists, of each such ratio an octave up and of
+// every n/d up to 100, and the count.
+TEST(Intervals, TheShippedNamesOfAStartAreThoseOfALoad) {
+    Temporary_Directory dir;
+    const std::string shipped = settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/data/intnam.par");
+    std::vector<Rational> ratios;
+    std::istringstream lines(shipped);
+    for (std::string line; std::getline(lines, line);) {
+        int32_t n = 0, d = 0;
+        char slash = 0;
+        std::istringstream fields(line);
+        if (fields >> n >> slash >> d && slash == '/' && n > 0 && d > 0) {
+            ratios.push_back({n, d});
+            if (n <= INT32_MAX / 2) ratios.push_back({2 * n, d});
+        }
+    }
+    ASSERT_GT(ratios.size(), 200u);
+    for (int32_t n = 1; n <= 100; ++n)
+        for (int32_t d = 1; d <= 100; ++d) ratios.push_back({n, d});
+    const std::string path = dir.Write("intnam.par", shipped);
+    Load(path);
+    const int count = Count();
+    std::vector<std::string> loaded;
+    for (const Rational& r : ratios) loaded.push_back(Name_Of_Ratio(r));
+
+    Load_Entries(dir, "3/2 kwint\n");
+    Start(path);
+    for (size_t i = 0; i < ratios.size(); ++i)
+        EXPECT_EQ(Name_Of_Ratio(ratios[i]), loaded[i]) << ratios[i].Numerator << "/" << ratios[i].Denominator;
+    EXPECT_EQ(Count(), count);
 }
