@@ -30,21 +30,26 @@ constexpr int Line_Capacity = Parameter_Input::Line_Capacity;
 constexpr char Comment_Character = '!';
 
 // Where a reader takes its lines from: the file of that name, or a text held in memory (an
-// entry read from an archive), which reads as a file of that content would. The text must
-// outlive the readers that use the origin.
+// entry read from an archive), which reads as a file of that content would. The origin refers to
+// the name and the text without copying them: they must outlive the readers that use it (a name
+// passed straight to a reader does).
 class Line_Origin {
 public:
-    Line_Origin(const std::string& file_name) : name_(file_name) {}
+    Line_Origin(const std::string& file_name) : name_(&file_name) {}
     static Line_Origin In_Memory(std::string_view content) {
-        Line_Origin origin{std::string()};
+        Line_Origin origin{No_Name()};
         origin.content_ = content;
         return origin;
     }
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return *name_; }
     const std::optional<std::string_view>& Content() const { return content_; }
 
 private:
-    std::string name_;
+    static const std::string& No_Name() {
+        static const std::string none;
+        return none;
+    }
+    const std::string* name_;
     std::optional<std::string_view> content_;
 };
 
