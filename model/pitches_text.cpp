@@ -78,23 +78,30 @@ Rational Reduced(uint32_t n, uint32_t d) {
     return Rational{static_cast<int32_t>(n / g), static_cast<int32_t>(d / g)};
 }
 
-// The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
-// divided once by the power of ten; nothing when the digits do not allow it.
-inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
-    // 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
-    static constexpr uint64_t Integer_Powers[] = {
-        1ull,           10ull,           100ull,           1000ull,           10000ull,
-        100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
-        10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
-        1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
-        10000000000000000000ull};
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (count > 19) return std::nullopt;
-    // At most 19 digits: the integer fits 64 bits, and after <= 19.
-    const uint64_t integer = whole * Integer_Powers[after] + part;
+// 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
+constexpr uint64_t Integer_Powers[] = {
+    1ull,           10ull,           100ull,           1000ull,           10000ull,
+    100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull};
+constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+
+// The quick case of Decimal_Value for Count digits in all (at most 19), After of them behind the
+// point, read without the point as Integer: that integer, when it is at most 2**53, divided once
+// by the power of ten; nothing otherwise.
+inline std::optional<double> Exact_Decimal_Of(uint64_t integer, size_t after) {
     if (integer > (uint64_t{1} << 53)) return std::nullopt;
     return static_cast<double>(integer) / Powers[after];
+}
+
+// The same from the values of the digits before and after the point; nothing for more than 19
+// digits.
+inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
+    if (count > 19) return std::nullopt;
+    // At most 19 digits: the integer fits 64 bits, and after <= 19.
+    return Exact_Decimal_Of(whole * Integer_Powers[after] + part, after);
 }
 
 // The value of Digits, a run of digits with a point and After digits behind it, as
@@ -279,10 +286,30 @@ template <bool Bounded>
     }
 }
 
+// The end of a plain line from P on (up to End), after its number: blanks, an optional CR and an
+// LF, with at most Max_Length characters from Start before the line end. Returns the position
+// after the LF, nullptr when the line does not end so. The common end, an LF right after the
+// number, is tested first.
+template <bool Bounded>
+[[gnu::always_inline]] inline const char* Line_End(const char* p, const char* const end, const char* const start,
+                                                   size_t max_length) {
+    const auto more = [end](const char* q) { return !Bounded || q < end; };
+    if (!more(p) || *p != '\n') {
+        while (more(p) && *p == ' ') ++p;
+        if (static_cast<size_t>(p - start) > max_length) return nullptr;
+        if (more(p) && *p == '\r') ++p;
+        if (!more(p) || *p != '\n') return nullptr;
+        return p + 1;
+    }
+    if (static_cast<size_t>(p - start) > max_length) return nullptr;
+    return p + 1;
+}
+
 // One plain line from Start on (up to End), its pitch into Pitch; returns the position after its
 // LF, nullptr (Pitch unchanged) when the line there is not plain. Without Bounded, a byte before
 // End is an LF that ends every run of blanks or digits, so that no run tests for the end; Start
-// then lies before End.
+// then lies before End. The digits of a size in cents are read as one integer, the point left
+// out, which is the integer that the exact division takes.
 template <bool Bounded>
 const char* Scan_Line(const char* const start, const char* const end, size_t max_length, Pitch& pitch) {
     const auto more = [end](const char* p) { return !Bounded || p < end; };
@@ -290,33 +317,34 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     while (more(p) && *p == ' ') ++p;
     const char* const first = p;
     uint32_t digit;  // the value of the character that ended a run of digits, above 9
-    uint64_t whole = 0;
-    p = Digit_Run_Into<Bounded>(p, end, whole, digit);
+    uint64_t value = 0;
+    p = Digit_Run_Into<Bounded>(p, end, value, digit);
     const size_t before = static_cast<size_t>(p - first);
     if (before == 0 || !more(p)) return nullptr;
     // The separator, told by its Digit_Value (that of the character which ended the digits), so
     // that the loop above keeps no copy of the character itself.
     constexpr uint32_t Ratio_Bar = Digit_Value('/'), Decimal_Point = Digit_Value('.');
-    const uint32_t separator = digit;
-    if (separator != Ratio_Bar && separator != Decimal_Point) return nullptr;
     const char* const second = ++p;
+    if (digit == Decimal_Point) {
+        p = Digit_Run_Into<Bounded>(p, end, value, digit);
+        const size_t after = static_cast<size_t>(p - second);
+        if (after == 0) return nullptr;
+        p = Line_End<Bounded>(p, end, start, max_length);
+        if (p == nullptr || before + after > 19) return nullptr;
+        const std::optional<double> cents = Exact_Decimal_Of(value, after);
+        if (!cents || *cents > Largest_Plain_Cents) return nullptr;
+        pitch = Plain_Cents_Pitch(*cents);
+        return p;
+    }
+    if (digit != Ratio_Bar) return nullptr;
     uint64_t part = 0;
     p = Digit_Run_Into<Bounded>(p, end, part, digit);
     const size_t after = static_cast<size_t>(p - second);
     if (after == 0) return nullptr;
-    while (more(p) && *p == ' ') ++p;
-    if (static_cast<size_t>(p - start) > max_length) return nullptr;
-    if (more(p) && *p == '\r') ++p;
-    if (!more(p) || *p != '\n') return nullptr;
-    if (separator == Ratio_Bar) {
-        if (before > 9 || after > 9 || part == 0) return nullptr;
-        pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
-    } else {
-        const std::optional<double> cents = Exact_Decimal(before + after, whole, part, after);
-        if (!cents || *cents > Largest_Plain_Cents) return nullptr;
-        pitch = Plain_Cents_Pitch(*cents);
-    }
-    return p + 1;
+    p = Line_End<Bounded>(p, end, start, max_length);
+    if (p == nullptr || before > 9 || after > 9 || part == 0) return nullptr;
+    pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(value), static_cast<uint32_t>(part)));
+    return p;
 }
 
 // Plain_Lines_Values over Start .. End.
