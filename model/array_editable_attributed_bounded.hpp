@@ -182,11 +182,11 @@ struct Attributed_File {
     }
 
     // Read_File with a quick way for the common item lines. Quick.Scan (Held, Index, Room, Lines)
-    // is offered the bytes held at the start of each line while fewer than Capacity items are
-    // read; it recognises there up to Room item lines one after another (whole lines, each a line
-    // that Take_Held_Lines may take), stores them as items Index, Index + 1 ... as Store would
-    // store their texts, and returns the bytes they take, their number in Lines; 0 leaves the line
-    // to the general way. Storing a recognised line cannot fail.
+    // is offered the bytes held at the start of each line, when there are any, while fewer than
+    // Capacity items are read; it recognises there up to Room item lines one after another (whole
+    // lines, each a line that Take_Held_Lines may take), stores them as items Index, Index + 1 ...
+    // as Store would store their texts, and returns the bytes they take, their number in Lines; 0
+    // leaves the line to the general way. Storing a recognised line cannot fail.
     template <class Accept, class Quick, class Store>
     static Items_Read Read_File_Quick(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
                                       Quick& quick, Store&& store) {
@@ -196,9 +196,10 @@ struct Attributed_File {
         accept(h);
         int32_t count = 0;
         for (;;) {
-            if (count < capacity) {
+            const std::string_view held = source.Held_Line();
+            if (count < capacity && !held.empty()) {
                 size_t lines = 0;
-                if (const size_t length = quick.Scan(source.Held_Line(), count, capacity - count, lines)) {
+                if (const size_t length = quick.Scan(held, count, capacity - count, lines)) {
                     source.Take_Held_Lines(length, lines);
                     count += static_cast<int32_t>(lines);
                     continue;

@@ -75,6 +75,8 @@ Rational Reduced(uint32_t n, uint32_t d) {
             break;
         }
     }
+    // Most ratios are in lowest terms already.
+    if (g == 1) return Rational{static_cast<int32_t>(n), static_cast<int32_t>(d)};
     return Rational{static_cast<int32_t>(n / g), static_cast<int32_t>(d / g)};
 }
 

@@ -471,6 +471,16 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
     EXPECT_EQ(Plain_Line_Value("", 256, p), 0u);
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 3, p), 0u);  // the bound counts the blanks
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 4, p), 5u);
+    // The bound of a line whose LF follows the number, and of one with blanks or a CR between.
+    struct Bound {
+        const char* line;
+        size_t max_length, length;
+    };
+    for (const Bound& b : {Bound{" 12.34\n", 5, 0}, Bound{" 12.34\n", 6, 7}, Bound{" 12.34\r\n", 6, 8},
+                           Bound{" 12.34\r\n", 5, 0}, Bound{" 12.34 \n", 6, 0}, Bound{" 12.34 \n", 7, 8},
+                           Bound{"3/2 \r\n", 4, 6}, Bound{"3/2 \r\n", 3, 0}}) {
+        EXPECT_EQ(Plain_Line_Value(b.line, b.max_length, p), b.length) << "'" << b.line << "' within " << b.max_length;
+    }
 }
 
 // A run of plain lines read in one call gives each line's length and pitch as Plain_Line_Value
