@@ -56,23 +56,50 @@ int32_t Power_Of_Ten(int k) {
 // C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
 constexpr uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
 
+// The greatest common divisor of A and D for A < D < Small_Divisors (D for A = 0), made at compile
+// time: Reduced looks it up for a small denominator instead of running Euclid's algorithm.
+constexpr uint32_t Small_Divisors = 64;
+struct Small_Gcd_Table {
+    uint8_t of[Small_Divisors][Small_Divisors] = {};
+    constexpr Small_Gcd_Table() {
+        for (uint32_t d = 1; d < Small_Divisors; ++d) {
+            for (uint32_t a = 0; a < d; ++a) {
+                uint32_t x = a, y = d;
+                while (x != 0) {
+                    const uint32_t r = y % x;
+                    y = x;
+                    x = r;
+                }
+                of[a][d] = static_cast<uint8_t>(y);
+            }
+        }
+    }
+};
+constexpr Small_Gcd_Table Small_Gcd;
+
 // N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
 // them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
 Rational Reduced(uint32_t n, uint32_t d) {
     if (n == 0) return Rational{0, 1};
-    // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
-    // divisor that left none.
-    uint32_t a = n, b = d, g;
-    for (;;) {
-        a %= b;
-        if (a == 0) {
-            g = b;
-            break;
-        }
-        b %= a;
-        if (b == 0) {
-            g = a;
-            break;
+    uint32_t g;
+    if (d < Small_Divisors) {
+        // The first step of Euclid's algorithm, then the rest from the table.
+        g = Small_Gcd.of[n % d][d];
+    } else {
+        // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
+        // divisor that left none.
+        uint32_t a = n, b = d;
+        for (;;) {
+            a %= b;
+            if (a == 0) {
+                g = b;
+                break;
+            }
+            b %= a;
+            if (b == 0) {
+                g = a;
+                break;
+            }
         }
     }
     // Most ratios are in lowest terms already.

@@ -401,6 +401,29 @@ TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
     }
 }
 
+// Plain ratios are reduced as the general reader reduces them, for every pair of small terms
+// (the denominators below and above the ones whose divisor is looked up, every remainder of the
+// numerator) and for large numerators over small denominators; read alone and where they lie.
+TEST(PitchText, PlainRatiosInLowestTermsAsTheGeneralReaderMakesThem) {
+    std::vector<std::string> texts;
+    for (int n = 0; n <= 140; ++n)
+        for (int d = 1; d <= 70; ++d) texts.push_back(std::to_string(n) + "/" + std::to_string(d));
+    for (const int d : {1, 2, 3, 7, 12, 32, 48, 60, 62, 63, 64, 65, 99, 128})
+        for (const long long n : {999999999LL, 999999937LL, 536870912LL, 735134400LL, 123456789LL, 1000000000LL - 64})
+            texts.push_back(std::to_string(n) + "/" + std::to_string(d));
+    const Pitch unset = Pitch::Make_Real(0.25);
+    for (const std::string& text : texts) {
+        const Pitch general = From_Rational(Rational_Math_Lib::Value(Text_View(text)));
+        const Pitch plain = Value(Text_View(text));
+        ASSERT_TRUE(Identical(plain, general)) << text << ": " << ::testing::PrintToString(plain);
+        ASSERT_EQ(plain.Exact().Numerator, general.Exact().Numerator) << text;
+        ASSERT_EQ(plain.Exact().Denominator, general.Exact().Denominator) << text;
+        Pitch in_place = unset;
+        ASSERT_EQ(Plain_Line_Value(" " + text + "\n", 256, in_place), text.size() + 2) << text;
+        ASSERT_TRUE(Identical(in_place, general)) << text;
+    }
+}
+
 // A plain line read where it lies gives the pitch that Value gives the line's text (after its
 // line end went), with the line's length; any other line is left alone, whatever follows it in
 // the buffer (the scan that relies on a final LF, and the one that tests for the end).
