@@ -393,9 +393,7 @@ size_t Scan_Lines(const char* const start, const char* const end, size_t max_len
 
 }  // namespace
 
-size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines) {
-    lines = 0;
-    if (held.empty()) return 0;
+size_t Detail::Scan_Plain_Lines(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines) {
     const char* const start = held.data();
     const char* const end = start + held.size();
     if (end[-1] == '\n') return Scan_Lines<false>(start, end, max_length, pitches, room, lines);
