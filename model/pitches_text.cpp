@@ -359,10 +359,18 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
         const size_t after = static_cast<size_t>(p - second);
         if (after == 0) return nullptr;
         p = Line_End<Bounded>(p, end, start, max_length);
-        if (p == nullptr || before + after > 19) return nullptr;
-        const std::optional<double> cents = Exact_Decimal_Of(value, after);
-        if (!cents || *cents > Largest_Plain_Cents) return nullptr;
-        pitch = Plain_Cents_Pitch(*cents);
+        if (p == nullptr) return nullptr;
+        double cents;
+        if (before <= 6 && before + after <= 15) {
+            // Below 10**15 as an integer and below 10**6 cents: the bounds below hold.
+            cents = static_cast<double>(value) / Powers[after];
+        } else {
+            if (before + after > 19) return nullptr;
+            const std::optional<double> exact = Exact_Decimal_Of(value, after);
+            if (!exact || *exact > Largest_Plain_Cents) return nullptr;
+            cents = *exact;
+        }
+        pitch = Plain_Cents_Pitch(cents);
         return p;
     }
     if (digit != Ratio_Bar) return nullptr;

@@ -440,6 +440,10 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
         {" 1000000.0\n", true}, {" 999999.999999999\n", true}, {" 999999.9999999999\n", false}, {" 1000000.0000000001\n", false},
         {" 2000000.0\n", false}, {"0.9007199254740992\n", true}, {"0.9007199254740993\n", false},
         {"0.000000000000000001\n", true}, {"0.0000000000000000001\n", false},
+        // six digits before the point and fifteen in all, and one more of either
+        {" 999999.999999999\n", true}, {" 123456.123456789\n", true}, {" 123456.1234567891\n", true},
+        {" 999999.9999999999\n", false}, {" 1000000.00000000\n", true}, {" 1000000.000000001\n", false},
+        {" 999999.99999999999\n", false}, {"000000999999.5\n", true}, {"0000001000000.5\n", false},
         // runs of digits of odd and even lengths, taken two at a time when the held text ends in LF
         {"12/34\n", true}, {"123456789/98765432\n", true}, {"98765432/123456789\n", true}, {" 12.34\n", true},
         {" 1234.5678\n", true}, {"123.4\n", true}, {"7.12345678\n", true}, {"1234567.891\n", false},
