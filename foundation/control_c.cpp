@@ -67,6 +67,21 @@ void Check_Break_Sometimes() {
     }
 }
 
+void Check_Break_Sometimes(std::size_t calls) {
+    // Each call counts up to 100 and the next one after that is the full check, which starts the
+    // count again at 0.
+    for (;;) {
+        const std::size_t counting = static_cast<std::size_t>(100 - poll_count);
+        if (calls <= counting) {
+            poll_count += static_cast<int>(calls);
+            return;
+        }
+        calls -= counting + 1;
+        poll_count = 100;
+        Check_Break();
+    }
+}
+
 int Enable_Count() { return enable_count; }
 
 void Set_Event_Pump(std::function<void()> pump) {

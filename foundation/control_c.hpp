@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,10 @@ void Request_Break();
 inline void Check_Break();
 // The cheap check: counts calls and does the full check on every 101st.
 void Check_Break_Sometimes();
+// The same as Calls calls of Check_Break_Sometimes one after another, in one call: the count
+// moves on by Calls, and the full check runs wherever one of those calls would have run it (it
+// raises there, the later ones not counted). For a reader that takes many lines at once.
+void Check_Break_Sometimes(std::size_t calls);
 // Consumes a pending request and tells whether there was one; processes no events.
 bool Break_Requested();
 // The number of nested armed periods.

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
@@ -20,8 +19,8 @@ Stream::Stream(const std::string& name) : name_(name) {
     open_ = fd_ >= 0;
 }
 
-Stream::Stream(std::string_view text, In_Memory, std::string name)
-    : name_(std::move(name)), open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
+Stream::Stream(std::string_view text, In_Memory, std::string_view name)
+    : name_(name), open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
 
 Stream::~Stream() {
     if (fd_ >= 0) ::close(fd_);

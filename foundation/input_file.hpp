@@ -17,12 +17,14 @@ namespace Input_File {
 
 class Stream {
 public:
-    // Opens the named file; Is_Open tells whether that worked.
+    // Opens the named file; Is_Open tells whether that worked. The stream names the file in its
+    // errors by Name itself, which must outlive it.
     explicit Stream(const std::string& name);
+    Stream(std::string&& name) = delete;  // a name that would not outlive the stream
     // The lines of a text held in memory, which must outlive the stream: they read as those of a
-    // file of that content, named Name in an error.
+    // file of that content, named Name in an error (a name that must outlive the stream too).
     struct In_Memory {};
-    Stream(std::string_view text, In_Memory, std::string name = {});
+    Stream(std::string_view text, In_Memory, std::string_view name = {});
     ~Stream();
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
@@ -44,10 +46,10 @@ public:
     // runs as for every line read.
     void Take_Line(size_t length) { Take_Lines(length, 1); }
     // The same for Lines such lines, one after another, that take Length bytes together: the
-    // checks for a stop run once for each of them.
+    // checks for a stop run as they would once for each of them, in one call.
     void Take_Lines(size_t length, size_t lines) {
         next_ += length;
-        for (size_t k = 0; k < lines; ++k) Control_C::Check_Break_Sometimes();
+        Control_C::Check_Break_Sometimes(lines);
     }
 
 private:
@@ -74,7 +76,7 @@ private:
     // Next_Line for a line that is not whole in the buffer: refilled or taken by Read_Line.
     bool Next_Line_Across(std::string_view& line);
 
-    std::string name_;
+    std::string_view name_;  // the caller's
     int fd_ = -1;
     bool open_ = false;
     bool at_end_ = false;

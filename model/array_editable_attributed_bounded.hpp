@@ -30,21 +30,26 @@ constexpr int Line_Capacity = Parameter_Input::Line_Capacity;
 constexpr char Comment_Character = '!';
 
 // Where a reader takes its lines from: the file of that name, or a text held in memory (an
-// entry read from an archive), which reads as a file of that content would. The text must
-// outlive the readers that use the origin.
+// entry read from an archive), which reads as a file of that content would. The origin refers to
+// the name and the text without copying them: they must outlive the readers that use it (a name
+// passed straight to a reader does).
 class Line_Origin {
 public:
-    Line_Origin(const std::string& file_name) : name_(file_name) {}
+    Line_Origin(const std::string& file_name) : name_(&file_name) {}
     static Line_Origin In_Memory(std::string_view content) {
-        Line_Origin origin{std::string()};
+        Line_Origin origin{No_Name()};
         origin.content_ = content;
         return origin;
     }
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return *name_; }
     const std::optional<std::string_view>& Content() const { return content_; }
 
 private:
-    std::string name_;
+    static const std::string& No_Name() {
+        static const std::string none;
+        return none;
+    }
+    const std::string* name_;
     std::optional<std::string_view> content_;
 };
 
@@ -177,11 +182,11 @@ struct Attributed_File {
     }
 
     // Read_File with a quick way for the common item lines. Quick.Scan (Held, Index, Room, Lines)
-    // is offered the bytes held at the start of each line while fewer than Capacity items are
-    // read; it recognises there up to Room item lines one after another (whole lines, each a line
-    // that Take_Held_Lines may take), stores them as items Index, Index + 1 ... as Store would
-    // store their texts, and returns the bytes they take, their number in Lines; 0 leaves the line
-    // to the general way. Storing a recognised line cannot fail.
+    // is offered the bytes held at the start of each line, when there are any, while fewer than
+    // Capacity items are read; it recognises there up to Room item lines one after another (whole
+    // lines, each a line that Take_Held_Lines may take), stores them as items Index, Index + 1 ...
+    // as Store would store their texts, and returns the bytes they take, their number in Lines; 0
+    // leaves the line to the general way. Storing a recognised line cannot fail.
     template <class Accept, class Quick, class Store>
     static Items_Read Read_File_Quick(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
                                       Quick& quick, Store&& store) {
@@ -191,9 +196,10 @@ struct Attributed_File {
         accept(h);
         int32_t count = 0;
         for (;;) {
-            if (count < capacity) {
+            const std::string_view held = source.Held_Line();
+            if (count < capacity && !held.empty()) {
                 size_t lines = 0;
-                if (const size_t length = quick.Scan(source.Held_Line(), count, capacity - count, lines)) {
+                if (const size_t length = quick.Scan(held, count, capacity - count, lines)) {
                     source.Take_Held_Lines(length, lines);
                     count += static_cast<int32_t>(lines);
                     continue;

@@ -20,11 +20,25 @@ namespace Pitches {
 // other. Never fails.
 size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& p);
 
+namespace Detail {
+// Plain_Lines_Values for a Held that is not empty.
+size_t Scan_Plain_Lines(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines);
+}  // namespace Detail
+
 // The plain pitch lines at the front of Held one after another, each read as Plain_Line_Value
 // reads it: at most Room of them, their pitches into Pitches [0 .. Lines - 1]. Returns the bytes
 // they take (their line ends included), 0 with Lines = 0 when the first is no plain line; the
 // first line that is not plain ends the run and is left, as are the bytes after the Room-th line.
-// Never fails.
-size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines);
+// Never fails. A plain line begins with a blank or a digit: a run that begins with any other byte
+// (the "!" of a comment, the line end of an empty line) is declined in line, without the scan's
+// call.
+inline size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room,
+                                 size_t& lines) {
+    lines = 0;
+    if (held.empty()) return 0;
+    const unsigned char first = static_cast<unsigned char>(held.front());
+    if (first != ' ' && static_cast<unsigned>(first - '0') > 9) return 0;
+    return Detail::Scan_Plain_Lines(held, max_length, pitches, room, lines);
+}
 
 }  // namespace Pitches

@@ -56,45 +56,81 @@ int32_t Power_Of_Ten(int k) {
 // C - '0' as an unsigned number: 0 .. 9 for a digit, above 9 for any other character.
 constexpr uint32_t Digit_Value(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0'; }
 
+// The greatest common divisor of A and D for A < D < Small_Divisors (D for A = 0), made at compile
+// time: Reduced looks it up for a small denominator instead of running Euclid's algorithm.
+constexpr uint32_t Small_Divisors = 64;
+struct Small_Gcd_Table {
+    uint8_t of[Small_Divisors][Small_Divisors] = {};
+    constexpr Small_Gcd_Table() {
+        for (uint32_t d = 1; d < Small_Divisors; ++d) {
+            for (uint32_t a = 0; a < d; ++a) {
+                uint32_t x = a, y = d;
+                while (x != 0) {
+                    const uint32_t r = y % x;
+                    y = x;
+                    x = r;
+                }
+                of[a][d] = static_cast<uint8_t>(y);
+            }
+        }
+    }
+};
+constexpr Small_Gcd_Table Small_Gcd;
+
 // N/D in lowest terms for N >= 0 and D > 0, both below 2**31: what Rational_Math_Lib::Make gives
 // them (0/D is 0/1), by Euclid's algorithm on the unsigned values.
 Rational Reduced(uint32_t n, uint32_t d) {
     if (n == 0) return Rational{0, 1};
-    // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
-    // divisor that left none.
-    uint32_t a = n, b = d, g;
-    for (;;) {
-        a %= b;
-        if (a == 0) {
-            g = b;
-            break;
-        }
-        b %= a;
-        if (b == 0) {
-            g = a;
-            break;
+    uint32_t g;
+    if (d < Small_Divisors) {
+        // The first step of Euclid's algorithm, then the rest from the table.
+        g = Small_Gcd.of[n % d][d];
+    } else {
+        // Two steps of Euclid's algorithm a turn, each remainder taken in place: G is the last
+        // divisor that left none.
+        uint32_t a = n, b = d;
+        for (;;) {
+            a %= b;
+            if (a == 0) {
+                g = b;
+                break;
+            }
+            b %= a;
+            if (b == 0) {
+                g = a;
+                break;
+            }
         }
     }
+    // Most ratios are in lowest terms already.
+    if (g == 1) return Rational{static_cast<int32_t>(n), static_cast<int32_t>(d)};
     return Rational{static_cast<int32_t>(n / g), static_cast<int32_t>(d / g)};
 }
 
-// The quick case of Decimal_Value, for Count digits in all: their integer of at most 2**53
-// divided once by the power of ten; nothing when the digits do not allow it.
-inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
-    // 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
-    static constexpr uint64_t Integer_Powers[] = {
-        1ull,           10ull,           100ull,           1000ull,           10000ull,
-        100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
-        10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
-        1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
-        10000000000000000000ull};
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (count > 19) return std::nullopt;
-    // At most 19 digits: the integer fits 64 bits, and after <= 19.
-    const uint64_t integer = whole * Integer_Powers[after] + part;
+// 10 ** K for K = 0 .. 19, as integers and as doubles (all exact).
+constexpr uint64_t Integer_Powers[] = {
+    1ull,           10ull,           100ull,           1000ull,           10000ull,
+    100000ull,      1000000ull,      10000000ull,      100000000ull,      1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull};
+constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+
+// The quick case of Decimal_Value for Count digits in all (at most 19), After of them behind the
+// point, read without the point as Integer: that integer, when it is at most 2**53, divided once
+// by the power of ten; nothing otherwise.
+inline std::optional<double> Exact_Decimal_Of(uint64_t integer, size_t after) {
     if (integer > (uint64_t{1} << 53)) return std::nullopt;
     return static_cast<double>(integer) / Powers[after];
+}
+
+// The same from the values of the digits before and after the point; nothing for more than 19
+// digits.
+inline std::optional<double> Exact_Decimal(size_t count, uint64_t whole, uint64_t part, size_t after) {
+    if (count > 19) return std::nullopt;
+    // At most 19 digits: the integer fits 64 bits, and after <= 19.
+    return Exact_Decimal_Of(whole * Integer_Powers[after] + part, after);
 }
 
 // The value of Digits, a run of digits with a point and After digits behind it, as
@@ -279,10 +315,30 @@ template <bool Bounded>
     }
 }
 
+// The end of a plain line from P on (up to End), after its number: blanks, an optional CR and an
+// LF, with at most Max_Length characters from Start before the line end. Returns the position
+// after the LF, nullptr when the line does not end so. The common end, an LF right after the
+// number, is tested first.
+template <bool Bounded>
+[[gnu::always_inline]] inline const char* Line_End(const char* p, const char* const end, const char* const start,
+                                                   size_t max_length) {
+    const auto more = [end](const char* q) { return !Bounded || q < end; };
+    if (!more(p) || *p != '\n') {
+        while (more(p) && *p == ' ') ++p;
+        if (static_cast<size_t>(p - start) > max_length) return nullptr;
+        if (more(p) && *p == '\r') ++p;
+        if (!more(p) || *p != '\n') return nullptr;
+        return p + 1;
+    }
+    if (static_cast<size_t>(p - start) > max_length) return nullptr;
+    return p + 1;
+}
+
 // One plain line from Start on (up to End), its pitch into Pitch; returns the position after its
 // LF, nullptr (Pitch unchanged) when the line there is not plain. Without Bounded, a byte before
 // End is an LF that ends every run of blanks or digits, so that no run tests for the end; Start
-// then lies before End.
+// then lies before End. The digits of a size in cents are read as one integer, the point left
+// out, which is the integer that the exact division takes.
 template <bool Bounded>
 const char* Scan_Line(const char* const start, const char* const end, size_t max_length, Pitch& pitch) {
     const auto more = [end](const char* p) { return !Bounded || p < end; };
@@ -290,33 +346,42 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     while (more(p) && *p == ' ') ++p;
     const char* const first = p;
     uint32_t digit;  // the value of the character that ended a run of digits, above 9
-    uint64_t whole = 0;
-    p = Digit_Run_Into<Bounded>(p, end, whole, digit);
+    uint64_t value = 0;
+    p = Digit_Run_Into<Bounded>(p, end, value, digit);
     const size_t before = static_cast<size_t>(p - first);
     if (before == 0 || !more(p)) return nullptr;
     // The separator, told by its Digit_Value (that of the character which ended the digits), so
     // that the loop above keeps no copy of the character itself.
     constexpr uint32_t Ratio_Bar = Digit_Value('/'), Decimal_Point = Digit_Value('.');
-    const uint32_t separator = digit;
-    if (separator != Ratio_Bar && separator != Decimal_Point) return nullptr;
     const char* const second = ++p;
+    if (digit == Decimal_Point) {
+        p = Digit_Run_Into<Bounded>(p, end, value, digit);
+        const size_t after = static_cast<size_t>(p - second);
+        if (after == 0) return nullptr;
+        p = Line_End<Bounded>(p, end, start, max_length);
+        if (p == nullptr) return nullptr;
+        double cents;
+        if (before <= 6 && before + after <= 15) {
+            // Below 10**15 as an integer and below 10**6 cents: the bounds below hold.
+            cents = static_cast<double>(value) / Powers[after];
+        } else {
+            if (before + after > 19) return nullptr;
+            const std::optional<double> exact = Exact_Decimal_Of(value, after);
+            if (!exact || *exact > Largest_Plain_Cents) return nullptr;
+            cents = *exact;
+        }
+        pitch = Plain_Cents_Pitch(cents);
+        return p;
+    }
+    if (digit != Ratio_Bar) return nullptr;
     uint64_t part = 0;
     p = Digit_Run_Into<Bounded>(p, end, part, digit);
     const size_t after = static_cast<size_t>(p - second);
     if (after == 0) return nullptr;
-    while (more(p) && *p == ' ') ++p;
-    if (static_cast<size_t>(p - start) > max_length) return nullptr;
-    if (more(p) && *p == '\r') ++p;
-    if (!more(p) || *p != '\n') return nullptr;
-    if (separator == Ratio_Bar) {
-        if (before > 9 || after > 9 || part == 0) return nullptr;
-        pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(whole), static_cast<uint32_t>(part)));
-    } else {
-        const std::optional<double> cents = Exact_Decimal(before + after, whole, part, after);
-        if (!cents || *cents > Largest_Plain_Cents) return nullptr;
-        pitch = Plain_Cents_Pitch(*cents);
-    }
-    return p + 1;
+    p = Line_End<Bounded>(p, end, start, max_length);
+    if (p == nullptr || before > 9 || after > 9 || part == 0) return nullptr;
+    pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(value), static_cast<uint32_t>(part)));
+    return p;
 }
 
 // Plain_Lines_Values over Start .. End.
@@ -336,9 +401,7 @@ size_t Scan_Lines(const char* const start, const char* const end, size_t max_len
 
 }  // namespace
 
-size_t Plain_Lines_Values(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines) {
-    lines = 0;
-    if (held.empty()) return 0;
+size_t Detail::Scan_Plain_Lines(std::string_view held, size_t max_length, Pitch* pitches, size_t room, size_t& lines) {
     const char* const start = held.data();
     const char* const end = start + held.size();
     if (end[-1] == '\n') return Scan_Lines<false>(start, end, max_length, pitches, room, lines);

@@ -135,3 +135,73 @@ TEST_F(ControlCTest, GatedPumpRunsOnlyWhenWokenOrTheGateHasPassed) {
     for (int i = 0; i < 3; ++i) Control_C::Check_Break();
     EXPECT_EQ(gated_pumps, 3);
 }
+
+namespace {
+
+// What a run of checks shows: the full checks made (the pump's calls), whether a stop was raised,
+// and how many single calls after the run it takes until the next full check.
+struct Checks_Seen {
+    int pumped = 0;
+    bool raised = false;
+    int until_next = 0;
+    bool operator==(const Checks_Seen&) const = default;
+};
+
+// Lead single calls, then Calls more, either one by one or as one batch; the pump requests a
+// stop on its Stop_At-th call (never when 0).
+Checks_Seen Run_Checks(int lead, std::size_t calls, bool batched, int stop_at) {
+    Control_C::Enable();
+    int pumped = 0;
+    bool in_run = false;  // the pump asks for a stop only during the run
+    Control_C::Set_Event_Pump([&] {
+        if (++pumped == stop_at && in_run) Control_C::Request_Break();
+    });
+    Control_C::Check_Break();  // starts the count at 0
+    pumped = 0;
+    in_run = true;
+    Checks_Seen seen;
+    try {
+        for (int i = 0; i < lead; ++i) Control_C::Check_Break_Sometimes();
+        if (batched) {
+            Control_C::Check_Break_Sometimes(calls);
+        } else {
+            for (std::size_t i = 0; i < calls; ++i) Control_C::Check_Break_Sometimes();
+        }
+    } catch (const Control_C::Control_C&) {
+        seen.raised = true;
+    }
+    in_run = false;
+    seen.pumped = pumped;
+    const int before = pumped;
+    while (pumped == before && seen.until_next < 1000) {
+        ++seen.until_next;
+        Control_C::Check_Break_Sometimes();
+    }
+    Control_C::Set_Event_Pump(nullptr);
+    Control_C::Disable();
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(ControlCTest, ABatchOfCallsChecksWhereItsSingleCallsWould) {
+    struct Case {
+        int lead;
+        std::size_t calls;
+        int stop_at;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {0, 1, 0},    {0, 100, 0},  {0, 101, 0},  {0, 102, 0},  {37, 63, 0},   {37, 64, 0},
+        {99, 1, 0},  {99, 2, 0},   {100, 1, 0},  {100, 0, 0},  {5, 1000, 0}, {50, 2021, 0}, {0, 101, 1},
+        {60, 41, 1}, {60, 500, 3}, {0, 303, 3},  {0, 304, 3},  {20, 7, 1},
+    };
+    for (const Case& c : cases) {
+        const Checks_Seen single = Run_Checks(c.lead, c.calls, false, c.stop_at);
+        const Checks_Seen batch = Run_Checks(c.lead, c.calls, true, c.stop_at);
+        EXPECT_EQ(batch, single) << c.lead << " then " << c.calls << ", stop at pump " << c.stop_at << ": "
+                                 << batch.pumped << "/" << single.pumped << " pumps, " << batch.until_next << "/"
+                                 << single.until_next << " to the next";
+    }
+    // The rule itself, for one case: 303 calls from 0 make three full checks, the third raising.
+    EXPECT_EQ(Run_Checks(0, 303, true, 3), (Checks_Seen{3, true, 101}));
+}

@@ -94,12 +94,13 @@ TEST_F(InputFile, ReadsTheLinesThatTheLineReaderReads) {
 }
 
 TEST_F(InputFile, AMissingFileIsNotOpenAndADirectoryFailsToRead) {
-    Input_File::Stream missing(dir.File("nowhere"));
+    const std::string nowhere = dir.File("nowhere"), folder = dir.Path().string();
+    Input_File::Stream missing(nowhere);
     EXPECT_FALSE(missing.Is_Open());
     std::string line;
     EXPECT_FALSE(missing.Read_Line(line));
 
-    Input_File::Stream directory(dir.Path().string());
+    Input_File::Stream directory(folder);
     ASSERT_TRUE(directory.Is_Open());
     EXPECT_THROW(directory.Read_Line(line), DEVICE_ERROR);
 }
@@ -110,9 +111,10 @@ TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
     const std::string longest(Max_Line_Length, 'x');
     for (const std::string& end : {std::string("\n"), std::string("\r\n")}) {
         const std::string text = longest + end + "next" + end;
-        Input_File::Stream file(dir.Write("bound.txt", text));
+        const std::string bound = dir.Write("bound.txt", text);
+        Input_File::Stream file(bound);
         EXPECT_EQ(Read_All_Lines(file), longest + "|next|");
-        Input_File::Stream file_views(dir.File("bound.txt")), memory_views(text, Input_File::Stream::In_Memory{});
+        Input_File::Stream file_views(bound), memory_views(text, Input_File::Stream::In_Memory{});
         EXPECT_EQ(Next_All_Lines(file_views), longest + "|next|");
         EXPECT_EQ(Next_All_Lines(memory_views), longest + "|next|");
     }
@@ -153,7 +155,8 @@ TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
             EXPECT_EQ(e.Message(), "Line longer than 1048576 characters in file memory.orv");
         }
     }
-    Input_File::Stream zero("/dev/zero");
+    const std::string zero_name = "/dev/zero";
+    Input_File::Stream zero(zero_name);
     ASSERT_TRUE(zero.Is_Open());
     std::string line;
     EXPECT_THROW(zero.Read_Line(line), Line_Reader::Line_Too_Long);
@@ -163,7 +166,8 @@ TEST_F(InputFile, ALineBeyondTheBoundIsRefusedNamingTheFile) {
 TEST_F(InputFile, AStopEndsALongRead) {
     Control_C::Enable();
     Control_C::Request_Break();
-    Input_File::Stream zero("/dev/zero");
+    const std::string zero_name = "/dev/zero";
+    Input_File::Stream zero(zero_name);
     std::string line;
     EXPECT_THROW(zero.Read_Line(line), Control_C::Control_C);
     EXPECT_LT(line.size(), Max_Line_Length) << "the stop came before the bound";

@@ -401,6 +401,29 @@ TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
     }
 }
 
+// Plain ratios are reduced as the general reader reduces them, for every pair of small terms
+// (the denominators below and above the ones whose divisor is looked up, every remainder of the
+// numerator) and for large numerators over small denominators; read alone and where they lie.
+TEST(PitchText, PlainRatiosInLowestTermsAsTheGeneralReaderMakesThem) {
+    std::vector<std::string> texts;
+    for (int n = 0; n <= 140; ++n)
+        for (int d = 1; d <= 70; ++d) texts.push_back(std::to_string(n) + "/" + std::to_string(d));
+    for (const int d : {1, 2, 3, 7, 12, 32, 48, 60, 62, 63, 64, 65, 99, 128})
+        for (const long long n : {999999999LL, 999999937LL, 536870912LL, 735134400LL, 123456789LL, 1000000000LL - 64})
+            texts.push_back(std::to_string(n) + "/" + std::to_string(d));
+    const Pitch unset = Pitch::Make_Real(0.25);
+    for (const std::string& text : texts) {
+        const Pitch general = From_Rational(Rational_Math_Lib::Value(Text_View(text)));
+        const Pitch plain = Value(Text_View(text));
+        ASSERT_TRUE(Identical(plain, general)) << text << ": " << ::testing::PrintToString(plain);
+        ASSERT_EQ(plain.Exact().Numerator, general.Exact().Numerator) << text;
+        ASSERT_EQ(plain.Exact().Denominator, general.Exact().Denominator) << text;
+        Pitch in_place = unset;
+        ASSERT_EQ(Plain_Line_Value(" " + text + "\n", 256, in_place), text.size() + 2) << text;
+        ASSERT_TRUE(Identical(in_place, general)) << text;
+    }
+}
+
 // A plain line read where it lies gives the pitch that Value gives the line's text (after its
 // line end went), with the line's length; any other line is left alone, whatever follows it in
 // the buffer (the scan that relies on a final LF, and the one that tests for the end).
@@ -417,6 +440,10 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
         {" 1000000.0\n", true}, {" 999999.999999999\n", true}, {" 999999.9999999999\n", false}, {" 1000000.0000000001\n", false},
         {" 2000000.0\n", false}, {"0.9007199254740992\n", true}, {"0.9007199254740993\n", false},
         {"0.000000000000000001\n", true}, {"0.0000000000000000001\n", false},
+        // six digits before the point and fifteen in all, and one more of either
+        {" 999999.999999999\n", true}, {" 123456.123456789\n", true}, {" 123456.1234567891\n", true},
+        {" 999999.9999999999\n", false}, {" 1000000.00000000\n", true}, {" 1000000.000000001\n", false},
+        {" 999999.99999999999\n", false}, {"000000999999.5\n", true}, {"0000001000000.5\n", false},
         // runs of digits of odd and even lengths, taken two at a time when the held text ends in LF
         {"12/34\n", true}, {"123456789/98765432\n", true}, {"98765432/123456789\n", true}, {" 12.34\n", true},
         {" 1234.5678\n", true}, {"123.4\n", true}, {"7.12345678\n", true}, {"1234567.891\n", false},
@@ -471,6 +498,16 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
     EXPECT_EQ(Plain_Line_Value("", 256, p), 0u);
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 3, p), 0u);  // the bound counts the blanks
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 4, p), 5u);
+    // The bound of a line whose LF follows the number, and of one with blanks or a CR between.
+    struct Bound {
+        const char* line;
+        size_t max_length, length;
+    };
+    for (const Bound& b : {Bound{" 12.34\n", 5, 0}, Bound{" 12.34\n", 6, 7}, Bound{" 12.34\r\n", 6, 8},
+                           Bound{" 12.34\r\n", 5, 0}, Bound{" 12.34 \n", 6, 0}, Bound{" 12.34 \n", 7, 8},
+                           Bound{"3/2 \r\n", 4, 6}, Bound{"3/2 \r\n", 3, 0}}) {
+        EXPECT_EQ(Plain_Line_Value(b.line, b.max_length, p), b.length) << "'" << b.line << "' within " << b.max_length;
+    }
 }
 
 // A run of plain lines read in one call gives each line's length and pitch as Plain_Line_Value
