@@ -84,11 +84,12 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         const double octaves = Pitches::Log2_Of(p);
         const double cents = 1200.0 * octaves;
-        // A real pitch whose image has at most 6 decimals: the image and the CENTS value come
-        // from one exact scaling of its cents to 6 decimals, when that value is short.
+        // The CENTS value from one exact scaling of the cents to 6 decimals, when that value is
+        // short; a real pitch whose image has at most 6 decimals takes its image from it too.
         uint64_t twice = 0;
-        const bool one_scaling = !p.Is_Rational() && Short::Words && static_cast<unsigned>(decimals) <= 6 &&
-                                 Short::Twice_Scaled_Magnitude(cents, 6, twice) && twice < 2 * Short_Cents_Limit - 1;
+        const bool short_value =
+            Short::Words && Short::Twice_Scaled_Magnitude(cents, 6, twice) && twice < 2 * Short_Cents_Limit - 1;
+        const bool one_scaling = short_value && !p.Is_Rational() && static_cast<unsigned>(decimals) <= 6;
         int last;
         if (p.Is_Rational()) {
             // A ratio image's first separator is its "/".
@@ -108,13 +109,14 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
                        : Scale_Format::Put_Aligned(Text_View(image), line, col);
         }
         const int pitch_last = std::max(col, last);
-        Attribute_Value v;
         int end;
-        if (one_scaling) {
+        if (short_value) {
+            // A value of its own, which the long routines never see: it can stay out of memory.
+            Attribute_Value short_cents;
             Put_Short_Cents_Attribute(cents, Short::Rounded_From_Twice(twice, 6, 6), chars + (value_column - 1),
-                                      value_column, v);
-            end = v.Last;
-        } else if (Put_Cents_Attribute(octaves, line, value_column, v)) {
+                                      value_column, short_cents);
+            end = short_cents.Last;
+        } else if (Attribute_Value v; Put_Cents_Attribute(octaves, line, value_column, v)) {
             end = v.Last;
         } else {
             if (!value) value.emplace(std::string(80, ' '));
