@@ -73,7 +73,6 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
     char* const chars = line.chars.data();
     const int line_last = line.Last();
     Scale_Math::Image_Buffer image_buffer;
-    char ratio_image[Scale_Math::Rational_Image_Capacity];
     // The CENTS text of a value that is not written in place, made on the first need: most
     // listings have none.
     std::optional<Text> value;
@@ -92,11 +91,13 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
         const bool one_scaling = short_value && !p.Is_Rational() && static_cast<unsigned>(decimals) <= 6;
         int last;
         if (p.Is_Rational()) {
-            // A ratio image's first separator is its "/".
-            size_t slash = 0;
-            const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
-            last = Scale_Format::Put_Aligned_At(std::string_view(ratio_image, static_cast<size_t>(end - ratio_image)), slash,
-                                                line, col);
+            // A ratio image's first separator is its "/": written in place where Put_Aligned_At
+            // would copy it, which is always inside the line (the label ends by column 12, and
+            // the image has at most 22 characters).
+            size_t slash = Scale_Math::Rational_Image_Slash(p.Exact());
+            const int start = std::max(col + 11 - static_cast<int>(slash), col + 1);
+            const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), chars + (start - 1), slash);
+            last = static_cast<int>(end - chars);
         } else {
             // A cents image has no "/", and its first "." is at the buffer's point when it has one.
             std::string_view image;

@@ -231,6 +231,13 @@ inline char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
     slash = at;
     return Ratio_Digits::Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
 }
+// The index of the "/" in Rational_Image (R): one more than the numerator's digits.
+inline size_t Rational_Image_Slash(Rational r) {
+    const int64_t n = r.Numerator;
+    size_t slash = 2;
+    for (uint64_t v = static_cast<uint64_t>(n < 0 ? -n : n); v >= 10; v /= 10) ++slash;
+    return slash;
+}
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or
