@@ -55,12 +55,12 @@ inline constexpr char Pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// |X| * 10**Aft rounded half away from zero, into Scaled, for Aft from 0 to 19: true when |X| is
-// below 2**52 and |X| * 10**Aft below 2**63, false (Scaled untouched) otherwise (infinities and
-// NaNs too). With |X| = M * 2**E, E < 0, |X| * 10**Aft = M * 10**Aft * 2**E is exact in 128 bits:
-// twice it, cut to an integer T, gives the magnitude plus one half, cut, as (T + 1) / 2 cut.
+// Twice |X| * 10**Aft, cut to an integer, into Twice, for Aft from 0 to 19: true when |X| is
+// below 2**52 and the result below 2**64, false (Twice untouched) otherwise (infinities and NaNs
+// too). With |X| = M * 2**E, E < 0, 2 * |X| * 10**Aft = M * 10**Aft * 2**(E + 1) is exact in 128
+// bits. Its half, cut, is |X| * 10**Aft cut; that plus its lowest bit is the rounded magnitude.
 // Zero, subnormals and other values below 2**-64 are shifted out entirely and give 0.
-[[gnu::always_inline]] inline bool Scaled_Magnitude(double x, int aft, uint64_t& scaled) {
+[[gnu::always_inline]] inline bool Twice_Scaled_Magnitude(double x, int aft, uint64_t& twice) {
     using Wide = unsigned __int128;
     const uint64_t bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -69,16 +69,34 @@ inline constexpr char Pairs[] =
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     const int shift = 1074 - biased;
     const Wide product = Wide{m} * Powers_Of_Ten[aft];  // below 2**117
-    uint64_t t;
     if (shift < 64) {
         // |X| from 2**-12 on: one shift of the two halves, the upper one then zero when taken.
         if (static_cast<uint64_t>(product >> 64) >> (shift & 63) != 0) return false;
-        t = static_cast<uint64_t>(product >> (shift & 63));
+        twice = static_cast<uint64_t>(product >> (shift & 63));
     } else {
-        t = shift < 128 ? static_cast<uint64_t>(product >> shift) : 0;
+        twice = shift < 128 ? static_cast<uint64_t>(product >> shift) : 0;
     }
+    return true;
+}
+
+// |X| * 10**Aft rounded half away from zero, into Scaled, for Aft from 0 to 19: true when |X| is
+// below 2**52 and |X| * 10**Aft below 2**63, false (Scaled untouched) otherwise (infinities and
+// NaNs too): Twice_Scaled_Magnitude's half, cut, plus its lowest bit.
+[[gnu::always_inline]] inline bool Scaled_Magnitude(double x, int aft, uint64_t& scaled) {
+    uint64_t t;
+    if (!Twice_Scaled_Magnitude(x, aft, t)) return false;
     scaled = (t >> 1) + (t & 1);
     return true;
+}
+
+// |X| * 10**Fewer rounded half away from zero, for Fewer from Aft - 18 to Aft, from Twice, the
+// result of Twice_Scaled_Magnitude (X, Aft), below 2**63: one exact scaling serves the images of
+// a value with Aft decimals and with fewer. With U = 10**(Aft - Fewer) and Twice = 2 * |X| *
+// 10**Aft - R (0 <= R < 1), the rounded value is (Twice + R + U) / (2 * U) cut, and R cannot
+// carry the integer Twice + U across a multiple of 2 * U: it is (Twice + U) / (2 * U) cut.
+[[gnu::always_inline]] inline uint64_t Rounded_From_Twice(uint64_t twice, int aft, int fewer) {
+    const uint64_t unit = Powers_Of_Ten[aft - fewer];
+    return (twice + unit) / (2 * unit);
 }
 
 // The four decimal digits of V below 10**4 (leading zeros included) as four characters in one

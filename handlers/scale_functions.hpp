@@ -81,23 +81,16 @@ Attribute_Value Cents_Attribute_Of(double octaves, Text& text);
 // Put_Cents_Attribute for an integer part from 10**4 on (or a value that is not taken), written
 // apart and copied behind its blanks; Column and the 29 columns after it lie in Line.
 bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Value& value);
-// The text of Cents_Attribute_Of written straight into Line from index Column on, as a listing
-// copies it there, and its value (Last is then the index in Line of its last character). Taken
-// only for a value whose text surely fits the line from Column on (of the order of 10**15 cents
-// or less); otherwise false, with Line and Value untouched. In line where the listing calls it.
-[[gnu::always_inline]] inline bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
-    const double cents = 1200.0 * octaves;
-    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there, for
-    // a value below 10**15 and 29 columns of the line: the fixed-point image behind the blank of
-    // a value that is not negative, its point moved to the sixth column when it lies before it,
-    // with blanks in front.
-    if (column < line.First() || line.Last() - column < 29) return false;
-    uint64_t scaled;
+// The text of Cents_Attribute_Of for a value of Cents cents whose magnitude with 6 decimals,
+// rounded half away from zero, is Scaled, below 10**10 (an integer part below 10**4), written
+// at At, index Column of a line with room for its 12 characters there: the fixed-point image
+// behind the blank of a value that is not negative, its point moved to the sixth column when it
+// lies before it, with blanks in front. Value as Put_Cents_Attribute sets it.
+[[gnu::always_inline]] inline void Put_Short_Cents_Attribute(double cents, uint64_t scaled, char* at, int column,
+                                                             Attribute_Value& value) {
     namespace Short = Decimal_Image::Short;
-    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u)
-        return Put_Long_Cents_Attribute(cents, line, column, value);
-    // An integer part below 10**4: twelve columns, the sign (or blank) and the integer's digits
-    // behind blanks in the first five, the point in the sixth, the decimals after it.
+    // Twelve columns, the sign (or blank) and the integer's digits behind blanks in the first
+    // five, the point in the sixth, the decimals after it.
     const auto whole = static_cast<uint32_t>(scaled / 1000000);
     const auto decimals = static_cast<uint32_t>(scaled - uint64_t{whole} * 1000000);
     const uint32_t digits = Short::Four_Digits(whole);
@@ -112,10 +105,24 @@ bool Put_Long_Cents_Attribute(double cents, Text& line, int column, Attribute_Va
     std::memcpy(&pair, Short::Pairs + 2 * high, 2);
     head |= (uint64_t{'.'} << 40) | (uint64_t{pair} << 48);
     const uint32_t tail = Short::Four_Digits(decimals - high * 10000);
-    char* const at = line.chars.data() + (column - line.First());
     std::memcpy(at, &head, 8);
     std::memcpy(at + 8, &tail, 4);
     value = {0, cents, column + 11};
+}
+// The text of Cents_Attribute_Of written straight into Line from index Column on, as a listing
+// copies it there, and its value (Last is then the index in Line of its last character). Taken
+// only for a value whose text surely fits the line from Column on (of the order of 10**15 cents
+// or less); otherwise false, with Line and Value untouched. In line where the listing calls it.
+[[gnu::always_inline]] inline bool Put_Cents_Attribute(double octaves, Text& line, int column, Attribute_Value& value) {
+    const double cents = 1200.0 * octaves;
+    // The text that Scale_Format::Put_Cents (with 10 columns and 6 decimals) writes there, for
+    // a value below 10**15 and 29 columns of the line.
+    if (column < line.First() || line.Last() - column < 29) return false;
+    uint64_t scaled;
+    namespace Short = Decimal_Image::Short;
+    if (!Short::Words || !Short::Scaled_Magnitude(cents, 6, scaled) || scaled >= 10000000000u)
+        return Put_Long_Cents_Attribute(cents, line, column, value);
+    Put_Short_Cents_Attribute(cents, scaled, line.chars.data() + (column - line.First()), column, value);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "analysis/harmonicity.hpp"
@@ -26,12 +27,16 @@ namespace {
     return column + static_cast<int>(n) - 1;
 }
 
+// The first End characters at Chars up to the last that is not a blank.
+[[gnu::always_inline]] inline std::string_view Trimmed(const char* chars, size_t end) {
+    while (end > 0 && chars[end - 1] == ' ') --end;
+    return std::string_view(chars, end);
+}
+
 // A line of blanks whose columns up to Written have been written: the text up to its last
 // non-blank character.
 [[gnu::always_inline]] inline std::string_view Trimmed(const Text& line, int written) {
-    size_t end = static_cast<size_t>(std::clamp(written - line.First() + 1, 0, line.Length()));
-    while (end > 0 && line.chars[end - 1] == ' ') --end;
-    return std::string_view(line.chars).substr(0, end);
+    return Trimmed(line.chars.data(), static_cast<size_t>(std::clamp(written - line.First() + 1, 0, line.Length())));
 }
 
 // A pitch of another scale or a step interval: the ratio, or its size in cents.
@@ -46,6 +51,9 @@ std::string Summary_Line(const char* label, double sum, int32_t divisor) {
 
 // The room that List_Centred_With_Cents needs: Put_Cents_Attribute's 30 columns from 29 on.
 constexpr int Centred_Line_Room = 60;
+// The CENTS values that Put_Short_Cents_Attribute writes: 10**10 and above, with 6 decimals, are
+// not short.
+constexpr uint64_t Short_Cents_Limit = 10000000000u;
 
 // The lines of Show_Scale for its common form: index on, no attribute header, pitches not in
 // cents but centred, the CENTS attribute, names on or off; Line is blank, of Centred_Line_Room
@@ -59,43 +67,64 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
     const int32_t n = Scale_Bounded::Length(s);
     const bool unit = listing.Unit, with_names = listing.Name;
     const int decimals = listing.Decimals;
+    namespace Short = Decimal_Image::Short;
     // The line's size and place, taken once: the writes into its characters would otherwise
     // have them read again after each.
     char* const chars = line.chars.data();
     const int line_last = line.Last();
     Scale_Math::Image_Buffer image_buffer;
-    char ratio_image[Scale_Math::Rational_Image_Capacity];
-    Text value(std::string(80, ' '));
+    // The CENTS text of a value that is not written in place, made on the first need: most
+    // listings have none.
+    std::optional<Text> value;
     std::string name_room;
     for (int32_t i = listing.First; i <= n; ++i) {
         std::memset(chars, ' ', value_column - 1);
         const int col = Scale_Format::Put_Degree(i, line);
         const Pitch p = Scale_Bounded::Pitch_Of(s, i);
         const double octaves = Pitches::Log2_Of(p);
+        const double cents = 1200.0 * octaves;
+        // The CENTS value from one exact scaling of the cents to 6 decimals, when that value is
+        // short; a real pitch whose image has at most 6 decimals takes its image from it too.
+        uint64_t twice = 0;
+        const bool short_value =
+            Short::Words && Short::Twice_Scaled_Magnitude(cents, 6, twice) && twice < 2 * Short_Cents_Limit - 1;
+        const bool one_scaling = short_value && !p.Is_Rational() && static_cast<unsigned>(decimals) <= 6;
         int last;
         if (p.Is_Rational()) {
-            // A ratio image's first separator is its "/".
-            size_t slash = 0;
-            const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), ratio_image, slash);
-            last = Scale_Format::Put_Aligned_At(std::string_view(ratio_image, static_cast<size_t>(end - ratio_image)), slash,
-                                                line, col);
+            // A ratio image's first separator is its "/": written in place where Put_Aligned_At
+            // would copy it, which is always inside the line (the label ends by column 12, and
+            // the image has at most 22 characters).
+            size_t slash = Scale_Math::Rational_Image_Slash(p.Exact());
+            const int start = std::max(col + 11 - static_cast<int>(slash), col + 1);
+            const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), chars + (start - 1), slash);
+            last = static_cast<int>(end - chars);
         } else {
             // A cents image has no "/", and its first "." is at the buffer's point when it has one.
-            const std::string_view image = Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer);
+            std::string_view image;
+            if (one_scaling)
+                image = Scale_Math::Short_Cents_Image_Into(cents, Short::Rounded_From_Twice(twice, 6, decimals), decimals,
+                                                           unit, image_buffer);
+            if (image.empty()) image = Scale_Math::Cents_Image_Into(octaves, decimals, unit, image_buffer);
             last = image_buffer.point < image.size() && image[image_buffer.point] == '.'
                        ? Scale_Format::Put_Aligned_At(image, image_buffer.point, line, col)
                        : Scale_Format::Put_Aligned(Text_View(image), line, col);
         }
         const int pitch_last = std::max(col, last);
-        Attribute_Value v;
         int end;
-        if (Put_Cents_Attribute(octaves, line, value_column, v)) {
+        if (short_value) {
+            // A value of its own, which the long routines never see: it can stay out of memory.
+            Attribute_Value short_cents;
+            Put_Short_Cents_Attribute(cents, Short::Rounded_From_Twice(twice, 6, 6), chars + (value_column - 1),
+                                      value_column, short_cents);
+            end = short_cents.Last;
+        } else if (Attribute_Value v; Put_Cents_Attribute(octaves, line, value_column, v)) {
             end = v.Last;
         } else {
-            v = Cents_Attribute_Of(octaves, value);
+            if (!value) value.emplace(std::string(80, ' '));
+            v = Cents_Attribute_Of(octaves, *value);
             end = value_column - 1;
-            if (v.Last >= value.First())
-                end = Put_At(std::string_view(value.chars).substr(0, static_cast<size_t>(v.Last - value.First() + 1)),
+            if (v.Last >= value->First())
+                end = Put_At(std::string_view(value->chars).substr(0, static_cast<size_t>(v.Last - value->First() + 1)),
                              line, value_column);
         }
         int written = std::max(pitch_last, end);
@@ -111,7 +140,8 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
             const std::string_view name = Intervals::Name_Of_Ratio(p.Exact(), name_room);
             if (!name.empty()) written = std::max(written, Put_At(name, line, name_column));
         }
-        if (!output(Trimmed(line, written))) return;
+        // Written lies in the line, whose first column is 1.
+        if (!output(Trimmed(chars, static_cast<size_t>(written)))) return;
     }
 }
 

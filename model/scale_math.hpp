@@ -154,20 +154,16 @@ struct Image_Buffer {
 // Cents_Image_Into of the size of Cents cents for the images that are not short (also for Aft
 // beyond 8, and the error for Aft outside 0 .. 255).
 std::string_view Long_Cents_Image_Into(double cents, int aft, bool unit, Image_Buffer& buffer);
-// The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
-// listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
-// CONSTRAINT_ERROR as Float_Image. In line where the listings call it: the short images, an
-// integer part below 10**4 once rounded and at most 8 decimals, are the sign or blank and the
-// digits written in words into Buffer.
-inline std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+// The short image of Cents_Image_Into from Scaled, the magnitude of Cents * 10**Aft rounded half
+// away from zero, for Aft from 0 to 8: the sign or blank and the digits written in words into
+// Buffer, and Buffer.point set. An empty text (Buffer untouched) when the integer part is from
+// 10**4 on, where the image is not short.
+[[gnu::always_inline]] inline std::string_view Short_Cents_Image_Into(double cents, uint64_t scaled, int aft, bool unit,
+                                                                      Image_Buffer& buffer) {
     namespace Short = Decimal_Image::Short;
-    const double cents = x * 1200.0;
-    uint64_t scaled;
-    if (!Short::Words || static_cast<unsigned>(aft) > 8 || !Short::Scaled_Magnitude(cents, aft, scaled))
-        return Long_Cents_Image_Into(cents, aft, unit, buffer);
     const uint64_t ten_power = Short::Powers_Of_Ten[aft];
     const uint64_t whole = scaled / ten_power;
-    if (whole >= 10000) return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    if (whole >= 10000) return {};
     char* const chars = buffer.chars;
     chars[0] = Short::Signed(cents) ? '-' : ' ';
     char* const end =
@@ -179,6 +175,19 @@ inline std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buf
         length += 6;
     }
     return std::string_view(chars, length);
+}
+// The text of Cents_Image (X, Aft, Unit), written into Buffer instead of a new string, for the
+// listings that copy each image into a line; valid while Buffer lives. Sets Buffer.point.
+// CONSTRAINT_ERROR as Float_Image. In line where the listings call it: the short images, an
+// integer part below 10**4 once rounded and at most 8 decimals, by Short_Cents_Image_Into.
+inline std::string_view Cents_Image_Into(double x, int aft, bool unit, Image_Buffer& buffer) {
+    namespace Short = Decimal_Image::Short;
+    const double cents = x * 1200.0;
+    uint64_t scaled;
+    if (!Short::Words || static_cast<unsigned>(aft) > 8 || !Short::Scaled_Magnitude(cents, aft, scaled))
+        return Long_Cents_Image_Into(cents, aft, unit, buffer);
+    const std::string_view image = Short_Cents_Image_Into(cents, scaled, aft, unit, buffer);
+    return image.empty() ? Long_Cents_Image_Into(cents, aft, unit, buffer) : image;
 }
 // X in exactly Width characters (2 .. 257): the image with Width - 2 decimals, cut after Width
 // characters without rounding: " 3.141592" for pi with Width 9. Too large a value gives
@@ -221,6 +230,13 @@ inline char* Rational_Image_Into(Rational r, char* out, size_t& slash) {
     *out = '/';
     slash = at;
     return Ratio_Digits::Put_Natural(static_cast<uint64_t>(d < 0 ? -d : d), out + 1);
+}
+// The index of the "/" in Rational_Image (R): one more than the numerator's digits.
+inline size_t Rational_Image_Slash(Rational r) {
+    const int64_t n = r.Numerator;
+    size_t slash = 2;
+    for (uint64_t v = static_cast<uint64_t>(n < 0 ? -n : n); v >= 10; v /= 10) ++slash;
+    return slash;
 }
 // A real as users type it: "," serves as the decimal point, whatever follows the number is
 // ignored ("12 cents" is 12.0, "3/2" is 3.0, "1,5" is 1.5), and an exponent may follow

@@ -428,6 +428,46 @@ TEST(DecimalImage, ScaledMagnitudeMatchesTheExactImage) {
     }
 }
 
+// One scaling serves fewer decimals: from Twice_Scaled_Magnitude (X, Aft), Rounded_From_Twice
+// gives |X| * 10**Fewer rounded half away from zero, as the exact image's digits give it, for
+// every Fewer from 0 to Aft: on the ties of Fewer decimals (a fraction ending in a 5 just after
+// them) and beside them, on the carries that lengthen the integer, at zero with either sign and
+// the smallest values, up to where the scaling declines (which Scaled_Magnitude declines too).
+TEST(DecimalImage, RoundedFromTwiceIsTheRoundingOfFewerDecimals) {
+    std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::denorm_min(), 0x1p-64, 0.5, 9.5, 99.5, 9999.5,
+                                  9999.9999995, 1199.9921875, 701.955, 4294.967295, 1e9 + 0.5, 0x1p40 + 0.5, 0x1p52 - 1.0,
+                                  0x1p52, 1e300, std::numeric_limits<double>::infinity(), std::nan("")};
+    // The ties of every count of decimals from 0 to 6 (odd multiples of 2**-(Fewer + 1)) at
+    // integers of one to four digits, and values one unit of each decimal below a carry.
+    for (int fewer = 0; fewer <= 6; ++fewer)
+        for (const double whole : {0.0, 7.0, 99.0, 1234.0, 9999.0}) {
+            values.push_back(whole + std::ldexp(1.0, -(fewer + 1)));
+            values.push_back(whole + 1.0 - std::ldexp(1.0, -(fewer + 1)));
+            values.push_back(whole + 1.0 - 0.5 * std::pow(10.0, -fewer));
+        }
+    std::mt19937_64 random(1612);
+    std::uniform_real_distribution<double> cents(0.0, 12000.0);
+    for (int n = 0; n < 20000; ++n) values.push_back(n % 2 == 0 ? cents(random) : std::ldexp(std::round(std::ldexp(cents(random), 8)), -8));
+    for (const int aft : {0, 3, 6, 9})
+        for (const double x : values)
+            for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
+                for (const double z : {y, -y}) {
+                    uint64_t twice = 0;
+                    uint64_t scaled = 0;
+                    const bool taken = Decimal_Image::Short::Twice_Scaled_Magnitude(z, aft, twice);
+                    ASSERT_EQ(taken, Decimal_Image::Short::Scaled_Magnitude(z, aft, scaled)) << std::hexfloat << z;
+                    if (!taken || twice >= uint64_t{1} << 63) continue;
+                    for (int fewer = std::max(aft - 18, 0); fewer <= aft; ++fewer) {
+                        const std::string image = Decimal_Image_Reference::Fixed(std::fabs(z), fewer);
+                        uint64_t expected = 0;
+                        for (char c : image)
+                            if (c != '.') expected = expected * 10 + static_cast<unsigned>(c - '0');
+                        ASSERT_EQ(Decimal_Image::Short::Rounded_From_Twice(twice, aft, fewer), expected)
+                            << std::hexfloat << z << " aft " << aft << " fewer " << fewer;
+                    }
+                }
+}
+
 // Millions of values against the C library's exact conversion, which rounds ties to even: a tie
 // (the exact value ends in a 5 just after the kept decimals) is taken away from zero instead.
 TEST(DecimalImage, ScaledMagnitudeMatchesTheExactConversionOverManyValues) {

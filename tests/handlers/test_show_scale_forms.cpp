@@ -151,7 +151,8 @@ TEST(ShowScaleForms, TheListingStopsWhereItsOutputRefuses) {
 // lines of 60 columns or more; a line of 59 columns takes the general loop. Both must give the
 // same lines, up to the shorter line's cut, for pitches whose images cross the value's and the
 // name's columns, values from 10**4 cents on, values that are not taken, halves of the last
-// decimal, long and negative degree labels.
+// decimal, long and negative degree labels, for images with up to 6 decimals (whose image and
+// value come from one scaling) and with more.
 TEST(ShowScaleForms, TheCommonFormHasTheGeneralLoopsLines) {
     Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
     const auto set_line_length = [](int length) {
@@ -162,7 +163,10 @@ TEST(ShowScaleForms, TheCommonFormHasTheGeneralLoopsLines) {
     std::vector<Pitch> pitches = {Q(16, 15), R(1.2), Q(5, 4), Q(0), R(std::exp2(1099.0005 / 1200.0)),
                                   R(std::exp2(0.0015 / 1200.0)), R(std::exp2(-0.0015 / 1200.0)), Q(INT32_MAX, 1073741824),
                                   Q(1, INT32_MAX), R(1.0 + std::ldexp(1.0, -49)), R(512.0), R(0.5), R(1.0e300),
-                                  R(std::ldexp(1.0, -1000)), Q(3, 2), Q(2187, 2048), Q(81, 40), Q(2)};
+                                  R(std::ldexp(1.0, -1000)), Q(3, 2), Q(2187, 2048), Q(81, 40), Q(2),
+                                  R(std::exp2(-1099.0005 / 1200.0)), R(std::exp2(99.99995 / 1200.0)),
+                                  R(std::exp2(9999.9995 / 1200.0)), R(std::exp2(9999.9999996 / 1200.0)),
+                                  R(std::exp2(-9999.9999996 / 1200.0)), R(std::exp2(0.0000005 / 1200.0))};
     Scale long_scale(200);
     {
         Scale_Bounded::Pitch_Array list(1, 120);
@@ -172,7 +176,7 @@ TEST(ShowScaleForms, TheCommonFormHasTheGeneralLoopsLines) {
     const std::vector<Scale> scales = {Make(pitches), long_scale};
     for (const Scale& s : scales)
         for (const int32_t first : {-12, 0, 97})
-            for (const int decimals : {0, 3, 8})
+            for (const int decimals : {0, 1, 3, 6, 7, 8})
                 for (const bool unit : {true, false})
                     for (const bool names : {true, false}) {
                         Scale_Functions::Scale_Listing listing;

@@ -161,7 +161,14 @@ TEST(ScaleMathImages, RationalImage) {
         EXPECT_EQ(Rational_Image(r), library);
         char buffer[Rational_Image_Capacity];
         EXPECT_EQ(std::string(buffer, Rational_Image_Into(r, buffer)), library);
+        // The place of the "/", known before the image is written, is where the image has it.
+        EXPECT_EQ(Rational_Image_Slash(r), library.find('/')) << library;
     }
+    for (int32_t n : {9, 10, 11, 99, 100, 999, 1000, 99999, 100000, 999999999, 1000000000})
+        for (const int32_t sign : {1, -1}) {
+            const Rational r{sign * n, 7};
+            EXPECT_EQ(Rational_Image_Slash(r), Rational_Image(r).find('/')) << Rational_Image(r);
+        }
 }
 
 // The "/" that Rational_Image_Into reports is the text's first one, for every sign and length.
