@@ -145,6 +145,26 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
     }
 }
 
+// The line buffer of a listing: the string of the last listing, taken over by the next, so that
+// a listing that an iteration runs once per file does not make and drop a buffer each time. A
+// listing that starts while another holds that string (from the event pump) finds the spare
+// empty and makes its own; whichever ends last leaves its string as the spare.
+class Lent_Line {
+public:
+    explicit Lent_Line(size_t length) {
+        line.chars.swap(spare_);
+        line.chars.assign(length, ' ');
+    }
+    ~Lent_Line() { line.chars.swap(spare_); }
+    Lent_Line(const Lent_Line&) = delete;
+    Lent_Line& operator=(const Lent_Line&) = delete;
+
+    Text line;
+
+private:
+    static inline std::string spare_;
+};
+
 }  // namespace
 
 void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_Listing& listing) {
@@ -161,7 +181,8 @@ void Show_Scale(const Output_Procedure& output, const Scale& s, const Scale_List
 
     // One line buffer for all lines; every column a line writes lies at or before Written, and
     // only those columns are blanked again for the next line.
-    Text line(std::string(static_cast<size_t>(Line_Length()), ' '));
+    Lent_Line lent(static_cast<size_t>(Line_Length()));
+    Text& line = lent.line;
     // The common listing, each degree with its label, its pitch on the centre column and its
     // CENTS value, takes a loop of its own: see List_Centred_With_Cents.
     if (listing.Index && !listing.Attr && !listing.Cents && listing.Centered && a == Attribute::CENTS &&

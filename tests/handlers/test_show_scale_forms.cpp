@@ -147,6 +147,47 @@ TEST(ShowScaleForms, TheListingStopsWhereItsOutputRefuses) {
     }
 }
 
+// The listings share one line buffer; a listing started from inside another's output (as the
+// event pump can start one) gets its own, and each gives the lines it gives alone, in both the
+// common loop and the general one, also when the inner listing stops early.
+TEST(ShowScaleForms, AListingInsideAnotherKeepsBothListsWhole) {
+    Intervals::Load(ORVEL_SOURCE_DIR "/data/intnam.par");
+    const std::vector<Named_Scale> scales = Scales();
+    const Scale& outer = scales[0].scale;
+    const Scale& inner = scales[1].scale;
+    for (const bool cents : {false, true}) {
+        Scale_Functions::Scale_Listing listing;
+        listing.Cents = cents;
+        const auto alone = [&listing](const Scale& s) {
+            std::vector<std::string> lines;
+            Scale_Functions::Show_Scale([&lines](std::string_view line) { return lines.emplace_back(line), true; }, s,
+                                        listing);
+            return lines;
+        };
+        const std::vector<std::string> outer_alone = alone(outer), inner_alone = alone(inner);
+        std::vector<std::string> outer_lines, inner_lines;
+        Scale_Functions::Show_Scale(
+            [&](std::string_view line) {
+                outer_lines.emplace_back(line);
+                // The inner listing runs after the first and the third outer lines; the second
+                // time it stops after two lines.
+                if (outer_lines.size() == 1 || outer_lines.size() == 3) {
+                    size_t taken = 0;
+                    const size_t limit = outer_lines.size() == 1 ? inner_alone.size() : 2;
+                    Scale_Functions::Show_Scale(
+                        [&](std::string_view l) { return inner_lines.emplace_back(l), ++taken < limit; }, inner, listing);
+                }
+                return true;
+            },
+            outer, listing);
+        EXPECT_EQ(outer_lines, outer_alone) << "cents " << cents;
+        std::vector<std::string> expected_inner = inner_alone;
+        expected_inner.insert(expected_inner.end(), inner_alone.begin(), inner_alone.begin() + 2);
+        EXPECT_EQ(inner_lines, expected_inner) << "cents " << cents;
+        EXPECT_EQ(alone(outer), outer_alone) << "the shared buffer after nesting, cents " << cents;
+    }
+}
+
 // The common form (label, centred pitch, CENTS value, names on or off) has a loop of its own for
 // lines of 60 columns or more; a line of 59 columns takes the general loop. Both must give the
 // same lines, up to the shorter line's cut, for pitches whose images cross the value's and the
