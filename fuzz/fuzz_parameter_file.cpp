@@ -1,7 +1,8 @@
 // Fuzz target for the parameter-file readers: the input is read as a data file through every
 // reading routine of Parameter_Input (data lines, lines with a default, integers, skipped
 // lines) and loaded as an interval-name dictionary. Each must end or fail with an error that its
-// header lists; a data line is never longer than a piece.
+// header lists; a data line is never longer than a piece; a loaded dictionary's quick names are
+// those of its rules.
 // Fuzz seeds: data/intnam.par data/sag_et.par data/sag_12r.par
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,19 @@ void Read_Mixed(const std::string& name) {
     Parameter_Input::Close_File(file);
 }
 
+// Under the dictionary just loaded, the quick names (the second time from the memo of recent
+// names) are those of the rules.
+void Check_Names() {
+    std::string room, rules_room;
+    for (int round = 0; round < 2; ++round)
+        for (int32_t n = 1; n <= 24; ++n)
+            for (int32_t d = 1; d <= 24; ++d) {
+                const Rational_Math_Lib::Rational r{n, d};
+                Check(Intervals::Name_Of_Ratio(r, room) == std::string(Intervals::Name_Of_Ratio_By_Rules(r, rules_room)),
+                      "a quick name is the name of the rules");
+            }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Intervals::Load(name);
         Check(Intervals::Count() >= 0 && Intervals::Count() <= Intervals::Max_Entries, "the dictionary fits");
+        Check_Names();
     } catch (const Orvel_Error& e) {
         Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.INVALID_FILE_DATA",
                           "PERSIST_EXCEPTIONS.DISK_ERROR", "LINE_READER.LINE_TOO_LONG"});
