@@ -173,6 +173,10 @@ int32_t First_Undo_Slot() { return The_State().scale_count + 1; }
 // ---- Slots --------------------------------------------------------------------------------------
 
 Scale& Slot(int32_t k) { return Record(k).scale; }
+const Scale* Slot_Or_None(int32_t k) {
+    State& s = The_State();
+    return k >= 0 && k <= s.last_slot ? &s.slots[static_cast<size_t>(k)].scale : nullptr;
+}
 Scale& Current_Scale() { return Slot(0); }
 int32_t Current_Length() { return Current_Scale().Count(); }
 int32_t Length_Of(int32_t k) { return Slot(k).Count(); }

@@ -55,6 +55,8 @@ int32_t First_Undo_Slot();
 // A slot number outside 0 .. Last_Slot (-1 .. Last_Slot for descriptions) is CONSTRAINT_ERROR.
 
 Scale& Slot(int32_t k);
+// Slot K, or null when K names no slot (below 0 or above Last_Slot): no CONSTRAINT_ERROR.
+const Scale* Slot_Or_None(int32_t k);
 // Slot 0, the scale nearly every command works on.
 Scale& Current_Scale();
 int32_t Current_Length();

@@ -147,8 +147,10 @@ bool Iteration::Run_Command() {
 
 bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
     try {
-        // The file's description is read into 200 blanks; the buffer is the same for every file.
-        description_.chars.assign(200, ' ');
+        // The file's description is read into the front of 200 characters, and only the part
+        // read (up to Last) is taken: the buffer is made once, and what an earlier file left
+        // behind the front is never looked at.
+        if (description_.chars.size() != 200) description_.chars.assign(200, ' ');
         description_.first = 1;
         const int last = Scale_Bounded::Load(name, Desktop::Slot(memory), description_);
         Desktop::Set_Description(memory, description_.View().Up_To(last));
@@ -156,8 +158,10 @@ bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
         Desktop::Set_Last_File_Name(name);
         if (code_ != CC::ITERATE_NOOUTPUT) {
             Console::Begin_Output(true);
-            Console::Put_Line(name);
-            Console::Put_Line(Desktop::Stored_Description(memory));
+            // The direct way where it applies, as Put_Output_Line takes it; Put_Line otherwise.
+            if (!Console::Put_Line_Directly(name)) Console::Put_Line(name);
+            const std::string& description = Desktop::Stored_Description(memory);
+            if (!Console::Put_Line_Directly(description)) Console::Put_Line(description);
             Console::End_Output();
         }
         const bool result = Run_Command();

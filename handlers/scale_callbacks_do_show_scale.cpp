@@ -16,11 +16,7 @@ namespace Scale_Callbacks {
 namespace {
 
 using Scale_Attribute::Attribute;
-
-// A slot of the scale desktop, or none when the number names no slot.
-const Scale_Bounded::Scale* Slot_Or_None(int32_t k) {
-    return k >= 0 && k <= Scale_Desktop::Last_Slot() ? &Scale_Desktop::Slot(k) : nullptr;
-}
+using Scale_Desktop::Slot_Or_None;
 
 }  // namespace
 

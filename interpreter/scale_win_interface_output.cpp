@@ -80,22 +80,29 @@ void Page_Break_Due() {
 
 }  // namespace
 
+namespace {
+
+// The separator line where the direct way cannot take it: an output copy is open, paging is on,
+// the line is not plain or the room is full. Out of line, so that the common Begin_Output saves
+// no registers for it.
+[[gnu::noinline]] void Put_Separator(Detail::Console_State& state) {
+    if (Is_Plain_Line(state.separator)) {
+        Front().Append_Output_Line(state.separator);
+    } else {
+        Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
+    }
+    Write_To_Output_File(state, state.separator);
+    Write_To_Output_File(state, "\n");
+    ++state.line_count;
+}
+
+}  // namespace
+
 void Begin_Output(bool separator) {
     Detail::Console_State& state = State();
     ++state.output_nesting;
-    if (separator && !state.separator.empty()) {
-        // The direct way counts the line itself, and is only taken while no output copy is open.
-        if (!Put_Line_Directly(state.separator)) {
-            if (Is_Plain_Line(state.separator)) {
-                Front().Append_Output_Line(state.separator);
-            } else {
-                Front().Append_Output(To_Display_Text(state.separator) + "\n", false);
-            }
-            Write_To_Output_File(state, state.separator);
-            Write_To_Output_File(state, "\n");
-            ++state.line_count;
-        }
-    }
+    // The direct way counts the line itself, and is only taken while no output copy is open.
+    if (separator && !state.separator.empty() && !Put_Line_Directly(state.separator)) Put_Separator(state);
     if (state.restart_line_count) state.line_count = 0;
     if (state.output_nesting == 1) Detail::Take_Busy_Timer();
 }

@@ -29,6 +29,10 @@ struct Store {
         if (p.capacity() < needed) p.reserve(std::min(static_cast<size_t>(s.max_) + 1, std::max(needed, 2 * p.capacity())));
         p.resize(needed);
     }
+    // True when positions 0 .. Last are stored already: a scale that held as many degrees before.
+    static bool Reaches(const Scale& s, int32_t last) { return s.pitches_.size() > static_cast<size_t>(last); }
+    static Pitch* Positions(Scale& s) { return s.pitches_.data(); }
+    static const Pitch* Positions(const Scale& s) { return s.pitches_.data(); }
     // Positions 0 .. Last of Target become those of Source, as Reach (Target, Last) and a copy
     // of each would make them: a store that grows takes the new positions straight from Source.
     static void Copy_Positions(const Scale& source, Scale& target, int32_t last) {
@@ -70,6 +74,13 @@ void Remove_Positions(Scale& s, int32_t first, int32_t last) {
 size_t First_Positions(int32_t max) {
     Check_Natural(max);
     return 1;
+}
+
+// The growing store of Set_From_Pitches and Copy, out of their common way: a scale that held as
+// many degrees before takes one copy and saves no registers for growing.
+[[gnu::noinline]] void Reach_Growing(Scale& s, int32_t last) { Store::Reach(s, last); }
+[[gnu::noinline]] void Copy_Growing(const Scale& source, Scale& target, int32_t last) {
+    Store::Copy_Positions(source, target, last);
 }
 
 void Make_Empty(Scale& s) {
@@ -323,19 +334,27 @@ void Set_From_Array(const Pitch_Array& list, Scale& s) {
 
 void Set_From_Pitches(const Pitch* first, int32_t n, Scale& s) {
     if (n > s.Max()) Overflow(216);
-    Store::Reach(s, n);
-    Store::At(s, 0) = Unison;
+    if (n < 0 || !Store::Reaches(s, n)) [[unlikely]]
+        Reach_Growing(s, n);
+    Pitch* positions = Store::Positions(s);
+    positions[0] = Unison;
     // One copy of the whole run: the elements of an array or a reader's list follow each other.
-    if (n > 0) std::copy(first, first + n, &Store::At(s, 1));
+    if (n > 0) std::copy(first, first + n, positions + 1);
     Store::Count(s) = n;
     Store::Shift(s) = 0;
 }
 
 void Copy(const Scale& source, Scale& target) {
-    if (source.Count() > target.Max()) Overflow(205);
+    const int32_t n = source.Count();
+    if (n > target.Max()) Overflow(205);
     if (&source == &target) return;
-    Store::Copy_Positions(source, target, source.Count());
-    Store::Count(target) = source.Count();
+    if (Store::Reaches(target, n)) [[likely]] {
+        const Pitch* from = Store::Positions(source);
+        std::copy(from, from + n + 1, Store::Positions(target));
+    } else {
+        Copy_Growing(source, target, n);
+    }
+    Store::Count(target) = n;
     Store::Shift(target) = source.Shift();
 }
 

@@ -50,6 +50,26 @@ const char* Pythagorean = "9/8 81/64 4/3 3/2 27/16 243/128 2/1";
 
 // ---- State at start-up ----------------------------------------------------------------------
 
+// Slot_Or_None names the slot that Slot names for every number in range, and none outside it
+// (the listings' optional scales take numbers such as -1 and Last_Slot + 1 without an error).
+TEST_F(Desktop, SlotOrNoneIsTheSlotInRangeAndNoneOutside) {
+    struct Case {
+        int32_t k;
+        bool named;
+    };
+    const Case cases[] = {{-2147483647 - 1, false}, {-1, false}, {0, true}, {1, true},
+                          {30, true},               {40, true},  {41, false}, {2147483647, false}};
+    for (const Case& c : cases) {
+        const Scale_Bounded::Scale* found = Slot_Or_None(c.k);
+        if (c.named) {
+            EXPECT_EQ(found, &Slot(c.k)) << c.k;
+        } else {
+            EXPECT_EQ(found, nullptr) << c.k;
+        }
+    }
+}
+
+
 TEST_F(Desktop, StartState) {
     EXPECT_EQ(Scale_Count(), 30);
     EXPECT_EQ(Undo_Slots(), 10);

@@ -507,3 +507,34 @@ TEST_F(IterateTest, ThePagerCountsLinesAcrossTheRunsAndItsQuitEndsTheLoop) {
     EXPECT_EQ(Desktop::Current_Attribute, Scale_Attribute::Attribute::FRACTION);
     EXPECT_TRUE(Scale_Win_Interface::Restart_Line_Count());
 }
+
+// Each file of an iteration shows and keeps its own description, as a single load of the file
+// reads it, whatever the files before it held: long ones cut to the 200 characters of a
+// description, then shorter ones, one with blanks at its end, and an empty one.
+TEST_F(IterateTest, EachFileKeepsItsOwnDescriptionAfterLongerOnes) {
+    const Strings descriptions = {std::string(250, 'x'), std::string(200, 'y') + "z", "a shorter one",
+                                  "ends with blanks   ", "", "q"};
+    Strings names;
+    for (size_t k = 0; k < descriptions.size(); ++k) {
+        names.push_back("d" + std::to_string(k) + ".orv");
+        Write(names.back(), descriptions[k] + "\n 2\n 3/2\n 2/1\n");
+    }
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Echo_Line", [this](const Command_Registry::Handler_Arguments&) {
+        runs.push_back({Desktop::Description_Of(5), 0, "", Show(Desktop::Slot(5))});
+    });
+    Execute("iterate \"echo f\" d*.orv 5");
+    ASSERT_EQ(runs.size(), names.size());
+    std::string expected_output;
+    for (size_t k = 0; k < names.size(); ++k) {
+        // The description as one load into a fresh buffer of 200 blanks reads it.
+        Scale_Bounded::Scale scratch(Desktop::Max_Scale_Size());
+        Text fresh(std::string(200, ' '));
+        const int last = Scale_Bounded::Load(work_.File(names[k]), scratch, fresh);
+        const std::string alone(fresh.View().Up_To(last).Chars());
+        EXPECT_EQ(alone, descriptions[k].substr(0, 200)) << names[k];
+        EXPECT_EQ(runs[k].text, alone) << names[k];
+        EXPECT_EQ(runs[k].scale, "1/1 3/2 2/1") << names[k];
+        expected_output += "|\n" + names[k] + "\n" + (alone.empty() ? "" : alone + "\n");
+    }
+    EXPECT_EQ(capture.Output(), expected_output);
+}

@@ -484,3 +484,44 @@ TEST_F(ConsoleOutputTest, CommonLinesAndGeneralTextsWriteTheSameView) {
         EXPECT_EQ(shown, swi::To_Display_Text(joined)) << "paging " << paging;
     }
 }
+
+// The separator line of a unit, plain or not, with or without an output copy and paging: the view
+// shows it in UTF-8 before the unit's lines, the copy holds its bytes, and it never counts toward
+// the page; a unit without a separator, or with the empty one, begins with its own lines.
+TEST_F(ConsoleOutputTest, SeparatorLineReachesTheViewAndTheCopyInEveryForm) {
+    struct Case {
+        std::string separator;
+        bool with_separator;
+        std::string view;
+        std::string copy;
+    };
+    const Case cases[] = {
+        {"|", true, "|\nx\n", "|\nx\n"},
+        {"=========|=========|", true, "=========|=========|\nx\n", "=========|=========|\nx\n"},
+        {"\xA7 -", true, "\xC2\xA7 -\nx\n", "\xA7 -\nx\n"},
+        {"|", false, "x\n", "x\n"},
+        {"", true, "x\n", "x\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool copied : {false, true}) {
+            for (const bool paging : {false, true}) {
+                Temporary_Directory dir;
+                swi::Capture_Back_End view;
+                swi::Set_Separator(c.separator);
+                swi::Set_Paging(paging);
+                if (copied) swi::Open_Output_File(dir.File("copy.txt"));
+                swi::Begin_Output(c.with_separator);
+                EXPECT_EQ(swi::Line_Count(), 0) << c.separator << " copied " << copied << " paging " << paging;
+                swi::Put_Line("x");
+                swi::End_Output();
+                swi::Close_Output_File();
+                swi::Set_Paging(false);
+                swi::Set_Separator("|");
+                EXPECT_EQ(view.Output(), c.view) << c.separator << " copied " << copied << " paging " << paging;
+                if (copied) {
+                    EXPECT_EQ(dir.Read("copy.txt"), c.copy) << c.separator << " paging " << paging;
+                }
+            }
+        }
+    }
+}

@@ -519,3 +519,40 @@ TEST(ScaleBounded, CopyStoresTheSourceWhateverTheTargetHeld) {
         EXPECT_EQ(Stored(c.target), Stored(c.source)) << c.what << ", then grown";
     }
 }
+
+// Setting a scale from a run of pitches stores the run as degrees 1 .. n over the unison, with no
+// shift, whatever the scale held before: nothing, fewer degrees, more, as many, a rotation (whose
+// base is not the unison); the empty run, a run up to the capacity, and one beyond it.
+TEST(ScaleBounded, SetFromPitchesStoresTheRunWhateverTheScaleHeld) {
+    std::vector<Pitch> many;
+    for (int32_t k = 1; k <= 12; ++k) many.push_back(Q(12 + k, 12));
+    const std::vector<Pitch> mixed = {R(1.1), Q(5, 4), R(1.5), Q(2)};
+    Scale rotated = Make({Q(6, 5), Q(4, 3), Q(8, 5), Q(3)});
+    Rotate(rotated, 3);
+    struct Case {
+        const char* what;
+        std::vector<Pitch> run;
+        Scale target;
+    };
+    Case cases[] = {
+        {"into a new scale", mixed, Scale(20)},
+        {"into a scale that must grow", many, Make({Q(3, 2), Q(2)})},
+        {"into a scale that held more", mixed, Make(many)},
+        {"into a scale that held as many", mixed, Make({Q(6, 5), Q(4, 3), Q(8, 5), Q(3)})},
+        {"into a rotated scale", mixed, rotated},
+        {"the empty run", {}, Make(many)},
+        {"up to the capacity", many, Make({Q(2)}, 12)},
+    };
+    for (Case& c : cases) {
+        const int32_t n = static_cast<int32_t>(c.run.size());
+        Set_From_Pitches(c.run.empty() ? nullptr : c.run.data(), n, c.target);
+        const Scale expected = Make(c.run, c.target.Max());
+        EXPECT_EQ(c.target.Count(), n) << c.what;
+        EXPECT_EQ(c.target.Shift(), 0) << c.what;
+        EXPECT_TRUE(Pitches::Identical(c.target.Stored(0), Pitches::Unison)) << c.what;
+        EXPECT_EQ(Reads(c.target, -3, 15), Reads(expected, -3, 15)) << c.what;
+    }
+    Scale small = Make({Q(9, 8), Q(2)}, 3);
+    EXPECT_ORVEL_ERROR(Set_From_Pitches(many.data(), 4, small), OVERFLOW, Point(216));
+    EXPECT_EQ(Reads(small), Images({Q(1), Q(9, 8), Q(2)}));  // a refused run leaves the scale as it was
+}
