@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/control_c.hpp"
@@ -88,6 +90,20 @@ bool Clock_May_Have_Moved(std::uint64_t& cycles_at_last_read) {
     return Control_C::Cycle_Gate_Open(cycles_at_last_read, Clock_Gate);
 }
 
+// Output to a pipe goes out a full buffer at a time; in a pipe of the usual 64 KB each write
+// fills the pipe and waits until the reader has taken it all, so the listing stops at every
+// buffer until the reader's process has been woken and has run. In a pipe of 1 MB (the size a
+// user may ask for on a system's default limits) the reader takes one buffer while the next is
+// made. A pipe that holds that much already is left as it is; a refusal changes nothing.
+constexpr int Output_Pipe_Size = 1 << 20;
+
+void Widen_Output_Pipe(int descriptor) {
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+    const int size = fcntl(descriptor, F_GETPIPE_SZ);
+    if (size >= 0 && size < Output_Pipe_Size) fcntl(descriptor, F_SETPIPE_SZ, Output_Pipe_Size);
+}
+
 void Drop_Carriage_Return(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
@@ -105,6 +121,7 @@ Terminal::Terminal(int input, std::FILE* output, std::FILE* errors)
       held_(new char[Output_Buffer_Size]) {
     room_.next = held_.get();
     Open_Line_Room();
+    Widen_Output_Pipe(fileno(output));
 }
 
 Terminal::~Terminal() {

@@ -2,6 +2,7 @@
 // terminal is needed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -365,6 +366,43 @@ TEST(ConsoleTerminalBackEnd, HeldOutputFollowsWhatTheStreamHeldOnEveryKindOfStre
             std::fclose(output);
         }
         EXPECT_EQ(shown, "held before\n" + lines) << (in_memory ? "in memory" : "a file");
+    }
+}
+
+// A pipe that takes the output is widened to 1 MB, so that the reader can take one buffer while
+// the next is made (as far as the system's limit for a user allows); a wider pipe stays as wide.
+TEST(ConsoleTerminalBackEnd, AnOutputPipeIsWidenedAndAWiderOneLeftAlone) {
+    int limit = 1 << 20;
+    if (std::FILE* max = std::fopen("/proc/sys/fs/pipe-max-size", "r")) {
+        if (std::fscanf(max, "%d", &limit) != 1) limit = 1 << 20;
+        std::fclose(max);
+    }
+    const int wanted = std::min(limit, 1 << 20);
+    for (const int before : {0, 4 << 20}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        if (before > 0 && fcntl(ends[1], F_SETPIPE_SZ, before) < 0) {
+            close(ends[0]);
+            close(ends[1]);
+            continue;  // a pipe this wide is beyond what this user may ask for
+        }
+        const int size_before = fcntl(ends[1], F_GETPIPE_SZ);
+        std::FILE* output = fdopen(ends[1], "w");
+        ASSERT_NE(output, nullptr);
+        {
+            Piped_Terminal terminal("", output);
+            const int size = fcntl(ends[1], F_GETPIPE_SZ);
+            if (size_before >= wanted)
+                EXPECT_EQ(size, size_before);
+            else
+                EXPECT_GE(size, wanted);
+            swi::Put_Line("through the pipe");
+        }
+        std::fclose(output);
+        char shown[64] = {};
+        EXPECT_EQ(read(ends[0], shown, sizeof shown - 1), 17);
+        EXPECT_STREQ(shown, "through the pipe\n");
+        close(ends[0]);
     }
 }
 
