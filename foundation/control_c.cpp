@@ -59,13 +59,7 @@ void Detail::Check_Break_Generally(bool pumped) {
     if (Break_Requested()) throw Control_C("CONTROL_C.CONTROL_C");
 }
 
-void Check_Break_Sometimes() {
-    if (poll_count == 100) {
-        Check_Break();
-    } else {
-        ++poll_count;
-    }
-}
+void Check_Break_Sometimes() { Check_Break_Sometimes(1); }
 
 void Check_Break_Sometimes(std::size_t calls) {
     // Each call counts up to 100 and the next one after that is the full check, which starts the

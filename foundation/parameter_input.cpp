@@ -42,12 +42,7 @@ std::optional<std::string> Get_Data_Line(File_Type& file) {
 }
 
 std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream) {
-    while (auto piece = pieces.Next_Piece(stream)) {
-        std::string& text = piece->text;
-        if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
-        if (text.size() >= 2 && text[1] == '!') return text.substr(1);
-    }
-    return std::nullopt;
+    return Data_Line_Of([&pieces, &stream] { return pieces.Next_Piece(stream); });
 }
 
 std::string Read_Line(File_Type& file, std::string_view default_text) {

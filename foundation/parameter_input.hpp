@@ -93,6 +93,18 @@ void Close_If_Open(File_Type& file) noexcept;
 std::optional<std::string> Get_Data_Line(File_Type& file);
 // The same of a stream other than a file (a text held in memory), read through Pieces.
 std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream);
+// The next data line of the pieces that Next_Piece () gives (an optional Piece_Reader::Piece,
+// nothing at the end): a line that begins with "!" is a comment and skipped, and one that begins
+// with "!!" is the data line after its first "!". Get_Data_Line reads its pieces so.
+template <class Next_Piece>
+std::optional<std::string> Data_Line_Of(Next_Piece next_piece) {
+    while (std::optional<Piece_Reader::Piece> piece = next_piece()) {
+        std::string& text = piece->text;
+        if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
+        if (text.size() >= 2 && text[1] == '!') return text.substr(1);
+    }
+    return std::nullopt;
+}
 // The next data line; Default at the end of the file, when the file is not open and when reading
 // fails (a line beyond the bound included); a stop passes.
 std::string Read_Line(File_Type& file, std::string_view default_text);

@@ -158,10 +158,8 @@ bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
         Desktop::Set_Last_File_Name(name);
         if (code_ != CC::ITERATE_NOOUTPUT) {
             Console::Begin_Output(true);
-            // The direct way where it applies, as Put_Output_Line takes it; Put_Line otherwise.
-            if (!Console::Put_Line_Directly(name)) Console::Put_Line(name);
-            const std::string& description = Desktop::Stored_Description(memory);
-            if (!Console::Put_Line_Directly(description)) Console::Put_Line(description);
+            Console::Put_Line(name);
+            Console::Put_Line(Desktop::Stored_Description(memory));
             Console::End_Output();
         }
         const bool result = Run_Command();

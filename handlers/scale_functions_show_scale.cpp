@@ -95,7 +95,7 @@ void List_Centred_With_Cents(const Output_Procedure& output, const Scale& s, con
             // would copy it, which is always inside the line (the label ends by column 12, and
             // the image has at most 22 characters).
             size_t slash = Scale_Math::Rational_Image_Slash(p.Exact());
-            const int start = std::max(col + 11 - static_cast<int>(slash), col + 1);
+            const int start = Scale_Format::Aligned_Start(slash, col);
             const char* const end = Scale_Math::Rational_Image_Into(p.Exact(), chars + (start - 1), slash);
             last = static_cast<int>(end - chars);
         } else {

@@ -367,19 +367,15 @@ Dictionary Read_Dictionary(const std::string& file_name) {
 
 // The data lines of the shipped file, which the file File_Name held at the start: the lines
 // Parameter_Input::Get_Data_Line gives of that file, taken as views of the bytes built in. Each
-// line ends as the line reader ends one (a final CR goes, the bound, the check for a stop), and
-// the same piece reader cuts it; the comment rule is Get_Data_Line's.
+// line ends as the line reader ends one (a final CR goes, the bound, the check for a stop), the
+// same piece reader cuts it, and Get_Data_Line's comment rule (Data_Line_Of) takes the data.
 class Shipped_Lines {
 public:
     explicit Shipped_Lines(const std::string& file_name) : file_name_(file_name) { pieces_.Reset(file_name); }
 
     std::optional<std::string> Next() {
-        while (auto piece = pieces_.Next_Piece_Of([this](std::string& line) { return Next_Line(line); })) {
-            std::string& text = piece->text;
-            if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
-            if (text.size() >= 2 && text[1] == '!') return text.substr(1);
-        }
-        return std::nullopt;
+        return Parameter_Input::Data_Line_Of(
+            [this] { return pieces_.Next_Piece_Of([this](std::string& line) { return Next_Line(line); }); });
     }
 
 private:

@@ -57,11 +57,17 @@ int Put_Aligned(Text_View text, Text& line, int pos);
 // Chars written into Line from index Start on, cut at the line's end; the last index written
 // (Start - 1 when nothing). CONSTRAINT_ERROR when Start lies before the line.
 int Put_Cut_At(std::string_view chars, Text& line, int start);
+// The column where Put_Aligned starts a text whose first "/" or "." is its character Separator:
+// the one that puts the separator on column Pos + 11, but not before column Pos + 1.
+inline int Aligned_Start(size_t separator, int pos) {
+    const int start = pos + 11 - static_cast<int>(separator);
+    return start > pos + 1 ? start : pos + 1;
+}
 // Put_Aligned for Chars whose first "/" or "." is known to be Chars[Separator]: the listings
 // know where their images' separators lie and need not seek them. A text that fits the line is
 // copied here, in line; any other goes to Put_Cut_At.
 inline int Put_Aligned_At(std::string_view chars, size_t separator, Text& line, int pos) {
-    const int start = pos + 11 - static_cast<int>(separator) > pos + 1 ? pos + 11 - static_cast<int>(separator) : pos + 1;
+    const int start = Aligned_Start(separator, pos);
     const int last = start - 1 + static_cast<int>(chars.size());
     if (start < line.First() || last > line.Last()) return Put_Cut_At(chars, line, start);
     Copy_Short(line.chars.data() + (start - line.First()), chars.data(), chars.size());
