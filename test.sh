@@ -5,9 +5,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
 orvel_install_deps
 orvel_build
 cd "$BUILD_DIR"
-run_tests=(ctest --output-on-failure -j "${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600)
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${run_tests[@]}"
-else
-  "${run_tests[@]}"
-fi
+orvel_with_display ctest --output-on-failure -j "${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --timeout 600

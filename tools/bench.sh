@@ -11,9 +11,6 @@ BUILD="${ORVEL_BENCH_DIR:-$ROOT/build-bench}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=ON > /dev/null
 cmake --build "$BUILD" -j "${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target orvel_bench
 # The GUI's cases need an X server: without a display one is started for the run.
-RUN=()
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
-    RUN=(xvfb-run -a -s "-screen 0 1280x1024x24")
-fi
-"${RUN[@]}" "$BUILD/orvel_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+source "$ROOT/tools/setup.sh"
+orvel_with_display "$BUILD/orvel_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true "$@"

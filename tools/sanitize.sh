@@ -37,10 +37,6 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$FLAGS" > /dev/null
 cmake --build "$BUILD" -j "$JOBS"
 cd "$BUILD"
-run=(ctest --output-on-failure -j "$JOBS" --timeout 1800 "$@")
 # The GUI's tests need a display; Xvfb gives one where there is none.
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
-  run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
-fi
-"${run[@]}"
+orvel_with_display ctest --output-on-failure -j "$JOBS" --timeout 1800 "$@"
 echo "sanitize ($mode): every test ran clean"

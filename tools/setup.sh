@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: installs the Debian packages of deps.txt that are missing,
+# Shared by run.sh, test.sh and the tools: installs the Debian packages of deps.txt that are missing,
 # then configures and builds the tree in build/. Sourced, not run.
 set -euo pipefail
 ORVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,4 +30,15 @@ orvel_build() {
     cmake -S "$ORVEL_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   cmake --build "$BUILD_DIR" -j "$jobs"
+}
+
+# Runs a command with a display: under Xvfb where there is none. Xvfb starts over each time its
+# last client leaves, and a client that connects while it does is refused ("cannot open display");
+# with tests run in parallel the server is often without clients for a moment, so it keeps going.
+orvel_with_display() {
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
+  else
+    "$@"
+  fi
 }

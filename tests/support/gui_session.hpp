@@ -117,6 +117,11 @@ inline void Settle(Gtk::Widget& widget) {
 // Saves what the widget draws as a PNG file; false when it cannot.
 inline bool Save_Widget_Png(Gtk::Widget& widget, const std::string& path) {
     Settle(widget);
+    // The events that settling lets run can queue a new layout (the X server's answer to the
+    // window's size, say), and the toolkit draws nothing while one is pending; the window's next
+    // frame lays it out, and the picture is taken at once after that frame, before anything else
+    // runs.
+    if (Gtk::Widget* top = widget.get_toplevel(); top != nullptr && top->get_mapped()) gtk_test_widget_wait_for_draw(top->gobj());
     const int width = widget.get_allocated_width();
     const int height = widget.get_allocated_height();
     if (width <= 1 || height <= 1) return false;
