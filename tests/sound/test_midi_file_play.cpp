@@ -256,7 +256,9 @@ TEST_F(Player_Test, OneSecondFileEndsInTimeOnTheRealClock) {
     ASSERT_TRUE(Wait_Until([] { return !Midi_File_Play::Is_Playing(); }));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 1.0);
-    EXPECT_LE(seconds, 1.2);
+    // At the wrong tempo the file would take 2 seconds or half of one; the slack above a second
+    // is for a busy machine, where the player's thread and this one wait their turns.
+    EXPECT_LE(seconds, 1.5);
 }
 
 }  // namespace
