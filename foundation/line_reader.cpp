@@ -52,6 +52,9 @@ bool Get_Line(std::istream& stream, std::string& line, std::string_view file_nam
         stream.getline(piece, Piece + 1);
         const std::streamsize got = stream.gcount();
         if (got > 0) any = true;
+        // A read that failed (a directory opens as a stream, then every read fails) is no line
+        // that goes on: without this the loop would ask for the next piece for ever.
+        if (stream.bad()) throw DEVICE_ERROR(std::string(file_name));
         if (stream.fail() && !stream.eof()) {
             // A full piece without a line end: the line goes on.
             line.append(piece, static_cast<size_t>(got));

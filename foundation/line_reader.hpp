@@ -50,7 +50,7 @@ inline void End_Line(std::string_view& line, std::string_view file_name) {
 }
 
 // Reads the next line into Line (replacing its text); false at the end of the input, when nothing
-// was left to read. File_Name names the file in the error.
+// was left to read. File_Name names the file in the error; DEVICE_ERROR when a read fails.
 bool Get_Line(std::istream& stream, std::string& line, std::string_view file_name);
 bool Get_Line(std::FILE* file, std::string& line, std::string_view file_name);
 

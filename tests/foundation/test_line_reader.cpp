@@ -123,6 +123,10 @@ TEST_F(LineReader, ADirectoryIsAFailedRead) {
     ASSERT_TRUE(directory);
     std::string line;
     EXPECT_THROW(Line_Reader::Get_Line(directory.get(), line, dir.Path().string()), DEVICE_ERROR);
+    // The same through a stream, which opens on a directory too (it used to read for ever).
+    std::ifstream stream(dir.Path(), std::ios::binary);
+    ASSERT_TRUE(stream.is_open());
+    EXPECT_THROW(Line_Reader::Get_Line(stream, line, dir.Path().string()), DEVICE_ERROR);
 }
 
 // A pitch line followed by almost a whole bound of blanks: the pieces of the data-file reader
