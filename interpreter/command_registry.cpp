@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "interpreter/dispatch_table.hpp"
@@ -41,10 +42,11 @@ Registry*& Current() {
     throw CONSTRAINT_ERROR("argument " + std::to_string(i + 1) + " is not " + wanted);
 }
 
-bool Names_Routine(std::string_view routine, Routine_Kind kind) {
-    for (const Dispatch_Table::Entry* e : Dispatch_Table::Entries_Of(routine))
-        if (e->kind == kind) return true;
-    return false;
+// The routine named, when codes of the table reach it as Kind.
+std::optional<Dispatch_Table::Routine_Shape> Routine_Of(std::string_view routine, Routine_Kind kind) {
+    std::optional<Dispatch_Table::Routine_Shape> shape = Dispatch_Table::Shape_Of(routine);
+    if (shape && shape->kind != kind) shape.reset();
+    return shape;
 }
 
 const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
@@ -119,13 +121,13 @@ void Handler_Arguments::Fail(size_t i, const char* wanted) const {
 }
 
 void Register_Handler(std::string_view routine, Handler handler) {
-    if (!Names_Routine(routine, Routine_Kind::Handler))
-        throw Registration_Error("no command is served by " + std::string(routine));
-    Detail::Register_Handler_At({Dispatch_Table::Entries_Of(routine).front()->routine_index, 0}, std::move(handler));
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    Detail::Register_Handler_At({shape->index, 0}, std::move(handler));
 }
 
 void Register_Reader(std::string_view routine, Setting_Reader reader) {
-    if (!Names_Routine(routine, Routine_Kind::Setting))
+    if (!Routine_Of(routine, Routine_Kind::Setting))
         throw Registration_Error("no setting is read by " + std::string(routine));
     Current()->readers.insert_or_assign(std::string(routine), std::move(reader));
 }
@@ -192,32 +194,20 @@ namespace Detail {
 
 Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds) {
     std::fill(kinds.begin(), kinds.end(), Argument_Kinds{});
-    Routine_Shape shape{0, 0};
-    bool found = false;
-    for (const Dispatch_Table::Entry* entry : Dispatch_Table::Entries_Of(routine)) {
-        const Dispatch_Table::Entry& e = *entry;
-        if (e.kind != Routine_Kind::Handler) continue;
-        if (!found) shape = {e.routine_index, e.arguments.size()};
-        found = true;
-        if (e.arguments.size() != shape.count)
-            throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
-        for (size_t i = 0; i < shape.count && i < kinds.size(); ++i) {
-            const Argument& a = e.arguments[i];
-            Argument_Kinds& k = kinds[i];
-            switch (a.source) {
-                case Argument::Source::Parameter:
-                case Argument::Source::Text: k.text = true; break;
-                case Argument::Source::Code: k.code = true; break;
-                case Argument::Source::Switch: k.switch_ = true; break;
-                case Argument::Source::Integer:
-                    k.number = true;
-                    if (a.number != 0 && a.number != 1) k.number_not_switch = true;
-                    break;
-            }
-        }
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    if (!shape->same_count)
+        throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
+    for (size_t i = 0; i < shape->count && i < kinds.size(); ++i) {
+        const unsigned bits = shape->kinds[i];
+        Argument_Kinds& k = kinds[i];
+        k.text = (bits & Dispatch_Table::Passes_Text) != 0;
+        k.number = (bits & Dispatch_Table::Passes_Number) != 0;
+        k.switch_ = (bits & Dispatch_Table::Passes_Switch) != 0;
+        k.code = (bits & Dispatch_Table::Passes_Code) != 0;
+        k.number_not_switch = (bits & Dispatch_Table::Passes_Number_Not_Switch) != 0;
     }
-    if (!found) throw Registration_Error("no command is served by " + std::string(routine));
-    return shape;
+    return {shape->index, shape->count};
 }
 
 void Register_Handler_At(const Routine_Shape& shape, Handler handler) {

@@ -126,8 +126,7 @@ struct Entry_Layout {
 };
 
 // The expanded table with room for Room arguments: the entries in code order, the arguments they
-// all point into, the distinct routines in name order (a routine's index is its place there) and
-// the entries grouped by routine, in code order within each group.
+// all point into and the distinct routines in name order (a routine's index is its place there).
 template <size_t Room>
 struct Expanded {
     std::array<Entry_Layout, Entry_Count> entries{};
@@ -135,8 +134,6 @@ struct Expanded {
     size_t argument_count = 0;
     std::array<std::string_view, Entry_Count> routines{};
     size_t routine_count = 0;
-    std::array<size_t, Entry_Count> by_routine{};
-    std::array<size_t, Entry_Count + 1> group_start{};
 };
 
 // Scratch lists that Expand reuses for every line and code.
@@ -180,24 +177,17 @@ constexpr void Resolve(Scratch& scratch, const Data::Code_Item& item, Expanded<R
     Check(used == values.size(), "values that no argument takes");
 }
 
-// Numbers the distinct routines in name order and lays the entries out group by group, in code
-// order within each group (a counting sort).
+// Numbers the distinct routines in name order.
 template <size_t Room>
-constexpr void Group_By_Routine(Expanded<Room>& table) {
+constexpr void Number_Routines(Expanded<Room>& table) {
     std::vector<std::string_view> names;
     for (const Entry_Layout& e : table.entries) names.push_back(e.routine);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     std::copy(names.begin(), names.end(), table.routines.begin());
     table.routine_count = names.size();
-    std::array<size_t, Entry_Count + 1> next{};
-    for (Entry_Layout& e : table.entries) {
+    for (Entry_Layout& e : table.entries)
         e.routine_index = static_cast<size_t>(std::lower_bound(names.begin(), names.end(), e.routine) - names.begin());
-        ++next[e.routine_index + 1];
-    }
-    for (size_t g = 1; g <= table.routine_count; ++g) next[g] += next[g - 1];
-    table.group_start = next;
-    for (size_t i = 0; i < Entry_Count; ++i) table.by_routine[next[table.entries[i].routine_index]++] = i;
 }
 
 template <size_t Room>
@@ -246,7 +236,7 @@ constexpr Expanded<Room> Expand() {
         }
     });
     for (bool s : seen) Check(s, "code without an entry");
-    Group_By_Routine(table);
+    Number_Routines(table);
     return table;
 }
 
@@ -269,21 +259,99 @@ constexpr std::array<Entry, Entry_Count> Entry_Table = [] {
     return entries;
 }();
 
-// The distinct routines in name order, and the entries grouped by routine: group G is
-// By_Routine[Start[G]] .. By_Routine[Start[G + 1] - 1].
-struct Grouping {
-    std::array<std::string_view, Routine_Total> names{};
-    std::array<uint16_t, Routine_Total + 1> start{};
-    std::array<const Entry*, Entry_Count> by_routine{};
+// The hash by which a routine's name is found (FNV-1a), the same while compiling and at run time.
+constexpr uint32_t Hash_Of(std::string_view name) noexcept {
+    uint32_t hash = 2166136261u;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+constexpr unsigned Kind_Bits(const Argument& a) {
+    switch (a.source) {
+        case Argument::Source::Parameter:
+        case Argument::Source::Text: return Passes_Text;
+        case Argument::Source::Code: return Passes_Code;
+        case Argument::Source::Switch: return Passes_Switch;
+        case Argument::Source::Integer:
+            return a.number == 0 || a.number == 1 ? Passes_Number : Passes_Number | Passes_Number_Not_Switch;
+    }
+    return 0;
+}
+
+// The number of arguments that the first code of each routine receives.
+constexpr std::array<size_t, Routine_Total> First_Counts = [] {
+    std::array<size_t, Routine_Total> counts{};
+    std::array<bool, Routine_Total> seen{};
+    for (const Entry_Layout& e : Counted.entries)
+        if (!seen[e.routine_index]) {
+            seen[e.routine_index] = true;
+            counts[e.routine_index] = e.argument_count;
+        }
+    return counts;
+}();
+
+constexpr size_t Name_Bytes = [] {
+    size_t bytes = 0;
+    for (size_t g = 0; g < Routine_Total; ++g) bytes += Counted.routines[g].size();
+    return bytes;
+}();
+
+constexpr size_t Kind_Count = [] {
+    size_t count = 0;
+    for (size_t c : First_Counts) count += c;
+    return count;
+}();
+
+// At most half the slots are taken, so that a probe ends soon at an empty slot.
+constexpr size_t Slot_Count = [] {
+    size_t slots = 1;
+    while (slots < 2 * Routine_Total) slots *= 2;
+    return slots;
+}();
+
+// One routine: its name, its kind and the kinds of its arguments, by places in the tables below.
+struct Routine_Row {
+    uint16_t name_start;  // its name is Text[Name_Start .. Name_Start + Name_Size - 1]
+    uint8_t name_size;
+    uint8_t count;
+    Routine_Kind kind;
+    bool same_count;
+    uint16_t first_kind;  // its arguments' kinds are Kinds[First_Kind .. First_Kind + Count - 1]
 };
 
-constexpr Grouping Groups = [] {
-    const auto table = Expand<Argument_Count>();
-    Grouping groups{};
-    for (size_t g = 0; g < Routine_Total; ++g) groups.names[g] = table.routines[g];
-    for (size_t g = 0; g <= Routine_Total; ++g) groups.start[g] = static_cast<uint16_t>(table.group_start[g]);
-    for (size_t k = 0; k < Entry_Count; ++k) groups.by_routine[k] = &Entry_Table[table.by_routine[k]];
-    return groups;
+// The routines in name order, their names in one text, their arguments' kinds in one list, and a
+// table of open addressing by the names' hashes (a routine's index + 1; 0 for an empty slot).
+// The tables hold places, not pointers, so that the loader has nothing in them to relocate.
+struct Routine_Tables {
+    std::array<char, Name_Bytes> text{};
+    std::array<Routine_Row, Routine_Total> rows{};
+    std::array<unsigned char, Kind_Count> kinds{};
+    std::array<uint16_t, Slot_Count> slots{};
+};
+
+constexpr Routine_Tables Routines = [] {
+    Routine_Tables tables{};
+    size_t text_size = 0, kind_count = 0;
+    for (size_t g = 0; g < Routine_Total; ++g) {
+        const std::string_view name = Counted.routines[g];
+        Check(name.size() <= 255 && text_size <= 65535 && First_Counts[g] <= 255 && kind_count <= 65535,
+              "routine tables out of range");
+        tables.rows[g] = {static_cast<uint16_t>(text_size), static_cast<uint8_t>(name.size()),
+                          static_cast<uint8_t>(First_Counts[g]), Kind_Of(name), true,
+                          static_cast<uint16_t>(kind_count)};
+        for (char c : name) tables.text[text_size++] = c;
+        kind_count += First_Counts[g];
+        size_t slot = Hash_Of(name) & (Slot_Count - 1);
+        while (tables.slots[slot] != 0) slot = (slot + 1) & (Slot_Count - 1);
+        tables.slots[slot] = static_cast<uint16_t>(g + 1);
+    }
+    for (const Entry_Layout& e : Counted.entries) {
+        Routine_Row& row = tables.rows[e.routine_index];
+        if (e.argument_count != row.count) row.same_count = false;
+        for (size_t i = 0; i < row.count && i < e.argument_count; ++i)
+            tables.kinds[row.first_kind + i] |= static_cast<unsigned char>(Kind_Bits(Counted.arguments[e.first_argument + i]));
+    }
+    return tables;
 }();
 
 }  // namespace
@@ -315,11 +383,16 @@ std::string Image(const Argument& argument) {
 
 std::span<const Entry> Entries() { return Entry_Table; }
 
-std::span<const Entry* const> Entries_Of(std::string_view routine) {
-    const auto found = std::lower_bound(Groups.names.begin(), Groups.names.end(), routine);
-    if (found == Groups.names.end() || *found != routine) return {};
-    const size_t g = static_cast<size_t>(found - Groups.names.begin());
-    return std::span(Groups.by_routine).subspan(Groups.start[g], Groups.start[g + 1] - Groups.start[g]);
+std::optional<Routine_Shape> Shape_Of(std::string_view routine) noexcept {
+    constexpr size_t Mask = Slot_Count - 1;
+    for (size_t slot = Hash_Of(routine) & Mask;; slot = (slot + 1) & Mask) {
+        const size_t taken = Routines.slots[slot];
+        if (taken == 0) return std::nullopt;
+        const Routine_Row& row = Routines.rows[taken - 1];
+        if (std::string_view(Routines.text.data() + row.name_start, row.name_size) == routine)
+            return Routine_Shape{taken - 1, row.kind, row.count, row.same_count,
+                                 std::span(Routines.kinds).subspan(row.first_kind, row.count)};
+    }
 }
 
 size_t Routine_Count() { return Routine_Total; }

@@ -335,6 +335,69 @@ TEST(DispatchTable, TypedRegistrationIsCheckedAgainstTheTable) {
                  Command_Registry::Registration_Error);
 }
 
+// The shape of every routine, found by its name's hash, is what its entries give: its index and
+// kind, the first code's number of arguments, whether all codes agree on it, and per argument the
+// kinds that the codes pass. Names that differ from a routine's by one byte, a prefix or an
+// extension name none.
+TEST(DispatchTable, RoutineShapesAreThoseOfTheirEntries) {
+    using Dispatch_Table::Argument;
+    struct Expected {
+        size_t index;
+        Dispatch_Table::Routine_Kind kind;
+        size_t count;
+        bool same_count = true;
+        std::vector<unsigned> kinds;
+    };
+    std::map<std::string, Expected> expected;
+    for (const auto& e : Dispatch_Table::Entries()) {
+        auto [it, first] = expected.try_emplace(std::string(e.routine), Expected{e.routine_index, e.kind, e.arguments.size(), true, {}});
+        Expected& x = it->second;
+        EXPECT_EQ(x.index, e.routine_index) << e.routine;
+        EXPECT_EQ(x.kind, e.kind) << e.routine;
+        if (e.arguments.size() != x.count) x.same_count = false;
+        x.kinds.resize(x.count);
+        for (size_t i = 0; i < x.count && i < e.arguments.size(); ++i) {
+            const Argument& a = e.arguments[i];
+            switch (a.source) {
+                case Argument::Source::Parameter:
+                case Argument::Source::Text: x.kinds[i] |= Dispatch_Table::Passes_Text; break;
+                case Argument::Source::Code: x.kinds[i] |= Dispatch_Table::Passes_Code; break;
+                case Argument::Source::Switch: x.kinds[i] |= Dispatch_Table::Passes_Switch; break;
+                case Argument::Source::Integer:
+                    x.kinds[i] |= Dispatch_Table::Passes_Number;
+                    if (a.number != 0 && a.number != 1) x.kinds[i] |= Dispatch_Table::Passes_Number_Not_Switch;
+                    break;
+            }
+        }
+    }
+    ASSERT_EQ(expected.size(), Dispatch_Table::Routine_Count());
+    for (const auto& [name, x] : expected) {
+        const auto shape = Dispatch_Table::Shape_Of(name);
+        ASSERT_TRUE(shape.has_value()) << name;
+        EXPECT_EQ(shape->index, x.index) << name;
+        EXPECT_EQ(shape->kind, x.kind) << name;
+        EXPECT_EQ(shape->count, x.count) << name;
+        EXPECT_EQ(shape->same_count, x.same_count) << name;
+        EXPECT_EQ(std::vector<unsigned>(shape->kinds.begin(), shape->kinds.end()), x.kinds) << name;
+        if (name.empty()) continue;
+        std::string changed = name;
+        changed.back() = static_cast<char>(changed.back() ^ 1);
+        for (const std::string& other : {changed, name.substr(0, name.size() - 1), name + "x", name + '\0'})
+            if (expected.count(other) == 0) {
+                EXPECT_FALSE(Dispatch_Table::Shape_Of(other).has_value()) << other;
+            }
+    }
+    // ADD's means run from 0 to 5, DIFFERENCE's switches are switches, APPROXIMATE passes its code.
+    const auto add = Dispatch_Table::Shape_Of("Scale_Callbacks.Do_Add");
+    ASSERT_TRUE(add.has_value());
+    EXPECT_EQ(std::vector<unsigned>(add->kinds.begin(), add->kinds.end()),
+              (std::vector<unsigned>{Dispatch_Table::Passes_Text,
+                                     Dispatch_Table::Passes_Number | Dispatch_Table::Passes_Number_Not_Switch}));
+    EXPECT_EQ(Dispatch_Table::Shape_Of("Scale_Desktop.On_Off_Parameter")->kind, Dispatch_Table::Routine_Kind::Setting);
+    EXPECT_FALSE(Dispatch_Table::Shape_Of("Scale_Callbacks.Do_Nothing_Such").has_value());
+    EXPECT_FALSE(Dispatch_Table::Shape_Of("scale_callbacks.do_add").has_value());
+}
+
 TEST(DispatchTable, AvailabilityFollowsRegistration) {
     Command_Registry::Scoped_Registry scope;
     // With nothing registered every command but the one without a handler is unavailable.
