@@ -17,9 +17,24 @@ namespace {
 using Dispatch_Table::Argument;
 using Dispatch_Table::Routine_Kind;
 
+// A routine as registered: a typed function with its trampoline, or a general handler.
+struct Routine_Slot {
+    Detail::Trampoline trampoline = nullptr;
+    Detail::Plain_Function function = nullptr;
+    const Handler* handler = nullptr;  // in Registry::general
+
+    bool Registered() const { return trampoline != nullptr || handler != nullptr; }
+    void Run(const Handler_Arguments& arguments) const {
+        if (trampoline != nullptr) trampoline(function, arguments);
+        else (*handler)(arguments);
+    }
+};
+
 struct Registry {
-    // By the routine's index in the dispatch table; an empty function: not registered.
-    std::vector<Handler> handlers;
+    // By the routine's index in the dispatch table.
+    std::vector<Routine_Slot> routines;
+    // The general handlers by the routine's index; a node stays where it is while it is kept.
+    std::map<size_t, Handler> general;
     std::map<std::string, Setting_Reader, std::less<>> readers;
     std::map<Command_Code, Setting_Store> settings;
     std::set<Command_Code> withheld;
@@ -49,9 +64,15 @@ std::optional<Dispatch_Table::Routine_Shape> Routine_Of(std::string_view routine
     return shape;
 }
 
-const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
-    if (e.routine_index >= r.handlers.size() || !r.handlers[e.routine_index]) return nullptr;
-    return &r.handlers[e.routine_index];
+const Routine_Slot* Slot_Of(const Registry& r, const Dispatch_Table::Entry& e) {
+    if (e.routine_index >= r.routines.size() || !r.routines[e.routine_index].Registered()) return nullptr;
+    return &r.routines[e.routine_index];
+}
+
+Routine_Slot& Slot_At(size_t index) {
+    std::vector<Routine_Slot>& routines = Current()->routines;
+    if (routines.empty()) routines.resize(Dispatch_Table::Routine_Count());
+    return routines[index];
 }
 
 // In line in Call, which makes every handler's values with it.
@@ -152,7 +173,7 @@ bool Is_Available(Command_Code code) {
     if (r.withheld.count(code) != 0) return false;
     switch (e.kind) {
         case Routine_Kind::None: return true;
-        case Routine_Kind::Handler: return Handler_Of(r, e) != nullptr;
+        case Routine_Kind::Handler: return Slot_Of(r, e) != nullptr;
         case Routine_Kind::Setting:
             return r.readers.find(e.routine) != r.readers.end() && r.settings.count(code) != 0;
     }
@@ -176,9 +197,9 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
     switch (e.kind) {
         case Routine_Kind::None: return;
         case Routine_Kind::Handler: {
-            const Handler* handler = Handler_Of(r, e);
-            if (handler == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
-            (*handler)(Handler_Arguments(code, values));
+            const Routine_Slot* slot = Slot_Of(r, e);
+            if (slot == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
+            slot->Run(Handler_Arguments(code, values));
             return;
         }
         case Routine_Kind::Setting: {
@@ -211,9 +232,22 @@ Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds
 }
 
 void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
-    std::vector<Handler>& handlers = Current()->handlers;
-    if (handlers.empty()) handlers.resize(Dispatch_Table::Routine_Count());
-    handlers[shape.index] = std::move(handler);
+    Routine_Slot& slot = Slot_At(shape.index);
+    // An empty handler leaves the routine unregistered.
+    slot = {};
+    if (!handler) {
+        Current()->general.erase(shape.index);
+        return;
+    }
+    Handler& kept = Current()->general[shape.index];
+    kept = std::move(handler);
+    slot.handler = &kept;
+}
+
+void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function) {
+    Routine_Slot& slot = Slot_At(shape.index);
+    slot = {trampoline, function, nullptr};
+    Current()->general.erase(shape.index);
 }
 
 }  // namespace Detail

@@ -162,6 +162,14 @@ Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds
 // Registers the handler of the routine that Shape_Of found.
 void Register_Handler_At(const Routine_Shape& shape, Handler handler);
 
+// A typed routine is kept as a plain function pointer and the trampoline that casts it back to its
+// own type and calls it with the arguments read for its parameters: registering it makes no
+// std::function, and a call goes through one indirect call more.
+using Plain_Function = void (*)();
+using Trampoline = void (*)(Plain_Function function, const Handler_Arguments& arguments);
+// Registers the typed routine that Shape_Of found.
+void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function);
+
 template <class T>
 using Bare = std::remove_cvref_t<T>;
 
@@ -201,6 +209,14 @@ decltype(auto) Get(const Handler_Arguments& a, size_t i) {
     }
 }
 
+template <class... Params>
+void Call_Typed(Plain_Function function, const Handler_Arguments& a) {
+    const auto typed = reinterpret_cast<void (*)(Params...)>(function);
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        typed(Get<Params>(a, I)...);
+    }(std::index_sequence_for<Params...>{});
+}
+
 }  // namespace Detail
 
 // Registers a routine with typed parameters, checked against the table.
@@ -214,11 +230,7 @@ void Register_Routine(std::string_view routine, void (*function)(Params...)) {
     [&]<size_t... I>(std::index_sequence<I...>) {
         (Detail::Check_Parameter<Params>(routine, I, kinds[I]), ...);
     }(std::index_sequence_for<Params...>{});
-    Detail::Register_Handler_At(shape, [function](const Handler_Arguments& a) {
-        [&]<size_t... I>(std::index_sequence<I...>) {
-            function(Detail::Get<Params>(a, I)...);
-        }(std::index_sequence_for<Params...>{});
-    });
+    Detail::Register_Function_At(shape, &Detail::Call_Typed<Params...>, reinterpret_cast<Detail::Plain_Function>(function));
 }
 
 }  // namespace Command_Registry

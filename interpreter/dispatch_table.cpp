@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "interpreter/dispatch_table_data.hpp"
@@ -259,11 +262,31 @@ constexpr std::array<Entry, Entry_Count> Entry_Table = [] {
     return entries;
 }();
 
-// The hash by which a routine's name is found (FNV-1a), the same while compiling and at run time.
-constexpr uint32_t Hash_Of(std::string_view name) noexcept {
-    uint32_t hash = 2166136261u;
-    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+// The bytes At .. At + 7 of a text as one number, its first byte the lowest.
+constexpr uint64_t Word_At(std::string_view text, size_t at) noexcept {
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < 8; ++i) word |= uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+        return word;
+    }
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    return word;
+}
+
+// The hash by which a routine's name is found, the same while compiling and at run time: its
+// length and its words multiplied in one after the other, the last word ending with the name.
+// Its highest bits choose the slot.
+constexpr uint64_t Hash_Of(std::string_view name) noexcept {
+    constexpr uint64_t Mix = 0x9E3779B97F4A7C15u;
+    uint64_t hash = name.size();
+    size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) hash = (hash ^ Word_At(name, at)) * Mix;
+    if (at == name.size()) return hash;
+    if (name.size() >= 8) return (hash ^ Word_At(name, name.size() - 8)) * Mix;
+    uint64_t word = 0;
+    for (size_t i = 0; i < name.size(); ++i) word |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return (hash ^ word) * Mix;
 }
 
 constexpr unsigned Kind_Bits(const Argument& a) {
@@ -303,11 +326,14 @@ constexpr size_t Kind_Count = [] {
 }();
 
 // At most half the slots are taken, so that a probe ends soon at an empty slot.
-constexpr size_t Slot_Count = [] {
-    size_t slots = 1;
-    while (slots < 2 * Routine_Total) slots *= 2;
-    return slots;
+constexpr int Slot_Bits = [] {
+    int bits = 1;
+    while ((size_t{1} << bits) < 2 * Routine_Total) ++bits;
+    return bits;
 }();
+constexpr size_t Slot_Count = size_t{1} << Slot_Bits;
+
+constexpr size_t Slot_Of(std::string_view name) noexcept { return static_cast<size_t>(Hash_Of(name) >> (64 - Slot_Bits)); }
 
 // One routine: its name, its kind and the kinds of its arguments, by places in the tables below.
 struct Routine_Row {
@@ -341,7 +367,7 @@ constexpr Routine_Tables Routines = [] {
                           static_cast<uint16_t>(kind_count)};
         for (char c : name) tables.text[text_size++] = c;
         kind_count += First_Counts[g];
-        size_t slot = Hash_Of(name) & (Slot_Count - 1);
+        size_t slot = Slot_Of(name);
         while (tables.slots[slot] != 0) slot = (slot + 1) & (Slot_Count - 1);
         tables.slots[slot] = static_cast<uint16_t>(g + 1);
     }
@@ -385,7 +411,7 @@ std::span<const Entry> Entries() { return Entry_Table; }
 
 std::optional<Routine_Shape> Shape_Of(std::string_view routine) noexcept {
     constexpr size_t Mask = Slot_Count - 1;
-    for (size_t slot = Hash_Of(routine) & Mask;; slot = (slot + 1) & Mask) {
+    for (size_t slot = Slot_Of(routine);; slot = (slot + 1) & Mask) {
         const size_t taken = Routines.slots[slot];
         if (taken == 0) return std::nullopt;
         const Routine_Row& row = Routines.rows[taken - 1];

@@ -396,6 +396,41 @@ TEST(DispatchTable, RoutineShapesAreThoseOfTheirEntries) {
     EXPECT_EQ(Dispatch_Table::Shape_Of("Scale_Desktop.On_Off_Parameter")->kind, Dispatch_Table::Routine_Kind::Setting);
     EXPECT_FALSE(Dispatch_Table::Shape_Of("Scale_Callbacks.Do_Nothing_Such").has_value());
     EXPECT_FALSE(Dispatch_Table::Shape_Of("scale_callbacks.do_add").has_value());
+    // Names shorter than a word, of exactly one word and of one word and a byte.
+    for (const char* name : {"S", "Scale_C", "Scale_Ca", "Scale_Cal", "Scale_Callbacks.", "Scale_Callbacks.D"})
+        EXPECT_FALSE(Dispatch_Table::Shape_Of(name).has_value()) << name;
+}
+
+// A routine registered again, typed or general, is replaced by the last registration; an empty
+// handler leaves it unavailable, and a later typed registration makes it available again.
+TEST(DispatchTable, ALaterRegistrationReplacesTheRoutine) {
+    Command_Registry::Scoped_Registry scope;
+    typed_calls.clear();
+    const auto general = [](const char* name) {
+        return [name](const Command_Registry::Handler_Arguments& a) {
+            typed_calls.push_back(std::string(name) + ":" + a.Text(0) + "/" + std::to_string(a.Integer(1)));
+        };
+    };
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    Command_Registry::Call(Command_Code::ADD_GOLDEN, "a", "", "");
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", general("first"));
+    Command_Registry::Call(Command_Code::ADD_GOLDEN, "b", "", "");
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", general("second"));
+    Command_Registry::Call(Command_Code::ADD, "c", "", "");
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    Command_Registry::Call(Command_Code::ADD_MEDIANT, "d", "", "");
+    EXPECT_EQ(typed_calls, (std::vector<std::string>{"a/1", "first:b/1", "second:c/4", "d/3"}));
+
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", Command_Registry::Handler{});
+    EXPECT_FALSE(Command_Registry::Is_Available(Command_Code::ADD));
+    EXPECT_THROW(Command_Registry::Call(Command_Code::ADD, "e", "", ""), CONSTRAINT_ERROR);
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    EXPECT_TRUE(Command_Registry::Is_Available(Command_Code::ADD_POWER));
+    // A handler that reads an argument as another kind fails at its call.
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", [](const Command_Registry::Handler_Arguments& a) {
+        a.Code(1);
+    });
+    EXPECT_THROW(Command_Registry::Call(Command_Code::ADD, "f", "", ""), CONSTRAINT_ERROR);
 }
 
 TEST(DispatchTable, AvailabilityFollowsRegistration) {
