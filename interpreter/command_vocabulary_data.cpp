@@ -15,8 +15,10 @@ const char* const Set_Keyword_Prompt = "What";
 const char* const External_Prompt = "Command File";
 const char* const Assign_Prompt = "Expression";
 
-const std::vector<Verb_Row>& Verb_Rows() {
-    static const std::vector<Verb_Row> rows = {
+std::span<const Verb_Row> Verb_Rows() {
+    // An array, so that each row is made in its place once (a vector would copy every row and its
+    // list of codes from an initializer list).
+    static const Verb_Row rows[] = {
         // 1
         {"add", Rule::Regular, 1, "power 1, add 2, mediant 3, summation 4, meansquare 5, golden 6",
             /* illegal */ "",

@@ -1,6 +1,7 @@
 // The vocabulary tables as written (command_vocabulary_data.cpp); Command_Vocabulary compiles them.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "interpreter/command_vocabulary.hpp"
@@ -26,7 +27,7 @@ struct Verb_Row {
     std::vector<Row> Rows;
 };
 
-const std::vector<Verb_Row>& Verb_Rows();
+std::span<const Verb_Row> Verb_Rows();
 // The prompts of the missing SET keyword, of a command file after "@" and of the expression
 // after ":=".
 extern const char* const Set_Keyword_Prompt;
