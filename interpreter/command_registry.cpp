@@ -246,8 +246,8 @@ void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
 
 void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function) {
     Routine_Slot& slot = Slot_At(shape.index);
+    if (slot.handler != nullptr) Current()->general.erase(shape.index);
     slot = {trampoline, function, nullptr};
-    Current()->general.erase(shape.index);
 }
 
 }  // namespace Detail

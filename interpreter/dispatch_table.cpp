@@ -243,24 +243,14 @@ constexpr Expanded<Room> Expand() {
     return table;
 }
 
-// The table is expanded once to count its arguments and routines, then again for each of the
-// lists the program keeps: the expansion itself is not kept.
+// The table is expanded once to count its arguments and routines, then again for the arguments'
+// list that the program keeps; the other lists are made from the first expansion, which is not
+// kept itself.
 constexpr auto Counted = Expand<4 * Entry_Count>();
 constexpr size_t Argument_Count = Counted.argument_count;
 constexpr size_t Routine_Total = Counted.routine_count;
 
 constexpr std::array<Argument, Argument_Count> Arguments = Expand<Argument_Count>().arguments;
-
-constexpr std::array<Entry, Entry_Count> Entry_Table = [] {
-    const auto table = Expand<Argument_Count>();
-    std::array<Entry, Entry_Count> entries{};
-    for (size_t i = 0; i < Entry_Count; ++i) {
-        const Entry_Layout& e = table.entries[i];
-        entries[i] = {e.code, e.verb, e.pre_action, e.kind, e.routine, e.routine_index,
-                      std::span<const Argument>(Arguments.data() + e.first_argument, e.argument_count)};
-    }
-    return entries;
-}();
 
 // The bytes At .. At + 7 of a text as one number, its first byte the lowest.
 constexpr uint64_t Word_At(std::string_view text, size_t at) noexcept {
@@ -380,6 +370,57 @@ constexpr Routine_Tables Routines = [] {
     return tables;
 }();
 
+// An entry without pointers: its verb is the beginning of its code's name, its routine's name is
+// in the routine tables and its arguments are Arguments[First_Argument ..].
+struct Entry_Row {
+    Pre_Action pre_action;
+    Routine_Kind kind;
+    uint16_t routine_index;
+    uint16_t first_argument;
+    uint8_t verb_size;
+    uint8_t argument_count;
+};
+
+constexpr std::array<Entry_Row, Entry_Count> Entry_Rows = [] {
+    std::array<Entry_Row, Entry_Count> rows{};
+    for (size_t i = 0; i < Entry_Count; ++i) {
+        const Entry_Layout& e = Counted.entries[i];
+        Check(e.verb.size() <= 255 && e.argument_count <= 255 && e.first_argument <= 65535 && e.routine_index <= 65535,
+              "entry rows out of range");
+        Check(Literal(e.code).substr(0, e.verb.size()) == e.verb, "verb not at the beginning of its code's name");
+        rows[i] = {e.pre_action, e.kind, static_cast<uint16_t>(e.routine_index), static_cast<uint16_t>(e.first_argument),
+                   static_cast<uint8_t>(e.verb.size()), static_cast<uint8_t>(e.argument_count)};
+    }
+    return rows;
+}();
+
+// The entries, each made from its row when it is first asked for: a start that runs a few
+// commands writes the pages of their entries only, where a table of entries made while compiling
+// holds pointers on every page, each of which the loader writes at every start.
+struct Made_Entries {
+    std::array<Entry, Entry_Count> entries{};
+    std::array<bool, Entry_Count> made{};
+    bool all_made = false;
+};
+constinit Made_Entries made_entries{};
+
+const Entry& Entry_At(size_t i) {
+    if (!made_entries.made[i]) {
+        const Entry_Row& row = Entry_Rows[i];
+        const Routine_Row& routine = Routines.rows[row.routine_index];
+        const Command_Code code = static_cast<Command_Code>(First_Position + static_cast<int>(i));
+        made_entries.entries[i] = {code,
+                                   Command_Codes::Image(code).substr(0, row.verb_size),
+                                   row.pre_action,
+                                   row.kind,
+                                   std::string_view(Routines.text.data() + routine.name_start, routine.name_size),
+                                   row.routine_index,
+                                   std::span<const Argument>(Arguments.data() + row.first_argument, row.argument_count)};
+        made_entries.made[i] = true;
+    }
+    return made_entries.entries[i];
+}
+
 }  // namespace
 
 std::string_view Image(Pre_Action action) noexcept {
@@ -407,7 +448,13 @@ std::string Image(const Argument& argument) {
     return {};
 }
 
-std::span<const Entry> Entries() { return Entry_Table; }
+std::span<const Entry> Entries() {
+    if (!made_entries.all_made) {
+        for (size_t i = 0; i < Entry_Count; ++i) Entry_At(i);
+        made_entries.all_made = true;
+    }
+    return made_entries.entries;
+}
 
 std::optional<Routine_Shape> Shape_Of(std::string_view routine) noexcept {
     constexpr size_t Mask = Slot_Count - 1;
@@ -426,7 +473,7 @@ size_t Routine_Count() { return Routine_Total; }
 const Entry& Entry_Of(Command_Code code) {
     int p = Command_Codes::Position(code);
     if (p < First_Position) throw CONSTRAINT_ERROR(Raise_Point("dispatch_table", 1));
-    return Entries()[static_cast<size_t>(p - First_Position)];
+    return Entry_At(static_cast<size_t>(p - First_Position));
 }
 
 std::string Call_Image(const Entry& entry) {

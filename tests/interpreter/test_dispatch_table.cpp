@@ -45,6 +45,25 @@ TEST(DispatchTable, OneEntryForEveryCommandInCodeOrder) {
     EXPECT_EQ(Dispatch_Table::Entry_Of(Command_Code::SELECT_RANGE).verb, "SELECT");
 }
 
+// An entry made when its code is first asked for is the one that the whole table holds, whichever
+// is asked for first; its verb begins its code's name and its routine is the one its index names.
+TEST(DispatchTable, EntriesMadeOneByOneAreThoseOfTheWholeTable) {
+    const Dispatch_Table::Entry& leave = Dispatch_Table::Entry_Of(Command_Code::LEAVE);
+    const Dispatch_Table::Entry& last = Dispatch_Table::Entry_Of(Command_Code::VARY_LINEAR_GAUSSIAN);
+    const auto entries = Dispatch_Table::Entries();
+    EXPECT_EQ(&leave, &entries[390 - 15]);
+    EXPECT_EQ(&last, &entries.back());
+    std::map<size_t, std::string> routines;
+    for (const auto& e : entries) {
+        EXPECT_EQ(&Dispatch_Table::Entry_Of(e.code), &e);
+        EXPECT_EQ(Command_Codes::Image(e.code).substr(0, e.verb.size()), e.verb);
+        auto [it, first] = routines.emplace(e.routine_index, std::string(e.routine));
+        EXPECT_EQ(it->second, e.routine) << Command_Codes::Image(e.code);
+    }
+    EXPECT_EQ(routines.size(), Dispatch_Table::Routine_Count());
+    EXPECT_EQ(leave.routine, "Scale_Callbacks.Do_Leave");
+}
+
 TEST(DispatchTable, PreActionsAreThoseOfThePreActionTable) {
     // The explicit lists of the pre-action table; every other command is U or none.
     const std::map<Pre_Action, std::set<std::string>> listed = {
