@@ -231,6 +231,24 @@ Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds
     return {shape->index, shape->count};
 }
 
+Routine_Bits Bits_Of(std::string_view routine) {
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    if (!shape->same_count)
+        throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
+    return {shape->index, shape->kinds};
+}
+
+void Fail_Count(std::string_view routine, size_t parameters, size_t passed) {
+    throw Registration_Error(std::string(routine) + ": takes " + std::to_string(parameters) +
+                             " parameters, the table passes " + std::to_string(passed));
+}
+
+void Fail_Parameter(std::string_view routine, size_t i) {
+    throw Registration_Error(std::string(routine) + ": parameter " + std::to_string(i + 1) +
+                             " does not take what the table passes");
+}
+
 void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
     Routine_Slot& slot = Slot_At(shape.index);
     // An empty handler leaves the routine unregistered.

@@ -15,7 +15,7 @@ const char* const Set_Keyword_Prompt = "What";
 const char* const External_Prompt = "Command File";
 const char* const Assign_Prompt = "Expression";
 
-std::span<const Verb_Row> Verb_Rows() {
+const std::span<const Verb_Row>& Verb_Rows() {
     // An array, so that each row is made in its place once (a vector would copy every row and its
     // list of codes from an initializer list).
     static const Verb_Row rows[] = {
@@ -1663,7 +1663,8 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"none", RENAME, "W1 R2; asks 1 \"From File\""},
             }},
     };
-    return rows;
+    static const std::span<const Verb_Row> all(rows);
+    return all;
 }
 
 const char* const Show_Qualifiers =

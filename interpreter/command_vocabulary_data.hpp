@@ -27,7 +27,9 @@ struct Verb_Row {
     std::vector<Row> Rows;
 };
 
-std::span<const Verb_Row> Verb_Rows();
+// The rows in the order of the verb table. (tools/make_commands_txt.py reads the table from the
+// definition's text, which it finds by "& Verb_Rows() {".)
+const std::span<const Verb_Row>& Verb_Rows();
 // The prompts of the missing SET keyword, of a command file after "@" and of the expression
 // after ":=".
 extern const char* const Set_Keyword_Prompt;

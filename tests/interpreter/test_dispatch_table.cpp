@@ -452,6 +452,39 @@ TEST(DispatchTable, ALaterRegistrationReplacesTheRoutine) {
     EXPECT_THROW(Command_Registry::Call(Command_Code::ADD, "f", "", ""), CONSTRAINT_ERROR);
 }
 
+// A typed registration tests each parameter against the kinds' bits in one step: for every set
+// of bits a table can pass and every parameter type that gives what the rule on the kinds gives.
+TEST(CommandRegistry, ParameterTestOnBitsIsTheRuleOnKinds) {
+    using namespace Dispatch_Table;
+    using Command_Registry::Detail::Accepts;
+    using Command_Registry::Detail::Accepts_Bits;
+    for (unsigned bits = 0; bits < 32; ++bits) {
+        // A number other than 0 and 1 is a number: no table passes the one bit without the other.
+        if ((bits & Passes_Number_Not_Switch) != 0 && (bits & Passes_Number) == 0) continue;
+        Command_Registry::Argument_Kinds k;
+        k.text = (bits & Passes_Text) != 0;
+        k.number = (bits & Passes_Number) != 0;
+        k.switch_ = (bits & Passes_Switch) != 0;
+        k.code = (bits & Passes_Code) != 0;
+        k.number_not_switch = (bits & Passes_Number_Not_Switch) != 0;
+        EXPECT_EQ(Accepts_Bits<std::string_view>(bits), Accepts<std::string_view>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<const std::string&>(bits), Accepts<const std::string&>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<std::string>(bits), Accepts<std::string>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<bool>(bits), Accepts<bool>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<int>(bits), Accepts<int>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<long>(bits), Accepts<long>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<Command_Code>(bits), Accepts<Command_Code>(k)) << bits;
+    }
+    // The kinds that the table gives a registered routine, as Kinds_Of reads them.
+    const auto add = Command_Registry::Kinds_Of("Scale_Callbacks.Do_Add");
+    ASSERT_EQ(add.size(), 2u);
+    EXPECT_TRUE(Accepts<std::string_view>(add[0]));
+    EXPECT_TRUE(Accepts<int>(add[1]));
+    EXPECT_FALSE(Accepts<bool>(add[1]));
+    EXPECT_THROW(Command_Registry::Kinds_Of("Scale_Callbacks.Do_Nothing_Such"), Command_Registry::Registration_Error);
+    EXPECT_THROW(Command_Registry::Kinds_Of("Scale_Desktop.On_Off_Parameter"), Command_Registry::Registration_Error);
+}
+
 TEST(DispatchTable, AvailabilityFollowsRegistration) {
     Command_Registry::Scoped_Registry scope;
     // With nothing registered every command but the one without a handler is unavailable.
