@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <stdexcept>
 #include <map>
 #include <memory>
@@ -21,9 +22,9 @@ using Dispatch_Table::Routine_Kind;
 struct Routine_Slot {
     Detail::Trampoline trampoline = nullptr;
     Detail::Plain_Function function = nullptr;
-    const Handler* handler = nullptr;  // in Registry::general
+    Handler* handler = nullptr;  // in Registry::general, kept (empty when not registered) once made
 
-    bool Registered() const { return trampoline != nullptr || handler != nullptr; }
+    bool Registered() const { return trampoline != nullptr || (handler != nullptr && *handler); }
     void Run(const Handler_Arguments& arguments) const {
         if (trampoline != nullptr) trampoline(function, arguments);
         else (*handler)(arguments);
@@ -33,8 +34,9 @@ struct Routine_Slot {
 struct Registry {
     // By the routine's index in the dispatch table.
     std::vector<Routine_Slot> routines;
-    // The general handlers by the routine's index; a node stays where it is while it is kept.
-    std::map<size_t, Handler> general;
+    // The general handlers, each where the slot of its routine points (a deque's elements stay
+    // where they are as it grows).
+    std::deque<Handler> general;
     std::map<std::string, Setting_Reader, std::less<>> readers;
     std::map<Command_Code, Setting_Store> settings;
     std::set<Command_Code> withheld;
@@ -251,21 +253,18 @@ void Fail_Parameter(std::string_view routine, size_t i) {
 
 void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
     Routine_Slot& slot = Slot_At(shape.index);
+    slot.trampoline = nullptr;
+    slot.function = nullptr;
     // An empty handler leaves the routine unregistered.
-    slot = {};
-    if (!handler) {
-        Current()->general.erase(shape.index);
-        return;
-    }
-    Handler& kept = Current()->general[shape.index];
-    kept = std::move(handler);
-    slot.handler = &kept;
+    if (slot.handler == nullptr && handler) slot.handler = &Current()->general.emplace_back();
+    if (slot.handler != nullptr) *slot.handler = std::move(handler);
 }
 
 void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function) {
     Routine_Slot& slot = Slot_At(shape.index);
-    if (slot.handler != nullptr) Current()->general.erase(shape.index);
-    slot = {trampoline, function, nullptr};
+    if (slot.handler != nullptr) *slot.handler = nullptr;
+    slot.trampoline = trampoline;
+    slot.function = function;
 }
 
 }  // namespace Detail
