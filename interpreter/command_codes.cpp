@@ -32,13 +32,19 @@ constexpr std::string_view Name(size_t position) {
     return std::string_view(Name_Text + Starts[position], Starts[position + 1] - Starts[position] - 1u);
 }
 
-// Positions sorted by name, for the lookup of a name.
-constexpr std::array<std::uint16_t, Count> Order = [] {
+// Positions sorted by name, for the lookup of a name; sorted when first wanted.
+struct Name_Index {
     std::array<std::uint16_t, Count> order{};
-    for (int i = 0; i < Count; ++i) order[static_cast<size_t>(i)] = static_cast<std::uint16_t>(i);
-    std::sort(order.begin(), order.end(), [](std::uint16_t a, std::uint16_t b) { return Name(a) < Name(b); });
-    return order;
-}();
+    Name_Index() {
+        for (int i = 0; i < Count; ++i) order[static_cast<size_t>(i)] = static_cast<std::uint16_t>(i);
+        std::sort(order.begin(), order.end(), [](std::uint16_t a, std::uint16_t b) { return Name(a) < Name(b); });
+    }
+};
+
+const Name_Index& Index() {
+    static const Name_Index index;
+    return index;
+}
 
 }  // namespace
 
@@ -50,9 +56,10 @@ Command_Code Val(int position) {
 std::string_view Image(Command_Code code) noexcept { return Name(static_cast<size_t>(code)); }
 
 std::optional<Command_Code> Value(std::string_view name) noexcept {
-    auto it = std::lower_bound(Order.begin(), Order.end(), name,
+    const auto& order = Index().order;
+    auto it = std::lower_bound(order.begin(), order.end(), name,
                                [](std::uint16_t pos, std::string_view n) { return Name(pos) < n; });
-    if (it == Order.end() || Name(*it) != name) return std::nullopt;
+    if (it == order.end() || Name(*it) != name) return std::nullopt;
     return static_cast<Command_Code>(*it);
 }
 
