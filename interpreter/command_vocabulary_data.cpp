@@ -16,8 +16,8 @@ const char* const External_Prompt = "Command File";
 const char* const Assign_Prompt = "Expression";
 
 const std::span<const Verb_Row>& Verb_Rows() {
-    // An array, so that each row is made in its place once (a vector would copy every row and its
-    // list of codes from an initializer list).
+    // An array made while compiling (a vector would copy every row and its codes at the first
+    // use).
     static const Verb_Row rows[] = {
         // 1
         {"add", Rule::Regular, 1, "power 1, add 2, mediant 3, summation 4, meansquare 5, golden 6",
