@@ -485,6 +485,50 @@ TEST(CommandRegistry, ParameterTestOnBitsIsTheRuleOnKinds) {
     EXPECT_THROW(Command_Registry::Kinds_Of("Scale_Desktop.On_Off_Parameter"), Command_Registry::Registration_Error);
 }
 
+// Each failure of a registration, typed or general, in its own words: the routine no handler
+// line names (a setting reader, an empty name), a count of parameters that differs, and the first
+// parameter that does not take what the table passes.
+TEST(CommandRegistry, RegistrationFailuresNameTheirReason) {
+    Command_Registry::Scoped_Registry scope;
+    const auto message = [](auto register_it) -> std::string {
+        try {
+            register_it();
+        } catch (const Command_Registry::Registration_Error& e) {
+            return e.Message();
+        }
+        return "registered";
+    };
+    using Command_Registry::Register_Routine;
+    struct Case {
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Too_Few); }),
+         "Scale_Callbacks.Do_Add: takes 1 parameters, the table passes 2"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Text_For_Number); }),
+         "Scale_Callbacks.Do_Add: parameter 2 does not take what the table passes"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Bool_For_Mean); }),
+         "Scale_Callbacks.Do_Add: parameter 2 does not take what the table passes"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Difference", &Typed_Add); }),
+         "Scale_Callbacks.Do_Difference: takes 2 parameters, the table passes 5"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Approx", &Text_For_Number); }),
+         "Scale_Callbacks.Do_Approx: takes 2 parameters, the table passes 3"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Nothing_Such", &Too_Few); }),
+         "no command is served by Scale_Callbacks.Do_Nothing_Such"},
+        {message([] { Register_Routine("Scale_Desktop.On_Off_Parameter", &Too_Few); }),
+         "no command is served by Scale_Desktop.On_Off_Parameter"},
+        {message([] { Command_Registry::Register_Handler("", [](const auto&) {}); }), "no command is served by "},
+        {message([] { Command_Registry::Register_Reader("Scale_Callbacks.Do_Add", [](const std::string&) { return true; }); }),
+         "no setting is read by Scale_Callbacks.Do_Add"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add); }), "registered"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    // A failed registration registers nothing; the last case registered ADD's routine.
+    EXPECT_TRUE(Command_Registry::Is_Available(Command_Code::ADD));
+    EXPECT_FALSE(Command_Registry::Is_Available(Command_Code::MERGE_ALL));
+}
+
 TEST(DispatchTable, AvailabilityFollowsRegistration) {
     Command_Registry::Scoped_Registry scope;
     // With nothing registered every command but the one without a handler is unavailable.
