@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <stdexcept>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "interpreter/dispatch_table.hpp"
@@ -16,9 +18,25 @@ namespace {
 using Dispatch_Table::Argument;
 using Dispatch_Table::Routine_Kind;
 
+// A routine as registered: a typed function with its trampoline, or a general handler.
+struct Routine_Slot {
+    Detail::Trampoline trampoline = nullptr;
+    Detail::Plain_Function function = nullptr;
+    Handler* handler = nullptr;  // in Registry::general, kept (empty when not registered) once made
+
+    bool Registered() const { return trampoline != nullptr || (handler != nullptr && *handler); }
+    void Run(const Handler_Arguments& arguments) const {
+        if (trampoline != nullptr) trampoline(function, arguments);
+        else (*handler)(arguments);
+    }
+};
+
 struct Registry {
-    // By the routine's index in the dispatch table; an empty function: not registered.
-    std::vector<Handler> handlers;
+    // By the routine's index in the dispatch table.
+    std::vector<Routine_Slot> routines;
+    // The general handlers, each where the slot of its routine points (a deque's elements stay
+    // where they are as it grows).
+    std::deque<Handler> general;
     std::map<std::string, Setting_Reader, std::less<>> readers;
     std::map<Command_Code, Setting_Store> settings;
     std::set<Command_Code> withheld;
@@ -41,15 +59,22 @@ Registry*& Current() {
     throw CONSTRAINT_ERROR("argument " + std::to_string(i + 1) + " is not " + wanted);
 }
 
-bool Names_Routine(std::string_view routine, Routine_Kind kind) {
-    for (const Dispatch_Table::Entry* e : Dispatch_Table::Entries_Of(routine))
-        if (e->kind == kind) return true;
-    return false;
+// The routine named, when codes of the table reach it as Kind.
+std::optional<Dispatch_Table::Routine_Shape> Routine_Of(std::string_view routine, Routine_Kind kind) {
+    std::optional<Dispatch_Table::Routine_Shape> shape = Dispatch_Table::Shape_Of(routine);
+    if (shape && shape->kind != kind) shape.reset();
+    return shape;
 }
 
-const Handler* Handler_Of(const Registry& r, const Dispatch_Table::Entry& e) {
-    if (e.routine_index >= r.handlers.size() || !r.handlers[e.routine_index]) return nullptr;
-    return &r.handlers[e.routine_index];
+const Routine_Slot* Slot_Of(const Registry& r, const Dispatch_Table::Entry& e) {
+    if (e.routine_index >= r.routines.size() || !r.routines[e.routine_index].Registered()) return nullptr;
+    return &r.routines[e.routine_index];
+}
+
+Routine_Slot& Slot_At(size_t index) {
+    std::vector<Routine_Slot>& routines = Current()->routines;
+    if (routines.empty()) routines.resize(Dispatch_Table::Routine_Count());
+    return routines[index];
 }
 
 // In line in Call, which makes every handler's values with it.
@@ -119,13 +144,13 @@ void Handler_Arguments::Fail(size_t i, const char* wanted) const {
 }
 
 void Register_Handler(std::string_view routine, Handler handler) {
-    if (!Names_Routine(routine, Routine_Kind::Handler))
-        throw Registration_Error("no command is served by " + std::string(routine));
-    Detail::Register_Handler_At({Dispatch_Table::Entries_Of(routine).front()->routine_index, 0}, std::move(handler));
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    Detail::Register_Handler_At({shape->index, 0}, std::move(handler));
 }
 
 void Register_Reader(std::string_view routine, Setting_Reader reader) {
-    if (!Names_Routine(routine, Routine_Kind::Setting))
+    if (!Routine_Of(routine, Routine_Kind::Setting))
         throw Registration_Error("no setting is read by " + std::string(routine));
     Current()->readers.insert_or_assign(std::string(routine), std::move(reader));
 }
@@ -150,7 +175,7 @@ bool Is_Available(Command_Code code) {
     if (r.withheld.count(code) != 0) return false;
     switch (e.kind) {
         case Routine_Kind::None: return true;
-        case Routine_Kind::Handler: return Handler_Of(r, e) != nullptr;
+        case Routine_Kind::Handler: return Slot_Of(r, e) != nullptr;
         case Routine_Kind::Setting:
             return r.readers.find(e.routine) != r.readers.end() && r.settings.count(code) != 0;
     }
@@ -174,9 +199,9 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
     switch (e.kind) {
         case Routine_Kind::None: return;
         case Routine_Kind::Handler: {
-            const Handler* handler = Handler_Of(r, e);
-            if (handler == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
-            (*handler)(Handler_Arguments(code, values));
+            const Routine_Slot* slot = Slot_Of(r, e);
+            if (slot == nullptr) throw CONSTRAINT_ERROR(std::string(e.routine) + " is not registered");
+            slot->Run(Handler_Arguments(code, values));
             return;
         }
         case Routine_Kind::Setting: {
@@ -192,38 +217,54 @@ namespace Detail {
 
 Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds) {
     std::fill(kinds.begin(), kinds.end(), Argument_Kinds{});
-    Routine_Shape shape{0, 0};
-    bool found = false;
-    for (const Dispatch_Table::Entry* entry : Dispatch_Table::Entries_Of(routine)) {
-        const Dispatch_Table::Entry& e = *entry;
-        if (e.kind != Routine_Kind::Handler) continue;
-        if (!found) shape = {e.routine_index, e.arguments.size()};
-        found = true;
-        if (e.arguments.size() != shape.count)
-            throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
-        for (size_t i = 0; i < shape.count && i < kinds.size(); ++i) {
-            const Argument& a = e.arguments[i];
-            Argument_Kinds& k = kinds[i];
-            switch (a.source) {
-                case Argument::Source::Parameter:
-                case Argument::Source::Text: k.text = true; break;
-                case Argument::Source::Code: k.code = true; break;
-                case Argument::Source::Switch: k.switch_ = true; break;
-                case Argument::Source::Integer:
-                    k.number = true;
-                    if (a.number != 0 && a.number != 1) k.number_not_switch = true;
-                    break;
-            }
-        }
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    if (!shape->same_count)
+        throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
+    for (size_t i = 0; i < shape->count && i < kinds.size(); ++i) {
+        const unsigned bits = shape->kinds[i];
+        Argument_Kinds& k = kinds[i];
+        k.text = (bits & Dispatch_Table::Passes_Text) != 0;
+        k.number = (bits & Dispatch_Table::Passes_Number) != 0;
+        k.switch_ = (bits & Dispatch_Table::Passes_Switch) != 0;
+        k.code = (bits & Dispatch_Table::Passes_Code) != 0;
+        k.number_not_switch = (bits & Dispatch_Table::Passes_Number_Not_Switch) != 0;
     }
-    if (!found) throw Registration_Error("no command is served by " + std::string(routine));
-    return shape;
+    return {shape->index, shape->count};
+}
+
+Routine_Bits Bits_Of(std::string_view routine) {
+    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
+    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
+    if (!shape->same_count)
+        throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
+    return {shape->index, shape->kinds};
+}
+
+void Fail_Count(std::string_view routine, size_t parameters, size_t passed) {
+    throw Registration_Error(std::string(routine) + ": takes " + std::to_string(parameters) +
+                             " parameters, the table passes " + std::to_string(passed));
+}
+
+void Fail_Parameter(std::string_view routine, size_t i) {
+    throw Registration_Error(std::string(routine) + ": parameter " + std::to_string(i + 1) +
+                             " does not take what the table passes");
 }
 
 void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
-    std::vector<Handler>& handlers = Current()->handlers;
-    if (handlers.empty()) handlers.resize(Dispatch_Table::Routine_Count());
-    handlers[shape.index] = std::move(handler);
+    Routine_Slot& slot = Slot_At(shape.index);
+    slot.trampoline = nullptr;
+    slot.function = nullptr;
+    // An empty handler leaves the routine unregistered.
+    if (slot.handler == nullptr && handler) slot.handler = &Current()->general.emplace_back();
+    if (slot.handler != nullptr) *slot.handler = std::move(handler);
+}
+
+void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function) {
+    Routine_Slot& slot = Slot_At(shape.index);
+    if (slot.handler != nullptr) *slot.handler = nullptr;
+    slot.trampoline = trampoline;
+    slot.function = function;
 }
 
 }  // namespace Detail

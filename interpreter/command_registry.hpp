@@ -31,6 +31,7 @@
 
 #include "foundation/errors.hpp"
 #include "interpreter/command_codes.hpp"
+#include "interpreter/dispatch_table.hpp"
 
 namespace Command_Registry {
 
@@ -156,34 +157,68 @@ struct Routine_Shape {
     size_t index;
     size_t count;
 };
-// Kinds_Of into the caller's room (its first places, as many as it holds), with the same errors;
-// a typed registration looks the routine up this once.
+// Kinds_Of into the caller's room (its first places, as many as it holds), with the same errors.
 Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds);
 // Registers the handler of the routine that Shape_Of found.
 void Register_Handler_At(const Routine_Shape& shape, Handler handler);
 
+// A typed routine is kept as a plain function pointer and the trampoline that casts it back to its
+// own type and calls it with the arguments read for its parameters: registering it makes no
+// std::function, and a call goes through one indirect call more.
+using Plain_Function = void (*)();
+using Trampoline = void (*)(Plain_Function function, const Handler_Arguments& arguments);
+// Registers the typed routine that Shape_Of found.
+void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function);
+
 template <class T>
 using Bare = std::remove_cvref_t<T>;
 
+// True when a parameter of type T takes every kind of value in K.
 template <class T>
-void Check_Parameter(std::string_view routine, size_t i, const Argument_Kinds& k) {
+constexpr bool Accepts(const Argument_Kinds& k) {
     using B = Bare<T>;
-    bool ok;
     if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) {
-        ok = k.text && !k.number && !k.switch_ && !k.code;
+        return k.text && !k.number && !k.switch_ && !k.code;
     } else if constexpr (std::is_same_v<B, bool>) {
-        ok = !k.text && !k.code && !k.number_not_switch;
+        return !k.text && !k.code && !k.number_not_switch;
     } else if constexpr (std::is_same_v<B, int> || std::is_same_v<B, long>) {
-        ok = !k.text && !k.code && !k.switch_;
+        return !k.text && !k.code && !k.switch_;
     } else if constexpr (std::is_same_v<B, Command_Code>) {
-        ok = k.code && !k.text && !k.number && !k.switch_;
+        return k.code && !k.text && !k.number && !k.switch_;
     } else {
         static_assert(sizeof(B) == 0, "a routine parameter must be a text, a number, a switch or a code");
     }
-    if (!ok)
-        throw Registration_Error(std::string(routine) + ": parameter " + std::to_string(i + 1) +
-                                 " does not take what the table passes");
 }
+
+// Accepts for the kinds as Dispatch_Table::Argument_Kind_Bits, tested in one step.
+template <class T>
+constexpr bool Accepts_Bits(unsigned bits) {
+    using B = Bare<T>;
+    using namespace Dispatch_Table;
+    if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) {
+        return bits == Passes_Text;
+    } else if constexpr (std::is_same_v<B, bool>) {
+        return (bits & (Passes_Text | Passes_Code | Passes_Number_Not_Switch)) == 0;
+    } else if constexpr (std::is_same_v<B, int> || std::is_same_v<B, long>) {
+        return (bits & (Passes_Text | Passes_Code | Passes_Switch)) == 0;
+    } else if constexpr (std::is_same_v<B, Command_Code>) {
+        return bits == Passes_Code;
+    } else {
+        static_assert(sizeof(B) == 0, "a routine parameter must be a text, a number, a switch or a code");
+    }
+}
+
+// A typed registration's failures, out of line.
+[[noreturn]] void Fail_Count(std::string_view routine, size_t parameters, size_t passed);
+[[noreturn]] void Fail_Parameter(std::string_view routine, size_t i);
+
+// A handler routine's place and the kinds its codes pass per argument, looked up once; the
+// errors of Shape_Of.
+struct Routine_Bits {
+    size_t index;
+    std::span<const unsigned char> kinds;  // one per argument
+};
+Routine_Bits Bits_Of(std::string_view routine);
 
 template <class T>
 decltype(auto) Get(const Handler_Arguments& a, size_t i) {
@@ -201,24 +236,26 @@ decltype(auto) Get(const Handler_Arguments& a, size_t i) {
     }
 }
 
+template <class... Params>
+void Call_Typed(Plain_Function function, const Handler_Arguments& a) {
+    const auto typed = reinterpret_cast<void (*)(Params...)>(function);
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        typed(Get<Params>(a, I)...);
+    }(std::index_sequence_for<Params...>{});
+}
+
 }  // namespace Detail
 
 // Registers a routine with typed parameters, checked against the table.
 template <class... Params>
 void Register_Routine(std::string_view routine, void (*function)(Params...)) {
-    Argument_Kinds kinds[sizeof...(Params) + 1];
-    const Detail::Routine_Shape shape = Detail::Shape_Of(routine, kinds);
-    if (shape.count != sizeof...(Params))
-        throw Registration_Error(std::string(routine) + ": takes " + std::to_string(sizeof...(Params)) +
-                                 " parameters, the table passes " + std::to_string(shape.count));
+    const Detail::Routine_Bits bits = Detail::Bits_Of(routine);
+    if (bits.kinds.size() != sizeof...(Params)) Detail::Fail_Count(routine, sizeof...(Params), bits.kinds.size());
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (Detail::Check_Parameter<Params>(routine, I, kinds[I]), ...);
+        ((Detail::Accepts_Bits<Params>(bits.kinds[I]) ? void() : Detail::Fail_Parameter(routine, I)), ...);
     }(std::index_sequence_for<Params...>{});
-    Detail::Register_Handler_At(shape, [function](const Handler_Arguments& a) {
-        [&]<size_t... I>(std::index_sequence<I...>) {
-            function(Detail::Get<Params>(a, I)...);
-        }(std::index_sequence_for<Params...>{});
-    });
+    Detail::Register_Function_At({bits.index, bits.kinds.size()}, &Detail::Call_Typed<Params...>,
+                                 reinterpret_cast<Detail::Plain_Function>(function));
 }
 
 }  // namespace Command_Registry

@@ -190,6 +190,7 @@ struct Vocabulary {
 
     Vocabulary() {
         const auto& rows = Data::Verb_Rows();
+        Verb_Table.reserve(rows.size());
         for (const Data::Verb_Row& row : rows) Verb_Table.push_back(Keyword_Row::Word(row.Name));
         Verbs.resize(rows.size());
         Compiled.assign(rows.size(), false);

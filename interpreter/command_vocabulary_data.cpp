@@ -15,8 +15,10 @@ const char* const Set_Keyword_Prompt = "What";
 const char* const External_Prompt = "Command File";
 const char* const Assign_Prompt = "Expression";
 
-const std::vector<Verb_Row>& Verb_Rows() {
-    static const std::vector<Verb_Row> rows = {
+const std::span<const Verb_Row>& Verb_Rows() {
+    // An array made while compiling (a vector would copy every row and its codes at the first
+    // use).
+    static const Verb_Row rows[] = {
         // 1
         {"add", Rule::Regular, 1, "power 1, add 2, mediant 3, summation 4, meansquare 5, golden 6",
             /* illegal */ "",
@@ -1661,7 +1663,8 @@ const std::vector<Verb_Row>& Verb_Rows() {
                 {"none", RENAME, "W1 R2; asks 1 \"From File\""},
             }},
     };
-    return rows;
+    static const std::span<const Verb_Row> all(rows);
+    return all;
 }
 
 const char* const Show_Qualifiers =

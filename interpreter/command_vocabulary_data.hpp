@@ -1,6 +1,8 @@
 // The vocabulary tables as written (command_vocabulary_data.cpp); Command_Vocabulary compiles them.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "interpreter/command_vocabulary.hpp"
@@ -23,10 +25,14 @@ struct Verb_Row {
     const char* Illegal;     // "summation, ..."
     const char* Rejected;    // listed combinations that are refused, as written in Rows
     bool Checked_After_Parameters;
-    std::vector<Row> Rows;
+    // The rows as written: the list's array lives as long as the table that holds the row, so
+    // that the table is made when the program is compiled, without a copy of its rows.
+    std::initializer_list<Row> Rows;
 };
 
-const std::vector<Verb_Row>& Verb_Rows();
+// The rows in the order of the verb table. (tools/make_commands_txt.py reads the table from the
+// definition's text, which it finds by "& Verb_Rows() {".)
+const std::span<const Verb_Row>& Verb_Rows();
 // The prompts of the missing SET keyword, of a command file after "@" and of the expression
 // after ":=".
 extern const char* const Set_Keyword_Prompt;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "interpreter/dispatch_table_data.hpp"
@@ -126,8 +129,7 @@ struct Entry_Layout {
 };
 
 // The expanded table with room for Room arguments: the entries in code order, the arguments they
-// all point into, the distinct routines in name order (a routine's index is its place there) and
-// the entries grouped by routine, in code order within each group.
+// all point into and the distinct routines in name order (a routine's index is its place there).
 template <size_t Room>
 struct Expanded {
     std::array<Entry_Layout, Entry_Count> entries{};
@@ -135,8 +137,6 @@ struct Expanded {
     size_t argument_count = 0;
     std::array<std::string_view, Entry_Count> routines{};
     size_t routine_count = 0;
-    std::array<size_t, Entry_Count> by_routine{};
-    std::array<size_t, Entry_Count + 1> group_start{};
 };
 
 // Scratch lists that Expand reuses for every line and code.
@@ -180,24 +180,17 @@ constexpr void Resolve(Scratch& scratch, const Data::Code_Item& item, Expanded<R
     Check(used == values.size(), "values that no argument takes");
 }
 
-// Numbers the distinct routines in name order and lays the entries out group by group, in code
-// order within each group (a counting sort).
+// Numbers the distinct routines in name order.
 template <size_t Room>
-constexpr void Group_By_Routine(Expanded<Room>& table) {
+constexpr void Number_Routines(Expanded<Room>& table) {
     std::vector<std::string_view> names;
     for (const Entry_Layout& e : table.entries) names.push_back(e.routine);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     std::copy(names.begin(), names.end(), table.routines.begin());
     table.routine_count = names.size();
-    std::array<size_t, Entry_Count + 1> next{};
-    for (Entry_Layout& e : table.entries) {
+    for (Entry_Layout& e : table.entries)
         e.routine_index = static_cast<size_t>(std::lower_bound(names.begin(), names.end(), e.routine) - names.begin());
-        ++next[e.routine_index + 1];
-    }
-    for (size_t g = 1; g <= table.routine_count; ++g) next[g] += next[g - 1];
-    table.group_start = next;
-    for (size_t i = 0; i < Entry_Count; ++i) table.by_routine[next[table.entries[i].routine_index]++] = i;
 }
 
 template <size_t Room>
@@ -246,45 +239,187 @@ constexpr Expanded<Room> Expand() {
         }
     });
     for (bool s : seen) Check(s, "code without an entry");
-    Group_By_Routine(table);
+    Number_Routines(table);
     return table;
 }
 
-// The table is expanded once to count its arguments and routines, then again for each of the
-// lists the program keeps: the expansion itself is not kept.
+// The table is expanded once to count its arguments and routines, then again for the arguments'
+// list that the program keeps; the other lists are made from the first expansion, which is not
+// kept itself.
 constexpr auto Counted = Expand<4 * Entry_Count>();
 constexpr size_t Argument_Count = Counted.argument_count;
 constexpr size_t Routine_Total = Counted.routine_count;
 
 constexpr std::array<Argument, Argument_Count> Arguments = Expand<Argument_Count>().arguments;
 
-constexpr std::array<Entry, Entry_Count> Entry_Table = [] {
-    const auto table = Expand<Argument_Count>();
-    std::array<Entry, Entry_Count> entries{};
-    for (size_t i = 0; i < Entry_Count; ++i) {
-        const Entry_Layout& e = table.entries[i];
-        entries[i] = {e.code, e.verb, e.pre_action, e.kind, e.routine, e.routine_index,
-                      std::span<const Argument>(Arguments.data() + e.first_argument, e.argument_count)};
+// The bytes At .. At + 7 of a text as one number, its first byte the lowest.
+constexpr uint64_t Word_At(std::string_view text, size_t at) noexcept {
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < 8; ++i) word |= uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+        return word;
     }
-    return entries;
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    return word;
+}
+
+// The hash by which a routine's name is found, the same while compiling and at run time: its
+// length and its words multiplied in one after the other, the last word ending with the name.
+// Its highest bits choose the slot.
+constexpr uint64_t Hash_Of(std::string_view name) noexcept {
+    constexpr uint64_t Mix = 0x9E3779B97F4A7C15u;
+    uint64_t hash = name.size();
+    size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) hash = (hash ^ Word_At(name, at)) * Mix;
+    if (at == name.size()) return hash;
+    if (name.size() >= 8) return (hash ^ Word_At(name, name.size() - 8)) * Mix;
+    uint64_t word = 0;
+    for (size_t i = 0; i < name.size(); ++i) word |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return (hash ^ word) * Mix;
+}
+
+constexpr unsigned Kind_Bits(const Argument& a) {
+    switch (a.source) {
+        case Argument::Source::Parameter:
+        case Argument::Source::Text: return Passes_Text;
+        case Argument::Source::Code: return Passes_Code;
+        case Argument::Source::Switch: return Passes_Switch;
+        case Argument::Source::Integer:
+            return a.number == 0 || a.number == 1 ? Passes_Number : Passes_Number | Passes_Number_Not_Switch;
+    }
+    return 0;
+}
+
+// The number of arguments that the first code of each routine receives.
+constexpr std::array<size_t, Routine_Total> First_Counts = [] {
+    std::array<size_t, Routine_Total> counts{};
+    std::array<bool, Routine_Total> seen{};
+    for (const Entry_Layout& e : Counted.entries)
+        if (!seen[e.routine_index]) {
+            seen[e.routine_index] = true;
+            counts[e.routine_index] = e.argument_count;
+        }
+    return counts;
 }();
 
-// The distinct routines in name order, and the entries grouped by routine: group G is
-// By_Routine[Start[G]] .. By_Routine[Start[G + 1] - 1].
-struct Grouping {
-    std::array<std::string_view, Routine_Total> names{};
-    std::array<uint16_t, Routine_Total + 1> start{};
-    std::array<const Entry*, Entry_Count> by_routine{};
+constexpr size_t Name_Bytes = [] {
+    size_t bytes = 0;
+    for (size_t g = 0; g < Routine_Total; ++g) bytes += Counted.routines[g].size();
+    return bytes;
+}();
+
+constexpr size_t Kind_Count = [] {
+    size_t count = 0;
+    for (size_t c : First_Counts) count += c;
+    return count;
+}();
+
+// At most half the slots are taken, so that a probe ends soon at an empty slot.
+constexpr int Slot_Bits = [] {
+    int bits = 1;
+    while ((size_t{1} << bits) < 2 * Routine_Total) ++bits;
+    return bits;
+}();
+constexpr size_t Slot_Count = size_t{1} << Slot_Bits;
+
+constexpr size_t Slot_Of(std::string_view name) noexcept { return static_cast<size_t>(Hash_Of(name) >> (64 - Slot_Bits)); }
+
+// One routine: its name, its kind and the kinds of its arguments, by places in the tables below.
+struct Routine_Row {
+    uint16_t name_start;  // its name is Text[Name_Start .. Name_Start + Name_Size - 1]
+    uint8_t name_size;
+    uint8_t count;
+    Routine_Kind kind;
+    bool same_count;
+    uint16_t first_kind;  // its arguments' kinds are Kinds[First_Kind .. First_Kind + Count - 1]
 };
 
-constexpr Grouping Groups = [] {
-    const auto table = Expand<Argument_Count>();
-    Grouping groups{};
-    for (size_t g = 0; g < Routine_Total; ++g) groups.names[g] = table.routines[g];
-    for (size_t g = 0; g <= Routine_Total; ++g) groups.start[g] = static_cast<uint16_t>(table.group_start[g]);
-    for (size_t k = 0; k < Entry_Count; ++k) groups.by_routine[k] = &Entry_Table[table.by_routine[k]];
-    return groups;
+// The routines in name order, their names in one text, their arguments' kinds in one list, and a
+// table of open addressing by the names' hashes (a routine's index + 1; 0 for an empty slot).
+// The tables hold places, not pointers, so that the loader has nothing in them to relocate.
+struct Routine_Tables {
+    std::array<char, Name_Bytes> text{};
+    std::array<Routine_Row, Routine_Total> rows{};
+    std::array<unsigned char, Kind_Count> kinds{};
+    std::array<uint16_t, Slot_Count> slots{};
+};
+
+constexpr Routine_Tables Routines = [] {
+    Routine_Tables tables{};
+    size_t text_size = 0, kind_count = 0;
+    for (size_t g = 0; g < Routine_Total; ++g) {
+        const std::string_view name = Counted.routines[g];
+        Check(name.size() <= 255 && text_size <= 65535 && First_Counts[g] <= 255 && kind_count <= 65535,
+              "routine tables out of range");
+        tables.rows[g] = {static_cast<uint16_t>(text_size), static_cast<uint8_t>(name.size()),
+                          static_cast<uint8_t>(First_Counts[g]), Kind_Of(name), true,
+                          static_cast<uint16_t>(kind_count)};
+        for (char c : name) tables.text[text_size++] = c;
+        kind_count += First_Counts[g];
+        size_t slot = Slot_Of(name);
+        while (tables.slots[slot] != 0) slot = (slot + 1) & (Slot_Count - 1);
+        tables.slots[slot] = static_cast<uint16_t>(g + 1);
+    }
+    for (const Entry_Layout& e : Counted.entries) {
+        Routine_Row& row = tables.rows[e.routine_index];
+        if (e.argument_count != row.count) row.same_count = false;
+        for (size_t i = 0; i < row.count && i < e.argument_count; ++i)
+            tables.kinds[row.first_kind + i] |= static_cast<unsigned char>(Kind_Bits(Counted.arguments[e.first_argument + i]));
+    }
+    return tables;
 }();
+
+// An entry without pointers: its verb is the beginning of its code's name, its routine's name is
+// in the routine tables and its arguments are Arguments[First_Argument ..].
+struct Entry_Row {
+    Pre_Action pre_action;
+    Routine_Kind kind;
+    uint16_t routine_index;
+    uint16_t first_argument;
+    uint8_t verb_size;
+    uint8_t argument_count;
+};
+
+constexpr std::array<Entry_Row, Entry_Count> Entry_Rows = [] {
+    std::array<Entry_Row, Entry_Count> rows{};
+    for (size_t i = 0; i < Entry_Count; ++i) {
+        const Entry_Layout& e = Counted.entries[i];
+        Check(e.verb.size() <= 255 && e.argument_count <= 255 && e.first_argument <= 65535 && e.routine_index <= 65535,
+              "entry rows out of range");
+        Check(Literal(e.code).substr(0, e.verb.size()) == e.verb, "verb not at the beginning of its code's name");
+        rows[i] = {e.pre_action, e.kind, static_cast<uint16_t>(e.routine_index), static_cast<uint16_t>(e.first_argument),
+                   static_cast<uint8_t>(e.verb.size()), static_cast<uint8_t>(e.argument_count)};
+    }
+    return rows;
+}();
+
+// The entries, each made from its row when it is first asked for: a start that runs a few
+// commands writes the pages of their entries only, where a table of entries made while compiling
+// holds pointers on every page, each of which the loader writes at every start.
+struct Made_Entries {
+    std::array<Entry, Entry_Count> entries{};
+    std::array<bool, Entry_Count> made{};
+    bool all_made = false;
+};
+constinit Made_Entries made_entries{};
+
+const Entry& Entry_At(size_t i) {
+    if (!made_entries.made[i]) {
+        const Entry_Row& row = Entry_Rows[i];
+        const Routine_Row& routine = Routines.rows[row.routine_index];
+        const Command_Code code = static_cast<Command_Code>(First_Position + static_cast<int>(i));
+        made_entries.entries[i] = {code,
+                                   Command_Codes::Image(code).substr(0, row.verb_size),
+                                   row.pre_action,
+                                   row.kind,
+                                   std::string_view(Routines.text.data() + routine.name_start, routine.name_size),
+                                   row.routine_index,
+                                   std::span<const Argument>(Arguments.data() + row.first_argument, row.argument_count)};
+        made_entries.made[i] = true;
+    }
+    return made_entries.entries[i];
+}
 
 }  // namespace
 
@@ -313,13 +448,24 @@ std::string Image(const Argument& argument) {
     return {};
 }
 
-std::span<const Entry> Entries() { return Entry_Table; }
+std::span<const Entry> Entries() {
+    if (!made_entries.all_made) {
+        for (size_t i = 0; i < Entry_Count; ++i) Entry_At(i);
+        made_entries.all_made = true;
+    }
+    return made_entries.entries;
+}
 
-std::span<const Entry* const> Entries_Of(std::string_view routine) {
-    const auto found = std::lower_bound(Groups.names.begin(), Groups.names.end(), routine);
-    if (found == Groups.names.end() || *found != routine) return {};
-    const size_t g = static_cast<size_t>(found - Groups.names.begin());
-    return std::span(Groups.by_routine).subspan(Groups.start[g], Groups.start[g + 1] - Groups.start[g]);
+std::optional<Routine_Shape> Shape_Of(std::string_view routine) noexcept {
+    constexpr size_t Mask = Slot_Count - 1;
+    for (size_t slot = Slot_Of(routine);; slot = (slot + 1) & Mask) {
+        const size_t taken = Routines.slots[slot];
+        if (taken == 0) return std::nullopt;
+        const Routine_Row& row = Routines.rows[taken - 1];
+        if (std::string_view(Routines.text.data() + row.name_start, row.name_size) == routine)
+            return Routine_Shape{taken - 1, row.kind, row.count, row.same_count,
+                                 std::span(Routines.kinds).subspan(row.first_kind, row.count)};
+    }
 }
 
 size_t Routine_Count() { return Routine_Total; }
@@ -327,7 +473,7 @@ size_t Routine_Count() { return Routine_Total; }
 const Entry& Entry_Of(Command_Code code) {
     int p = Command_Codes::Position(code);
     if (p < First_Position) throw CONSTRAINT_ERROR(Raise_Point("dispatch_table", 1));
-    return Entries()[static_cast<size_t>(p - First_Position)];
+    return Entry_At(static_cast<size_t>(p - First_Position));
 }
 
 std::string Call_Image(const Entry& entry) {

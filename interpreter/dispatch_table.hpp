@@ -6,6 +6,7 @@
 // program is compiled (an inconsistent table does not build), so that start-up does no work for it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,8 +76,28 @@ const Entry& Entry_Of(Command_Code code);
 // Every entry, in code order (ADD first).
 std::span<const Entry> Entries();
 
-// The entries whose routine is the one named, in code order; none for a routine no entry names.
-std::span<const Entry* const> Entries_Of(std::string_view routine);
+// The kinds of value that the codes of a routine pass as one of its arguments, as bits.
+enum Argument_Kind_Bits : unsigned {
+    Passes_Text = 1,             // a parameter string or a constant text
+    Passes_Number = 2,           // a constant number
+    Passes_Switch = 4,           // a switch
+    Passes_Code = 8,             // the command code
+    Passes_Number_Not_Switch = 16  // a constant number other than 0 and 1
+};
+
+// A routine as the codes that name it call it, worked out while the program is compiled.
+struct Routine_Shape {
+    size_t index;        // Entry::routine_index of its codes
+    Routine_Kind kind;   // the same for all its codes
+    size_t count;        // the number of arguments its first code receives
+    bool same_count;     // every code of the routine receives Count arguments
+    // Per argument (Count of them), the kinds that its codes pass, as Argument_Kind_Bits.
+    std::span<const unsigned char> kinds;
+};
+
+// The shape of the routine named; none for a routine no entry names. The name is found by its
+// hash in a table made while compiling, so that a registration costs no search of the entries.
+std::optional<Routine_Shape> Shape_Of(std::string_view routine) noexcept;
 
 // The number of distinct routines (an empty one included) that the entries name.
 size_t Routine_Count();

@@ -154,7 +154,7 @@ TEST_F(VocabularyTest, EveryListedCombinationParsesToItsCode) {
         const std::set<std::string> rejected = Rejected_Of(row);
         for (size_t e = 0; e < row.Rows.size(); ++e) {
             const Vocabulary::Entry& entry = verb.Entries[e];
-            for (const std::string& text : Split(row.Rows[e].Qualifiers, ", ")) {
+            for (const std::string& text : Split(row.Rows.begin()[e].Qualifiers, ", ")) {
                 const Listed listed = Read_Listed(text);
                 const std::string line = row.Name + listed.line_part;
                 if (rejected.count(text)) {
@@ -212,7 +212,7 @@ TEST_F(VocabularyTest, UnlistedCombinationsGiveTheirErrors) {
         }
         if (row.Places == 0) {
             EXPECT_EQ(Parse(std::string(row.Name) + "/x", false).code,
-                      row.Kind == Vocabulary::Rule::Regular && std::string_view(row.Rows[0].Parameters).ends_with("no text after")
+                      row.Kind == Vocabulary::Rule::Regular && std::string_view(row.Rows.begin()->Parameters).ends_with("no text after")
                           ? CC::COMBINATION_OF_PARAMETERS_NOT_ALLOWED
                           : CC::WRONG_COMMAND_SYNTAX)
                 << row.Name;

@@ -45,6 +45,25 @@ TEST(DispatchTable, OneEntryForEveryCommandInCodeOrder) {
     EXPECT_EQ(Dispatch_Table::Entry_Of(Command_Code::SELECT_RANGE).verb, "SELECT");
 }
 
+// An entry made when its code is first asked for is the one that the whole table holds, whichever
+// is asked for first; its verb begins its code's name and its routine is the one its index names.
+TEST(DispatchTable, EntriesMadeOneByOneAreThoseOfTheWholeTable) {
+    const Dispatch_Table::Entry& leave = Dispatch_Table::Entry_Of(Command_Code::LEAVE);
+    const Dispatch_Table::Entry& last = Dispatch_Table::Entry_Of(Command_Code::VARY_LINEAR_GAUSSIAN);
+    const auto entries = Dispatch_Table::Entries();
+    EXPECT_EQ(&leave, &entries[390 - 15]);
+    EXPECT_EQ(&last, &entries.back());
+    std::map<size_t, std::string> routines;
+    for (const auto& e : entries) {
+        EXPECT_EQ(&Dispatch_Table::Entry_Of(e.code), &e);
+        EXPECT_EQ(Command_Codes::Image(e.code).substr(0, e.verb.size()), e.verb);
+        auto [it, first] = routines.emplace(e.routine_index, std::string(e.routine));
+        EXPECT_EQ(it->second, e.routine) << Command_Codes::Image(e.code);
+    }
+    EXPECT_EQ(routines.size(), Dispatch_Table::Routine_Count());
+    EXPECT_EQ(leave.routine, "Scale_Callbacks.Do_Leave");
+}
+
 TEST(DispatchTable, PreActionsAreThoseOfThePreActionTable) {
     // The explicit lists of the pre-action table; every other command is U or none.
     const std::map<Pre_Action, std::set<std::string>> listed = {
@@ -333,6 +352,181 @@ TEST(DispatchTable, TypedRegistrationIsCheckedAgainstTheTable) {
                  Command_Registry::Registration_Error);
     EXPECT_THROW(Command_Registry::Register_Setting(Command_Code::SET_ONERROR, [](const auto&) {}),
                  Command_Registry::Registration_Error);
+}
+
+// The shape of every routine, found by its name's hash, is what its entries give: its index and
+// kind, the first code's number of arguments, whether all codes agree on it, and per argument the
+// kinds that the codes pass. Names that differ from a routine's by one byte, a prefix or an
+// extension name none.
+TEST(DispatchTable, RoutineShapesAreThoseOfTheirEntries) {
+    using Dispatch_Table::Argument;
+    struct Expected {
+        size_t index;
+        Dispatch_Table::Routine_Kind kind;
+        size_t count;
+        bool same_count = true;
+        std::vector<unsigned> kinds;
+    };
+    std::map<std::string, Expected> expected;
+    for (const auto& e : Dispatch_Table::Entries()) {
+        auto [it, first] = expected.try_emplace(std::string(e.routine), Expected{e.routine_index, e.kind, e.arguments.size(), true, {}});
+        Expected& x = it->second;
+        EXPECT_EQ(x.index, e.routine_index) << e.routine;
+        EXPECT_EQ(x.kind, e.kind) << e.routine;
+        if (e.arguments.size() != x.count) x.same_count = false;
+        x.kinds.resize(x.count);
+        for (size_t i = 0; i < x.count && i < e.arguments.size(); ++i) {
+            const Argument& a = e.arguments[i];
+            switch (a.source) {
+                case Argument::Source::Parameter:
+                case Argument::Source::Text: x.kinds[i] |= Dispatch_Table::Passes_Text; break;
+                case Argument::Source::Code: x.kinds[i] |= Dispatch_Table::Passes_Code; break;
+                case Argument::Source::Switch: x.kinds[i] |= Dispatch_Table::Passes_Switch; break;
+                case Argument::Source::Integer:
+                    x.kinds[i] |= Dispatch_Table::Passes_Number;
+                    if (a.number != 0 && a.number != 1) x.kinds[i] |= Dispatch_Table::Passes_Number_Not_Switch;
+                    break;
+            }
+        }
+    }
+    ASSERT_EQ(expected.size(), Dispatch_Table::Routine_Count());
+    for (const auto& [name, x] : expected) {
+        const auto shape = Dispatch_Table::Shape_Of(name);
+        ASSERT_TRUE(shape.has_value()) << name;
+        EXPECT_EQ(shape->index, x.index) << name;
+        EXPECT_EQ(shape->kind, x.kind) << name;
+        EXPECT_EQ(shape->count, x.count) << name;
+        EXPECT_EQ(shape->same_count, x.same_count) << name;
+        EXPECT_EQ(std::vector<unsigned>(shape->kinds.begin(), shape->kinds.end()), x.kinds) << name;
+        if (name.empty()) continue;
+        std::string changed = name;
+        changed.back() = static_cast<char>(changed.back() ^ 1);
+        for (const std::string& other : {changed, name.substr(0, name.size() - 1), name + "x", name + '\0'})
+            if (expected.count(other) == 0) {
+                EXPECT_FALSE(Dispatch_Table::Shape_Of(other).has_value()) << other;
+            }
+    }
+    // ADD's means run from 0 to 5, DIFFERENCE's switches are switches, APPROXIMATE passes its code.
+    const auto add = Dispatch_Table::Shape_Of("Scale_Callbacks.Do_Add");
+    ASSERT_TRUE(add.has_value());
+    EXPECT_EQ(std::vector<unsigned>(add->kinds.begin(), add->kinds.end()),
+              (std::vector<unsigned>{Dispatch_Table::Passes_Text,
+                                     Dispatch_Table::Passes_Number | Dispatch_Table::Passes_Number_Not_Switch}));
+    EXPECT_EQ(Dispatch_Table::Shape_Of("Scale_Desktop.On_Off_Parameter")->kind, Dispatch_Table::Routine_Kind::Setting);
+    EXPECT_FALSE(Dispatch_Table::Shape_Of("Scale_Callbacks.Do_Nothing_Such").has_value());
+    EXPECT_FALSE(Dispatch_Table::Shape_Of("scale_callbacks.do_add").has_value());
+    // Names shorter than a word, of exactly one word and of one word and a byte.
+    for (const char* name : {"S", "Scale_C", "Scale_Ca", "Scale_Cal", "Scale_Callbacks.", "Scale_Callbacks.D"})
+        EXPECT_FALSE(Dispatch_Table::Shape_Of(name).has_value()) << name;
+}
+
+// A routine registered again, typed or general, is replaced by the last registration; an empty
+// handler leaves it unavailable, and a later typed registration makes it available again.
+TEST(DispatchTable, ALaterRegistrationReplacesTheRoutine) {
+    Command_Registry::Scoped_Registry scope;
+    typed_calls.clear();
+    const auto general = [](const char* name) {
+        return [name](const Command_Registry::Handler_Arguments& a) {
+            typed_calls.push_back(std::string(name) + ":" + a.Text(0) + "/" + std::to_string(a.Integer(1)));
+        };
+    };
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    Command_Registry::Call(Command_Code::ADD_GOLDEN, "a", "", "");
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", general("first"));
+    Command_Registry::Call(Command_Code::ADD_GOLDEN, "b", "", "");
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", general("second"));
+    Command_Registry::Call(Command_Code::ADD, "c", "", "");
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    Command_Registry::Call(Command_Code::ADD_MEDIANT, "d", "", "");
+    EXPECT_EQ(typed_calls, (std::vector<std::string>{"a/1", "first:b/1", "second:c/4", "d/3"}));
+
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", Command_Registry::Handler{});
+    EXPECT_FALSE(Command_Registry::Is_Available(Command_Code::ADD));
+    EXPECT_THROW(Command_Registry::Call(Command_Code::ADD, "e", "", ""), CONSTRAINT_ERROR);
+    Command_Registry::Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add);
+    EXPECT_TRUE(Command_Registry::Is_Available(Command_Code::ADD_POWER));
+    // A handler that reads an argument as another kind fails at its call.
+    Command_Registry::Register_Handler("Scale_Callbacks.Do_Add", [](const Command_Registry::Handler_Arguments& a) {
+        a.Code(1);
+    });
+    EXPECT_THROW(Command_Registry::Call(Command_Code::ADD, "f", "", ""), CONSTRAINT_ERROR);
+}
+
+// A typed registration tests each parameter against the kinds' bits in one step: for every set
+// of bits a table can pass and every parameter type that gives what the rule on the kinds gives.
+TEST(CommandRegistry, ParameterTestOnBitsIsTheRuleOnKinds) {
+    using namespace Dispatch_Table;
+    using Command_Registry::Detail::Accepts;
+    using Command_Registry::Detail::Accepts_Bits;
+    for (unsigned bits = 0; bits < 32; ++bits) {
+        // A number other than 0 and 1 is a number: no table passes the one bit without the other.
+        if ((bits & Passes_Number_Not_Switch) != 0 && (bits & Passes_Number) == 0) continue;
+        Command_Registry::Argument_Kinds k;
+        k.text = (bits & Passes_Text) != 0;
+        k.number = (bits & Passes_Number) != 0;
+        k.switch_ = (bits & Passes_Switch) != 0;
+        k.code = (bits & Passes_Code) != 0;
+        k.number_not_switch = (bits & Passes_Number_Not_Switch) != 0;
+        EXPECT_EQ(Accepts_Bits<std::string_view>(bits), Accepts<std::string_view>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<const std::string&>(bits), Accepts<const std::string&>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<std::string>(bits), Accepts<std::string>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<bool>(bits), Accepts<bool>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<int>(bits), Accepts<int>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<long>(bits), Accepts<long>(k)) << bits;
+        EXPECT_EQ(Accepts_Bits<Command_Code>(bits), Accepts<Command_Code>(k)) << bits;
+    }
+    // The kinds that the table gives a registered routine, as Kinds_Of reads them.
+    const auto add = Command_Registry::Kinds_Of("Scale_Callbacks.Do_Add");
+    ASSERT_EQ(add.size(), 2u);
+    EXPECT_TRUE(Accepts<std::string_view>(add[0]));
+    EXPECT_TRUE(Accepts<int>(add[1]));
+    EXPECT_FALSE(Accepts<bool>(add[1]));
+    EXPECT_THROW(Command_Registry::Kinds_Of("Scale_Callbacks.Do_Nothing_Such"), Command_Registry::Registration_Error);
+    EXPECT_THROW(Command_Registry::Kinds_Of("Scale_Desktop.On_Off_Parameter"), Command_Registry::Registration_Error);
+}
+
+// Each failure of a registration, typed or general, in its own words: the routine no handler
+// line names (a setting reader, an empty name), a count of parameters that differs, and the first
+// parameter that does not take what the table passes.
+TEST(CommandRegistry, RegistrationFailuresNameTheirReason) {
+    Command_Registry::Scoped_Registry scope;
+    const auto message = [](auto register_it) -> std::string {
+        try {
+            register_it();
+        } catch (const Command_Registry::Registration_Error& e) {
+            return e.Message();
+        }
+        return "registered";
+    };
+    using Command_Registry::Register_Routine;
+    struct Case {
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Too_Few); }),
+         "Scale_Callbacks.Do_Add: takes 1 parameters, the table passes 2"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Text_For_Number); }),
+         "Scale_Callbacks.Do_Add: parameter 2 does not take what the table passes"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Bool_For_Mean); }),
+         "Scale_Callbacks.Do_Add: parameter 2 does not take what the table passes"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Difference", &Typed_Add); }),
+         "Scale_Callbacks.Do_Difference: takes 2 parameters, the table passes 5"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Approx", &Text_For_Number); }),
+         "Scale_Callbacks.Do_Approx: takes 2 parameters, the table passes 3"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Nothing_Such", &Too_Few); }),
+         "no command is served by Scale_Callbacks.Do_Nothing_Such"},
+        {message([] { Register_Routine("Scale_Desktop.On_Off_Parameter", &Too_Few); }),
+         "no command is served by Scale_Desktop.On_Off_Parameter"},
+        {message([] { Command_Registry::Register_Handler("", [](const auto&) {}); }), "no command is served by "},
+        {message([] { Command_Registry::Register_Reader("Scale_Callbacks.Do_Add", [](const std::string&) { return true; }); }),
+         "no setting is read by Scale_Callbacks.Do_Add"},
+        {message([] { Register_Routine("Scale_Callbacks.Do_Add", &Typed_Add); }), "registered"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    // A failed registration registers nothing; the last case registered ADD's routine.
+    EXPECT_TRUE(Command_Registry::Is_Available(Command_Code::ADD));
+    EXPECT_FALSE(Command_Registry::Is_Available(Command_Code::MERGE_ALL));
 }
 
 TEST(DispatchTable, AvailabilityFollowsRegistration) {
