@@ -28,12 +28,23 @@ void Close_If_Open(File_Type& file) noexcept {
     }
 }
 
+namespace {
+
+// Line_Reader::Get_Line of Stream, DEVICE_ERROR when it failed rather than ended.
+bool Read_Stream_Line(std::istream& stream, std::string& line, std::string_view file_name) {
+    if (Line_Reader::Get_Line(stream, line, file_name)) return true;
+    if (stream.bad()) throw DEVICE_ERROR();
+    return false;
+}
+
+}  // namespace
+
 std::optional<Piece_Reader::Piece> Piece_Reader::Next_Piece(std::istream& stream) {
-    return Next_Piece_Of([this, &stream](std::string& line) {
-        if (Line_Reader::Get_Line(stream, line, file_name_)) return true;
-        if (stream.bad()) throw DEVICE_ERROR();
-        return false;
-    });
+    return Next_Piece_Of([this, &stream](std::string& line) { return Read_Stream_Line(stream, line, file_name_); });
+}
+
+std::optional<Piece_Reader::Piece_View> Piece_Reader::Next_View(std::istream& stream) {
+    return Next_View_Of([this, &stream](std::string& line) { return Read_Stream_Line(stream, line, file_name_); });
 }
 
 std::optional<std::string> Get_Data_Line(File_Type& file) {
@@ -42,7 +53,7 @@ std::optional<std::string> Get_Data_Line(File_Type& file) {
 }
 
 std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream) {
-    return Data_Line_Of([&pieces, &stream] { return pieces.Next_Piece(stream); });
+    return Data_Line_Of([&pieces, &stream] { return pieces.Next_View(stream); });
 }
 
 std::string Read_Line(File_Type& file, std::string_view default_text) {

@@ -36,9 +36,17 @@ public:
         offset_ = 0;
         file_name_ = std::move(file_name);
     }
+    // A piece as a view of the line the reader holds: valid until the reader's next call.
+    struct Piece_View {
+        std::string_view text;
+        bool line_start;
+    };
     // The next piece, or nothing at the end of the stream; DEVICE_ERROR when reading fails,
     // Line_Reader::Line_Too_Long for a line beyond its bound.
     std::optional<Piece> Next_Piece(std::istream& stream);
+    // The same piece as a view: the reader keeps its line and the room it was read into, so that
+    // a piece that is looked at and dropped (a comment) is never copied or allocated.
+    std::optional<Piece_View> Next_View(std::istream& stream);
     // The same of the lines that Read_Line (std::string& line) gives, which is false at the end
     // and removes the line end (as Line_Reader::Get_Line does).
     template <class Read_Line>
@@ -57,6 +65,18 @@ public:
         Piece piece{line_.substr(offset_, capacity_), line_start};
         offset_ += piece.text.size();
         return piece;
+    }
+    // The same pieces as views of the line, which stays in the reader (Next_View).
+    template <class Read_Line>
+    std::optional<Piece_View> Next_View_Of(Read_Line read_line) {
+        const bool line_start = offset_ >= line_.size();
+        if (line_start) {
+            if (!read_line(line_)) return std::nullopt;
+            offset_ = 0;
+        }
+        const std::string_view text = std::string_view(line_).substr(offset_, capacity_);
+        offset_ += text.size();
+        return Piece_View{text, line_start};
     }
 
 private:
@@ -93,15 +113,21 @@ void Close_If_Open(File_Type& file) noexcept;
 std::optional<std::string> Get_Data_Line(File_Type& file);
 // The same of a stream other than a file (a text held in memory), read through Pieces.
 std::optional<std::string> Get_Data_Line(Piece_Reader& pieces, std::istream& stream);
-// The next data line of the pieces that Next_Piece () gives (an optional Piece_Reader::Piece,
-// nothing at the end): a line that begins with "!" is a comment and skipped, and one that begins
-// with "!!" is the data line after its first "!". Get_Data_Line reads its pieces so.
+namespace Detail {
+// A piece's text as the data line: a piece of its own is moved, a view copied.
+inline std::string Owned(std::string&& text) { return std::move(text); }
+inline std::string Owned(std::string_view text) { return std::string(text); }
+}  // namespace Detail
+// The next data line of the pieces that Next_Piece () gives (an optional Piece_Reader::Piece or
+// Piece_Reader::Piece_View, nothing at the end): a line that begins with "!" is a comment and
+// skipped, and one that begins with "!!" is the data line after its first "!". Get_Data_Line
+// reads its pieces so.
 template <class Next_Piece>
 std::optional<std::string> Data_Line_Of(Next_Piece next_piece) {
-    while (std::optional<Piece_Reader::Piece> piece = next_piece()) {
-        std::string& text = piece->text;
-        if (!piece->line_start || text.empty() || text[0] != '!') return std::move(text);
-        if (text.size() >= 2 && text[1] == '!') return text.substr(1);
+    while (auto piece = next_piece()) {
+        auto& text = piece->text;
+        if (!piece->line_start || text.empty() || text[0] != '!') return Detail::Owned(std::move(text));
+        if (text.size() >= 2 && text[1] == '!') return std::string(text.substr(1));
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,48 @@ TEST_F(ParameterFiles, LongLinesComeInPiecesOf256) {
     EXPECT_EQ(Data_Lines(c256 + c256 + "\n"), (Lines{c256, c256}));
     // A continuation piece is data even when it begins with "!".
     EXPECT_EQ(Data_Lines(std::string(256, 'x') + "!rest\n"), (Lines{std::string(256, 'x'), "!rest"}));
+}
+
+TEST(PieceViews, GiveThePiecesAndDataLinesOfThePiecesOfTheirOwn) {
+    // The views keep the reader's line: a short line after a long one, pieces across the capacity
+    // and comments of every length give what the pieces of their own give.
+    const std::string long_line(600, 'x'), long_comment = "!" + std::string(599, 'c');
+    const std::string texts[] = {
+        "",
+        "! one\n!\n!x\n",
+        "!!\n!!abc\n!!\r\n",
+        "a\n\n!c\nb\n",
+        " !x\nno final line end",
+        "a\r\n! c\r\n\r\nb\r\n",
+        long_line + "\nshort\n" + long_comment + "\n!\nz",
+        std::string(255, 'a') + "\n" + std::string(256, 'b') + "\n" + std::string(257, 'c') + "\n!" +
+            std::string(255, 'd') + "\n!" + std::string(256, 'e') + "\r\n",
+        std::string(256, 'x') + "!rest\n" + std::string(512, '!') + "\n\r\n",
+    };
+    for (const size_t capacity : {size_t{1}, size_t{2}, size_t{128}, size_t{256}}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(testing::Message() << "capacity " << capacity << ", text of " << text.size() << " bytes");
+            std::istringstream own_in(text), view_in(text);
+            Piece_Reader own(capacity), view(capacity);
+            for (;;) {
+                const std::optional<Piece_Reader::Piece> piece = own.Next_Piece(own_in);
+                const std::optional<Piece_Reader::Piece_View> seen = view.Next_View(view_in);
+                ASSERT_EQ(piece.has_value(), seen.has_value());
+                if (!piece) break;
+                EXPECT_EQ(piece->text, seen->text);
+                EXPECT_EQ(piece->line_start, seen->line_start);
+            }
+            std::istringstream own_lines_in(text), view_lines_in(text);
+            Piece_Reader own_lines(capacity), view_lines(capacity);
+            for (;;) {
+                const std::optional<std::string> line =
+                    Data_Line_Of([&] { return own_lines.Next_Piece(own_lines_in); });
+                const std::optional<std::string> seen = Get_Data_Line(view_lines, view_lines_in);
+                ASSERT_EQ(line, seen);
+                if (!line) break;
+            }
+        }
+    }
 }
 
 TEST_F(ParameterFiles, ReadLineAndReadInteger) {
