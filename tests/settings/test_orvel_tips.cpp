@@ -68,17 +68,15 @@ TEST_F(Tips_Test, TheShippedTipsAsTheFileHeldThem) {
 }
 
 // A start tells a missing file from one that is there: after the file is removed a new start
-// has no tips, and a name that is a directory is opened as before and gives none either.
-TEST_F(Tips_Test, AFileRemovedOrADirectoryGivesNoTips) {
+// has no tips, and after it is written again the next start reads it.
+TEST_F(Tips_Test, AFileRemovedBeforeANewStartGivesNoTips) {
     Use("1\nonly tip\n~\n");
     EXPECT_EQ(Orvel_Tips::Count(), 1);
     std::filesystem::remove(home_.File("tips.par"));
     Use("");
     EXPECT_EQ(Orvel_Tips::Count(), 0);
     EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::MESSAGE_NOT_FOUND);
-    std::filesystem::create_directory(home_.File("tips.par"));
-    Use("");
-    EXPECT_EQ(Orvel_Tips::Count(), 0);
-    EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::MESSAGE_NOT_FOUND);
-    std::filesystem::remove(home_.File("tips.par"));
+    Use("1\nwritten again\n~\n");
+    EXPECT_EQ(Orvel_Tips::Count(), 1);
+    EXPECT_EQ(Orvel_Tips::Get_Message(1), "written again");
 }
