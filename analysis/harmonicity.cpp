@@ -2,6 +2,8 @@
 #include "analysis/harmonicity.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "analysis/harmonicity_internal.hpp"
 #include "foundation/checked.hpp"
@@ -38,6 +40,23 @@ using Internal::Argument_Error;
 
 constexpr const char* Unit = "harmonicity";
 
+// The first Fixed_Count primes, found by trial division when the program is compiled: they do
+// not depend on any setting, and the start need not search for them.
+constexpr std::array<int32_t, Fixed_Count> First_Primes = [] {
+    std::array<int32_t, Fixed_Count> primes{};
+    size_t count = 0;
+    for (int32_t candidate = 2; count < primes.size(); ++candidate) {
+        bool prime = true;
+        for (size_t i = 0; i < count && primes[i] * primes[i] <= candidate; ++i)
+            if (candidate % primes[i] == 0) {
+                prime = false;
+                break;
+            }
+        if (prime) primes[count++] = candidate;
+    }
+    return primes;
+}();
+
 // The tables of the module.
 struct Tables {
     int32_t N = 0;
@@ -45,22 +64,15 @@ struct Tables {
     Indexed_Vector<double> W;       // 0 .. N
     Indexed_Vector<int32_t> Lower;  // 1 .. N
     Indexed_Vector<int32_t> Upper;  // 1 .. N
-    Indexed_Vector<int32_t> F;      // 1 .. 192
     bool changed = false;           // a coefficient or an exponent limit was set since the build
 
-    explicit Tables(int32_t n)
-        : N(n), P(0, n), W(0, n), Lower(1, n, -31), Upper(1, n, 31), F(1, Fixed_Count) {
+    explicit Tables(int32_t n) : N(n), P(0, n), W(0, n), Lower(1, n, -31), Upper(1, n, 31) {
         W(0) = 0.0;
         P(0) = 1;
-        W(1) = 1.0;
-        P(1) = 2;
-        F(1) = 2;
-        for (int32_t i = 2; i <= n; ++i) {
-            P(i) = ::Next_Prime(P(i - 1) + 1);
+        for (int32_t i = 1; i <= n; ++i) {
+            P(i) = i <= Fixed_Count ? First_Primes[static_cast<size_t>(i - 1)] : ::Next_Prime(P(i - 1) + 1);
             W(i) = Indigestibility_Term(P(i));
-            if (i <= Fixed_Count) F(i) = P(i);
         }
-        for (int32_t i = std::max(n, 1) + 1; i <= Fixed_Count; ++i) F(i) = ::Next_Prime(F(i - 1) + 1);
     }
 };
 
@@ -84,7 +96,7 @@ int32_t Prime_Count() { return State().N; }
 int32_t Nth_Prime(int32_t n) {
     const Tables& t = State();
     if (n == 0) return 1;
-    if (n >= 1 && n <= Fixed_Count) return t.F(n);
+    if (n >= 1 && n <= Fixed_Count) return First_Primes[static_cast<size_t>(n - 1)];
     if (n > Fixed_Count && n <= t.N) return t.P(n);
     Argument_Error(Unit, 91);
 }
@@ -184,10 +196,9 @@ void Factorize_Fixed(int32_t a, Indexed_Vector<int32_t>& exponents) {
     if (a < 1) throw CONSTRAINT_ERROR();
     if (!exponents.Is_Empty() && (exponents.First() < 1 || exponents.Last() > Fixed_Count)) throw CONSTRAINT_ERROR();
     std::fill(exponents.Items().begin(), exponents.Items().end(), 0);
-    const Tables& t = State();
     for (int32_t i = 1; a > 1; ++i) {
         if (i > Fixed_Count) Internal::Prime_Error(Unit, 196);
-        const int32_t e = Integer_Math::Divide_Out(a, t.F(i));
+        const int32_t e = Integer_Math::Divide_Out(a, First_Primes[static_cast<size_t>(i - 1)]);
         if (e != 0) exponents(i) = e;
     }
 }
@@ -197,9 +208,8 @@ Scale_Math::Ratio_Rest Factorize_Over_Table(int32_t n, int32_t d, Indexed_Vector
     if (first < 1 || last > Fixed_Count) Argument_Error(Unit, 204);
     if (last < first) return {n, d};
     if (!exponents.Contains(first) || !exponents.Contains(last)) throw CONSTRAINT_ERROR();
-    const Tables& t = State();
-    std::span<const int32_t> primes = t.F.Items().subspan(static_cast<size_t>(first - 1),
-                                                          static_cast<size_t>(last - first + 1));
+    std::span<const int32_t> primes = std::span(First_Primes).subspan(static_cast<size_t>(first - 1),
+                                                                      static_cast<size_t>(last - first + 1));
     std::span<int32_t> target = exponents.Items().subspan(static_cast<size_t>(first - exponents.First()),
                                                           static_cast<size_t>(last - first + 1));
     return Scale_Math::Factorize_Over(n, d, primes, target);

@@ -41,7 +41,9 @@ constexpr int Sagittal_Et_Count = Code_Count - Number(First_Sagittal_Et_Code);
 
 struct Sagittal_State {
     int Capacity = 0;
-    std::vector<std::string> Symbols;     // the table, Capacity fields of 6 characters
+    // The table, Capacity fields of 6 characters; empty until its first use, when every field is
+    // blank (Symbols_Table makes it): most runs never use a Sagittal notation.
+    std::vector<std::string> Symbols;
     int Count = 0;
     std::vector<std::string> File_Form;   // the Count symbols as the last load read them
     std::array<Definition, Sagittal_Et_Count> Definitions{};
@@ -62,6 +64,13 @@ std::string_view Shipped_Text() {
 constexpr int Shipped_Capacity = 1600;
 
 void Ensure_Loaded();
+
+// The table of Capacity fields, made blank at its first use.
+std::vector<std::string>& Symbols_Table() {
+    if (State.Symbols.empty())
+        State.Symbols.assign(static_cast<size_t>(State.Capacity), std::string(Symbol_Width, ' '));
+    return State.Symbols;
+}
 
 Definition& Definition_Of(Notation_Code Code) {
     Ensure_Loaded();
@@ -332,7 +341,7 @@ private:
             return false;
         }
         for (int I = D.First + 1; I <= D.Last; ++I)
-            Set_Str(++State.Count, Replace_All(Replace_All(State.Symbols[static_cast<size_t>(I - 1)], '|', "M"), 'N', "X"));
+            Set_Str(++State.Count, Replace_All(Replace_All(Symbols_Table()[static_cast<size_t>(I - 1)], '|', "M"), 'N', "X"));
         D.Last = State.Count;
         return true;
     }
@@ -362,7 +371,8 @@ void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
         }
     }
     if (Whole) Load.Finish();
-    State.File_Form.assign(State.Symbols.begin(), State.Symbols.begin() + State.Count);
+    const std::vector<std::string>& Symbols = Symbols_Table();
+    State.File_Form.assign(Symbols.begin(), Symbols.begin() + State.Count);
     State.Long = false;
     State.Mixed = false;
 }
@@ -458,7 +468,7 @@ void Set_Sagittal_Form(bool Long, bool Mixed) {
     } catch (const CONSTRAINT_ERROR&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("pitch_notations-sagittal", 3));
     }
-    std::copy(Table.begin(), Table.end(), State.Symbols.begin());
+    std::copy(Table.begin(), Table.end(), Symbols_Table().begin());
     State.Long = Long;
     State.Mixed = Mixed;
 }
@@ -488,13 +498,13 @@ std::string Sagittal_Form_Image() {
 void Set_Str(int Index, std::string_view Text) {
     Ensure_Loaded();
     if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 4));
-    State.Symbols[static_cast<size_t>(Index - 1)] = Field(Text);
+    Symbols_Table()[static_cast<size_t>(Index - 1)] = Field(Text);
 }
 
 const std::string& Sag_Symbols(int Index) {
     Ensure_Loaded();
     if (Index < 1 || Index > State.Capacity) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-sagittal", 5));
-    return State.Symbols[static_cast<size_t>(Index - 1)];
+    return Symbols_Table()[static_cast<size_t>(Index - 1)];
 }
 
 int Sag_Count() {
@@ -552,7 +562,6 @@ std::vector<std::string> Tokens_Of(const std::string& Line) {
 void Initialize_Sagittal() {
     State = Sagittal_State{};
     State.Capacity = Scale_Parameters::Sag_Acc_Count();
-    State.Symbols.assign(static_cast<size_t>(State.Capacity), std::string(Symbol_Width, ' '));
 }
 
 }  // namespace Detail

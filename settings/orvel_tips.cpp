@@ -1,5 +1,8 @@
 #include "settings/orvel_tips.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -89,8 +92,12 @@ void Load(State& s) {
 
 void Initialize() {
     state = std::make_unique<State>();
+    state->file_name = Scale_Home::Home_File("tips.par");
+    // A home without the file has no tips; it is told apart without the open's failure, which
+    // would cost the start an exception.
+    struct stat info;
+    if (::stat(state->file_name.c_str(), &info) != 0 && errno == ENOENT) return;
     try {
-        state->file_name = Scale_Home::Home_File("tips.par");
         Parameter_Input::Open_File(state->file, state->file_name);
         state->count = Parameter_Input::Read_Integer(state->file, 0);
     } catch (const Orvel_Error&) {

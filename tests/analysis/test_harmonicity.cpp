@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,6 +81,23 @@ TEST_F(Harmonicity_Test, ThePrimeCountSettingSizesTheTable) {
     EXPECT_EQ(Nth_Prime(3), 5);
     EXPECT_EQ(Nth_Prime(192), 1163);
     EXPECT_THROW(Prime_Index(5), ARGUMENT_ERROR);
+}
+
+// The fixed primes are made when the program is compiled: each is the next prime after the one
+// before it, as the general search finds it, in tables smaller and larger than the fixed one.
+TEST_F(Harmonicity_Test, FixedPrimesAreTheChainOfNextPrimes) {
+    for (const int n : {2, 10, 192, 250}) {
+        Prime_Count_Setting setting(n);
+        int32_t p = 1;
+        for (int32_t i = 1; i <= std::max(n, Fixed_Count); ++i) {
+            p = Next_Prime(p + 1);
+            ASSERT_EQ(Nth_Prime(i), p) << n << " " << i;
+            if (i <= n) {
+                ASSERT_EQ(Prime_Index(p), i) << n;
+                ASSERT_DOUBLE_EQ(Harmonicity_Coefficient(i), Indigestibility_Term(p)) << n << " " << i;
+            }
+        }
+    }
 }
 
 TEST_F(Harmonicity_Test, Weights) {

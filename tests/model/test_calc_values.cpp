@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/calc_values.hpp"
@@ -60,4 +61,31 @@ TEST(CalcValues, ShippedFile) {
         EXPECT_GT(entry.size(), feed + 1) << i;
     }
     EXPECT_EQ(Calc_Values::Message(1), "1200.0\ncents");
+}
+
+// The start reads the file, its entries are taken from those bytes at their first use: a file
+// changed or removed after the start gives the entries it held when it was read, and a new start
+// reads it as it is now.
+TEST(CalcValues, EntriesAreThoseOfTheFileAsTheStartReadIt) {
+    Catalogue_Home home({Units_File("entries.par")});
+    const std::string units = home.Directory().File("calcval.par");
+    std::filesystem::copy_file(Catalogue_Home::Fixture("calcval/sixty_one.par"), units,
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(Calc_Values::Count(), 2);
+    EXPECT_EQ(Calc_Values::Message(2), "100.0\nfirst\n\nthird");
+    Calc_Values::Initialize();
+    EXPECT_EQ(Calc_Values::Count(), 60);
+    std::filesystem::remove(units);
+    EXPECT_EQ(Calc_Values::Message(60), "60.0\nunit 60");
+    Calc_Values::Initialize();
+    EXPECT_EQ(Calc_Values::Count(), 0);
+}
+
+// A name that is a directory opens but cannot be read: the start is told, and there are no entries.
+TEST(CalcValues, AnUnreadableFileFailsTheStartAndLeavesNoEntries) {
+    Catalogue_Home home({});
+    std::filesystem::create_directory(home.Directory().File("calcval.par"));
+    EXPECT_THROW(Calc_Values::Initialize(), DEVICE_ERROR);
+    EXPECT_EQ(Calc_Values::Count(), 0);
+    EXPECT_THROW(Calc_Values::Message(1), Calc_Values::MESSAGE_NOT_FOUND);
 }

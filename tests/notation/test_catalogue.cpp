@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,28 @@ TEST_F(Catalogue, FixedPositions) {
         EXPECT_EQ(Number(C.Code), C.Number) << C.Text;
         EXPECT_EQ(Code_Text(C.Code), C.Text);
     }
+}
+
+// Every row of the catalogue list: its code's text is the row's name, and reading the text of an
+// available system gives the code again; a number outside the list has no text.
+TEST_F(Catalogue, EveryCodeHasTheTextOfItsRow) {
+    const std::string_view Rows[] = {
+#define ORVEL_NOTATION(Code) #Code,
+#include "notation/notation_codes.def"
+#undef ORVEL_NOTATION
+    };
+    ASSERT_EQ(std::size(Rows), static_cast<size_t>(Code_Count));
+    Define_Every_Sagittal_System();
+    int Read_Back = 0;
+    for (int N = 0; N < Code_Count; ++N) {
+        const Notation_Code Code = Code_At(N);
+        ASSERT_EQ(Code_Text(Code), Rows[N]) << N;
+        if (!Is_Available(Code)) continue;
+        EXPECT_EQ(Value_Of_Code(Rows[N]), Code) << Rows[N];
+        ++Read_Back;
+    }
+    EXPECT_GT(Read_Back, Code_Count / 2);
+    EXPECT_THROW(Code_Text(static_cast<Notation_Code>(Code_Count)), std::out_of_range);
 }
 
 // Runs written compactly in the catalogue list are complete and in place.

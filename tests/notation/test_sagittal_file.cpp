@@ -141,6 +141,32 @@ TEST_F(Sagittal_File, AFullTableEndsTheLoad) {
     EXPECT_THROW(Set_Str(0, "/|"), CONSTRAINT_ERROR);
 }
 
+// The table is made at its first use: before any load every field of the capacity is blank, a
+// symbol set is kept, and a new start of the module blanks the table again at its own capacity.
+TEST_F(Sagittal_File, AFreshTableHoldsBlankFieldsToItsCapacity) {
+    for (const int Capacity : {1, 7, 1600}) {
+        Orvel_Ini::Set_Integer("Sag_Acc_Count", Capacity);
+        Initialize();
+        EXPECT_EQ(Sag_Count(), 0);
+        EXPECT_EQ(Sag_Symbols(1), "      ") << Capacity;
+        EXPECT_EQ(Sag_Symbols(Capacity), "      ") << Capacity;
+        EXPECT_THROW(Sag_Symbols(Capacity + 1), CONSTRAINT_ERROR);
+        Set_Str(Capacity, "/|\\");
+        EXPECT_EQ(Sag_Symbols(Capacity), "/|\\   ");
+        Initialize();
+        EXPECT_EQ(Sag_Symbols(Capacity), "      ") << Capacity;
+        // A load reads into the fresh table, and the fields it does not reach stay blank.
+        if (Capacity >= 6) {
+            Load("d 22 13\n/| N\\ /N\\\n");
+            EXPECT_EQ(Sag_Count(), 6);
+            EXPECT_EQ(Sag_Symbols(4), "/M    ");
+            if (Capacity > 6) {
+                EXPECT_EQ(Sag_Symbols(7), "      ");
+            }
+        }
+    }
+}
+
 TEST_F(Sagittal_File, MissingFile) {
     Load_Sag_Et_File();
     Check_Sag_Et_File();

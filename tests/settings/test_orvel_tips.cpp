@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,4 +65,18 @@ TEST_F(Tips_Test, TheShippedTipsAsTheFileHeldThem) {
     Use("");
     EXPECT_EQ(Orvel_Tips::Count(), 1) << "a new start reads the file as it is now";
     EXPECT_EQ(Orvel_Tips::Get_Message(1), "changed after the count");
+}
+
+// A start tells a missing file from one that is there: after the file is removed a new start
+// has no tips, and after it is written again the next start reads it.
+TEST_F(Tips_Test, AFileRemovedBeforeANewStartGivesNoTips) {
+    Use("1\nonly tip\n~\n");
+    EXPECT_EQ(Orvel_Tips::Count(), 1);
+    std::filesystem::remove(home_.File("tips.par"));
+    Use("");
+    EXPECT_EQ(Orvel_Tips::Count(), 0);
+    EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::MESSAGE_NOT_FOUND);
+    Use("1\nwritten again\n~\n");
+    EXPECT_EQ(Orvel_Tips::Count(), 1);
+    EXPECT_EQ(Orvel_Tips::Get_Message(1), "written again");
 }

@@ -446,3 +446,21 @@ TEST_F(Scale_Sound_Test, RelayFixedChannelSharesTheNearestKeyWhenThereIsNoAltern
 }
 
 }  // namespace
+
+// Every start begins from the fresh state, whatever the run before it changed (the first start
+// takes over the state its first use made, a later one makes a new one).
+TEST_F(Scale_Sound_Test, EachStartBeginsFromTheFreshState) {
+    const int velocity = Scale_Sound::Default_Velocity();
+    const int volume = Scale_Sound::Controller_Value(7);
+    EXPECT_EQ(Scale_Sound::Default_Controller_Value(7), 100);
+    EXPECT_EQ(Scale_Sound::Default_Controller_Value(10), 64);
+    for (int run = 0; run < 2; ++run) {
+        Scale_Sound::Set_Default_Velocity(velocity == 50 ? 51 : 50);
+        Scale_Sound::Set_Controller(7, volume == 12 ? 13 : 12);
+        Reset_Sound();
+        EXPECT_EQ(Scale_Sound::Default_Velocity(), velocity) << run;
+        EXPECT_EQ(Scale_Sound::Controller_Value(7), volume) << run;
+        EXPECT_EQ(Scale_Sound::Default_Controller_Value(7), 100) << run;
+        EXPECT_EQ(Scale_Sound::Default_Controller_Value(43), 127) << run;
+    }
+}
