@@ -51,35 +51,41 @@ public:
     // and removes the line end (as Line_Reader::Get_Line does).
     template <class Read_Line>
     std::optional<Piece> Next_Piece_Of(Read_Line read_line) {
-        const bool line_start = offset_ >= line_.size();
-        if (line_start) {
-            if (!read_line(line_)) return std::nullopt;
-            offset_ = 0;
-            // The whole of a short line is the piece: it moves rather than copies.
-            if (line_.size() <= capacity_) {
-                Piece piece{std::move(line_), true};
-                line_.clear();
-                return piece;
-            }
+        const std::optional<bool> line_start = Next_Line_If_Used(read_line);
+        if (!line_start) return std::nullopt;
+        // The whole of a short line is the piece: it moves rather than copies.
+        if (*line_start && line_.size() <= capacity_) {
+            Piece piece{std::move(line_), true};
+            line_.clear();
+            return piece;
         }
-        Piece piece{line_.substr(offset_, capacity_), line_start};
+        Piece piece{line_.substr(offset_, capacity_), *line_start};
         offset_ += piece.text.size();
         return piece;
     }
     // The same pieces as views of the line, which stays in the reader (Next_View).
     template <class Read_Line>
     std::optional<Piece_View> Next_View_Of(Read_Line read_line) {
+        const std::optional<bool> line_start = Next_Line_If_Used(read_line);
+        if (!line_start) return std::nullopt;
+        const std::string_view text = std::string_view(line_).substr(offset_, capacity_);
+        offset_ += text.size();
+        return Piece_View{text, *line_start};
+    }
+
+private:
+    // Reads the next line once the last one is used up: whether the next piece starts a line,
+    // nothing at the end of the input.
+    template <class Read_Line>
+    std::optional<bool> Next_Line_If_Used(Read_Line& read_line) {
         const bool line_start = offset_ >= line_.size();
         if (line_start) {
             if (!read_line(line_)) return std::nullopt;
             offset_ = 0;
         }
-        const std::string_view text = std::string_view(line_).substr(offset_, capacity_);
-        offset_ += text.size();
-        return Piece_View{text, line_start};
+        return line_start;
     }
 
-private:
     size_t capacity_;
     std::string line_;       // the line being cut into pieces
     std::size_t offset_ = 0;  // where the next piece of line_ begins
