@@ -120,6 +120,9 @@ void Load_Interval_Names() {
         Intervals::Start(name);
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         Scale_Win_Interface::Put("Error reading interval file " + name);
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        // A file that opens but cannot be read, a directory of that name say.
+        Scale_Win_Interface::Put("Error reading interval file " + name);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
     }
 }

@@ -538,6 +538,10 @@ std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::st
         // Not a symbol file: it is not used, as a missing one.
         Console_Hooks::Put_Red_Line(Line_Reader::Too_Long_Text(File) + "; the file is not used");
         return std::nullopt;
+    } catch (const DEVICE_ERROR&) {
+        // A file that cannot be read (a directory of that name, say) is not used either.
+        Console_Hooks::Put_Red_Line("Error reading file " + File + "; the file is not used");
+        return std::nullopt;
     }
     return Lines;
 }

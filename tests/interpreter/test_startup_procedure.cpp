@@ -177,6 +177,30 @@ TEST_F(StartupTest, ABadIntervalFileIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(Prompt_Shown());
 }
 
+// A directory in the place of a file of the home opens but cannot be read (each of these used to
+// hang the start): the start reports the files it reports a read error of and goes on.
+TEST_F(StartupTest, AHomeFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
+    for (const auto& [file, red_line] : std::vector<std::pair<std::string, std::string>>{
+             {"intnam.par", "Error reading interval file "},
+             {"sag_et.par", "Error reading file "},
+             {"calcval.par", ""},
+             {"tips.par", ""},
+             {"synth.par", ""},
+             {"chordnam.par", ""},
+             {"modenam.par", ""},
+         }) {
+        std::filesystem::remove_all(std::filesystem::path(home_.Path()) / file);
+        std::filesystem::create_directory(std::filesystem::path(home_.Path()) / file);
+        echoed.clear();
+        Start({});
+        const Strings expected = red_line.empty() ? Strings{} : Strings{red_line + home_.File(file) + (file == "sag_et.par" ? "; the file is not used" : "")};
+        EXPECT_EQ(capture.Red_Lines(), expected) << file;
+        EXPECT_EQ(echoed, (Strings{"startup"})) << file;
+        EXPECT_TRUE(Prompt_Shown()) << file;
+        std::filesystem::remove(std::filesystem::path(home_.Path()) / file);
+    }
+}
+
 TEST_F(StartupTest, CapacityWarningsOfTheSettingsAreShown) {
     Write_Home("orvel.ini", "Max_Scale_Size 0\n");
     Start({});
