@@ -77,6 +77,16 @@ Routine_Slot& Slot_At(size_t index) {
     return routines[index];
 }
 
+// Registers the general handler of the routine whose place among the routines is Index.
+void Register_Handler_At(size_t index, Handler handler) {
+    Routine_Slot& slot = Slot_At(index);
+    slot.trampoline = nullptr;
+    slot.function = nullptr;
+    // An empty handler leaves the routine unregistered.
+    if (slot.handler == nullptr && handler) slot.handler = &Current()->general.emplace_back();
+    if (slot.handler != nullptr) *slot.handler = std::move(handler);
+}
+
 // In line in Call, which makes every handler's values with it.
 [[gnu::always_inline]] inline Handler_Arguments::Value Value_Of(const Argument& a, const std::string* parameters[3],
                                                                 Command_Code code) {
@@ -146,7 +156,7 @@ void Handler_Arguments::Fail(size_t i, const char* wanted) const {
 void Register_Handler(std::string_view routine, Handler handler) {
     const auto shape = Routine_Of(routine, Routine_Kind::Handler);
     if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
-    Detail::Register_Handler_At({shape->index, 0}, std::move(handler));
+    Register_Handler_At(shape->index, std::move(handler));
 }
 
 void Register_Reader(std::string_view routine, Setting_Reader reader) {
@@ -215,24 +225,6 @@ void Call(Command_Code code, const std::string& p1, const std::string& p2, const
 
 namespace Detail {
 
-Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds) {
-    std::fill(kinds.begin(), kinds.end(), Argument_Kinds{});
-    const auto shape = Routine_Of(routine, Routine_Kind::Handler);
-    if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
-    if (!shape->same_count)
-        throw Registration_Error(std::string(routine) + ": its codes take different numbers of arguments");
-    for (size_t i = 0; i < shape->count && i < kinds.size(); ++i) {
-        const unsigned bits = shape->kinds[i];
-        Argument_Kinds& k = kinds[i];
-        k.text = (bits & Dispatch_Table::Passes_Text) != 0;
-        k.number = (bits & Dispatch_Table::Passes_Number) != 0;
-        k.switch_ = (bits & Dispatch_Table::Passes_Switch) != 0;
-        k.code = (bits & Dispatch_Table::Passes_Code) != 0;
-        k.number_not_switch = (bits & Dispatch_Table::Passes_Number_Not_Switch) != 0;
-    }
-    return {shape->index, shape->count};
-}
-
 Routine_Bits Bits_Of(std::string_view routine) {
     const auto shape = Routine_Of(routine, Routine_Kind::Handler);
     if (!shape) throw Registration_Error("no command is served by " + std::string(routine));
@@ -251,17 +243,8 @@ void Fail_Parameter(std::string_view routine, size_t i) {
                              " does not take what the table passes");
 }
 
-void Register_Handler_At(const Routine_Shape& shape, Handler handler) {
-    Routine_Slot& slot = Slot_At(shape.index);
-    slot.trampoline = nullptr;
-    slot.function = nullptr;
-    // An empty handler leaves the routine unregistered.
-    if (slot.handler == nullptr && handler) slot.handler = &Current()->general.emplace_back();
-    if (slot.handler != nullptr) *slot.handler = std::move(handler);
-}
-
-void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function) {
-    Routine_Slot& slot = Slot_At(shape.index);
+void Register_Function_At(size_t index, Trampoline trampoline, Plain_Function function) {
+    Routine_Slot& slot = Slot_At(index);
     if (slot.handler != nullptr) *slot.handler = nullptr;
     slot.trampoline = trampoline;
     slot.function = function;
@@ -270,10 +253,11 @@ void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Pla
 }  // namespace Detail
 
 std::vector<Argument_Kinds> Kinds_Of(std::string_view routine) {
-    // The first pass finds the number of arguments; the second fills them all.
-    const size_t count = Detail::Shape_Of(routine, {}).count;
-    std::vector<Argument_Kinds> kinds(count);
-    Detail::Shape_Of(routine, kinds);
+    std::vector<Argument_Kinds> kinds;
+    for (const unsigned bits : Detail::Bits_Of(routine).kinds)
+        kinds.push_back({(bits & Dispatch_Table::Passes_Text) != 0, (bits & Dispatch_Table::Passes_Number) != 0,
+                         (bits & Dispatch_Table::Passes_Switch) != 0, (bits & Dispatch_Table::Passes_Code) != 0,
+                         (bits & Dispatch_Table::Passes_Number_Not_Switch) != 0});
     return kinds;
 }
 

@@ -151,24 +151,13 @@ std::vector<Argument_Kinds> Kinds_Of(std::string_view routine);
 
 namespace Detail {
 
-// A routine found once in the table: its place among the routines and the number of arguments
-// its codes receive.
-struct Routine_Shape {
-    size_t index;
-    size_t count;
-};
-// Kinds_Of into the caller's room (its first places, as many as it holds), with the same errors.
-Routine_Shape Shape_Of(std::string_view routine, std::span<Argument_Kinds> kinds);
-// Registers the handler of the routine that Shape_Of found.
-void Register_Handler_At(const Routine_Shape& shape, Handler handler);
-
 // A typed routine is kept as a plain function pointer and the trampoline that casts it back to its
 // own type and calls it with the arguments read for its parameters: registering it makes no
 // std::function, and a call goes through one indirect call more.
 using Plain_Function = void (*)();
 using Trampoline = void (*)(Plain_Function function, const Handler_Arguments& arguments);
-// Registers the typed routine that Shape_Of found.
-void Register_Function_At(const Routine_Shape& shape, Trampoline trampoline, Plain_Function function);
+// Registers the typed routine whose place among the routines is Index.
+void Register_Function_At(size_t index, Trampoline trampoline, Plain_Function function);
 
 template <class T>
 using Bare = std::remove_cvref_t<T>;
@@ -213,7 +202,7 @@ constexpr bool Accepts_Bits(unsigned bits) {
 [[noreturn]] void Fail_Parameter(std::string_view routine, size_t i);
 
 // A handler routine's place and the kinds its codes pass per argument, looked up once; the
-// errors of Shape_Of.
+// errors of Kinds_Of.
 struct Routine_Bits {
     size_t index;
     std::span<const unsigned char> kinds;  // one per argument
@@ -254,7 +243,7 @@ void Register_Routine(std::string_view routine, void (*function)(Params...)) {
     [&]<size_t... I>(std::index_sequence<I...>) {
         ((Detail::Accepts_Bits<Params>(bits.kinds[I]) ? void() : Detail::Fail_Parameter(routine, I)), ...);
     }(std::index_sequence_for<Params...>{});
-    Detail::Register_Function_At({bits.index, bits.kinds.size()}, &Detail::Call_Typed<Params...>,
+    Detail::Register_Function_At(bits.index, &Detail::Call_Typed<Params...>,
                                  reinterpret_cast<Detail::Plain_Function>(function));
 }
 

@@ -15,7 +15,7 @@ const char* const Set_Keyword_Prompt = "What";
 const char* const External_Prompt = "Command File";
 const char* const Assign_Prompt = "Expression";
 
-const std::span<const Verb_Row>& Verb_Rows() {
+std::span<const Verb_Row> Verb_Rows() {
     // An array made while compiling (a vector would copy every row and its codes at the first
     // use).
     static const Verb_Row rows[] = {
@@ -1663,8 +1663,7 @@ const std::span<const Verb_Row>& Verb_Rows() {
                 {"none", RENAME, "W1 R2; asks 1 \"From File\""},
             }},
     };
-    static const std::span<const Verb_Row> all(rows);
-    return all;
+    return rows;
 }
 
 const char* const Show_Qualifiers =

@@ -31,8 +31,8 @@ struct Verb_Row {
 };
 
 // The rows in the order of the verb table. (tools/make_commands_txt.py reads the table from the
-// definition's text, which it finds by "& Verb_Rows() {".)
-const std::span<const Verb_Row>& Verb_Rows();
+// definition's text, which it finds by " Verb_Rows() {".)
+std::span<const Verb_Row> Verb_Rows();
 // The prompts of the missing SET keyword, of a command file after "@" and of the expression
 // after ":=".
 extern const char* const Set_Keyword_Prompt;

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/packed_names.hpp"
 #include "notation/pitch_notations_private.hpp"
 
 namespace Pitch_Notations {
@@ -18,28 +19,14 @@ using enum Notation_Code;
 
 namespace {
 
-// The codes' texts, each ended by a NUL, in one string; Code_Starts holds where each begins (and,
-// last, the end of the string). Offsets rather than pointers: the table needs no relocation when
-// the program is loaded.
+// The codes' texts one after the other, each ended by a NUL.
 constexpr char Code_Chars[] =
 #define ORVEL_NOTATION(Code) #Code "\0"
 #include "notation/notation_codes.def"
 #undef ORVEL_NOTATION
     ;
 
-constexpr std::array<uint16_t, Code_Count + 1> Code_Starts = [] {
-    static_assert(sizeof Code_Chars <= UINT16_MAX);
-    std::array<uint16_t, Code_Count + 1> starts{};
-    size_t code = 0;
-    for (size_t i = 0; i + 1 < sizeof Code_Chars; ++i)
-        if (Code_Chars[i] == '\0') starts[++code] = static_cast<uint16_t>(i + 1);
-    if (code != Code_Count) throw "every code ends with a NUL";
-    return starts;
-}();
-
-constexpr std::string_view Code_Text_At(size_t I) {
-    return {Code_Chars + Code_Starts[I], static_cast<size_t>(Code_Starts[I + 1] - Code_Starts[I] - 1)};
-}
+constexpr Packed_Names<Code_Count, sizeof Code_Chars> Code_Texts(Code_Chars);
 
 constexpr char Upper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
 
@@ -56,7 +43,7 @@ std::optional<Notation_Code> Detail::Find_Code(std::string_view Name) {
     static const std::unordered_map<std::string_view, Notation_Code>& Index = *[] {
         auto* M = new std::unordered_map<std::string_view, Notation_Code>;
         M->reserve(static_cast<size_t>(Code_Count));
-        for (int I = 0; I < Code_Count; ++I) M->emplace(Code_Text_At(static_cast<size_t>(I)), Code_At(I));
+        for (int I = 0; I < Code_Count; ++I) M->emplace(Code_Texts[static_cast<size_t>(I)], Code_At(I));
         return M;
     }();
     auto It = Index.find(To_Upper(Name));
@@ -260,7 +247,7 @@ Notation_Code Code_At(int N) {
 std::string_view Code_Text(Notation_Code Code) {
     const size_t I = static_cast<size_t>(Number(Code));
     if (I >= static_cast<size_t>(Code_Count)) throw std::out_of_range("Code_Text");
-    return Code_Text_At(I);
+    return Code_Texts[I];
 }
 
 std::string Current_Code() { return std::string(Code_Text(Current_Notation)); }

@@ -1,6 +1,5 @@
 #include "sound/scale_sound.hpp"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,31 +21,13 @@ using Midi_IO::Sound_Lock;
 namespace Detail {
 
 namespace {
-// Set while the state that the first use made has not been handed out: Start_Up then takes it
-// as the fresh state it would make, instead of making a second one.
-std::atomic<bool> untouched{false};
-
 std::unique_ptr<Sound_State>& State_Pointer() {
-    static std::unique_ptr<Sound_State> state = [] {
-        untouched.store(true, std::memory_order_relaxed);
-        return std::make_unique<Sound_State>();
-    }();
+    static std::unique_ptr<Sound_State> state = std::make_unique<Sound_State>();
     return state;
-}
-
-// A fresh state for a start: the one made at the first use if nobody has had it yet.
-Sound_State& Fresh_State() {
-    std::unique_ptr<Sound_State>& state = State_Pointer();
-    if (!untouched.exchange(false, std::memory_order_relaxed)) state = std::make_unique<Sound_State>();
-    return *state;
 }
 }  // namespace
 
-Sound_State& State() {
-    Sound_State& state = *State_Pointer();
-    untouched.store(false, std::memory_order_relaxed);
-    return state;
-}
+Sound_State& State() { return *State_Pointer(); }
 
 void Check_Channel(int32_t channel) {
     if (channel < 0 || channel >= TMO::Channels) throw CONSTRAINT_ERROR(Raise_Point("scale_sound", 31));
@@ -169,7 +150,8 @@ bool First_Open() {
 
 void Start_Up() {
     Sound_Guard guard(Sound_Lock());
-    Detail::Sound_State& s = Detail::Fresh_State();
+    Detail::State_Pointer() = std::make_unique<Detail::Sound_State>();
+    Detail::Sound_State& s = State();
     s.default_controller_values[7] = 100;   // volume
     s.default_controller_values[10] = 64;   // pan
     s.default_controller_values[11] = 127;  // expression

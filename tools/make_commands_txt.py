@@ -76,9 +76,9 @@ def braced(items, start):
 
 def table(text, name):
     """The initializer of the static table of the function Name."""
-    at = text.index(f"& {name}() {{")
+    at = text.index(f" {name}() {{")
     items = tokens(text[at:])
-    first = next(i for i, item in enumerate(items) if item[0] == "{" and i > 3)
+    first = next(i for i, item in enumerate(items) if item[0] == "{")
     # The first brace opens the function body; the table is the next one.
     second = next(i for i in range(first + 1, len(items)) if items[i][0] == "{")
     return braced(items, second)[0]

@@ -447,8 +447,7 @@ TEST_F(Scale_Sound_Test, RelayFixedChannelSharesTheNearestKeyWhenThereIsNoAltern
 
 }  // namespace
 
-// Every start begins from the fresh state, whatever the run before it changed (the first start
-// takes over the state its first use made, a later one makes a new one).
+// Every start begins from the fresh state, whatever the run before it changed.
 TEST_F(Scale_Sound_Test, EachStartBeginsFromTheFreshState) {
     const int velocity = Scale_Sound::Default_Velocity();
     const int volume = Scale_Sound::Controller_Value(7);
