@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/random_numbers.hpp"
-#include "handlers/scale_functions_interval_lists.hpp"
+#include "handlers/show/scale_functions_interval_lists.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace {

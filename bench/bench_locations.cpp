@@ -7,7 +7,7 @@
 #include <string>
 
 #include "construct/make_scale.hpp"
-#include "handlers/scale_functions_locations.hpp"
+#include "handlers/analyse/scale_functions_locations.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/random_numbers.hpp"
-#include "handlers/scale_functions_differences.hpp"
+#include "handlers/show/scale_functions_differences.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_calculate.hpp"
+#include "handlers/general/scale_callbacks_calculate.hpp"
 #include "notation/pitch_notations.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_input_file.hpp"
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Scale_Dir::Extension;

@@ -11,7 +11,7 @@
 
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "handlers/scale_callbacks_lookups.hpp"
+#include "handlers/show/scale_callbacks_lookups.hpp"
 #include "model/glob_pattern.hpp"
 
 namespace {

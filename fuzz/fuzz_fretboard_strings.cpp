@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "handlers/scale_functions_fretboard.hpp"
+#include "handlers/analyse/scale_functions_fretboard.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/files/scale_callbacks_pitch_lists.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool initialized = [] {

@@ -10,7 +10,7 @@
 
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
-#include "handlers/scale_callbacks_set_commands.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

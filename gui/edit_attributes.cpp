@@ -4,7 +4,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/line_reader.hpp"
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"

@@ -9,6 +9,11 @@ tests/<folder>/ holds the tests of <folder> and may include what <folder> may, i
 the shared helpers of tests/support/; tests/support/ serves every test and may include every
 layer. Every folder that holds C++ sources must be in the list.
 
+A subfolder (handlers/show/) belongs to its folder's layer: the files of one folder's subfolders
+include each other as the folder's own files would. Every subfolder that holds sources is named
+in backquotes (`handlers/show/`) somewhere in the Layout section, and a test folder's subfolders
+(tests/handlers/show/) are those of its folder.
+
 An include is located as the compiler finds it: beside the including file, then (for a test)
 under tests/, then under the repository's root. One that names a listed folder but no existing
 file counts as that folder's; any other include that is not found (a generated header such as
@@ -27,6 +32,7 @@ SOURCE_SUFFIXES = (".cpp", ".cc", ".hpp", ".h", ".def", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 LIST_ITEM = re.compile(r"^\s*\d+\.\s+(.*)$")
 FOLDER = re.compile(r"`([A-Za-z0-9_.-]+)/`")
+SUBFOLDER = re.compile(r"`([A-Za-z0-9_.-]+/[A-Za-z0-9_.-]+)/`")
 TESTS = "tests"
 SUPPORT = "support"
 SHARED_TEST_FOLDERS = (SUPPORT, "data")
@@ -45,12 +51,15 @@ def read_layers(root):
     except OSError as error:
         raise Layer_List_Error(f"{path}: {error.strerror}")
     ranks = {}
+    subfolders = set()
     in_layout = False
     rank = 0
     for number, line in enumerate(lines, 1):
         if line.startswith("#"):
             in_layout = line.strip("# ").lower() == "layout"
             continue
+        if in_layout:
+            subfolders.update(SUBFOLDER.findall(line))
         item = LIST_ITEM.match(line) if in_layout else None
         if not item:
             continue
@@ -64,7 +73,7 @@ def read_layers(root):
         rank += 1
     if not ranks:
         raise Layer_List_Error(f"{path}: no numbered layer list in the Layout section")
-    return ranks
+    return ranks, subfolders
 
 
 def source_files(root):
@@ -97,6 +106,15 @@ def locate(root, including, name):
         if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
             return candidate
     return None
+
+
+def subfolder(path):
+    """The subfolder ("handlers/show") that holds the file, or None for a file of a folder itself;
+    a test file's is that of the folder it tests."""
+    parts = path.split(os.sep)
+    if parts[0] == TESTS:
+        parts = parts[1:]
+    return "/".join(parts[:2]) if len(parts) > 2 else None
 
 
 def describe(kind, folder):
@@ -134,7 +152,7 @@ def verdict(ranks, including, included):
 
 def check(root):
     """The lines of every fault found in the tree at root."""
-    ranks = read_layers(root)
+    ranks, subfolders = read_layers(root)
     faults = []
     unlisted = set()
     for path in source_files(root):
@@ -148,6 +166,13 @@ def check(root):
                 what = "a test folder of no layer" if kind else "a folder of sources in no layer"
                 faults.append(f"{path}: {key} is {what} (add it to the README's Layout list)")
             continue
+        inner = subfolder(path)
+        if inner is not None and folder not in SHARED_TEST_FOLDERS and inner not in subfolders:
+            key = describe(kind, inner)
+            if key not in unlisted:
+                unlisted.add(key)
+                faults.append(f"{path}: {key} is a subfolder named nowhere in the README's Layout section "
+                              f"(name `{inner}/` there)")
         try:
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
                 lines = source.read().splitlines()

@@ -22,6 +22,7 @@ README = """\
 2. `middle/`: the middle,
    on two lines
 3. `left/`, `right/`: two folders of one layer
+   - `left/inner/`, `left/other/`: subfolders of left/
 
 - `tests/`: the tests
 """
@@ -60,6 +61,9 @@ SOUND = {
     "tests/middle/test_b.cpp": '#include "middle/b.hpp"\n#include "base/a.hpp"\n#include "support/helper.hpp"\n',
     "tests/middle/fixture.hpp": "#pragma once\n",
     "tests/middle/test_c.cpp": '#include "fixture.hpp"\n',
+    "left/inner/e.hpp": '#pragma once\n#include "left/other/f.hpp"\n#include "middle/b.hpp"\n',
+    "left/other/f.hpp": '#pragma once\n#include "left/c.hpp"\n',
+    "tests/left/inner/test_e.cpp": '#include "left/inner/e.hpp"\n#include "left/other/f.hpp"\n',
 }
 
 
@@ -100,6 +104,30 @@ class Check_Layers_Test(unittest.TestCase):
             'tests/base/test_a.cpp:1: #include "middle/fixture.hpp" includes the test folder tests/middle/ '
             "(shared helpers belong in tests/support/)",
             'tests/middle/test_b.cpp:1: #include "left/c.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
+        ])
+
+    def test_a_subfolder_is_held_to_its_folders_layer(self):
+        status, lines = self.check({
+            "left/inner/e.hpp": '#pragma once\n#include "right/d.hpp"\n',
+            "middle/g.cpp": '#include "left/inner/e.hpp"\n',
+            "tests/middle/test_g.cpp": '#include "left/other/f.hpp"\n',
+        })
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'left/inner/e.hpp:2: #include "right/d.hpp" runs sideways: left/ and right/ share layer 3',
+            'middle/g.cpp:1: #include "left/inner/e.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
+            'tests/middle/test_g.cpp:1: #include "left/other/f.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
+        ])
+
+    def test_a_subfolder_named_nowhere_fails(self):
+        status, lines = self.check({"left/stray/h.cpp": '#include "left/c.hpp"\n',
+                                    "tests/left/lost/test_h.cpp": "", "tests/left/inner/x.cpp": ""})
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            "left/stray/h.cpp: left/stray/ is a subfolder named nowhere in the README's Layout section "
+            "(name `left/stray/` there)",
+            "tests/left/lost/test_h.cpp: tests/left/lost/ is a subfolder named nowhere in the README's Layout "
+            "section (name `left/lost/` there)",
         ])
 
     def test_folders_outside_the_list_fail(self):

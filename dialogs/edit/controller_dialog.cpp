@@ -1,4 +1,4 @@
-#include "dialogs/controller_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
 
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>

@@ -20,7 +20,7 @@
 
 #include <vector>
 
-#include "dialogs/controller_dialog_sliders.hpp"
+#include "dialogs/edit/controller_dialog_sliders.hpp"
 
 namespace Controller_Dialog_Pkg {
 

@@ -2,7 +2,7 @@
 // table, the sliders, the bank and the closing work.
 #include <cmath>
 
-#include "dialogs/controller_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/inst_label.hpp"

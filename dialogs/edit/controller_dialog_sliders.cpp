@@ -1,4 +1,4 @@
-#include "dialogs/controller_dialog_sliders.hpp"
+#include "dialogs/edit/controller_dialog_sliders.hpp"
 
 #include "tuning/midi_general_midi.hpp"
 

@@ -1,4 +1,4 @@
-#include "dialogs/sound_dialog.hpp"
+#include "dialogs/edit/sound_dialog.hpp"
 
 #include <gtkmm/frame.h>
 #include <gtkmm/grid.h>
@@ -8,8 +8,8 @@
 #include <gtkmm/volumebutton.h>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/controller_dialog.hpp"
-#include "dialogs/relay_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/tools/relay_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/calc_button.hpp"

@@ -27,7 +27,7 @@
 
 #include <string>
 
-#include "dialogs/sound_dialog_history.hpp"
+#include "dialogs/edit/sound_dialog_history.hpp"
 
 namespace Sound_Dialog_Pkg {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/controller_dialog.hpp"
-#include "dialogs/sound_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/edit/sound_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/callback_support.hpp"

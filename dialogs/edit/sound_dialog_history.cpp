@@ -1,4 +1,4 @@
-#include "dialogs/sound_dialog_history.hpp"
+#include "dialogs/edit/sound_dialog_history.hpp"
 
 #include <memory>
 

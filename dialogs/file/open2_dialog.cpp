@@ -1,4 +1,4 @@
-#include "dialogs/open2_dialog.hpp"
+#include "dialogs/file/open2_dialog.hpp"
 
 #include <gtkmm/box.h>
 #include <gtkmm/entry.h>

@@ -1,5 +1,5 @@
 // Building the about box.
-#include "dialogs/about_dialog.hpp"
+#include "dialogs/help/about_dialog.hpp"
 
 #include <gtkmm/box.h>
 #include <gtkmm/eventbox.h>

@@ -1,7 +1,7 @@
 // The about box's handlers.
 #include <glibmm/main.h>
 
-#include "dialogs/about_dialog.hpp"
+#include "dialogs/help/about_dialog.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_play.hpp"
 #include "gui/main_window.hpp"

@@ -1,6 +1,6 @@
 // The List of Commands window: reading "commands.txt" into the tree, building the window, the
 // selected command and what Insert and Execute do with it.
-#include "dialogs/command_dialog.hpp"
+#include "dialogs/help/command_dialog.hpp"
 
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>

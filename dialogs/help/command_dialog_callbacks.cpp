@@ -3,7 +3,7 @@
 #include <gtkmm/checkmenuitem.h>
 #include <gtkmm/separatormenuitem.h>
 
-#include "dialogs/command_dialog.hpp"
+#include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/main_window_parts.hpp"

@@ -1,5 +1,5 @@
 // The help window: building it, opening it at a subject, the list of topics and the history.
-#include "dialogs/help_dialog.hpp"
+#include "dialogs/help/help_dialog.hpp"
 
 #include <glibmm/main.h>
 #include <gtkmm/box.h>

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "dialogs/command_dialog.hpp"
-#include "dialogs/help_dialog.hpp"
+#include "dialogs/help/command_dialog.hpp"
+#include "dialogs/help/help_dialog.hpp"
 #include "foundation/string_help_buffer.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/window_registry.hpp"

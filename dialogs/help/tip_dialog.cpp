@@ -1,6 +1,6 @@
 // The tips window: building it, opening it at a number and filling it with one tip, all tips or
 // the tips about a subject.
-#include "dialogs/tip_dialog.hpp"
+#include "dialogs/help/tip_dialog.hpp"
 
 #include <glibmm/main.h>
 #include <gtkmm/box.h>

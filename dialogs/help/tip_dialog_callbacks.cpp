@@ -2,7 +2,7 @@
 // help on the selected word, and the keys.
 #include <glibmm/main.h>
 
-#include "dialogs/tip_dialog.hpp"
+#include "dialogs/help/tip_dialog.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/replacement_files.hpp"

@@ -1,10 +1,10 @@
-#include "dialogs/relay_dialog.hpp"
+#include "dialogs/tools/relay_dialog.hpp"
 
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/image.h>
 
-#include "dialogs/controller_dialog.hpp"
-#include "dialogs/sound_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/edit/sound_dialog.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"

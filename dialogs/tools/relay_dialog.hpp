@@ -22,7 +22,7 @@
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/window.h>
 
-#include "dialogs/relay_dialog_settings.hpp"
+#include "dialogs/tools/relay_dialog_settings.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/hist_combo.hpp"
 #include "gui/play_button.hpp"

@@ -1,6 +1,6 @@
 // The relay window's handlers and its side of the relay engine's view.
-#include "dialogs/open2_dialog.hpp"
-#include "dialogs/relay_dialog.hpp"
+#include "dialogs/file/open2_dialog.hpp"
+#include "dialogs/tools/relay_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/callback_support.hpp"

@@ -1,4 +1,4 @@
-#include "dialogs/relay_dialog_settings.hpp"
+#include "dialogs/tools/relay_dialog_settings.hpp"
 
 #include <cmath>
 

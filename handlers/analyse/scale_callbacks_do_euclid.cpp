@@ -3,10 +3,10 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
-#include "handlers/scale_callbacks_structure.hpp"
-#include "handlers/scale_functions_euclid.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
+#include "handlers/analyse/scale_callbacks_structure.hpp"
+#include "handlers/analyse/scale_functions_euclid.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

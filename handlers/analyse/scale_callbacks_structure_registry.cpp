@@ -1,6 +1,6 @@
 // The structure commands registered with the dispatch table.
-#include "handlers/scale_callbacks_fretboard.hpp"
-#include "handlers/scale_callbacks_structure.hpp"
+#include "handlers/analyse/scale_callbacks_fretboard.hpp"
+#include "handlers/analyse/scale_callbacks_structure.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

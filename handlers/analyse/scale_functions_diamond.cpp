@@ -1,5 +1,5 @@
 // The tonality diamond chart: see scale_functions_diamond.hpp.
-#include "handlers/scale_functions_diamond.hpp"
+#include "handlers/analyse/scale_functions_diamond.hpp"
 
 #include <algorithm>
 #include <numeric>

@@ -8,7 +8,7 @@
 // quietly, when it answers False. It does not change the scale.
 #pragma once
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 
 namespace Scale_Functions {
 

@@ -1,6 +1,6 @@
 // The distance of a pitch to the degrees of a scale, the differences of a scale from an equal
 // division, and the temperings of intervals on every degree.
-#include "handlers/scale_functions_distance.hpp"
+#include "handlers/analyse/scale_functions_distance.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "analysis/scale_intervals.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"

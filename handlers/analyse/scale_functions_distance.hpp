@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 
 namespace Scale_Functions {
 

@@ -1,5 +1,5 @@
 // The Euclidean approximation of a scale's intervals.
-#include "handlers/scale_functions_euclid.hpp"
+#include "handlers/analyse/scale_functions_euclid.hpp"
 
 #include <algorithm>
 #include <new>

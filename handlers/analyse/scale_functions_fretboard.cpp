@@ -1,5 +1,5 @@
 // The fretboard chart of FRETBOARD and its lookups of string names.
-#include "handlers/scale_functions_fretboard.hpp"
+#include "handlers/analyse/scale_functions_fretboard.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 
 namespace Scale_Functions {
 

@@ -1,5 +1,5 @@
 // The lattice diagram of a just scale.
-#include "handlers/scale_functions_lattice.hpp"
+#include "handlers/analyse/scale_functions_lattice.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "foundation/int_utilities.hpp"
 #include "foundation/next_prime.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_matrix.hpp"
 #include "model/scale_utilities.hpp"

@@ -1,6 +1,6 @@
 // Where intervals lie in a scale: the chord search with its totals, difference tones on the
 // degrees, and the degree pairs within a range.
-#include "handlers/scale_functions_locations.hpp"
+#include "handlers/analyse/scale_functions_locations.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "analysis/scale_intervals_searches.hpp"
 #include "foundation/indexed_array.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"

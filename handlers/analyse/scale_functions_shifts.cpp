@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
-#include "handlers/scale_functions_beats.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
+#include "handlers/analyse/scale_functions_beats.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"

@@ -1,5 +1,5 @@
 // The APPROXIMATE, FAREY, PROJECT and QUANTIZE families, registered with the dispatch table.
-#include "handlers/scale_callbacks_approximation.hpp"
+#include "handlers/approximate/scale_callbacks_approximation.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

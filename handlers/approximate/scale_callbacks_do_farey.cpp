@@ -8,8 +8,8 @@
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_approximation.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/approximate/scale_callbacks_approximation.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace Scale_Callbacks {

@@ -1,5 +1,5 @@
 // The rational-approximation commands registered with the dispatch table.
-#include "handlers/scale_callbacks_ratios.hpp"
+#include "handlers/approximate/scale_callbacks_ratios.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

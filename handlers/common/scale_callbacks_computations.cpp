@@ -1,5 +1,5 @@
 // Sums, deviations, means, the exponent-vector test and the sorts of the listings.
-#include "handlers/scale_callbacks_computations.hpp"
+#include "handlers/common/scale_callbacks_computations.hpp"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // Lines, value texts and cells of the SHOW listings.
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_attributes.hpp"
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/general/scale_callbacks_attributes.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations_ji.hpp"

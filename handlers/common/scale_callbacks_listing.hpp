@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "foundation/text.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/midi.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_attribute.hpp"

@@ -1,4 +1,4 @@
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // CALCULATE's display of a pitch, shared with SHOW/UNITS PITCH and SHOW/NOTATION PITCH.
-#include "handlers/scale_callbacks_pitch_display.hpp"
+#include "handlers/common/scale_callbacks_pitch_display.hpp"
 
 #include <cmath>
 #include <string>
@@ -7,7 +7,7 @@
 #include "analysis/pitch_functions_texts.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/calc_values.hpp"
 #include "model/intervals.hpp"

@@ -1,4 +1,4 @@
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 
 #include "interpreter/scale_win_interface.hpp"
 

@@ -1,4 +1,4 @@
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 
 #include <variant>
 

@@ -1,4 +1,4 @@
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 
 #include <algorithm>
 #include <cmath>

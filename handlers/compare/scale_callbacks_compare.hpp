@@ -1,6 +1,6 @@
 // Plain COMPARE and its forms /MEMORY_ONLY, /SAVE_LIST and /SUPERSET: the current scale against
 // the scale memories, the modes of the mode catalogue and the scale files of a mask. The
-// comparisons are Scale_Compare's (handlers/scale_compare_scales.hpp).
+// comparisons are Scale_Compare's (handlers/compare/scale_compare_scales.hpp).
 #pragma once
 
 #include <string_view>

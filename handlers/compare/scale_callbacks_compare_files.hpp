@@ -1,7 +1,7 @@
 // The COMPARE commands that search scale files: COMPARE/LIMITED (files within a total difference
 // of the current scale), COMPARE/RANGE (files with a number of pitches in an interval range) and
 // COMPARE/PITCH and COMPARE/SIZE_PITCH (files that hold a pitch), each with /SAVE_LIST. The walk
-// and the searches are Scale_Compare's (handlers/scale_compare_files.hpp).
+// and the searches are Scale_Compare's (handlers/compare/scale_compare_files.hpp).
 #pragma once
 
 #include <string>

@@ -6,9 +6,9 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_compare_files.hpp"
-#include "handlers/scale_compare_files.hpp"
-#include "handlers/scale_dir.hpp"
+#include "handlers/compare/scale_callbacks_compare_files.hpp"
+#include "handlers/compare/scale_compare_files.hpp"
+#include "handlers/directory/scale_dir.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"

@@ -1,5 +1,5 @@
 // The walk of the COMPARE commands over scale files, and the limited, range and pitch searches.
-#include "handlers/scale_compare_files.hpp"
+#include "handlers/compare/scale_compare_files.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_dir.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/directory/scale_dir.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_file.hpp"

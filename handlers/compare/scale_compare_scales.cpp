@@ -1,5 +1,5 @@
 // Plain COMPARE over the scale memories, the mode catalogue and the scale files of a mask.
-#include "handlers/scale_compare_scales.hpp"
+#include "handlers/compare/scale_compare_scales.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +13,9 @@
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_computations.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_compare_files.hpp"
+#include "handlers/common/scale_callbacks_computations.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/compare/scale_compare_files.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/modes.hpp"
 #include "model/pitches.hpp"

@@ -6,9 +6,9 @@
 
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_just_intonation.hpp"
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/create/scale_callbacks_just_intonation.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 
 namespace Scale_Callbacks {
 

@@ -6,9 +6,9 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_patterns.hpp"
-#include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/create/scale_callbacks_patterns.hpp"
+#include "handlers/files/scale_callbacks_pitch_lists.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "construct/make_scale.hpp"

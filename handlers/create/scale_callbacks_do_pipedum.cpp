@@ -10,8 +10,8 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/text.hpp"
-#include "handlers/scale_callbacks_just_intonation.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/create/scale_callbacks_just_intonation.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

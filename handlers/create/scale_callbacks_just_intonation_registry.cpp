@@ -1,5 +1,5 @@
 // The just-intonation generator commands registered with the dispatch table.
-#include "handlers/scale_callbacks_just_intonation.hpp"
+#include "handlers/create/scale_callbacks_just_intonation.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,5 +1,5 @@
 // The MOS, MODE and POLYNOMIAL handlers registered with the dispatch table.
-#include "handlers/scale_callbacks_patterns.hpp"
+#include "handlers/create/scale_callbacks_patterns.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -7,7 +7,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/modes.hpp"
 #include "model/scale_format.hpp"
 

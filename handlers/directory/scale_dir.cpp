@@ -1,4 +1,4 @@
-#include "handlers/scale_dir.hpp"
+#include "handlers/directory/scale_dir.hpp"
 
 #include <algorithm>
 #include <cstdio>

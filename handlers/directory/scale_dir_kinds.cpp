@@ -1,4 +1,4 @@
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 
 #include <array>
 #include <string>
@@ -12,13 +12,13 @@ namespace {
 
 constexpr std::array<std::string_view, Extension_Count> Images = {
 #define ORVEL_FILE_KIND(Name, Reader, Text) #Name,
-#include "handlers/scale_dir_kinds.def"
+#include "handlers/directory/scale_dir_kinds.def"
 #undef ORVEL_FILE_KIND
 };
 
 constexpr std::array<Kind_Description, Extension_Count> Descriptions = {{
 #define ORVEL_FILE_KIND(Name, Reader, Text) {Description_Reader::Reader, Text},
-#include "handlers/scale_dir_kinds.def"
+#include "handlers/directory/scale_dir_kinds.def"
 #undef ORVEL_FILE_KIND
 }};
 

@@ -27,7 +27,7 @@ namespace Scale_Dir {
 // The file kinds, in their fixed order (values are compared by position).
 enum class Extension : int16_t {
 #define ORVEL_FILE_KIND(Name, Reader, Text) Name,
-#include "handlers/scale_dir_kinds.def"
+#include "handlers/directory/scale_dir_kinds.def"
 #undef ORVEL_FILE_KIND
 };
 constexpr int Extension_Count = static_cast<int>(Extension::NOT_KNOWN) + 1;

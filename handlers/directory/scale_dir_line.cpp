@@ -1,4 +1,4 @@
-#include "handlers/scale_dir_line.hpp"
+#include "handlers/directory/scale_dir_line.hpp"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "handlers/scale_dir.hpp"
+#include "handlers/directory/scale_dir.hpp"
 
 namespace Scale_Dir {
 

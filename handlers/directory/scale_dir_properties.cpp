@@ -8,7 +8,7 @@
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_dir_line.hpp"
+#include "handlers/directory/scale_dir_line.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_utilities.hpp"
 #include "settings/scale_parameters.hpp"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/string_utilities.hpp"

@@ -7,9 +7,9 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_dir.hpp"
-#include "handlers/scale_dir_line.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/directory/scale_dir.hpp"
+#include "handlers/directory/scale_dir_line.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_file.hpp"
 

@@ -3,9 +3,9 @@
 
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_dir.hpp"
-#include "handlers/scale_dir_line.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/directory/scale_dir.hpp"
+#include "handlers/directory/scale_dir_line.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace Scale_Dir {

@@ -1,6 +1,6 @@
 // The APPEND, INSERT and INPUT families and the REPLACE forms that share their handlers,
 // registered with the dispatch table.
-#include "handlers/scale_callbacks_additions.hpp"
+#include "handlers/edit/scale_callbacks_additions.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -5,8 +5,8 @@
 
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_editing.hpp"
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/edit/scale_callbacks_editing.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/scale_utilities.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_additions.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/edit/scale_callbacks_additions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_utilities.hpp"

@@ -5,8 +5,8 @@
 
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_additions.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
+#include "handlers/edit/scale_callbacks_additions.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"

@@ -6,9 +6,9 @@
 #include "construct/make_scale.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_editing.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/edit/scale_callbacks_editing.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/scale_utilities.hpp"
 

@@ -1,5 +1,5 @@
 // The scale-editing commands registered with the dispatch table.
-#include "handlers/scale_callbacks_editing.hpp"
+#include "handlers/edit/scale_callbacks_editing.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,5 +1,5 @@
 // The REPLACE family, REVERSE, ADD, AVERAGE and ASSUME, registered with the dispatch table.
-#include "handlers/scale_callbacks_replacements.hpp"
+#include "handlers/edit/scale_callbacks_replacements.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,6 +1,6 @@
 // The frame of the EQUALTEMP report: the shared quantities, the line routines, the value texts,
 // the order of the sections and the ways the report ends.
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"

@@ -13,7 +13,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fractions.hpp"
 

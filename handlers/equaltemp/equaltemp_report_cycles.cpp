@@ -11,7 +11,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {
 

@@ -8,7 +8,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/long_float_utilities.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {

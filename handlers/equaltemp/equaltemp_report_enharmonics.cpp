@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/checked.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/indexed_array.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/tuning_math.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {

@@ -9,7 +9,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/intervals.hpp"
 #include "model/scale_math.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {

@@ -7,8 +7,8 @@
 #include "analysis/harmonicity.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/text.hpp"
-#include "handlers/equaltemp_report.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Callbacks::Equaltemp_Report {

@@ -17,7 +17,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/long_float_utilities.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fitting.hpp"
 

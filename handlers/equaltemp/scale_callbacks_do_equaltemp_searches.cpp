@@ -8,7 +8,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_equaltemp.hpp"
+#include "handlers/equaltemp/scale_callbacks_equaltemp.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitch_functions_means.hpp"

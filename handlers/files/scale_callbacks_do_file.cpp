@@ -3,7 +3,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_files.hpp"
+#include "handlers/files/scale_callbacks_files.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

@@ -1,5 +1,5 @@
 // TYPE, REMOVE/ALL and CD over wildcard names, and the target name of RENAME.
-#include "handlers/scale_callbacks_file_walks.hpp"
+#include "handlers/files/scale_callbacks_file_walks.hpp"
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"

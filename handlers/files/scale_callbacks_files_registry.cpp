@@ -1,5 +1,5 @@
 // The file commands registered with the dispatch table.
-#include "handlers/scale_callbacks_files.hpp"
+#include "handlers/files/scale_callbacks_files.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,6 +1,6 @@
 // The loads of pitch lists, chords and mappings, MODE, REDUCE and CATALOGUE registered with the
 // dispatch table.
-#include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/files/scale_callbacks_pitch_lists.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,11 +1,11 @@
 // The archive callbacks and IMPORT/ZIP.
-#include "handlers/scale_callbacks_zip.hpp"
+#include "handlers/files/scale_callbacks_zip.hpp"
 
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_files.hpp"
+#include "handlers/files/scale_callbacks_files.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

@@ -1,4 +1,4 @@
-#include "handlers/scale_import.hpp"
+#include "handlers/files/scale_import.hpp"
 
 #include <sys/stat.h>
 

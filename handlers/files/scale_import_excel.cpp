@@ -1,5 +1,5 @@
 // SAVE/EXCEL: the cents of a scale as a spreadsheet workbook.
-#include "handlers/scale_import.hpp"
+#include "handlers/files/scale_import.hpp"
 #include "foundation/excel_out.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"

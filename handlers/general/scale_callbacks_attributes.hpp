@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/scale_attribute.hpp"
 
 namespace Scale_Callbacks {

@@ -1,5 +1,5 @@
 // CALCULATE and the assignment command: the pitch calculator's results shown and stored.
-#include "handlers/scale_callbacks_calculate.hpp"
+#include "handlers/general/scale_callbacks_calculate.hpp"
 
 #include <cctype>
 #include <string>
@@ -7,9 +7,9 @@
 #include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_pitch_display.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_pitch_display.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"

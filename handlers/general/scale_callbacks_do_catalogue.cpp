@@ -5,9 +5,9 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_pitch_lists.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/files/scale_callbacks_pitch_lists.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"

@@ -6,9 +6,9 @@
 
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_attributes.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/general/scale_callbacks_attributes.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"

@@ -1,4 +1,4 @@
-#include "handlers/scale_callbacks_memory.hpp"
+#include "handlers/general/scale_callbacks_memory.hpp"
 
 #include <functional>
 #include <string>

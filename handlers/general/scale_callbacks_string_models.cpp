@@ -5,7 +5,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/parameter_input.hpp"
-#include "handlers/scale_callbacks_set_commands.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"

@@ -1,4 +1,4 @@
-#include "handlers/relay_services.hpp"
+#include "handlers/midi/relay_services.hpp"
 
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"

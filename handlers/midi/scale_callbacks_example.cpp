@@ -1,5 +1,5 @@
 // EXAMPLE, EXAMPLE/MTS, EXAMPLE/MIDI, EXAMPLE/MIDI/NOSWAP and EXAMPLE/WAVE.
-#include "handlers/scale_callbacks_example.hpp"
+#include "handlers/midi/scale_callbacks_example.hpp"
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_set_commands.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"

@@ -1,5 +1,5 @@
 // The key and step-order commands registered with the dispatch table.
-#include "handlers/scale_callbacks_key_permute.hpp"
+#include "handlers/modify/scale_callbacks_key_permute.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

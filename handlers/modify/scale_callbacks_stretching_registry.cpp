@@ -1,5 +1,5 @@
 // The stretching, blending and varying commands registered with the dispatch table.
-#include "handlers/scale_callbacks_stretching.hpp"
+#include "handlers/modify/scale_callbacks_stretching.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

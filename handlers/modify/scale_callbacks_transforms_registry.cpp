@@ -1,5 +1,5 @@
 // The transforming commands registered with the dispatch table.
-#include "handlers/scale_callbacks_transforms.hpp"
+#include "handlers/modify/scale_callbacks_transforms.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

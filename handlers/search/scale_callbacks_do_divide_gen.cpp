@@ -9,8 +9,8 @@
 #include "analysis/lintemps.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_searches.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/search/scale_callbacks_searches.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
 

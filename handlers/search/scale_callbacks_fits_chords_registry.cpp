@@ -1,7 +1,7 @@
 // The catalogue-chord, equal-memory, random-copy and step-fit commands registered with the
 // dispatch table.
-#include "handlers/scale_callbacks_fits_chords.hpp"
-#include "handlers/scale_functions_step_fits.hpp"
+#include "handlers/search/scale_callbacks_fits_chords.hpp"
+#include "handlers/search/scale_functions_step_fits.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

@@ -1,5 +1,5 @@
 // The search commands registered with the dispatch table.
-#include "handlers/scale_callbacks_searches.hpp"
+#include "handlers/search/scale_callbacks_searches.hpp"
 #include "interpreter/command_registry.hpp"
 
 namespace Scale_Callbacks {

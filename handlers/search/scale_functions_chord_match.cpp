@@ -1,5 +1,5 @@
 // The catalogue chords that a scale contains (CHORDS/MATCH).
-#include "handlers/scale_functions_chord_match.hpp"
+#include "handlers/search/scale_functions_chord_match.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/catalogue_patterns.hpp"
 
 namespace Scale_Functions {

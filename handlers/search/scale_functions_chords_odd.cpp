@@ -10,7 +10,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
-#include "handlers/scale_functions_searches.hpp"
+#include "handlers/search/scale_functions_searches.hpp"
 #include "model/report_line.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"

@@ -7,7 +7,7 @@
 #include "construct/make_scale.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
-#include "handlers/scale_functions_searches.hpp"
+#include "handlers/search/scale_functions_searches.hpp"
 #include "model/modes.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"

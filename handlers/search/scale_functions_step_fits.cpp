@@ -1,6 +1,6 @@
 // FIT, FIT/MINIMAX, FIT/ARITHMETIC and FIT/LINEAR: equal steps, arithmetic sequences and
 // harmonics of a fundamental that approximate a scale.
-#include "handlers/scale_functions_step_fits.hpp"
+#include "handlers/search/scale_functions_step_fits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_prompts.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/modes.hpp"

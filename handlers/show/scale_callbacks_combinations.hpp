@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 

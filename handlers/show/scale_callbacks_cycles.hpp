@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"

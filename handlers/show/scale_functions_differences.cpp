@@ -1,5 +1,5 @@
 // Degree-by-degree comparisons of two scales, and of a scale with its own modes.
-#include "handlers/scale_functions_differences.hpp"
+#include "handlers/show/scale_functions_differences.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/modes.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"

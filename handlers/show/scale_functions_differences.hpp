@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 
 namespace Scale_Functions {
 

@@ -1,5 +1,5 @@
 // The interval-class reports: SHOW INTERVALS with its variants and SHOW/TOTAL INTERVALS.
-#include "handlers/scale_functions_interval_lists.hpp"
+#include "handlers/show/scale_functions_interval_lists.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "desktop/pitch_functions.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/intervals.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_format.hpp"

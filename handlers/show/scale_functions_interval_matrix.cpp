@@ -7,8 +7,8 @@
 
 #include "analysis/scale_intervals.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
-#include "handlers/scale_functions_interval_lists.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
+#include "handlers/show/scale_functions_interval_lists.hpp"
 #include "model/scale_math.hpp"
 #include "settings/scale_parameters.hpp"
 

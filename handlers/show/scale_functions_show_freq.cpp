@@ -7,7 +7,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 

@@ -7,8 +7,8 @@
 
 #include "analysis/harmonicity.hpp"
 #include "foundation/string_utilities.hpp"
-#include "handlers/scale_callbacks_computations.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_computations.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"

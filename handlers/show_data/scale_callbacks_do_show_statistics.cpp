@@ -1,8 +1,8 @@
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
-#include "handlers/scale_callbacks_show_statistics.hpp"
-#include "handlers/scale_functions_show_statistics.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/show_data/scale_callbacks_show_statistics.hpp"
+#include "handlers/show_data/scale_functions_show_statistics.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

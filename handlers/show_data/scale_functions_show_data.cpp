@@ -1,6 +1,6 @@
 // The SHOW DATA frame: the shared values, the fixed order of the steps and blocks, and the
 // handlers that turn a stop inside a block into its interruption line.
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 
 #include <cmath>
 #include <string>

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 

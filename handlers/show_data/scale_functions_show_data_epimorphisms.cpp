@@ -13,7 +13,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 

@@ -23,7 +23,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/rational_math_lib.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fractions.hpp"

@@ -8,7 +8,7 @@
 #include "analysis/harmonicity.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/scale_format.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"

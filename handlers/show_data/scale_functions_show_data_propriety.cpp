@@ -18,7 +18,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/shell_sort.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_math.hpp"
 #include "settings/scale_parameters.hpp"

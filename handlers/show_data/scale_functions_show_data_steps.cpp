@@ -8,7 +8,7 @@
 #include "analysis/harmonicity.hpp"
 #include "analysis/scale_intervals.hpp"
 #include "foundation/int_utilities.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_slope.hpp"

@@ -18,7 +18,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/text.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
 #include "settings/scale_parameters.hpp"

@@ -1,5 +1,5 @@
 // The SHOW STATISTICS report.
-#include "handlers/scale_functions_show_statistics.hpp"
+#include "handlers/show_data/scale_functions_show_statistics.hpp"
 
 #include <cmath>
 #include <string>

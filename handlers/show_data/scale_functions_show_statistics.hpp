@@ -10,7 +10,7 @@
 // procedure answers False the report ends at once and silently.
 #pragma once
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace Scale_Functions {

@@ -15,7 +15,7 @@
 
 #include "console/terminal_back_end.hpp"
 #include "foundation/control_c.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace swi = Scale_Win_Interface;

@@ -14,7 +14,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_user_command.hpp"

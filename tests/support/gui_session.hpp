@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/help_dialog.hpp"
-#include "dialogs/tip_dialog.hpp"
+#include "dialogs/help/help_dialog.hpp"
+#include "dialogs/help/tip_dialog.hpp"
 #include "foundation/control_c.hpp"
 #include "settings/orvel_ini.hpp"
 #include "interpreter/scale_callbacks.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/control_c.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace Show_Data_Breaks {

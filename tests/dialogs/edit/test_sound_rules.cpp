@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "dialogs/controller_dialog_sliders.hpp"
-#include "dialogs/relay_dialog_settings.hpp"
-#include "dialogs/sound_dialog_history.hpp"
+#include "dialogs/edit/controller_dialog_sliders.hpp"
+#include "dialogs/tools/relay_dialog_settings.hpp"
+#include "dialogs/edit/sound_dialog_history.hpp"
 
 namespace {
 

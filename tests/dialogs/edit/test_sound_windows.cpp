@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "dialogs/controller_dialog.hpp"
-#include "dialogs/relay_dialog.hpp"
-#include "dialogs/sound_dialog.hpp"
+#include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/tools/relay_dialog.hpp"
+#include "dialogs/edit/sound_dialog.hpp"
 #include "foundation/main_loop_post.hpp"
 #include "gui/inst_label.hpp"
 #include "sound/midi_virtual_device.hpp"

@@ -2,7 +2,7 @@
 // answered from inside its own modal loop.
 #include <gtkmm/filechooserdialog.h>
 
-#include "dialogs/open2_dialog.hpp"
+#include "dialogs/file/open2_dialog.hpp"
 #include "gui/file_chooser.hpp"
 #include "support/gui_session.hpp"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/about_dialog.hpp"
+#include "dialogs/help/about_dialog.hpp"
 #include "gui/callback_support_play.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "dialogs/command_dialog.hpp"
+#include "dialogs/help/command_dialog.hpp"
 #include "interpreter/command_vocabulary.hpp"
 #include "support/gui_session.hpp"
 #include "support/console_process.hpp"

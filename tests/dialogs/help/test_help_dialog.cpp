@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "dialogs/command_dialog.hpp"
-#include "dialogs/help_dialog.hpp"
+#include "dialogs/help/command_dialog.hpp"
+#include "dialogs/help/help_dialog.hpp"
 #include "foundation/string_help_buffer.hpp"
 #include "settings/orvel_help.hpp"
 #include "support/gui_session.hpp"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/tip_dialog.hpp"
+#include "dialogs/help/tip_dialog.hpp"
 #include "foundation/random_numbers.hpp"
 #include "settings/orvel_tips.hpp"
 #include "support/gui_session.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/map_manipulations.hpp"
-#include "handlers/scale_functions_beats.hpp"
+#include "handlers/analyse/scale_functions_beats.hpp"
 #include "model/note_map.hpp"
 #include "support/scale_text.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/scale_functions_diamond.hpp"
+#include "handlers/analyse/scale_functions_diamond.hpp"
 #include "support/scale_text.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/errors.hpp"
-#include "handlers/scale_functions_fretboard.hpp"
+#include "handlers/analyse/scale_functions_fretboard.hpp"
 #include "support/scale_text.hpp"
 
 namespace {

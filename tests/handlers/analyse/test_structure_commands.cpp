@@ -9,8 +9,8 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/next_prime.hpp"
-#include "handlers/scale_functions_euclid.hpp"
-#include "handlers/scale_functions_lattice.hpp"
+#include "handlers/analyse/scale_functions_euclid.hpp"
+#include "handlers/analyse/scale_functions_lattice.hpp"
 #include "orvel_build_paths.h"
 #include "support/command_session.hpp"
 #include "support/scale_text.hpp"

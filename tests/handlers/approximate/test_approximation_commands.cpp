@@ -10,7 +10,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "interpreter/globals.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_attribute.hpp"

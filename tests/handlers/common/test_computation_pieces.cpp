@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "handlers/scale_callbacks_computations.hpp"
+#include "handlers/common/scale_callbacks_computations.hpp"
 #include "support/scale_text.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
-#include "handlers/scale_callbacks_attributes.hpp"
-#include "handlers/scale_callbacks_listing.hpp"
+#include "handlers/general/scale_callbacks_attributes.hpp"
+#include "handlers/common/scale_callbacks_listing.hpp"
 #include "model/midi.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations_ji.hpp"

@@ -12,7 +12,7 @@
 #include "construct/make_scale.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "support/decimal_image_reference.hpp"
 #include "support/scale_text.hpp"
 

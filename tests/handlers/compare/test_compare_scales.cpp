@@ -13,7 +13,7 @@
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_compare_scales.hpp"
+#include "handlers/compare/scale_compare_scales.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "model/scale_bounded.hpp"
 #include "support/catalogue_home.hpp"

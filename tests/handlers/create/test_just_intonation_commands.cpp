@@ -11,7 +11,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_just_intonation.hpp"
+#include "handlers/create/scale_callbacks_just_intonation.hpp"
 #include "support/command_session.hpp"
 #include "support/console_process.hpp"
 #include "support/scale_text.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/error_matchers.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/scale_dir.hpp"
+#include "handlers/directory/scale_dir.hpp"
 #include "support/temporary_directory.hpp"
 
 using Strings = std::vector<std::string>;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 #include "foundation/string_utilities.hpp"
 
 using Scale_Dir::Description_Reader;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/os_command.hpp"
-#include "handlers/scale_dir_kinds.hpp"
+#include "handlers/directory/scale_dir_kinds.hpp"
 #include "foundation/errors.hpp"
 #include "support/temporary_directory.hpp"
 #include "support/zip_bytes.hpp"

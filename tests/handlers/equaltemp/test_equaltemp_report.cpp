@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/control_c.hpp"
-#include "handlers/equaltemp_report.hpp"
+#include "handlers/equaltemp/equaltemp_report.hpp"
 #include "support/command_session.hpp"
 #include "support/equaltemp_reports.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/indexed_array.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "model/modes.hpp"
 #include "model/tuning_math.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/control_c.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_parameters.hpp"

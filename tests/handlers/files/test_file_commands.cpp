@@ -7,7 +7,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "support/command_session.hpp"
 #include "support/scale_text.hpp"
 

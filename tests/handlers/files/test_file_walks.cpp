@@ -10,9 +10,9 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/os_command.hpp"
-#include "handlers/scale_callbacks_directory.hpp"
-#include "handlers/scale_callbacks_file_walks.hpp"
-#include "handlers/scale_callbacks_zip.hpp"
+#include "handlers/directory/scale_callbacks_directory.hpp"
+#include "handlers/files/scale_callbacks_file_walks.hpp"
+#include "handlers/files/scale_callbacks_zip.hpp"
 #include "interpreter/globals.hpp"
 #include "settings/scale_home.hpp"
 #include "support/command_session.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_load_scale_argument.hpp"
+#include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_file.hpp"
 #include "support/cmdfile_fixture.hpp"

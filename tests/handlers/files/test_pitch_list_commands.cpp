@@ -6,8 +6,8 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_callbacks_pitch_lists.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/files/scale_callbacks_pitch_lists.hpp"
 #include "interpreter/globals.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/command_session.hpp"

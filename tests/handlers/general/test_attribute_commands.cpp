@@ -9,8 +9,8 @@
 
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_attributes.hpp"
-#include "handlers/scale_callbacks_settings.hpp"
+#include "handlers/general/scale_callbacks_attributes.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "notation/pitch_notations.hpp"
 #include "support/command_session.hpp"
 

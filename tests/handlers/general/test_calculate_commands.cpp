@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_calculate.hpp"
+#include "handlers/general/scale_callbacks_calculate.hpp"
 #include "support/command_session.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "analysis/scale_intervals_structure.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/random_numbers.hpp"
-#include "handlers/scale_callbacks_iterate.hpp"
+#include "handlers/general/scale_callbacks_iterate.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_attribute.hpp"

@@ -8,7 +8,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_compare.hpp"
-#include "handlers/scale_callbacks_set_commands.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "model/note_map.hpp"
 #include "support/command_session.hpp"
 #include "tuning/tuning_standards.hpp"

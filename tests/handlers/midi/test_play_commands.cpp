@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "construct/make_scale.hpp"
-#include "handlers/scale_callbacks_play.hpp"
+#include "handlers/midi/scale_callbacks_play.hpp"
 #include "support/midi_file_bytes.hpp"
 #include "sound/midi_file_play.hpp"
 #include "sound/midi_io.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "foundation/main_loop_post.hpp"
-#include "handlers/relay_services.hpp"
+#include "handlers/midi/relay_services.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/relay_actions.hpp"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "orvel_build_paths.h"
-#include "handlers/scale_functions_interval_lists.hpp"
+#include "handlers/show/scale_functions_interval_lists.hpp"
 #include "model/scale_bounded.hpp"
 #include "support/console_process.hpp"
 #include "support/temporary_directory.hpp"

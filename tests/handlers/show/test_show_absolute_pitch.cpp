@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "orvel_build_paths.h"
 #include "support/catalogue_home.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "model/note_map.hpp"
 #include "support/command_session.hpp"
 #include "orvel_build_paths.h"

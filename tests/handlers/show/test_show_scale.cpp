@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "support/command_session.hpp"
 #include "orvel_build_paths.h"

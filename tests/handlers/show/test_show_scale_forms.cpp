@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers/scale_functions.hpp"
+#include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
 #include "model/scale_bounded.hpp"
 #include "settings/orvel_ini.hpp"

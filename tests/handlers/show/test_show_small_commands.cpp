@@ -8,7 +8,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
 #include "support/command_session.hpp"
 
 namespace {

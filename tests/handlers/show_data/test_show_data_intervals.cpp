@@ -8,8 +8,8 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
-#include "handlers/scale_callbacks_frame.hpp"
-#include "handlers/scale_functions_show_data.hpp"
+#include "handlers/common/scale_callbacks_frame.hpp"
+#include "handlers/show_data/scale_functions_show_data.hpp"
 #include "support/command_session.hpp"
 #include "support/show_data_breaks.hpp"
 
