@@ -60,11 +60,7 @@ TEST_F(Main_Window_Defaults, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
     Type("equaltemp 12");
     Type("show scale");
     const std::string path = work.File("main_window.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Window(), path));
-    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_EQ(picture->get_width(), Window().get_allocated_width());
-    EXPECT_EQ(picture->get_height(), Window().get_allocated_height());
-    EXPECT_GT(Gui_Test::Colour_Count(picture), 1);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(Window(), path, 4));
     if (const char* keep = getenv("ORVEL_KEEP_PNG")) std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -136,6 +136,28 @@ inline bool Save_Widget_Png(Gtk::Widget& widget, const std::string& path) {
     return true;
 }
 
+// The window's pixels as the X server shows them: the window is presented, its next frame is
+// awaited and the toolkit's drawing flushed to the server, then the pixels of its GdkWindow are
+// read back from the server (gdk_pixbuf_get_from_window). This is what the user sees, not a
+// drawing of the widgets of its own: a window that skips its frames reads back as whatever the
+// server holds there (black on a bare Xvfb). Empty when the window is not mapped.
+inline Glib::RefPtr<Gdk::Pixbuf> Screen_Picture(Gtk::Window& window) {
+    if (!window.get_visible()) window.show();
+    window.present();
+    Pump();
+    if (!window.get_mapped()) return {};
+    gtk_test_widget_wait_for_draw(GTK_WIDGET(window.gobj()));
+    gdk_display_sync(gdk_display_get_default());
+    Pump();
+    GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window.gobj()));
+    if (gdk_window == nullptr) return {};
+    const int width = gdk_window_get_width(gdk_window);
+    const int height = gdk_window_get_height(gdk_window);
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_window, 0, 0, width, height);
+    if (pixels == nullptr) return {};
+    return Glib::wrap(pixels);
+}
+
 // The number of distinct colours of a picture (counting stops at limit).
 inline int Colour_Count(const Glib::RefPtr<Gdk::Pixbuf>& picture, int limit = 16) {
     std::vector<guint32> seen;
@@ -152,6 +174,25 @@ inline int Colour_Count(const Glib::RefPtr<Gdk::Pixbuf>& picture, int limit = 16
         }
     }
     return static_cast<int>(seen.size());
+}
+
+// The one check of a window test that the window shows on screen: its picture as the X server
+// shows it after its first frame (Screen_Picture) is of the window's allocated size and holds at
+// least Min_Colours colours. The picture is written to Path as a PNG (for a person to look at).
+inline ::testing::AssertionResult Shows_On_Screen(Gtk::Window& window, const std::string& path, int min_colours = 2) {
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Screen_Picture(window);
+    if (!picture) return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" is not mapped";
+    picture->save(path, "png");
+    const int width = window.get_allocated_width();
+    const int height = window.get_allocated_height();
+    if (picture->get_width() != width || picture->get_height() != height)
+        return ::testing::AssertionFailure() << "the server shows " << picture->get_width() << " x " << picture->get_height()
+                                             << " of a window of " << width << " x " << height;
+    const int colours = Colour_Count(picture, min_colours);
+    if (colours < min_colours)
+        return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" shows " << colours
+                                             << " colour(s) on screen (" << path << ")";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace Gui_Test
