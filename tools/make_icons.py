@@ -4,8 +4,11 @@ names and tools/make_glyphs.py does not draw): small pictograms, written as PNG 
 from the repository's root after a menu, toolbar or window names a new picture:
 
     /usr/bin/python3 tools/make_icons.py
+    /usr/bin/python3 tools/make_icons.py --check   # every named picture shipped as drawn (a test)
 
-The names come from the menu and toolbar tables of gui/ and from the list below; a picture's
+The names come from the menu and toolbar tables of gui/, from every picture that the windows'
+sources of gui/, dialogs/ and views/ name as a text ("poly.png"), and from the list below; a
+picture's
 size is the number in its name (16, 24, 32 or 48 pixels), else 16, or 24 for the toolbar's."""
 
 import re
@@ -152,7 +155,7 @@ def table_names(path, pattern):
     return set(re.findall(pattern, path.read_text()))
 
 
-def main():
+def main(check=False):
     menu = ROOT / "gui" / "main_window_menu.def"
     tools = ROOT / "gui" / "main_window_toolbar.def"
     names = set(EXTRA)
@@ -161,19 +164,33 @@ def main():
         (html if icon.startswith("html/") else names).add(icon)
     toolbar = {i for i in table_names(tools, r'ORVEL_TOOL\(\w+, "([^":]+\.png)"')}
     names |= toolbar
-    out = ROOT / "data" / "xpm"
-    out.mkdir(parents=True, exist_ok=True)
-    for name in sorted(names):
-        (out / name).write_bytes(draw(name, size_of(name, toolbar)))
+    # The pictures the windows name in their sources: a new window's buttons need no list here.
+    for folder in ("gui", "dialogs", "views"):
+        for source in sorted((ROOT / folder).rglob("*.cpp")) if (ROOT / folder).is_dir() else []:
+            for icon in table_names(source, r'"([A-Za-z0-9_+-]+\.png)"'):
+                if not (ROOT / "data" / "html" / icon).exists():
+                    names.add(icon)
+    pictures = {ROOT / "data" / "xpm" / name: draw(name, size_of(name, toolbar)) for name in sorted(names)}
     for icon in sorted(html):
         folder, name = icon.split("/", 1)
         # The accidental glyphs of "html" are tools/make_glyphs.py's; a menu showing one keeps it.
         if (ROOT / "data" / folder / name).exists():
             continue
-        (ROOT / "data" / folder).mkdir(parents=True, exist_ok=True)
-        (ROOT / "data" / folder / name).write_bytes(draw(name, size_of(name, toolbar)))
-    print(len(names) + len(html), "pictures")
+        pictures[ROOT / "data" / folder / name] = draw(name, size_of(name, toolbar))
+    if check:
+        # Every picture that is named is shipped, as this script draws it.
+        stale = [str(path.relative_to(ROOT)) for path, png in pictures.items()
+                 if not path.exists() or path.read_bytes() != png]
+        for path in stale:
+            print(f"{path}: missing or not as drawn (run tools/make_icons.py)")
+        return 1 if stale else 0
+    for path, png in pictures.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(png)
+    print(len(pictures), "pictures")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    import sys
+    sys.exit(main(check="--check" in sys.argv[1:]))
