@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
 
 #include "interpreter/scale_callbacks.hpp"
@@ -26,6 +27,11 @@ struct Recording {
 Recording& The_Recording() {
     static Recording recording;
     return recording;
+}
+
+std::vector<std::string>*& The_Answer_Record() {
+    static std::vector<std::string>* record = nullptr;
+    return record;
 }
 
 }  // namespace
@@ -129,6 +135,15 @@ void Window_Not_Available() { Scale_Win_Interface::Put_Error("Window not availab
 void Record_Commands(std::vector<std::string>* log, bool run) {
     The_Recording() = Recording{log, run};
 }
+
+void Queue_Answer(std::string_view text) {
+    Scale_Win_Interface::Add_Deferred_Line(text);
+    if (std::vector<std::string>* record = The_Answer_Record()) record->emplace_back(text);
+}
+
+void Queue_Number(int number) { Queue_Answer(Int_Utilities::Image(number)); }
+
+void Record_Answers(std::vector<std::string>* log) { The_Answer_Record() = log; }
 
 void Handle_Callback_Failure(std::exception_ptr failure) noexcept {
     try {

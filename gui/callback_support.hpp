@@ -105,6 +105,15 @@ void Window_Not_Available();
 // false the lines are recorded only, not executed (the refresh steps still run).
 void Record_Commands(std::vector<std::string>* log, bool run = true);
 
+// The one road of the answers that a window prepares for a command's prompts: queues the text
+// with Scale_Win_Interface::Add_Deferred_Line (whose Too_Many_Answers passes: the guard reports
+// it in one line) and, once it is queued, appends it to the record of Record_Answers.
+void Queue_Answer(std::string_view text);
+// Queue_Answer of the number's image with its leading blank (" 4"), as prompts for numbers take it.
+void Queue_Number(int number);
+// Tests: every answer queued through Queue_Answer is appended to *log (nullptr: none).
+void Record_Answers(std::vector<std::string>* log);
+
 // ---- Internal errors ----
 
 // The fatal error box of a failure: logs it, saves the current scale ("saved.orv"), shows the
@@ -150,8 +159,10 @@ Pitches::Pitch Get_Pitch(std::string_view text, Gtk::Window* window);
 // "3/2+: illegal pitch expression" (help "See help for CALCULATE"), a missing pitch memory the
 // box of Get_Pitch, and both raise SCALE_DESKTOP.PARAMETER_ERROR.
 Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window);
-// The number of values in the text before its first "(": items separated by blanks, ":", ",",
-// line feeds and tabs; an item that begins with "|" runs to the next ">" inclusive.
+// The values in the text before its first "(": items separated by blanks, ":", ",", line feeds
+// and tabs; an item that begins with "|" runs to the next ">" inclusive, blanks and all (a prime
+// vector "|1 -1 0>" is one item; one without its ">" runs to the end). Count_Items is their number.
+std::vector<std::string> Split_Items(std::string_view text);
 int Count_Items(std::string_view text);
 // The pitch of an expression of the pitch calculator (Calc_Evaluate::Evaluate), its operands
 // read as Get_Pitch reads them; the calculator's errors pass.

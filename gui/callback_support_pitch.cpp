@@ -57,25 +57,28 @@ Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text) {
     return pitch;
 }
 
-int Count_Items(std::string_view text) {
+std::vector<std::string> Split_Items(std::string_view text) {
     text = text.substr(0, text.find('('));
     constexpr std::string_view Separators = " :,\n\t";
-    int items = 0;
+    std::vector<std::string> items;
     std::size_t i = 0;
     while (i < text.size()) {
         if (Separators.find(text[i]) != std::string_view::npos) {
             ++i;
             continue;
         }
-        ++items;
+        const std::size_t start = i;
         if (text[i] == '|') {
             const std::size_t end = text.find('>', i);
             i = end == std::string_view::npos ? text.size() : end + 1;
         } else {
             while (i < text.size() && Separators.find(text[i]) == std::string_view::npos) ++i;
         }
+        items.emplace_back(text.substr(start, i - start));
     }
     return items;
 }
+
+int Count_Items(std::string_view text) { return static_cast<int>(Split_Items(text).size()); }
 
 }  // namespace Callback_Support

@@ -1,7 +1,8 @@
 // A fixture for tests of the GTK program in-process: the toolkit (on the X server that test.sh
 // starts), a private home directory with the shipped data files, the main window made as the
 // program makes it, the start-up procedure, and the command lines that Execute_Command is handed
-// recorded in Lines (and run). Message boxes are recorded in Boxes and answered from Answers
+// recorded in Lines (and run), the answers that windows queue for the commands' prompts
+// (Callback_Support::Queue_Answer) in Queued. Message boxes are recorded in Boxes and answered from Answers
 // (OK when none is queued); the file chooser's requests are recorded in Choosers and answered
 // from Chosen (cancelled when none is queued).
 #pragma once
@@ -202,6 +203,7 @@ protected:
     Temporary_Directory home;
     Temporary_Directory work;
     std::vector<std::string> lines;             // every line handed to Execute_Command
+    std::vector<std::string> queued;            // every answer queued for a prompt, in order
     std::vector<Message_Box::Request> boxes;    // every message box shown
     std::deque<Message_Box::Button> answers;    // the answers to the next boxes
     std::vector<File_Chooser::Request> choosers;             // every file chooser run
@@ -249,6 +251,7 @@ protected:
         Gui_Test::Pump();
         Gui_Test::Keep_Selection_Local(*Window().Output_View);
         Callback_Support::Record_Commands(&lines, true);
+        Callback_Support::Record_Answers(&queued);
         Scale_Callbacks::Startup(Arguments(), true);
         Gui_Test::Pump();
     }
@@ -256,6 +259,7 @@ protected:
     void TearDown() override {
         for (sigc::connection& watch : watches_) watch.disconnect();
         Callback_Support::Record_Commands(nullptr, true);
+        Callback_Support::Record_Answers(nullptr);
         Scale_User_Command::Cancel_Prompt();
         Window_Registry::Close_All();
         Gui_Test::Pump();

@@ -1,0 +1,315 @@
+// The dialog base: starting a window from its spec, the button rows, the standard actions and
+// the "remove" steps, and the widgets that many dialogs share.
+#include "dialogs/dialog_base.hpp"
+
+#include <gtkmm/label.h>
+
+#include <exception>
+
+#include "desktop/scale_desktop.hpp"
+#include "foundation/orvel_intl.hpp"
+#include "foundation/string_utilities.hpp"
+#include "gui/calc_button.hpp"
+#include "gui/callback_support.hpp"
+#include "gui/globals.hpp"
+#include "gui/message_box.hpp"
+#include "gui/orvel_tooltips.hpp"
+#include "gui/xpm_icons.hpp"
+#include "handlers/common/scale_functions.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "settings/orvel_ini.hpp"
+
+namespace Dialog_Base {
+
+using Callback_Support::Guarded;
+
+namespace {
+
+std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
+
+}  // namespace
+
+bool Succeeded(Success_Test test) {
+    switch (test) {
+        case Success_Test::Command_Warned:
+            return !Scale_Callbacks::Command_Warned;
+        case Success_Test::Command_Failed:
+            return !Scale_Callbacks::Command_Failed;
+        case Success_Test::None:
+            break;
+    }
+    return true;
+}
+
+bool Submit(std::string_view line, Success_Test test) {
+    Callback_Support::Execute_Command(line);
+    return Succeeded(test);
+}
+
+// ---- The frame ----
+
+Frame::Frame(Gtk::Window& window) : window_(window) {}
+
+Frame::~Frame() = default;
+
+void Frame::Set_Boxes(Gtk::Box& content, Gtk::Box& buttons_parent, bool buttons_expand) {
+    content_ = &content;
+    buttons_parent_ = &buttons_parent;
+    buttons_expand_ = buttons_expand;
+}
+
+Dialog_Window::Dialog_Window() : Frame(static_cast<Gtk::Window&>(*this)) {
+    Set_Boxes(*get_content_area(), *get_action_area(), true);
+}
+
+Top_Level_Window::Top_Level_Window() : Frame(static_cast<Gtk::Window&>(*this)) {
+    add(box_);
+    Set_Boxes(box_, box_, false);
+}
+
+void Frame::Start(const Spec& spec, Frame** slot) {
+    spec_ = spec;
+    slot_ = slot;
+    window_.set_title(T(spec.title));
+    switch (spec.placement) {
+        case Placement::Mouse:
+            window_.set_position(Gtk::WIN_POS_MOUSE);
+            break;
+        case Placement::Centre:
+            window_.set_position(Gtk::WIN_POS_CENTER);
+            break;
+        case Placement::Stored_Position: {
+            const auto [x, y] = Orvel_Ini::Get_Integer_Pair(spec.position_key, -1, -1);
+            if (x >= 0) window_.move(x, y);
+            break;
+        }
+    }
+    // The title bar's close box and Escape end here as Cancel does, without the stored position.
+    window_.signal_delete_event().connect(Guarded(
+        [this](GdkEventAny*) {
+            Destroy();
+            return true;
+        },
+        true));
+    if (Globals::Accel_Group()) window_.add_accel_group(Globals::Accel_Group());
+    if (spec.geometry == Geometry::Width) {
+        window_.set_size_request(Orvel_Ini::Get_Integer(spec.size_key, spec.default_width), -1);
+    } else if (spec.geometry == Geometry::Size) {
+        const auto [width, height] = Orvel_Ini::Get_Integer_Pair(spec.size_key, spec.default_width, spec.default_height);
+        window_.set_size_request(width, height);
+    }
+    Build_Buttons();
+}
+
+void Frame::Build_Buttons() {
+    if (spec_.buttons == Button_Row::None) return;
+    Button_Box = Gtk::manage(new Gtk::ButtonBox(Gtk::ORIENTATION_HORIZONTAL));
+    Button_Box->set_spacing(25);
+    if (buttons_parent_ == content_) {
+        // A top-level window's own row: a border and the buttons at its end.
+        Button_Box->set_border_width(6);
+        Button_Box->set_layout(Gtk::BUTTONBOX_END);
+    }
+    buttons_parent_->pack_end(*Button_Box, buttons_expand_, buttons_expand_, 0);
+    const auto add = [this](Gtk::Button* button, void (Frame::*action)()) {
+        Button_Box->pack_start(*button, true, true, 0);
+        if (action != nullptr) button->signal_clicked().connect(Guarded([this, action] { (this->*action)(); }));
+        return button;
+    };
+    switch (spec_.buttons) {
+        case Button_Row::Ok_Apply_Cancel:
+            Ok_Button = add(Globals::Stock_Button("gtk-ok"), &Frame::On_Ok);
+            Apply_Button = add(Globals::Stock_Button("gtk-apply"), &Frame::On_Apply);
+            Cancel_Button = add(Globals::Stock_Button("gtk-cancel"), &Frame::On_Cancel);
+            break;
+        case Button_Row::Calculate:
+            Calculate_Button = add(Calc_Button_Pkg::Gtk_New("C_alculate", "gtk-apply", true), &Frame::On_Calculate);
+            if (!spec_.stop_tooltip.empty()) Stop_Button = add(Globals::New_Stop_Button(spec_.stop_tooltip), nullptr);
+            if (spec_.calculate_closes)
+                Close_Button = add(Globals::Stock_Button("gtk-close"), &Frame::On_Close);
+            else
+                Cancel_Button = add(Globals::Stock_Button("gtk-cancel"), &Frame::On_Cancel);
+            break;
+        case Button_Row::Close:
+            Close_Button = add(Globals::Stock_Button("gtk-close"), &Frame::On_Close);
+            if (!spec_.stop_tooltip.empty()) Stop_Button = add(Globals::New_Stop_Button(spec_.stop_tooltip), nullptr);
+            break;
+        case Button_Row::None:
+            break;
+    }
+    if (!spec_.help_subject.empty()) Help_Button = add(Globals::New_Help_Button(spec_.help_subject), nullptr);
+    Gtk::Button* chosen = nullptr;
+    switch (spec_.default_button) {
+        case Default_Button::Ok:
+            chosen = Ok_Button;
+            break;
+        case Default_Button::Apply:
+            chosen = Apply_Button;
+            break;
+        case Default_Button::Calculate:
+            chosen = Calculate_Button;
+            break;
+        case Default_Button::Close:
+            chosen = Close_Button;
+            break;
+        case Default_Button::None:
+            break;
+    }
+    if (chosen != nullptr) {
+        chosen->set_can_default(true);
+        chosen->grab_default();
+    }
+}
+
+void Frame::Set_Help_Subject(std::string_view subject) {
+    if (Help_Button != nullptr) Orvel_Tooltips::Set_Tooltip(*Help_Button, subject);
+}
+
+std::string Frame::Help_Subject() const {
+    return Help_Button != nullptr ? Help_Button->get_tooltip_text().raw() : std::string();
+}
+
+bool Frame::Run_Apply(bool close, bool destroy_after) {
+    ++applying_;
+    std::exception_ptr failure;
+    try {
+        if (spec_.apply_closing != nullptr)
+            spec_.apply_closing(close);
+        else if (spec_.apply != nullptr)
+            spec_.apply();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    --applying_;
+    const bool goes = applying_ == 0 && (destroy_pending_ || destroy_after);
+    if (goes) {
+        destroy_pending_ = false;
+        Destroy();
+    } else if (destroy_after) {
+        Destroy();  // inside an outer apply: when that ends
+    }
+    if (failure) std::rethrow_exception(failure);
+    return !goes;
+}
+
+void Frame::On_Ok() {
+    Store_Position();
+    Run_Apply(true, true);
+}
+
+void Frame::On_Apply() {
+    if (spec_.apply_focus == Apply_Focus::Before && Main_Entry != nullptr) Main_Entry->grab_focus();
+    if (Run_Apply(false, false) && spec_.apply_focus == Apply_Focus::After && Main_Entry != nullptr) Main_Entry->grab_focus();
+}
+
+void Frame::On_Calculate() { Run_Apply(false, false); }
+
+void Frame::On_Cancel() {
+    Store_Position();
+    Destroy();
+}
+
+void Frame::On_Close() { On_Cancel(); }
+
+void Frame::Store_Position() {
+    if (spec_.placement == Placement::Stored_Position && !spec_.position_key.empty())
+        Callback_Support::Store_Frame_Position(window_, spec_.position_key);
+}
+
+void Frame::Destroy() {
+    if (going_) return;
+    if (applying_ > 0) {
+        // The apply routine still reads this window: it goes when the routine returns, out of
+        // sight until then.
+        destroy_pending_ = true;
+        window_.hide();
+        return;
+    }
+    going_ = true;
+    if (spec_.geometry == Geometry::Width) {
+        Orvel_Ini::Set_Integer(spec_.size_key, window_.get_allocated_width());
+    } else if (spec_.geometry == Geometry::Size) {
+        Orvel_Ini::Set_Integer_Pair(spec_.size_key, window_.get_allocated_width(), window_.get_allocated_height());
+    }
+    // The instance is cleared and the window deleted even when the dialog's own step fails.
+    std::exception_ptr failure;
+    try {
+        if (spec_.on_remove != nullptr) spec_.on_remove();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (slot_ != nullptr && *slot_ == this) *slot_ = nullptr;
+    delete this;
+    if (failure) std::rethrow_exception(failure);
+}
+
+Gtk::Frame& Frame::Add_Frame(std::string_view title, bool expand) {
+    auto* frame = Gtk::manage(new Gtk::Frame(T(title)));
+    frame->set_border_width(5);
+    content_->pack_start(*frame, expand, true, 0);
+    return *frame;
+}
+
+void Frame::Show() {
+    window_.show_all();
+    // Enter there presses the default button (a focused button would take it otherwise).
+    if (Main_Entry != nullptr) Main_Entry->grab_focus();
+    Callback_Support::Present_Window(window_);
+}
+
+void Present_Frame(Frame& frame) { Callback_Support::Present_Window(frame.Window()); }
+
+void Register_Refresh(std::string_view name, std::function<void()> routine) {
+    Globals::Register_Update_Routine(name, [routine = std::move(routine)](bool, bool) { routine(); });
+}
+
+// ---- Shared widgets ----
+
+Hist_Combo_Pkg::Hist_Combo_Record* New_History_Combo(Hist_Combo_Pkg::History& list,
+                                                     std::initializer_list<std::string_view> defaults,
+                                                     std::string_view tooltip) {
+    for (std::string_view text : defaults) Hist_Combo_Pkg::Add_If_Absent(text, list, false);
+    Hist_Combo_Pkg::Hist_Combo_Record* combo = Hist_Combo_Pkg::Gtk_New(list);
+    if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(combo->Entry(), tooltip);
+    return combo;
+}
+
+Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
+    Gtk::Label* label = Globals::New_Label(text);
+    label->set_mnemonic_widget(widget);
+    return label;
+}
+
+Check_Row New_Check_Row(Gtk::Image* picture, std::string_view label, std::string_view tooltip, bool active) {
+    Check_Row made;
+    made.row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));
+    made.check = Gtk::manage(new Gtk::CheckButton(T(label), true));
+    made.check->set_active(active);
+    if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*made.check, tooltip);
+    if (picture != nullptr) made.row->pack_start(*picture, false, false, 0);
+    made.row->pack_start(*made.check, false, false, 0);
+    return made;
+}
+
+Check_Row New_Normalize_Check(bool active) {
+    return New_Check_Row(Globals::Image_From_Xpm(Xpm_Icons::Normalize_Icon), "_Normalize result by 2/1",
+                         "Sort and reduce the scale by 2/1", active);
+}
+
+bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent) {
+    // One character more than fits, after the blank that leads the text: a full buffer means a
+    // text too long for the entry.
+    Text pitches(std::string(static_cast<std::size_t>(Max_Scale_Text) + 2, ' '), 1);
+    const int last = Scale_Functions::Scale_Pitches_Text(Scale_Desktop::Current_Scale(), pitches, false, 4);
+    if (last >= pitches.Last()) {
+        Message_Box::Show_Error(T("The scale's pitches are longer than an entry holds: ") + std::to_string(Max_Scale_Text) +
+                                    T(" characters"),
+                                T("Make the scale smaller, or type the values"), {}, parent);
+        return false;
+    }
+    const std::string text = pitches.chars.substr(0, static_cast<std::size_t>(last - pitches.First() + 1));
+    entry.set_text(String_Utilities::Trim(' ', Text_View(text)).Str());
+    return true;
+}
+
+}  // namespace Dialog_Base

@@ -1,0 +1,71 @@
+// The fixture of the dialogs' window tests: the GUI session with Open_Autoshow on (so that
+// Callback_Support::Show_Scale lists), a current scale made to order, and the texts of a button
+// row.
+#pragma once
+
+#include <gtkmm/buttonbox.h>
+#include <gtkmm/combobox.h>
+#include <gtkmm/label.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "gui/calc_button.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
+#include "support/gui_session.hpp"
+
+class Dialog_Session : public Gui_Session {
+protected:
+    std::string Settings() override { return "Open_Autoshow 1\n" + More_Settings(); }
+    virtual std::string More_Settings() { return {}; }
+
+    // The current scale becomes 1/1 and the pitches (INPUT, its answers queued unrecorded), and
+    // the lines and answers recorded so far are forgotten.
+    void Make_Scale(std::initializer_list<const char*> pitches) {
+        Scale_Win_Interface::Add_Deferred_Line(std::to_string(pitches.size()));
+        for (const char* pitch : pitches) Scale_Win_Interface::Add_Deferred_Line(pitch);
+        Type("input");
+        ASSERT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+        Forget();
+    }
+    void Forget() {
+        lines.clear();
+        queued.clear();
+    }
+    // The current scale's pitches, degree 0 first, as "show scale" would list them in one line.
+    static std::string Current_Scale() {
+        std::string text;
+        const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+        for (int32_t i = 0; i <= Scale_Bounded::Length(scale); ++i) {
+            std::string image = Pitches::Image(Scale_Bounded::Pitch_Of(scale, i), false, 3);
+            text += (text.empty() ? "" : " ") + image.substr(image.find_first_not_of(' '));
+        }
+        return text;
+    }
+    // The rows of a combo box's drop-down.
+    static std::vector<std::string> Combo_Texts(Gtk::ComboBox& combo) {
+        std::vector<std::string> texts;
+        for (const Gtk::TreeModel::Row& row : combo.get_model()->children()) {
+            Glib::ustring text;
+            row.get_value(0, text);
+            texts.push_back(text.raw());
+        }
+        return texts;
+    }
+    // The label of each button of the row, in order (a picture button's label too).
+    static std::vector<std::string> Button_Labels(Gtk::ButtonBox& box) {
+        std::vector<std::string> labels;
+        for (Gtk::Widget* child : box.get_children())
+            if (auto* button = dynamic_cast<Gtk::Button*>(child)) {
+                std::string label = button->get_label().raw();
+                if (Gtk::Box* inner = Calc_Button_Pkg::Inner_Box(*button); label.empty() && inner != nullptr)
+                    for (Gtk::Widget* part : inner->get_children())
+                        if (auto* text = dynamic_cast<Gtk::Label*>(part)) label = text->get_label().raw();
+                labels.push_back(label);
+            }
+        return labels;
+    }
+};
