@@ -161,6 +161,13 @@ void Player_Fixture::Play(const Bytes& file) {
     Seq_Wait_State(Seq_Status::Stop);
 }
 
+void Player_Fixture::Again() {
+    ASSERT_TRUE(Player_Stop_And_Close());
+    device_.Clear();
+    hooks_.Clear();
+    clock_.Reset();
+}
+
 std::vector<Midi_Recording_Back_End::Entry> Player_Fixture::Sent() const {
     std::vector<Midi_Recording_Back_End::Entry> sent;
     for (const auto& entry : device_.Entries())

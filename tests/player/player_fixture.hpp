@@ -92,6 +92,8 @@ protected:
     bool Start(const Bytes& file);
     // Plays File to its end (or until an action of the test stops it).
     void Play(const Bytes& file);
+    // Ends the last playback and starts afresh: the file closed, nothing recorded, time 0.
+    void Again();
     // The messages that the device was sent (short and long), with their times.
     std::vector<Tembrix::Midi_Recording_Back_End::Entry> Sent() const;
     std::vector<Bytes> Sent_Bytes() const;
