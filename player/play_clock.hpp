@@ -24,6 +24,9 @@ public:
     // Returns at When (at once when it has passed).
     virtual void Sleep_Until_Us(int64_t when) = 0;
     void Sleep_For_Us(int64_t duration) { Sleep_Until_Us(Now_Us() + duration); }
+    // The time of the world, for which the playback thread asks for a real-time priority (a
+    // simulated clock's playback runs as fast as it can and gets none).
+    virtual bool Is_Real_Time() const { return false; }
 };
 
 // CLOCK_MONOTONIC and absolute sleeps on it.
@@ -31,6 +34,7 @@ class Monotonic_Time_Source : public Time_Source {
 public:
     int64_t Now_Us() override;
     void Sleep_Until_Us(int64_t when) override;
+    bool Is_Real_Time() const override { return true; }
 };
 
 // Simulated time: it starts at 0 and moves only when a thread sleeps, to the end of the sleep.

@@ -192,8 +192,8 @@ void Raise_Priority() {
 }
 
 void Seq_Playback_Thread() {
-    Raise_Priority();
     Time_Source& source = Clock_Source();
+    if (source.Is_Real_Time()) Raise_Priority();
     int64_t now = 0;
     bool stopped = false;
     for (bool first = true;; first = false) {
