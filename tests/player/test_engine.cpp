@@ -96,6 +96,21 @@ TEST_F(Engine, ShowsTheStartedSecondsOfThePlayingTime) {
     EXPECT_EQ(times, (std::vector<int64_t>{0, 1041, 1001041, 2001041, 3001041, 4001041}));
 }
 
+// A 32-bit count of microseconds ends after 35 min 47 s: forty minutes forward, the notes still
+// come on time.
+TEST_F(Engine, TimeRunsPast36Minutes) {
+    clock_.At(1000, [] { Player_Post_Skip(2400000); });
+    Play(Smf0(Track().Event(2304480, {0x90, 0x3C, 0x64}).Event(480, {0x80, 0x3C, 0x00}).End()));
+    const std::vector<int64_t> on = Times_Of(0x90);
+    const std::vector<int64_t> off = Times_Of(0x80);
+    ASSERT_EQ(on.size(), 1u);
+    ASSERT_EQ(off.size(), 1u);
+    // The skip came at 1000 us, to 40 min after the tick then due (1041 us): 2400.5 s is 498959 us on.
+    EXPECT_EQ(on[0], 1000 + 498959);
+    EXPECT_EQ(off[0] - on[0], 500000);
+    EXPECT_EQ(hooks_.Calls("Time ").back().text, "Time 2401");
+}
+
 TEST_F(Engine, WaitsTheLeadInBeforeTheFirstTickAndTheLeadOutAfterTheLast) {
     Configure([](Device_Config& config) {
         config.lead_in_ms = 250;

@@ -139,10 +139,14 @@ TEST_F(SeqOpen, ReportsAFileThatCannotBeReadOrParsed) {
     EXPECT_TRUE(hooks_.Logged("Error opening file"));
     EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
     EXPECT_FALSE(Seq_Open(scratch_));
-    EXPECT_FALSE(Seq_Open(Write(Concat({Header(0, 1, 480, 7), Chunk("MTrk", Track().End().Data())}))));
-    EXPECT_TRUE(hooks_.Logged("Error reading header"));
-    EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
-    EXPECT_TRUE(Seq_File_Data().empty());
+    const Bytes track = Chunk("MTrk", Track().End().Data());
+    for (const Bytes& header : {Header(0, 1, 480, 7), Header(2, 1, 480), Header(0, 1, 0x8000)}) {
+        hooks_.Clear();
+        EXPECT_FALSE(Seq_Open(Write(Concat({header, track}))));
+        EXPECT_TRUE(hooks_.Logged("Error reading header"));
+        EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+        EXPECT_TRUE(Seq_File_Data().empty());
+    }
 
     const std::string good = Write(Smf0(Track().End()));
     ASSERT_TRUE(Seq_Open(good));
