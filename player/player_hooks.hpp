@@ -8,6 +8,9 @@
 // operations of playback_state.hpp with the display lock held, the Main_ operations without it (so
 // that they may wait for the GUI thread, which takes that lock to paint); both on the playback
 // thread during a playback, on the thread that resets the display or opens a file otherwise.
+// A change of the sequencer's state is shown (Main_Set_State_Field and its line of the debug
+// list) under the engine's state lock, so that the names come in the order of the changes: those
+// two must not wait for another thread (post the text to the GUI thread) nor call the engine.
 // Install the hooks once, before any playback; they must outlive every call.
 #pragma once
 

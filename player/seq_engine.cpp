@@ -38,13 +38,15 @@ void Show_State(Seq_Status status) {
     Debug_Log(Seq_Status_Name(status));
 }
 
+// A change and its showing are one step under the state lock, so the names are shown in the order
+// of the changes.
 bool Change_State(Seq_Status from, Seq_Status to) {
     {
         std::lock_guard<std::mutex> lock(State_Mutex);
         if (!State.compare_exchange_strong(from, to)) return false;
+        Show_State(to);
     }
     State_Changed.notify_all();
-    Show_State(to);
     return true;
 }
 
@@ -261,9 +263,9 @@ void Seq_Set_State(Seq_Status status) {
     {
         std::lock_guard<std::mutex> lock(State_Mutex);
         State.store(status);
+        Show_State(status);
     }
     State_Changed.notify_all();
-    Show_State(status);
 }
 
 void Seq_Wait_State(Seq_Status status) {

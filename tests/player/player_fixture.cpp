@@ -71,6 +71,11 @@ Bytes Smf(uint16_t format, uint16_t division, const std::vector<Track>& tracks) 
 
 Bytes Smf0(const Track& track) { return Smf(0, 480, {track}); }
 
+void Write_File(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 void Recording_Hooks::Add(const std::string& text) {
     const int64_t now = Clock_Source().Now_Us();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -149,8 +154,7 @@ void Player_Fixture::Configure(void (*change)(Device_Config&)) {
 std::string Player_Fixture::Write(const Bytes& file) {
     static int count = 0;
     const std::string path = scratch_ + "/file" + std::to_string(++count) + ".mid";
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    Write_File(path, file);
     return path;
 }
 

@@ -43,6 +43,8 @@ private:
 Bytes Smf(uint16_t format, uint16_t division, const std::vector<Track>& tracks);
 // A file of one track at division 480.
 Bytes Smf0(const Track& track);
+// Writes Bytes to a file at Path.
+void Write_File(const std::string& path, const Bytes& bytes);
 
 // Records the player's messages to its windows, each with the clock source's time.
 class Recording_Hooks : public Tembrix::Player_Hooks {

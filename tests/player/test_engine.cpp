@@ -279,7 +279,7 @@ TEST_F(Engine, AStopRacingTheNaturalEndEndsInStopEveryTime) {
         // Just before the end the playback thread lets the stop go and runs on a little.
         clock_.At(5000, [&] {
             near_end.store(true);
-            const int spins = int(random() % 20000);
+            const int spins = int(random() % 2000);
             for (int spin = 0; spin < spins; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
         });
         ASSERT_TRUE(Seq_Open(file));

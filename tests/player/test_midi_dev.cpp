@@ -161,13 +161,7 @@ TEST(MidiAlsa, WithoutASequencerPlayingReportsTheDeviceAndTheProgramGoesOn) {
     MidiDev_Install_Back_End(nullptr);
     Seq_Init();
     const std::string path = std::string(::testing::TempDir()) + "/tembrix_alsa.mid";
-    {
-        const Bytes file = Smf0(Track().Event(0, {0x90, 0x3C, 0x64}).End());
-        FILE* out = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(file.data(), 1, file.size(), out);
-        std::fclose(out);
-    }
+    Write_File(path, Smf0(Track().Event(0, {0x90, 0x3C, 0x64}).End()));
     ASSERT_TRUE(Seq_Open(path));
     EXPECT_FALSE(Seq_Play());
     EXPECT_TRUE(hooks.Logged("Error opening midi device"));
@@ -210,10 +204,7 @@ TEST(MidiAlsa, HandCheckPlaysAFileToTheNamedPort) {
                                 .Event(240, {0x80, 67, 0})
                                 .End());
     const std::string path = std::string(::testing::TempDir()) + "/tembrix_hand_check.mid";
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(file.data(), 1, file.size(), out);
-    std::fclose(out);
+    Write_File(path, file);
     ASSERT_TRUE(Seq_Open(path));
     ASSERT_TRUE(Seq_Play());
     Seq_Wait_State(Seq_Status::Stop);
