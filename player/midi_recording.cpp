@@ -9,12 +9,14 @@ namespace Tembrix {
 Midi_Recording_Back_End::Midi_Recording_Back_End(std::vector<std::string> outputs, std::vector<std::string> inputs)
     : outputs_(std::move(outputs)), inputs_(std::move(inputs)) {}
 
-void Midi_Recording_Back_End::Add(Kind kind, int32_t device, std::vector<uint8_t> bytes) {
+bool Midi_Recording_Back_End::Add(Kind kind, int32_t device, std::vector<uint8_t> bytes) {
     const int64_t now = Clock_Source().Now_Us();
     std::lock_guard<std::mutex> lock(mutex_);
     const bool message = kind == Kind::Short || kind == Kind::Long;
+    if (message && fail_sends_) return false;
     if (message) ++messages_;
     if (keep_ || !message) entries_.push_back({kind, now, device, std::move(bytes)});
+    return true;
 }
 
 bool Midi_Recording_Back_End::Open_Output(int32_t index) {
@@ -42,23 +44,13 @@ bool Midi_Recording_Back_End::Close_Output() {
 }
 
 bool Midi_Recording_Back_End::Send_Short(uint8_t status, uint8_t data1, uint8_t data2) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (fail_sends_) return false;
-    }
     const uint8_t kind = status & 0xF0;
-    if (kind == 0xC0 || kind == 0xD0) Add(Kind::Short, -1, {status, data1});
-    else Add(Kind::Short, -1, {status, data1, data2});
-    return true;
+    if (kind == 0xC0 || kind == 0xD0) return Add(Kind::Short, -1, {status, data1});
+    return Add(Kind::Short, -1, {status, data1, data2});
 }
 
 bool Midi_Recording_Back_End::Send_Long(const uint8_t* bytes, size_t length) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (fail_sends_) return false;
-    }
-    Add(Kind::Long, -1, std::vector<uint8_t>(bytes, bytes + length));
-    return true;
+    return Add(Kind::Long, -1, std::vector<uint8_t>(bytes, bytes + length));
 }
 
 int32_t Midi_Recording_Back_End::Output_Count() { return int32_t(outputs_.size()); }

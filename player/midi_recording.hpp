@@ -49,7 +49,8 @@ public:
     void Clear();
 
 private:
-    void Add(Kind kind, int32_t device, std::vector<uint8_t> bytes);
+    // False for a message while sends fail.
+    bool Add(Kind kind, int32_t device, std::vector<uint8_t> bytes);
 
     const std::vector<std::string> outputs_;
     const std::vector<std::string> inputs_;

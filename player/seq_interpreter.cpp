@@ -147,9 +147,15 @@ void Seq_Start_Timing(uint16_t division) {
 uint64_t Seq_Current_Tick() { return Current_Tick; }
 void Seq_Set_Current_Tick(uint64_t tick) { Current_Tick = tick; }
 
+// Tempo_Us is below 2^24: a product with a count below 2^38 stays below 2^62, whose division in
+// 64 bits is the fast one (the playback thread computes these at every wake-up).
+constexpr uint64_t Small_Count = uint64_t{1} << 38;
+
 int64_t Seq_Tick_Time(uint64_t tick) {
     if (tick < Base_Tick) return Base_Us;
-    const unsigned __int128 offset = (unsigned __int128)(tick - Base_Tick) * Tempo_Us / Division;
+    const uint64_t ticks = tick - Base_Tick;
+    const unsigned __int128 offset = ticks < Small_Count ? ticks * Tempo_Us / Division
+                                                         : (unsigned __int128)ticks * Tempo_Us / Division;
     const unsigned __int128 limit = (unsigned __int128)(std::numeric_limits<int64_t>::max() - Base_Us);
     return offset >= limit ? std::numeric_limits<int64_t>::max() : Base_Us + int64_t(offset);
 }
@@ -157,6 +163,11 @@ int64_t Seq_Tick_Time(uint64_t tick) {
 uint64_t Seq_First_Tick_After(int64_t time) {
     if (time < Base_Us) return Current_Tick;
     // The smallest n with n * Tempo_Us / Division > time - Base_Us.
+    const uint64_t elapsed = uint64_t(time - Base_Us);
+    if (elapsed < Small_Count) {
+        const uint64_t n = ((elapsed + 1) * Division + Tempo_Us - 1) / Tempo_Us;
+        return std::max<uint64_t>(Current_Tick, Base_Tick + n);
+    }
     const unsigned __int128 wanted = ((unsigned __int128)(time - Base_Us) + 1) * Division;
     const unsigned __int128 n = (wanted + Tempo_Us - 1) / Tempo_Us;
     const unsigned __int128 tick = n + Base_Tick;
