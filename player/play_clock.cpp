@@ -19,23 +19,35 @@ void Monotonic_Time_Source::Sleep_Until_Us(int64_t when) {
     }
 }
 
+namespace {
+
+// Moves Now on to When, never back.
+void Advance(std::atomic<int64_t>& now, int64_t when) {
+    int64_t seen = now.load();
+    while (seen < when && !now.compare_exchange_weak(seen, when)) {
+    }
+}
+
+}  // namespace
+
 void Simulated_Time_Source::Sleep_Until_Us(int64_t when) {
     for (;;) {
+        if (when < first_action_.load()) {
+            Advance(now_, when);
+            return;
+        }
         std::function<void()> action;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             auto first = actions_.begin();
             if (first == actions_.end() || first->first > when) {
-                int64_t now = now_.load();
-                while (now < when && !now_.compare_exchange_weak(now, when)) {
-                }
+                Advance(now_, when);
                 return;
             }
-            int64_t now = now_.load();
-            while (now < first->first && !now_.compare_exchange_weak(now, first->first)) {
-            }
+            Advance(now_, first->first);
             action = std::move(first->second);
             actions_.erase(first);
+            first_action_.store(actions_.empty() ? INT64_MAX : actions_.begin()->first);
         }
         action();
     }
@@ -44,11 +56,13 @@ void Simulated_Time_Source::Sleep_Until_Us(int64_t when) {
 void Simulated_Time_Source::At(int64_t when, std::function<void()> action) {
     std::lock_guard<std::mutex> lock(mutex_);
     actions_.emplace(when, std::move(action));
+    first_action_.store(actions_.begin()->first);
 }
 
 void Simulated_Time_Source::Reset(int64_t now) {
     std::lock_guard<std::mutex> lock(mutex_);
     actions_.clear();
+    first_action_.store(INT64_MAX);
     now_.store(now);
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -51,6 +52,9 @@ public:
 
 private:
     std::atomic<int64_t> now_{0};
+    // The time of the first action (INT64_MAX when there is none), so that a sleep before it
+    // takes no lock.
+    std::atomic<int64_t> first_action_{INT64_MAX};
     std::mutex mutex_;
     std::multimap<int64_t, std::function<void()>> actions_;
 };

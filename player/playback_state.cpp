@@ -56,8 +56,10 @@ void Seq_Reset_Channels(Play_State& state) {
 void State_Lock() { Display_Lock().lock(); }
 void State_Unlock() { Display_Lock().unlock(); }
 
-void State_Add_Note(int channel, uint8_t note, uint8_t velocity) {
-    State_Guard guard;
+namespace {
+
+// The note table's operations with the display lock held.
+void Add_Note(int channel, uint8_t note, uint8_t velocity) {
     if (View_State.note_count >= Max_Notes) {
         Debug_Log("Polyphony tracking exceeded maximum");
         return;
@@ -65,16 +67,27 @@ void State_Add_Note(int channel, uint8_t note, uint8_t velocity) {
     View_State.notes[View_State.note_count++] = {uint8_t(channel), note, velocity};
     if (View_State.note_count > View_State.max_poly) {
         View_State.max_poly = View_State.note_count;
-        State_Show_Max_Poly(View_State.max_poly);
+        Hooks().Display_Show_Max_Poly(View_State.max_poly);
     }
 }
 
-void State_Remove_Note(int channel, uint8_t note) {
-    State_Guard guard;
+void Remove_Note(int channel, uint8_t note) {
     Active_Note* found = Find_Note(channel, note);
     if (found == nullptr) return;
     std::copy(found + 1, View_State.notes.data() + View_State.note_count, found);
     --View_State.note_count;
+}
+
+}  // namespace
+
+void State_Add_Note(int channel, uint8_t note, uint8_t velocity) {
+    State_Guard guard;
+    Add_Note(channel, note, velocity);
+}
+
+void State_Remove_Note(int channel, uint8_t note) {
+    State_Guard guard;
+    Remove_Note(channel, note);
 }
 
 void State_Reset_Notes() {
@@ -87,11 +100,11 @@ void State_Reset_Notes() {
 void State_Note_Event(int channel, uint8_t note, uint8_t velocity) {
     State_Guard guard;
     if (velocity != 0) {
-        State_Add_Note(channel, note, velocity);
+        Add_Note(channel, note, velocity);
         Hooks().Display_Draw_Note(channel, note, velocity);
         return;
     }
-    State_Remove_Note(channel, note);
+    Remove_Note(channel, note);
     if (Find_Note(channel, note) == nullptr) Hooks().Display_Draw_Note(channel, note, 0);
 }
 
