@@ -9,6 +9,11 @@ tests/<folder>/ holds the tests of <folder> and may include what <folder> may, i
 the shared helpers of tests/support/; tests/support/ serves every test and may include every
 layer. Every folder that holds C++ sources must be in the list.
 
+A layer marked "(independent)" after its folders (`player/` (independent): ...) is a program of its
+own: its folders include only their own files, its test folder only its folder and its own files
+(not tests/support/, whose helpers are the other program's), and tests/support/ does not include
+it. Like any layer it is included by the layers above it alone.
+
 A subfolder (handlers/show/) belongs to its folder's layer: the files of one folder's subfolders
 include each other as the folder's own files would. Every subfolder that holds sources is named
 in backquotes (`handlers/show/`) somewhere in the Layout section, and a test folder's subfolders
@@ -31,6 +36,7 @@ import sys
 SOURCE_SUFFIXES = (".cpp", ".cc", ".hpp", ".h", ".def", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 LIST_ITEM = re.compile(r"^\s*\d+\.\s+(.*)$")
+INDEPENDENT = "(independent)"
 FOLDER = re.compile(r"`([A-Za-z0-9_.-]+)/`")
 SUBFOLDER = re.compile(r"`([A-Za-z0-9_.-]+/[A-Za-z0-9_.-]+)/`")
 TESTS = "tests"
@@ -43,7 +49,8 @@ class Layer_List_Error(Exception):
 
 
 def read_layers(root):
-    """The rank of each folder, from the numbered list of the README's Layout section."""
+    """The rank of each folder, from the numbered list of the README's Layout section, the subfolders
+    named there and the folders of the independent layers."""
     path = os.path.join(root, "README.md")
     try:
         with open(path, encoding="utf-8") as readme:
@@ -52,6 +59,7 @@ def read_layers(root):
         raise Layer_List_Error(f"{path}: {error.strerror}")
     ranks = {}
     subfolders = set()
+    independent = set()
     in_layout = False
     rank = 0
     for number, line in enumerate(lines, 1):
@@ -63,17 +71,20 @@ def read_layers(root):
         item = LIST_ITEM.match(line) if in_layout else None
         if not item:
             continue
-        folders = FOLDER.findall(item.group(1).split(":")[0])
+        head = item.group(1).split(":")[0]
+        folders = FOLDER.findall(head)
         if not folders:
             raise Layer_List_Error(f"{path}:{number}: a layer line names no folder in backquotes")
         for folder in folders:
             if folder in ranks or folder == TESTS:
                 raise Layer_List_Error(f"{path}:{number}: folder {folder}/ listed twice or reserved")
             ranks[folder] = rank
+            if INDEPENDENT in head:
+                independent.add(folder)
         rank += 1
     if not ranks:
         raise Layer_List_Error(f"{path}: no numbered layer list in the Layout section")
-    return ranks, subfolders
+    return ranks, subfolders, independent
 
 
 def source_files(root):
@@ -121,7 +132,7 @@ def describe(kind, folder):
     return f"{kind}/{folder}/" if kind else f"{folder}/"
 
 
-def verdict(ranks, including, included):
+def verdict(ranks, independent, including, included):
     """None when the include is allowed, else the reason."""
     kind, folder = owner(including)
     to_kind, to_folder = owner(included)
@@ -133,15 +144,21 @@ def verdict(ranks, including, included):
                 return f"tests/support/ includes the test folder {describe(to_kind, to_folder)}"
             if to_kind != TESTS and to_folder not in ranks:
                 return f"includes {describe(to_kind, to_folder)}, which is in no layer"
+            if to_kind != TESTS and to_folder in independent:
+                return f"tests/support/ includes {to_folder}/, an independent layer"
             return None
         if to_kind == TESTS:
-            if to_folder == SUPPORT:
+            if to_folder == SUPPORT and folder not in independent:
                 return None
+            if to_folder == SUPPORT:
+                return f"tests/{folder}/ tests the independent layer {folder}/ and includes only it and its own files"
             return f"includes the test folder {describe(to_kind, to_folder)} (shared helpers belong in tests/support/)"
         if to_folder == folder:
             return None
     if to_folder not in ranks:
         return f"includes {describe(to_kind, to_folder)}, which is in no layer"
+    if folder in independent:
+        return f"{folder}/ is an independent layer and includes only its own files, not {to_folder}/"
     rank, to_rank = ranks[folder], ranks[to_folder]
     if to_rank > rank:
         return f"runs upward: {folder}/ (layer {rank + 1}) includes {to_folder}/ (layer {to_rank + 1})"
@@ -152,7 +169,7 @@ def verdict(ranks, including, included):
 
 def check(root):
     """The lines of every fault found in the tree at root."""
-    ranks, subfolders = read_layers(root)
+    ranks, subfolders, independent = read_layers(root)
     faults = []
     unlisted = set()
     for path in source_files(root):
@@ -190,7 +207,7 @@ def check(root):
                 if "/" not in name or first not in ranks:
                     continue
                 included = os.path.normpath(name)
-            reason = verdict(ranks, path, included)
+            reason = verdict(ranks, independent, path, included)
             if reason:
                 faults.append(f'{path}:{number}: #include "{name}" {reason}')
     return faults

@@ -23,6 +23,8 @@ README = """\
    on two lines
 3. `left/`, `right/`: two folders of one layer
    - `left/inner/`, `left/other/`: subfolders of left/
+4. `alone/` (independent): a program of its own
+5. `top/`: the top, which may include every layer
 
 - `tests/`: the tests
 """
@@ -64,6 +66,11 @@ SOUND = {
     "left/inner/e.hpp": '#pragma once\n#include "left/other/f.hpp"\n#include "middle/b.hpp"\n',
     "left/other/f.hpp": '#pragma once\n#include "left/c.hpp"\n',
     "tests/left/inner/test_e.cpp": '#include "left/inner/e.hpp"\n#include "left/other/f.hpp"\n',
+    "alone/g.hpp": '#pragma once\n#include "g_part.hpp"\n#include <vector>\n',
+    "alone/g_part.hpp": "#pragma once\n",
+    "tests/alone/fixture.hpp": '#pragma once\n#include "alone/g.hpp"\n',
+    "tests/alone/test_g.cpp": '#include "fixture.hpp"\n#include "alone/g_part.hpp"\n',
+    "top/t.cpp": '#include "alone/g.hpp"\n#include "left/c.hpp"\n#include "base/a.hpp"\n',
 }
 
 
@@ -117,6 +124,25 @@ class Check_Layers_Test(unittest.TestCase):
             'left/inner/e.hpp:2: #include "right/d.hpp" runs sideways: left/ and right/ share layer 3',
             'middle/g.cpp:1: #include "left/inner/e.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
             'tests/middle/test_g.cpp:1: #include "left/other/f.hpp" runs upward: middle/ (layer 2) includes left/ (layer 3)',
+        ])
+
+    def test_an_independent_layer_includes_only_itself_and_only_higher_layers_include_it(self):
+        status, lines = self.check({
+            "alone/h.cpp": '#include "alone/g.hpp"\n#include "base/a.hpp"\n',
+            "tests/alone/test_h.cpp": '#include "support/helper.hpp"\n#include "middle/b.hpp"\n',
+            "left/k.cpp": '#include "alone/g.hpp"\n',
+            "tests/support/more.hpp": '#include "alone/g.hpp"\n',
+        })
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'alone/h.cpp:2: #include "base/a.hpp" alone/ is an independent layer and includes only its own '
+            "files, not base/",
+            'left/k.cpp:1: #include "alone/g.hpp" runs upward: left/ (layer 3) includes alone/ (layer 4)',
+            'tests/alone/test_h.cpp:1: #include "support/helper.hpp" tests/alone/ tests the independent layer '
+            "alone/ and includes only it and its own files",
+            'tests/alone/test_h.cpp:2: #include "middle/b.hpp" alone/ is an independent layer and includes only '
+            "its own files, not middle/",
+            'tests/support/more.hpp:1: #include "alone/g.hpp" tests/support/ includes alone/, an independent layer',
         ])
 
     def test_a_subfolder_named_nowhere_fails(self):
