@@ -127,6 +127,13 @@ protected:
         }
         poll.disconnect();
         if (!result) return ::testing::AssertionFailure() << "no window \"" << row.title << "\" was shown";
+        // The pictures stay in the build tree for a person to look at.
+        if (std::filesystem::exists(path)) {
+            const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/windows";
+            std::filesystem::create_directories(kept);
+            std::filesystem::copy_file(path, kept / ("window_" + std::to_string(index) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         return *result;
     }
 };
