@@ -399,8 +399,11 @@ void Initialize() {
     Scale_Sound::Load_Settings();
     Callbacks::Update_Sound();
     window->Update_Method_Widgets();
-    window->show_all();
+    // Everything that the window shows is in place before it is: a widget shown after the window
+    // (the empty-scale line) would make it ask the X server for a new size at once, and the toolkit
+    // draws no frame until the answer comes, so the window would open black.
     Callbacks::Update();
+    window->show_all();
 }
 
 void Destroy_Window() {

@@ -179,11 +179,7 @@ TEST_F(Command_History, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
     Type("show scale");
     CW::Callbacks::On_Motion(Middle_Of(1));
     const std::string path = work.File("command_history.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(History(), path));
-    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_EQ(picture->get_width(), History().get_allocated_width());
-    EXPECT_EQ(picture->get_height(), History().get_allocated_height());
-    EXPECT_GT(Gui_Test::Colour_Count(picture), 2);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(History(), path, 3));
     if (const char* keep = getenv("ORVEL_KEEP_PNG_COMMAND_HISTORY"))
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }

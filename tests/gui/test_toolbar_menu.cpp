@@ -116,10 +116,7 @@ TEST_F(Toolbar_Menu, AMainWindowPictureWithTextHasItsSizeAndIsNotBlank) {
     Type("equaltemp 7");
     Type("show scale");
     const std::string file = work.File("main_window_text.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Window(), file));
-    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(file);
-    EXPECT_EQ(picture->get_width(), Window().get_allocated_width());
-    EXPECT_GT(Gui_Test::Colour_Count(picture), 4);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(Window(), file, 5));
     std::filesystem::create_directories(ORVEL_BINARY_DIR "/pictures");
     std::filesystem::copy_file(file, ORVEL_BINARY_DIR "/pictures/main_window_text.png",
                                std::filesystem::copy_options::overwrite_existing);

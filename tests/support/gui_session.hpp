@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "foundation/control_c.hpp"
@@ -41,6 +42,44 @@
 
 namespace Gui_Test {
 
+// The size a toplevel window had on the X server when it was mapped, recorded by Record_Mapped_Sizes
+// (0 x 0 when it was not mapped since).
+struct Mapped_Size {
+    int width = 0;
+    int height = 0;
+};
+inline const char* const Mapped_Size_Key = "orvel-test-mapped-size";
+
+inline Mapped_Size Size_When_Mapped(Gtk::Window& window) {
+    if (const auto* size = static_cast<const Mapped_Size*>(g_object_get_data(G_OBJECT(window.gobj()), Mapped_Size_Key)))
+        return *size;
+    return {};
+}
+
+// Records for every toplevel window of the program the size it had when the X server mapped it (its
+// map event). A window that is mapped at one size and then asks for another skips its first frame:
+// the toolkit draws nothing while it waits for the server (or a window manager) to answer the new
+// size, and the window shows black, or whatever was beneath it, until the answer comes.
+inline void Record_Mapped_Sizes() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    g_signal_add_emission_hook(
+        g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0,
+        [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+            if (count < 1) return TRUE;
+            auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
+            if (!GTK_IS_WINDOW(widget) || !gtk_widget_is_toplevel(widget)) return TRUE;
+            GdkWindow* window = gtk_widget_get_window(widget);
+            if (window == nullptr) return TRUE;
+            g_object_set_data_full(G_OBJECT(widget), Mapped_Size_Key,
+                                   new Mapped_Size{gdk_window_get_width(window), gdk_window_get_height(window)},
+                                   [](gpointer size) { delete static_cast<Mapped_Size*>(size); });
+            return TRUE;
+        },
+        nullptr, nullptr);
+}
+
 // Starts the toolkit once for the test program.
 inline void Start_Toolkit() {
     setenv("NO_AT_BRIDGE", "1", 1);
@@ -50,7 +89,12 @@ inline void Start_Toolkit() {
     int count = 1;
     char** vector = arguments;
     Orvel_Program::Initialize_Toolkit(&count, &vector);
+    Record_Mapped_Sizes();
 }
+
+// Puts the program's own file chooser in place of the recording one that Gui_Session installs (a test
+// of the chooser's window).
+inline void Use_The_Programs_File_Chooser() { Open2_Dialog_Pkg::Install(); }
 
 // Lets every pending event run.
 inline void Pump() { Main_Loop::Process_Pending_Events(); }
@@ -115,7 +159,9 @@ inline void Settle(Gtk::Widget& widget) {
     Pump();
 }
 
-// Saves what the widget draws as a PNG file; false when it cannot.
+// Saves what the widget draws into an image of its own (gtk_widget_draw) as a PNG file; false when
+// it cannot. This is the drawing alone, for a test of a view's own PNG export: it is drawn whatever
+// the screen shows, so it proves nothing about a window on screen (Shows_On_Screen does).
 inline bool Save_Widget_Png(Gtk::Widget& widget, const std::string& path) {
     Settle(widget);
     // The events that settling lets run can queue a new layout (the X server's answer to the
@@ -137,19 +183,42 @@ inline bool Save_Widget_Png(Gtk::Widget& widget, const std::string& path) {
     return true;
 }
 
+// Lets the main loop run until the window's frame clock has drawn a frame (its after-paint) or
+// until the time is out; false then. A window whose frame clock is frozen (waiting for the answer
+// to a size it asked for) draws no frame, and the wait says so instead of hanging.
+inline bool Wait_For_Frame(Gtk::Widget& widget, int timeout_ms = 5000) {
+    if (!widget.get_mapped()) return false;
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget.gobj());
+    if (clock == nullptr) return false;
+    bool painted = false;
+    const gulong handler = g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+    gtk_widget_queue_draw(widget.gobj());
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    const gint64 end = g_get_monotonic_time() + gint64(timeout_ms) * 1000;
+    while (!painted && g_get_monotonic_time() < end) {
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    g_signal_handler_disconnect(clock, handler);
+    return painted;
+}
+
 // The window's pixels as the X server shows them: the window is presented, its next frame is
-// awaited and the toolkit's drawing flushed to the server, then the pixels of its GdkWindow are
-// read back from the server (gdk_pixbuf_get_from_window). This is what the user sees, not a
-// drawing of the widgets of its own: a window that skips its frames reads back as whatever the
-// server holds there (black on a bare Xvfb). Empty when the window is not mapped.
+// awaited (at most 5 s) and the toolkit's drawing flushed to the server, then the pixels of its
+// GdkWindow are read back from the server (gdk_pixbuf_get_from_window). This is what the user
+// sees, not a drawing of the widgets of its own: a window that skips its frames reads back as
+// whatever the server holds there (black on a bare Xvfb). Empty when the window is not mapped.
 inline Glib::RefPtr<Gdk::Pixbuf> Screen_Picture(Gtk::Window& window) {
     if (!window.get_visible()) window.show();
     window.present();
     Pump();
+    // A busy X server maps a new window late.
+    for (int i = 0; i < 500 && !window.get_mapped(); ++i) {
+        g_usleep(10000);
+        Pump();
+    }
     if (!window.get_mapped()) return {};
-    gtk_test_widget_wait_for_draw(GTK_WIDGET(window.gobj()));
+    Wait_For_Frame(window);
     gdk_display_sync(gdk_display_get_default());
-    Pump();
     GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window.gobj()));
     if (gdk_window == nullptr) return {};
     const int width = gdk_window_get_width(gdk_window);
@@ -189,6 +258,10 @@ inline ::testing::AssertionResult Shows_On_Screen(Gtk::Window& window, const std
     if (picture->get_width() != width || picture->get_height() != height)
         return ::testing::AssertionFailure() << "the server shows " << picture->get_width() << " x " << picture->get_height()
                                              << " of a window of " << width << " x " << height;
+    if (const Mapped_Size mapped = Size_When_Mapped(window); mapped.width != width || mapped.height != height)
+        return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" was mapped at " << mapped.width
+                                             << " x " << mapped.height << " and then asked for " << width << " x " << height
+                                             << ": its first frame waits for the server's answer (" << path << ")";
     const int colours = Colour_Count(picture, min_colours);
     if (colours < min_colours)
         return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" shows " << colours

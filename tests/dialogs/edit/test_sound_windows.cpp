@@ -65,16 +65,9 @@ protected:
         Gui_Test::Pump();
         return handled;
     }
-    // Saves the window as a PNG and checks its size and that it is not one colour.
+    // The window's picture as the X server shows it: of its size and not of one colour.
     void Check_Picture(Gtk::Window& window, const std::string& name) {
-        window.present();
-        Gui_Test::Settle(window);
-        const std::string path = (work.Path() / name).string();
-        ASSERT_TRUE(Gui_Test::Save_Widget_Png(window, path)) << name;
-        Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-        EXPECT_EQ(picture->get_width(), window.get_allocated_width());
-        EXPECT_EQ(picture->get_height(), window.get_allocated_height());
-        EXPECT_GT(Gui_Test::Colour_Count(picture), 2) << name;
+        EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, (work.Path() / name).string())) << name;
     }
 };
 

@@ -221,20 +221,8 @@ TEST_F(About_Box, TheImportButtonRunsTheFileMenusImport) {
 
 TEST_F(About_Box, APictureOfTheBox) {
     Open_From_Menu();
-    for (int i = 0; i < 200 && !Box().get_mapped(); ++i) {
-        Gui_Test::Pump();
-        g_usleep(10000);
-    }
-    for (int i = 0; i < 50; ++i) {
-        Gui_Test::Pump();
-        g_usleep(10000);
-    }
     const std::string path = work.File("about_box.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Box(), path));
-    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_EQ(picture->get_width(), Box().get_allocated_width());
-    EXPECT_EQ(picture->get_height(), Box().get_allocated_height());
-    EXPECT_GT(Gui_Test::Colour_Count(picture), 2);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(Box(), path));
     if (const char* keep = getenv("ORVEL_KEEP_PNG_ABOUT_BOX"))
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }

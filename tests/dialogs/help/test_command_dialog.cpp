@@ -226,22 +226,8 @@ TEST_F(Command_List, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
                                std::filesystem::copy_options::overwrite_existing);
     Window_Registry::Show("Command_Dialog_Pkg");
     List().Tree_View.expand_row(List().Store->get_path(List().Show_Group), false);
-    // A busy X server maps a new window late: its picture is taken once it is on the screen.
-    for (int i = 0; i < 200 && !List().get_mapped(); ++i) {
-        Gui_Test::Pump();
-        g_usleep(10000);
-    }
-    // and once its size is settled: a window still waiting for its allocation draws nothing.
-    for (int i = 0; i < 50; ++i) {
-        Gui_Test::Pump();
-        g_usleep(10000);
-    }
     const std::string path = work.File("command_list.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(List(), path));
-    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_EQ(picture->get_width(), List().get_allocated_width());
-    EXPECT_EQ(picture->get_height(), List().get_allocated_height());
-    EXPECT_GT(Gui_Test::Colour_Count(picture), 1);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(List(), path));
     if (const char* keep = getenv("ORVEL_KEEP_PNG_COMMAND_LIST"))
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }

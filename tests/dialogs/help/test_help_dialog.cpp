@@ -306,11 +306,9 @@ TEST_F(Help_Window, EscapeStoresTheSizeAndCloseThePositionToo) {
 TEST_F(Help_Window, PictureOfTheWindow) {
     Open("show");
     const std::string path = work.File("help_window.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Help(), path));
-    Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_GE(picture->get_width(), 400);
-    EXPECT_GE(picture->get_height(), 300);
-    EXPECT_GE(Gui_Test::Colour_Count(picture), 8) << "not blank";
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(Help(), path, 8));
+    EXPECT_GE(Help().get_allocated_width(), 400);
+    EXPECT_GE(Help().get_allocated_height(), 300);
     if (const char* keep = getenv("ORVEL_KEEP_PNG_HELP_WINDOW")) std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -301,11 +301,9 @@ TEST_F(Tip_Window, EscapeStoresTheSizeOnlyAndCloseThePositionToo) {
 TEST_F(Tip_Window, PictureOfTheWindow) {
     Open(2);
     const std::string path = work.File("tip_window.png");
-    ASSERT_TRUE(Gui_Test::Save_Widget_Png(Tips(), path));
-    Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create_from_file(path);
-    EXPECT_GE(picture->get_width(), 400);
-    EXPECT_GE(picture->get_height(), 300);
-    EXPECT_GE(Gui_Test::Colour_Count(picture), 8) << "not blank";
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(Tips(), path, 8));
+    EXPECT_GE(Tips().get_allocated_width(), 400);
+    EXPECT_GE(Tips().get_allocated_height(), 300);
     if (const char* keep = getenv("ORVEL_KEEP_PNG_TIP_WINDOW"))
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }

@@ -1,0 +1,213 @@
+// Every window of the program as the X server shows it when a user opens it: one row per window,
+// opened from its menu item or button, whose picture read back from the server after its first
+// frame must be of the window's size and not of one colour, with the main window still answering a
+// command line afterwards. A window that a later issue builds adds its row to Windows below.
+//
+// The pointer tests move the X server's one pointer and press its button (XTest), so they run alone
+// (CMakeLists.txt runs the suite Windows_Under_Pointer serially).
+#include <gtkmm/toolbutton.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/gui_session.hpp"
+
+// Xlib's macros (None, Status, True ...) collide with GoogleTest's and gtkmm's names: its headers
+// come last.
+#include <gdk/gdkx.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+using Main_Window_Pkg::Main_Window_Record;
+
+// Lets the main loop run for the time, as a user's pause does (the toolkit's timers fire).
+void Wait(int milliseconds) {
+    const gint64 end = g_get_monotonic_time() + gint64(milliseconds) * 1000;
+    while (g_get_monotonic_time() < end)
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+}
+
+// The shown toplevel whose title begins with Title, or nullptr.
+Gtk::Window* Shown_Window(const std::string& title) {
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_visible() && window->get_title().raw().starts_with(title)) return window;
+    return nullptr;
+}
+
+// The tooltip window shown on the display, or nullptr.
+Gtk::Window* Shown_Tooltip() {
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_mapped() && window->get_type_hint() == Gdk::WINDOW_TYPE_HINT_TOOLTIP) return window;
+    return nullptr;
+}
+
+void Activate_Menu_Item(std::string_view menu, std::string_view label) {
+    Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(menu, label);
+    ASSERT_NE(item, nullptr) << menu << " > " << label;
+    item->activate();
+}
+
+void Click(Gtk::ToolButton& button) { g_signal_emit_by_name(button.gobj(), "clicked"); }
+
+// The tool button of the window labelled Label, or nullptr.
+Gtk::ToolButton* Tool_Button_Labelled(Gtk::Widget& widget, const std::string& label) {
+    if (auto* button = dynamic_cast<Gtk::ToolButton*>(&widget); button != nullptr && button->get_label() == label) return button;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Gtk::ToolButton* found = Tool_Button_Labelled(*child, label)) return found;
+    return nullptr;
+}
+
+// How a window is opened and the beginning of its title.
+struct Window_Row {
+    const char* title;
+    std::function<void(Main_Window_Record&)> open;
+};
+
+const std::vector<Window_Row>& Windows() {
+    static const std::vector<Window_Row> rows = {
+        {"Orvel", [](Main_Window_Record&) {}},  // the main window, open from the start
+        {"Orvel Command History",
+         [](Main_Window_Record& w) {
+             // Shown from the start: the user turns it off and on again.
+             if (w.History_Check_Item->get_active()) Activate_Menu_Item("View", "_Command history");
+             Gui_Test::Pump();
+             Activate_Menu_Item("View", "_Command history");
+         }},
+        {"List of Commands", [](Main_Window_Record&) { Activate_Menu_Item("Help", "_List of commands"); }},
+        {"Orvel Help", [](Main_Window_Record&) { Activate_Menu_Item("Help", "_Contents"); }},
+        {"Orvel Tip", [](Main_Window_Record&) { Activate_Menu_Item("Help", "_Tip!"); }},
+        {"About Orvel", [](Main_Window_Record&) { Activate_Menu_Item("Help", "_About Orvel"); }},
+        {"MIDI Sound Settings", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Sound settin_gs"); }},
+        {"Set MIDI Controller Values",
+         [](Main_Window_Record&) {
+             Activate_Menu_Item("Edit", "Sound settin_gs");
+             Gui_Test::Pump();
+             Gtk::Window* sound = Shown_Window("MIDI Sound Settings");
+             ASSERT_NE(sound, nullptr);
+             Gtk::ToolButton* controllers = Tool_Button_Labelled(*sound, "Contr");
+             ASSERT_NE(controllers, nullptr);
+             Click(*controllers);
+         }},
+        {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
+        {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
+        // The file chooser runs modally: it is checked and cancelled from inside its own loop.
+        {"Open *.orv",
+         [](Main_Window_Record& w) {
+             Gui_Test::Use_The_Programs_File_Chooser();
+             Click(*w.Tool_Open);
+         }},
+    };
+    return rows;
+}
+
+class Windows_On_Screen : public Gui_Session {
+protected:
+    // Opens the row's window and checks its picture once it is shown; a modal window is checked
+    // from inside its own loop and then cancelled.
+    ::testing::AssertionResult Opens_On_Screen(const Window_Row& row, int index) {
+        const std::string path = work.File("window_" + std::to_string(index) + ".png");
+        std::optional<::testing::AssertionResult> result;
+        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+        sigc::connection poll = Glib::signal_timeout().connect(
+            [&] {
+                Gtk::Window* window = Shown_Window(row.title);
+                if (window == nullptr) return g_get_monotonic_time() < end;
+                result = Gui_Test::Shows_On_Screen(*window, path);
+                if (auto* dialog = dynamic_cast<Gtk::Dialog*>(window); dialog != nullptr && dialog->get_modal())
+                    dialog->response(Gtk::RESPONSE_CANCEL);
+                return false;
+            },
+            20);
+        row.open(Window());
+        while (!result && poll.connected()) {
+            if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+        }
+        poll.disconnect();
+        if (!result) return ::testing::AssertionFailure() << "no window \"" << row.title << "\" was shown";
+        // The pictures stay in the build tree for a person to look at.
+        if (std::filesystem::exists(path)) {
+            const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/windows";
+            std::filesystem::create_directories(kept);
+            std::filesystem::copy_file(path, kept / ("window_" + std::to_string(index) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return *result;
+    }
+};
+
+TEST_F(Windows_On_Screen, EveryWindowShowsOnScreenWhenOpenedAndTheMainWindowAnswersAfterwards) {
+    int index = 0;
+    for (const Window_Row& row : Windows()) {
+        SCOPED_TRACE(row.title);
+        EXPECT_TRUE(Opens_On_Screen(row, index++));
+        if (std::string(row.title) != "Orvel" && std::string(row.title) != "Orvel Command History") Window_Registry::Close_All();
+        File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
+            choosers.push_back(request);
+            return std::nullopt;
+        });
+        Gui_Test::Pump();
+        const std::size_t before = lines.size();
+        Type("equaltemp " + std::to_string(index + 4));
+        Type("show scale");
+        EXPECT_EQ(lines.size(), before + 2) << "the command entry takes the lines";
+        EXPECT_FALSE(Scale_Callbacks::Command_Failed);
+        EXPECT_NE(Output().find(std::to_string(index + 4) + ":"), std::string::npos) << "the main window answers:\n" << Output();
+        Type("clear");
+    }
+}
+
+// ---- With the pointer on the button ----
+
+class Windows_Under_Pointer : public Gui_Session {
+protected:
+    Display* X() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+
+    // Moves the pointer to the middle of the widget, as a user's hand does.
+    void Move_Pointer_To(Gtk::Widget& widget) {
+        int x = 0, y = 0;
+        widget.get_window()->get_origin(x, y);
+        const Gtk::Allocation area = widget.get_allocation();
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+        gdk_device_warp(pointer, gdk_screen_get_default(), x + area.get_x() + area.get_width() / 2,
+                        y + area.get_y() + area.get_height() / 2);
+        gdk_display_flush(gdk_display_get_default());
+    }
+    // Presses and releases the pointer's first button where it is (through the X server).
+    void Press_Button_One() {
+        XTestFakeButtonEvent(X(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(X(), 1, False, CurrentTime);
+        XFlush(X());
+    }
+    void TearDown() override {
+        // The pointer goes off the program's windows, so that nothing of it shows a tooltip later.
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+        gdk_device_warp(pointer, gdk_screen_get_default(), 0, 0);
+        Gui_Session::TearDown();
+    }
+};
+
+// The relay window opened by a click on the toolbar's Relay button, the pointer then resting on the
+// button with its tooltip shown: what the server shows of the window after its first frame.
+TEST_F(Windows_Under_Pointer, TheRelayWindowOpenedFromTheToolbarShowsWhileTheButtonsTooltipIsShown) {
+    Window().present();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    Gtk::Widget& button = *Window().Tool_Relay->get_child();
+    Move_Pointer_To(button);
+    for (int i = 0; i < 100 && Shown_Tooltip() == nullptr; ++i) Wait(20);
+    ASSERT_NE(Shown_Tooltip(), nullptr) << "the Relay button shows its tooltip";
+    Press_Button_One();
+    Gtk::Window* relay = nullptr;
+    for (int i = 0; i < 250 && (relay == nullptr || !relay->get_mapped()); ++i) {
+        Wait(20);
+        relay = Shown_Window("Microtuning MIDI Relay");
+    }
+    ASSERT_NE(relay, nullptr) << "the click opens the relay window";
+    // The pointer rests on the button: its tooltip comes back.
+    for (int i = 0; i < 100 && Shown_Tooltip() == nullptr; ++i) Wait(20);
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(*relay, work.File("relay_under_pointer.png")));
+}
+
+}  // namespace
