@@ -1,8 +1,6 @@
 // Building the "New Combination Product Set" window.
 #include "dialogs/new/cps_dialog.hpp"
 
-#include <gtkmm/grid.h>
-
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -43,11 +41,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "New Combination Product Set", .help_subject = "CPS", .apply = Callbacks::Apply})) return;
     Cps_Dialog_Record& dialog = *The_Dialog;
 
-    auto* table = Gtk::manage(new Gtk::Grid());
-    table->set_row_spacing(4);
-    table->set_column_spacing(6);
-    table->set_border_width(5);
-    dialog.Add_Frame("Parameters").add(*table);
+    Gtk::Grid* table = &dialog.Add_Table("Parameters");
 
     Add_Default_Factors();
     dialog.Factors_Combo =

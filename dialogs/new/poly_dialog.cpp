@@ -1,8 +1,6 @@
 // Building the "New Polychordal Scale" dialog.
 #include "dialogs/new/poly_dialog.hpp"
 
-#include <gtkmm/grid.h>
-
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -35,11 +33,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "New Polychordal Scale", .help_subject = "POLYCHORD", .apply = Callbacks::Apply})) return;
     Poly_Dialog_Record& dialog = *The_Dialog;
 
-    auto* table = Gtk::manage(new Gtk::Grid());
-    table->set_row_spacing(4);
-    table->set_column_spacing(6);
-    table->set_border_width(5);
-    dialog.Add_Frame("Parameters").add(*table);
+    Gtk::Grid* table = &dialog.Add_Table("Parameters");
 
     dialog.Intervals_Combo = Dialog_Base::New_History_Combo(Intervals_History, {"10:12:15", "500.0 700.0", "4/3 3/2", "500.0", "4/3"},
                                                            "Enter the chord to be chained, e.g. 6:7:8");
@@ -96,6 +90,11 @@ void Show_Dialog() {
     dialog.Show();
 }
 
-void Install() { The_Dialog.Install("Poly_Dialog_Pkg", Show_Dialog); }
+void Show_With_Chord(const Window_Registry::Arguments& arguments) {
+    Show_Dialog();
+    if (!arguments.empty() && The_Dialog) The_Dialog->Intervals_Entry->set_text(arguments.front());
+}
+
+void Install() { The_Dialog.Install("Poly_Dialog_Pkg", Show_With_Chord); }
 
 }  // namespace Poly_Dialog_Pkg

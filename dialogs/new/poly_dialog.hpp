@@ -5,7 +5,8 @@
 // Scale" takes the current scale's pitches as the intervals; "_List..." opens the List of Chords,
 // which can hand this dialog a chord (Show_Dialog, then Intervals_Entry's text).
 //
-// Window registry: "Poly_Dialog_Pkg", no arguments. Kept for the run: the intervals history and
+// Window registry: "Poly_Dialog_Pkg", optionally one argument: a chord that replaces the text
+// of the intervals entry (the List of Chords hands its chord so). Kept for the run: the intervals history and
 // the multiplicity last applied. GUI thread only.
 #pragma once
 
@@ -34,6 +35,8 @@ inline Hist_Combo_Pkg::History Intervals_History;
 
 // Builds the dialog, or brings the open one to the front unchanged.
 void Show_Dialog();
+// Show_Dialog, then the first argument, when given, becomes the intervals entry's text.
+void Show_With_Chord(const Window_Registry::Arguments& arguments);
 // Registers the dialog with the window registry.
 void Install();
 

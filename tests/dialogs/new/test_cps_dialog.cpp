@@ -49,7 +49,7 @@ TEST_F(Cps_Dialog_Window, ANewWindowWaitsForFactorsWithOkAndApplyInsensitive) {
     EXPECT_EQ(popdown.back(), "");
     // A top-level window: the button row at the end of its own box.
     EXPECT_EQ(dialog.Button_Box->get_parent(), &dialog.Content());
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(dialog, (work.Path() / "cps_dialog.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "cps_dialog.png").string()));
 
     dialog.Factors_Combo->set_active(1);  // "1 3 5 7" from the popdown
     EXPECT_EQ(dialog.Factors_Entry->get_text(), "1 3 5 7");

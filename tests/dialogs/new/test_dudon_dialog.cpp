@@ -44,7 +44,7 @@ TEST_F(Dudon_Dialog_Window, ThePopdownHoldsTheSuperparticularCommasByLargestPrim
     EXPECT_EQ(popdown[462], "");
     EXPECT_NE(std::find(popdown.begin(), popdown.end(), "4375/4374"), popdown.end());
     EXPECT_EQ(*(std::find(popdown.begin(), popdown.end(), "4375/4374") + 1), "22/21");
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(dialog, (work.Path() / "dudon_dialog.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "dudon_dialog.png").string()));
 }
 
 TEST_F(Dudon_Dialog_Window, TheCommasGoIntoOneLineAsTyped) {

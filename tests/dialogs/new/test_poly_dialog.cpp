@@ -43,7 +43,7 @@ TEST_F(Poly_Dialog_Window, TheMenuItemOpensItOnceWithItsFirstContents) {
     EXPECT_TRUE(dialog.Ok_Button->has_default());
     EXPECT_EQ(Poly_Dialog_Pkg::Intervals_History,
               (Hist_Combo_Pkg::History{"4/3", "500.0", "4/3 3/2", "500.0 700.0", "10:12:15", ""}));
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(dialog, (work.Path() / "poly_dialog.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "poly_dialog.png").string()));
 
     dialog.Intervals_Entry->set_text("typed");
     EXPECT_EQ(&Open(), &dialog);
@@ -155,6 +155,17 @@ TEST_F(Poly_Dialog_Window, TheListButtonOpensTheListOfChords) {
     std::vector<Window_Registry::Arguments>& chords = Fake_Window("Chord_Play_Dialog_Pkg");
     list->clicked();
     EXPECT_EQ(chords.size(), 1u);
+
+    // The List of Chords hands a chord back by the registry: it replaces the text, in the open
+    // window or in a new one.
+    dialog.Intervals_Entry->set_text("old");
+    Window_Registry::Show("Poly_Dialog_Pkg", {"4:5:6:7"});
+    EXPECT_EQ(Poly_Dialog(), &dialog);
+    EXPECT_EQ(dialog.Intervals_Entry->get_text(), "4:5:6:7");
+    dialog.Cancel_Button->clicked();
+    Window_Registry::Show("Poly_Dialog_Pkg", {"10:12:15"});
+    ASSERT_NE(Poly_Dialog(), nullptr);
+    EXPECT_EQ(Poly_Dialog()->Intervals_Entry->get_text(), "10:12:15");
 }
 
 }  // namespace

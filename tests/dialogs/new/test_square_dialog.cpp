@@ -39,7 +39,7 @@ TEST_F(Square_Dialog_Window, FactorsAreCountedAndQueuedThenSquareNormalizeAndSho
     EXPECT_EQ(dialog.get_title(), "New Square Tonality Diamond");
     EXPECT_EQ(dialog.Help_Subject(), "SQUARE");
     EXPECT_TRUE(dialog.Normalize_Check->get_active());
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(dialog, (work.Path() / "square_dialog.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "square_dialog.png").string()));
     Apply("1 3 5 7", true);
     EXPECT_EQ(queued, (std::vector<std::string>{" 4", "1", "3", "5", "7"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"square", "normalize", "show scale"}));
