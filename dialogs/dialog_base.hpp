@@ -52,6 +52,7 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/frame.h>
+#include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 #include <gtkmm/window.h>
 
@@ -174,6 +175,9 @@ public:
 
     // A new frame with the translated title and a border of 5, packed at the end of Content.
     Gtk::Frame& Add_Frame(std::string_view title, bool expand = false);
+    // Add_Frame holding a new table for the parameter rows (a label in column 0, the input
+    // widget in column 1, extra buttons or a note in column 2).
+    Gtk::Grid& Add_Table(std::string_view title);
     // Shows the window with all its children, focuses Main_Entry and brings the window to the
     // front (the last building step).
     void Show();
@@ -253,6 +257,11 @@ public:
     // Registers the show routine under the name with the window registry, and a closer.
     void Install(std::string_view name, void (*show)()) {
         Window_Registry::Register(name, [show] { show(); });
+        Window_Registry::Register_Closer([this] { Close(); });
+    }
+    // The same for a window that takes text arguments from the windows that open it.
+    void Install(std::string_view name, void (*show)(const Window_Registry::Arguments&)) {
+        Window_Registry::Register(name, [show](const Window_Registry::Arguments& arguments) { show(arguments); });
         Window_Registry::Register_Closer([this] { Close(); });
     }
     // Registers the refresh routine by its name (gui/refresh_routines.def); it runs only while

@@ -4,6 +4,10 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
+#include "dialogs/new/cps_dialog.hpp"
+#include "dialogs/new/dudon_dialog.hpp"
+#include "dialogs/new/poly_dialog.hpp"
+#include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
@@ -22,6 +26,10 @@ void Register_All_Windows() {
     Sound_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();
+    Poly_Dialog_Pkg::Install();
+    Square_Dialog_Pkg::Install();
+    Cps_Dialog_Pkg::Install();
+    Dudon_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -105,7 +105,7 @@ TEST_F(Dialog_Base_Frame, OneWindowWhateverHowOftenItIsOpened) {
     EXPECT_EQ(The_Dialog.get(), first);
     EXPECT_EQ(The_Dialog->Text_Entry->get_text(), "typed");
     EXPECT_EQ(The_Dialog->get_title(), "Test Dialog");
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(*The_Dialog, (work.Path() / "dialog_base.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(*The_Dialog, (work.Path() / "dialog_base.png").string()));
 }
 
 TEST_F(Dialog_Base_Frame, TheDialogWindowsRowIsOkApplyCancelHelpInItsActionAreaWithOkTheDefault) {
@@ -255,7 +255,7 @@ TEST_F(Dialog_Base_Frame, ATopLevelWindowWithTheCalculateRowStopAndTheCloseFlag)
     window.get_size_request(width, height);
     EXPECT_EQ(width, 420);
     EXPECT_EQ(height, -1);
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, (work.Path() / "dialog_base_window.png").string()));
+    EXPECT_TRUE(Shows_On_Screen(window, (work.Path() / "dialog_base_window.png").string()));
 
     window.Text_Entry->set_text("x");
     window.Calculate_Button->clicked();

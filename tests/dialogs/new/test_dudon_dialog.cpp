@@ -1,0 +1,96 @@
+// The "New Dudon Scale" dialog: the default commas from the superparticular tables, the one line
+// it runs, the discard check ticking normalize, the follow-ups only after a Dudon scale was
+// made, and the checks across windows.
+#include "dialogs/dialog_session.hpp"
+#include "dialogs/new/dudon_dialog.hpp"
+
+namespace {
+
+using Dudon_Dialog_Pkg::Dudon_Dialog;
+using Dudon_Dialog_Pkg::Dudon_Dialog_Record;
+
+class Dudon_Dialog_Window : public Dialog_Session {
+protected:
+    void SetUp() override {
+        Dialog_Session::SetUp();
+        Dudon_Dialog_Pkg::Dudon_Comma_History.clear();
+        Dudon_Dialog_Pkg::Dudon_Normalize = Dudon_Dialog_Pkg::Dudon_Discard = false;
+    }
+    Dudon_Dialog_Record& Open() {
+        Main_Window_Pkg::Find_Menu_Item("New", "D_udon scale")->activate();
+        Gui_Test::Pump();
+        if (Dudon_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
+        return *Dudon_Dialog();
+    }
+    void Apply(const std::string& commas) {
+        Dudon_Dialog()->Comma_Entry->set_text(commas);
+        Forget();
+        Dudon_Dialog()->Apply_Button->clicked();
+    }
+};
+
+TEST_F(Dudon_Dialog_Window, ThePopdownHoldsTheSuperparticularCommasByLargestPrimeThenTheEmptyRow) {
+    Dudon_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.get_title(), "New Dudon Scale");
+    EXPECT_EQ(dialog.Help_Subject(), "CPS/DUDON");
+    EXPECT_EQ(dialog.Comma_Entry->get_text(), "");
+    EXPECT_FALSE(dialog.Normalize_Check->get_active());
+    EXPECT_FALSE(dialog.Discard_Check->get_active());
+    const std::vector<std::string> popdown = Combo_Texts(*dialog.Comma_Combo);
+    ASSERT_EQ(popdown.size(), 463u);
+    EXPECT_EQ(std::vector<std::string>(popdown.begin(), popdown.begin() + 5),
+              (std::vector<std::string>{"25/24", "81/80", "28/27", "36/35", "49/48"}));
+    EXPECT_EQ(popdown[461], "1611308700/1611308699");
+    EXPECT_EQ(popdown[462], "");
+    EXPECT_NE(std::find(popdown.begin(), popdown.end(), "4375/4374"), popdown.end());
+    EXPECT_EQ(*(std::find(popdown.begin(), popdown.end(), "4375/4374") + 1), "22/21");
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "dudon_dialog.png").string()));
+}
+
+TEST_F(Dudon_Dialog_Window, TheCommasGoIntoOneLineAsTyped) {
+    Open();
+    Apply("81/80 128/125");
+    EXPECT_EQ(lines, (std::vector<std::string>{"cps/dudon 81/80 128/125", "show scale"}));
+    EXPECT_TRUE(queued.empty());
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_EQ(Dudon_Dialog_Pkg::Dudon_Comma_History.front(), "81/80 128/125");
+    // A default applied again: the list stays as it was.
+    const Hist_Combo_Pkg::History before = Dudon_Dialog_Pkg::Dudon_Comma_History;
+    Apply("81/80");
+    EXPECT_EQ(Dudon_Dialog_Pkg::Dudon_Comma_History, before);
+    // Nothing typed: nothing runs.
+    Apply("");
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Dudon_Dialog_Window, DiscardTicksNormalizeAndBothRunInThatOrder) {
+    Dudon_Dialog_Record& dialog = Open();
+    dialog.Discard_Check->set_active(true);
+    EXPECT_TRUE(dialog.Normalize_Check->get_active());
+    EXPECT_TRUE(Dudon_Dialog_Pkg::Dudon_Discard);
+    Apply("81/80 64/63");
+    EXPECT_EQ(lines, (std::vector<std::string>{"cps/dudon 81/80 64/63", "normalize", "discard/smallest", "show scale"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    // Unticking discard leaves normalize ticked.
+    dialog.Discard_Check->set_active(false);
+    EXPECT_TRUE(dialog.Normalize_Check->get_active());
+    dialog.Ok_Button->clicked();
+    Dudon_Dialog_Record& again = Open();
+    EXPECT_TRUE(again.Normalize_Check->get_active());
+    EXPECT_FALSE(again.Discard_Check->get_active());
+    EXPECT_EQ(again.Comma_Entry->get_text(), "");
+    EXPECT_EQ(Combo_Texts(*again.Comma_Combo).front(), "81/80 64/63");
+}
+
+TEST_F(Dudon_Dialog_Window, AFailingCommaLeavesTheScaleAndTheHistoryAsTheyWere) {
+    Make_Scale({"9/8", "2/1"});
+    Dudon_Dialog_Record& dialog = Open();
+    dialog.Discard_Check->set_active(true);
+    Apply("x/80");
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(lines, std::vector<std::string>{"cps/dudon x/80"});
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 2/1");
+    EXPECT_FALSE(Hist_Combo_Pkg::Contains(Dudon_Dialog_Pkg::Dudon_Comma_History, "x/80"));
+}
+
+}  // namespace
