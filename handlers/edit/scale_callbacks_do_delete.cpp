@@ -39,8 +39,12 @@ void Do_Delete(std::string_view P1, std::string_view P2, bool Start) {
     try {
         const int32_t degree = Scale_Desktop::Degree_Number(Text_View(P1));
         const int32_t slot = Slot_Number(P2);
-        // Degree 0, the unison, is never deleted.
-        if (degree < 1 || degree > Scale_Desktop::Length_Of(slot)) Position_Error(4101);
+        // DELETE 0 removes the unison of degree 0, so that degree 1 becomes the base (the New
+        // dialogs' "Delete 1/1 from result scale" runs it after CPS and POLYNOMIAL); DELETE/START
+        // begins at degree 1, as emptying the whole scale is CLEAR's work.
+        const int32_t lowest = Start ? 1 : 0;
+        if (degree < lowest || degree > Scale_Desktop::Length_Of(slot) || (degree == 0 && Scale_Desktop::Length_Of(slot) == 0))
+            Position_Error(4101);
         Deleting(slot, [&](Scale& s) {
             if (Start)
                 Scale_Bounded::Delete_Range(s, degree, s.Count());

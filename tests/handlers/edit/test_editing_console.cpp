@@ -100,7 +100,9 @@ TEST(EditingConsole, DeletingDegreesByNumber) {
         {"j", "delete N", "1/1 9/8 5/4 4/3 3/2 5/3 15/8", ""},
         {"third", "delete 1", "1/1 2/1", ""},
         {"j", "delete major", "", illegal},
-        {"j", "delete 0", "", illegal},
+        // Degree 0 goes too: the next degree becomes the base (9/8 here, and 2/1 over it 16/9), as
+        // the New dialogs ask after CPS and POLYNOMIAL.
+        {"j", "delete 0", "1/1 10/9 32/27 4/3 40/27 5/3 16/9", ""},
         {"j", "delete 8", "", illegal},
         {"j", "delete -2", "", illegal},
         {"j", "delete 2 x", "", illegal},
