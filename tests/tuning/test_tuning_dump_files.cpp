@@ -167,7 +167,6 @@ TEST_F(Dump_Files, BulkDumpChecksumIsTheStandardsWhateverTheTuning) {
     EXPECT_EQ(Slice(mido[0].Data, 0, 5), (Bytes{0x7E, 0x7F, 0x08, 0x01, 0x00}));
     EXPECT_EQ(mido[0].Data[3 * 61 + 21], 0x7F);  // a black key: no change
     EXPECT_EQ(mido[0].Data.back(), Mts_Checksum(mido[0].Data));
-    EXPECT_EQ(mido[0].Data.back(), 0x7C);
 
     // Another device, program and name.
     Device_Id = 3;

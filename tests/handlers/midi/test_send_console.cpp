@@ -291,9 +291,9 @@ TEST(SendConsole, FileWritesTheDumpOfTheModel) {
 
 TEST(SendConsole, BulkDumpChecksumIsTheStandards) {
     // Just major on the white keys: the checksum is the exclusive or of every byte from 7E
-    // through the last key byte, seven bits.
+    // through the last key byte, seven bits, the name (the scale's description) included.
     Send_Session s;
-    s.work.Write("major.orv", Scale_File_Of("major", {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}));
+    s.work.Write("major.orv", Scale_File_Of("Just major (5-limit)", {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}));
     s.Run("load major\nload/mapping white_keys\nset synthesizer 107\nsend/file d\n");
     ASSERT_EQ(s.result.status, 0) << s.result.errors;
     EXPECT_EQ(s.result.errors, "Type any command below here\n");
@@ -309,6 +309,7 @@ TEST(SendConsole, BulkDumpChecksumIsTheStandards) {
     for (size_t i = 1; i < 406; ++i) check ^= bytes[i];
     EXPECT_EQ(bytes[406], check & 0x7F);
     EXPECT_EQ(bytes[406], 0x7C);
+    EXPECT_EQ(sysex[0].substr(8 + 3 * 6, 3 * 16 - 1), "4A 75 73 74 20 6D 61 6A 6F 72 20 28 35 2D 6C 69");
 }
 
 TEST(SendConsole, OneByteOctaveDumpWarnsOfValuesBeyondItsRange) {
