@@ -2,13 +2,17 @@
 // of the scale (Translate_Midi_MTS), and turned back into a sequence text (Midi_To_Sequence) that
 // plays the same music on the current scale once it is compiled.
 //
-// Translate_Midi_MTS copies every track of the input and adds a last track named
-// "Orvel tuned MTS track" that holds the bulk dump of tuning model 107: the keys the mapping maps
-// carry the scale's pitches, the others 7F 7F 7F (the key table is cleared first, so a dump that
-// failed earlier leaves nothing behind). Running status is written out, MTS messages already in
-// the input are dropped, and with Block_Bends so are the pitch bends, their delta times passing
-// to the next event written. Chunks other than "MTrk" are skipped and not counted as tracks.
-// The output replaces its target only when complete.
+// Translate_Midi_MTS copies every track of the input and puts the bulk dump of tuning model 107
+// in front of the first note: the keys the mapping maps carry the scale's pitches, the others
+// 7F 7F 7F (the key table is cleared first, so a dump that failed earlier leaves nothing behind),
+// and the dump is followed by the selection of its tuning program (Preset) on every channel. Both
+// go into the first track at time 0, after its events at time 0 that sound nothing and before its
+// first note or later event, so that players meet them before any note of any track. A last
+// track named "Orvel tuned MTS track" marks the file as tuned (and carries the tuning when no
+// input track could). Running status is written out, MTS messages already in the input are
+// dropped, and with Block_Bends so are the pitch bends, their delta times passing to the next
+// event written. Chunks other than "MTrk" are skipped and not counted as tracks. The output
+// replaces its target only when complete.
 //
 // Midi_To_Sequence reads the file three times (counting, collecting the events, writing the texts
 // in file order), then writes the tempo and time-signature lines, one section per MIDI channel
@@ -36,7 +40,8 @@ namespace Translator {
 inline constexpr const char* MTS_Tuned_Track_Name = "Orvel tuned MTS track";
 
 // Copies the MIDI file Input_Name into Output_Name ("mid" added to a simple name without "."),
-// format 1, with the tuning track added after the input's tracks.
+// format 1, the tuning leading the first track and the tuned track's name added after the input's
+// tracks.
 void Translate_Midi_MTS(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& mapping,
                         const std::string& input_name, const std::string& output_name, bool block_bends);
 

@@ -1,9 +1,11 @@
 // MIDI files retuned by one MIDI Tuning Standard bulk dump: every track copied event by event
 // (running status written out, existing tuning messages and, on request, pitch bends dropped),
-// and a tuning track added at the end.
+// the dump and its tuning program selection put in front of the first note, and a track added at
+// the end that names the file as tuned.
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/map_manipulations.hpp"
@@ -81,8 +83,37 @@ void Put_Event(Track_Buffer& buffer, const Midi::File_IO::Track_Event& e, bool b
     }
 }
 
-// The model-107 dump of the scale as the mapping lays it on the keys: the bytes from 7E to F7.
-std::vector<uint8_t> Tuning_Dump(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& mapping) {
+// The tuning that the copied tracks begin with: the bulk dump and the selection of its tuning
+// program on every channel, complete events at time 0. It goes into the first track, after that
+// track's events at time 0 that sound nothing (names, tempo, resets, programs, controllers) and
+// before its first note or its first later event, so that a player meets it before any note of
+// any track; a first track without such an event passes it on to the next one.
+class Leading_Tuning {
+public:
+    explicit Leading_Tuning(std::vector<uint8_t> events) : events_(std::move(events)) {}
+
+    // Writes the tuning into Buffer when it is still to be written and E must follow it.
+    void Put_Before(Track_Buffer& buffer, const Midi::File_IO::Track_Event& e) {
+        using Midi::File_IO::Event_Kind;
+        const bool sounds = e.Kind == Event_Kind::Channel && (e.Status & 0xF0) == 0x90;
+        const bool ends = e.Kind == Event_Kind::Meta && e.Bytes[0] == 0x2F;
+        if (e.Time > 0 || sounds || ends) Put(buffer);
+    }
+    // Writes the tuning into Buffer when it is still to be written.
+    void Put(Track_Buffer& buffer) {
+        if (written_) return;
+        buffer.Put_Bytes(events_);
+        written_ = true;
+    }
+
+private:
+    std::vector<uint8_t> events_;
+    bool written_ = false;
+};
+
+// The model-107 dump of the scale as the mapping lays it on the keys, as events at time 0: the
+// message from 7E to F7, then the controllers that select its tuning program on every channel.
+std::vector<uint8_t> Tuning_Events(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& mapping) {
     const std::array<int32_t, 128> degrees = Note_Map::Key_Degrees(mapping, Scale_Bounded::Length(scale));
     const double offset = Map_Manipulations::Note_Offset_Cents(mapping, scale, degrees);
     // Unmapped keys must carry "no change" whatever an earlier dump left in the table.
@@ -93,14 +124,14 @@ std::vector<uint8_t> Tuning_Dump(const Scale_Bounded::Scale& scale, const Note_M
             Tuning_Standards::Set_Key_Value(k, Bulk_Dump_Model, Scale_Bounded::Octaves_Of(scale, d) + offset);
     }
     Indexed_Vector<uint8_t> buffer(1, Tuning_Standards::Longest_Dump);
-    Tuning_Standards::Build_Dump(Bulk_Dump_Model, buffer, 0, false, "");
-    // Build_Dump follows the message with the program selection of a dump file; the tuning
-    // track carries the message alone.
+    const int32_t last = Tuning_Standards::Build_Dump(Bulk_Dump_Model, buffer, 0, false, "");
+    // Build_Dump follows the message with the program selection, events of delta time 0.
     const int32_t length = Tuning_Standards::Sysex_Data_Length(Bulk_Dump_Model);
-    std::vector<uint8_t> dump;
-    dump.reserve(static_cast<size_t>(length));
-    for (int32_t i = 1; i <= length; ++i) dump.push_back(buffer(i));
-    return dump;
+    Track_Buffer events;
+    events.Put_Bytes(std::array<uint8_t, 2>{0x00, 0xF0});
+    events.Put_Variable_Length(length);
+    for (int32_t i = 1; i <= last; ++i) events.Put_Byte(buffer(i));
+    return events.Bytes();
 }
 
 void Write_Chunk(Midi::File_IO::Output_File& out, const std::vector<uint8_t>& bytes) {
@@ -114,7 +145,7 @@ void Write_Chunk(Midi::File_IO::Output_File& out, const std::vector<uint8_t>& by
 void Translate_Midi_MTS(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& mapping,
                         const std::string& input_name, const std::string& output_name, bool block_bends) {
     if (Scale_Bounded::Length(scale) == 0) throw SCALE_IS_EMPTY(Raise_Point(Unit, 1));
-    const std::vector<uint8_t> dump = Tuning_Dump(scale, mapping);
+    const std::vector<uint8_t> events = Tuning_Events(scale, mapping);
 
     Midi::File_IO::Input_File input;
     Midi::File_IO::Output_File output;
@@ -129,19 +160,23 @@ void Translate_Midi_MTS(const Scale_Bounded::Scale& scale, const Note_Map::Key_M
         output.Write_16(header.Division);
 
         Track_Buffer buffer;
+        Leading_Tuning tuning(events);
         for (int32_t track = 1; track <= header.Tracks; ++track) {
             buffer.Reset();
-            input.Read_Track([&](const Midi::File_IO::Track_Event& e) { Put_Event(buffer, e, block_bends); });
+            input.Read_Track([&](const Midi::File_IO::Track_Event& e) {
+                tuning.Put_Before(buffer, e);
+                Put_Event(buffer, e, block_bends);
+            });
             Write_Chunk(output, buffer.Bytes());
         }
 
+        // The added track names the file as tuned; it carries the tuning itself only when no
+        // copied track took it.
         buffer.Reset();
         const std::string_view name = MTS_Tuned_Track_Name;
         buffer.Put_Bytes(std::array<uint8_t, 4>{0x00, 0xFF, 0x03, static_cast<uint8_t>(name.size())});
         buffer.Put_Bytes(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
-        buffer.Put_Bytes(std::array<uint8_t, 2>{0x00, 0xF0});
-        buffer.Put_Variable_Length(static_cast<int32_t>(dump.size()));
-        buffer.Put_Bytes(dump);
+        tuning.Put(buffer);
         buffer.Put_Bytes(std::array<uint8_t, 4>{0x00, 0xFF, 0x2F, 0x00});
         Write_Chunk(output, buffer.Bytes());
 

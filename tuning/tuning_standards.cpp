@@ -1,5 +1,6 @@
 #include "tuning/tuning_standards.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/checked.hpp"
@@ -235,6 +236,12 @@ bool Value_In_Range(Model_Number model, int32_t value, int key) {
             return true;
     }
     return true;
+}
+
+int32_t Sent_Value(Model_Number model, int32_t value) {
+    if (model != 122 && model != 127 && model != 136) return value;
+    const Builtin& builtin = Builtin_Or_Illegal(model, 39);
+    return value == No_Value ? value : std::clamp(value, builtin.min, builtin.max);
 }
 
 std::string Model_Help(int model) {

@@ -159,6 +159,11 @@ int32_t Max_Value(Model_Number model);
 // Whether Value is acceptable for Model on Key (0 .. 127); always true for the models without a
 // bounded integer value; ILLEGAL_TYPE for an invalid number.
 bool Value_In_Range(Model_Number model, int32_t value, int key);
+// The value that Build_Dump sends for Value: for the one-byte octave forms 122, 127 and 136 a
+// value beyond the range becomes the nearest end of it (their byte 00 is a deviation of -64
+// cents, not "no change"); every other value, No_Value included, and every other model's
+// values stay as they are. ILLEGAL_TYPE for an invalid number.
+int32_t Sent_Value(Model_Number model, int32_t value);
 
 // The help text of models 0, 1 (while Synth_Model_Count >= 1), 107, 112, 116, 122, 127 and 141:
 // a header line in bold tags, then one line per product, each beginning with two blanks and, but
@@ -223,7 +228,9 @@ constexpr int32_t Longest_Dump = 1238;
 //                key of 60 .. 71 in range;
 //   the others   the message body.
 // Keys out of range (Value_In_Range) get their layout's out-of-range bytes, or no event (108,
-// 123). Name fills the 16-character name field of 107, 113 and 116 (the default name when it is
+// 123); the one-byte octave forms 122, 127 and 136 send 40 (no deviation) for a key without value
+// and the nearest value in range for one beyond it (Sent_Value). 107's checksum is the exclusive
+// or of its bytes from 7E through the last key byte. Name fills the 16-character name field of 107, 113 and 116 (the default name when it is
 // empty; a character above 127 is left blank); the other models ignore it. Preamble_Only matters
 // for model 105: only its 11-byte command message is written. A completed dump sets every entry
 // of Key_Values to No_Value.

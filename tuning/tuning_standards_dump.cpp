@@ -87,7 +87,6 @@ public:
     // The index of the dump's N-th byte (from 1).
     int32_t At(int32_t n) const { return start_ + n - 1; }
     int32_t Pos() const { return pos_; }
-    uint8_t Byte(int32_t index) const { return buffer_(index); }
 
     // The sum of the bytes from index First through the last one written.
     int32_t Sum_From(int32_t first) const {
@@ -132,16 +131,13 @@ uint8_t Pp() { return Preset.load(); }
 void Bulk_Dump(Model_Number model, Writer& w, const std::string& name) {
     w.Put({0x7E, Dd(), 0x08, 0x01, Pp()});
     w.Put_Name(name);
-    const int32_t keys = w.Pos() + 1;
     For_Keys(
         model, 0, 127, [&](int32_t v, int) { w.Put({v / 16384, v % 16384 / 128, v % 128}); },
         [&](int) { w.Put({0x7F, 0x7F, 0x7F}); });
     if (model == 107) {
-        // The device and program bytes and the key bytes, from 7F; the 384 bytes 7F of keys out
-        // of range cancel in pairs.
-        int check = 0x7F ^ Dd() ^ Pp();
-        for (int32_t i = keys; i <= w.Pos(); ++i) check ^= w.Byte(i);
-        w.Put(check);
+        // The MIDI Tuning Standard's checksum: the exclusive or of every byte from 7E through the
+        // last key byte (sub-IDs, program and name included), all of them seven-bit.
+        w.Put_Xor_From(w.At(1), 0x00);
     } else {
         w.Put(0x7F);
     }
@@ -161,9 +157,13 @@ void Octave_Two_Byte_Keys(Model_Number model, Writer& w) {
         [&](int) { w.Put({0x40, 0x00}); });
 }
 
-// Keys 60 .. 71 as deviations in cents, one byte each.
+// Keys 60 .. 71 as deviations in cents, one byte each: 40 (no deviation) for a key without value,
+// since 00 means 64 cents flat; a value beyond the range is sent as the nearest end of it.
 void Octave_One_Byte_Keys(Model_Number model, Writer& w) {
-    For_Keys(model, 60, 71, [&](int32_t v, int) { w.Put(v + 64); }, [&](int) { w.Put(0x00); });
+    for (int k = 60; k <= 71; ++k) {
+        const int32_t v = Key_Values[static_cast<size_t>(k)];
+        w.Put(v == No_Value ? 0x40 : Sent_Value(model, v) + 64);
+    }
 }
 
 // ---- Yamaha, Roland, Korg ------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void Yamaha_Xg(Model_Number model, Writer& w) {
 
 void Roland_Gs(Writer& w) {
     w.Put({0x41, 0x10, 0x42, 0x12, 0x40, 17 + Dd() % 15, 0x40});
-    Octave_One_Byte_Keys(109, w);
+    For_Keys(109, 60, 71, [&](int32_t v, int) { w.Put(v + 64); }, [&](int) { w.Put(0x00); });
     w.Put_Twos_Complement_From(w.At(5));
     w.Put(0xF7);
 }

@@ -1,6 +1,9 @@
 #include "tuning/tuning_standards_tune.hpp"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/map_manipulations.hpp"
 #include "foundation/checked.hpp"
@@ -47,6 +50,27 @@ int32_t File_Model_Value(const Frame& f, int key) {
     return Round_Value(f.Pitch(key) * Model_Ratio(f.Model) + f.Model_Offset);
 }
 
+// One key's message of a file model without its leading F0: the header, the key and value bytes
+// and the trailer.
+int32_t Put_File_Model_Message(Model_Number model, int key, int32_t v, Indexed_Vector<uint8_t>& buffer, int32_t pos) {
+    pos = Put_Header_Template(model, buffer, pos);
+    pos = Put_Key_Message(model, key, v, buffer, pos);
+    return Put_Trailer_Template(model, buffer, pos);
+}
+
+// The warning for every key whose stored value the model sends as another (Sent_Value).
+std::vector<std::string> Sent_Value_Warnings(const Frame& f) {
+    std::vector<std::string> warnings;
+    for (int k = f.Range.Low; k <= f.Range.High; ++k) {
+        const int32_t v = Key_Values[static_cast<size_t>(k)];
+        const int32_t sent = Sent_Value(f.Model, v);
+        if (sent != v)
+            warnings.push_back("Warning: key " + std::to_string(k) + " deviates " + std::to_string(v) +
+                               " cents from equal temperament, sent as " + std::to_string(sent));
+    }
+    return warnings;
+}
+
 // Writes V as a variable-length quantity behind Pos.
 int32_t Put_Variable_Length(int32_t v, Indexed_Vector<uint8_t>& buffer, int32_t pos) {
     std::array<uint8_t, 4> bytes{};
@@ -73,6 +97,7 @@ struct Dump {
     // The length written after 00 F0 in front of the buffer; -1 when the buffer holds complete
     // events.
     int32_t Framed = -1;
+    std::vector<std::string> Warnings;
 };
 
 Dump Build_Track_Dump(const Frame& f, const std::string& description) {
@@ -88,9 +113,7 @@ Dump Build_Track_Dump(const Frame& f, const std::string& description) {
             const int32_t v = File_Model_Value(f, k);
             if (v < 0 || v >= max) continue;
             n = Put_Event_Start(2, length, buffer, n);
-            n = Put_Header_Template(model, buffer, n);
-            n = Put_Key_Message(model, k, v, buffer, n);
-            n = Put_Trailer_Template(model, buffer, n);
+            n = Put_File_Model_Message(model, k, v, buffer, n);
         }
         return dump;
     }
@@ -115,6 +138,7 @@ Dump Build_Track_Dump(const Frame& f, const std::string& description) {
         dump.Framed = 11;
         return dump;
     }
+    dump.Warnings = Sent_Value_Warnings(f);
     n = Build_Dump(model, buffer, 0, false, description);
     if (model == 107 || model == 113) {
         dump.Framed = Sysex_Data_Length(model);
@@ -124,8 +148,8 @@ Dump Build_Track_Dump(const Frame& f, const std::string& description) {
     return dump;
 }
 
-void Write_Midi_File(const Frame& f, const std::string& description) {
-    const Dump dump = Computing(1, [&] { return Build_Track_Dump(f, description); });
+std::vector<std::string> Write_Midi_File(const Frame& f, const std::string& description) {
+    Dump dump = Computing(1, [&] { return Build_Track_Dump(f, description); });
     const std::string track_name = "Orvel tuning " + File_Name_Utilities::Simple_Name(Text_View(f.Name)).Str();
     const std::string instrument = Model_Name(f.Model);
     const int32_t name_length = static_cast<int32_t>(instrument.size());
@@ -160,6 +184,7 @@ void Write_Midi_File(const Frame& f, const std::string& description) {
         out.Write_End_Of_Track();
     });
     out.Close_Output();
+    return std::move(dump.Warnings);
 }
 
 }  // namespace
@@ -203,14 +228,13 @@ void Write_Text_File(const std::string& name, std::string_view text) {
 
 // ---- The writers --------------------------------------------------------------------------------
 
-void Write_Dump_File(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
-                     const std::string& file_name, const std::string& description) {
+std::vector<std::string> Write_Dump_File(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map,
+                                         Model_Number model, const std::string& file_name,
+                                         const std::string& description) {
     const Frame frame = Make_Frame(scale, map, model, file_name, File_Extension(model));
-    if (Is_Text_Model(model)) {
-        Write_Export_File(frame, description);
-    } else {
-        Write_Midi_File(frame, description);
-    }
+    if (!Is_Text_Model(model)) return Write_Midi_File(frame, description);
+    Write_Export_File(frame, description);
+    return {};
 }
 
 void Write_Hex_Text_Dump(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
@@ -224,9 +248,10 @@ void Write_Hex_Text_Dump(const Scale_Bounded::Scale& scale, const Note_Map::Key_
             if (!f.Mapped(k)) continue;
             const int32_t v = File_Model_Value(f, k);
             if (v < 0 || v >= max) continue;
-            Indexed_Vector<uint8_t> message(1, 12);
-            const int32_t last = Put_Key_Message(model, k, v, message, 0);
-            for (int32_t i = 2; i <= last; ++i) text += Midi::Hex_Image(message(i));
+            Indexed_Vector<uint8_t> message(1, Sysex_Data_Length(model) + 1);
+            message(1) = 0xF0;
+            const int32_t last = Put_File_Model_Message(model, k, v, message, 1);
+            for (int32_t i = 1; i <= last; ++i) text += Midi::Hex_Image(message(i));
         }
         return text + " \\\r\n";
     });

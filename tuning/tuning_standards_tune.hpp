@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
@@ -46,14 +47,17 @@ struct Offsets {
 // File_Name (the model's default extension added when its simple name has no "."; the script
 // models 114 and 129 have none and keep the name as given). Description names the tuning where
 // the format has room for it (the name field of models 107, 113 and 116, the comment or name
-// lines of the text and XML files).
-void Write_Dump_File(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
-                     const std::string& file_name, const std::string& description);
+// lines of the text and XML files). Returns the warning lines of the file written: one for every
+// key whose value the model could not take and that was sent as the nearest value it takes
+// (Sent_Value), in ascending key order; none for most files.
+std::vector<std::string> Write_Dump_File(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map,
+                                         Model_Number model, const std::string& file_name,
+                                         const std::string& description);
 
 // Writes the key messages of a file model (1 .. Synth_Model_Count) as one line of hexadecimal
 // bytes, each with a blank before it, ended by " \" and CR LF, into File_Name (default extension
-// "txt"). Of each key's message the key and value bytes are written but the first. ILLEGAL_TYPE
-// for every other model, before a file is created.
+// "txt"). Every message is written whole, from its F0 to the end of its trailer, as the dump file
+// of the model carries it. ILLEGAL_TYPE for every other model, before a file is created.
 void Write_Hex_Text_Dump(const Scale_Bounded::Scale& scale, const Note_Map::Key_Map& map, Model_Number model,
                          const std::string& file_name);
 

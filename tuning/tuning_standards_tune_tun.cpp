@@ -1,24 +1,25 @@
 // The AnaMark TUN file (model 112): the tuning three times over, as the integer cents of all 128
-// keys, the exact cents of the mapped keys and the scale's degrees relative to one another.
+// keys, the exact cents of the mapped keys and a functional description of all 128 keys. Every
+// section numbers by MIDI key and gives the same key frequencies: a key that plays no degree
+// keeps the format's default, 100 cents a key above 8.1757989156437 Hz (key 0 of twelve-tone
+// equal temperament with middle C at 261.6255653005986 Hz). The functional section, which readers
+// prefer when it is there, anchors key 0 at its frequency in hertz and gives every other key in
+// cents above key 0.
+#include <cmath>
+
 #include "desktop/scale_desktop.hpp"
-#include "model/pitches.hpp"
 #include "tuning/tuning_standards_tune_exports.hpp"
 
 namespace Tuning_Standards::Tune::Exports {
 
 namespace {
 
-// Whether key 0 plays a degree, judged by its map entry alone when it lies outside the
-// mapping's first and last key.
-bool Key_Zero_Has_Degree(const Frame& f) {
-    if (f.Mapped(0)) return true;
-    try {
-        static_cast<void>(Note_Map::Degree_Of_Key(f.Map, 0));
-        return true;
-    } catch (const Note_Map::DOMAIN_NOT_BOUND&) {
-        return false;
-    }
-}
+// The frequency of the format's cents value 0: key 0 of twelve-tone equal temperament.
+constexpr double Base_Frequency = Middle_C_Hertz / 32.0;
+
+// The cents of Key above Base_Frequency as the file gives them: the key's cents when it plays a
+// degree, else the format's default 100 cents a key.
+double Key_Cents(const Frame& f, int key) { return f.Mapped(key) ? f.Cents(key) : 100.0 * key; }
 
 }  // namespace
 
@@ -55,25 +56,11 @@ std::string Anamark_Tun(const Frame& f, const std::string& descr) {
         if (f.Mapped(k)) out.Line("note" + Integer_Image(k) + "=" + Fixed_Image(f.Cents(k), 8));
     out.Line();
     out.Line("[Functional Tuning]");
-    const int32_t last = std::min(f.Len, int32_t{127});
-    for (int32_t i = 1; i <= last; ++i) {
-        const bool period = i == f.Len && f.Len <= 126;
-        out.Put("note" + Integer_Image(i) + "=\"");
-        out.Put(period ? "#>" + Integer_Image(-f.Len) : std::string("#=0"));
-        const Pitches::Pitch p = Scale_Bounded::Pitch_Of(f.Scale, i);
-        if (p.Is_Rational()) {
-            out.Put(" *" + Pitches::Image(p, false, 6));
-        } else {
-            out.Put(" %" + Fixed_Image(Scale_Bounded::Octaves_Of(f.Scale, i) * 1200.0, 6));
-        }
-        out.Line(period ? " ~999\"" : "\"");
-    }
-    if (!Key_Zero_Has_Degree(f)) {
-        out.Line();
-        out.Line("; Set reference key to absolute frequency for midi key");
-        out.Line("note" + Integer_Image(Note_Map::Reference_Key(f.Map)) + "=\"!" +
-                 Fixed_Image(Note_Map::Reference_Frequency(f.Map), 6) + "\"");
-    }
+    out.Line("; Key 0 at its frequency in hertz, every other key in cents above key 0");
+    const double key_0 = Key_Cents(f, 0);
+    out.Line("note 0=\"!" + Trimmed_Fixed(Base_Frequency * std::exp2(key_0 / 1200.0), 10) + "\"");
+    for (int k = 1; k <= 127; ++k)
+        out.Line("note" + Integer_Image(k) + "=\"#=0 %" + Trimmed_Fixed(Key_Cents(f, k) - key_0, 8) + "\"");
     out.Line("[Scale End]");
     return out.Text();
 }

@@ -50,9 +50,9 @@ void Do_Help(std::string_view Topic);
 // IMPORT/ZIP: unpacks the archive (extension "zip" by default; a relative name is looked for in
 // Target) into Target (empty: the working directory), writing each entry's name and then the
 // archive's comment; existing files are replaced. Unsafe entries are refused (see
-// scale_callbacks_zip.hpp). Errors: "File not found", "Wrong password", "Cancelled", and
-// "Error in file format" for everything else (a target that is no directory included); entries
-// unpacked before a failure stay.
+// scale_callbacks_zip.hpp). Errors: "Directory not found" and the target for a target that is no
+// directory (nothing is read), "File not found", "Wrong password", "Cancelled", and "Error in
+// file format" for everything else; entries unpacked before a failure stay.
 void Do_Import_Zip(std::string_view Archive, std::string_view Target);
 
 // Registers the handlers above with the dispatch table.

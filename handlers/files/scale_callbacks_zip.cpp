@@ -43,9 +43,12 @@ void Do_Import_Zip(std::string_view Archive, std::string_view Target) {
     const std::string archive = File_Name_Utilities::Add_Default_Extension(Text_View(Unquoted(Archive)), "zip");
     // The archive is looked for in the target directory. The working directory itself is never
     // changed, so that it is the same after the command whatever happens.
+    if (!target.empty() && !Os_Command::Is_Directory(target)) {
+        Report_Error("Directory not found", ": " + target);
+        return;
+    }
     Scale_Win_Interface::Begin_Output(true);
     try {
-        if (!target.empty() && !Os_Command::Is_Directory(target)) throw Zip_Archive::WRITE_ERROR(target);
         Zip_Archive::Archive zip(target.empty() ? archive : File_Name_Utilities::Compose(Text_View(target), Text_View(archive)));
         Zip_Archive::Callbacks callbacks;
         callbacks.progress = &Zip_Feedback;

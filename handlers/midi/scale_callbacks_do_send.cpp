@@ -207,10 +207,17 @@ bool List_Frequencies(const Scale_Bounded::Scale& s, bool hertz_only) {
     return true;
 }
 
+// Reads the scale argument into S; an empty scale is Scale_Empty_Error, since every key would be
+// sent at middle C.
+void Load_Scale_To_Send(std::string_view argument, Scale_Bounded::Scale& s) {
+    Load_Scale_Argument(argument, s, true);
+    if (Scale_Bounded::Length(s) == 0) throw Scale_Empty_Error(Raise_Point(Unit, 5));
+}
+
 // SEND/SCREEN, SEND/FREQUENCY and SEND/HERTZ.
 void Send_Screen(std::string_view argument, bool frequency, bool hertz) {
     Scale_Bounded::Scale s(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(argument, s, true);
+    Load_Scale_To_Send(argument, s);
     if (frequency) {
         if (!List_Frequencies(s, hertz)) return;
         Scale_Win_Interface::End_Output();
@@ -260,14 +267,16 @@ void Do_Send_File(std::string_view File_Name, std::string_view Scale_Argument, b
     const bool written = Reporting(true, [&] {
         const std::string extension = Tuning_Standards::File_Extension(model);
         Scale_Bounded::Scale s(Scale_Desktop::Max_Scale_Size());
-        Load_Scale_Argument(Scale_Argument, s, true);
+        Load_Scale_To_Send(Scale_Argument, s);
         const std::string warning = Extension_Warning(name, extension, model);
         if (!warning.empty()) Put_Text_Line(warning);
         const Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
         if (Hexadecimal) {
             Tuning_Standards::Tune::Write_Hex_Text_Dump(s, map, model, name);
         } else {
-            Tuning_Standards::Tune::Write_Dump_File(s, map, model, name, Scale_Desktop::Description_Of(-1));
+            for (const std::string& line : Tuning_Standards::Tune::Write_Dump_File(s, map, model, name,
+                                                                                   Scale_Desktop::Description_Of(-1)))
+                Put_Text_Line(line);
         }
     });
     if (written) Scale_Win_Interface::End_Output();

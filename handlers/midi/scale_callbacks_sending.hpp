@@ -13,7 +13,8 @@
 // Every refusal is one error line: model 0 is "Current synthesizer type undefined", a model that
 // cannot do what was asked "Cannot do for current synthesizer type", a model that needs a 12-tone
 // mapping without one "Synthesizer needs 12 tones in keyboard mapping", a dump file that cannot be
-// written "File could not be created". A computation that leaves its range is COMPUTE_ERROR,
+// written "File could not be created", an empty scale (every key would sound middle C) "Scale is
+// empty" with nothing listed or written. A computation that leaves its range is COMPUTE_ERROR,
 // reported by the interpreter; the stop key ends a listing with "Cancelled", the lines already
 // written staying.
 #pragma once
@@ -29,7 +30,8 @@ void Do_Send(std::string_view Parameter, bool Screen, bool Frequency, bool Hertz
 
 // SEND/FILE and SEND/HEXADECIMAL: writes the dump of the scale that Scale_Argument names into
 // File_Name (the model's default extension added when the simple name has no "."). A name whose
-// extension does not suit the model gets a warning line; the file is written all the same.
+// extension does not suit the model gets a warning line; the file is written all the same. So does
+// every key whose value the model cannot take and that is sent as the nearest value it takes.
 void Do_Send_File(std::string_view File_Name, std::string_view Scale_Argument, bool Hexadecimal);
 
 // Registers Do_Send and Do_Send_File with the dispatch table.

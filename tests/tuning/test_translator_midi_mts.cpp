@@ -1,7 +1,7 @@
-// MIDI files retuned by an MTS bulk dump: the copied tracks byte by byte, the added tuning track,
+// MIDI files retuned by an MTS bulk dump: the copied tracks byte by byte, the dump with its
+// standard checksum and the tuning program selection in front of the first note, the added track,
 // the events dropped and copied, large tracks and foreign chunks, the failures; the output read by
-// python3-mido, midicsv and timidity, and the pitch of a just third measured on the rendered
-// sound.
+// python3-mido, midicsv and timidity, and the pitches measured on the rendered sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +42,11 @@ protected:
     Scale_Bounded::Scale just = Scale_Text::Make(Just_Degrees);
     Note_Map::Key_Map map{128};
 
+    void SetUp() override {
+        Tuning_Standards::Device_Id = 127;
+        Tuning_Standards::Preset = 0;
+    }
+
     // Retunes the file of the given bytes and returns the output's bytes.
     std::string Retune(const std::string& input, bool block_bends = false,
                        const Scale_Bounded::Scale* scale = nullptr) {
@@ -49,15 +54,47 @@ protected:
         Translator::Translate_Midi_MTS(scale ? *scale : equal, map, dir.File("in.mid"), dir.File("out"), block_bends);
         return dir.Read("out.mid");
     }
-    // The first copied track of the output, without its tag and length.
-    std::string First_Body(const std::string& input, bool block_bends = false) {
-        return Chunks(Retune(input, block_bends)).at(0).substr(8);
-    }
 };
 
 }  // namespace
 
-TEST_F(MtsRetuning, AFormatZeroFileGetsTheTuningTrackAsItsSecondTrack) {
+namespace {
+
+// The MIDI Tuning Standard's bulk dump checksum of a message from 7E to the checksum: the exclusive
+// or of every byte before the checksum, kept to seven bits.
+int Mts_Checksum(std::string_view message) {
+    int check = 0;
+    for (size_t i = 0; i + 1 < message.size(); ++i) check ^= static_cast<unsigned char>(message[i]);
+    return check & 0x7F;
+}
+
+// The controllers that select tuning program 0 on every channel, each with delta time 0.
+std::string Program_Selection() {
+    std::string events;
+    for (int n = 0; n < 16; ++n)
+        events += Bytes({0x00, 0xB0 + n, 0x64, 0x03, 0x00, 0xB0 + n, 0x65, 0x00, 0x00, 0xB0 + n, 0x06, 0x00});
+    return events;
+}
+
+// The tuning events at the start of Body: 00 F0 83 17 (the length 407), the dump, the program
+// selection; checks the frame, the header and the checksum and returns the dump's 407 bytes.
+std::string Leading_Dump(const std::string& body) {
+    EXPECT_EQ(Hex(body.substr(0, 4)), "00 F0 83 17");
+    const std::string dump = body.substr(4, 407);
+    EXPECT_EQ(Hex(dump.substr(0, 5)), "7E 7F 08 01 00");
+    EXPECT_EQ(static_cast<unsigned char>(dump.at(405)), Mts_Checksum(dump.substr(0, 406)));
+    EXPECT_EQ(static_cast<unsigned char>(dump.at(406)), 0xF7);
+    EXPECT_EQ(Hex(body.substr(4 + 407, 192)), Hex(Program_Selection()));
+    return dump;
+}
+constexpr size_t Tuning_Size = 4 + 407 + 192;
+
+// The added track when the tuning went into a copied track: its name and the end of track.
+const std::string Name_Track = Track(Bytes({0x00, 0xFF, 0x03, 0x15}) + "Orvel tuned MTS track");
+
+}  // namespace
+
+TEST_F(MtsRetuning, AFormatZeroFileGetsTheTuningBeforeItsFirstNote) {
     // Keys below 24 unmapped; an earlier dump left a value for key 5 in the shared table.
     Note_Map::Set_First_Key(map, 24);
     Tuning_Standards::Set_Key_Value(5, 107, 0.25);
@@ -73,25 +110,16 @@ TEST_F(MtsRetuning, AFormatZeroFileGetsTheTuningTrackAsItsSecondTrack) {
     EXPECT_EQ(Hex(out.substr(0, 14)), "4D 54 68 64 00 00 00 06 00 01 00 02 00 60");
     const std::vector<std::string> chunks = Chunks(out);
     ASSERT_EQ(chunks.size(), 2u);
-    EXPECT_EQ(chunks[0], Chunks(input).at(0));
-
-    const std::string& tuning = chunks[1];
-    EXPECT_EQ(Hex(tuning.substr(0, 12)), "4D 54 72 6B 00 00 01 B8 00 FF 03 15");
-    EXPECT_EQ(tuning.substr(12, 21), "Orvel tuned MTS track");
-    EXPECT_EQ(Hex(tuning.substr(33, 4)), "00 F0 83 17");
-    const std::string dump = tuning.substr(37, 407);
-    EXPECT_EQ(Hex(tuning.substr(37 + 407)), "00 FF 2F 00");
-    EXPECT_EQ(Hex(dump.substr(0, 5)), "7E 7F 08 01 00");
+    // The tuning, then the track as it was.
+    const std::string copied = Chunks(input).at(0).substr(8);
+    EXPECT_EQ(chunks[0].substr(0, 8), "MTrk" + Big_32(static_cast<uint32_t>(Tuning_Size + copied.size())));
+    const std::string dump = Leading_Dump(chunks[0].substr(8));
+    EXPECT_EQ(chunks[0].substr(8 + Tuning_Size), copied);
     // The keys: 12-tone equal on the default mapping puts key k on semitone k; unmapped keys
     // "no change".
-    int check = 0x7F ^ 0x7F ^ 0x00;
-    for (int k = 0; k <= 127; ++k) {
-        const std::string key = dump.substr(21 + 3 * static_cast<size_t>(k), 3);
-        EXPECT_EQ(Hex(key), k < 24 ? "7F 7F 7F" : Hex(Bytes({k, 0, 0}))) << "key " << k;
-        for (const unsigned char c : key) check ^= c;
-    }
-    EXPECT_EQ(static_cast<unsigned char>(dump[405]), check);
-    EXPECT_EQ(static_cast<unsigned char>(dump[406]), 0xF7);
+    for (int k = 0; k <= 127; ++k)
+        EXPECT_EQ(Hex(dump.substr(21 + 3 * static_cast<size_t>(k), 3)), k < 24 ? "7F 7F 7F" : Hex(Bytes({k, 0, 0}))) << k;
+    EXPECT_EQ(chunks[1], Name_Track);
 
     Text name(std::string(40, ' '));
     const Midi::File_IO::File_Info info = Midi::File_IO::Get_File_Info(dir.File("out.mid"), name);
@@ -103,12 +131,51 @@ TEST_F(MtsRetuning, AFormatZeroFileGetsTheTuningTrackAsItsSecondTrack) {
               lines.end());
 }
 
+TEST_F(MtsRetuning, TheTuningGoesAfterTheFirstTracksSilentEventsAtTimeZero) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> tracks;  // the input's track chunks
+        size_t track;                     // the output track that gets the tuning
+        std::string before;               // the events in front of it
+    };
+    const std::string name = Bytes({0x00, 0xFF, 0x03, 0x02, 'A', 'B'});
+    const std::string tempo = Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});
+    const std::string gm_reset = Bytes({0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7});
+    const std::string program = Bytes({0x00, 0xC0, 0x05});
+    const std::string note = Bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00});
+    const Case cases[] = {
+        {"a note at once", {Track(note)}, 0, ""},
+        {"names, tempo, a reset and a program first", {Track(name + tempo + gm_reset + program + note)}, 0,
+         name + tempo + gm_reset + program},
+        {"a tempo track ends at time 0", {Track(name + tempo), Track(note)}, 0, name + tempo},
+        {"before a later event", {Track(name + Bytes({0x10, 0xB0, 0x07, 0x64}))}, 0, name},
+        {"a first track without its end passes it on", {Chunk("MTrk", name), Track(note)}, 1, ""},
+        {"no track: the added track carries it", {}, 0, Bytes({0x00, 0xFF, 0x03, 0x15}) + "Orvel tuned MTS track"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> chunks = Chunks(Retune(File(1, 96, c.tracks)));
+        ASSERT_EQ(chunks.size(), c.tracks.size() + 1);
+        const std::string body = chunks.at(c.track).substr(8);
+        ASSERT_EQ(Hex(body.substr(0, c.before.size())), Hex(c.before));
+        Leading_Dump(body.substr(c.before.size()));
+        if (c.track < c.tracks.size()) {
+            // The input's track, the tuning put in; the added track only names the file.
+            const std::string in = c.tracks[c.track].substr(8);
+            EXPECT_EQ(Hex(body.substr(c.before.size() + Tuning_Size)), Hex(in.substr(c.before.size())));
+            EXPECT_EQ(chunks.back(), Name_Track);
+        } else {
+            EXPECT_EQ(Hex(body.substr(c.before.size() + Tuning_Size)), "00 FF 2F 00");
+        }
+    }
+}
+
 TEST_F(MtsRetuning, EventsAreCopiedDroppedOrMerged) {
     struct Case {
         const char* what;
         std::string events;
         bool block_bends;
-        std::string expected;  // the first track's body
+        std::string expected;  // the second track's body
     };
     const std::string end = " 00 FF 2F 00";
     const Case cases[] = {
@@ -133,7 +200,10 @@ TEST_F(MtsRetuning, EventsAreCopiedDroppedOrMerged) {
         {"meta events are copied", Bytes({0x00, 0xFF, 0x01, 0x02, 'h', 'i'}), false, "00 FF 01 02 68 69" + end},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Hex(First_Body(File(0, 96, {Track(c.events)}), c.block_bends)), c.expected) << c.what;
+        // The first track takes the tuning; the second is copied alone.
+        const std::vector<std::string> chunks = Chunks(Retune(File(1, 96, {Track(""), Track(c.events)}), c.block_bends));
+        ASSERT_EQ(chunks.size(), 3u) << c.what;
+        EXPECT_EQ(Hex(chunks[1].substr(8)), c.expected) << c.what;
     }
 }
 
@@ -141,8 +211,8 @@ TEST_F(MtsRetuning, ALargeTrackIsCopiedWhole) {
     std::string events;
     while (events.size() < 50000) events += Bytes({0x01, 0x90, 0x3C, 0x64, 0x01, 0x80, 0x3C, 0x00});
     const std::string track = Track(events);
-    const std::string out = Retune(File(1, 96, {track}));
-    EXPECT_EQ(Chunks(out).at(0), track);
+    const std::string out = Retune(File(1, 96, {Track(""), track}));
+    EXPECT_EQ(Chunks(out).at(1), track);
 }
 
 TEST_F(MtsRetuning, AForeignChunkLosesNoTrack) {
@@ -152,9 +222,9 @@ TEST_F(MtsRetuning, AForeignChunkLosesNoTrack) {
     EXPECT_EQ(Hex(out.substr(10, 2)), "00 03");
     const std::vector<std::string> chunks = Chunks(out);
     ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0], a);
+    EXPECT_EQ(chunks[0].substr(8 + Tuning_Size), a.substr(8));
     EXPECT_EQ(chunks[1], b);
-    EXPECT_EQ(chunks[2].substr(12, 21), "Orvel tuned MTS track");
+    EXPECT_EQ(chunks[2], Name_Track);
 }
 
 TEST_F(MtsRetuning, FailuresCreateNoFileAndKeepTheOldOne) {
@@ -204,12 +274,56 @@ TEST_F(MtsRetuning, TimidityPlaysTheJustThirdAfterTheDump) {
     Wav_Pitch::Expect_Just_Third_After_Middle_C(wav);
 }
 
+TEST_F(MtsRetuning, TimidityPlaysTheFirstNoteTuned) {
+    // Nineteen equal steps with A 4 at 440 Hz on the linear mapping: key 60, nine steps below,
+    // sounds at 440 * 2 ** (-9/19) = 317.18 Hz (untuned, 261.63 Hz). A C-major scale of half
+    // seconds in the second track of a file whose first track holds its name and tempo, played
+    // by an instrument whose freepats samples are tuned within about a cent.
+    Note_Map::Set_Reference_Key(map, 69);
+    Note_Map::Set_Reference_Frequency(map, 440.0);
+    Make_With_Mido(dir.File("in.mid"),
+                   "f = MidiFile(type=1, ticks_per_beat=96)\n"
+                   "c = MidiTrack(); f.tracks.append(c)\n"
+                   "c.append(MetaMessage('track_name', name='C major'))\n"
+                   "c.append(MetaMessage('set_tempo', tempo=500000))\n"
+                   "t = MidiTrack(); f.tracks.append(t)\n"
+                   "t.append(Message('program_change', program=7))\n"
+                   "for key in (60, 62, 64, 65, 67, 69, 71, 72):\n"
+                   "    t.append(Message('note_on', note=key, velocity=100, time=0))\n"
+                   "    t.append(Message('note_off', note=key, velocity=0, time=96))\n");
+    Translator::Translate_Midi_MTS(Scale_Text::Equal_Division(19), map, dir.File("in.mid"), dir.File("out.mid"), false);
+
+    // In playing order, as mido merges the tracks: the dump, the tuning program selected on every
+    // channel, then the first note.
+    const Console_Process::Result order = Run_Outside(
+        "/usr/bin/python3", {"-c",
+                             "import sys, mido\n"
+                             "for m in mido.merge_tracks(mido.MidiFile(sys.argv[1]).tracks):\n"
+                             "    if m.type == 'sysex': print('dump', m.data[:5] == (126, 127, 8, 1, 0))\n"
+                             "    elif m.type == 'control_change': print(m.control, m.value)\n"
+                             "    elif m.type == 'note_on': print('note', m.note); break\n",
+                             dir.File("out.mid")});
+    ASSERT_EQ(order.status, 0) << order.errors;
+    std::string expected = "dump True\n";
+    for (int n = 0; n < 16; ++n) expected += "100 3\n101 0\n6 0\n";
+    EXPECT_EQ(order.output, expected + "note 60\n");
+
+    const std::string wav = dir.File("out.wav");
+    Read_Outside(dir.File("out.mid"), wav);
+    const std::optional<Wav_Pitch::Sound> sound = Wav_Pitch::Read(wav);
+    ASSERT_TRUE(sound.has_value());
+    const double first = Wav_Pitch::Peak_Frequency(*sound, 0.05, 0.45, 290.0, 345.0);
+    EXPECT_NEAR(1200.0 * std::log2(first / 317.18), 0.0, 3.0) << first;
+    const double a = Wav_Pitch::Peak_Frequency(*sound, 2.55, 2.95, 410.0, 470.0);
+    EXPECT_NEAR(1200.0 * std::log2(a / 440.0), 0.0, 3.0) << a;
+}
+
 TEST_F(MtsRetuning, AFileCanBeRetunedInPlace) {
     const std::string track = Track(Bytes({0x00, 0x90, 0x3C, 0x64, 0x10, 0x80, 0x3C, 0x00}));
     dir.Write("song.mid", File(0, 96, {track}));
     Translator::Translate_Midi_MTS(equal, map, dir.File("song.mid"), dir.File("song.mid"), false);
     const std::vector<std::string> chunks = Chunks(dir.Read("song.mid"));
     ASSERT_EQ(chunks.size(), 2u);
-    EXPECT_EQ(chunks[0], track);
-    EXPECT_EQ(chunks[1].size(), 8u + 0x1B8);
+    EXPECT_EQ(chunks[0].substr(8 + Tuning_Size), track.substr(8));
+    EXPECT_EQ(chunks[1], Name_Track);
 }

@@ -13,6 +13,7 @@
 
 #include "foundation/errors.hpp"
 #include "model/note_map.hpp"
+#include "orvel_build_paths.h"
 #include "support/scale_text.hpp"
 #include "support/synth_home.hpp"
 #include "support/temporary_directory.hpp"
@@ -85,6 +86,22 @@ std::vector<Sysex> Mido_Sysex(const std::vector<std::string>& lines) {
     return found;
 }
 
+// The MIDI Tuning Standard's bulk dump checksum of a message's data as mido gives it (from 7E to
+// the checksum, without F0 and F7): the exclusive or of every byte before the checksum, kept to
+// seven bits.
+int Mts_Checksum(const Bytes& data) {
+    int check = 0;
+    for (size_t i = 0; i + 1 < data.size(); ++i) check ^= data[i];
+    return check & 0x7F;
+}
+
+// The white keys of 21 .. 108 play a seven-degree scale, A 4 at 440 Hz; the black keys are unmapped.
+Note_Map::Key_Map White_Keys() {
+    Note_Map::Key_Map map(128);
+    Note_Map::Read(map, Text_View(ORVEL_TEST_DATA_DIR "/mappings/white_keys.kbm"));
+    return map;
+}
+
 std::vector<std::string> Midicsv_Lines(const std::string& path, std::string_view kind) {
     const Console_Process::Result csv = Run_Outside("/usr/bin/midicsv", {path});
     EXPECT_EQ(csv.status, 0) << csv.errors;
@@ -126,7 +143,7 @@ TEST_F(Dump_Files, BulkDumpOfTwelveEqual) {
     EXPECT_EQ(Slice(events, 0, 4), (Bytes{0x00, 0xF0, 0x83, 0x17}));
     ASSERT_EQ(events.size(), 4u + 407 + 192);
     for (int k = 0; k <= 127; ++k) ASSERT_EQ(Slice(events, 4 + 21 + 3 * static_cast<size_t>(k), 3), (Bytes{k, 0, 0})) << k;
-    EXPECT_EQ(events[4 + 405], 0x00);
+    EXPECT_EQ(events[4 + 405], Mts_Checksum(Slice(events, 4, 406)));
 
     const std::string path = dir.File("mts.mid");
     const std::vector<std::string> sysex = Midicsv_Lines(path, "System_exclusive");
@@ -137,6 +154,56 @@ TEST_F(Dump_Files, BulkDumpOfTwelveEqual) {
     ASSERT_EQ(mido.size(), 1u);
     EXPECT_EQ(mido[0].Data.size(), 406u);
     EXPECT_EQ(mido[0].Data[21 + 3 * 60], 60);
+    EXPECT_EQ(mido[0].Data.back(), Mts_Checksum(mido[0].Data));
+}
+
+TEST_F(Dump_Files, BulkDumpChecksumIsTheStandardsWhateverTheTuning) {
+    // Just major on the white keys: the checksum covers the sub-IDs, the program and the name.
+    const Scale_Bounded::Scale major = Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    Write_Dump_File(major, White_Keys(), 107, dir.File("d"), "");
+    std::vector<Sysex> mido = Mido_Sysex(Read_Outside(dir.File("d.mid")));
+    ASSERT_EQ(mido.size(), 1u);
+    ASSERT_EQ(mido[0].Data.size(), 406u);
+    EXPECT_EQ(Slice(mido[0].Data, 0, 5), (Bytes{0x7E, 0x7F, 0x08, 0x01, 0x00}));
+    EXPECT_EQ(mido[0].Data[3 * 61 + 21], 0x7F);  // a black key: no change
+    EXPECT_EQ(mido[0].Data.back(), Mts_Checksum(mido[0].Data));
+
+    // Another device, program and name.
+    Device_Id = 3;
+    Preset = 5;
+    Write_Dump_File(major, White_Keys(), 107, dir.File("e"), "Major");
+    mido = Mido_Sysex(Read_Outside(dir.File("e.mid")));
+    ASSERT_EQ(mido.size(), 1u);
+    EXPECT_EQ(Slice(mido[0].Data, 0, 10), (Bytes{0x7E, 3, 0x08, 0x01, 5, 'M', 'a', 'j', 'o', 'r'}));
+    EXPECT_EQ(mido[0].Data.back(), Mts_Checksum(mido[0].Data));
+    Preset = 0;
+}
+
+TEST_F(Dump_Files, OneByteOctaveDumpsSendNoDeviationForUnmappedKeys) {
+    // The black keys of the white-key mapping are unmapped: 40, no deviation.
+    const Scale_Bounded::Scale major = Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    // With A at 440 Hz, degree 2 of the sharp scale lies 80 cents above E, degree 6 70 cents
+    // below B.
+    const Scale_Bounded::Scale sharp = Scale_Text::Make("200.0 480.0 500.0 700.0 900.0 1030.0 2/1");
+    for (const int model : {122, 127, 136}) {
+        SCOPED_TRACE(model);
+        const std::string name = "o" + std::to_string(model) + ".mid";
+        EXPECT_EQ(Write_Dump_File(major, White_Keys(), model, dir.File(name), ""), std::vector<std::string>{});
+        std::vector<Sysex> mido = Mido_Sysex(Read_Outside(dir.File(name)));
+        ASSERT_EQ(mido.size(), 1u);
+        // The mapping puts 5/3 on A 4 at 440 Hz, 16 cents above the A of C at 1/1: the deviations
+        // of C, D, E, F, G, A and B are 16, 20, 2, 14, 18, 0 and 4 cents.
+        const Bytes keys = Slice(mido[0].Data, 7, 12);
+        EXPECT_EQ(keys, (Bytes{0x40 + 16, 0x40, 0x40 + 20, 0x40, 0x40 + 2, 0x40 + 14, 0x40, 0x40 + 18, 0x40, 0x40, 0x40, 0x40 + 4}));
+
+        // Beyond the range: the nearest end, and a warning for each key.
+        const std::vector<std::string> warnings = Write_Dump_File(sharp, White_Keys(), model, dir.File(name), "");
+        EXPECT_EQ(warnings, (std::vector<std::string>{"Warning: key 64 deviates 80 cents from equal temperament, sent as 63",
+                                                      "Warning: key 71 deviates -70 cents from equal temperament, sent as -64"}));
+        mido = Mido_Sysex(Read_Outside(dir.File(name)));
+        ASSERT_EQ(mido.size(), 1u);
+        EXPECT_EQ(Slice(mido[0].Data, 7, 12), (Bytes{0x40, 0x40, 0x40, 0x40, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x00}));
+    }
 }
 
 TEST_F(Dump_Files, JustScaleKeysAndNames) {
@@ -299,20 +366,48 @@ TEST_F(Dump_Files, KeysOutOfRangeOfModel101GetNoMessage) {
 TEST_F(Dump_Files, HexTextDump) {
     Read_Synth_Par_From(Synth_Par_File::Shipped());
     Write_Hex_Text_Dump(equal, linear, 1, dir.File("hex"));
+    // Every key's message whole: F0, the header, the key, its semitone and fraction, F7.
     std::string expected;
     for (int k = 0; k <= 127; ++k) {
         static const char* digits = "0123456789ABCDEF";
-        expected += std::string(" ") + digits[k / 16] + digits[k % 16] + " 00 00";
+        const std::string key = std::string(" ") + digits[k / 16] + digits[k % 16];
+        expected += " F0 7F 7F 08 02 00 01" + key + key + " 00 00 F7";
     }
     expected += " \\\r\n";
     EXPECT_EQ(dir.Read("hex.txt"), expected);
-    EXPECT_NE(expected.find(" 3C 00 00"), std::string::npos);
 
     EXPECT_THROW(Write_Hex_Text_Dump(equal, linear, 107, dir.File("builtin")), ILLEGAL_TYPE);
     EXPECT_THROW(Write_Hex_Text_Dump(equal, linear, 0, dir.File("undefined")), ILLEGAL_TYPE);
     EXPECT_THROW(Write_Hex_Text_Dump(equal, linear, 1, ""), Persist_Exceptions::OPEN_ERROR);
     EXPECT_FALSE(fs::exists(dir.File("builtin.txt")));
     EXPECT_FALSE(fs::exists(dir.File("undefined.txt")));
+}
+
+TEST_F(Dump_Files, HexTextDumpHoldsTheMessagesOfTheDumpFile) {
+    // Just major on the white keys: 52 keys of 128, each message telling its key. mido reads the
+    // hexadecimal bytes as a stream of messages and the dump file's second track; both hold the
+    // same messages.
+    Read_Synth_Par_From(Synth_Par_File::Shipped());
+    const Scale_Bounded::Scale major = Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    Write_Hex_Text_Dump(major, White_Keys(), 1, dir.File("hex"));
+    Write_Dump_File(major, White_Keys(), 1, dir.File("file"), "");
+    const Console_Process::Result r = Run_Outside(
+        "/usr/bin/python3",
+        {"-c",
+         "import sys, mido\n"
+         "text = open(sys.argv[1], newline='').read()\n"
+         "assert text.endswith(' \\\\\\r\\n'), repr(text[-5:])\n"
+         "stream = mido.parse_all(bytes.fromhex(text[:-3]))\n"
+         "track = [m for m in mido.MidiFile(sys.argv[2]).tracks[1] if m.type == 'sysex']\n"
+         "assert [m.hex() for m in stream] == [m.hex() for m in track]\n"
+         "assert all(m.type == 'sysex' and list(m.data[:6]) == [127, 127, 8, 2, 0, 1] for m in stream)\n"
+         "print(len(stream), ' '.join(str(m.data[6]) for m in stream))\n",
+         dir.File("hex.txt"), dir.File("file.mid")});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::string white;
+    for (int k = 21; k <= 108; ++k)
+        if (std::string("101011010101").at(static_cast<size_t>(k % 12)) == '1') white += (white.empty() ? "" : " ") + std::to_string(k);
+    EXPECT_EQ(r.output, "52 " + white + "\n");
 }
 
 TEST_F(Dump_Files, FailuresLeaveNoFileAndTheOldFile) {

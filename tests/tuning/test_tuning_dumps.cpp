@@ -57,6 +57,14 @@ int Twos_Complement(const Bytes& bytes, size_t from, size_t to) {
 
 Bytes Text_Bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
+// The MIDI Tuning Standard's bulk dump checksum: the exclusive or of the message's bytes from 7E
+// through the last key byte, kept to seven bits.
+int Mts_Checksum(const Bytes& message) {
+    int check = 0;
+    for (size_t i = 0; i < 405; ++i) check ^= message.at(i);
+    return check & 0x7F;
+}
+
 }  // namespace
 
 TEST_F(Dumps, LengthOfEveryLayout) {
@@ -100,7 +108,11 @@ TEST_F(Dumps, BulkDumpWithNothingInRange) {
     EXPECT_EQ(Slice(bytes, 0, 5), (Bytes{0x7E, 0x7F, 0x08, 0x01, 0x00}));
     EXPECT_EQ(Slice(bytes, 5, 16), (Bytes{'O', 'R', 'V', 'E', 'L', ' ', 'T', 'U', 'N', 'I', 'N', 'G', 0, 0, 0, 0}));
     EXPECT_EQ(Slice(bytes, 21, 384), Bytes(384, 0x7F));
-    EXPECT_EQ(bytes[405], 0x00);  // 7F xor 7F xor 0
+    // The header and the name; the 384 bytes 7F cancel in pairs.
+    int check = 0x7E ^ 0x7F ^ 0x08 ^ 0x01 ^ 0x00;
+    for (const char c : std::string("ORVEL TUNING")) check ^= c;
+    EXPECT_EQ(bytes[405], check);
+    EXPECT_EQ(bytes[405], Mts_Checksum(bytes));
     EXPECT_EQ(bytes[406], 0xF7);
     for (int n = 0; n < 16; ++n)
         EXPECT_EQ(Slice(bytes, 407 + 12 * static_cast<size_t>(n), 12),
@@ -112,8 +124,12 @@ TEST_F(Dumps, BulkDumpWithNothingInRange) {
     const Bytes other = Dump(107);
     EXPECT_EQ(other[1], 5);
     EXPECT_EQ(other[4], 3);
-    EXPECT_EQ(other[405], 0x7F ^ 5 ^ 3);
+    EXPECT_EQ(other[405], check ^ 0x7F ^ 5 ^ 3);
     EXPECT_EQ(other.back(), 3);
+    // The name enters it too; 113 keeps its fixed checksum.
+    const Bytes named = Dump(107, "abc");
+    EXPECT_EQ(named[405], Mts_Checksum(named));
+    EXPECT_NE(named[405], other[405]);
     EXPECT_EQ(Dump(113)[405], 0x7F);
 }
 
@@ -123,9 +139,7 @@ TEST_F(Dumps, BulkDumpKeys) {
     const Bytes bytes = Dump(107);
     EXPECT_EQ(Slice(bytes, 21 + 3 * 60, 3), (Bytes{60, 0, 0}));
     EXPECT_EQ(Slice(bytes, 21 + 3 * 69, 3), (Bytes{0x7F, 0x7F, 0x7E}));
-    int check = 0x7F ^ 0x7F ^ 0x00;
-    for (size_t i = 21; i < 405; ++i) check ^= bytes[i];
-    EXPECT_EQ(bytes[405], check);
+    EXPECT_EQ(bytes[405], Mts_Checksum(bytes));
 }
 
 TEST_F(Dumps, NameFields) {
@@ -180,17 +194,29 @@ TEST_F(Dumps, OctaveDumps) {
     EXPECT_EQ(Slice(real_time, 0, 11), (Bytes{0x7F, 0x7F, 0x08, 0x09, 0x03, 0x7F, 0x7F, 0x7F, 0x7F, 0x00, 0x00}));
     EXPECT_EQ(real_time[31], 0xF7);
 
-    // 122, 127, 136: 00 out of range, 40 at equal temperament, 7F at +63 cents.
+    // 122, 127, 136: 40 (no deviation) for a key without value, 40 at equal temperament, 7F at
+    // +63 cents, 00 at -64; beyond the range the nearest end of it.
     for (int model : {122, 127, 136}) {
         Device_Id = 0;
         Key_Values[61] = 0;
         Key_Values[62] = 63;
-        Key_Values[63] = 64;  // out of range
+        Key_Values[63] = 80;
+        Key_Values[64] = -64;
+        Key_Values[65] = -65;
+        Key_Values[66] = -1;
         const Bytes bytes = Dump(model);
-        EXPECT_EQ(Slice(bytes, 7, 4), (Bytes{0x00, 0x40, 0x7F, 0x00})) << model;
+        EXPECT_EQ(Slice(bytes, 7, 12), (Bytes{0x40, 0x40, 0x7F, 0x7F, 0x00, 0x00, 0x3F, 0x40, 0x40, 0x40, 0x40, 0x40}))
+            << model;
         EXPECT_EQ(bytes[1], model == 122 ? 0x00 : 0x7F) << model;
         EXPECT_EQ(bytes[0], model == 122 ? 0x7F : 0x7E) << model;
+        EXPECT_EQ(Sent_Value(model, 80), 63);
+        EXPECT_EQ(Sent_Value(model, -65), -64);
+        EXPECT_EQ(Sent_Value(model, 5), 5);
+        EXPECT_EQ(Sent_Value(model, No_Value), No_Value);
     }
+    // The other models send their values as they are; Roland's 109 keeps 00 for no value.
+    for (int model : {107, 109, 116, 128}) EXPECT_EQ(Sent_Value(model, 1000000), 1000000) << model;
+    EXPECT_EQ(Slice(Dump(109), 7, 2), (Bytes{0x00, 0x00}));
     Key_Values[60] = -20;
     const Bytes roland = Dump(136);
     EXPECT_EQ(roland[19], Twos_Complement(roland, 3, 19));

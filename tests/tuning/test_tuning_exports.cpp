@@ -5,15 +5,20 @@
 // timidity for its frequency table, xmllint for the XML files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
+#include "orvel_build_paths.h"
 #include "foundation/errors.hpp"
 #include "model/note_map.hpp"
 #include "settings/orvel_ini.hpp"
@@ -141,6 +146,120 @@ Note_Map::Key_Map Twelve_Map(int hole) {
 
 // ---- AnaMark TUN ------------------------------------------------------------------------------
 
+namespace {
+
+// The key frequencies of a TUN file as each of its sections gives them, read after the format's
+// published description, independently of the writer: [Tuning] and [Exact Tuning] give cents
+// above a base frequency (8.1757989156437073 Hz, or BaseFreq in the exact section), a key without
+// a line keeping 100 cents a key; [Functional Tuning] defines each key by an absolute frequency
+// ("!Hz") or by a reference key ("#=key", "#>offset", "#<offset") and an interval ("%cents",
+// "*ratio"). A key the functional section leaves undefined, or defines in a way this reading
+// does not take, counts as 0 Hz there and fails the test.
+struct Tun_Reading {
+    std::array<double, 128> Tuning{}, Exact{}, Functional{};
+};
+
+Tun_Reading Read_Tun(const std::string& text) {
+    constexpr double Default_Base = 8.1757989156437073;
+    std::array<double, 128> tuning_cents{}, exact_cents{};
+    for (int k = 0; k < 128; ++k) tuning_cents[k] = exact_cents[k] = 100.0 * k;
+    double base = Default_Base;
+    std::array<std::string, 128> functional;
+    std::string section;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A ";" outside double quotes begins a comment.
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') quoted = !quoted;
+            if (line[i] == ';' && !quoted) {
+                line.erase(i);
+                break;
+            }
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            section = line;
+            std::transform(section.begin(), section.end(), section.begin(), [](unsigned char c) { return std::tolower(c); });
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string key = line.substr(0, equals);
+        std::erase(key, ' ');
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string value = line.substr(equals + 1);
+        if (section == "[exact tuning]" && key == "basefreq") base = std::stod(value);
+        if (key.rfind("note", 0) != 0) continue;
+        const int note = std::stoi(key.substr(4));
+        if (note < 0 || note > 127) {
+            ADD_FAILURE() << line;
+            continue;
+        }
+        if (section == "[tuning]") tuning_cents[note] = std::stod(value);
+        if (section == "[exact tuning]") exact_cents[note] = std::stod(value);
+        if (section == "[functional tuning]") {
+            const size_t open = value.find('"'), close = value.rfind('"');
+            EXPECT_TRUE(open != std::string::npos && close > open) << line;
+            functional[note] = value.substr(open + 1, close - open - 1);
+        }
+    }
+    Tun_Reading r;
+    for (int k = 0; k < 128; ++k) {
+        r.Tuning[k] = Default_Base * std::exp2(tuning_cents[k] / 1200.0);
+        r.Exact[k] = base * std::exp2(exact_cents[k] / 1200.0);
+    }
+    // The functional definitions, resolved as their reference keys become known.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (int k = 0; k < 128; ++k) {
+            if (r.Functional[k] != 0.0 || functional[k].empty()) continue;
+            std::istringstream words(functional[k]);
+            double frequency = 0.0, factor = 1.0;
+            int reference = -1;
+            bool known = true;
+            for (std::string word; words >> word;) {
+                const char op = word[0];
+                std::string rest = word.substr(1);
+                if (op == '#') {
+                    const int offset = std::stoi(rest.substr(1));
+                    reference = rest[0] == '=' ? offset : rest[0] == '>' ? k + offset : k - offset;
+                } else if (op == '!') {
+                    frequency = std::stod(rest);
+                } else if (op == '%') {
+                    factor *= std::exp2(std::stod(rest) / 1200.0);
+                } else if (op == '*') {
+                    const size_t slash = rest.find('/');
+                    factor *= slash == std::string::npos ? std::stod(rest) : std::stod(rest.substr(0, slash)) / std::stod(rest.substr(slash + 1));
+                } else {
+                    known = false;
+                }
+            }
+            if (!known) continue;
+            if (reference >= 0) {
+                if (reference > 127 || r.Functional[reference] == 0.0) continue;
+                frequency = r.Functional[reference];
+            }
+            r.Functional[k] = frequency * factor;
+            progress = r.Functional[k] != 0.0 || progress;
+        }
+    }
+    return r;
+}
+
+// Cents from B to A.
+double Cents_Between(double a, double b) { return 1200.0 * std::log2(a / b); }
+
+Note_Map::Key_Map White_Keys() {
+    Note_Map::Key_Map map(128);
+    Note_Map::Read(map, Text_View(ORVEL_TEST_DATA_DIR "/mappings/white_keys.kbm"));
+    return map;
+}
+
+}  // namespace
+
 TEST_F(Tuning_Exports, TunOfTwelveEqualWithoutDescription) {
     const std::string name = dir.File("equal.tun");
     Write_Dump_File(equal, linear, 112, dir.File("equal"), "");
@@ -157,8 +276,9 @@ TEST_F(Tuning_Exports, TunOfTwelveEqualWithoutDescription) {
     for (int k = 0; k <= 127; ++k) expected.push_back("note " + std::to_string(k) + "= " + std::to_string(100 * k) + ".00000000");
     expected.push_back("");
     expected.push_back("[Functional Tuning]");
-    for (int i = 1; i <= 11; ++i) expected.push_back("note " + std::to_string(i) + "=\"#=0 % " + std::to_string(100 * i) + ".000000\"");
-    expected.push_back("note 12=\"#>-12 % 1200.000000 ~999\"");
+    expected.push_back("; Key 0 at its frequency in hertz, every other key in cents above key 0");
+    expected.push_back("note 0=\"!8.1757989156\"");
+    for (int k = 1; k <= 127; ++k) expected.push_back("note " + std::to_string(k) + "=\"#=0 %" + std::to_string(100 * k) + ".00000000\"");
     expected.push_back("[Scale End]");
     EXPECT_EQ(dir.Read("equal.tun"), Join(expected));
 }
@@ -170,44 +290,66 @@ TEST_F(Tuning_Exports, TunOfTheJustScaleWithDescriptionAndFileName) {
     EXPECT_EQ(lines.at(2), ";");
     EXPECT_TRUE(Has_Line(lines, "note 67=6702"));
     EXPECT_TRUE(Has_Line(lines, "note 67= 6701.95500087"));
-    EXPECT_TRUE(Has_Line(lines, "note 2=\"#=0 * 9/8\""));
-    EXPECT_TRUE(Has_Line(lines, "note 12=\"#>-12 * 2/1 ~999\""));
+    EXPECT_TRUE(Has_Line(lines, "note 67=\"#=0 %6701.95500087\""));
     const size_t filename = Index_Of(lines, "Filename= \"major.orv\"");
     EXPECT_EQ(lines.at(filename + 1), "Description= \"Just major\"");
     EXPECT_EQ(lines.at(filename + 2), "Editor= \"Orvel\"");
-    EXPECT_FALSE(Has_Line(lines, "; Set reference key to absolute frequency for midi key"));
 }
 
-TEST_F(Tuning_Exports, TunUnmappedKeysAndTheReferenceLines) {
+TEST_F(Tuning_Exports, TunSectionsGiveTheSameKeyFrequencies) {
+    struct Case {
+        const char* what;
+        Scale_Bounded::Scale scale;
+        Note_Map::Key_Map map;
+        std::vector<std::pair<int, double>> keys;  // keys and the frequencies they must sound
+    };
+    Note_Map::Key_Map a440(128);
+    Note_Map::Set_Reference_Key(a440, 69);
+    Note_Map::Set_Reference_Frequency(a440, 440.0);
+    // Entry 0 unmapped: key 0 plays no degree; D 4 plays degree 2 at middle C's frequency.
+    Note_Map::Key_Map no_zero = Twelve_Map(0);
+    Note_Map::Set_Reference_Key(no_zero, 62);
+    std::vector<std::pair<int, double>> nineteen;
+    for (int k = 0; k <= 127; ++k) nineteen.emplace_back(k, 440.0 * std::exp2((k - 69) / 19.0));
+    const Case cases[] = {
+        {"19 equal steps, A 4 at 440 Hz", Scale_Text::Equal_Division(19), a440, nineteen},
+        // 5/3 on A 4 at 440 Hz; the black keys and the keys beyond 21 .. 108 keep their default.
+        {"just major on the white keys", Scale_Text::Make("9/8 5/4 4/3 3/2 5/3 15/8 2/1"), White_Keys(),
+         {{60, 264.0}, {62, 297.0}, {64, 330.0}, {65, 352.0}, {67, 396.0}, {69, 440.0}, {71, 495.0}, {72, 528.0},
+          {21, 27.5}, {61, Middle_C_Hertz * std::exp2(1 / 12.0)}, {0, Middle_C_Hertz / 32.0}}},
+        {"key 0 unmapped", equal, no_zero,
+         {{0, Middle_C_Hertz / 32.0}, {62, Middle_C_Hertz}, {74, 2.0 * Middle_C_Hertz}, {63, Middle_C_Hertz * std::exp2(1 / 12.0)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Tun_Reading r = Read_Tun(Write_With(112, "sections.tun", c.scale, c.map));
+        for (int k = 0; k <= 127; ++k) {
+            ASSERT_GT(r.Functional[k], 0.0) << "key " << k << " undefined";
+            EXPECT_NEAR(Cents_Between(r.Functional[k], r.Exact[k]), 0.0, 1.0e-6) << "key " << k;
+            EXPECT_NEAR(Cents_Between(r.Tuning[k], r.Exact[k]), 0.0, 0.5) << "key " << k;
+        }
+        for (const auto& [key, hertz] : c.keys) EXPECT_NEAR(Cents_Between(r.Exact[key], hertz), 0.0, 1.0e-6) << "key " << key;
+    }
+    // Key 69 of the 19 equal steps: 440 Hz by every section.
+    const Tun_Reading r = Read_Tun(Write_With(112, "edo.tun", Scale_Text::Equal_Division(19), a440));
+    EXPECT_NEAR(r.Functional[69], 440.0, 1.0e-6);
+    EXPECT_NEAR(r.Tuning[69], 440.0, 440.0 * 0.0003);
+}
+
+TEST_F(Tuning_Exports, TunUnmappedKeys) {
     // Entry 1 unmapped: key 61 keeps 6100 in the integer table and has no exact line.
-    Text_Lines lines = Split_Lines(Write_With(112, "hole.tun", equal, Twelve_Map(1)));
+    const Text_Lines lines = Split_Lines(Write_With(112, "hole.tun", equal, Twelve_Map(1)));
     EXPECT_TRUE(Has_Line(lines, "note 61=6100"));
     EXPECT_TRUE(Has_Line(lines, "note 62= 6200.00000000"));
     EXPECT_FALSE(Has_Line(lines, "note 61= 6100.00000000"));
-    EXPECT_FALSE(Has_Line(lines, "; Set reference key to absolute frequency for midi key"));
-    // Entry 4 unmapped leaves key 0 (entry 0) mapped, entry 0 unmapped gives the reference lines.
-    Note_Map::Key_Map no_zero = Twelve_Map(0);
-    Note_Map::Set_Reference_Key(no_zero, 62);
-    lines = Split_Lines(Write_With(112, "nozero.tun", equal, no_zero));
-    const size_t at = Index_Of(lines, "; Set reference key to absolute frequency for midi key");
-    EXPECT_EQ(lines.at(at - 1), "");
-    EXPECT_EQ(lines.at(at + 1), "note 62=\"! 261.625565\"");
-    EXPECT_EQ(lines.at(at + 2), "[Scale End]");
-    // Key 0 outside the mapping's first key but with a mapped entry still counts as having a degree.
+    EXPECT_TRUE(Has_Line(lines, "note 61=\"#=0 %6100.00000000\""));
+    // Key 0 outside the mapping's first key: the integer table's default, no exact line.
     Note_Map::Key_Map from_one = Twelve_Map(-1);
     Note_Map::Set_First_Key(from_one, 1);
-    lines = Split_Lines(Write_With(112, "fromone.tun", equal, from_one));
-    EXPECT_TRUE(Has_Line(lines, "note 0=0"));
-    EXPECT_FALSE(Has_Line(lines, "note 0= 0.00000000"));
-    EXPECT_FALSE(Has_Line(lines, "; Set reference key to absolute frequency for midi key"));
-}
-
-TEST_F(Tuning_Exports, TunFunctionalSectionStopsAtDegree127) {
-    std::string degrees;
-    for (int i = 1; i <= 130; ++i) degrees += std::to_string(10 * i) + ".0 ";
-    const Text_Lines lines = Lines_Of(112, "long.tun", Scale_Text::Make(degrees), "");
-    EXPECT_TRUE(Has_Line(lines, "note 127=\"#=0 % 1270.000000\""));
-    EXPECT_FALSE(Has_Line(lines, "note 128=\"#=0 % 1280.000000\""));
+    const Text_Lines from = Split_Lines(Write_With(112, "fromone.tun", equal, from_one));
+    EXPECT_TRUE(Has_Line(from, "note 0=0"));
+    EXPECT_FALSE(Has_Line(from, "note 0= 0.00000000"));
+    EXPECT_TRUE(Has_Line(from, "note 0=\"!8.1757989156\""));
 }
 
 // ---- Command and script files -------------------------------------------------------------------

@@ -154,7 +154,11 @@ TEST_F(ZipCommands, ImportIntoATargetKeepsTheWorkingDirectory) {
     EXPECT_EQ(Run("import/zip archive.bin target"), Lines{});
     EXPECT_EQ(Run("import/zip scales target"), Lines{"File not found"});
     EXPECT_EQ(fs::current_path(), before);
-    EXPECT_EQ(Run("import/zip \"my scales\" nowhere"), Lines{"Error in file format"});
+    // A target that does not exist, or is a file, is said to be no directory.
+    EXPECT_EQ(Run("import/zip \"my scales\" nowhere"), Lines{"Directory not found: nowhere"});
+    EXPECT_EQ(Output(), "");
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(Run("import/zip \"my scales\" \"target/t.orv\""), Lines{"Directory not found: target/t.orv"});
     EXPECT_EQ(fs::current_path(), before);
     work.Write("target/damaged.zip", "PK\x03\x04 nothing else");
     EXPECT_EQ(Run("import/zip damaged target"), Lines{"File not found"});

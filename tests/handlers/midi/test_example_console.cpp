@@ -368,7 +368,13 @@ TEST(ExampleMidiConsole, TuningDumpRetuning) {
     const Lines kept = Read_Outside(work.File("mo.mid"));
     EXPECT_EQ(Track_Count(kept), 2);
     EXPECT_EQ(Track_Lines(kept, 1, "track_name', name='Orvel tuned MTS track'").size(), 1u);
-    EXPECT_EQ(Track_Lines(kept, 1, "sysex").size(), 1u);
+    // The dump and the tuning program selection lead the first track, before its notes.
+    const Lines first = Track_Lines(kept, 0, "");
+    ASSERT_GE(first.size(), 50u);
+    EXPECT_EQ(first[0].rfind("0 0 sysex data=(126,127,8,1,0,", 0), 0u) << first[0];
+    EXPECT_EQ(Track_Lines(kept, 0, "control_change").size(), 48u);
+    EXPECT_EQ(first[49].rfind("0 0 note_on", 0), 0u) << first[49];
+    EXPECT_TRUE(Track_Lines(kept, 1, "sysex").empty());
     EXPECT_EQ(Track_Lines(kept, 0, "pitchwheel").size(), 1u);
     EXPECT_TRUE(Track_Lines(Read_Outside(work.File("mb.mid")), 0, "pitchwheel").empty());
 }

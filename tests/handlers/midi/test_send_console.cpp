@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,65 @@ TEST(SendConsole, FileWritesTheDumpOfTheModel) {
     EXPECT_EQ(sysex[0].size(), std::string("1 sysex ").size() + 3 * (1 + 5 + 16 + 384 + 1 + 1) - 1) << sysex[0];
 }
 
+TEST(SendConsole, BulkDumpChecksumIsTheStandards) {
+    // Just major on the white keys: the checksum is the exclusive or of every byte from 7E
+    // through the last key byte, seven bits, the name (the scale's description) included.
+    Send_Session s;
+    s.work.Write("major.orv", Scale_File_Of("Just major (5-limit)", {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}));
+    s.Run("load major\nload/mapping white_keys\nset synthesizer 107\nsend/file d\n");
+    ASSERT_EQ(s.result.status, 0) << s.result.errors;
+    EXPECT_EQ(s.result.errors, "Type any command below here\n");
+    const std::vector<std::string> sysex = Sysex_Messages(s.work.File("d.mid"));
+    ASSERT_EQ(sysex.size(), 1u);
+    std::vector<int> bytes;
+    std::istringstream hex(sysex[0].substr(std::string("1 sysex ").size()));
+    for (std::string b; hex >> b;) bytes.push_back(std::stoi(b, nullptr, 16));
+    ASSERT_EQ(bytes.size(), 408u);
+    ASSERT_EQ(bytes.front(), 0xF0);
+    ASSERT_EQ(bytes.back(), 0xF7);
+    int check = 0;
+    for (size_t i = 1; i < 406; ++i) check ^= bytes[i];
+    EXPECT_EQ(bytes[406], check & 0x7F);
+    EXPECT_EQ(bytes[406], 0x7C);
+    EXPECT_EQ(sysex[0].substr(8 + 3 * 6, 3 * 16 - 1), "4A 75 73 74 20 6D 61 6A 6F 72 20 28 35 2D 6C 69");
+}
+
+TEST(SendConsole, OneByteOctaveDumpWarnsOfValuesBeyondItsRange) {
+    // Degree 1 of marks lies 120 cents above C#, degree 10 120 cents below A#: sent as the ends
+    // of the range, each with a warning line; the file is written.
+    Send_Session s;
+    s.Run("load marks\nset synthesizer 122\nsend/file o\n");
+    ASSERT_EQ(s.result.status, 0) << s.result.errors;
+    EXPECT_EQ(s.result.errors, "Type any command below here\n");
+    EXPECT_EQ(Console_Process::Last_Section(s.result.output),
+              (std::vector<std::string>{"Warning: key 61 deviates 120 cents from equal temperament, sent as 63",
+                                        "Warning: key 70 deviates -120 cents from equal temperament, sent as -64"}));
+    const std::vector<std::string> sysex = Sysex_Messages(s.work.File("o.mid"));
+    ASSERT_EQ(sysex.size(), 1u);
+    EXPECT_EQ(sysex[0], "1 sysex F0 7F 7F 08 08 03 7F 7F 40 7F 5E 40 40 40 40 40 40 0E 00 40 F7");
+}
+
+TEST(SendConsole, AnEmptyScaleIsSentNowhere) {
+    // Nothing is listed and no file is written; the last unit is SET's, if any.
+    const std::vector<std::string> nothing{" Hz", "Model:", "   60"};
+    for (const Case& c : std::vector<Case>{
+             {"set synthesizer 107\nsend/file d\n", {}, "Scale is empty", -1, nothing},
+             {"set synthesizer 112\nsend/file d\n", {}, "Scale is empty", -1, nothing},
+             {"set synthesizer 1\nsend/hexadecimal d\n", {}, "Scale is empty", -1, nothing},
+             {"send/hertz\n", {}, "Scale is empty", 0},
+             {"send/frequency\n", {}, "Scale is empty", 0},
+             {"set synthesizer 107\nsend/screen\n", {}, "Scale is empty", -1, nothing},
+             // The current scale is not empty, the scale memory named is.
+             {"equaltemp 12\nset synthesizer 107\nsend/file d 5\n", {}, "Scale is empty", -1, nothing},
+         }) {
+        Send_Session s;
+        s.With_Synth_Par();
+        s.Run(c.script);
+        Unit_Cases::Check(c, s.result, true);
+        for (const char* name : {"d", "d.mid", "d.tun", "d.txt"}) EXPECT_FALSE(s.Has(name)) << c.script << name;
+    }
+}
+
 TEST(SendConsole, HexadecimalWritesTheKeyMessagesOfAFileModel) {
     Send_Session s;
     s.With_Synth_Par();
@@ -299,6 +359,10 @@ TEST(SendConsole, HexadecimalWritesTheKeyMessagesOfAFileModel) {
     EXPECT_EQ(text.substr(text.size() - 4), " \\\r\n");
     EXPECT_EQ(text.find('\n'), text.size() - 1);
     EXPECT_EQ(s.work.Read("named.dat"), text);
+    // Every message whole: key 60 of twelve equal steps is the change of key 60 to semitone 60.
+    EXPECT_EQ(text.substr(0, 36), " F0 7F 7F 08 02 00 01 00 00 00 00 F7");
+    EXPECT_NE(text.find(" F0 7F 7F 08 02 00 01 3C 3C 00 00 F7"), std::string::npos);
+    EXPECT_EQ(text.size(), 128u * 36 + 4);
 }
 
 TEST(SendConsole, ShippedCommandFilesWriteTheDumpAndTellItsName) {
