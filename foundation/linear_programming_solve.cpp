@@ -188,7 +188,8 @@ bool Degenerate_Primal(const Program_Record& p, int32_t r) {
 Real Phase_1_Remainder(const Program_Record& p) {
     Real largest = 1.0;
     for (int32_t i = p.Top_Row; i <= p.Last_Row; ++i)
-        for (int32_t j = p.Value_Column; j <= p.Last_Column; ++j) largest = std::max(largest, std::fabs(p.Tableau(i, j)));
+        for (int32_t j = p.Value_Column; j <= p.Last_Column; ++j)
+            largest = std::max(largest, std::fabs(p.Tableau(i, j)));
     return Epsilon * largest;
 }
 

@@ -115,8 +115,8 @@ bool Is_Not_Multichannel_Name(Text_View name);
 // Reads the ".kbm" file Name (completed with "kbm") into Map; on any failure Map is unchanged.
 // OPEN_ERROR for an empty name or a file that cannot be opened; DISK_ERROR for a device error;
 // INVALID_FILE_DATA for a missing or bad header value or a bad entry, and for entries and a formal
-// octave so large that a key's degree would leave 32 bits with some middle key; OVERFLOW when the file's
-// size exceeds the capacity of Map; Line_Reader::Line_Too_Long (naming the file) for a line beyond
+// octave so large that a key's degree would leave 32 bits with some middle key; OVERFLOW when the
+// file's size exceeds the capacity of Map; Line_Reader::Line_Too_Long (naming the file) for a line beyond
 // the bound of every line reader.
 void Read(Key_Map& map, Text_View name);
 // The map size in the header of the file named exactly Name; the errors of the header pass.

@@ -59,8 +59,8 @@ std::string Item_Image(const Pitch& p);
 //   OPEN_ERROR "scale_bounded:359" for an empty name or a device error; OPEN_ERROR
 //   "array_editable_attributed_bounded:119 (or :85) instantiated at scale_bounded:321" when the
 //   file cannot be opened; INVALID_FILE_DATA "...:129 ..." for a bad header, "...:95 ..." for a
-//   bad pitch line (a ratio of 0, "0" or "0/5", is one: it has no size), "scale_bounded:353" when the pitch lines (counted up to the capacity) are
-//   not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S;
+//   bad pitch line (a ratio of 0, "0" or "0/5", is one: it has no size), "scale_bounded:353"
+//   when the pitch lines (counted up to the capacity) are not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S;
 //   Line_Reader::Line_Too_Long (naming the file) for a line beyond the bound of every line reader.
 int Load(Text_View name, Scale& s, Text& desc);
 // As Load, for the file named exactly Name: no extension is added (a listing that found a scale

@@ -97,7 +97,8 @@ void Register_Memory_Handlers() {
     // mapping linear again with its default keys and reference frequency; COPY/FREQ_MAP gives the
     // mapping the base frequency as its reference frequency, COPY/MAP_FREQ the other way round.
     Register("Note_Map.Reset", [] { Note_Map::Reset(Current_Map()); });
-    Register("Note_Map.Set_Reference_Frequency", [] { Note_Map::Set_Reference_Frequency(Current_Map(), Base_Frequency); });
+    Register("Note_Map.Set_Reference_Frequency",
+             [] { Note_Map::Set_Reference_Frequency(Current_Map(), Base_Frequency); });
     Register("Note_Map.Reference_Frequency", [] { Base_Frequency = Note_Map::Reference_Frequency(Current_Map()); });
 
     Model_Hooks::Set_Save_For_Undo([](bool force) { Save_For_Undo(force); });
