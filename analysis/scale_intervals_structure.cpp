@@ -229,8 +229,22 @@ Equal_Temperament_Pair ET_Pair(double period, double generator) {
     try {
         const double r = std::fabs(generator / period);
         const int32_t periods = Checked::Round(1.0 / period);
-        const int32_t d1 = Scale_Math::Convergent_At_Limit(r, 10, false).Denominator;
-        const int32_t d2 = Scale_Math::Convergent_At_Limit(r, Checked::Add(d1, 1), false).Denominator;
+        int32_t d1 = Scale_Math::Convergent_At_Limit(r, 10, false).Denominator;
+        int32_t d2 = Scale_Math::Convergent_At_Limit(r, Checked::Add(d1, 1), false).Denominator;
+        if (d2 == d1) {
+            // The expansion ends at D1: the generator is a whole number of its steps, and the pair
+            // is that of the two divisions that join in D1, the denominators of its parents in the
+            // Stern-Brocot tree: the convergent before it and D1 less that one (5 and 7 for the
+            // 7/12 of the diatonic scale of 12 steps).
+            int32_t before = 0;
+            Scale_Math::Walk_Convergents(r, false, [&before, d1](int32_t, int32_t q) {
+                if (q >= d1) return false;
+                before = q;
+                return true;
+            });
+            d2 = std::max(before, d1 - before);
+            d1 = std::min(before, d1 - before);
+        }
         const Equal_Temperament_Pair pair{Checked::Mul(periods, d1), Checked::Mul(periods, d2)};
         if (pair.First < 1 || pair.Second < 1) Argument_Error(228);
         return pair;

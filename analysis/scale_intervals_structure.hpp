@@ -68,7 +68,9 @@ struct Equal_Temperament_Pair {
 };
 // The two equal divisions that a generator (octaves) in a period (octaves) suggests: the
 // convergent denominators of |Generator / Period| from 10 on and after that, times the number of
-// periods in an octave. ARGUMENT_ERROR for a zero generator and for any failure.
+// periods in an octave. A generator that is a whole number of steps of the division where its
+// expansion ends (7/12) gives the two divisions that join in it (5 and 7). ARGUMENT_ERROR for a
+// zero generator and for any failure.
 Equal_Temperament_Pair ET_Pair(double period, double generator);
 
 struct Step_Counts {

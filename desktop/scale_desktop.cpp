@@ -154,8 +154,8 @@ void Initialize() {
     s->pitch_memories[0] = Pitches::Value("3/2");
     state = std::move(s);
     // The calculator reads its operands as command parameters are read: references included.
-    Calc_Evaluate::Set_Operand_Readers([](Text_View t) { return Pitch_Parameter(t); },
-                                       [](Text_View t) { return Pitch_Parameter_Alt_Syntax(t); });
+    Calc_Evaluate::Set_Operand_Readers([](Text_View t) { return Pitch_Or_Zero_Parameter(t, false); },
+                                       [](Text_View t) { return Pitch_Or_Zero_Parameter(t, true); });
     // The approximations weigh their candidates by the attributes of the listings, factors 1.0.
     Scale_Approximations::Set_Attribute_Reader([](const Pitches::Pitch& p, Scale_Attribute::Attribute a) {
         Text buffer(std::string(256, ' '));

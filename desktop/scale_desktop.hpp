@@ -224,16 +224,21 @@ bool Is_Pitch_Reference(Text_View text);
 // memory that does not exist.
 Pitch Evaluate_Pitch_Reference(Text_View text);
 // A reference, or a pitch in the scale-file syntax ("3/2"; "701.955" in cents; "|-1 1>").
+// PARAMETER_ERROR for a ratio of 0 ("0", "0/5", a reference to such a pitch), as for a negative one.
 Pitch Pitch_Parameter(Text_View text);
-// A reference, or a pitch in which a decimal number is an exact ratio ("1.25" is 5/4).
+// A reference, or a pitch in which a decimal number is an exact ratio ("1.25" is 5/4); the ratio 0
+// as for Pitch_Parameter.
 Pitch Pitch_Parameter_Alt_Syntax(Text_View text);
 // Pitch_Parameter_Alt_Syntax when Exact, else Pitch_Parameter.
 Pitch Pitch_Parameter_Alt(Text_View text, bool exact);
-// The frequency ratio of Pitch_Parameter_Alt_Syntax.
+// As Pitch_Parameter_Alt, the ratio 0 accepted: for the values that may be 0 (an offset that the
+// command warns of, a frequency of 0 Hz, the calculator's operands, counts).
+Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact);
+// The frequency ratio of Pitch_Or_Zero_Parameter with Exact: a number, 0 included.
 double Ratio_Parameter(Text_View text);
 // A reference's frequency ratio, else a ratio or real number.
 double Real_Parameter(Text_View text);
-// The whole part of the ratio of Pitch_Parameter_Alt_Syntax: PARAMETER_ERROR when negative,
+// The whole part of the ratio of Pitch_Or_Zero_Parameter with Exact: PARAMETER_ERROR when negative,
 // COMPUTE_ERROR beyond the 32-bit range.
 int32_t Natural_Parameter(Text_View text);
 // As Natural_Parameter; 0 is PARAMETER_ERROR too.

@@ -222,19 +222,31 @@ Pitch Evaluate_Pitch_Reference(Text_View text) {
     Parameter_Error(464);
 }
 
-Pitch Pitch_Parameter(Text_View text) {
+Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
+    if (exact) return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
     return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value(t); });
 }
 
-Pitch Pitch_Parameter_Alt_Syntax(Text_View text) {
-    return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
+namespace {
+
+// A pitch is a frequency ratio above 0: the ratio 0 (written "0", or a reference to it) has no
+// size, and no period, step or degree can be made of it.
+Pitch Positive_Pitch(const Pitch& p) {
+    if (!(p.Ratio() > 0.0)) Parameter_Error(446);
+    return p;
 }
+
+}  // namespace
+
+Pitch Pitch_Parameter(Text_View text) { return Positive_Pitch(Pitch_Or_Zero_Parameter(text, false)); }
+
+Pitch Pitch_Parameter_Alt_Syntax(Text_View text) { return Positive_Pitch(Pitch_Or_Zero_Parameter(text, true)); }
 
 Pitch Pitch_Parameter_Alt(Text_View text, bool exact) {
     return exact ? Pitch_Parameter_Alt_Syntax(text) : Pitch_Parameter(text);
 }
 
-double Ratio_Parameter(Text_View text) { return Pitch_Parameter_Alt_Syntax(text).Ratio(); }
+double Ratio_Parameter(Text_View text) { return Pitch_Or_Zero_Parameter(text, true).Ratio(); }
 
 double Real_Parameter(Text_View text) {
     if (Is_Pitch_Reference(text)) return Ratio_Parameter(text);
@@ -242,7 +254,7 @@ double Real_Parameter(Text_View text) {
 }
 
 int32_t Natural_Parameter(Text_View text) {
-    const Pitch p = Pitch_Parameter_Alt_Syntax(text);
+    const Pitch p = Pitch_Or_Zero_Parameter(text, true);
     const int32_t n = p.Is_Rational() ? p.Exact().Numerator / p.Exact().Denominator : Scale_Math::Floor(p.Ratio());
     if (n < 0) Parameter_Error(528);
     return n;

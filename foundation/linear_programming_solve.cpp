@@ -181,13 +181,25 @@ bool Degenerate_Primal(const Program_Record& p, int32_t r) {
     return std::fabs(p.Tableau(r, p.Value_Column)) <= Epsilon;
 }
 
-// An artificial still basic at zero after a feasible phase 1 is pivoted out on the largest entry
-// of its row, so that the equality it stands for is kept; only a row without such an entry (a
-// redundant constraint) is left to be removed.
-void Pivot_Out_Zero_Artificials(Program_Record& p, Mask& active) {
+// What rounding leaves of a zero after phase 1: Epsilon relative to the largest magnitude of the
+// tableau. The sum of the artificials, made up of products of entries as large as that, keeps
+// such a remainder where it is zero in exact arithmetic (entries of some hundreds leave some
+// 1e-13); a program is feasible when the sum is not above it.
+Real Phase_1_Remainder(const Program_Record& p) {
+    Real largest = 1.0;
+    for (int32_t i = p.Top_Row; i <= p.Last_Row; ++i)
+        for (int32_t j = p.Value_Column; j <= p.Last_Column; ++j)
+            largest = std::max(largest, std::fabs(p.Tableau(i, j)));
+    return Epsilon * largest;
+}
+
+// An artificial still basic at zero (within Remainder) after a feasible phase 1 is pivoted out on
+// the largest entry of its row, so that the equality it stands for is kept; only a row without
+// such an entry (a redundant constraint) is left to be removed.
+void Pivot_Out_Zero_Artificials(Program_Record& p, Mask& active, Real remainder) {
     for (int32_t i = p.First_Constraint; i <= p.Last_Row; ++i) {
         if (!Is_Artificial(p, p.Basic(i))) continue;
-        if (std::fabs(p.Tableau(i, p.Value_Column)) >= Epsilon) throw INTERNAL_ERROR();
+        if (std::fabs(p.Tableau(i, p.Value_Column)) > remainder) throw INTERNAL_ERROR();
         int32_t c = p.Value_Column;
         Real largest = Epsilon;
         for (int32_t j = p.First_Column; j <= p.Last_Column; ++j) {
@@ -238,22 +250,32 @@ void Primal_Phase_1(Program& p) {
         if (!Is_Artificial(q, q.Basic(best)) && Is_Artificial(q, q.Basic(i))) return ratio * 0.9999999999999;
         return ratio;
     };
+    // The columns that may enter: the active ones but those passed over since the last pivot.
+    Mask candidates = active;
     for (;;) {
-        const int32_t c = Primal_Entering_Column(q, top, 1.0, active, rule.Smallest_Number());
+        const int32_t c = Primal_Entering_Column(q, top, 1.0, candidates, rule.Smallest_Number());
         if (c == q.Value_Column) break;
         const int32_t r = Primal_Leaving_Row(q, c, rule.Smallest_Number(), prefer_artificial);
-        if (r < q.First_Constraint) throw CONSTRAINT_ERROR();  // w is bounded below: never in exact arithmetic
+        if (r < q.First_Constraint) {
+            // w is bounded below, so in exact arithmetic a column that lowers it always meets a
+            // row that limits it. Without one its cost is rounding noise (a value just above
+            // Epsilon among entries of hundreds): the column is passed over until the next pivot.
+            candidates(c) = false;
+            continue;
+        }
         if (Is_Artificial(q, q.Basic(r))) active(c) = false;
         rule.Record(Degenerate_Primal(q, r));
         q.Phase_1_Count = Checked::Add(q.Phase_1_Count, 1);
         Pivot(q, r, c, active);
+        candidates = active;
     }
 
     Mask rows(q.Top_Row, q.Last_Row, true);
     int32_t new_top = q.Top_Row;
     int32_t new_last_row = q.Last_Row;
-    if (q.Tableau(top, q.Value_Column) <= Epsilon) {
-        Pivot_Out_Zero_Artificials(q, active);
+    const Real remainder = Phase_1_Remainder(q);
+    if (q.Tableau(top, q.Value_Column) <= remainder) {
+        Pivot_Out_Zero_Artificials(q, active, remainder);
         rows(top) = false;
         new_top = q.First_Constraint - 1;
         for (int32_t i = q.First_Constraint; i <= q.Last_Row; ++i) {

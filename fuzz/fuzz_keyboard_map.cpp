@@ -1,6 +1,6 @@
 // Fuzz target for the keyboard-mapping reader: the input is read as a ".kbm" file. It must load or
-// fail with an error that the reader lists; on a map that loads, every key's degree must be found
-// or refused with the errors that the mapping's queries list.
+// fail with an error that the reader lists; on a map that loads, every key's degree must be found,
+// or the key be unmapped: the reader refuses a map whose degrees would leave 32 bits.
 // Fuzz seeds: tests/data/mappings tests/data/mappings/bad
 #include <cstddef>
 #include <cstdint>
@@ -28,13 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             (void)Note_Map::Degree_Of_Key(map, static_cast<Note_Map::Key>(key));
         } catch (const Orvel_Error& e) {
-            Fuzz_Support::Expect_Listed(e, {"NOTE_MAP.DOMAIN_NOT_BOUND", "CONSTRAINT_ERROR"});
+            Fuzz_Support::Expect_Listed(e, {"NOTE_MAP.DOMAIN_NOT_BOUND"});
         }
     }
-    try {
-        (void)Note_Map::Key_Degrees(map, 12);
-    } catch (const Orvel_Error& e) {
-        Fuzz_Support::Expect_Listed(e, {"CONSTRAINT_ERROR"});
-    }
+    (void)Note_Map::Key_Degrees(map, 12);
     return 0;
 }

@@ -1,7 +1,8 @@
 // libFuzzer target: the pitch-bend retuning of MIDI files (EXAMPLE/MIDI) on any bytes, with a
 // just scale of 12 degrees and a linear mapping: the pre-scan, then the three passes, repeated
-// with a larger buffer on overflow as the command does. Seeds: tests/data/midi/ and its bad/
-// folder.
+// with a larger buffer on overflow as the command does. It must end or fail with an error that
+// the retuning's header lists (a malformed file is INVALID_FILE_DATA, never a range error).
+// Seeds: tests/data/midi/ and its bad/ folder.
 // Fuzz seeds: tests/data/midi tests/data/midi/bad
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "model/note_map.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
@@ -48,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 p.Byte_Capacity *= 3;
             }
         }
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.DISK_ERROR",
+                                        "PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "END_ERROR", "DEVICE_ERROR",
+                                        "TRANSLATOR.UNMAPPED_NOTE", "TRANSLATOR.PITCH_RANGE_ERROR",
+                                        "TRANSLATOR.CHANNEL_OVERFLOW", "TRANSLATOR.BUFFER_OVERFLOW"});
     }
     return 0;
 }

@@ -406,7 +406,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/consistent/pitch", QUANTIZE_PITCH_CONSISTENT, "W1 R2; asks 1 \"Step\""},
                 {"/ceiling/pitch", QUANTIZE_PITCH_CEILING, "W1 R2; asks 1 \"Step\""},
                 {"/truncate/linear", QUANTIZE_LINEAR_TRUNCATE, "W1 R2; asks 1 \"Step\""},
-                {"/best/linear", QUANTIZE_LINEAR_CEILING, "W1 R2; asks 1 \"Step\""},
+                {"/best/linear, /ceiling/linear", QUANTIZE_LINEAR_CEILING, "W1 R2; asks 1 \"Step\""},
             }},
         // 22
         {"reduce", Rule::Regular, 1, "upper 1",
@@ -1635,7 +1635,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"none", PLAY, "W1 R2; asks 1 \"File\""},
                 {"/stop", PLAY_STOP, "none or W1 R2"},
                 {"/scale", PLAY_SCALE, "none or W1 R2"},
-                {"/mode", PLAY_MODE, "R1; asks 1 \"Name Pattern or Mode\""},
+                {"/mode", PLAY_MODE, "W1 R2; asks 1 \"Name Pattern or Mode\""},
             }},
         // 102
         {"dwarf", Rule::Regular, 0, "",

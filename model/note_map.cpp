@@ -45,6 +45,19 @@ int32_t Pattern_Degree(const Key_Map& map, int64_t key) {
     return Checked::To_32(entry + int64_t{Octave_Degree(map)} * Floor_Div(c, Size(map)));
 }
 
+// Whether every key gets a degree of 32 bits whichever key is the middle one (SET MIDDLE moves
+// it), so that no query of a map that was read overflows.
+bool Degrees_Fit(const Attributes& h, const std::vector<int32_t>& entries) {
+    if (h.Size == 0) return true;
+    for (int64_t c = -127; c <= 127; ++c) {
+        const int32_t entry = entries[static_cast<size_t>(Floor_Mod(c, h.Size))];
+        if (entry == Unmapped) continue;
+        const int64_t degree = entry + int64_t{h.Octave_Degree} * Floor_Div(c, h.Size);
+        if (degree <= Unmapped || degree > INT32_MAX) return false;
+    }
+    return true;
+}
+
 // The format of ".kbm" files for the readers.
 struct Mapping_File_Format {
     using Header = Attributes;
@@ -236,6 +249,7 @@ void Read(Key_Map& map, Text_View name) {
         return Reader::Read_Items(full, again, header.Size,
                                   [&](int32_t k, Text_View line) { entries[static_cast<size_t>(k)] = Item_Value(line); });
     });
+    if (!Degrees_Fit(header, entries)) throw INVALID_FILE_DATA(Here(300));
     Map_Access::Header(map) = header;
     for (int32_t k = 0; k < header.Size; ++k) Map_Access::Entries(map)[k] = entries[static_cast<size_t>(k)];
 }

@@ -93,8 +93,8 @@ inline int32_t Reference_Offset(const Key_Map& map) { return int32_t{Reference_K
 int32_t Get_Entry(const Key_Map& map, int32_t index);
 
 // The degree the key plays; DOMAIN_NOT_BOUND for an unmapped position; CONSTRAINT_ERROR when the
-// degree leaves 32 bits (a map that Read accepts may have entries and a formal octave so large
-// that the degrees of the far keys overflow).
+// degree leaves 32 bits (a map whose entries and formal octave were set so large that the degrees
+// of the far keys overflow; Read refuses such a file).
 int32_t Degree_Of_Key(const Key_Map& map, Key key);
 // The degree of every key 0 .. 127: Unmapped outside First_Key .. Last_Key and for unmapped
 // positions. The scale size plays no part. CONSTRAINT_ERROR as for Degree_Of_Key.
@@ -114,8 +114,9 @@ bool Is_Not_Multichannel_Name(Text_View name);
 
 // Reads the ".kbm" file Name (completed with "kbm") into Map; on any failure Map is unchanged.
 // OPEN_ERROR for an empty name or a file that cannot be opened; DISK_ERROR for a device error;
-// INVALID_FILE_DATA for a missing or bad header value or a bad entry; OVERFLOW when the file's
-// size exceeds the capacity of Map; Line_Reader::Line_Too_Long (naming the file) for a line beyond
+// INVALID_FILE_DATA for a missing or bad header value or a bad entry, and for entries and a formal
+// octave so large that a key's degree would leave 32 bits with some middle key; OVERFLOW when the
+// file's size exceeds the capacity of Map; Line_Reader::Line_Too_Long (naming the file) for a line beyond
 // the bound of every line reader.
 void Read(Key_Map& map, Text_View name);
 // The map size in the header of the file named exactly Name; the errors of the header pass.

@@ -16,8 +16,8 @@ namespace Pitches {
 // not 0) or digits, a point and digits, blanks, an optional CR and an LF, with at most Max_Length
 // characters before the line end. 0 (P unchanged) when the front of Held is no such line, or when
 // its pitch is one that Value would refuse or read by its slower way (a size beyond a million
-// cents, or with too many digits for one exact division); the caller then reads the line as any
-// other. Never fails.
+// cents, or with too many digits for one exact division), or the ratio 0 (which the scale-file
+// reader refuses); the caller then reads the line as any other. Never fails.
 size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& p);
 
 namespace Detail {

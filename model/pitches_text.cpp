@@ -379,7 +379,7 @@ const char* Scan_Line(const char* const start, const char* const end, size_t max
     const size_t after = static_cast<size_t>(p - second);
     if (after == 0) return nullptr;
     p = Line_End<Bounded>(p, end, start, max_length);
-    if (p == nullptr || before > 9 || after > 9 || part == 0) return nullptr;
+    if (p == nullptr || before > 9 || after > 9 || part == 0 || value == 0) return nullptr;
     pitch = Pitch::Make_Exact(Reduced(static_cast<uint32_t>(value), static_cast<uint32_t>(part)));
     return p;
 }

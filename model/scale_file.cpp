@@ -148,6 +148,8 @@ int Load_From(const AEAB::Line_Origin& origin, Scale& s, Text& desc) {
         quick,
         [&](int32_t k, Text_View line) {
             const Pitch p = Pitches::Value(line);
+            // The ratio 0 has no size: no scale can hold it.
+            if (!(p.Ratio() > 0.0)) throw Math_Exceptions::ARGUMENT_ERROR(Here(151));
             if (k < quick.length) quick.degrees[k] = p;
         });
     if (read.Last != header.Length) throw INVALID_FILE_DATA(Here(353));
@@ -198,8 +200,9 @@ void Save_Asking(const Scale& s, Text_View name, Text_View description, const AE
     const Pitch_Array degrees = To_Array(s);
     for (int32_t d = 1; d <= degrees.Last(); ++d) {
         std::string image = Psc::Item_Image(degrees(d));
-        // A pitch without an image (a real zero shows stars) could not be read back.
-        if (image.find('*') != std::string::npos) throw INVALID_FILE_DATA(Here(375));
+        // A pitch without an image (a real zero shows stars) could not be read back, nor could the
+        // exact zero, which the reader refuses.
+        if (image.find('*') != std::string::npos || !(degrees(d).Ratio() > 0.0)) throw INVALID_FILE_DATA(Here(375));
         body.push_back(std::move(image));
     }
     AEAB::Write_File(full, body, path_in_file, ask, Here(368) + " instantiated at " + instance);

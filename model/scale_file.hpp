@@ -59,8 +59,8 @@ std::string Item_Image(const Pitch& p);
 //   OPEN_ERROR "scale_bounded:359" for an empty name or a device error; OPEN_ERROR
 //   "array_editable_attributed_bounded:119 (or :85) instantiated at scale_bounded:321" when the
 //   file cannot be opened; INVALID_FILE_DATA "...:129 ..." for a bad header, "...:95 ..." for a
-//   bad pitch line, "scale_bounded:353" when the pitch lines (counted up to the capacity) are
-//   not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S;
+//   bad pitch line (a ratio of 0, "0" or "0/5", is one: it has no size), "scale_bounded:353"
+//   when the pitch lines (counted up to the capacity) are not as many as the count; OVERFLOW "scale_bounded:343" for a count above the capacity of S;
 //   Line_Reader::Line_Too_Long (naming the file) for a line beyond the bound of every line reader.
 int Load(Text_View name, Scale& s, Text& desc);
 // As Load, for the file named exactly Name: no extension is added (a listing that found a scale
@@ -78,7 +78,7 @@ void Save(const Scale& s, Text_View name, Text_View description);
 // The writer with a hook that decides what happens to an existing file; Instance names the caller
 // in the messages ("scale_bounded:394" for Save). OPEN_ERROR "scale_bounded:380 instantiated at
 // <Instance>" for an empty name; INVALID_FILE_DATA "scale_bounded:375" for a pitch that has no
-// image (a real zero), before any file is touched; the errors of
+// image (a real zero) or the ratio 0 (which Load refuses), before any file is touched; the errors of
 // Array_Editable_Attributed_Bounded::Write_File with "scale_bounded:368 instantiated at
 // <Instance>".
 void Save_Asking(const Scale& s, Text_View name, Text_View description,

@@ -29,6 +29,17 @@ std::string Img(int64_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 [[noreturn]] void Invalid(int n) { throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("translator", n)); }
 
+// Runs Step; the range errors of the MIDI file reader (a chunk that its events overrun, a length
+// of 2**31 or more, a delta time beyond 28 bits) are a malformed input: INVALID_FILE_DATA.
+template <class Step>
+void Invalid_Data_As_File_Error(int n, Step step) {
+    try {
+        step();
+    } catch (const CONSTRAINT_ERROR&) {
+        Invalid(n);
+    }
+}
+
 uint8_t Data_Byte(const Midi::File_IO::Track_Event& e, size_t i) {
     if (e.Bytes.size() <= i) Invalid(2101);
     const uint8_t b = e.Bytes[i];
@@ -61,6 +72,10 @@ void Translate_Midi::Count_Event(Retune_Parameters& p, const Midi::File_IO::Trac
 }
 
 void Translate_Midi::Pre_Scan(Retune_Parameters& p) {
+    Invalid_Data_As_File_Error(2150, [&p] { Count_File(p); });
+}
+
+void Translate_Midi::Count_File(Retune_Parameters& p) {
     Midi::File_IO::Input_File in;
     in.Open(p.Input_Name);
     const Midi::File_IO::Header h = in.Read_Header();
@@ -703,6 +718,10 @@ void Translate_Midi::Report() {
 }
 
 void Translate_Midi::Retune() {
+    Invalid_Data_As_File_Error(2151, [this] { Run_Passes(); });
+}
+
+void Translate_Midi::Run_Passes() {
     p_.Voices_Changed = false;
     buffer_capacity_ = static_cast<size_t>(5) * static_cast<size_t>(std::max(p_.Event_Capacity, 0)) +
                        static_cast<size_t>(std::max(p_.Byte_Capacity, 0));

@@ -19,7 +19,9 @@
 // Raises: UNMAPPED_NOTE for a note (or polyphonic pressure) on a key without a degree;
 // PITCH_RANGE_ERROR when a retuned key leaves 0 .. 127 and CHANNEL_OVERFLOW when no channel is
 // near enough (both set Error_Time first); BUFFER_OVERFLOW; the file errors of
-// Midi::File_IO (OPEN_ERROR, DISK_ERROR, INVALID_FILE_DATA, END_ERROR).
+// Midi::File_IO (OPEN_ERROR, DISK_ERROR, INVALID_FILE_DATA, END_ERROR), its range errors on a
+// malformed file (a track that its events overrun, a length of 2**31 or more) as
+// INVALID_FILE_DATA.
 #pragma once
 
 #include <array>
@@ -84,6 +86,9 @@ public:
 
 private:
     enum class Pass { Collecting, Rewriting, Pitch_Bend };
+
+    static void Count_File(Retune_Parameters& p);
+    void Run_Passes();
 
     void Put_Byte(uint8_t b);
     void Put_Variable_Length(int32_t v);

@@ -56,15 +56,15 @@ void Do_Convergents(std::string_view P1, std::string_view P2, std::string_view P
         Report_Error("Expression overflow");
         return;
     }
+    // No fraction of 32-bit terms comes near a value beyond their range: only the error is shown.
+    const double ax = std::fabs(x);
+    if (ax >= 2147483647.0) {
+        Report_Error("Expression overflow");
+        return;
+    }
     Scale_Win_Interface::Begin_Output(true);
     if (!Put_Output_Line(Scale_Math::Float_Image(x, 16))) {
         Scale_Win_Interface::End_Output();
-        return;
-    }
-    const double ax = std::fabs(x);
-    if (ax >= 2147483647.0) {
-        Scale_Win_Interface::End_Output();
-        Report_Error("Expression overflow");
         return;
     }
     const int64_t t = static_cast<int64_t>(std::floor(ax));

@@ -22,8 +22,12 @@ namespace {
 using Pitches::Pitch;
 using Scale_Bounded::Scale;
 
+// The values of the series and of the room are numbers, 0 among them (a constant term, a step,
+// a dimension that the generators refuse in their own words), read as exact ratios.
+Pitch Value_Of(std::string_view text) { return Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(text), true); }
+
 Pitch Pitch_Or(std::string_view text, const Pitch& default_pitch) {
-    return text.empty() ? default_pitch : Scale_Desktop::Pitch_Parameter_Alt_Syntax(text);
+    return text.empty() ? default_pitch : Value_Of(text);
 }
 
 // Builds a series with Build into a work scale; then it replaces the current scale, whose
@@ -41,8 +45,8 @@ void Replace_Current_Scale(Build build) {
 void Do_Harmonic(std::string_view P1, std::string_view P2, std::string_view P3, bool Logarithmic, bool Arithmetic,
                  bool Surd) {
     Checked([&] {
-        const Pitch first = Scale_Desktop::Pitch_Parameter_Alt_Syntax(P1);
-        const Pitch last = Scale_Desktop::Pitch_Parameter_Alt_Syntax(P2);
+        const Pitch first = Value_Of(P1);
+        const Pitch last = Value_Of(P2);
         const Pitch third = Pitch_Or(P3, Pitches::Unison);
         Replace_Current_Scale([&](Scale& work) {
             if (Surd)
@@ -119,9 +123,9 @@ void Do_Harmonic_Rms() {
 
 void Do_Harmonic_Room_Modes(std::string_view P1, std::string_view P2, std::string_view P3) {
     Checked([&] {
-        const Pitch length = Scale_Desktop::Pitch_Parameter_Alt_Syntax(P1);
-        const Pitch width = Scale_Desktop::Pitch_Parameter_Alt_Syntax(P2);
-        const Pitch height = Scale_Desktop::Pitch_Parameter_Alt_Syntax(P3);
+        const Pitch length = Value_Of(P1);
+        const Pitch width = Value_Of(P2);
+        const Pitch height = Value_Of(P3);
         const int32_t order =
             Ask_Or<int32_t>("Enter highest order of reflections [4]: ", 4, Scale_Desktop::Positive_Parameter);
         int32_t kinds = 0;

@@ -14,6 +14,7 @@
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
+#include "model/scale_utilities.hpp"
 
 namespace Scale_Callbacks {
 
@@ -23,6 +24,14 @@ using Pitches::Pitch;
 
 Pitch Pitch_Or(std::string_view text, const Pitch& default_pitch) {
     return text.empty() ? default_pitch : Scale_Desktop::Pitch_Parameter(text);
+}
+
+// The interval a command divides (empty: 2/1). A unison has no size to divide: its steps would
+// all be unisons, and no step count of a size could be taken from them.
+Pitch Divided_Interval(std::string_view text) {
+    const Pitch interval = Pitch_Or(text, Pitches::Octave);
+    if (Pitches::Is_Unison(interval)) throw Scale_Utilities::ARGUMENT_ERROR("a unison to divide");
+    return interval;
 }
 
 // A degree number of at least 1 within 0 .. Max_Scale_Size (OVERFLOW above).
@@ -57,7 +66,7 @@ void Show_Report(std::string_view P1, std::string_view P2, std::string_view P3, 
     int32_t fifth = 0;
     Checked([&] {
         n = Division_Parameter(P1);
-        ratio = Pitch_Or(P2, Pitches::Octave).Ratio();
+        ratio = Divided_Interval(P2).Ratio();
         fifth = P3.empty() ? 0 : Scale_Desktop::Degree_Number(P3);
     });
     bool go_on = true;
@@ -81,7 +90,7 @@ void Show_Val(std::string_view P1, std::string_view P2, std::string_view P3) {
     int32_t limit = 0;
     Checked([&] {
         n = Division_Parameter(P1);
-        size = Pitches::Log2_Of(Pitch_Or(P2, Pitches::Octave));
+        size = Pitches::Log2_Of(Divided_Interval(P2));
         limit = P3.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Count) : Scale_Desktop::Positive_Parameter(P3);
     });
     bool done = true;
@@ -99,7 +108,7 @@ void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3,
     Checked([&] {
         const int32_t slot = To_Scale ? (P3.empty() ? 1 : Scale_Desktop::Checked_Scale_Number(P3)) : 0;
         if (To_Scale && slot > Scale_Desktop::Scale_Count()) Illegal_Parameter(5150);
-        const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+        const Pitch interval = Divided_Interval(P2);
         Scale_Bounded::Scale& target = Scale_Desktop::Slot(slot);
         int32_t n = 0;
         bool whole = true;
@@ -129,7 +138,7 @@ void Do_Equaltemp(std::string_view P1, std::string_view P2, std::string_view P3,
 void Do_Equaltemp_Fractional(std::string_view P1, std::string_view P2) {
     Checked([&] {
         const int32_t n = Division_Count(P1);
-        const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+        const Pitch interval = Divided_Interval(P2);
         const double r = std::sqrt(interval.Ratio());
         int32_t a = 0;
         try {
@@ -148,6 +157,8 @@ void Do_Equaltemp_Freq(std::string_view P1, std::string_view P2, std::string_vie
         const int32_t n = Division_Count(P1);
         const Pitch high = Pitch_Or(P2, Pitches::Octave);
         const Pitch low = Pitch_Or(P3, Pitches::Unison);
+        // From a pitch to itself there is nothing to divide.
+        if (Pitches::Equal(high, low)) throw Scale_Utilities::ARGUMENT_ERROR("a range of no size");
         Make_Scale::Range_Division(Scale_Desktop::Current_Scale(), n, low, high, P3.empty(), Frequency, Logarithmic);
         Scale_Desktop::Clear_Description(0);
     });
@@ -156,7 +167,7 @@ void Do_Equaltemp_Freq(std::string_view P1, std::string_view P2, std::string_vie
 void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
     const int32_t n = Scale_Desktop::Degree_Number(P1);
     if (n < 2) Illegal_Parameter(5205);
-    const Pitch interval = Pitch_Or(P2, Pitches::Octave);
+    const Pitch interval = Divided_Interval(P2);
     auto ask = [](const std::string& prompt, int32_t default_value) {
         return Ask_Or<int32_t>(prompt, default_value, Scale_Desktop::Integer_Parameter);
     };

@@ -168,7 +168,7 @@ void Do_Set_Map_Freq(std::string_view Frequency, std::string_view Key) {
     if (text == "%") {
         hertz = Scale_Parameters::Standard_Pitch();
     } else if (!text.empty() && (text[0] == '$' || text[0] == '%')) {
-        hertz = Scale_Desktop::Pitch_Parameter(Text_View(text)).Ratio() * Scale_Desktop::Base_Frequency;
+        hertz = Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(text), false).Ratio() * Scale_Desktop::Base_Frequency;
     } else {
         hertz = Scale_Math::Ratio_Value(Text_View(text));
     }

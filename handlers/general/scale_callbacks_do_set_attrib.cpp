@@ -190,9 +190,9 @@ void Do_Set_Offset(std::string_view Text) {
         try {
             offset = Notations::Value_Of_Note(trimmed, Notations::Current_Notation);
         } catch (const Math_Exceptions::LEXICAL_ERROR&) {
-            offset = Desktop::Pitch_Parameter(Text_View(trimmed));
+            offset = Desktop::Pitch_Or_Zero_Parameter(Text_View(trimmed), false);
         } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
-            offset = Desktop::Pitch_Parameter(Text_View(trimmed));
+            offset = Desktop::Pitch_Or_Zero_Parameter(Text_View(trimmed), false);
         }
     } catch (const Desktop::PITCH_NO_ERROR&) {
         throw;

@@ -7,6 +7,7 @@
 #include "interpreter/command_registry.hpp"
 #include "interpreter/model_hooks.hpp"
 #include "interpreter/scale_callbacks.hpp"
+#include "model/note_map.hpp"
 
 namespace Scale_Callbacks {
 
@@ -91,6 +92,14 @@ void Register_Memory_Handlers() {
     });
 
     Command_Registry::Register_Routine("Scale_Callbacks.Do_Undo", &Do_Undo);
+
+    // The keyboard mapping and the base frequency of the scale memories: CLEAR/MAPPING makes the
+    // mapping linear again with its default keys and reference frequency; COPY/FREQ_MAP gives the
+    // mapping the base frequency as its reference frequency, COPY/MAP_FREQ the other way round.
+    Register("Note_Map.Reset", [] { Note_Map::Reset(Current_Map()); });
+    Register("Note_Map.Set_Reference_Frequency",
+             [] { Note_Map::Set_Reference_Frequency(Current_Map(), Base_Frequency); });
+    Register("Note_Map.Reference_Frequency", [] { Base_Frequency = Note_Map::Reference_Frequency(Current_Map()); });
 
     Model_Hooks::Set_Save_For_Undo([](bool force) { Save_For_Undo(force); });
     Model_Hooks::Set_Default_File_Name([](std::string_view suffix) { return Default_File_Name(suffix); });

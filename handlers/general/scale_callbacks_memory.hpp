@@ -1,5 +1,7 @@
 // The command handlers of the scale memories: the memory commands, PUSH and POP with their
-// variants, UNDO and the SET commands of the scale model, registered with the dispatch table.
+// variants, UNDO, the SET commands of the scale model, and CLEAR/MAPPING, COPY/FREQ_MAP and
+// COPY/MAP_FREQ (the mapping and the base frequency of the memories), registered with the
+// dispatch table.
 #pragma once
 
 #include <string_view>

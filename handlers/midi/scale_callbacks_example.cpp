@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -73,23 +74,38 @@ void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, b
     p.Output_Name = output;
     p.Key_Degrees = Note_Map::Key_Degrees(map, n);
     p.Offset = Map_Manipulations::Note_Offset_Cents(map, scale, p.Key_Degrees);
-    p.Put_Line = [](std::string_view line) { Scale_Win_Interface::Put_Line(line); };
+    // An attempt whose buffer overflows is made again with a larger one: only the lines of the
+    // attempt that ends (done or failed otherwise) are shown, once.
+    std::vector<std::string> report;
+    p.Put_Line = [&report](std::string_view line) { report.emplace_back(line); };
+    const auto show_report = [&report] {
+        for (const std::string& line : report) Scale_Win_Interface::Put_Line(line);
+        report.clear();
+    };
     const Note_Map::Key reference = Note_Map::Reference_Key(map);
     const int32_t degree = p.Key_Degrees[reference] == Note_Map::Unmapped ? Note_Map::Reference_Offset(map) : p.Key_Degrees[reference];
     Scale_Win_Interface::Put_Line("Retuning with degree" + Img(degree) + " at " +
                                   Scale_Math::Float_Image(Note_Map::Reference_Frequency(map), 4) + " Hertz");
     Scale_Win_Interface::Put_Line("Scale offset is " + Scale_Math::Cents_Image(p.Offset, 3, true));
-    Translator::Translate_Midi::Pre_Scan(p);
-    for (;;) {
-        try {
-            Translator::Translate_Midi retuning(p);
-            retuning.Retune();
-            break;
-        } catch (const Translator::BUFFER_OVERFLOW&) {
-            if (p.Byte_Capacity > INT32_MAX / 3) throw;
-            p.Byte_Capacity *= 3;
+    try {
+        Translator::Translate_Midi::Pre_Scan(p);
+        show_report();
+        for (;;) {
+            try {
+                Translator::Translate_Midi retuning(p);
+                retuning.Retune();
+                break;
+            } catch (const Translator::BUFFER_OVERFLOW&) {
+                if (p.Byte_Capacity > INT32_MAX / 3) throw;
+                report.clear();
+                p.Byte_Capacity *= 3;
+            }
         }
+    } catch (...) {
+        show_report();
+        throw;
     }
+    show_report();
     if (p.Voices_Changed) Scale_Win_Interface::Put_Line("Some notes were assigned to a different voice");
 }
 

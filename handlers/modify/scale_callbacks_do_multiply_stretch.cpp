@@ -120,7 +120,10 @@ void Do_Multiply(std::string_view P1) {
 }
 
 void Do_Multiply_Absolute(std::string_view P1) {
-    SM::Multiply_To_Period(Scale_Desktop::Current_Scale(), Scale_Desktop::Pitch_Parameter(Text_View(P1)));
+    const Pitches::Pitch period = Scale_Desktop::Pitch_Parameter(Text_View(P1));
+    // Every size times 0 octaves would make each degree a unison.
+    if (Pitches::Is_Unison(period)) throw Scale_Utilities::ARGUMENT_ERROR("a period of 1/1");
+    SM::Multiply_To_Period(Scale_Desktop::Current_Scale(), period);
 }
 
 void Do_Multiply_Match(std::string_view P1, std::string_view P2, bool Minimax) {

@@ -88,7 +88,8 @@ void Show_Data_Step_Statistics(Show_Data_Report& r) {
     r.Put(Show_Data_Label("Average step (divided formal octave)") + Cents4(average));
     const Pitch largest = Scale_Intervals::Largest_Step(r.S);
     r.Put(Show_Data_Label("Largest one step interval") + Pitch_Text(largest));
-    if (!Pitches::Is_Unison(r.P)) {
+    // A formal octave of 1/1 makes the average step 0: no ratio to it can be formed.
+    if (!Pitches::Is_Unison(r.P) && average != 0.0) {
         const double sp = Pitches::Log2_Of(r.P);
         const double sl = Pitches::Log2_Of(largest);
         r.Put(Show_Data_Label("Average / Smallest step") + Real6(average / sp));

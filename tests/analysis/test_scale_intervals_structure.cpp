@@ -218,6 +218,19 @@ TEST(ScaleStructure, GeneratorsAndEqualTemperaments) {
     EXPECT_EQ(ET_Pair(0.5, std::log2(1.5) - 0.5).First, 2 * ET_Pair(1.0, 2.0 * std::log2(1.5) - 1.0).First);
     EXPECT_THROW(ET_Pair(1.0, 0.0), ARGUMENT_ERROR);
     EXPECT_THROW(ET_Pair(1.0, 1.5), ARGUMENT_ERROR);  // a generator beyond the period
+    // A generator of whole steps of the division where its expansion ends: the two divisions that
+    // join in it, whichever of the generator and its inversion is given.
+    const auto pair_of = [](double period, double generator) {
+        const Equal_Temperament_Pair p = ET_Pair(period, generator);
+        return std::to_string(p.First) + "&" + std::to_string(p.Second);
+    };
+    EXPECT_EQ(pair_of(1.0, 7.0 / 12), "5&7");
+    EXPECT_EQ(pair_of(1.0, 5.0 / 12), "5&7");
+    // 11/19 reaches 10 with the fraction 7/12 before its last convergent: its pair is 12&19.
+    EXPECT_EQ(pair_of(1.0, 11.0 / 19), "12&19");
+    EXPECT_EQ(pair_of(1.0, 2.0 / 9), "4&5");
+    EXPECT_EQ(pair_of(0.5, 0.5 * 3.0 / 11), "8&14");  // 3/11 of a half octave: 4&7 twice
+    EXPECT_THROW(ET_Pair(1.0, 1.0), ARGUMENT_ERROR);  // the period itself joins no two divisions
 
     const Step_Counts diatonic = Two_Step_Counts(std::log2(1.5), 1.0, 7);
     EXPECT_EQ(diatonic.Small, 2);

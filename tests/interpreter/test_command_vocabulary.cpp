@@ -176,7 +176,7 @@ TEST_F(VocabularyTest, EveryListedCombinationParsesToItsCode) {
         ++accepted;
         Check_Prompted("set " + entry.Keyword, entry);
     }
-    EXPECT_EQ(accepted, 755);
+    EXPECT_EQ(accepted, 756);  // quantize/ceiling/linear beside the tables' quantize/best/linear
     EXPECT_EQ(refused, 195);
 }
 

@@ -22,7 +22,7 @@ Console_Process::Result Run_Console(const std::string& script) {
 TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
     std::string long_separator(1100, '-');
     Console_Process::Result r = Run_Console("frobnicate\n"
-                               "clear/mapping\n"  // a command listed in commands_not_available.txt
+                               "clear/mapping\n"
                                "set onerror cont\n"
                                "set separator " + long_separator + "\n"
                                "set onerror maybe\r\n"
@@ -31,7 +31,6 @@ TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.errors, "Type any command below here\n"
                         "Unknown command\n"
-                        "Command not available\n"
                         "Warning: parameter was truncated\n"
                         "Illegal parameter\n");
     EXPECT_EQ(r.output, Scale_Callbacks::Banner() + "\n");  // the start-up banner

@@ -172,9 +172,12 @@ TEST_F(ExecuteTest, LinesReachTheirHandlersOrTheirErrors) {
     EXPECT_EQ(capture.Status().rfind("Illegal qualifier: ", 0), 0u) << capture.Status();
     EXPECT_NE(capture.Status().find("/tmp/x.orv"), std::string::npos) << capture.Status();
 
-    // A command of a later subsystem.
-    Execute("clear/mapping");  // listed in commands_not_available.txt
-    EXPECT_EQ(capture.Status(), "Command not available");
+    // A command whose routine is registered nowhere (every command has one in the program).
+    {
+        Command_Registry::Scoped_Registry none;
+        Execute("clear/mapping");
+        EXPECT_EQ(capture.Status(), "Command not available");
+    }
 
     // The empty line clears the old error and the flags.
     Execute("");

@@ -549,19 +549,17 @@ TEST(DispatchTable, AvailabilityFollowsRegistration) {
     EXPECT_EQ(Command_Registry::Unavailable_Commands().size(), 859u);  // DWARF, HOBBIT, HOBBIT_FULL, SET_PAUSE
 }
 
-TEST(DispatchTable, TheCommandsNotYetAvailableAreExactlyThoseListed) {
+// Every command has its handler now: the list of the commands that still answered "Command not
+// available" is empty, and no command answers it.
+TEST(DispatchTable, NoCommandLacksAHandler) {
     Command_Registry::Scoped_Registry scope;
     Scale_Callbacks::Register_All_Handlers();
-    std::set<std::string> listed;
     std::ifstream list(ORVEL_TEST_DATA_DIR "/commands_not_available.txt");
     ASSERT_TRUE(list) << "tests/data/commands_not_available.txt";
     for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#') listed.insert(line);
-    std::set<std::string> missing;
-    for (Command_Code code : Command_Registry::Unavailable_Commands()) missing.emplace(Command_Codes::Image(code));
-    for (const auto& name : missing) EXPECT_EQ(listed.count(name), 1u) << name << " answers \"Command not available\" but is not listed";
-    for (const auto& name : listed)
-        EXPECT_EQ(missing.count(name), 1u) << name << " is available now: remove it from the list";
+        if (!line.empty() && line[0] != '#') ADD_FAILURE() << line << " is listed as not available";
+    for (Command_Code code : Command_Registry::Unavailable_Commands())
+        ADD_FAILURE() << Command_Codes::Image(code) << " answers \"Command not available\"";
 }
 
 // Each accessor of a handler's arguments on each kind of value and past the last: the value it

@@ -316,16 +316,21 @@ TEST(NoteMapFile, NamesCompletedWithTheExtension) {
     }
 }
 
-// A map that the reader accepts may still give degrees beyond 32 bits: its queries say so with
-// the error their header lists.
-TEST(NoteMapFile, DegreesBeyondThirtyTwoBitsAreAConstraintError) {
+// A file whose entries and formal octave are so large that the degrees of far keys would leave 32
+// bits is refused, the map kept; a map set so by hand says so in its queries, with the error their
+// header lists.
+TEST(NoteMapFile, DegreesBeyondThirtyTwoBitsAreRefused) {
     Key_Map map(128);
-    Read(map, Fixture("bad/huge_degrees.kbm"));
-    EXPECT_EQ(Size(map), 2);
-    EXPECT_EQ(Degree_Of_Key(map, 60), 0);
-    EXPECT_EQ(Degree_Of_Key(map, 61), 2147483647);
-    EXPECT_THROW(Degree_Of_Key(map, 63), CONSTRAINT_ERROR);
-    EXPECT_THROW(Key_Degrees(map, 2), CONSTRAINT_ERROR);
+    Set_Middle_Key(map, 50);
+    EXPECT_THROW(Read(map, Fixture("bad/huge_degrees.kbm")), INVALID_FILE_DATA);
+    EXPECT_EQ(Size(map), 0);
+    EXPECT_EQ(Middle_Key(map), 50);
+
+    const Key_Map huge = Pattern(2, 2147483647, {0, 2147483647});
+    EXPECT_EQ(Degree_Of_Key(huge, 60), 0);
+    EXPECT_EQ(Degree_Of_Key(huge, 61), 2147483647);
+    EXPECT_THROW(Degree_Of_Key(huge, 63), CONSTRAINT_ERROR);
+    EXPECT_THROW(Key_Degrees(huge, 2), CONSTRAINT_ERROR);
     std::array<int32_t, 4> table{};
-    EXPECT_THROW(Degrees_For_Range(map, 2, 62, table), CONSTRAINT_ERROR);
+    EXPECT_THROW(Degrees_For_Range(huge, 2, 62, table), CONSTRAINT_ERROR);
 }

@@ -406,7 +406,7 @@ TEST(PitchText, PlainRatiosAndCentsReadAsTheGeneralReaders) {
 // numerator) and for large numerators over small denominators; read alone and where they lie.
 TEST(PitchText, PlainRatiosInLowestTermsAsTheGeneralReaderMakesThem) {
     std::vector<std::string> texts;
-    for (int n = 0; n <= 140; ++n)
+    for (int n = 1; n <= 140; ++n)
         for (int d = 1; d <= 70; ++d) texts.push_back(std::to_string(n) + "/" + std::to_string(d));
     for (const int d : {1, 2, 3, 7, 12, 32, 48, 60, 62, 63, 64, 65, 99, 128})
         for (const long long n : {999999999LL, 999999937LL, 536870912LL, 735134400LL, 123456789LL, 1000000000LL - 64})
@@ -422,6 +422,12 @@ TEST(PitchText, PlainRatiosInLowestTermsAsTheGeneralReaderMakesThem) {
         ASSERT_EQ(Plain_Line_Value(" " + text + "\n", 256, in_place), text.size() + 2) << text;
         ASSERT_TRUE(Identical(in_place, general)) << text;
     }
+    // The ratio 0 is left to the general way, where the scale-file reader refuses it.
+    for (int d = 1; d <= 70; ++d) {
+        Pitch in_place = unset;
+        ASSERT_EQ(Plain_Line_Value(" 0/" + std::to_string(d) + "\n", 256, in_place), 0u) << d;
+        ASSERT_TRUE(Identical(in_place, unset)) << d;
+    }
 }
 
 // A plain line read where it lies gives the pitch that Value gives the line's text (after its
@@ -433,8 +439,9 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
         bool taken;
     };
     std::vector<Case> cases = {
-        {" 3/2\n", true}, {"3/2\r\n", true}, {"  81/80  \n", true}, {" 81/80 \r\n", true}, {" 0/5\n", true},
-        {"000000000/000000009\n", true}, {"999999999/999999998\n", true}, {" 2/1\n", true}, {" 0.0\n", true},
+        {" 3/2\n", true}, {"3/2\r\n", true}, {"  81/80  \n", true}, {" 81/80 \r\n", true}, {" 0/5\n", false},
+        {"000000000/000000009\n", false}, {"000000001/000000009\n", true}, {"999999999/999999998\n", true},
+        {" 2/1\n", true}, {" 0.0\n", true},
         {" 701.955001\n", true}, {"000.500\n", true}, {" 1200.00000  \r\n", true},
         // the largest size in cents taken, the bounds of the exact division
         {" 1000000.0\n", true}, {" 999999.999999999\n", true}, {" 999999.9999999999\n", false}, {" 1000000.0000000001\n", false},
@@ -498,6 +505,9 @@ TEST(PitchText, PlainLinesReadWhereTheyLieAsValueReadsTheirText) {
     EXPECT_EQ(Plain_Line_Value("", 256, p), 0u);
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 3, p), 0u);  // the bound counts the blanks
     EXPECT_EQ(Plain_Line_Value(" 3/2\n", 4, p), 5u);
+    // A size of 0 cents is the unison.
+    EXPECT_EQ(Plain_Line_Value(" 0.000\n", 256, p), 7u);
+    EXPECT_TRUE(Is_Unison(p));
     // The bound of a line whose LF follows the number, and of one with blanks or a CR between.
     struct Bound {
         const char* line;

@@ -146,9 +146,9 @@ TEST(ScaleFile, PitchesWithoutAnImageAreRefused) {
     const Scale zero = Make({Pitch::Make_Real(0.0), Q(2)});
     EXPECT_ORVEL_ERROR(Save(zero, dir.File("zero"), ""), INVALID_FILE_DATA, "scale_bounded:375");
     EXPECT_FALSE(std::filesystem::exists(dir.File("zero.orv")));
-    // The exact zero has an image and loads back.
-    Save(Make({Q(0), Q(2)}), dir.File("exact_zero"), "");
-    EXPECT_TRUE(Pitches::Identical(Pitch_Of(Load_File(dir.File("exact_zero")).scale, 1), Q(0)));
+    // Nor is the exact zero written, which has an image: no file with it loads.
+    EXPECT_ORVEL_ERROR(Save(Make({Q(0), Q(2)}), dir.File("exact_zero"), ""), INVALID_FILE_DATA, "scale_bounded:375");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("exact_zero.orv")));
 }
 
 TEST(ScaleFile, SaveReplacesThroughATemporaryFile) {
@@ -224,7 +224,7 @@ TEST(ScaleFile, LenientReader) {
     EXPECT_EQ(odd.description, " !a description that begins with a blank");
     EXPECT_FALSE(odd.scale.Stored(1).Is_Rational());
     EXPECT_LT(odd.scale.Stored(1).Ratio(), 1.0);
-    EXPECT_TRUE(Pitches::Identical(odd.scale.Stored(2), Q(0)));
+    EXPECT_TRUE(Pitches::Identical(odd.scale.Stored(2), Q(1, 2)));
     EXPECT_TRUE(Pitches::Identical(odd.scale.Stored(3), Q(5, 4)));
 
     const Loaded empty = Load_File(Fixture("empty.orv"));
@@ -260,6 +260,9 @@ TEST(ScaleFile, ReaderRefusals) {
     // Pitches that could not be written back: a vector that makes a real zero, a real ratio zero.
     EXPECT_ORVEL_ERROR(Load(Fixture("bad/smallest_exponent.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
     EXPECT_ORVEL_ERROR(Load(Fixture("bad/real_zero.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    // The exact ratio 0 has no size either, written as a number or as a fraction.
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/zero_ratio.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
+    EXPECT_ORVEL_ERROR(Load(Fixture("bad/zero_fraction.orv"), s, desc), INVALID_FILE_DATA, Template_Point(95));
     EXPECT_ORVEL_ERROR(Load(Fixture("nowhere"), s, desc), OPEN_ERROR, Template_Point(119));
     EXPECT_ORVEL_ERROR(Load("", s, desc), OPEN_ERROR, "scale_bounded:359");
     Temporary_Directory folder;
@@ -372,7 +375,8 @@ TEST(ScaleFile, PitchLinesInEveryLayoutReadAlikeFromAFileAndFromMemory) {
         {"x\n 2\n 3/2\r\r\n 2/1 \r\n", 1200, fifth, ""},
         {"x\n 2\n 3/2\n 2/1\n 5/4\n", 2, fifth, ""},  // the line after a full scale is not read
         {"x\n 2\n 3/2\n 2/1\n 5/4\n", 3, {}, "scale_bounded:353"},
-        {"x\n 1\n 1." + std::string(300, '0') + "\n", 1200, {}, "scale_bounded:353"},  // two pieces
+        // Two pieces: the second, of zeros alone, is the ratio 0.
+        {"x\n 1\n 1." + std::string(300, '0') + "\n", 1200, {}, Template_Point(95)},
         {"x\n 1\n 2000000.0\n", 1200, {}, Template_Point(95)},
         {"x\n 1\n 3/0\n", 1200, {}, Template_Point(95)},
         {"x\n 2\n 3/2\n 2/1x\n", 1200, {" 1/1", " 3/2", " 1200.00000"}, ""},  // the general readers' real ratio

@@ -97,6 +97,44 @@ TEST(ScaleMathMinimax, OneStep) {
     EXPECT_NEAR(s.Largest_Error, 12 * step - Octave, 1.0e-15);
 }
 
+// A generator and the common commas reached by the step counts of large divisions: tableaus of
+// entries of some hundreds, whose rounding once left a zero sum of the artificials above the
+// solver's tolerance ("no solution") or a rounding noise that looked like a way to lower it (a
+// range error). The step found is the minimax one: the largest error is the objective's, and no
+// step nearby does better.
+TEST(ScaleMathMinimax, LargeStepCountsOfCommasKeepTheirSolution) {
+    const std::vector<double> commas = {81.0 / 80,          531441.0 / 524288, 32805.0 / 32768, 128.0 / 125,
+                                        648.0 / 625,        2048.0 / 2025,     225.0 / 224,     3125.0 / 3072,
+                                        250.0 / 243,        15625.0 / 15552,   1029.0 / 1024,   64.0 / 63};
+    struct Case {
+        double generator;
+        std::vector<int32_t> steps;  // the generator's first
+    };
+    const Case cases[] = {
+        {1.5, {1, 147, 147, -135, -164, -17, -82, 94, -123, 159}},                   // in 364 steps
+        {1.25, {1, 25, -28, -53, 50, 75, 78, -159, -134, -56, -159, -159, -81}},  // in 396 steps
+    };
+    for (const Case& c : cases) {
+        std::vector<double> t{std::log2(c.generator)}, w{0.0};
+        for (size_t i = 1; i < c.steps.size(); ++i) {
+            t.push_back(std::log2(commas[i - 1]));
+            w.push_back(1.0);
+        }
+        const Minimax_Step_Result r = Minimax_Step_Fit(Octave, t, c.steps, w);
+        // The targets moved by whole octaves to where their step counts put them.
+        auto largest_error = [&](double step) {
+            double largest = 0.0;
+            for (size_t i = 1; i < t.size(); ++i) {
+                const double g = t[i] + std::floor(c.steps[i] * t[0]);
+                largest = std::fmax(largest, std::fabs(g - c.steps[i] * step));
+            }
+            return largest;
+        };
+        EXPECT_NEAR(largest_error(r.Step), -r.Objective, 1.0e-12) << c.generator;
+        for (const double d : {1.0e-9, -1.0e-9}) EXPECT_GE(largest_error(r.Step + d), -r.Objective - 1.0e-12);
+    }
+}
+
 TEST(ScaleMathMinimax, FitSearchStartsFromTheStepOfTheFirstEntry) {
     // One entry: its own step, exactly.
     const Fit_Search_Result one = Fit_Search(std::vector<double>{1.0}, std::vector<int32_t>{12});

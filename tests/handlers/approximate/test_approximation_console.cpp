@@ -265,8 +265,14 @@ TEST(ApproximationConsole, Quantize) {
         {"9/8 5/4 2/1", "quantize/pitch/ceiling 9/8", " 1/1 9/8 81/64 531441/262144", ""},
         {"9/8 200.0000 400.0000 2/1", "quantize/pitch/consistent 100.0", " 1/1 200.0000 200.0000 400.0000 2/1", ""},
         {"9/8 454.2139 2/1", "quantize/linear/truncate 1/8", " 1/1 9/8 5/4 2/1", ""},
-        // The keyword table writes the linear ceiling rule as /BEST/LINEAR.
+        // The linear ceiling rule: /LINEAR/CEILING in either order, and /BEST/LINEAR as the keyword
+        // table writes it. /MODEL/ROUND, of the same sum of qualifier values, stays refused.
+        {"9/8 454.2139 2/1", "quantize/linear/ceiling 1/8", " 1/1 9/8 11/8 2/1", ""},
+        {"9/8 454.2139 2/1", "quantize/ceiling/linear 1/8", " 1/1 9/8 11/8 2/1", ""},
         {"9/8 454.2139 2/1", "quantize/linear/best 1/8", " 1/1 9/8 11/8 2/1", ""},
+        {J, "quantize/model/round 1", " 1/1 " + J, "Combination of qualifiers not allowed"},
+        {J, "quantize/pitch/round 0", " 1/1 " + J, "Illegal parameter"},
+        {J, "quantize/linear/ceiling 0", " 1/1 " + J, "Illegal parameter"},
         {J, "quantize/pitch/round 1/1", " 1/1 " + J, "Illegal parameter"},
         {J, "quantize/round 12 1/1", " 1/1 " + J, "Illegal parameter"},
         {J, "quantize/round 0", " 1/1 " + J, "Illegal parameter"},

@@ -142,6 +142,29 @@ TEST(LinearTempListsConsole, MinimaxBalancesTheDeviationsWhateverTheCommonWeight
     }
 }
 
+// The common commas reached by the step counts that 396 steps offer for the generator 5/4: a
+// linear program of entries of some hundreds, that the minimax fit once refused as
+// "Illegal parameter" (a rounding remainder taken for a way to lower the sum of the artificials).
+TEST(LinearTempListsConsole, MinimaxOfTheCommonCommasInALargeDivision) {
+    std::string answers = "calculate/minimax\n396\n\n\n13\n5/4\n\n\n";
+    for (const char* comma : {"81/80", "531441/524288", "32805/32768", "128/125", "648/625", "2048/2025", "225/224",
+                              "3125/3072", "250/243", "15625/15552", "1029/1024", "64/63"})
+        answers += std::string(comma) + "\n\n\n";
+    const Console_Process::Result r = Run_With(Shipped, answers);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    for (const std::string& said : Console_Process::Said(r.errors))
+        EXPECT_EQ(said.rfind("Enter ", 0), 0u) << said;  // the questions alone
+    EXPECT_EQ(Sections(r.output),
+              (std::vector<Lines>{{"Minimax generator is  396.189552 cents, difference  9.875839 cents, or",
+                                   " 5.054887 schismas", " 0.459207 syntonic commas",
+                                   " 0.420965 Pythagorean commas ( 8/19 )", " 0.194697 Harrison's commas",
+                                   "Standard deviation is  621.566244 cents", "Highest deviation is  600.000000 cents", " ",
+                                   "LS generator is  393.012489 cents, difference  6.698776 cents, or",
+                                   " 3.428727 schismas", " 0.311480 syntonic commas ( 19/61 )",
+                                   " 0.285540 Pythagorean commas", " 0.132063 Harrison's commas ( 7/53 )",
+                                   "Standard deviation is  532.719236 cents", "Highest deviation is -972.190284 cents"}}));
+}
+
 TEST(LinearTempListsConsole, TheStepsQuestionOffersTheCountsOfTheNearestDegrees) {
     struct Case {
         const char* division;  // size, octave, degree

@@ -266,6 +266,24 @@ TEST(ExampleMidiConsole, LongTextsOverflowingTheFirstBufferStillSucceed) {
     EXPECT_EQ(Track_Lines(Read_Outside(work.File("lo.mid")), 0, "text='xxxx").size(), 1u);
 }
 
+// The retuning of this two-track file to 19 steps fills the first output buffer and is made again
+// with a larger one: the report is that of the attempt that completes, once.
+TEST(ExampleMidiConsole, ARetriedRetuningReportsOnce) {
+    const Temporary_Directory home, work;
+    std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/midi/two_tracks.mid", work.File("two_tracks.mid"));
+    const Run_Result run = Run_Example(home, work, "equaltemp 19\nexample/midi two_tracks out\n");
+    ASSERT_EQ(run.Errors(), "");
+    EXPECT_EQ(Console_Process::Last_Section(run.Output()),
+              (Lines{"Retuning with degree 0 at  261.6256 Hertz", "Scale offset is  0.000 cents",
+                     "Division: 96 per quarter-note", "Number of tracks: 2", "- Melody", "- Orvel tuned MTS track",
+                     "Events read: 3", "No program change messages", "Writing pitch bend track",
+                     "Number of system exclusive messages in input file: 1", "Number of pitch bends in input file: 1",
+                     "Number of pitch bends written: 2", "Excluded channels: (none)"}));
+    const Lines mido = Read_Outside(work.File("out.mid"));
+    EXPECT_EQ(Track_Count(mido), 3);
+    EXPECT_EQ(Track_Lines(mido, 2, "track_name', name='Orvel tuned pitch bend track'").size(), 1u);
+}
+
 // A chunk of another kind between the tracks is passed over; both tracks are kept.
 TEST(ExampleMidiConsole, ForeignChunkLosesNoTrack) {
     const Temporary_Directory home, work;
@@ -425,6 +443,7 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
     Mido_File(work.File("high.mid"), Chord_Track({60}) + "t.append(Message('note_on', note=127, velocity=9, time=5))\n");
     std::ofstream(work.File("text.mid")) << "not a MIDI file\n";
     std::ofstream(work.File("bad.seq")) << "0 NOSUCHWORD 1\n";
+    std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/midi/bad/huge_track_length.mid", work.File("huge.mid"));
     struct Case {
         std::string lines, error;
     };
@@ -434,6 +453,8 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
              Case{"equaltemp 12\nexample/midi \"no*.mid\" out\n", "File not found: no*.mid\n"},
              Case{"example nofile\n", "File not found: nofile.seq\n"},
              Case{"equaltemp 12\nexample/midi text out\n", "Error in file format\n"},
+             // A track that claims more bytes than a length field of 31 bits holds.
+             Case{"equaltemp 12\nexample/midi huge out\n", "Error in file format\n"},
              Case{"example bad out\n", "Error in file format: 0 NOSUCHWORD 1\n"},
              Case{"input\n1\n2/1\nexample/midi high out\n", "Pitches outside MIDI range in scale/keyboard mapping at time: 197\n"},
              Case{"example/wave t 1 nopartials\n", "Partial file not found: nopartials\n"},

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "construct/make_scale.hpp"
@@ -90,15 +91,20 @@ TEST_F(Play_Commands, ModeReachesTheDeviceOnTheFirstSevenChannels) {
     ASSERT_FALSE(programs.empty());
     for (int p : programs) EXPECT_EQ(p, 0);  // program 1
     EXPECT_EQ(device_->Open_Outputs(), 0);
-    // A second clip, of the current scale with program 5, replaces the first.
-    device_->Clear_Sent();
-    EXPECT_EQ(Run("play/scale 0 5"), (std::vector<std::string>{}));
-    Wait_For_End();
-    programs.clear();
-    for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent())
-        if ((m.bytes[0] & 0xF0) == 0xC0) programs.push_back(m.bytes[1]);
-    ASSERT_FALSE(programs.empty());
-    for (int p : programs) EXPECT_EQ(p, 4);  // program 5 is sent as 4
+    // A further clip replaces the one before; the program changes it sends, as the device has them
+    // (program 5 is sent as 4).
+    auto programs_of = [this](const char* line) {
+        device_->Clear_Sent();
+        EXPECT_EQ(Run(line), (std::vector<std::string>{})) << line;
+        Wait_For_End();
+        std::set<int> sent;
+        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent())
+            if ((m.bytes[0] & 0xF0) == 0xC0) sent.insert(m.bytes[1]);
+        return sent;
+    };
+    EXPECT_EQ(programs_of("play/scale 0 5"), std::set<int>{4});
+    // The mode's program is its second parameter.
+    EXPECT_EQ(programs_of("play/mode \"2 2 1 2 2 2 1\" 12"), std::set<int>{11});
 }
 
 TEST_F(Play_Commands, BusyOutputIsRefused) {

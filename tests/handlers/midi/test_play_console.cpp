@@ -68,6 +68,26 @@ TEST(PlayConsole, RefusedInputHasItsMessage) {
     }
 }
 
+// PLAY/MODE takes the mode and the program as two parameters: a name pattern or a step list in
+// double quotes, then the program number, checked as PLAY/SCALE checks it.
+TEST(PlayConsole, ModeAndProgramAreTwoParameters) {
+    const Temporary_Directory home, work;
+    home.Write("modenam.par", "2\n7\n2 2 1 2 2 2 1 Major, Ionian\n2 1 2 2 2 1 2 Dorian\n");
+    struct Case {
+        std::string line, said;
+    };
+    for (const Case& c : {Case{"play/mode Major 1", ""}, Case{"play/mode Dorian", ""},
+                          Case{"play/mode \"2 2 1 2 2 2 1\" 5", ""}, Case{"play/mode Major 129", "Illegal parameter\n"},
+                          Case{"play/mode \"2 2 1 2 2 2 1\" 0", "Illegal parameter\n"},
+                          Case{"play/mode Lydian 1", "No mode was found\n"}}) {
+        const Console_Process::Result r = Console_Process::Run({}, "set onerror cont\n" + c.line + "\nplay/stop\n",
+                                                               home.Path().string(), work.Path().string());
+        EXPECT_EQ(r.status, 0) << c.line;
+        EXPECT_EQ(Errors(r), c.said) << c.line;
+        EXPECT_EQ(Console_Process::Sections(r.output), std::vector<Lines>{}) << c.line;
+    }
+}
+
 // The clip files go to a directory of the run's own in the temporary directory, which is gone
 // when the program has ended; nothing lands in the working directory.
 TEST(PlayConsole, ScalesAndModesPlayFromAPrivateClipDirectory) {

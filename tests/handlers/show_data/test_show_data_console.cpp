@@ -48,7 +48,8 @@ TEST(ShowDataConsole, EqualAndEqualDivisionScales) {
         {"major12.txt",
          Major_12,
          {"Number of notes                     : 7", "Scale is proper", "Scale has Myhill's property",
-          "Scale is maximally even in 12-tone equal temperament", "ET pair of linear temperament       : 12&12",
+          // The generator is 7 steps of the division: the pair is that of the divisions that join in it.
+          "Scale is maximally even in 12-tone equal temperament", "ET pair of linear temperament       : 5&7",
           "Scale is maximally even for L / S <= 2", "Scale is distributional even",
           "Scale is a mode of a 12-tone equal temperament with octave  2/1", "  degrees: 2 4 5 7 9 11 12",
           "  generators: 5 and 7", "Number of contiguous 1-step segments: 2", "Scale is a Winograd/Gamer deep scale",
@@ -56,7 +57,8 @@ TEST(ShowDataConsole, EqualAndEqualDivisionScales) {
          {"strictly proper", "equal tempered", "Least number of segments"}},
         {"pentatonic12.txt",
          "append/line 200.0 400.0 700.0 900.0 2/1",
-         {"Scale is strictly proper", "Scale has Myhill's property", "  generators: 5 and 7"},
+         {"Scale is strictly proper", "Scale has Myhill's property", "ET pair of linear temperament       : 5&7",
+          "  generators: 5 and 7"},
          {"deep scale", "Agmon", "Balzano"}},
         // Eleven steps of 100 cents and one of 200, the period 1300 cents.
         {"minus_one13.txt",
@@ -73,7 +75,8 @@ TEST(ShowDataConsole, EqualAndEqualDivisionScales) {
         // diatonic system (9 is not divisible by 4) and no Balzano property (2 * 3 /= 9).
         {"deep9.txt",
          "append/line 266.66666666667 533.33333333333 666.66666666667 933.33333333333 2/1",
-         {"Scale has Myhill's property", "Scale is a mode of a 9-tone equal temperament with octave  2/1",
+         {"Scale has Myhill's property", "ET pair of linear temperament       : 4&5",
+          "Scale is a mode of a 9-tone equal temperament with octave  2/1",
           "  degrees: 2 4 5 7 9", "  generators: 2 and 7", "Scale is a Winograd/Gamer deep scale"},
          {"Agmon", "Balzano"}},
         // Harmonic minor has no Myhill's property: its place in 12 is told by the generator
