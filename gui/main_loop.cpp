@@ -2,7 +2,9 @@
 
 #include <glib.h>
 
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 #include "foundation/main_loop_post.hpp"
@@ -61,15 +63,28 @@ void Reset() {
 
 namespace {
 
-// Every exception is caught here: none may cross into GLib's C code.
-gboolean Run_Posted_Once(gpointer data) {
-    auto* work = static_cast<Main_Loop_Post::Work*>(data);
-    try {
-        (*work)();
-    } catch (const std::exception& e) {
-        g_log("Orvel", G_LOG_LEVEL_WARNING, "%s", e.what());
-    } catch (...) {
-        g_log("Orvel", G_LOG_LEVEL_WARNING, "unexpected failure of posted work");
+// Work posted from any thread waits here for the main loop. The lock hands it over, not GLib's
+// idle source: ThreadSanitizer cannot see GLib's own locks, so the work (and what it captured)
+// would come across to it unordered with the thread that made it.
+std::mutex posted_lock;
+std::deque<Main_Loop_Post::Work> posted_work;
+
+// Runs the work posted so far, in order, on the main loop's thread. Every exception is caught
+// here: none may cross into GLib's C code.
+gboolean Run_Posted(gpointer) {
+    std::deque<Main_Loop_Post::Work> taken;
+    {
+        std::lock_guard guard(posted_lock);
+        taken.swap(posted_work);
+    }
+    for (Main_Loop_Post::Work& work : taken) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            g_log("Orvel", G_LOG_LEVEL_WARNING, "%s", e.what());
+        } catch (...) {
+            g_log("Orvel", G_LOG_LEVEL_WARNING, "unexpected failure of posted work");
+        }
     }
     return G_SOURCE_REMOVE;
 }
@@ -91,8 +106,12 @@ gboolean Run_Periodic(gpointer data) {
 void Install_Post_Routines() {
     Main_Loop_Post::Routines routines;
     routines.post = [](Main_Loop_Post::Work work) {
-        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &Run_Posted_Once, new Main_Loop_Post::Work(std::move(work)),
-                        [](gpointer data) { delete static_cast<Main_Loop_Post::Work*>(data); });
+        {
+            std::lock_guard guard(posted_lock);
+            posted_work.push_back(std::move(work));
+        }
+        // One idle source for each piece of work: the first to run takes all that waits.
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &Run_Posted, nullptr, nullptr);
     };
     routines.add_timeout = [](uint32_t interval_ms, Main_Loop_Post::Periodic_Work work) {
         return static_cast<uint32_t>(g_timeout_add_full(
