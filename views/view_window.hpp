@@ -12,10 +12,36 @@
 #include <gtkmm/flowbox.h>
 #include <gtkmm/window.h>
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
+#include "gui/callback_support.hpp"
+
 namespace View_Window {
+
+// The one window of a view (Record, a Gtk::Window): none while it is closed. A view's module keeps
+// one for the run; Destroy takes the window away (its destruction runs the window's own work).
+template <typename Record>
+class Single_Window {
+public:
+    Record* Get() const { return window_.get(); }
+    // Presents the open window and answers true; false when none is open.
+    bool Present() {
+        if (!window_) return false;
+        Callback_Support::Present_Window(*window_);
+        return true;
+    }
+    // A new window in the place of any open one.
+    Record& Make() {
+        window_ = std::make_unique<Record>();
+        return *window_;
+    }
+    void Destroy() { window_.reset(); }
+
+private:
+    std::unique_ptr<Record> window_;
+};
 
 // Resizable, the size of the setting Size_Key (Width x Height without it), the program's
 // accelerator group added, placed as given.

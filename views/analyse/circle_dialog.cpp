@@ -6,7 +6,6 @@
 #include <gtkmm/separator.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -23,10 +22,7 @@ namespace Circle_Dialog_Pkg {
 
 namespace {
 
-std::unique_ptr<Circle_Dialog_Record>& The_Window() {
-    static std::unique_ptr<Circle_Dialog_Record> window;
-    return window;
-}
+View_Window::Single_Window<Circle_Dialog_Record> The_Window;
 
 Hist_Combo_Pkg::History& History_List() {
     static Hist_Combo_Pkg::History history;
@@ -232,22 +228,19 @@ void Build_Window(Circle_Dialog_Record& window) {
 
 }  // namespace
 
-Circle_Dialog_Record* Instance() { return The_Window().get(); }
+Circle_Dialog_Record* Instance() { return The_Window.Get(); }
 
 Hist_Combo_Pkg::History& Interval_History() { return History_List(); }
 
 void Show_Dialog() {
-    if (Circle_Dialog_Record* window = Instance()) {
-        Callback_Support::Present_Window(*window);
-        return;
-    }
-    The_Window() = std::make_unique<Circle_Dialog_Record>();
-    Build_Window(*The_Window());
-    Callback_Support::Present_Window(*The_Window());
-    The_Window()->Area_Window = The_Window()->Area->get_window();
+    if (The_Window.Present()) return;
+    Circle_Dialog_Record& window = The_Window.Make();
+    Build_Window(window);
+    The_Window.Present();
+    window.Area_Window = window.Area->get_window();
 }
 
-void Destroy_Window() { The_Window().reset(); }
+void Destroy_Window() { The_Window.Destroy(); }
 
 void Initialize_Module() {
     Destroy_Window();

@@ -5,7 +5,6 @@
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/image.h>
 
-#include <memory>
 
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -22,10 +21,7 @@ namespace Diamond_Dialog_Pkg {
 
 namespace {
 
-std::unique_ptr<Diamond_Dialog_Record>& The_Window() {
-    static std::unique_ptr<Diamond_Dialog_Record> window;
-    return window;
-}
+View_Window::Single_Window<Diamond_Dialog_Record> The_Window;
 
 int Max_Factors_Read = Default_Max_Factors;
 
@@ -120,17 +116,13 @@ namespace Callbacks {
 int Max_Factors() { return Max_Factors_Read; }
 }  // namespace Callbacks
 
-Diamond_Dialog_Record* Instance() { return The_Window().get(); }
+Diamond_Dialog_Record* Instance() { return The_Window.Get(); }
 
 void Show_Dialog() {
-    if (Diamond_Dialog_Record* window = Instance()) {
-        Callback_Support::Present_Window(*window);
-        return;
-    }
-    The_Window() = std::make_unique<Diamond_Dialog_Record>();
-    Diamond_Dialog_Record& window = *The_Window();
+    if (The_Window.Present()) return;
+    Diamond_Dialog_Record& window = The_Window.Make();
     Build_Window(window);
-    Callback_Support::Present_Window(window);
+    The_Window.Present();
     window.Drawing_Window = window.Drawing_Area->get_window();
     window.Ratio_Font = Pango::FontDescription("Courier New 10");
     window.Name_Font = Globals::Graph_Font("Graph_Font", "Courier New 9");
@@ -138,7 +130,7 @@ void Show_Dialog() {
     if (!Orvel_Ini::Get_Boolean("Diamond_Show_Numbers", true)) window.Info_Frame->hide();
 }
 
-void Destroy_Window() { The_Window().reset(); }
+void Destroy_Window() { The_Window.Destroy(); }
 
 void Initialize_Module() {
     Destroy_Window();

@@ -23,10 +23,7 @@ namespace Mode_Dialog_Pkg {
 
 namespace {
 
-std::unique_ptr<Mode_Dialog_Record>& The_Window() {
-    static std::unique_ptr<Mode_Dialog_Record> window;
-    return window;
-}
+View_Window::Single_Window<Mode_Dialog_Record> The_Window;
 
 inline constexpr int Default_Width = 780;
 inline constexpr int Default_Height = 600;
@@ -165,7 +162,7 @@ void Build_Buttons(Mode_Dialog_Record& window, Gtk::Box& box) {
 
 }  // namespace
 
-Mode_Dialog_Record* Instance() { return The_Window().get(); }
+Mode_Dialog_Record* Instance() { return The_Window.Get(); }
 
 int Names_Wrap_Width(int window_width, bool show_size, bool show_props) {
     int width = window_width * 7 / 10;
@@ -198,10 +195,7 @@ void Initialize(Mode_Dialog_Record& window) {
 
 void Show_Dialog() {
     if (Callback_Support::Check_Not_Empty("First open (File:Open) or create (File:New) a scale", false)) return;
-    if (Mode_Dialog_Record* window = Instance()) {
-        Callback_Support::Present_Window(*window);
-        return;
-    }
+    if (The_Window.Present()) return;
     int count = 0;
     try {
         count = Modes::Count();
@@ -213,12 +207,11 @@ void Show_Dialog() {
         Callback_Support::File_Not_Found_Box("modenam.par");
         return;
     }
-    The_Window() = std::make_unique<Mode_Dialog_Record>();
-    Initialize(*The_Window());
-    Callback_Support::Present_Window(*The_Window());
+    Initialize(The_Window.Make());
+    The_Window.Present();
 }
 
-void Destroy_Window() { The_Window().reset(); }
+void Destroy_Window() { The_Window.Destroy(); }
 
 void Initialize_Module() {
     Destroy_Window();

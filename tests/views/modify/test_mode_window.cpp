@@ -7,6 +7,7 @@
 #include <gtkmm/cellrenderertext.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,24 +211,23 @@ TEST_F(Mode_Window, AnEmptyScaleShowsTheEmptyScaleBoxAndBuildsNothing) {
     EXPECT_EQ(boxes[0].help, "First open (File:Open) or create (File:New) a scale");
 }
 
-TEST_F(Mode_Window, AHomeWithoutTheModeCatalogueShowsTheFileNotFoundBoxNamingIt) {
-    std::filesystem::remove(home.File("modenam.par"));
-    Modes::Initialize();
+TEST_F(Mode_Window, AHomeWithoutAModeCatalogueShowsTheFileNotFoundBoxNamingIt) {
+    // No "modenam.par", and one whose entry has more steps than its header allows (the catalogue
+    // is emptied for the run).
+    const std::vector<std::function<void()>> catalogues{
+        [this] { std::filesystem::remove(home.File("modenam.par")); },
+        [this] { home.Write("modenam.par", "10\n2\n2 2 1 2 2 2 1 Major\n"); },
+    };
     Type("equaltemp 7");
-    Mode_Dialog_Pkg::Show_Dialog();
-    EXPECT_EQ(Mode_Dialog_Pkg::Instance(), nullptr);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, "File not found: modenam.par");
-}
-
-TEST_F(Mode_Window, ADamagedModeCatalogueIsTakenAsNone) {
-    home.Write("modenam.par", "10\n2\n2 2 1 2 2 2 1 Major\n");
-    Modes::Initialize();
-    Type("equaltemp 7");
-    Mode_Dialog_Pkg::Show_Dialog();
-    EXPECT_EQ(Mode_Dialog_Pkg::Instance(), nullptr);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, "File not found: modenam.par");
+    for (const std::function<void()>& make : catalogues) {
+        make();
+        Modes::Initialize();
+        boxes.clear();
+        Mode_Dialog_Pkg::Show_Dialog();
+        EXPECT_EQ(Mode_Dialog_Pkg::Instance(), nullptr);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].message, "File not found: modenam.par");
+    }
 }
 
 }  // namespace
