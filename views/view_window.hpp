@@ -21,7 +21,9 @@
 namespace View_Window {
 
 // The one window of a view (Record, a Gtk::Window): none while it is closed. A view's module keeps
-// one for the run; Destroy takes the window away (its destruction runs the window's own work).
+// one for the run. Destroy takes the window away; Get answers nullptr already while the window is
+// being destroyed, so that the window's own closing work (its "remove" handler) finds it closed.
+// A handler of the window's own widgets destroys it from an idle callback, after its signal.
 template <typename Record>
 class Single_Window {
 public:
