@@ -143,6 +143,9 @@ void On_Help_Clicked(Gtk::Button& button);
 // nothing else (unlike the main window's stop action).
 Gtk::Button* New_Stop_Button(std::string_view tooltip);
 void On_Stop_Clicked();
+// A button (managed) of the translated label and the picture "propsound.png" that opens the sound
+// settings window ("Sound_Dialog_Pkg", through the window registry), for every window that sounds.
+Gtk::Button* New_Sound_Button(std::string_view label);
 
 // ---- Refresh after commands ----
 //

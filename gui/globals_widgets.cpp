@@ -4,6 +4,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
@@ -55,6 +56,13 @@ Gtk::Button* New_Stop_Button(std::string_view tooltip) {
 }
 
 void On_Stop_Clicked() { Control_C::Request_Break(); }
+
+Gtk::Button* New_Sound_Button(std::string_view label) {
+    Gtk::Button* button = Calc_Button_Pkg::Gtk_New(label, "propsound.png");
+    button->set_tooltip_text(Orvel_Intl::Translate("Change MIDI sound settings, output device and playing mode") + "  Ctrl+G");
+    button->signal_clicked().connect(Callback_Support::Guarded([] { Window_Registry::Show("Sound_Dialog_Pkg"); }));
+    return button;
+}
 
 std::string Widget_Font_Name() {
     Main_Window_Pkg::Main_Window_Record* window = Main_Window_Pkg::Main_Window;

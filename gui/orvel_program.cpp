@@ -68,7 +68,7 @@ void Install_Relay_Services() {
     });
 }
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, void (*register_views)()) {
     try {
         Main_Window_Front_End::Install();
         Scale_Callbacks::Initialize_Modules();
@@ -79,6 +79,7 @@ int Main(int argc, char** argv) {
         Install_Relay_Services();
         Load_Theme();
         Window_Registry::Register_All_Windows();
+        if (register_views != nullptr) register_views();
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);

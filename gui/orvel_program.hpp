@@ -6,8 +6,11 @@
 
 namespace Orvel_Program {
 
-// The program; returns its exit status.
-int Main(int argc, char** argv);
+// The program; returns its exit status. Register_Views registers the windows of views/ (the main
+// procedure passes Window_Registry::Register_All_Views, which the GUI layer cannot call itself:
+// the views are a library above it); it runs beside the dialogs' registration, before the main
+// window is made.
+int Main(int argc, char** argv, void (*register_views)() = nullptr);
 // Starts the toolkit once (gtk_init and the gtkmm wrappers) and routes a failure that escapes a
 // signal handler to the guard. Argc and argv lose the toolkit's options.
 void Initialize_Toolkit(int* argc, char*** argv);

@@ -34,5 +34,8 @@ void Show(std::string_view name, const Arguments& arguments = {});
 // Declared here, defined by the dialogs' layer; the main procedure calls it once before the main
 // window is made.
 void Register_All_Windows();
+// The same for the graphical views' layer (views/): declared here, defined there; the main
+// procedure calls it once beside Register_All_Windows.
+void Register_All_Views();
 
 }  // namespace Window_Registry

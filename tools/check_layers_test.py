@@ -164,6 +164,37 @@ class Check_Layers_Test(unittest.TestCase):
             "tests/other/test_o.cpp: tests/other/ is a test folder of no layer (add it to the README's Layout list)",
         ])
 
+    def test_the_repositorys_views_and_dialogs_never_include_each_other(self):
+        # The layer list of the repository's own README: the graphical views and the dialogs
+        # share a layer, and both stand above the GUI layer.
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md"),
+                  encoding="utf-8") as readme:
+            layers = readme.read()
+        tree = Tree({
+            "gui/window_registry.hpp": "#pragma once\n",
+            "dialogs/file/open2_dialog.hpp": '#pragma once\n#include "gui/window_registry.hpp"\n',
+            "views/view_area.hpp": '#pragma once\n#include "gui/window_registry.hpp"\n',
+            "views/analyse/circle_dialog.cpp": '#include "views/view_area.hpp"\n#include "dialogs/file/open2_dialog.hpp"\n',
+            "dialogs/file/open2_dialog.cpp": '#include "views/view_area.hpp"\n',
+            "gui/main_window.cpp": '#include "views/view_area.hpp"\n',
+            "tests/views/test_view_area.cpp": '#include "views/view_area.hpp"\n#include "dialogs/file/open2_dialog.hpp"\n',
+        })
+        self.addCleanup(tree.close)
+        with open(os.path.join(tree.root, "README.md"), "w", encoding="utf-8") as file:
+            file.write(layers)
+        status, lines = tree.run()
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'dialogs/file/open2_dialog.cpp:1: #include "views/view_area.hpp" runs sideways: '
+            "dialogs/ and views/ share layer 13",
+            'gui/main_window.cpp:1: #include "views/view_area.hpp" runs upward: '
+            "gui/ (layer 12) includes views/ (layer 13)",
+            'tests/views/test_view_area.cpp:2: #include "dialogs/file/open2_dialog.hpp" runs sideways: '
+            "views/ and dialogs/ share layer 13",
+            'views/analyse/circle_dialog.cpp:2: #include "dialogs/file/open2_dialog.hpp" runs sideways: '
+            "views/ and dialogs/ share layer 13",
+        ])
+
     def test_a_readme_without_a_layer_list_is_an_error_of_its_own(self):
         tree = Tree({})
         self.addCleanup(tree.close)

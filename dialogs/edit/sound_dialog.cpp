@@ -387,13 +387,6 @@ void Destroy_Window() {
     delete w;
 }
 
-Gtk::Button* New_Sound_Button(std::string_view label) {
-    Gtk::Button* button = Calc_Button_Pkg::Gtk_New(label, "propsound.png");
-    button->set_tooltip_text(Orvel_Intl::Translate("Change MIDI sound settings, output device and playing mode") + "  Ctrl+G");
-    button->signal_clicked().connect(Guarded([] { Show_Dialog(); }));
-    return button;
-}
-
 void Install() {
     Window_Registry::Register("Sound_Dialog_Pkg", [] { Show_Dialog(); });
     Window_Registry::Register_Closer([] { Destroy_Window(); });

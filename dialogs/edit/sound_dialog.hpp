@@ -83,8 +83,6 @@ public:
 Sound_Dialog_Record* Instance();
 // Presents the open window or builds a new one from the current sound state.
 void Show_Dialog();
-// A button (managed) with the label and the picture "propsound.png" that opens the window.
-Gtk::Button* New_Sound_Button(std::string_view label);
 // The velocity adjustment shared with the chromatic clavier, made on first need for the run.
 Glib::RefPtr<Gtk::Adjustment> Create_Velocity_Adjustment();
 // Every widget on the adjustment shows its value again.

@@ -288,7 +288,7 @@ Relay_Dialog_Record::Relay_Dialog_Record() {
     output_row->set_border_width(4);
     Output_Label = Gtk::make_managed<Gtk::Label>();
     Instrument_Label = Inst_Label_Pkg::Gtk_New();
-    Gtk::Button* change = Sound_Dialog_Pkg::New_Sound_Button("_Change");
+    Gtk::Button* change = Globals::New_Sound_Button("_Change");
     Orvel_Tooltips::Set_Tooltip(*change, "Change MIDI sound settings, output device and playing mode");
     output_row->pack_start(*Output_Label, Gtk::PACK_SHRINK);
     output_row->pack_start(*Instrument_Label, Gtk::PACK_SHRINK);

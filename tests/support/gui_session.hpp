@@ -312,6 +312,7 @@ protected:
         });
         Window_Registry::Clear();
         Window_Registry::Register_All_Windows();
+        Window_Registry::Register_All_Views();
         File_Chooser::Install([this](const File_Chooser::Request& request) -> std::optional<std::string> {
             choosers.push_back(request);
             if (chosen.empty()) return std::nullopt;
