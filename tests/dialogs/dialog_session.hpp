@@ -45,6 +45,17 @@ protected:
         }
         return text;
     }
+    // Gui_Test::Shows_On_Screen, tried again twice when it fails: the test programs that ctest
+    // runs side by side share one X server, where their windows (most of them opened at the
+    // pointer) can cover this one for a moment; each try raises it again first.
+    static ::testing::AssertionResult Shows_On_Screen(Gtk::Window& window, const std::string& path) {
+        ::testing::AssertionResult shown = Gui_Test::Shows_On_Screen(window, path);
+        for (int again = 0; again < 2 && !shown; ++again) {
+            g_usleep(200000);
+            shown = Gui_Test::Shows_On_Screen(window, path);
+        }
+        return shown;
+    }
     // The rows of a combo box's drop-down.
     static std::vector<std::string> Combo_Texts(Gtk::ComboBox& combo) {
         std::vector<std::string> texts;
