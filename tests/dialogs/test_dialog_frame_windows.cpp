@@ -1,8 +1,8 @@
 // The command dialogs on the frame, one table of their windows (Sample, Move, Change Size): each
 // opens from its menu item once however often it is opened and keeps what was typed, shows on
 // screen, goes with the title bar's close box and starts afresh after it, offers its history's
-// defaults once and newest first however often it is built; and the refresh after a command
-// reaches a window only for the changes of its group.
+// defaults once and newest first however often it is built, and sends long texts whole; and the
+// refresh after a command reaches a window only for the changes of its group.
 #include <algorithm>
 #include <functional>
 
@@ -101,6 +101,26 @@ TEST_F(Dialog_Frame_Windows, TheDefaultsAppearOnceNewestFirstHoweverOftenBuilt) 
             row.window()->Cancel_Button->clicked();
         }
     }
+}
+
+TEST_F(Dialog_Frame_Windows, AComposedLineIsNeverCutAtALength) {
+    // Texts far beyond any buffer of 40, 80 or 100 characters reach the command whole.
+    std::string pattern;
+    for (int i = 0; i < 150; ++i) pattern += i % 3 == 2 ? "1 " : "2 ";
+    pattern.pop_back();
+    const std::string interval = "(" + std::string(120, '1') + ")/" + std::string(120, '1');
+    Callback_Support::Record_Commands(&lines, false);
+
+    Open(Rows()[0]);
+    Sample_Dialog_Pkg::Sample_Dialog()->Pattern_Entry->set_text(pattern);
+    Sample_Dialog_Pkg::Sample_Dialog()->Apply_Button->clicked();
+    Open(Rows()[1]);
+    Move_Dialog_Pkg::Move_Dialog()->Interval_Entry->set_text(interval);
+    Move_Dialog_Pkg::Move_Dialog()->Apply_Button->clicked();
+    Open(Rows()[2]);
+    Extend_Dialog_Pkg::Extend_Dialog()->Octave_Entry->set_text(interval);
+    Extend_Dialog_Pkg::Extend_Dialog()->Extend_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"sample " + pattern, "move " + interval + " 1", "extend/absolute " + interval}));
 }
 
 TEST_F(Dialog_Frame_Windows, TheRefreshReachesAWindowOnlyForTheChangesOfItsGroup) {

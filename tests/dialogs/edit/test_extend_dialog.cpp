@@ -16,12 +16,7 @@ protected:
         Just_Major();
     }
     void Just_Major() { Make_Scale({"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}); }
-    Extend_Dialog_Record& Open() {
-        Main_Window_Pkg::Find_Menu_Item("Edit", "Change si_ze...")->activate();
-        Gui_Test::Pump();
-        if (Extend_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
-        return *Extend_Dialog();
-    }
+    Extend_Dialog_Record& Open() { return Open_From_Menu("Edit", "Change si_ze...", Extend_Dialog); }
 };
 
 TEST_F(Extend_Dialog_Window, WhatEachSizeAndButtonShowsAndSends) {

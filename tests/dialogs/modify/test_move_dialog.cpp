@@ -18,12 +18,7 @@ protected:
         Just_Major();
     }
     void Just_Major() { Make_Scale({"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}); }
-    Move_Dialog_Record& Open() {
-        Main_Window_Pkg::Find_Menu_Item("Modify", "M_ove...")->activate();
-        Gui_Test::Pump();
-        if (Move_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
-        return *Move_Dialog();
-    }
+    Move_Dialog_Record& Open() { return Open_From_Menu("Modify", "M_ove...", Move_Dialog); }
     static std::pair<double, double> Range(Gtk::SpinButton& spin) {
         double lower = 0, upper = 0;
         spin.get_range(lower, upper);

@@ -18,12 +18,7 @@ protected:
         Type("equaltemp 12");
         Forget();
     }
-    Sample_Dialog_Record& Open() {
-        Main_Window_Pkg::Find_Menu_Item("Modify", "_Sample...")->activate();
-        Gui_Test::Pump();
-        if (Sample_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
-        return *Sample_Dialog();
-    }
+    Sample_Dialog_Record& Open() { return Open_From_Menu("Modify", "_Sample...", Sample_Dialog); }
     static void Range(Gtk::SpinButton& spin, double& lower, double& upper) { spin.get_range(lower, upper); }
 };
 
