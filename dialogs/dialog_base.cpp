@@ -250,6 +250,15 @@ Gtk::Frame& Frame::Add_Frame(std::string_view title, bool expand) {
     return *frame;
 }
 
+Gtk::Grid& Frame::Add_Table(std::string_view title) {
+    auto* table = Gtk::manage(new Gtk::Grid());
+    table->set_row_spacing(4);
+    table->set_column_spacing(6);
+    table->set_border_width(5);
+    Add_Frame(title).add(*table);
+    return *table;
+}
+
 void Frame::Show() {
     window_.show_all();
     // Enter there presses the default button (a focused button would take it otherwise).

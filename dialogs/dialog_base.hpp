@@ -66,6 +66,7 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/frame.h>
+#include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/window.h>
@@ -190,6 +191,9 @@ public:
 
     // A new frame with the translated title and a border of 5, packed at the end of Content.
     Gtk::Frame& Add_Frame(std::string_view title, bool expand = false);
+    // Add_Frame holding a new table for the parameter rows (a label in column 0, the input
+    // widget in column 1, extra buttons or a note in column 2).
+    Gtk::Grid& Add_Table(std::string_view title);
     // Shows the window with all its children, focuses Main_Entry and brings the window to the
     // front (the last building step).
     void Show();

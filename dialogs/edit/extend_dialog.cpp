@@ -1,8 +1,6 @@
 // Building the "Change Size" dialog.
 #include "dialogs/edit/extend_dialog.hpp"
 
-#include <gtkmm/grid.h>
-
 #include "desktop/scale_desktop.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -39,11 +37,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "Change Size", .help_subject = "EXTEND", .apply = Callbacks::Apply})) return;
     Extend_Dialog_Record& dialog = *The_Dialog;
 
-    auto* table = Gtk::manage(new Gtk::Grid());
-    table->set_row_spacing(2);
-    table->set_column_spacing(6);
-    table->set_border_width(5);
-    dialog.Add_Frame("Parameters").add(*table);
+    Gtk::Grid& table = dialog.Add_Table("Parameters");
 
     const int notes = Scale_Desktop::Current_Length();
     dialog.Size_Spin = Gtk::manage(
@@ -53,8 +47,8 @@ void Show_Dialog() {
     Gtk::Label* size_label = Dialog_Base::New_Label_For("_New number of tones:", *dialog.Size_Spin);
     size_label->set_margin_start(1);
     size_label->set_margin_end(1);
-    table->attach(*size_label, 0, 0);
-    table->attach(*dialog.Size_Spin, 1, 0);
+    table.attach(*size_label, 0, 0);
+    table.attach(*dialog.Size_Spin, 1, 0);
 
     dialog.Period_Label = Gtk::manage(new Gtk::Label());
     dialog.Period_Label->set_selectable(true);
@@ -70,7 +64,7 @@ void Show_Dialog() {
     period_row->set_hexpand(true);
     period_row->pack_start(*dialog.Period_Label, true, true, 0);
     period_row->pack_end(*halves, false, false, 0);
-    table->attach(*period_row, 2, 0);
+    table.attach(*period_row, 2, 0);
 
     dialog.Extend_Button = Calc_Button_Pkg::Gtk_New("_Extend Octave To:", "ge.png");
     dialog.Extend_Button->set_margin_start(1);
@@ -84,8 +78,8 @@ void Show_Dialog() {
     Orvel_Tooltips::Set_Tooltip(*dialog.Octave_Combo,
                                 "If the last tone is less than this value, the minimal number of tones will be added to to make it "
                                 "higher than or equal to it");
-    table->attach(*dialog.Extend_Button, 0, 1);
-    table->attach(*dialog.Octave_Combo, 1, 1);
+    table.attach(*dialog.Extend_Button, 0, 1);
+    table.attach(*dialog.Octave_Combo, 1, 1);
 
     dialog.Parents_Button = New_Farey_Button("Add Farey _Parent Fractions", "sternpar.png",
                                              "Add ratios higher in the Farey tree of all rational pitches", "extend/parents");

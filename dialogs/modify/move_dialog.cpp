@@ -1,8 +1,6 @@
 // Building the "Move" dialog.
 #include "dialogs/modify/move_dialog.hpp"
 
-#include <gtkmm/grid.h>
-
 #include <algorithm>
 
 #include "desktop/scale_desktop.hpp"
@@ -20,15 +18,6 @@ using Callback_Support::Guarded;
 
 Dialog_Base::Instance<Move_Dialog_Record> The_Dialog;
 
-Gtk::Grid& Add_Grid(Move_Dialog_Record& dialog, std::string_view title) {
-    auto* grid = Gtk::manage(new Gtk::Grid());
-    grid->set_row_spacing(2);
-    grid->set_column_spacing(6);
-    grid->set_border_width(5);
-    dialog.Add_Frame(title).add(*grid);
-    return *grid;
-}
-
 }  // namespace
 
 Move_Dialog_Record* Move_Dialog() { return The_Dialog.get(); }
@@ -37,7 +26,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "Move", .help_subject = "MOVE", .apply = Callbacks::Apply})) return;
     Move_Dialog_Record& dialog = *The_Dialog;
 
-    Gtk::Grid& parameters = Add_Grid(dialog, "Parameters");
+    Gtk::Grid& parameters = dialog.Add_Table("Parameters");
     dialog.Interval_Combo = Dialog_Base::New_History_Combo(Interval_History, {"$0", "6/1", "5/1", "4/1", "3/1", "2/1"},
                                                           "Enter interval to move by, or new octave");
     dialog.Interval_Entry = &dialog.Interval_Combo->Entry();
@@ -56,7 +45,7 @@ void Show_Dialog() {
     parameters.attach(*dialog.Degree_Label, 0, 1);
     parameters.attach(*degree_box, 1, 1);
 
-    Gtk::Grid& options = Add_Grid(dialog, "Options");
+    Gtk::Grid& options = dialog.Add_Table("Options");
     Gtk::RadioButton::Group group;
     const auto radio = [&group, &options](std::string_view label, std::string_view tooltip, int row) {
         auto* button = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
