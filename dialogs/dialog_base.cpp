@@ -321,4 +321,16 @@ bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent) {
     return true;
 }
 
+std::string Pitch_Text(const Pitches::Pitch& pitch, bool unit, int decimals) {
+    const std::string image = Pitches::Image(pitch, unit, decimals);
+    return pitch.Is_Rational() ? Globals::Trim_Leading_Blanks(image) : image;
+}
+
+void Show_Status(Gtk::Label& label, std::string_view text, bool error) {
+    label.set_text(T(text));
+    label.set_name(error ? "red_text" : "");
+}
+
+bool Shows_Error(const Gtk::Label& label) { return label.get_name() == "red_text"; }
+
 }  // namespace Dialog_Base

@@ -44,6 +44,20 @@
 // composes one line), submits through Callback_Support::Execute_Command, tests the outcome with
 // Succeeded and runs its follow-ups and history entries only then. The Spec's texts are the
 // program's own constants (string literals): the frame keeps the views. GUI thread only.
+//
+// Rules every dialog on the frame keeps:
+// - A composed line is never cut at a buffer length: it is built in a std::string from the
+//   widgets' texts as they stand (Callback_Support::To_Program_Text of an entry's text), so a
+//   long pattern or interval list reaches the interpreter whole; a line too long for the
+//   interpreter gets its clear error there. A line cut short would silently send another
+//   parameter.
+// - The verb and its qualifiers in lower case, joined by "/", parameters after single blanks; an
+//   integer read from a widget is written as its decimal image without a leading blank, unless
+//   the dialog says it keeps the blank (two blanks read like one).
+// - A follow-up line and a remembered history text come only after the command passed the
+//   dialog's success test (Submit, Succeeded); the dialog's header names any other test.
+// - A status label of the dialog that shows an error takes the widget name "red_text" (the
+//   theme's red labels) and loses it when the error is gone (Show_Status).
 #pragma once
 
 #include <gtkmm/box.h>
@@ -54,6 +68,7 @@
 #include <gtkmm/frame.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
+#include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
 #include <functional>
@@ -63,6 +78,7 @@
 
 #include "gui/hist_combo.hpp"
 #include "gui/window_registry.hpp"
+#include "model/pitches.hpp"
 
 namespace Dialog_Base {
 
@@ -302,5 +318,15 @@ Check_Row New_Normalize_Check(bool active);
 // message box says so and the entry keeps its text (False).
 inline constexpr int Max_Scale_Text = 2048;
 bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent);
+
+// A pitch as dialogs show it in labels and entries: a ratio as "n/d" (a whole number keeps its
+// "/1"), without the leading blank of the scale-file image; any other pitch in cents with the
+// decimals, a size that is not negative after one leading blank, " cents" after it with Unit.
+std::string Pitch_Text(const Pitches::Pitch& pitch, bool unit, int decimals);
+
+// A status label's text (translated); with Error the label takes the widget name "red_text",
+// else the empty name. Shows_Error tells which it has (a dialog's own check may test it).
+void Show_Status(Gtk::Label& label, std::string_view text, bool error);
+bool Shows_Error(const Gtk::Label& label);
 
 }  // namespace Dialog_Base

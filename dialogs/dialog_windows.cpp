@@ -2,13 +2,16 @@
 #include "dialogs/help/about_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
+#include "dialogs/modify/move_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
+#include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
@@ -17,12 +20,15 @@
 namespace Window_Registry {
 
 void Register_All_Windows() {
+    Move_Dialog_Pkg::Install();
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
+    Extend_Dialog_Pkg::Install();
     Help_Dialog_Pkg::Install();
     Tip_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();
     Callback_Support::Install_Synth_Tuning();
+    Sample_Dialog_Pkg::Install();
     Sound_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();

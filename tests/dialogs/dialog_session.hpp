@@ -8,7 +8,9 @@
 #include <gtkmm/label.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/calc_button.hpp"
@@ -78,5 +80,13 @@ protected:
                 labels.push_back(label);
             }
         return labels;
+    }
+    // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
+    template <class Record>
+    Record& Open_From_Menu(std::string_view menu, std::string_view label, Record* (*window)()) {
+        Main_Window_Pkg::Find_Menu_Item(menu, label)->activate();
+        Gui_Test::Pump();
+        if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + Status());
+        return *window();
     }
 };

@@ -358,4 +358,21 @@ TEST_F(Dialog_Base_Frame, GetScalePutsThePitchesOfTheCurrentScaleOrRefusesATextT
     EXPECT_NE(boxes[0].message.find("2048"), std::string::npos) << boxes[0].message;
 }
 
+TEST_F(Dialog_Base_Frame, PitchTextsAndTheRedStatusLabel) {
+    // A ratio without the leading blank of the scale-file image; cents as they are.
+    EXPECT_EQ(Dialog_Base::Pitch_Text(Pitches::From_Fraction(3, 2), true, 3), "3/2");
+    EXPECT_EQ(Dialog_Base::Pitch_Text(Pitches::From_Integer(4), false, 3), "4/1");
+    EXPECT_EQ(Dialog_Base::Pitch_Text(Pitches::From_Octaves(0.5), true, 3), " 600.000 cents");
+    EXPECT_EQ(Dialog_Base::Pitch_Text(Pitches::From_Octaves(-0.5), false, 2), "-600.00");
+
+    Gtk::Label label;
+    Dialog_Base::Show_Status(label, "Illegal value", true);
+    EXPECT_EQ(label.get_text(), "Illegal value");
+    EXPECT_EQ(label.get_name(), "red_text");
+    EXPECT_TRUE(Dialog_Base::Shows_Error(label));
+    Dialog_Base::Show_Status(label, "3 results", false);
+    EXPECT_EQ(label.get_text(), "3 results");
+    EXPECT_FALSE(Dialog_Base::Shows_Error(label));
+}
+
 }  // namespace
