@@ -93,6 +93,9 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
+        {"Sample", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Sample..."); }},
+        {"Move", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "M_ove..."); }},
+        {"Change Size", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Change si_ze..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
