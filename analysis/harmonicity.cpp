@@ -215,11 +215,7 @@ Scale_Math::Ratio_Rest Factorize_Over_Table(int32_t n, int32_t d, Indexed_Vector
     return Scale_Math::Factorize_Over(n, d, primes, target);
 }
 
-int32_t Largest_Prime_Factor(int32_t a) {
-    Integer_Math::Factor_List list(12);
-    Integer_Math::Factorize(a, list);
-    return list.Count == 0 ? 1 : list.Prime[static_cast<size_t>(list.Count - 1)];
-}
+int32_t Largest_Prime_Factor(int32_t a) { return Integer_Math::Largest_Prime_Factor(a); }
 
 int32_t Ratio_Prime_Limit(int32_t n, int32_t d) {
     if (n < 0 || d < 0) throw CONSTRAINT_ERROR();
