@@ -309,6 +309,7 @@ Program_Run Run_Measuring_Memory(const std::string& program, const std::vector<s
 Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::string& command, double delay,
                          const fs::path& home, const std::string& answer) {
     static constexpr std::string_view Marker = "orvel-bench-stop-marker";
+    static constexpr std::string_view Ready = "orvel-bench-ready-marker";
     int input[2], output[2];
     if (pipe(input) != 0) return {};
     if (pipe(output) != 0) {
@@ -336,12 +337,25 @@ Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::strin
         close(output[0]);
         return run;
     }
-    // The lines are short: the pipe takes them at once. The end of input ends the console after
-    // the marker's line.
+    // The Setup lines first, and the Command only once the console has run them, so that the
+    // delay is the Command's own. The lines are short: the pipe takes them at once. The end of
+    // input ends the console after the marker's line.
+    auto put = [&](const std::string& lines) {
+        return write(input[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    };
     std::string lines;
     for (const std::string& line : setup) lines += line + "\n";
-    lines += command + "\necho " + std::string(Marker) + "\n";
-    const bool written = write(input[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    lines += "echo " + std::string(Ready) + "\n";
+    bool written = put(lines);
+    char chunk[65536];
+    for (std::string seen; written && seen.find(Ready) == std::string::npos;) {
+        const ssize_t count = read(output[0], chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) written = false;
+        if (count > 0) seen.append(chunk, static_cast<size_t>(count));
+        if (seen.size() > 2 * Ready.size()) seen.erase(0, seen.size() - 2 * Ready.size());
+    }
+    written = written && put(command + "\necho " + std::string(Marker) + "\n");
     close(input[1]);
 
     using Clock = std::chrono::steady_clock;
@@ -351,7 +365,6 @@ Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::strin
     std::string tail, after;  // the last output, where the marker is looked for; the same after the stop
     const size_t kept = 2 * std::max(Marker.size(), answer.size());
     bool marked = false, answered = false;
-    char chunk[65536];
     while (written && !marked) {
         const auto now = Clock::now();
         if (!stopped_at && now >= stop_at) {

@@ -105,13 +105,14 @@ struct Stopped_Run {
     int status = -1;          // the exit status, -1 when the program did not end normally
 };
 
-// Runs orvel-console on pipes: the Setup lines, then Command; Delay seconds after the start it
-// gets SIGINT (the break key of a script), and the time is taken until the output of a line
-// after Command has arrived, that is until the console took its next line. A Command that ended
-// before the stop gives Stopped false. With Answer, the time is taken until Answer has arrived
-// after the stop (the line a report writes when a stop ends the part it computes), else, and
-// when no Answer comes (a stop while lines are written ends the whole report), until the next
-// line's output. The output is read all along, so the console never waits on a full pipe.
+// Runs orvel-console on pipes: the Setup lines, then, once they have run, Command; Delay
+// seconds after Command was given it gets SIGINT (the break key of a script), and the time is
+// taken until the output of a line after Command has arrived, that is until the console took its
+// next line. A Command that ended before the stop gives Stopped false. With Answer, the time is
+// taken until Answer has arrived after the stop (the line a report writes when a stop ends the
+// part it computes), else, and when no Answer comes (a stop while lines are written ends the
+// whole report), until the next line's output. The output is read all along, so the console
+// never waits on a full pipe.
 Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::string& command, double delay,
                          const std::filesystem::path& home = {}, const std::string& answer = {});
 
