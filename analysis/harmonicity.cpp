@@ -57,22 +57,59 @@ constexpr std::array<int32_t, Fixed_Count> First_Primes = [] {
     return primes;
 }();
 
-// The tables of the module.
+// The tables of the module: entries 0 .. N of the primes and their weights, 1 .. N of the
+// exponent limits. The entries of the fixed primes are made with the tables; the others, which a
+// large Prime_Count makes many, on the first use of any of them, so that the start pays nothing
+// for them.
 struct Tables {
     int32_t N = 0;
-    Indexed_Vector<int32_t> P;      // 0 .. N
-    Indexed_Vector<double> W;       // 0 .. N
-    Indexed_Vector<int32_t> Lower;  // 1 .. N
-    Indexed_Vector<int32_t> Upper;  // 1 .. N
+    int32_t Built = -1;             // entries up to Built are made
+    Indexed_Vector<int32_t> P;      // 0 .. Built
+    Indexed_Vector<double> W;       // 0 .. Built
+    Indexed_Vector<int32_t> Lower;  // 1 .. Built
+    Indexed_Vector<int32_t> Upper;  // 1 .. Built
     bool changed = false;           // a coefficient or an exponent limit was set since the build
 
-    explicit Tables(int32_t n) : N(n), P(0, n), W(0, n), Lower(1, n, -31), Upper(1, n, 31) {
-        W(0) = 0.0;
-        P(0) = 1;
-        for (int32_t i = 1; i <= n; ++i) {
-            P(i) = i <= Fixed_Count ? First_Primes[static_cast<size_t>(i - 1)] : ::Next_Prime(P(i - 1) + 1);
-            W(i) = Indigestibility_Term(P(i));
+    explicit Tables(int32_t n) : N(n) { Build(std::min(n, Fixed_Count)); }
+
+    // Whether I is an index of the entries from First (0 or 1) on.
+    bool Has(int32_t i, int32_t first) const { return i >= first && i <= N; }
+
+    // The tables with entry I made (every entry, once one past the fixed primes is asked for).
+    Tables& Through(int32_t i) {
+        if (i > Built) Build(N);
+        return *this;
+    }
+
+private:
+    // Makes the entries Built + 1 .. Last, keeping those made before.
+    void Build(int32_t last) {
+        Indexed_Vector<int32_t> p(0, last), lower(1, last, -31), upper(1, last, 31);
+        Indexed_Vector<double> w(0, last);
+        const std::vector<int32_t> sieved = last > Fixed_Count ? ::Primes_By_Sieve(last) : std::vector<int32_t>{};
+        for (int32_t i = 0; i <= last; ++i) {
+            if (i <= Built) {
+                p(i) = P(i);
+                w(i) = W(i);
+                if (i >= 1) {
+                    lower(i) = Lower(i);
+                    upper(i) = Upper(i);
+                }
+                continue;
+            }
+            if (i == 0) {
+                p(0) = 1;
+                w(0) = 0.0;
+                continue;
+            }
+            p(i) = i <= Fixed_Count ? First_Primes[static_cast<size_t>(i - 1)] : sieved[static_cast<size_t>(i - 1)];
+            w(i) = Indigestibility_Term(p(i));
         }
+        P = std::move(p);
+        W = std::move(w);
+        Lower = std::move(lower);
+        Upper = std::move(upper);
+        Built = last;
     }
 };
 
@@ -94,22 +131,22 @@ void Initialize() {
 int32_t Prime_Count() { return State().N; }
 
 int32_t Nth_Prime(int32_t n) {
-    const Tables& t = State();
+    Tables& t = State();
     if (n == 0) return 1;
     if (n >= 1 && n <= Fixed_Count) return First_Primes[static_cast<size_t>(n - 1)];
-    if (n > Fixed_Count && n <= t.N) return t.P(n);
+    if (n > Fixed_Count && n <= t.N) return t.Through(n).P(n);
     Argument_Error(Unit, 91);
 }
 
 int32_t Prime_Index(int32_t p) {
-    const Tables& t = State();
+    Tables& t = State();
     for (int32_t i = 0; i <= t.N; ++i)
-        if (t.P(i) == p) return i;
+        if (t.Through(i).P(i) == p) return i;
     Argument_Error(Unit, 99);
 }
 
 Indexed_Vector<int32_t> Prime_Table() {
-    const Tables& t = State();
+    Tables& t = State().Through(State().N);
     Indexed_Vector<int32_t> copy(1, t.N);
     for (int32_t i = 1; i <= t.N; ++i) copy(i) = t.P(i);
     return copy;
@@ -118,40 +155,41 @@ Indexed_Vector<int32_t> Prime_Table() {
 int32_t Next_Prime(int32_t n) { return ::Next_Prime(n); }
 
 double Harmonicity_Coefficient(int32_t i) {
-    const Tables& t = State();
-    if (!t.W.Contains(i)) Argument_Error(Unit, 115);
-    return t.W(i);
+    Tables& t = State();
+    if (!t.Has(i, 0)) Argument_Error(Unit, 115);
+    return t.Through(i).W(i);
 }
 
 void Set_Harmonicity_Coefficient(int32_t i, double c) {
     Tables& t = State();
-    if (!t.W.Contains(i)) Argument_Error(Unit, 122);
-    t.W(i) = c;
+    if (!t.Has(i, 0)) Argument_Error(Unit, 122);
+    t.Through(i).W(i) = c;
     t.changed = true;
 }
 
 int32_t Lower_Exponent_Limit(int32_t i) {
-    const Tables& t = State();
-    if (!t.Lower.Contains(i)) Argument_Error(Unit, 129);
-    return t.Lower(i);
+    Tables& t = State();
+    if (!t.Has(i, 1)) Argument_Error(Unit, 129);
+    return t.Through(i).Lower(i);
 }
 
 int32_t Upper_Exponent_Limit(int32_t i) {
-    const Tables& t = State();
-    if (!t.Upper.Contains(i)) Argument_Error(Unit, 136);
-    return t.Upper(i);
+    Tables& t = State();
+    if (!t.Has(i, 1)) Argument_Error(Unit, 136);
+    return t.Through(i).Upper(i);
 }
 
 void Set_Exponent_Limits(int32_t i, int32_t b, int32_t c) {
     Tables& t = State();
-    if (!t.Lower.Contains(i)) Argument_Error(Unit, 143);
+    if (!t.Has(i, 1)) Argument_Error(Unit, 143);
+    t.Through(i);
     t.Lower(i) = std::min(b, c);
     t.Upper(i) = std::max(b, c);
     t.changed = true;
 }
 
 bool Within_Exponent_Limits(int32_t n, int32_t d, int32_t k) {
-    const Tables& t = State();
+    const Tables& t = State().Through(State().N);
     if (n < 1 || d < 1) throw CONSTRAINT_ERROR();
     for (int32_t i = 1; i <= t.N; ++i) {
         const int32_t p = t.P(i);
@@ -215,11 +253,7 @@ Scale_Math::Ratio_Rest Factorize_Over_Table(int32_t n, int32_t d, Indexed_Vector
     return Scale_Math::Factorize_Over(n, d, primes, target);
 }
 
-int32_t Largest_Prime_Factor(int32_t a) {
-    Integer_Math::Factor_List list(12);
-    Integer_Math::Factorize(a, list);
-    return list.Count == 0 ? 1 : list.Prime[static_cast<size_t>(list.Count - 1)];
-}
+int32_t Largest_Prime_Factor(int32_t a) { return Integer_Math::Largest_Prime_Factor(a); }
 
 int32_t Ratio_Prime_Limit(int32_t n, int32_t d) {
     if (n < 0 || d < 0) throw CONSTRAINT_ERROR();

@@ -1,8 +1,7 @@
-// What a user of orvel-console waits for: the start of the program, the listing of many scale
-// files, equal temperaments of many degrees listed, and what the capacity setting costs when the
-// work is small.
-#include <fcntl.h>
-#include <unistd.h>
+// What a user of orvel-console waits for: the start of the program (also with the largest prime
+// table, Prime_Count 100000: target within 1.5 times the default start), the listing of many
+// scale files, equal temperaments of many degrees listed, and what the capacity setting costs
+// when the work is small.
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +34,15 @@ void Startup(benchmark::State& state) {
 }
 BENCHMARK(Startup)->UseRealTime()->Unit(benchmark::kMillisecond);
 ORVEL_BENCH_COMPARE("Startup", "Startup_True", 3.0);
+
+void Startup_Prime_Count_100000(benchmark::State& state) {
+    const fs::path home = Orvel_Bench::Home({"Prime_Count 100000"});
+    for (auto _ : state)
+        if (!Orvel_Bench::Run_Or_Skip(state, Orvel_Bench::Run_Program(Orvel_Bench::Console_Program(), {}, "exit\n", home)))
+            break;
+}
+BENCHMARK(Startup_Prime_Count_100000)->UseRealTime()->Unit(benchmark::kMillisecond);
+ORVEL_BENCH_COMPARE("Startup_Prime_Count_100000", "Startup", 1.5);
 
 // The peak memory of a start and EXIT with the capacity setting Max_Scale_Size.
 void Startup_Memory(benchmark::State& state) {
@@ -94,27 +102,36 @@ const std::vector<std::string>& Listed_File_Names() {
     return names;
 }
 
-// The bytes of the same files, each opened and read whole.
-void Listing_Plain_Read(benchmark::State& state) {
-    const std::vector<std::string>& names = Listed_File_Names();
-    std::vector<char> buffer(1 << 16);
-    int64_t bytes = 0;
-    for (auto _ : state) {
-        for (const std::string& name : names) {
-            const int fd = open(name.c_str(), O_RDONLY);
-            if (fd < 0) continue;
-            ssize_t count;
-            while ((count = read(fd, buffer.data(), buffer.size())) > 0) bytes += count;
-            close(fd);
-        }
-    }
-    benchmark::DoNotOptimize(bytes);
+// The bytes of the same files, each opened and read whole by a process started as the listing's
+// orvel-console is (its output, the count, to the same pipe); once before the measured runs, so
+// that both find the files in the cache. Case and baseline run more repetitions than the others,
+// so that their medians hold still.
+constexpr int Listing_Repetitions = 9;
+
+std::vector<std::string> Listed_File_Base_Names() {
+    std::vector<std::string> names;
+    for (const std::string& name : Listed_File_Names()) names.push_back(fs::path(name).filename().string());
+    return names;
 }
-BENCHMARK(Listing_Plain_Read)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void Listing_Plain_Read(benchmark::State& state) {
+    const fs::path directory = fs::path(Listed_File_Names().front()).parent_path();
+    const std::vector<std::string> names = Listed_File_Base_Names();
+    Orvel_Bench::Run_Program(ORVEL_BENCH_READ, names, "", {}, directory);
+    int64_t output = 0;
+    for (auto _ : state) {
+        const Program_Run run = Orvel_Bench::Run_Program(ORVEL_BENCH_READ, names, "", {}, directory);
+        if (!Orvel_Bench::Run_Or_Skip(state, run)) break;
+        output = run.output_bytes;
+    }
+    state.counters["output_bytes"] = static_cast<double>(output);
+}
+BENCHMARK(Listing_Plain_Read)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(Listing_Repetitions);
 
 void Listing(benchmark::State& state) {
     const fs::path directory = fs::path(Listed_File_Names().front()).parent_path();
     const fs::path home = Orvel_Bench::Home();
+    Orvel_Bench::Run_Program(Orvel_Bench::Console_Program(), {}, "iterate \"show scale\" *.orv\n", home, directory);
     int64_t output = 0;
     for (auto _ : state) {
         const Program_Run run =
@@ -124,8 +141,8 @@ void Listing(benchmark::State& state) {
     }
     state.counters["output_bytes"] = static_cast<double>(output);
 }
-BENCHMARK(Listing)->UseRealTime()->Unit(benchmark::kMillisecond);
-ORVEL_BENCH_COMPARE("Listing", "Listing_Plain_Read", 3.0);
+BENCHMARK(Listing)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(Listing_Repetitions);
+ORVEL_BENCH_COMPARE("Listing", "Listing_Plain_Read", 2.0);
 
 // ---- Equal temperaments listed, in-process ----------------------------------------------------
 

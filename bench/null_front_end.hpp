@@ -1,5 +1,5 @@
 // A front end for the benchmarks that run commands as typed: it shows nothing, answers
-// nothing, and counts the bytes of output it is given.
+// nothing, and counts the bytes of output it is given (and keeps them where Kept is set).
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,10 @@ namespace Bench {
 
 class Null_Front_End final : public Scale_Win_Interface::Front_End {
 public:
-    void Append_Output(std::string_view text, bool) override { bytes += text.size(); }
+    void Append_Output(std::string_view text, bool) override {
+        bytes += text.size();
+        if (kept != nullptr) kept->append(text);
+    }
     void Clear_Output() override {}
     void Scroll_To_End() override {}
     Scale_Win_Interface::View_Metrics Measure_Output() override { return {800, 600, 10, 20}; }
@@ -33,6 +36,7 @@ public:
     void Show_Busy_Notice(bool) override {}
 
     size_t bytes = 0;
+    std::string* kept = nullptr;
 };
 
 }  // namespace Bench

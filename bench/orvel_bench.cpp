@@ -3,6 +3,8 @@
 #include "bench/orvel_bench.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_startup.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "model/scale_math.hpp"
 #include "orvel_build_paths.h"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_parameters.hpp"
@@ -41,6 +44,7 @@ struct Comparison {
     std::string baseline_name;
     double limit;
     std::string counter;
+    double seconds = 0.0;  // a limit on the case's time, where the target is a time
 };
 
 std::vector<Comparison>& Comparisons() {
@@ -127,6 +131,8 @@ public:
                           image(*a).c_str(), c.baseline_name.c_str(), image(*b).c_str(), ratio);
             out << line;
             if (c.limit > 0.0) out << "  (at most " << Value_Image(c.limit) << ": " << (ratio <= c.limit ? "met" : "NOT MET") << ")";
+            if (c.seconds > 0.0)
+                out << "  (at most " << Time_Image(c.seconds) << ": " << (*a <= c.seconds ? "met" : "NOT MET") << ")";
             out << "\n";
         }
     }
@@ -154,6 +160,11 @@ private:
 
 int Compare(std::string case_name, std::string baseline_name, double limit, std::string counter) {
     Comparisons().push_back({std::move(case_name), std::move(baseline_name), limit, std::move(counter)});
+    return 0;
+}
+
+int Compare_Within(std::string case_name, std::string baseline_name, double seconds) {
+    Comparisons().push_back({std::move(case_name), std::move(baseline_name), 0.0, "", seconds});
     return 0;
 }
 
@@ -204,6 +215,43 @@ std::string Console_Program() {
     return other != nullptr && *other != '\0' ? std::string(other) : std::string(ORVEL_BINARY_DIR "/orvel-console");
 }
 
+std::vector<std::string> Unequal_Scale_Lines(int n) {
+    std::vector<std::string> lines{"clear"};
+    std::string line;
+    for (int i = 1; i < n; ++i) {
+        line += Scale_Math::Float_Image(1200.0 * i / n + (i % 3 == 0 ? 0.1 : 0.0), 4);
+        if (i % 40 == 0) {
+            lines.push_back("append/line" + line);
+            line.clear();
+        }
+    }
+    lines.push_back("append/line" + line + " 2/1");
+    return lines;
+}
+
+namespace {
+
+using Text_List = std::vector<std::string>;
+
+// This process's environment with ORVEL_HOME set to Home (removed when Home is empty).
+Text_List Environment(const fs::path& home) {
+    Text_List environment;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string_view(*e).rfind("ORVEL_HOME=", 0) != 0) environment.emplace_back(*e);
+    if (!home.empty()) environment.push_back("ORVEL_HOME=" + home.string());
+    return environment;
+}
+
+// The texts as the null-terminated list of pointers that exec takes (valid while Texts lives).
+std::vector<char*> Pointers(Text_List& texts) {
+    std::vector<char*> pointers;
+    for (std::string& t : texts) pointers.push_back(t.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
 Program_Run Run_Program(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input, const fs::path& home, const fs::path& directory) {
     // The input goes through a file, so that no pipe can fill while the output is read.
@@ -221,23 +269,15 @@ Program_Run Run_Program(const std::string& program, const std::vector<std::strin
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&files, directory.c_str());
 
-    std::vector<std::string> environment;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string_view(*e).rfind("ORVEL_HOME=", 0) != 0) environment.emplace_back(*e);
-    if (!home.empty()) environment.push_back("ORVEL_HOME=" + home.string());
-    std::vector<char*> env;
-    for (std::string& e : environment) env.push_back(e.data());
-    env.push_back(nullptr);
-    std::vector<std::string> texts{program};
+    Text_List environment = Environment(home);
+    Text_List texts{program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& t : texts) argv.push_back(t.data());
-    argv.push_back(nullptr);
 
     Program_Run run;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), env.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, Pointers(texts).data(),
+                                    Pointers(environment).data());
     posix_spawn_file_actions_destroy(&files);
     close(output[1]);
     if (spawned == 0) {
@@ -263,6 +303,106 @@ Program_Run Run_Measuring_Memory(const std::string& program, const std::vector<s
     Program_Run run = Run_Program(ORVEL_BENCH_PROBE, probe_arguments, input, home);
     std::ifstream peak(result);
     if (!(peak >> run.max_rss_kib)) run.status = -1;
+    return run;
+}
+
+Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::string& command, double delay,
+                         const fs::path& home, const std::string& answer) {
+    static constexpr std::string_view Marker = "orvel-bench-stop-marker";
+    static constexpr std::string_view Ready = "orvel-bench-ready-marker";
+    int input[2], output[2];
+    if (pipe(input) != 0) return {};
+    if (pipe(output) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return {};
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, input[0], 0);
+    posix_spawn_file_actions_adddup2(&files, output[1], 1);
+    for (const int fd : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&files, fd);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    Text_List environment = Environment(home);
+    Text_List texts{Console_Program()};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, texts[0].c_str(), &files, nullptr, Pointers(texts).data(),
+                                    Pointers(environment).data());
+    posix_spawn_file_actions_destroy(&files);
+    close(input[0]);
+    close(output[1]);
+    Stopped_Run run;
+    if (spawned != 0) {
+        close(input[1]);
+        close(output[0]);
+        return run;
+    }
+    // The Setup lines first, and the Command only once the console has run them, so that the
+    // delay is the Command's own. The lines are short: the pipe takes them at once. The end of
+    // input ends the console after the marker's line.
+    auto put = [&](const std::string& lines) {
+        return write(input[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    };
+    std::string lines;
+    for (const std::string& line : setup) lines += line + "\n";
+    lines += "echo " + std::string(Ready) + "\n";
+    bool written = put(lines);
+    char chunk[65536];
+    for (std::string seen; written && seen.find(Ready) == std::string::npos;) {
+        const ssize_t count = read(output[0], chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) written = false;
+        if (count > 0) seen.append(chunk, static_cast<size_t>(count));
+        if (seen.size() > 2 * Ready.size()) seen.erase(0, seen.size() - 2 * Ready.size());
+    }
+    written = written && put(command + "\necho " + std::string(Marker) + "\n");
+    close(input[1]);
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto stop_at = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
+    std::optional<Clock::time_point> stopped_at;
+    std::string tail, after;  // the last output, where the marker is looked for; the same after the stop
+    const size_t kept = 2 * std::max(Marker.size(), answer.size());
+    bool marked = false, answered = false;
+    while (written && !marked) {
+        const auto now = Clock::now();
+        if (!stopped_at && now >= stop_at) {
+            kill(pid, SIGINT);
+            stopped_at = Clock::now();
+        }
+        int wait_ms = 50;
+        if (!stopped_at)
+            wait_ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(stop_at - now).count()) + 1;
+        pollfd ready{output[0], POLLIN, 0};
+        if (poll(&ready, 1, wait_ms) <= 0) continue;
+        const ssize_t count = read(output[0], chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        tail.append(chunk, static_cast<size_t>(count));
+        // The answer is looked for in the output that came after the stop.
+        if (stopped_at && !answered && !answer.empty()) {
+            after.append(chunk, static_cast<size_t>(count));
+            if (after.find(answer) != std::string::npos) {
+                answered = true;
+                run.seconds = std::chrono::duration<double>(Clock::now() - *stopped_at).count();
+            }
+            if (after.size() > kept) after.erase(0, after.size() - kept);
+        }
+        if (tail.find(Marker) != std::string::npos) {
+            marked = true;
+            run.stopped = stopped_at.has_value();
+            if (stopped_at && !answered) run.seconds = std::chrono::duration<double>(Clock::now() - *stopped_at).count();
+        }
+        if (tail.size() > kept) tail.erase(0, tail.size() - kept);
+    }
+    // Whatever is left, then the end.
+    while (read(output[0], chunk, sizeof chunk) > 0) {
+    }
+    close(output[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid) run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!marked) run.status = -1;
     return run;
 }
 

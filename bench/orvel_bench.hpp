@@ -11,7 +11,10 @@
 //
 //   After the cases, the program prints each comparison: the case's time, the baseline's, their
 //   ratio and the limit (a limit of 0 is none). With a counter name, the counter's values are
-//   compared instead of the times (ORVEL_BENCH_COMPARE_COUNTER). A case is named as
+//   compared instead of the times (ORVEL_BENCH_COMPARE_COUNTER). A target that is a time, not a
+//   ratio, is declared with the baseline beside which it is shown,
+//   ORVEL_BENCH_COMPARE_WITHIN("Divide_3_2_6", "Divide_3_2_6_Lines_Only", 1.0): the limit is then
+//   on the case's time in seconds. A case is named as
 //   Google Benchmark names it, without its "/real_time" or "/manual_time": "Startup",
 //   "Memory/100000". Repeated cases (--benchmark_repetitions) are compared by their medians.
 //
@@ -41,11 +44,16 @@ namespace Orvel_Bench {
 // is not empty); Limit is the largest ratio the target allows, 0 for none. Returns 0, so that
 // it can initialise a static.
 int Compare(std::string case_name, std::string baseline_name, double limit, std::string counter = "");
+// Declares a case whose target is a time: at most Seconds, shown beside Baseline.
+int Compare_Within(std::string case_name, std::string baseline_name, double seconds);
 
 #define ORVEL_BENCH_JOIN2(a, b) a##b
 #define ORVEL_BENCH_JOIN(a, b) ORVEL_BENCH_JOIN2(a, b)
 #define ORVEL_BENCH_COMPARE(case_name, baseline_name, limit) \
     static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) = ::Orvel_Bench::Compare(case_name, baseline_name, limit)
+#define ORVEL_BENCH_COMPARE_WITHIN(case_name, baseline_name, seconds) \
+    static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) = \
+        ::Orvel_Bench::Compare_Within(case_name, baseline_name, seconds)
 #define ORVEL_BENCH_COMPARE_COUNTER(case_name, baseline_name, counter, limit)         \
     static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) = \
         ::Orvel_Bench::Compare(case_name, baseline_name, limit, counter)
@@ -63,6 +71,11 @@ std::filesystem::path Home(const std::vector<std::string>& settings = {});
 // The program orvel-console of the build, or the one that the environment variable
 // ORVEL_BENCH_CONSOLE names (to measure another build with the same cases).
 std::string Console_Program();
+
+// The command lines that make a scale of N notes of unequal steps: CLEAR, then APPEND/LINE of the
+// degrees i * 1200 / N cents, every third raised by a tenth of a cent, so that the steps come in
+// several sizes; the last degree 2/1.
+std::vector<std::string> Unequal_Scale_Lines(int n);
 
 struct Program_Run {
     int status = -1;           // the exit status, -1 when the program did not end normally
@@ -85,6 +98,23 @@ Program_Run Run_Measuring_Memory(const std::string& program, const std::vector<s
 
 // Runs a program in a case's loop; a run that fails ends the case with an error.
 bool Run_Or_Skip(benchmark::State& state, const Program_Run& run);
+
+struct Stopped_Run {
+    bool stopped = false;     // the command was still running when the stop came
+    double seconds = 0.0;     // from the stop to the next line's output (the prompt)
+    int status = -1;          // the exit status, -1 when the program did not end normally
+};
+
+// Runs orvel-console on pipes: the Setup lines, then, once they have run, Command; Delay
+// seconds after Command was given it gets SIGINT (the break key of a script), and the time is
+// taken until the output of a line after Command has arrived, that is until the console took its
+// next line. A Command that ended before the stop gives Stopped false. With Answer, the time is
+// taken until Answer has arrived after the stop (the line a report writes when a stop ends the
+// part it computes), else, and when no Answer comes (a stop while lines are written ends the
+// whole report), until the next line's output. The output is read all along, so the console
+// never waits on a full pipe.
+Stopped_Run Run_And_Stop(const std::vector<std::string>& setup, const std::string& command, double delay,
+                         const std::filesystem::path& home = {}, const std::string& answer = {});
 
 // ---- The interpreter in-process ---------------------------------------------------------------
 

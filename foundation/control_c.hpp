@@ -41,6 +41,9 @@ void Check_Break_Sometimes();
 void Check_Break_Sometimes(std::size_t calls);
 // Consumes a pending request and tells whether there was one; processes no events.
 bool Break_Requested();
+// Raises Control_C when a request is pending, without processing events: one load when none is.
+// For short routines that long loops call many times (the loop's own checks pump the events).
+inline void Check_Pending_Break();
 // The number of nested armed periods.
 int Enable_Count();
 
@@ -92,6 +95,10 @@ inline bool Pump_Due() {
 // request pending.
 [[gnu::noinline]] void Check_Break_Generally(bool pumped);
 }  // namespace Detail
+
+inline void Check_Pending_Break() {
+    if (Detail::break_flag.load(std::memory_order_acquire)) Detail::Check_Break_Generally(true);
+}
 
 inline void Check_Break() {
     if (void (*pump)(void*) = Detail::plain_pump) {

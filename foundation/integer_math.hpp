@@ -1,7 +1,7 @@
 // Integer number theory on 32-bit signed integers: gcd and lcm, divisibility and congruence,
 // integer square roots, primality, prime factorisation, prime limits, exact integer roots,
-// Euler's totient and factorials. Every function is pure; the factorisation is the one long
-// loop and can be cancelled through Control_C.
+// Euler's totient and factorials. Every function is pure and takes a few microseconds at most;
+// the factorisation honours a pending cancellation request (Control_C).
 #pragma once
 
 #include <cstdint>
@@ -49,9 +49,11 @@ bool Is_Within_Prime_Limit(int32_t n, int32_t l);
 // True when numerator and denominator are both within the prime limit L (Is_Within_Prime_Limit).
 bool Is_Ratio_Within_Prime_Limit(int32_t numerator, int32_t denominator, int32_t l);
 // Fills List with the prime factorisation of N (Count 0 for N < 2). ARGUMENT_ERROR for N < 0;
-// COMPUTE_ERROR when List has too few slots; Control_C::Control_C when cancelled (the list is
-// then partly filled).
+// COMPUTE_ERROR when List has too few slots (the list is then partly filled);
+// Control_C::Control_C when a cancellation request is pending.
 void Factorize(int32_t n, Factor_List& list);
+// The largest prime factor of N, 1 for N < 2; ARGUMENT_ERROR for N < 0.
+int32_t Largest_Prime_Factor(int32_t n);
 // The R >= 0 with R ** K = A, for K >= 1. ARGUMENT_ERROR when A < 0 or A is not a perfect K-th
 // power; COMPUTE_ERROR when out of range; CONSTRAINT_ERROR for K < 1.
 int32_t Integer_Root(int32_t a, int32_t k);

@@ -1,6 +1,10 @@
 #include "settings/orvel_help.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -70,11 +74,62 @@ bool Only_Capitals(std::string_view word) {
 
 }  // namespace
 
+bool Html_Help_Read_Demand::File_Blocks::Open(const std::string& name) {
+    Close();
+    descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    block_start_ = 0;
+    setg(nullptr, nullptr, nullptr);
+    return descriptor_ >= 0;
+}
+
+void Html_Help_Read_Demand::File_Blocks::Close() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    setg(nullptr, nullptr, nullptr);
+}
+
+Html_Help_Read_Demand::File_Blocks::int_type Html_Help_Read_Demand::File_Blocks::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (descriptor_ < 0) return traits_type::eof();
+    constexpr size_t Block_Size = 64 * 1024;
+    const std::streamoff next = block_start_ + (egptr() - eback());
+    block_.resize(Block_Size);
+    ssize_t count;
+    do {
+        count = ::pread(descriptor_, block_.data(), block_.size(), next);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw std::ios_base::failure("help file read");  // the stream turns bad
+    block_start_ = next;
+    setg(block_.data(), block_.data(), block_.data() + count);
+    return count == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+}
+
+Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekoff(off_type offset,
+                                                                                         std::ios_base::seekdir from,
+                                                                                         std::ios_base::openmode which) {
+    if (from == std::ios_base::cur) return seekpos(block_start_ + (gptr() - eback()) + offset, which);
+    if (from == std::ios_base::beg) return seekpos(offset, which);
+    return pos_type(off_type(-1));  // from the end: not needed
+}
+
+Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekpos(pos_type position,
+                                                                                         std::ios_base::openmode) {
+    const std::streamoff target = position;
+    if (descriptor_ < 0 || target < 0) return pos_type(off_type(-1));
+    if (target >= block_start_ && target <= block_start_ + (egptr() - eback())) {
+        setg(eback(), eback() + (target - block_start_), egptr());
+    } else {
+        block_start_ = target;
+        setg(block_.data(), block_.data(), block_.data());
+    }
+    return position;
+}
+
 Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
     : file_name_(std::move(file_name)), pieces_(Line_Capacity) {}
 
 std::optional<std::string> Html_Help_Read_Demand::Read_Raw_Line() {
-    if (!file_.is_open()) return std::nullopt;
+    if (!blocks_.Is_Open()) return std::nullopt;
     std::optional<Parameter_Input::Piece_Reader::Piece> piece;
     const std::streamoff before = file_.tellg();
     try {
@@ -182,15 +237,15 @@ void Html_Help_Read_Demand::Rewind() {
 }
 
 void Html_Help_Read_Demand::Close() {
-    if (file_.is_open()) file_.close();
+    blocks_.Close();
 }
 
 void Html_Help_Read_Demand::Open_Index() {
     if (opened_) return;
     opened_ = true;
     line_count_ = 0;
-    file_.open(file_name_, std::ios::in | std::ios::binary);
-    if (!file_.is_open()) return;
+    file_.clear();
+    if (!blocks_.Open(file_name_)) return;
     pieces_.Reset(file_name_);
     std::optional<size_t> announced;
     while (!announced) {

@@ -33,8 +33,9 @@
 // caller; the index stays empty. The reader runs on the GUI thread only.
 #pragma once
 
-#include <fstream>
+#include <istream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,30 @@ public:
     int Anchor_Count();
 
 private:
+    // The file's bytes, read a block at a time at known offsets: the position of a line is known
+    // without asking the system, and a seek into the block read last (a small file's start, a
+    // topic read again) reads nothing. A failed read ends the input with the stream bad.
+    class File_Blocks final : public std::streambuf {
+    public:
+        File_Blocks() = default;
+        File_Blocks(const File_Blocks&) = delete;
+        File_Blocks& operator=(const File_Blocks&) = delete;
+        ~File_Blocks() override { Close(); }
+        bool Open(const std::string& name);
+        void Close();
+        bool Is_Open() const { return descriptor_ >= 0; }
+
+    protected:
+        int_type underflow() override;
+        pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override;
+        pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
+
+    private:
+        int descriptor_ = -1;
+        std::string block_;
+        std::streamoff block_start_ = 0;  // the file offset of the block's first byte
+    };
+
     // Where a topic's first line begins, and the conversion state in force there.
     struct Topic_Start {
         std::streamoff offset = 0;  // the byte offset of the physical line holding it
@@ -98,7 +123,8 @@ private:
     void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop);
 
     std::string file_name_;
-    std::ifstream file_;
+    File_Blocks blocks_;
+    std::istream file_{&blocks_};
     Parameter_Input::Piece_Reader pieces_;
     bool opened_ = false;
     size_t line_count_ = 0;

@@ -43,7 +43,6 @@ struct Farey_Search {
     int32_t Limit;         // the prime limit, 1 for none
     std::vector<int32_t> Factors;
     Rational Best{0, 1};
-    int32_t Best_Denominator = 1;
     int32_t Best_L = 0;    // the unreduced numerator and denominator of the best
     int32_t Best_I = 1;
 
@@ -53,22 +52,25 @@ struct Farey_Search {
         return Integer_Math::Is_Within_Prime_Limit(n, Limit);
     }
 
-    // The best l/i for i from Bound down to the denominator of the best so far.
+    double Best_Distance = 1.0;  // of the best so far; a fraction must come nearer than 1
+    int32_t Examined = 0;        // the denominators 1 .. Examined have been tried
+
+    // The best l/i for i up to Bound: the nearest, and of equally near ones the one of the
+    // largest i (6/4 before 3/2). Each call tries only the denominators that are new to it, so
+    // the bounds 1, 2, ..., n one after another cost what n alone costs.
     void Best_Up_To(int32_t bound) {
-        double best = 1.0;
-        const int32_t lowest = Best_Denominator;
-        for (int32_t i = bound; i >= lowest; --i) {
+        for (int32_t i = Examined + 1; i <= bound; ++i) {
             Control_C::Check_Break_Sometimes();
+            Examined = i;
             if (!Within(i)) continue;
             const double lx = std::round(X * i);
             if (std::fabs(lx) > 2147483647.0) throw Math_Exceptions::COMPUTE_ERROR("farey numerator overflow");
             const int32_t l = static_cast<int32_t>(lx);
             if (!Within(l)) continue;
             const double d = std::fabs(X - static_cast<double>(l) / i);
-            if (d < best) {
-                best = d;
+            if (d < 1.0 && d <= Best_Distance) {
+                Best_Distance = d;
                 Best = Rational_Math_Lib::Make(l, i);
-                Best_Denominator = i;
                 Best_L = l;
                 Best_I = i;
             }

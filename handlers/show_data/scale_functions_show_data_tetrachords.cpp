@@ -50,9 +50,10 @@ void Put_Coherence(const Show_Data_Report& r, bool harmonic) {
         r.Put("Scale is differentially coherent");
         return;
     }
+    const Scale_Intervals::Coherence_Test test(r.S);
     for (int32_t k = 1; k <= r.N - 1; ++k) {
         Control_C::Check_Break();
-        const Scale_Intervals::Coherence c = Scale_Intervals::Differential_Coherence(r.S, k);
+        const Scale_Intervals::Coherence c = test.Of_Class(k);
         const std::string both = Image(k) + " and" + Image(k + 1) + " combined";
         if (c.Coherent)
             r.Put("Scale is differentially coherent in interval class" + Image(k));

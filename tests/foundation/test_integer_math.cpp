@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "foundation/control_c.hpp"
@@ -148,6 +149,53 @@ TEST(IntegerMath, Factorize) {
     EXPECT_EQ(Factors_Of(30, 3).primes, (std::vector<int32_t>{2, 3, 5}));
 }
 
+// The factorisation by table, trial division to the cube root and the Miller-Rabin test with
+// Pollard's splitting, against plain trial division up to the square root: every number around
+// the table's end and below 2**31, squares and products of primes above the trial divisors (the
+// rests that must be split), and numbers drawn at random.
+TEST(IntegerMath, FactorizeAgreesWithTrialDivision) {
+    auto reference = [](int32_t n) {
+        Factorization f;
+        int64_t rest = n;
+        for (int64_t p = 2; p * p <= rest; ++p) {
+            if (rest % p != 0) continue;
+            int32_t e = 0;
+            while (rest % p == 0) {
+                rest /= p;
+                ++e;
+            }
+            f.primes.push_back(static_cast<int32_t>(p));
+            f.exponents.push_back(e);
+        }
+        if (rest > 1) {
+            f.primes.push_back(static_cast<int32_t>(rest));
+            f.exponents.push_back(1);
+        }
+        return f;
+    };
+    std::vector<int32_t> numbers;
+    for (int32_t n = 2; n < 70000; ++n) numbers.push_back(n);
+    for (int32_t n = 2147483647; n > 2147483647 - 5000; --n) numbers.push_back(n);
+    const int32_t primes[] = {1291, 1297, 1301, 1303, 1999, 2003, 9973, 30011, 46337, 46339, 46349};
+    for (const int32_t p : primes) {
+        for (const int32_t q : primes)
+            if (int64_t{p} * q <= 2147483647) numbers.push_back(p * q);
+        numbers.push_back(p * 2 * 3);
+    }
+    std::mt19937 random(126);
+    for (int i = 0; i < 20000; ++i) numbers.push_back(static_cast<int32_t>(random() >> 1));
+    for (const int32_t n : numbers) {
+        const Factorization expected = reference(n);
+        const Factorization f = Factors_Of(n);
+        ASSERT_EQ(f.primes, expected.primes) << n;
+        ASSERT_EQ(f.exponents, expected.exponents) << n;
+        ASSERT_EQ(Largest_Prime_Factor(n), expected.primes.back()) << n;
+    }
+    EXPECT_EQ(Largest_Prime_Factor(0), 1);
+    EXPECT_EQ(Largest_Prime_Factor(1), 1);
+    EXPECT_ORVEL_ERROR(Largest_Prime_Factor(-6), Math_Exceptions::ARGUMENT_ERROR, Point(39));
+}
+
 TEST(IntegerMath, FactorizeCanBeCancelled) {
     Control_C::Enable();
     Control_C::Request_Break();
@@ -183,6 +231,20 @@ TEST(IntegerMath, TotientAndFactorial) {
     EXPECT_EQ(Factorial(12), 479001600);
     EXPECT_ORVEL_ERROR(Factorial(13), Math_Exceptions::COMPUTE_ERROR, Point(293));
     EXPECT_ORVEL_ERROR(Factorial(-1), Math_Exceptions::ARGUMENT_ERROR, Point(282));
+}
+
+TEST(NextPrime, SieveGivesTheFirstPrimes) {
+    EXPECT_TRUE(Primes_By_Sieve(0).empty());
+    EXPECT_TRUE(Primes_By_Sieve(-3).empty());
+    EXPECT_EQ(Primes_By_Sieve(1), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Primes_By_Sieve(6), (std::vector<int32_t>{2, 3, 5, 7, 11, 13}));
+    const std::vector<int32_t> primes = Primes_By_Sieve(5000);
+    ASSERT_EQ(primes.size(), 5000u);
+    for (size_t i = 1; i < primes.size(); ++i) ASSERT_EQ(primes[i], Next_Prime(primes[i - 1] + 1)) << i;
+    const std::vector<int32_t> many = Primes_By_Sieve(100000);
+    ASSERT_EQ(many.size(), 100000u);
+    EXPECT_EQ(many[9999], 104729);
+    EXPECT_EQ(many.back(), 1299709);
 }
 
 TEST(NextPrime, SmallestPrimeNotBelow) {
