@@ -61,7 +61,12 @@ void Show_Data(const Output_Procedure& output, const Scale_Bounded::Scale& s, in
         Show_Data_Step_Statistics(r);  // the number of notes, the header and the step sizes
         Show_Data_Monotonicity(r);
         Run_Block(r, "Propriety and other structural properties", Show_Data_Propriety);
-        Run_Block(r, "Interval functions", Show_Data_Interval_Functions);
+        // The interval functions and the symmetry tests read the classes the propriety block
+        // counts: after a stop inside that count they would report a half-made table.
+        if (r.Classes_Counted)
+            Run_Block(r, "Interval functions", Show_Data_Interval_Functions);
+        else
+            r.Put("* Interval functions interrupted *");
         Show_Data_Octave_Species(r);
         Run_Block(r, "Tetrachordalness", Show_Data_Tetrachordalness);
         Show_Data_Temperament_Tests(r);

@@ -53,6 +53,9 @@ struct Show_Data_Report {
     bool Myhill = false;          // every class has exactly two sizes
     int32_t Gen_Count = 0;        // the generators found for a Myhill scale (0, 1 or 2)
     double Gen2 = 0.0;            // the second generator in octaves, when Gen_Count is 2
+    // The propriety block counted every interval class: Equal, ET_Minus_One, the varieties and
+    // the generators above hold. After a stop inside that count they are half made.
+    bool Classes_Counted = false;
 
     // Left by the prime-limit block: every pitch is an exact ratio. The rational section ends
     // after that block when it is false.

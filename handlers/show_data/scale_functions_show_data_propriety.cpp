@@ -252,7 +252,8 @@ void Put_Equal_Division_Position(const Show_Data_Report& r, const Structure& t, 
 
 void Show_Data_Propriety(Show_Data_Report& r) {
     Structure t;
-    Loop_Over_Sizes(r, t);
+    Loop_Over_Sizes(r, t);  // a stop inside it leaves Classes_Counted false
+    r.Classes_Counted = true;
     r.Myhill = t.Myhill;
     r.Gen_Count = t.Gen_Count;
     r.Gen2 = t.Gen2;

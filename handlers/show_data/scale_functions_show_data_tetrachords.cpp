@@ -241,7 +241,9 @@ void Show_Data_Intervallic_Properties(Show_Data_Report& r) {
         }
     }
 
-    if (r.Equal) {
+    // Equal is known only once the propriety block counted the classes; otherwise the tests
+    // below find the same answers the long way.
+    if (r.Classes_Counted && r.Equal) {
         if (n < 2) return;
         r.Put(Show_Data_Label("Limited transpositions") + " all");
         r.Put(Show_Data_Label("Inversional symmetry on degrees") + " all");

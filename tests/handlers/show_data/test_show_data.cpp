@@ -38,6 +38,24 @@ TEST_F(ShowData, AStopInsideThePropertyBlockEndsThatBlockAndTheReportGoesOn) {
     EXPECT_GT(Index_Of(lines, "-- Rational properties --"), interrupted);
 }
 
+TEST_F(ShowData, AStopInsideTheClassCountLeavesNoValueOfTheHalfCountedTable) {
+    // An unequal scale: its varieties are not all 1, and the symmetry tests are not "all".
+    Current("100.0 300.0 350.0 700.0 800.0 1000.0 2/1");
+    const std::vector<std::string> whole = Run_With_Break_After(Scale_Desktop::Current_Scale(), "no such line");
+    const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "Gravity centre off balance");
+    ASSERT_LT(Index_Of(lines, "* Propriety and other structural properties interrupted *"), lines.size());
+    EXPECT_LT(Index_Of(lines, "* Interval functions interrupted *"), lines.size());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("Mean interval variety", 0), std::string::npos) << line;
+        EXPECT_FALSE(line.size() >= 5 && line.compare(line.size() - 5, 5, ": all") == 0) << line;
+    }
+    // What the later blocks do write is what the whole report writes.
+    const size_t from = Index_Of(lines, "-- Rational properties --");
+    ASSERT_LT(from, lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end()),
+              std::vector<std::string>(whole.begin() + static_cast<long>(Index_Of(whole, "-- Rational properties --")), whole.end()));
+}
+
 TEST_F(ShowData, WithoutAStopTheBlockIsWhole) {
     Current("200.0 400.0 500.0 700.0 900.0 1100.0 2/1");
     const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "no such line");
