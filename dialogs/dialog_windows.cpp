@@ -1,10 +1,12 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/help/about_dialog.hpp"
+#include "dialogs/help/acci_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
+#include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
@@ -18,10 +20,12 @@ void Register_All_Windows() {
     Help_Dialog_Pkg::Install();
     Tip_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();
+    Acci_Dialog_Pkg::Install();
     Callback_Support::Install_Synth_Tuning();
     Sound_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();
+    Sel_Not_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
