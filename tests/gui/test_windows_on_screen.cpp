@@ -93,7 +93,10 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
-        // The file chooser runs modally: it is checked and cancelled from inside its own loop.
+        {"Symbols for Accidentals", [](Main_Window_Record&) { Activate_Menu_Item("Help", "Le_gend: accidentals"); }},
+        // The file chooser and the notation selector run modally: each is checked and cancelled
+        // from inside its own loop.
+        {"Select Notation System", [](Main_Window_Record& w) { Callback_Support::Set_Notation(&w, false); }},
         {"Open *.orv",
          [](Main_Window_Record& w) {
              Gui_Test::Use_The_Programs_File_Chooser();
