@@ -12,7 +12,8 @@ its short form; this script adds the comma's name in the Sagittal system's terms
 comma, small, medium or large diesis, named by the primes the comma needs beyond 2 and 3), its
 size in cents and its prime limit. The window reads each group of four lines: the symbol, its
 short form, a description worded for the sharp direction (the window shows the flat wording
-below it) and the prime limit.
+below it) and the prime limit; the apotome's prime limit is followed by the text of the
+window's one link (a line holding "lightning"), which opens the Sagittal web page.
 """
 
 import math
@@ -84,7 +85,8 @@ def catalogue():
         "! worded for the sharp direction (the window shows the flat wording below it), and the",
         "! prime limit of its comma. The window shows the mirrored (flat) symbols beside them.",
         "! The symbols and commas are those of sag_ji1.par, from the smallest upward symbol to the",
-        "! apotome. Written by tools/make_sag_desc.py: change the script, not this file.",
+        "! apotome. A line holding the word lightning is a link to the Sagittal web page.",
+        "! Written by tools/make_sag_desc.py: change the script, not this file.",
         "!",
     ]
     for symbol, ratio, short in symbols():
@@ -94,7 +96,12 @@ def catalogue():
         lines.append(symbol)
         lines.append(short)
         lines.append(f"{NAMES[ratio]} sharp, {ratio.numerator}/{ratio.denominator} ({cents:.2f} cents)")
-        lines.append(f"{prime_limit(ratio)}-limit")
+        limit = f"{prime_limit(ratio)}-limit"
+        # The window makes a line holding "lightning" a link to the Sagittal web page: the
+        # last group's fourth line carries it.
+        if symbol == "#":
+            limit += "; the whole symbol set: click this lightning link for the Sagittal web page"
+        lines.append(limit)
     return "\n".join(lines) + "\n"
 
 

@@ -180,6 +180,14 @@ TEST_F(Accidentals_Window, TheShippedFileFillsTheSagittalPage) {
     // The ten symbols below the apotome, from the smallest up.
     EXPECT_EQ(Cell(grid, 0, 0), "|(");
     EXPECT_EQ(Cell(grid, 0, 18), "(|\\");
+    // The window's one link, on the last group's fourth line.
+    int links = 0;
+    for (Gtk::Widget* child : grid.get_children())
+        if (dynamic_cast<Gtk::EventBox*>(child) != nullptr) ++links;
+    EXPECT_EQ(links, 1);
+    const int last = static_cast<int>(lines.size() / 2) - 2;
+    EXPECT_NE(dynamic_cast<Gtk::EventBox*>(grid.get_child_at(4, last)), nullptr);
+    EXPECT_NE(Cell(grid, 4, last).find("lightning"), std::string::npos);
 }
 
 // Groups of the tests' own: the flat wording, an empty line in its place, comments skipped, an
