@@ -1,5 +1,6 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/help/about_dialog.hpp"
+#include "dialogs/help/acci_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
@@ -12,6 +13,7 @@
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
+#include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
@@ -27,6 +29,7 @@ void Register_All_Windows() {
     Help_Dialog_Pkg::Install();
     Tip_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();
+    Acci_Dialog_Pkg::Install();
     Callback_Support::Install_Synth_Tuning();
     Sample_Dialog_Pkg::Install();
     Sound_Dialog_Pkg::Install();
@@ -36,6 +39,7 @@ void Register_All_Windows() {
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
+    Sel_Not_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -63,10 +63,37 @@ void Connect_Button_Command(Gtk::ToolButton& button, std::string line) {
     button.signal_clicked().connect(Guarded([line = std::move(line)] { On_Button_Command(line); }));
 }
 
+namespace {
+
+Notation_Selector& The_Notation_Selector() {
+    static Notation_Selector selector;
+    return selector;
+}
+
+}  // namespace
+
+void Install_Notation_Selector(Notation_Selector selector) { The_Notation_Selector() = std::move(selector); }
+
+std::optional<Pitch_Notations::Notation_Code> Select_Notation_System(bool conventional_only, Gtk::Window* parent) {
+    if (!The_Notation_Selector()) {
+        Window_Not_Available();
+        return std::nullopt;
+    }
+    return The_Notation_Selector()(conventional_only, parent);
+}
+
 void Set_Notation(Gtk::Window* parent, bool conventional_only) {
-    (void)parent;
-    (void)conventional_only;
-    Window_Not_Available();
+    const std::optional<Pitch_Notations::Notation_Code> chosen = Select_Notation_System(conventional_only, parent);
+    if (chosen) Execute_Command("set notation " + std::string(Pitch_Notations::Code_Text(*chosen)));
+}
+
+bool Is_Plain_Web_Address(std::string_view text) {
+    if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) return false;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code <= 32 || code == 127 || c == '"' || c == '\'' || c == '`') return false;
+    }
+    return true;
 }
 
 void Show_Scale() {

@@ -23,9 +23,11 @@
 #include <gtkmm/window.h>
 
 #include "model/pitches.hpp"
+#include "notation/pitch_notations.hpp"
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,10 +48,17 @@ void Connect_Menu_Command(Gtk::MenuItem& item, std::string line);
 void Connect_Button_Command(Gtk::Button& button, std::string line);
 void Connect_Button_Command(Gtk::ToolButton& button, std::string line);
 
-// Lets the user pick a notation system and runs "set notation " followed by its code; a closed
-// selector does nothing. The selector is a window of a later subsystem: until it exists, this
-// answers "Window not available".
+// Lets the user pick a notation system (Select_Notation_System) and runs "set notation "
+// followed by its code; a selector closed without a choice does nothing.
 void Set_Notation(Gtk::Window* parent, bool conventional_only);
+// The notation selector: every choice of a notation system goes through it. It runs modally,
+// transient for the parent (may be nullptr), offering only the conventional systems when asked,
+// and gives the chosen system, or nothing when the user closed it without a choice. The selector
+// of the dialogs' layer installs itself at start-up; until one is installed this answers "Window
+// not available" and gives nothing. It does not make the chosen system current.
+using Notation_Selector = std::function<std::optional<Pitch_Notations::Notation_Code>(bool conventional_only, Gtk::Window* parent)>;
+void Install_Notation_Selector(Notation_Selector selector);
+std::optional<Pitch_Notations::Notation_Code> Select_Notation_System(bool conventional_only, Gtk::Window* parent);
 // Runs "show scale" when Open_Autoshow is on and the last command neither failed nor was
 // cancelled (a warning does not count).
 void Show_Scale();
@@ -88,6 +97,10 @@ void Cancel_Prompt();
 void Open_File(std::string_view name);
 // True for "htm", "html", "pdf", "png", "xls" and "svg", in any case.
 bool Is_Browser_File(std::string_view extension);
+// True for a plain web address: "http://" or "https://" followed by characters that cannot end
+// a command-line argument or change the line (no blank or control character, no quote or
+// backquote), so that "@browse" hands it to the browser as one argument.
+bool Is_Plain_Web_Address(std::string_view text);
 // The name as a command line takes it: in double quotes when it holds a slash, a blank or a tab.
 // A name holding a double quote cannot be written so: the one-line error, and nothing.
 std::optional<std::string> Quoted_File_Name(std::string_view name);

@@ -18,20 +18,10 @@ namespace Main_Window_Pkg::Callbacks {
 namespace {
 
 using Callback_Support::Execute_Command;
+using Callback_Support::Is_Plain_Web_Address;
 
 void Show_Command_History() {
     if (Main_Window != nullptr) Main_Window->History_Check_Item->set_active(true);
-}
-
-// Only a plain web address goes to the browser's command file: it reaches a program as one
-// argument, and nothing in it may end that argument or change the command line.
-bool Is_Plain_Web_Address(std::string_view text) {
-    if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) return false;
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code <= 32 || code == 127 || c == '"' || c == '\'' || c == '`') return false;
-    }
-    return true;
 }
 
 // A dropped file: N counts the scale files loaded so far.

@@ -240,6 +240,16 @@ std::string Scale_Notation_Check(const Pitches::Pitch& P, Notation_Code Code, co
 // padded with blanks.
 std::string Invert_Accidental(std::string_view T);
 
+// The Sagittal mirror of an accidental written in Sagittal ASCII (a sharp symbol's flat
+// counterpart), character by character: the pairs ! |, " ;, # b, $ s, % &, ' ., * i, + -, / \,
+// < >, = _, ? j, @ o, M W, N U, X Y, [ ], ^ v, a g, c r, d q, f t, h p, k y, m w, n u, { } and
+// the Latin-1 pairs A1 A6, A2 AC, A3 B5, A4 B0, A5 B1, A7 B6, A9 AE, AA E6, AB BB, AF F7, BF E7,
+// DF FE, F0 F8 are exchanged; "x" becomes "bb"; "z" becomes "~"; "~" becomes "z" only when the
+// text has no shaft (none of |!NUMWXY); every other character stays. CONSTRAINT_ERROR when the
+// result is longer than Max_Mirror_Length characters.
+inline constexpr std::size_t Max_Mirror_Length = 16;
+std::string Mirror_Accidental(std::string_view T);
+
 // ---------------------------------------------------------------------------------------------
 // The linear-temperament notation LT: generator g, division N, offset b, period P (7, 12, 0 and
 // 2/1 at start).

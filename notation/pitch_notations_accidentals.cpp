@@ -475,4 +475,37 @@ std::string Invert_Accidental(std::string_view T) {
     return R;
 }
 
+std::string Mirror_Accidental(std::string_view T) {
+    // Each pair once; the table is made symmetric below.
+    static constexpr std::string_view Pairs[] = {
+        "!|", "\";", "#b", "$s", "%&", "'.", "*i", "+-", "/\\", "<>", "=_", "?j", "@o", "MW", "NU",
+        "XY", "[]", "^v", "ag", "cr", "dq", "ft", "hp", "ky", "mw", "nu", "{}",
+        "\xA1\xA6", "\xA2\xAC", "\xA3\xB5", "\xA4\xB0", "\xA5\xB1", "\xA7\xB6", "\xA9\xAE", "\xAA\xE6",
+        "\xAB\xBB", "\xAF\xF7", "\xBF\xE7", "\xDF\xFE", "\xF0\xF8",
+    };
+    static const std::array<char, 256> Mirror = [] {
+        std::array<char, 256> M{};
+        for (int C = 0; C < 256; ++C) M[static_cast<size_t>(C)] = static_cast<char>(C);
+        for (std::string_view P : Pairs) {
+            M[static_cast<unsigned char>(P[0])] = P[1];
+            M[static_cast<unsigned char>(P[1])] = P[0];
+        }
+        return M;
+    }();
+    const bool Shaft = T.find_first_of("|!NUMWXY") != std::string_view::npos;
+    std::string R;
+    for (const char C : T) {
+        if (C == 'x')
+            R += "bb";
+        else if (C == 'z')
+            R += '~';
+        else if (C == '~')
+            R += Shaft ? '~' : 'z';
+        else
+            R += Mirror[static_cast<unsigned char>(C)];
+    }
+    if (R.size() > Max_Mirror_Length) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-accidentals", 4));
+    return R;
+}
+
 }  // namespace Pitch_Notations

@@ -96,7 +96,10 @@ const std::vector<Window_Row>& Windows() {
         {"Sample", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Sample..."); }},
         {"Move", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "M_ove..."); }},
         {"Change Size", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Change si_ze..."); }},
-        // The file chooser runs modally: it is checked and cancelled from inside its own loop.
+        {"Symbols for Accidentals", [](Main_Window_Record&) { Activate_Menu_Item("Help", "Le_gend: accidentals"); }},
+        // The file chooser and the notation selector run modally: each is checked and cancelled
+        // from inside its own loop.
+        {"Select Notation System", [](Main_Window_Record& w) { Callback_Support::Set_Notation(&w, false); }},
         {"Open *.orv",
          [](Main_Window_Record& w) {
              Gui_Test::Use_The_Programs_File_Chooser();

@@ -13,6 +13,33 @@ using enum Pitch_Notations::Notation_Code;
 
 namespace {
 
+// The Sagittal mirror: the sharp symbols of the shipped JI files become their flat symbols, the
+// exchange is its own inverse, "x" and the tilde follow their own rules, and a result longer than
+// 16 characters is refused.
+TEST(Mirror_Accidental, GivesTheFlatSymbolOfEverySharpOne) {
+    const struct {
+        const char* From;
+        const char* To;
+    } Cases[] = {
+        {"|(", "!("},   {"/|", "\\!"},   {"|)", "!)"},   {"|\\", "!/"},  {"(|", "(!"},   {"//|", "\\\\!"},
+        {"/|)", "\\!)"}, {"/|\\", "\\!/"}, {"(|)", "(!)"}, {"(|\\", "(!/"}, {"#", "b"},     {"r", "c"},
+        {"@", "o"},     {"x", "bb"},     {"x#", "bbb"},  {"z", "~"},     {"~", "z"},     {"~|", "~!"},
+        {"~)", "z)"},   {"\"", ";"},     {"{=}", "}_{"}, {"\xA1\xAB", "\xA6\xBB"},       {"\xDF", "\xFE"},
+        {"Q7 ", "Q7 "}, {"", ""},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(Mirror_Accidental(C.From), C.To) << '"' << C.From << '"';
+    // Every exchanged character comes back (x, z and ~ excepted).
+    for (int C = 1; C < 256; ++C) {
+        const char Ch = static_cast<char>(C);
+        if (Ch == 'x' || Ch == 'z' || Ch == '~') continue;
+        const std::string One(1, Ch);
+        EXPECT_EQ(Mirror_Accidental(Mirror_Accidental(One)), One) << C;
+    }
+    EXPECT_EQ(Mirror_Accidental("xxxxxxxx"), std::string(16, 'b'));
+    EXPECT_THROW(Mirror_Accidental("xxxxxxxx#"), CONSTRAINT_ERROR);
+    EXPECT_THROW(Mirror_Accidental(std::string(17, '|')), CONSTRAINT_ERROR);
+}
+
 class Accidental_Tables : public ::testing::Test {
 protected:
     void SetUp() override { Initialize(); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "foundation/main_loop_post.hpp"
@@ -458,12 +459,24 @@ TEST_F(Sound_Windows, FolderNotationLabelAndCommandListHandlers) {
     w.Mapping_File_Combo->Entry().set_text("kept");
     w.Folder_Button->clicked();
     EXPECT_EQ(w.Mapping_File_Combo->Entry().get_text(), "kept");
-    // The notation selector belongs to a later window; a right click asks for nothing.
-    Scale_Win_Interface::Clear_Status();
+    // A left click opens the notation selector (cancelled here from inside its loop: nothing is
+    // set); a right click asks for nothing.
+    lines.clear();
+    int selectors = 0;
+    sigc::connection cancel = Glib::signal_timeout().connect(
+        [&selectors] {
+            if (Sel_Not_Dialog_Pkg::Instance() == nullptr || !Sel_Not_Dialog_Pkg::Instance()->get_mapped()) return true;
+            ++selectors;
+            Sel_Not_Dialog_Pkg::Callbacks::On_Cancel();
+            return false;
+        },
+        10);
     Press(*w.Notation_Label, 3);
-    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(selectors, 0);
     Press(*w.Notation_Label, 1);
-    EXPECT_EQ(Status(), "Window not available");
+    cancel.disconnect();
+    EXPECT_EQ(selectors, 1) << "the selector opened once";
+    EXPECT_TRUE(lines.empty()) << lines[0];
     // The command list is edited through "edit.cmd".
     std::filesystem::remove(home.Path() / "edit.cmd");
     lines.clear();

@@ -1,0 +1,83 @@
+// "Symbols for Accidentals": the reference card of the accidentals that note names use, one
+// notebook page per family: General (the equal temperaments "E.."), Just (JI, JI2), Persian (P17,
+// P24), Richter Herf (R72), Sagittal, Turkish (T24, YA31) and Yarman (YA36). Each row of a page
+// shows the ASCII symbol as typed (never translated), its glyph from the home directory's folder
+// "html" and its description (translated). The Sagittal page is read from the home directory's
+// "sag_desc.par" each time the window is built.
+//
+// "sag_desc.par": lines beginning with "!" are comments; every other line, an empty one too, is
+// the next line of a group of four: the Sagittal symbol in ASCII, a second written form of it,
+// its description worded for the sharp direction, and one more text. A group fills two rows:
+// the sharp forms above their mirrors (Pitch_Notations::Mirror_Accidental), the glyphs of the
+// symbol and of its mirror, the description above its flat wording ("Sharp" becomes "Flat",
+// "sharp" "flat"), and the fourth text. A description that holds "lightning" is a link: a press
+// submits "@browse" with the address of the setting "Sagittal_Url" (a plain web address, in double
+// quotes), its tooltip. A file that cannot be read gives the file-not-found box and the rows
+// read so far; a symbol without a glyph (or a mirror too long) ends the page there, silently.
+//
+// One window at a time: opening it again brings it to the front; closing it forgets it, and
+// the next opening builds it (and reads the file) anew. No geometry is stored. Registered as
+// "Acci_Dialog_Pkg" (no arguments). GUI thread only.
+#pragma once
+
+#include <gtkmm/grid.h>
+#include <gtkmm/notebook.h>
+
+#include <span>
+#include <string_view>
+
+#include "dialogs/dialog_base.hpp"
+
+namespace Acci_Dialog_Pkg {
+
+class Acci_Dialog_Record : public Dialog_Base::Dialog_Window {
+public:
+    Gtk::Notebook* Notebook = nullptr;
+    // The grid of the Sagittal page (page 4).
+    Gtk::Grid* Sagittal_Grid = nullptr;
+};
+
+// One row of a fixed page: the symbol, the stem of its glyph's file name (without ".png"; empty
+// for none) and the description (English).
+struct Symbol_Row {
+    std::string_view Symbol;
+    std::string_view Glyph;
+    std::string_view Description;
+};
+// A fixed page: the rows, the tab text (a translated word with its mnemonic, then a fixed part)
+// and the tab's tooltip.
+struct Page {
+    std::string_view Tab_Word;      // translated
+    std::string_view Tab_Codes;     // appended as it stands
+    bool Translate_Tab = true;
+    std::string_view Tooltip;
+    std::span<const Symbol_Row> Rows;
+};
+// The six fixed pages in page order (0, 1, 2, 3, 5, 6).
+std::span<const Page> Fixed_Pages();
+// The page number of the Sagittal page.
+inline constexpr int Sagittal_Page = 4;
+// The settings key of the Sagittal link's address and its default.
+inline constexpr std::string_view Sagittal_Url_Key = "Sagittal_Url";
+inline constexpr std::string_view Default_Sagittal_Url = "https://sagittal.org";
+
+// The open window, or nullptr.
+Acci_Dialog_Record* Instance();
+// Brings the open window to the front, or builds and shows it.
+void Show_Dialog();
+// Registers the window with the window registry.
+void Install();
+
+// Filling a page's grid (rows count from 1).
+void Add_Symbol(Gtk::Grid& grid, std::string_view symbol, int row);
+void Add_Glyph(Gtk::Grid& grid, std::string_view glyph, int row);
+void Add_Description(Gtk::Grid& grid, std::string_view text, int row);
+// The Sagittal page from "sag_desc.par", appended to the window's notebook.
+void Build_Sagittal_Page(Acci_Dialog_Record& w);
+
+namespace Callbacks {
+// A press on a link of the Sagittal page: "@browse" and the address; the event goes on (False).
+bool On_Link_Press(const GdkEventButton* event);
+}  // namespace Callbacks
+
+}  // namespace Acci_Dialog_Pkg
