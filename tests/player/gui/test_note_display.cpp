@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player/gui/click_areas.hpp"
@@ -270,6 +271,13 @@ TEST_F(Note_Display, Clicks_And_Menus_Post_To_The_Playback) {
     menu->deactivate();
     Pump();
     EXPECT_EQ(Display_Open_Menu(), nullptr);
+    // The paused playback takes the commands: channel 2 is then on bank 8, program 4.
+    const auto channel_2 = [] {
+        State_Guard guard;
+        return std::pair<int, int>(View_State.channels[2].controller[0], View_State.channels[2].program);
+    };
+    for (int i = 0; i < 5000 && channel_2() != std::pair<int, int>(8, 4); ++i) g_usleep(1000);
+    EXPECT_EQ(channel_2(), (std::pair<int, int>(8, 4)));
     // A left click on channel 2's name opens its family, the pianos.
     Click(GDK_BUTTON_PRESS, 1, 20, Top(2) + 5);
     ASSERT_NE(Display_Open_Menu(), nullptr);
