@@ -19,7 +19,7 @@ fi
 if [ "$mode" = thread ]; then
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-tsan}"
   FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
-  export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+  export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tools/tsan.supp}"
 else
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-sanitize}"
   # g++ 12 warns falsely of uninitialized members inside std::regex when the sanitizers
