@@ -82,6 +82,11 @@ TEST_F(Pattern_Dialog_Window, OpensCentredAtItsStoredSizeWithAnEmptyPattern) {
     EXPECT_EQ(Combo_Texts(*dialog.Replace_Combo), rewrites);
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pattern_dialog.png").string()));
 
+    // The rows of a pattern's symbols paint too.
+    Pattern("a a b a a a b");
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pattern_dialog_rows.png").string()));
+    EXPECT_TRUE(dialog.Swap_Button->get_sensitive());
+
     // The menu item again brings the same window with its texts.
     Pattern("a b");
     Main_Window_Pkg::Find_Menu_Item("New", "_Interval pattern scale")->activate();
