@@ -175,6 +175,8 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
     try {
         if (spec_.apply_closing != nullptr)
             spec_.apply_closing(close);
+        else if (spec_.apply_checked != nullptr)
+            destroy_after = spec_.apply_checked() && destroy_after;
         else if (spec_.apply != nullptr)
             spec_.apply();
     } catch (...) {

@@ -15,7 +15,8 @@
 //   the Help button's tooltip at the click (Set_Help_Subject changes it); Stop requests a break
 //   (Control_C::Request_Break), which a running command that pumps events reports as cancelled;
 // - the standard actions: OK runs the dialog's apply routine and destroys the window whatever
-//   the outcome (even when the routine raised); Apply and Calculate run it; Cancel and Close
+//   the outcome (even when the routine raised; a routine that may refuse, Spec::apply_checked,
+//   keeps the window when it refused); Apply and Calculate run it; Cancel and Close
 //   destroy the window. With the close flag (Spec::apply_closing) OK hands the routine True and
 //   the routine destroys the window itself after reading its widgets, before submitting (it is
 //   hidden then, and deleted when the routine returns);
@@ -146,6 +147,10 @@ struct Spec {
     // itself (Frame::Destroy) after reading the widgets and before submitting; Apply and
     // Calculate run it with False.
     void (*apply_closing)(bool close) = nullptr;
+    // Instead of apply, a routine that may refuse: False when it submitted nothing because an
+    // error is on display (its status line says what to mend). OK, Apply and Calculate run it;
+    // OK destroys the window only when it gives True.
+    bool (*apply_checked)() = nullptr;
     // Runs as the window goes, before the instance is cleared (the widgets still exist).
     void (*on_remove)() = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
+#include "dialogs/new/pattern_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
@@ -40,6 +41,7 @@ void Register_All_Windows() {
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
     Sel_Not_Dialog_Pkg::Install();
+    Pattern_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -91,6 +91,7 @@ const std::vector<Window_Row>& Windows() {
              ASSERT_NE(controllers, nullptr);
              Click(*controllers);
          }},
+        {"New Scale by Interval Pattern", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Interval pattern scale"); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
         {"Sample", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Sample..."); }},
