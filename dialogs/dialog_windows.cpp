@@ -6,6 +6,8 @@
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
+#include "dialogs/new/efg_dialog.hpp"
+#include "dialogs/new/pb_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
@@ -30,6 +32,8 @@ void Register_All_Windows() {
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
+    Efg_Dialog_Pkg::Install();
+    Pb_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -91,6 +91,8 @@ const std::vector<Window_Row>& Windows() {
              ASSERT_NE(controllers, nullptr);
              Click(*controllers);
          }},
+        {"New Periodicity Block", [](Main_Window_Record&) { Activate_Menu_Item("New", "Periodicity bloc_k"); }},
+        {"New Euler-Fokker Genus", [](Main_Window_Record&) { Activate_Menu_Item("New", "Euler-_Fokker genus"); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
