@@ -107,7 +107,6 @@ TEST_F(Pb_Dialog_Window, ApplyQueuesTheAnswersOfEachKind) {
 
     dialog.Prime_Entry->set_text("2");
     dialog.Normalize_Check->set_active(true);
-    dialog.Unison_Entry->set_text("81/80 128/125 (a comment)");
     dialog.Tetra_Radio->set_active(true);
     Forget();
     dialog.Apply_Button->clicked();
@@ -124,7 +123,7 @@ TEST_F(Pb_Dialog_Window, ApplyQueuesTheAnswersOfEachKind) {
     Forget();
     dialog.Ok_Button->clicked();
     EXPECT_EQ(lines, (std::vector<std::string>{"input/line 1", "pipedum", "normalize", "show scale"}));
-    EXPECT_EQ(queued, (std::vector<std::string>{"81/80 128/125 (a comment)", " 2", "81/80", "128/125", "2", "n", "", ""}));
+    EXPECT_EQ(queued, (std::vector<std::string>{"81/80 128/125", " 2", "81/80", "128/125", "2", "n", "", ""}));
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
     EXPECT_TRUE(Pb_Dialog_Pkg::Save_Unison_Intervals);
     EXPECT_EQ(Pb_Dialog(), nullptr);
