@@ -313,19 +313,24 @@ def catalogue():
     return "\n".join(lines) + "\n"
 
 
-def main(argv):
-    text = catalogue()
+def write_or_check(argv, text, script):
+    """Writes the text to standard output, or with "--check FILE" compares the file with it; the
+    exit status of the data scripts in tools/."""
     if len(argv) == 3 and argv[1] == "--check":
         with open(argv[2], encoding="latin-1", newline="") as f:
             if f.read() != text:
-                print(f"{argv[2]} differs from what tools/make_lintemp.py writes", file=sys.stderr)
+                print(f"{argv[2]} differs from what tools/{script} writes", file=sys.stderr)
                 return 1
         return 0
     if len(argv) != 1:
-        print("usage: make_lintemp.py [--check FILE]", file=sys.stderr)
+        print(f"usage: {script} [--check FILE]", file=sys.stderr)
         return 2
     sys.stdout.write(text)
     return 0
+
+
+def main(argv):
+    return write_or_check(argv, catalogue(), "make_lintemp.py")
 
 
 if __name__ == "__main__":

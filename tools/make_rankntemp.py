@@ -33,7 +33,7 @@ from fractions import Fraction
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_lintemp import integer_kernel, largest_prime, monzo, primes_up_to  # noqa: E402
+from make_lintemp import integer_kernel, largest_prime, monzo, primes_up_to, reduced, write_or_check  # noqa: E402
 
 # Name | commas | prime limit (optional).
 TEMPERAMENTS = """
@@ -135,13 +135,6 @@ def pote(mapping, primes):
     return [1200.0 / k] + [g * scale * 1200.0 for g in t[1:]]
 
 
-def reduced(generator, period):
-    g = math.fmod(generator, period)
-    if g < 0:
-        g += period
-    return period - g if g > period / 2 else g
-
-
 def entries():
     """(text of the generators, name, commas) of every temperament, in the order listed."""
     found = []
@@ -194,18 +187,7 @@ def catalogue():
 
 
 def main(argv):
-    text = catalogue()
-    if len(argv) == 3 and argv[1] == "--check":
-        with open(argv[2], encoding="latin-1", newline="") as f:
-            if f.read() != text:
-                print(f"{argv[2]} differs from what tools/make_rankntemp.py writes", file=sys.stderr)
-                return 1
-        return 0
-    if len(argv) != 1:
-        print("usage: make_rankntemp.py [--check FILE]", file=sys.stderr)
-        return 2
-    sys.stdout.write(text)
-    return 0
+    return write_or_check(argv, catalogue(), "make_rankntemp.py")
 
 
 if __name__ == "__main__":
