@@ -29,11 +29,10 @@ temperament is not of rank three or four.
 
 import math
 import sys
-from fractions import Fraction
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_lintemp import integer_kernel, largest_prime, monzo, primes_up_to, reduced, write_or_check  # noqa: E402
+from make_lintemp import primes_up_to, reduced, temperament_mappings, write_or_check  # noqa: E402
 
 # Name | commas | prime limit (optional).
 TEMPERAMENTS = """
@@ -135,33 +134,22 @@ def pote(mapping, primes):
     return [1200.0 / k] + [g * scale * 1200.0 for g in t[1:]]
 
 
+def rank_error(name, rank, commas, limit):
+    if " " in name:
+        return f"{name}: a name is one word"
+    if rank != len(primes_up_to(limit)) - commas:
+        return f"{name}: the commas are not independent"
+    if rank not in (3, 4):
+        return f"{name}: rank {rank}, not 3 or 4"
+    if not 7 <= limit <= 13:
+        return f"{name}: the {limit}-limit, not 7 to 13"
+    return None
+
+
 def entries():
     """(text of the generators, name, commas) of every temperament, in the order listed."""
     found = []
-    mappings = {}
-    for line in TEMPERAMENTS.strip().splitlines():
-        fields = [f.strip() for f in line.split("|")]
-        name, comma_text = fields[0], fields[1]
-        if " " in name:
-            raise ValueError(f"{name}: a name is one word")
-        commas = [Fraction(c) for c in comma_text.split()]
-        limit = int(fields[2]) if len(fields) > 2 else max(largest_prime(c.numerator * c.denominator) for c in commas)
-        primes = primes_up_to(limit)
-        vectors = [monzo(c, primes) for c in commas]
-        kernel = integer_kernel(vectors, len(primes))
-        if len(kernel) != len(primes) - len(commas):
-            raise ValueError(f"{name}: the commas are not independent")
-        if len(kernel) not in (3, 4):
-            raise ValueError(f"{name}: rank {len(kernel)}, not 3 or 4")
-        if not 7 <= limit <= 13:
-            raise ValueError(f"{name}: the {limit}-limit, not 7 to 13")
-        mapping = hermite(kernel)
-        for v, c in zip(vectors, commas):
-            assert all(sum(x * y for x, y in zip(row, v)) == 0 for row in mapping), (name, c)
-        key = (limit, tuple(map(tuple, mapping)))
-        if key in mappings:
-            raise ValueError(f"{name} is the temperament {mappings[key]}")
-        mappings[key] = name
+    for name, comma_text, primes, mapping in temperament_mappings(TEMPERAMENTS, hermite, rank_error):
         sizes = pote(mapping, primes)
         period = sizes[0]
         generators = [reduced(g, period) for g in sizes[1:]]
