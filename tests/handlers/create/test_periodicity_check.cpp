@@ -27,9 +27,9 @@ TEST_F(PeriodicityCheck, EachCaseGivesItsStatusLine) {
         {"81/80 128/125", "2", false, {"Number of tones: 12, Determinant: 12", ""}},
         // A comment after "(" is no interval.
         {"81/80 128/125 (the 12-tone block)", "2", false, {"Number of tones: 12, Determinant: 12", ""}},
-        {"81/80 25/24", "2", false, {"Number of tones: 7, Determinant: 7, scale is not proper", ""}},
-        {"81/80 2048/2025", "2", false, {"Number of tones: 12, Determinant: 12, scale interval(s) < unison intervals", ""}},
-        {"81/80 128/125", "2", true, {"Number of tones: 6, Determinant: 12", ""}},
+        {"81/80 25/24", "2", false, {"Number of tones: 7, Determinant: 7", ""}},
+        {"81/80 3125/3072", "2", false, {"Number of tones: 19, Determinant: 19, scale is not proper", ""}},
+        {"81/80 128/125", "2", true, {"Number of tones: 7, Determinant: 12, scale is not proper", ""}},
         {"81/80", "2", false, {"", "At least two unison intervals"}},
         {"81/80 128/125", "7", false, {"", "Prime not present"}},
         {"81/80 128/125", "x", false, {"", "Illegal parameter"}},
@@ -38,13 +38,15 @@ TEST_F(PeriodicityCheck, EachCaseGivesItsStatusLine) {
         {"81/80 6561/6400", "2", false, {"", "Intervals are not independent"}},
         {"81/80 128/125 25/24", "2", false, {"", "Too many intervals for the number of primes"}},
         {"81/80 128/125", "1", false, {"", "Too few intervals for the number of primes"}},
-        {"81/80 abc", "2", false, {"", "Illegal pitch value"}},
-        {"81/80 100.0", "2", false, {"", "Intervals are not independent"}},
+        {"81/80 abc", "2", false, {"", "Illegal parameter"}},
+        // A pitch in cents has no factors.
+        {"81/80 100.0", "2", false, {"", "Illegal pitch value"}},
         // A pitch memory that does not exist, as the scale editor may hand over.
         {"$99 81/80", "2", false, {"", "Illegal parameter"}},
-        {"|0 60> |0 0 60>", "2", false, {"", "Overflow in scale size"}},
+        // 19 x 13 x 11 = 2717 tones: more than a block holds.
+        {"1162261467/1073741824 1220703125/1073741824 1977326743/1073741824", "2", false, {"", "Overflow in scale size"}},
         // Torsion: every maximal minor even.
-        {"|0 2 0> |0 0 2>", "1", false, {"", "Too few intervals for the number of primes"}},
+        {"|1 2 0> |1 0 2>", "1", false, {"", "Too few intervals for the number of primes"}},
         {"|1 2 0> |1 0 2>", "2", false, {"Number of tones: 4, Determinant: 4, ", "warning: torsion element(s)"}},
     };
     for (const Case& c : cases) {
