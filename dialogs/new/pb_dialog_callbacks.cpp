@@ -14,7 +14,7 @@ namespace {
 
 // A lattice factor as the player's argument: "3/1".
 std::string Factor_Text(const Pitches::Pitch& factor) {
-    const Rational r = Pitches::Rational_Value(factor);
+    const auto r = Pitches::Rational_Value(factor);
     return std::to_string(r.Numerator) + "/" + std::to_string(r.Denominator);
 }
 
@@ -63,8 +63,10 @@ void Apply() {
         verb += "/vertices";
     } else {
         Callback_Support::Queue_Answer(Other_Configuration ? "y" : "n");
-        // One shift per dimension, each taking its default.
-        for (std::size_t i = 0; i < items.size(); ++i) Callback_Support::Queue_Answer("");
+        // One shift per dimension (each prime but the ignored one), each taking its default;
+        // as many as the intervals when they do not read (the command then reports them).
+        const int shifts = Periodicity_Check::Shift_Count(unison, prime).value_or(static_cast<int>(items.size()));
+        for (int i = 0; i < shifts; ++i) Callback_Support::Queue_Answer("");
     }
     // After a failure, "normalize" would change the scale the user had.
     if (!Dialog_Base::Submit(verb, Dialog_Base::Success_Test::Command_Failed)) return;

@@ -91,13 +91,19 @@ void Find_Factors(const Pitch_Array& vectors, int32_t ignored, Block_Check& chec
     }
 }
 
-// Steps 4 to 12; their failures raise.
-void Check(const std::vector<std::string>& items, std::string_view prime, bool tetra, bool vertices,
-           Block_Check& check) {
+Pitch_Array Read_Vectors(const std::vector<std::string>& items) {
     const auto n = static_cast<int32_t>(items.size());
     Pitch_Array vectors(1, n);
     for (int32_t i = 1; i <= n; ++i)
         vectors(i) = Scale_Desktop::Pitch_Parameter(Text_View(items[static_cast<std::size_t>(i - 1)]));
+    return vectors;
+}
+
+// Steps 4 to 12; their failures raise.
+void Check(const std::vector<std::string>& items, std::string_view prime, bool tetra, bool vertices,
+           Block_Check& check) {
+    const Pitch_Array vectors = Read_Vectors(items);
+    const int32_t n = vectors.Length();
     const std::optional<int32_t> p = Ignored_Prime(prime);
     if (!p) throw Scale_Desktop::PARAMETER_ERROR();
     Indexed_Vector<int32_t> primes(1, Max_Block_Primes, 0);
@@ -181,6 +187,20 @@ Block_Check Check_Block(std::string_view unison, std::string_view prime, bool te
         check.Status = Red("Computation error");
     }
     return check;
+}
+
+std::optional<int> Shift_Count(std::string_view unison, std::string_view prime) {
+    try {
+        const std::optional<int32_t> p = Ignored_Prime(prime);
+        if (!p) return std::nullopt;
+        Indexed_Vector<int32_t> primes(1, Max_Block_Primes, 0);
+        const int32_t count = Harmonicity::Collect_Primes(Read_Vectors(Item_Lists::Split_Items(unison)), primes);
+        int shifts = 0;
+        for (int32_t i = 1; i <= count; ++i) shifts += primes(i) != *p ? 1 : 0;
+        return shifts;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 Preview_Result Preview(std::string_view unison, std::string_view prime, bool tetra, bool vertices) {

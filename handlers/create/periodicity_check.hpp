@@ -55,6 +55,10 @@ struct Preview_Result {
     // The check's result when it ran (a text that is not empty).
     std::optional<Block_Check> Block;
 };
+// How many shifts PIPEDUM asks for these texts: one per prime of the unison intervals other than
+// the ignored one; none when the texts do not read (the command then reports them itself).
+std::optional<int> Shift_Count(std::string_view unison, std::string_view prime);
+
 // The whole live check of the dialog's texts.
 Preview_Result Preview(std::string_view unison, std::string_view prime, bool tetra, bool vertices);
 

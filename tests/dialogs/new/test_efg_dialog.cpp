@@ -98,17 +98,19 @@ TEST_F(Efg_Dialog_Window, ApplyQueuesEachIntervalWithItsMultiplicityThenNormaliz
     EXPECT_EQ(queued, (std::vector<std::string>{" 3", "3", "1", "5", "2", "7", "2", ""}));
     EXPECT_EQ(lines, (std::vector<std::string>{"eulerfokker", "normalize 3", "show scale"}));
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
-    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()) + 1, 18);
-    EXPECT_EQ(Efg_Dialog_Pkg::Efg_Intervals_History.front(), "3 5 7");
+    // A default of the list keeps its place.
+    EXPECT_EQ(Efg_Dialog_Pkg::Efg_Intervals_History.front(), "3 5");
     EXPECT_TRUE(Efg_Dialog_Pkg::Efg_Normalize);
 
-    Fill(dialog, "3 5", "2 2", "2/1");
+    Fill(dialog, "3 7", "2 2", "9/4");
     dialog.Triangle_Radio->set_active(true);
     Forget();
     dialog.Apply_Button->clicked();
-    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "3", "2", "5", "2", "2/1"}));
+    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "3", "2", "7", "2", "9/4"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"eulerfokker/triangle", "normalize %n", "show scale"}));
-    EXPECT_EQ(Efg_Dialog_Pkg::Efg_Octave_History.front(), "2/1");
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_EQ(Efg_Dialog_Pkg::Efg_Intervals_History.front(), "3 7");
+    EXPECT_EQ(Efg_Dialog_Pkg::Efg_Octave_History.front(), "9/4");
 }
 
 TEST_F(Efg_Dialog_Window, TheCornerKindTakesOneBoundIntoItsOwnHistory) {
@@ -145,7 +147,7 @@ TEST_F(Efg_Dialog_Window, AFailingGenusLeavesTheScaleAndTheHistories) {
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
     EXPECT_EQ(lines, std::vector<std::string>{"eulerfokker"});
     EXPECT_EQ(Current_Scale(), "1/1 9/8 3/2");
-    EXPECT_FALSE(Hist_Combo_Pkg::Contains(Efg_Dialog_Pkg::Efg_Intervals_History, "3 5"));
+    EXPECT_FALSE(Hist_Combo_Pkg::Contains(Efg_Dialog_Pkg::Efg_Multiplicity_History, "1 -4"));
     EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
 }
 

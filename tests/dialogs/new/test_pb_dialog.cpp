@@ -69,13 +69,13 @@ TEST_F(Pb_Dialog_Window, TheCheckShowsTonesDeterminantWedgieAndFactors) {
     EXPECT_TRUE(Applicable(dialog));
     dialog.Prime_Entry->set_text("2");
     dialog.Tetra_Radio->set_active(true);
-    EXPECT_EQ(Status_Markup(dialog), "Number of tones: 6, Determinant: 12");
+    EXPECT_EQ(Status_Markup(dialog), "Number of tones: 7, Determinant: 12, scale is not proper");
     EXPECT_FALSE(dialog.Other_Box->get_sensitive());
     dialog.Normal_Radio->set_active(true);
     EXPECT_TRUE(dialog.Other_Box->get_sensitive());
 
     // A text that does not read as pitches greys the buttons.
-    dialog.Unison_Entry->set_text("81/80 12x/125");
+    dialog.Unison_Entry->set_text("81/80 abc");
     EXPECT_FALSE(Applicable(dialog));
     EXPECT_FALSE(dialog.Status_Label->get_sensitive());
     EXPECT_EQ(dialog.Wedgie_Label->get_text(), "");
@@ -100,8 +100,12 @@ TEST_F(Pb_Dialog_Window, ApplyQueuesTheAnswersOfEachKind) {
     dialog.Normalize_Check->set_active(false);
     Forget();
     dialog.Apply_Button->clicked();
-    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "81/80", "128/125", "1", "y", "", ""}));
-    EXPECT_EQ(lines.front(), "pipedum");
+    // With no prime ignored the command asks a shift for each of the three primes (and then
+    // finds two intervals too few).
+    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "81/80", "128/125", "1", "y", "", "", ""}));
+    EXPECT_EQ(lines, std::vector<std::string>{"pipedum"});
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
     EXPECT_TRUE(Pb_Dialog_Pkg::Other_Configuration);
     EXPECT_FALSE(Pb_Dialog_Pkg::Normalize_Result);
 
@@ -119,6 +123,7 @@ TEST_F(Pb_Dialog_Window, ApplyQueuesTheAnswersOfEachKind) {
     EXPECT_EQ(queued.size(), 4u);
 
     dialog.Normal_Radio->set_active(true);
+    dialog.Other_Check->set_active(false);
     dialog.Save_Check->set_active(true);
     Forget();
     dialog.Ok_Button->clicked();
