@@ -10,6 +10,8 @@
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
 #include "dialogs/new/pattern_dialog.hpp"
+#include "dialogs/new/efg_dialog.hpp"
+#include "dialogs/new/pb_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
@@ -42,6 +44,8 @@ void Register_All_Windows() {
     Dudon_Dialog_Pkg::Install();
     Sel_Not_Dialog_Pkg::Install();
     Pattern_Dialog_Pkg::Install();
+    Efg_Dialog_Pkg::Install();
+    Pb_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -1,6 +1,7 @@
 // Reading the pitch fields and the value lists of the dialogs.
 #include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/item_lists.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/message_box.hpp"
@@ -57,28 +58,8 @@ Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text) {
     return pitch;
 }
 
-std::vector<std::string> Split_Items(std::string_view text) {
-    text = text.substr(0, text.find('('));
-    constexpr std::string_view Separators = " :,\n\t";
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (Separators.find(text[i]) != std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        if (text[i] == '|') {
-            const std::size_t end = text.find('>', i);
-            i = end == std::string_view::npos ? text.size() : end + 1;
-        } else {
-            while (i < text.size() && Separators.find(text[i]) == std::string_view::npos) ++i;
-        }
-        items.emplace_back(text.substr(start, i - start));
-    }
-    return items;
-}
+std::vector<std::string> Split_Items(std::string_view text) { return Item_Lists::Split_Items(text); }
 
-int Count_Items(std::string_view text) { return static_cast<int>(Split_Items(text).size()); }
+int Count_Items(std::string_view text) { return Item_Lists::Count_Items(text); }
 
 }  // namespace Callback_Support

@@ -265,11 +265,13 @@ def period_text(period):
     return f"{round(period)}.0" if abs(period - round(period)) < 1e-9 else cents_text(period)
 
 
-def entries():
-    """(generator size, generator text, period text, name) of every temperament."""
-    found = []
+def temperament_mappings(table, normal_form, rank_error):
+    """For each line "Name | commas | limit" of the table: (name, comma text, primes, mapping),
+    the mapping the normal form of the integer kernel of the commas, checked against every comma.
+    Rank_Error(name, rank, commas) gives the message for a wrong rank (None when it fits); two
+    temperaments with one mapping stop the script."""
     mappings = {}
-    for line in TEMPERAMENTS.strip().splitlines():
+    for line in table.strip().splitlines():
         fields = [f.strip() for f in line.split("|")]
         name, comma_text = fields[0], fields[1]
         commas = [Fraction(c) for c in comma_text.split()]
@@ -277,15 +279,27 @@ def entries():
         primes = primes_up_to(limit)
         vectors = [monzo(c, primes) for c in commas]
         kernel = integer_kernel(vectors, len(primes))
-        if len(kernel) != 2:
-            raise ValueError(f"{name}: the commas leave rank {len(kernel)}, not 2")
-        mapping = hermite(kernel)
+        message = rank_error(name, len(kernel), len(commas), limit)
+        if message:
+            raise ValueError(message)
+        mapping = normal_form(kernel)
         for v, c in zip(vectors, commas):
             assert all(sum(x * y for x, y in zip(row, v)) == 0 for row in mapping), (name, c)
         key = (limit, tuple(map(tuple, mapping)))
         if key in mappings:
             raise ValueError(f"{name} is the temperament {mappings[key]}")
         mappings[key] = name
+        yield name, comma_text, primes, mapping
+
+
+def entries():
+    """(generator size, generator text, period text, name) of every temperament."""
+    found = []
+
+    def rank_error(name, rank, _commas, _limit):
+        return None if rank == 2 else f"{name}: the commas leave rank {rank}, not 2"
+
+    for name, comma_text, primes, mapping in temperament_mappings(TEMPERAMENTS, hermite, rank_error):
         period, generator = pote(mapping, primes)
         g = reduced(generator, period)
         found.append((g, cents_text(g), period_text(period), f"{name}, {comma_text}"))
@@ -313,19 +327,24 @@ def catalogue():
     return "\n".join(lines) + "\n"
 
 
-def main(argv):
-    text = catalogue()
+def write_or_check(argv, text, script):
+    """Writes the text to standard output, or with "--check FILE" compares the file with it; the
+    exit status of the data scripts in tools/."""
     if len(argv) == 3 and argv[1] == "--check":
         with open(argv[2], encoding="latin-1", newline="") as f:
             if f.read() != text:
-                print(f"{argv[2]} differs from what tools/make_lintemp.py writes", file=sys.stderr)
+                print(f"{argv[2]} differs from what tools/{script} writes", file=sys.stderr)
                 return 1
         return 0
     if len(argv) != 1:
-        print("usage: make_lintemp.py [--check FILE]", file=sys.stderr)
+        print(f"usage: {script} [--check FILE]", file=sys.stderr)
         return 2
     sys.stdout.write(text)
     return 0
+
+
+def main(argv):
+    return write_or_check(argv, catalogue(), "make_lintemp.py")
 
 
 if __name__ == "__main__":

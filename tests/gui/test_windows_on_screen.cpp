@@ -92,6 +92,8 @@ const std::vector<Window_Row>& Windows() {
              Click(*controllers);
          }},
         {"New Scale by Interval Pattern", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Interval pattern scale"); }},
+        {"New Periodicity Block", [](Main_Window_Record&) { Activate_Menu_Item("New", "Periodicity bloc_k"); }},
+        {"New Euler-Fokker Genus", [](Main_Window_Record&) { Activate_Menu_Item("New", "Euler-_Fokker genus"); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
         {"Sample", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Sample..."); }},
