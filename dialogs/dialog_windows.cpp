@@ -5,9 +5,12 @@
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
+#include "dialogs/new/diff_coh_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
+#include "dialogs/new/series_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
+#include "dialogs/new/varied_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
@@ -30,6 +33,9 @@ void Register_All_Windows() {
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
+    Diff_Coh_Dialog_Pkg::Install();
+    Series_Dialog_Pkg::Install();
+    Varied_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

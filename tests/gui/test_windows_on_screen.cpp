@@ -93,6 +93,10 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
+        {"New Linear Recurrence Series Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Recurre_nt series"); }},
+        {"New Differentially Coherent Scale",
+         [](Main_Window_Record&) { Activate_Menu_Item("New", "Differentially c_oherent scale"); }},
+        {"New Varied Interval Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Varied interval scale"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
