@@ -7,7 +7,9 @@
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/diff_coh_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
+#include "dialogs/new/harm_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
+#include "dialogs/new/rect_dialog.hpp"
 #include "dialogs/new/series_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/new/varied_dialog.hpp"
@@ -34,6 +36,8 @@ void Register_All_Windows() {
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
     Diff_Coh_Dialog_Pkg::Install();
+    Harm_Dialog_Pkg::Install();
+    Rect_Dialog_Pkg::Install();
     Series_Dialog_Pkg::Install();
     Varied_Dialog_Pkg::Install();
 }

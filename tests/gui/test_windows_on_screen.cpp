@@ -97,6 +97,8 @@ const std::vector<Window_Row>& Windows() {
         {"New Differentially Coherent Scale",
          [](Main_Window_Record&) { Activate_Menu_Item("New", "Differentially c_oherent scale"); }},
         {"New Varied Interval Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Varied interval scale"); }},
+        {"New Rectangular Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Rectangular scale"); }},
+        {"New Harmonic Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Harmonic scale"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
