@@ -78,10 +78,22 @@ void Rectangle(Scale& s, int32_t first_num, int32_t last_num, double num_step, i
     Scale result(s.Max());
     double nr = first_num;
     int32_t n = first_num;
+    // The lower triangle takes only N < D: the denominators up to N are skipped instead of walked
+    // (numerators 500,000 and up over denominators up to 400,000 are 2 * 10**11 pairs of which
+    // none counts). From a numerator at the last denominator on, a row holds none at all.
+    const bool lower_triangle = triangle && !add && !subtract;
+    const bool whole_den_step = den_step == std::floor(den_step) && den_step < 4294967296.0;
     while (n <= last_num) {
         double dr = first_den;
         int32_t d = first_den;
-        while (d <= last_den) {
+        const bool empty_row = lower_triangle && n >= last_den;
+        if (lower_triangle && !empty_row && whole_den_step && d <= n) {
+            // The running value first_den + j * step is a whole number, exact in a double: the
+            // first j with a value above N gives the denominator the walk would reach there.
+            dr = first_den + std::ceil((static_cast<double>(n) + 1.0 - first_den) / den_step) * den_step;
+            d = Positive_Floor(dr, 99);
+        }
+        while (!empty_row && d <= last_den) {
             Control_C::Check_Break_Sometimes();
             if (add) {
                 Scale_Bounded::Append(result, Pitches::From_Rational(Rational_Math_Lib::Make(Checked::Add(n, d), d)));

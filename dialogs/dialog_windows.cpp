@@ -8,12 +8,17 @@
 #include "dialogs/modify/move_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
+#include "dialogs/new/diff_coh_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
 #include "dialogs/new/pattern_dialog.hpp"
 #include "dialogs/new/efg_dialog.hpp"
 #include "dialogs/new/pb_dialog.hpp"
+#include "dialogs/new/harm_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
+#include "dialogs/new/rect_dialog.hpp"
+#include "dialogs/new/series_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
+#include "dialogs/new/varied_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
@@ -46,6 +51,11 @@ void Register_All_Windows() {
     Pattern_Dialog_Pkg::Install();
     Efg_Dialog_Pkg::Install();
     Pb_Dialog_Pkg::Install();
+    Diff_Coh_Dialog_Pkg::Install();
+    Harm_Dialog_Pkg::Install();
+    Rect_Dialog_Pkg::Install();
+    Series_Dialog_Pkg::Install();
+    Varied_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

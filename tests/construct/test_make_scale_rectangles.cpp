@@ -215,3 +215,28 @@ TEST(MakeScaleRectangles, ModulationMultipliesTheIntervalsAlongTheChain) {
     Scale empty(10);
     EXPECT_THROW(Modulate_Intervals(empty, 1, 1, 0, From_Fraction(3, 2), 1.0, 0.0), ARGUMENT_ERROR);
 }
+
+// The lower triangle skips the denominators up to each numerator instead of walking them: its
+// result is the full rectangle's ratios below 1/1, with whole and with real steps, and with the
+// first denominator above, at or below the numerators; a triangle without any pair is empty.
+TEST(MakeScaleRectangles, TheLowerTriangleIsTheRectangleBelowTheUnison) {
+    const struct {
+        int32_t first_num, last_num;
+        double num_step;
+        int32_t first_den, last_den;
+        double den_step;
+    } cases[] = {{1, 30, 1.0, 1, 30, 1.0}, {3, 40, 2.0, 2, 41, 3.0}, {5, 60, 1.5, 7, 50, 2.5},
+                 {1, 20, 1.0, 25, 40, 4.0}, {10, 30, 7.0, 1, 33, 0.7}, {2, 9, 1.0, 9, 9, 1.0}};
+    for (const auto& c : cases) {
+        Scale full(100000), triangle(100000);
+        Rectangle(full, c.first_num, c.last_num, c.num_step, c.first_den, c.last_den, c.den_step, false, false, false);
+        Rectangle(triangle, c.first_num, c.last_num, c.num_step, c.first_den, c.last_den, c.den_step, false, false, true);
+        Scale below(100000);
+        for (int32_t i = 1; i <= Scale_Bounded::Length(full); ++i)
+            if (Scale_Bounded::Pitch_Of(full, i).Ratio() < 1.0) Scale_Bounded::Append(below, Scale_Bounded::Pitch_Of(full, i));
+        EXPECT_EQ(Show(triangle), Show(below)) << c.first_num << " " << c.first_den << " " << c.den_step;
+    }
+    Scale s = Scale_Text::Make("9/8 2/1");
+    Rectangle(s, 500000, 1000000, 1.0, 1, 400000, 1.0, false, false, true);
+    EXPECT_EQ(Show(s), "1/1");
+}

@@ -103,6 +103,13 @@ const std::vector<Window_Row>& Windows() {
         // The file chooser and the notation selector run modally: each is checked and cancelled
         // from inside its own loop.
         {"Select Notation System", [](Main_Window_Record& w) { Callback_Support::Set_Notation(&w, false); }},
+        {"New Linear Recurrence Series Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Recurre_nt series"); }},
+        {"New Differentially Coherent Scale",
+         [](Main_Window_Record&) { Activate_Menu_Item("New", "Differentially c_oherent scale"); }},
+        {"New Varied Interval Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Varied interval scale"); }},
+        {"New Rectangular Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Rectangular scale"); }},
+        {"New Harmonic Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Harmonic scale"); }},
+        // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
              Gui_Test::Use_The_Programs_File_Chooser();
