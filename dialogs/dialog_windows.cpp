@@ -6,8 +6,12 @@
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
+#include "dialogs/new/dwarf_dialog.hpp"
+#include "dialogs/new/equal_dialog.hpp"
+#include "dialogs/new/hobbit_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
+#include "dialogs/tools/equal_data_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
@@ -30,6 +34,10 @@ void Register_All_Windows() {
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();
     Dudon_Dialog_Pkg::Install();
+    Dwarf_Dialog_Pkg::Install();
+    Equal_Data_Dialog_Pkg::Install();
+    Equal_Dialog_Pkg::Install();
+    Hobbit_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

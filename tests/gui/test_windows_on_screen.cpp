@@ -93,6 +93,10 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Microtuning MIDI Relay", [](Main_Window_Record& w) { Click(*w.Tool_Relay); }},
         {"Microtuning MIDI Relay", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay..."); }},
+        {"New Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Equal temperament"); }},
+        {"Properties of Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Equal temperament data..."); }},
+        {"New JI Hobbit Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Ho_bbit scale"); }},
+        {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
