@@ -9,8 +9,6 @@ namespace Dwarf_Dialog_Pkg {
 
 namespace {
 
-using Callback_Support::Guarded;
-
 Dialog_Base::Instance<Dwarf_Dialog_Record> The_Dialog;
 
 }  // namespace
@@ -30,13 +28,13 @@ void Show_Dialog() {
     Orvel_Tooltips::Set_Tooltip(*dialog.Copy_Val_Button, "Open the Project dialog and copy the given val to it");
     table.attach(*dialog.Copy_Val_Button, 0, 5, 2, 1);
 
-    dialog.Size_Spin->signal_value_changed().connect(Guarded([] { Callbacks::Compute_Val(); }));
-    dialog.Octave_Entry->signal_changed().connect(Guarded([] { Callbacks::Compute_Val(); }));
-    dialog.Limit_Entry->signal_changed().connect(Guarded([] { Callbacks::Compute_Val(); }));
-    dialog.Copy_Val_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Copy_Val_Clicked(); }));
+    dialog.Size_Spin->signal_value_changed().connect(The_Dialog.While_Open([] { Callbacks::Compute_Val(); }));
+    dialog.Octave_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::Compute_Val(); }));
+    dialog.Limit_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::Compute_Val(); }));
+    dialog.Copy_Val_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Copy_Val_Clicked(); }));
     Callbacks::Compute_Val();
     // Only now, so that OK and Apply start sensitive.
-    dialog.Val_Entry->signal_changed().connect(Guarded([] { Callbacks::On_Val_Changed(); }));
+    dialog.Val_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::On_Val_Changed(); }));
     dialog.Main_Entry = dialog.Size_Spin;
     dialog.Show();
 }

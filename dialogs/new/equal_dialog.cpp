@@ -14,15 +14,7 @@ namespace Equal_Dialog_Pkg {
 
 namespace {
 
-using Callback_Support::Guarded;
-
 Dialog_Base::Instance<Equal_Dialog_Record> The_Dialog;
-
-Gtk::SpinButton* New_Spin(double value, double lower, double upper, double climb) {
-    auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, 10, 0), climb, 0));
-    spin->set_activates_default(true);
-    return spin;
-}
 
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, const char* label, std::string_view tooltip) {
     auto* radio = Gtk::manage(new Gtk::RadioButton(group, label, true));  // the codes are not translated
@@ -52,7 +44,7 @@ void Show_Dialog() {
 
     Gtk::Grid& table = dialog.Add_Table("Parameters");
     table.set_column_spacing(3);
-    dialog.Division_Spin = New_Spin(12, 1, 100000, 0.5);
+    dialog.Division_Spin = Dialog_Base::New_Spin(12, 1, 100000, 10, 0.5);
     Orvel_Tooltips::Set_Tooltip(*dialog.Division_Spin, "Number of equal steps to divide the formal octave by");
     table.attach(*Dialog_Base::New_Label_For("_Division:", *dialog.Division_Spin), 0, 0);
     table.attach(*dialog.Division_Spin, 1, 0);
@@ -68,7 +60,7 @@ void Show_Dialog() {
     table.attach(*Dialog_Base::New_Label_For("_Formal octave:", *dialog.Octave_Entry), 0, 1);
     table.attach(*octave, 1, 1);
 
-    dialog.Tones_Spin = New_Spin(12, 0, Scale_Desktop::Max_Scale_Size(), 0.2);
+    dialog.Tones_Spin = Dialog_Base::New_Spin(12, 0, Scale_Desktop::Max_Scale_Size(), 10, 0.2);
     Orvel_Tooltips::Set_Tooltip(*dialog.Tones_Spin, "Number of tones to create in the scale");
     table.attach(*Dialog_Base::New_Label_For("Number of _tones:", *dialog.Tones_Spin), 0, 2);
     table.attach(*dialog.Tones_Spin, 1, 2);
@@ -111,13 +103,13 @@ void Show_Dialog() {
     Orvel_Tooltips::Set_Tooltip(*dialog.Data_Button, "Show properties and quantities of this equal temperament");
     data_row->pack_end(*dialog.Data_Button, false, false, 0);
 
-    dialog.Division_Spin->signal_value_changed().connect(Guarded([] { Callbacks::On_Division_Value_Changed(); }));
-    dialog.Fractional_Check->signal_toggled().connect(Guarded([] { Callbacks::On_Fractional_Toggled(); }));
-    dialog.Set_Notation_Check->signal_toggled().connect(Guarded([] { Callbacks::On_Set_Notation_Toggled(); }));
-    dialog.Data_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Data_Clicked(); }));
+    dialog.Division_Spin->signal_value_changed().connect(The_Dialog.While_Open([] { Callbacks::On_Division_Value_Changed(); }));
+    dialog.Fractional_Check->signal_toggled().connect(The_Dialog.While_Open([] { Callbacks::On_Fractional_Toggled(); }));
+    dialog.Set_Notation_Check->signal_toggled().connect(The_Dialog.While_Open([] { Callbacks::On_Set_Notation_Toggled(); }));
+    dialog.Data_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Data_Clicked(); }));
     // Only now, so that choosing the first active button above ran no handler.
     for (Gtk::RadioButton* radio : {dialog.En_Radio, dialog.LT_Radio, dialog.SA_Radio})
-        radio->signal_toggled().connect(Guarded([radio] { Callbacks::On_Notation_Toggled(*radio); }));
+        radio->signal_toggled().connect(The_Dialog.While_Open([radio] { Callbacks::On_Notation_Toggled(*radio); }));
     Callbacks::Update_Notation_Label();
     dialog.Main_Entry = dialog.Division_Spin;
     dialog.Show();

@@ -10,8 +10,6 @@ namespace Hobbit_Dialog_Pkg {
 
 namespace {
 
-using Callback_Support::Guarded;
-
 Dialog_Base::Instance<Hobbit_Dialog_Record> The_Dialog;
 
 }  // namespace
@@ -31,10 +29,9 @@ void Show_Dialog() {
     dialog.Add_Frame("Option").add(*norms);
     norms->pack_start(*Globals::New_Label("Euclidean distance norm:"), false, false, 0);
     Gtk::RadioButton::Group group;
-    auto* semi = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate("Semi_norm"), true));
-    Orvel_Tooltips::Set_Tooltip(*semi, "Exclude the formal octave dimension from the Tenney weighted L2 norm");
-    dialog.Full_Norm_Radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate("F_ull norm"), true));
-    Orvel_Tooltips::Set_Tooltip(*dialog.Full_Norm_Radio, "Use all prime dimensions in the Tenney weighted L2 norm");
+    Gtk::RadioButton* semi =
+        Dialog_Base::New_Radio(group, "Semi_norm", "Exclude the formal octave dimension from the Tenney weighted L2 norm");
+    dialog.Full_Norm_Radio = Dialog_Base::New_Radio(group, "F_ull norm", "Use all prime dimensions in the Tenney weighted L2 norm");
     norms->pack_start(*semi, false, false, 0);
     norms->pack_start(*dialog.Full_Norm_Radio, false, false, 0);
 
@@ -45,12 +42,12 @@ void Show_Dialog() {
     sort.row->set_border_width(5);
     dialog.Content().pack_start(*sort.row, false, false, 0);
 
-    dialog.Size_Spin->signal_value_changed().connect(Guarded([] { Callbacks::Compute_Val(); }));
-    dialog.Octave_Entry->signal_changed().connect(Guarded([] { Callbacks::On_Parameter_Changed(); }));
-    dialog.Limit_Entry->signal_changed().connect(Guarded([] { Callbacks::On_Parameter_Changed(); }));
+    dialog.Size_Spin->signal_value_changed().connect(The_Dialog.While_Open([] { Callbacks::Compute_Val(); }));
+    dialog.Octave_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::On_Parameter_Changed(); }));
+    dialog.Limit_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::On_Parameter_Changed(); }));
     Callbacks::Compute_Val();
     // Only now, so that OK and Apply start sensitive.
-    dialog.Val_Entry->signal_changed().connect(Guarded([] { Callbacks::On_Val_Changed(); }));
+    dialog.Val_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::On_Val_Changed(); }));
     dialog.Main_Entry = dialog.Size_Spin;
     dialog.Show();
 }

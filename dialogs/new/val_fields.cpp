@@ -34,9 +34,7 @@ std::string Written(const Text& text, int32_t last) { return text.chars.substr(0
 void Build_Rows(Widgets& widgets, Gtk::Grid& table, Hist_Combo_Pkg::History& history, bool integer_period,
                 std::string_view octave_tooltip) {
     table.set_column_spacing(3);
-    widgets.Size_Spin = Gtk::manage(
-        new Gtk::SpinButton(Gtk::Adjustment::create(12, 1, Scale_Desktop::Max_Scale_Size(), 1, 10, 0), 0.5, 0));
-    widgets.Size_Spin->set_activates_default(true);
+    widgets.Size_Spin = Dialog_Base::New_Spin(12, 1, Scale_Desktop::Max_Scale_Size(), 10, 0.5);
     table.attach(*Dialog_Base::New_Label_For("Scale si_ze:", *widgets.Size_Spin), 0, 0);
     table.attach(*widgets.Size_Spin, 1, 0);
     table.attach(*Globals::New_Label("tones"), 2, 0);

@@ -21,18 +21,6 @@ using Callback_Support::Guarded;
 
 Dialog_Base::Instance<Equal_Data_Dialog_Record> The_Dialog;
 
-Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb) {
-    auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, page, 0), climb, 0));
-    spin->set_activates_default(true);
-    return spin;
-}
-
-Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
-    auto* radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
-    if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*radio, tooltip);
-    return radio;
-}
-
 }  // namespace
 
 Equal_Data_Dialog_Record* Equal_Data_Dialog() { return The_Dialog.get(); }
@@ -57,7 +45,7 @@ void Show_Dialog() {
 
     Gtk::Grid& table = dialog.Add_Table("Parameters");
     table.set_column_spacing(3);
-    dialog.Division_Spin = New_Spin(1, 1, 100000, 10, 0.5);
+    dialog.Division_Spin = Dialog_Base::New_Spin(1, 1, 100000, 10, 0.5);
     Orvel_Tooltips::Set_Tooltip(*dialog.Division_Spin, "Number of equal steps to divide the formal octave by");
     dialog.Division_Label = Dialog_Base::New_Label_For("_Division:", *dialog.Division_Spin);
     table.attach(*dialog.Division_Label, 0, 0);
@@ -76,7 +64,7 @@ void Show_Dialog() {
     table.attach(*Dialog_Base::New_Label_For("_Formal octave:", *dialog.Octave_Entry), 0, 1);
     table.attach(*octave, 1, 1);
 
-    dialog.Fifth_Spin = New_Spin(7, 1, 11, 2, 0.2);
+    dialog.Fifth_Spin = Dialog_Base::New_Spin(7, 1, 11, 2, 0.2);
     Orvel_Tooltips::Set_Tooltip(*dialog.Fifth_Spin, "Scale degree to use as alternative best fifth, if changed");
     dialog.Fifth_Label = Dialog_Base::New_Label_For("_Best fifth degree:", *dialog.Fifth_Spin);
     dialog.Fifth_Box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
@@ -87,7 +75,7 @@ void Show_Dialog() {
     table.attach(*dialog.Fifth_Spin, 1, 2);
     table.attach(*dialog.Fifth_Box, 2, 2);
 
-    dialog.Steps_Spin = New_Spin(0, -10000000, 10000000, 10, 0.5);
+    dialog.Steps_Spin = Dialog_Base::New_Spin(0, -10000000, 10000000, 10, 0.5);
     dialog.Steps_Spin->set_sensitive(false);
     Orvel_Tooltips::Set_Tooltip(*dialog.Steps_Spin, "Number of consistent steps for the vanishing options, 0 means interval vanishes");
     dialog.Steps_Label = Dialog_Base::New_Label_For("Number of ste_ps:", *dialog.Steps_Spin);
@@ -104,14 +92,14 @@ void Show_Dialog() {
     auto* options = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 2));
     dialog.Add_Frame("Options").add(*options);
     Gtk::RadioButton::Group group;
-    dialog.Data_Radio = New_Radio(group, "Show _equal temperament data", {});
-    dialog.Basic_Radio = New_Radio(group, "Show _only basic equal temperament data", "Like possible 5L 2s diatonic ones, etc.");
-    dialog.Misfit_Radio = New_Radio(group, "Show _misfit numbers starting at given division",
+    dialog.Data_Radio = Dialog_Base::New_Radio(group, "Show _equal temperament data", {});
+    dialog.Basic_Radio = Dialog_Base::New_Radio(group, "Show _only basic equal temperament data", "Like possible 5L 2s diatonic ones, etc.");
+    dialog.Misfit_Radio = Dialog_Base::New_Radio(group, "Show _misfit numbers starting at given division",
                                     "Also show relative prime errors, TOP and TOP-RMS errors, etc.");
     dialog.Consistent_Radio =
-        New_Radio(group, "Show consis_tent divisions", "Show all divisions consistent in the given or higher harmonic limit");
+        Dialog_Base::New_Radio(group, "Show consis_tent divisions", "Show all divisions consistent in the given or higher harmonic limit");
     dialog.Val_Radio =
-        New_Radio(group, "Show _val", "Show patent val, second best val and second best elements with given prime limit");
+        Dialog_Base::New_Radio(group, "Show _val", "Show patent val, second best val and second best elements with given prime limit");
     (Callbacks::Full_Data ? dialog.Data_Radio : dialog.Basic_Radio)->set_active(true);
     for (Gtk::RadioButton* radio : {dialog.Data_Radio, dialog.Basic_Radio, dialog.Misfit_Radio, dialog.Consistent_Radio, dialog.Val_Radio})
         options->pack_start(*radio, false, false, 0);
@@ -120,9 +108,9 @@ void Show_Dialog() {
     options->pack_start(*storing, false, false, 0);
     auto* storing_options = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 2));
     storing->pack_start(*storing_options, false, false, 0);
-    dialog.Vanish_Radio = New_Radio(group, "S_tore intervals vanishing in this ET in current scale",
+    dialog.Vanish_Radio = Dialog_Base::New_Radio(group, "S_tore intervals vanishing in this ET in current scale",
                                     "Vanishing means that these rational intervals have a consistent representation of 0 steps");
-    dialog.Super_Radio = New_Radio(group, "Store superparticular _commas vanishing in this ET in current scale",
+    dialog.Super_Radio = Dialog_Base::New_Radio(group, "Store superparticular _commas vanishing in this ET in current scale",
                                    "Vanishing means that these intervals correspond to 0 steps, superparticular means of form n+1/n");
     storing_options->pack_start(*dialog.Vanish_Radio, false, false, 0);
     storing_options->pack_start(*dialog.Super_Radio, false, false, 0);
@@ -131,16 +119,16 @@ void Show_Dialog() {
     Callback_Support::Connect_Button_Command(*dialog.Show_Button, "show scale");
     storing->pack_end(*dialog.Show_Button, false, false, 0);
 
-    dialog.Tips_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Tips_Clicked(); }));
-    dialog.Show_Notations_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Show_Notations_Clicked(); }));
-    dialog.Division_Spin->signal_value_changed().connect(Guarded([] { Callbacks::Update(); }));
-    dialog.Octave_Entry->signal_changed().connect(Guarded([] { Callbacks::Update(); }));
-    dialog.Fifth_Spin->signal_value_changed().connect(Guarded([] { Callbacks::Update_Fifth_Label(); }));
-    dialog.Fractional_Check->signal_toggled().connect(Guarded([] { Callbacks::On_Fractional_Toggled(); }));
+    dialog.Tips_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Tips_Clicked(); }));
+    dialog.Show_Notations_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Show_Notations_Clicked(); }));
+    dialog.Division_Spin->signal_value_changed().connect(The_Dialog.While_Open([] { Callbacks::Update(); }));
+    dialog.Octave_Entry->signal_changed().connect(The_Dialog.While_Open([] { Callbacks::Update(); }));
+    dialog.Fifth_Spin->signal_value_changed().connect(The_Dialog.While_Open([] { Callbacks::Update_Fifth_Label(); }));
+    dialog.Fractional_Check->signal_toggled().connect(The_Dialog.While_Open([] { Callbacks::On_Fractional_Toggled(); }));
     // Basic_Radio has none: a switch to or from it runs the handler of the other button.
     for (Gtk::RadioButton* radio : {dialog.Data_Radio, dialog.Misfit_Radio, dialog.Super_Radio, dialog.Val_Radio,
                                     dialog.Vanish_Radio, dialog.Consistent_Radio})
-        radio->signal_toggled().connect(Guarded([] { Callbacks::On_Option_Toggled(); }));
+        radio->signal_toggled().connect(The_Dialog.While_Open([] { Callbacks::On_Option_Toggled(); }));
     dialog.Info_Event_Box->add_events(Gdk::BUTTON_PRESS_MASK);
     dialog.Info_Event_Box->signal_button_press_event().connect(
         Guarded([](GdkEventButton* event) { return Callbacks::On_Info_Button_Press(event); }, false), false);

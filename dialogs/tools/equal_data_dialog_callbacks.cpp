@@ -199,7 +199,8 @@ void On_Tips_Clicked() { Window_Registry::Show("Tip_Dialog_Pkg", {"-3"}); }
 
 bool On_Info_Button_Press(GdkEventButton*) {
     // The options window at its field "Ma_ximum difference in cents:".
-    if (Equal_Data_Dialog()->Vanish_Radio->get_active()) Window_Registry::Show("Option_Dialog_Pkg", {"23"});
+    Equal_Data_Dialog_Record* dialog = Equal_Data_Dialog();
+    if (dialog != nullptr && dialog->Vanish_Radio->get_active()) Window_Registry::Show("Option_Dialog_Pkg", {"23"});
     return false;
 }
 

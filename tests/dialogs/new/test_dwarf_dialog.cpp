@@ -83,7 +83,7 @@ TEST_F(Dwarf_Dialog_Window, ALimitOrPeriodThatIsNoWholeNumberEmptiesTheVal) {
     EXPECT_EQ(dialog.Val_Entry->get_text(), "");
     EXPECT_FALSE(Sensitive(dialog));
     dialog.Octave_Entry->set_text("3");
-    EXPECT_EQ(dialog.Val_Entry->get_text().substr(0, 4), "<8 ");
+    EXPECT_EQ(dialog.Val_Entry->get_text().substr(0, 3), "<8 ");
 }
 
 TEST_F(Dwarf_Dialog_Window, OkWithAFailingCommandClosesAndListsNothing) {

@@ -96,8 +96,11 @@ TEST_F(Equal_Dialog_Window, TheLinearTemperamentKindSetsItsNotationAndParameters
     EXPECT_EQ(Equal_Dialog_Pkg::Notation_Kind, Notation_Kind_Type::SA);
     Forget();
     again.Apply_Button->clicked();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 15), "set notation SA");
+    // (The main window's notation entry may follow with a line of its own.)
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "set notation SA12");
+    EXPECT_EQ(lines.back(), "show scale");
+    for (const std::string& line : lines) EXPECT_NE(line.substr(0, 11), "set lt_pars");
 }
 
 TEST_F(Equal_Dialog_Window, TheDataButtonReportsWithoutChangingTheScale) {

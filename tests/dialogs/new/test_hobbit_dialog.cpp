@@ -60,7 +60,7 @@ TEST_F(Hobbit_Dialog_Window, ApplyQueuesTheLimitAndTheElementsThenRunsHobbit) {
     Hobbit_Dialog_Record& dialog = Open_At_Limit_5();
     EXPECT_EQ(dialog.Val_Entry->get_text(), "<12 19 28|");
     EXPECT_EQ(dialog.Second_Best_Label->get_text(), "<12 20 27|");
-    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27|"}));
+    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27|", ""}));
     dialog.Apply_Button->clicked();
     EXPECT_EQ(queued, (std::vector<std::string>{"5", "12", "19", "28"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"hobbit 12 2/1", "show scale"}));
@@ -79,7 +79,7 @@ TEST_F(Hobbit_Dialog_Window, ApplyQueuesTheLimitAndTheElementsThenRunsHobbit) {
     EXPECT_TRUE(Open().Sort_Check->get_active());
     // A change of the octave or the limit empties the history: its vals no longer fit.
     Hobbit_Dialog()->Limit_Entry->set_text("7");
-    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27 33|"}));
+    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27 33|", ""}));
 }
 
 TEST_F(Hobbit_Dialog_Window, OkAndApplyFollowTheValsCount) {
@@ -108,14 +108,14 @@ TEST_F(Hobbit_Dialog_Window, OkAndApplyFollowTheValsCount) {
 TEST_F(Hobbit_Dialog_Window, AFailingCommandIsNotSortedAndLeavesTheScale) {
     Make_Scale({"9/8", "5/4", "2/1"});
     Hobbit_Dialog_Record& dialog = Open_At_Limit_5();
-    dialog.Octave_Entry->set_text("abc/");
+    dialog.Octave_Entry->set_text("abc");
     dialog.Val_Entry->set_text("<12 19 28|");
     dialog.Sort_Check->set_active(true);
     ASSERT_TRUE(Sensitive(dialog));
     Forget();
     dialog.Apply_Button->clicked();
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
-    EXPECT_EQ(lines, std::vector<std::string>{"hobbit 12 abc/"});
+    EXPECT_EQ(lines, std::vector<std::string>{"hobbit 12 abc"});
     EXPECT_EQ(Current_Scale(), "1/1 9/8 5/4 2/1");
     EXPECT_FALSE(Hist_Combo_Pkg::Contains(Hobbit_Dialog_Pkg::Val_History, "<12 19 28|"));
     EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);

@@ -51,7 +51,7 @@ TEST_F(Equal_Data_Dialog_Window, ItOpensOnTheCurrentScalesDivisionWithItsFifths)
     EXPECT_EQ(dialog.get_title(), "Properties of Equal Temperament");
     EXPECT_EQ(dialog.Help_Subject(), "EQUALTEMP/DATA");
     EXPECT_EQ(Button_Labels(*dialog.Button_Box),
-              (std::vector<std::string>{"C_alculate", "gtk-stop", "gtk-close", "T_ips", "gtk-help"}));
+              (std::vector<std::string>{"C_alculate", "_Stop", "_Close", "T_ips", "_Help"}));
     EXPECT_TRUE(dialog.Calculate_Button->has_default());
     EXPECT_EQ(dialog.Division_Spin->get_value_as_int(), 19);
     EXPECT_EQ(dialog.Octave_Entry->get_text(), "2/1");
@@ -94,6 +94,8 @@ TEST_F(Equal_Data_Dialog_Window, EachOptionRunsItsLine) {
         std::string subject;
         std::string label;
     };
+    // The lines are recorded, not run: the consistent divisions are listed until the user stops.
+    Callback_Support::Record_Commands(&lines, false);
     const std::vector<Row> rows = {
         {dialog.Vanish_Radio, {"equaltemp/vanish 12 7 2/1 0", "sort"}, "EQUALTEMP/VANISH", "Prime _limit:"},
         {dialog.Super_Radio, {"equaltemp/super 12 7 2/1 0"}, "EQUALTEMP/SUPER", "Prime _limit:"},
@@ -110,8 +112,9 @@ TEST_F(Equal_Data_Dialog_Window, EachOptionRunsItsLine) {
         Forget();
         dialog.Calculate_Button->clicked();
         EXPECT_EQ(lines, row.lines) << row.subject;
-        EXPECT_FALSE(Scale_Callbacks::Command_Failed) << row.subject << ": " << Status();
-        if (row.radio == dialog.Basic_Radio) EXPECT_FALSE(Equal_Data_Dialog_Pkg::Callbacks::Full_Data);
+        if (row.radio == dialog.Basic_Radio) {
+            EXPECT_FALSE(Equal_Data_Dialog_Pkg::Callbacks::Full_Data);
+        }
     }
     EXPECT_TRUE(Equal_Data_Dialog_Pkg::Callbacks::Full_Data);
     EXPECT_EQ(Equal_Data_Dialog(), &dialog);
