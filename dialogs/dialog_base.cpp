@@ -291,6 +291,18 @@ Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
     return label;
 }
 
+Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
+    auto* radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
+    if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*radio, tooltip);
+    return radio;
+}
+
+Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb) {
+    auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, page, 0), climb, 0));
+    spin->set_activates_default(true);
+    return spin;
+}
+
 Check_Row New_Check_Row(Gtk::Image* picture, std::string_view label, std::string_view tooltip, bool active) {
     Check_Row made;
     made.row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));

@@ -70,6 +70,8 @@
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
+#include <gtkmm/radiobutton.h>
+#include <gtkmm/spinbutton.h>
 #include <gtkmm/window.h>
 
 #include <functional>
@@ -77,6 +79,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/callback_support.hpp"
 #include "gui/hist_combo.hpp"
 #include "gui/window_registry.hpp"
 #include "model/pitches.hpp"
@@ -285,6 +288,15 @@ public:
         Window_Registry::Register(name, [show](const Window_Registry::Arguments& arguments) { show(arguments); });
         Window_Registry::Register_Closer([this] { Close(); });
     }
+    // A handler for a signal of the window's widgets, guarded (Callback_Support::Guarded), that
+    // runs only while the window is open: a spin button that commits its typed text as the
+    // window is destroyed emits "value_changed" after the instance is cleared.
+    template <class F>
+    auto While_Open(F handler) {
+        return Callback_Support::Guarded([this, handler] {
+            if (frame_ != nullptr) handler();
+        });
+    }
     // Registers the refresh routine by its name (gui/refresh_routines.def); it runs only while
     // the window is open.
     void Register_Update(std::string_view name, void (*update)()) {
@@ -307,6 +319,12 @@ Hist_Combo_Pkg::Hist_Combo_Record* New_History_Combo(Hist_Combo_Pkg::History& li
                                                      std::string_view tooltip = {});
 // A label of the text (mnemonic with "_") bound to the widget.
 Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget);
+// A radio button of the group with the translated label (mnemonic with "_") and, when given,
+// the tooltip.
+Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip = {});
+// A spin button of whole numbers (step 1, page size 0) from Lower to Upper at Value, moving a
+// page at a time by Page, at the climb rate; Enter in it activates the window's default button.
+Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb);
 
 // A picture and a check button side by side.
 struct Check_Row {

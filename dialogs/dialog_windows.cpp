@@ -14,11 +14,15 @@
 #include "dialogs/new/efg_dialog.hpp"
 #include "dialogs/new/pb_dialog.hpp"
 #include "dialogs/new/harm_dialog.hpp"
+#include "dialogs/new/dwarf_dialog.hpp"
+#include "dialogs/new/equal_dialog.hpp"
+#include "dialogs/new/hobbit_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/rect_dialog.hpp"
 #include "dialogs/new/series_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/new/varied_dialog.hpp"
+#include "dialogs/tools/equal_data_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
@@ -56,6 +60,10 @@ void Register_All_Windows() {
     Rect_Dialog_Pkg::Install();
     Series_Dialog_Pkg::Install();
     Varied_Dialog_Pkg::Install();
+    Dwarf_Dialog_Pkg::Install();
+    Equal_Data_Dialog_Pkg::Install();
+    Equal_Dialog_Pkg::Install();
+    Hobbit_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

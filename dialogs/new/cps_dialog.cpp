@@ -21,12 +21,6 @@ Gtk::SpinButton* New_Count_Spin(double value, double upper) {
     return spin;
 }
 
-Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
-    auto* radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
-    if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*radio, tooltip);
-    return radio;
-}
-
 }  // namespace
 
 Cps_Dialog_Record* Cps_Dialog() { return The_Dialog.get(); }
@@ -65,8 +59,8 @@ void Show_Dialog() {
     table->attach(*dialog.Last_Combination_Spin, 1, 2);
 
     Gtk::RadioButton::Group numbers;
-    dialog.Cents_Radio = New_Radio(numbers, "C_ents", {});
-    dialog.Linear_Radio = New_Radio(numbers, "_Linear values", {});
+    dialog.Cents_Radio = Dialog_Base::New_Radio(numbers, "C_ents", {});
+    dialog.Linear_Radio = Dialog_Base::New_Radio(numbers, "_Linear values", {});
     auto* number_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 10));
     number_row->pack_start(*dialog.Cents_Radio, false, false, 0);
     number_row->pack_start(*dialog.Linear_Radio, false, false, 0);
@@ -76,14 +70,14 @@ void Show_Dialog() {
     auto* kinds = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 2));
     dialog.Add_Frame("Kind").add(*kinds);
     Gtk::RadioButton::Group kind;
-    kinds->pack_start(*New_Radio(kind, "Nor_mal CPS", {}), false, false, 0);
-    dialog.Corner_Radio = New_Radio(
+    kinds->pack_start(*Dialog_Base::New_Radio(kind, "Nor_mal CPS", {}), false, false, 0);
+    dialog.Corner_Radio = Dialog_Base::New_Radio(
         kind, "Co_rner (utonal superstellated)",
         "Take all combinations by drawing with replacement to get factors more than once in a combination");
-    dialog.Expanded_Radio = New_Radio(kind, "E_xpanded", "Take a range of combination counts instead of one");
+    dialog.Expanded_Radio = Dialog_Base::New_Radio(kind, "E_xpanded", "Take a range of combination counts instead of one");
     dialog.Stellated_Radio =
-        New_Radio(kind, "_Stellated (first order)", "Add tones to make the incomplete otonal and utonal chords complete");
-    dialog.Superstellated_Radio = New_Radio(
+        Dialog_Base::New_Radio(kind, "_Stellated (first order)", "Add tones to make the incomplete otonal and utonal chords complete");
+    dialog.Superstellated_Radio = Dialog_Base::New_Radio(
         kind, "S_uperstellated", "Continue adding tones until all newly formed chords by stellation are also complete");
     for (Gtk::RadioButton* radio : {dialog.Corner_Radio, dialog.Expanded_Radio, dialog.Stellated_Radio, dialog.Superstellated_Radio})
         kinds->pack_start(*radio, false, false, 0);

@@ -109,6 +109,10 @@ const std::vector<Window_Row>& Windows() {
         {"New Varied Interval Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Varied interval scale"); }},
         {"New Rectangular Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Rectangular scale"); }},
         {"New Harmonic Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Harmonic scale"); }},
+        {"New Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Equal temperament"); }},
+        {"Properties of Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Equal temperament data..."); }},
+        {"New JI Hobbit Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Ho_bbit scale"); }},
+        {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

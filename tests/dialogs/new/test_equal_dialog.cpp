@@ -1,0 +1,136 @@
+// The "New Equal Temperament" dialog: the lines of OK, Apply and the data button, the tones
+// following the division, the fractional division, the notation system set with the scale, and
+// the kind of notation chosen once per run from the setting.
+#include "dialogs/dialog_session.hpp"
+#include "dialogs/new/equal_dialog.hpp"
+#include "settings/orvel_ini.hpp"
+
+namespace {
+
+using Equal_Dialog_Pkg::Equal_Dialog;
+using Equal_Dialog_Pkg::Equal_Dialog_Record;
+using Equal_Dialog_Pkg::Notation_Kind_Type;
+
+class Equal_Dialog_Window : public Dialog_Session {
+protected:
+    void SetUp() override {
+        Dialog_Session::SetUp();
+        Equal_Dialog_Pkg::Notation_Kind = Notation_Kind_Type::Unset;
+        Equal_Dialog_Pkg::Set_Notation = false;
+    }
+    Equal_Dialog_Record& Open() {
+        Main_Window_Pkg::Find_Menu_Item("New", "_Equal temperament")->activate();
+        Gui_Test::Pump();
+        if (Equal_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
+        return *Equal_Dialog();
+    }
+};
+
+TEST_F(Equal_Dialog_Window, OkRunsTheDivisionThenShowsTheScale) {
+    Equal_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.get_title(), "New Equal Temperament");
+    EXPECT_EQ(dialog.Help_Subject(), "EQUALTEMP");
+    EXPECT_EQ(dialog.Division_Spin->get_value_as_int(), 12);
+    EXPECT_EQ(dialog.Tones_Spin->get_value_as_int(), 12);
+    EXPECT_EQ(dialog.Octave_Entry->get_text(), "2/1");
+    EXPECT_EQ(dialog.Notation_Label->get_text(), "E12");
+    EXPECT_TRUE(dialog.En_Radio->get_active());
+    EXPECT_FALSE(dialog.Set_Notation_Check->get_active());
+    EXPECT_FALSE(dialog.Notation_Box->get_sensitive());
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "equal_dialog.png").string()));
+    EXPECT_NE(Status(), "Window not available");
+
+    dialog.Ok_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 12 2/1", "show scale"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_EQ(Equal_Dialog(), nullptr);
+    EXPECT_EQ(Current_Scale().substr(0, 12), "1/1 100.000 ");
+}
+
+TEST_F(Equal_Dialog_Window, TheTonesFollowTheDivisionUntilTheUserChangesThem) {
+    Equal_Dialog_Record& dialog = Open();
+    dialog.Tones_Spin->set_value(7);
+    dialog.Apply_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 12 2/1 7", "show scale"}));
+    EXPECT_EQ(Equal_Dialog(), &dialog);
+
+    dialog.Division_Spin->set_value(19);
+    EXPECT_EQ(dialog.Tones_Spin->get_value_as_int(), 19);
+    EXPECT_EQ(dialog.Notation_Label->get_text(), "E19");
+    EXPECT_FALSE(dialog.Notation_Event_Box->get_tooltip_text().empty());
+
+    // A fractional division keeps its decimals; the tones take its nearest whole number, and the
+    // notation check is cleared (and stays so when the fraction goes).
+    dialog.Set_Notation_Check->set_active(true);
+    dialog.Fractional_Check->set_active(true);
+    EXPECT_FALSE(dialog.Set_Notation_Check->get_active());
+    EXPECT_FALSE(dialog.Notation_Box->get_sensitive());
+    dialog.Division_Spin->set_value(12.5);
+    EXPECT_EQ(dialog.Division_Spin->get_text(), "12.50000");
+    EXPECT_EQ(dialog.Tones_Spin->get_value_as_int(), 13);
+    Forget();
+    dialog.Apply_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 12.50000 2/1 13", "show scale"}));
+    dialog.Fractional_Check->set_active(false);
+    EXPECT_FALSE(dialog.Set_Notation_Check->get_active());
+}
+
+TEST_F(Equal_Dialog_Window, TheLinearTemperamentKindSetsItsNotationAndParameters) {
+    Equal_Dialog_Record& dialog = Open();
+    dialog.Set_Notation_Check->set_active(true);
+    EXPECT_TRUE(dialog.Notation_Box->get_sensitive());
+    dialog.LT_Radio->set_active(true);
+    EXPECT_EQ(Equal_Dialog_Pkg::Notation_Kind, Notation_Kind_Type::LT);
+    EXPECT_EQ(dialog.Notation_Label->get_text(), "LT");
+    dialog.Apply_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 12 2/1", "set notation LT", "set lt_pars 1 12 0 2/1", "show scale"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_TRUE(Orvel_Ini::Get_Boolean("Eq_Set_Notation", false));
+
+    // The kind and the check outlive the window.
+    dialog.Cancel_Button->clicked();
+    Equal_Dialog_Record& again = Open();
+    EXPECT_TRUE(again.LT_Radio->get_active());
+    EXPECT_TRUE(again.Set_Notation_Check->get_active());
+    again.SA_Radio->set_active(true);
+    EXPECT_EQ(Equal_Dialog_Pkg::Notation_Kind, Notation_Kind_Type::SA);
+    Forget();
+    again.Apply_Button->clicked();
+    // (The main window's notation entry may follow with a line of its own.)
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "set notation SA12");
+    EXPECT_EQ(lines.back(), "show scale");
+    for (const std::string& line : lines) EXPECT_NE(line.substr(0, 11), "set lt_pars");
+}
+
+TEST_F(Equal_Dialog_Window, TheDataButtonReportsWithoutChangingTheScale) {
+    Make_Scale({"9/8", "2/1"});
+    Equal_Dialog_Record& dialog = Open();
+    dialog.Data_Button->clicked();
+    EXPECT_EQ(lines, std::vector<std::string>{"equaltemp/data 12 2/1"});
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 2/1");
+}
+
+TEST_F(Equal_Dialog_Window, TheSettingChoosesTheKindOnlyAtTheFirstBuild) {
+    const std::vector<std::pair<std::string, Notation_Kind_Type>> prefixes = {
+        {"SA", Notation_Kind_Type::SA}, {"LT", Notation_Kind_Type::LT}, {"E", Notation_Kind_Type::En},
+        {"sa", Notation_Kind_Type::En}, {"S", Notation_Kind_Type::En},  {"SAN", Notation_Kind_Type::En}};
+    for (const auto& [prefix, kind] : prefixes) {
+        Equal_Dialog_Pkg::Notation_Kind = Notation_Kind_Type::Unset;
+        Orvel_Ini::Set_String("ET_Notation_Prefix", prefix);
+        Equal_Dialog_Record& dialog = Open();
+        EXPECT_EQ(Equal_Dialog_Pkg::Notation_Kind, kind) << prefix;
+        EXPECT_EQ(dialog.SA_Radio->get_active(), kind == Notation_Kind_Type::SA) << prefix;
+        EXPECT_EQ(dialog.LT_Radio->get_active(), kind == Notation_Kind_Type::LT) << prefix;
+        dialog.Cancel_Button->clicked();
+    }
+    // Once chosen, a later change of the setting has no effect during the run.
+    Equal_Dialog_Pkg::Notation_Kind = Notation_Kind_Type::Unset;
+    Orvel_Ini::Set_String("ET_Notation_Prefix", "SA");
+    Open().Cancel_Button->clicked();
+    Orvel_Ini::Set_String("ET_Notation_Prefix", "LT");
+    EXPECT_TRUE(Open().SA_Radio->get_active());
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The "New JI Hobbit Scale" dialog: the val it works out and its history, OK and Apply following
+// the val's count, the answers and lines of a command, and a failing command that neither sorts
+// nor changes the scale.
+#include "dialogs/dialog_session.hpp"
+#include "dialogs/new/hobbit_dialog.hpp"
+
+namespace {
+
+using Hobbit_Dialog_Pkg::Hobbit_Dialog;
+using Hobbit_Dialog_Pkg::Hobbit_Dialog_Record;
+
+class Hobbit_Dialog_Window : public Dialog_Session {
+protected:
+    void SetUp() override {
+        Dialog_Session::SetUp();
+        Hobbit_Dialog_Pkg::Val_History.clear();
+        Hobbit_Dialog_Pkg::Sort_Afterwards = false;
+    }
+    Hobbit_Dialog_Record& Open() {
+        Main_Window_Pkg::Find_Menu_Item("New", "Ho_bbit scale")->activate();
+        Gui_Test::Pump();
+        if (Hobbit_Dialog() == nullptr) throw std::runtime_error("the dialog did not open: " + Status());
+        return *Hobbit_Dialog();
+    }
+    // The dialog at limit 5, size 12, octave 2/1.
+    Hobbit_Dialog_Record& Open_At_Limit_5() {
+        Hobbit_Dialog_Record& dialog = Open();
+        dialog.Octave_Entry->set_text("2/1");
+        dialog.Limit_Entry->set_text("5");
+        Forget();
+        return dialog;
+    }
+    static bool Sensitive(Hobbit_Dialog_Record& dialog) {
+        EXPECT_EQ(dialog.Ok_Button->get_sensitive(), dialog.Apply_Button->get_sensitive());
+        return dialog.Ok_Button->get_sensitive();
+    }
+};
+
+TEST_F(Hobbit_Dialog_Window, ItOpensWithThePatentValOfTheDefaultLimit) {
+    Hobbit_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.get_title(), "New JI Hobbit Scale");
+    EXPECT_EQ(dialog.Help_Subject(), "HOBBIT");
+    EXPECT_EQ(dialog.Size_Spin->get_value_as_int(), 12);
+    EXPECT_EQ(dialog.Octave_Entry->get_text(), "2/1");
+    EXPECT_EQ(dialog.Limit_Entry->get_text(), "29");
+    EXPECT_EQ(dialog.Val_Entry->get_text(), "<12 19 28 34 42 44 49 51 54 58|");
+    EXPECT_EQ(dialog.Second_Best_Label->get_name(), "acci");
+    EXPECT_TRUE(Sensitive(dialog));
+    EXPECT_FALSE(dialog.Full_Norm_Radio->get_active());
+    EXPECT_FALSE(dialog.Sort_Check->get_active());
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "hobbit_dialog.png").string()));
+
+    // A new size: a new val, and its second-best elements offered in the history.
+    dialog.Size_Spin->set_value(19);
+    EXPECT_EQ(dialog.Val_Entry->get_text().substr(0, 10), "<19 30 44 ");
+    EXPECT_TRUE(Hist_Combo_Pkg::Contains(Hobbit_Dialog_Pkg::Val_History, dialog.Second_Best_Label->get_text().raw()));
+}
+
+TEST_F(Hobbit_Dialog_Window, ApplyQueuesTheLimitAndTheElementsThenRunsHobbit) {
+    Hobbit_Dialog_Record& dialog = Open_At_Limit_5();
+    EXPECT_EQ(dialog.Val_Entry->get_text(), "<12 19 28|");
+    EXPECT_EQ(dialog.Second_Best_Label->get_text(), "<12 20 27|");
+    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27|", ""}));
+    dialog.Apply_Button->clicked();
+    EXPECT_EQ(queued, (std::vector<std::string>{"5", "12", "19", "28"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"hobbit 12 2/1", "show scale"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
+    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History.front(), "<12 19 28|");
+
+    // The full norm, sorted afterwards; OK closes the window before the command runs.
+    dialog.Full_Norm_Radio->set_active(true);
+    dialog.Sort_Check->set_active(true);
+    Forget();
+    dialog.Ok_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{"hobbit/full 12 2/1", "sort", "show scale"}));
+    EXPECT_EQ(Hobbit_Dialog(), nullptr);
+    EXPECT_TRUE(Hobbit_Dialog_Pkg::Sort_Afterwards);
+    EXPECT_TRUE(Open().Sort_Check->get_active());
+    // A change of the octave or the limit empties the history: its vals no longer fit.
+    Hobbit_Dialog()->Limit_Entry->set_text("7");
+    EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27 33|", ""}));
+}
+
+TEST_F(Hobbit_Dialog_Window, OkAndApplyFollowTheValsCount) {
+    Hobbit_Dialog_Record& dialog = Open_At_Limit_5();
+    dialog.Val_Entry->set_text("<12 19|");
+    EXPECT_FALSE(Sensitive(dialog));
+    dialog.Val_Entry->set_text("<12 19 27|");
+    EXPECT_TRUE(Sensitive(dialog));
+    dialog.Val_Entry->set_text("12, 19: 28");
+    EXPECT_TRUE(Sensitive(dialog));
+    // A limit that is no prime, no number or empty.
+    for (const char* limit : {"10", "x", "", "0"}) {
+        dialog.Limit_Entry->set_text("5");
+        EXPECT_TRUE(Sensitive(dialog)) << limit;
+        dialog.Limit_Entry->set_text(limit);
+        EXPECT_FALSE(Sensitive(dialog)) << limit;
+    }
+    EXPECT_EQ(dialog.Val_Entry->get_text(), "");
+    EXPECT_EQ(dialog.Second_Best_Label->get_text(), "");
+    dialog.Limit_Entry->set_text("5");
+    dialog.Octave_Entry->set_text("abc");
+    EXPECT_EQ(dialog.Val_Entry->get_text(), "");
+    EXPECT_FALSE(Sensitive(dialog));
+}
+
+TEST_F(Hobbit_Dialog_Window, AFailingCommandIsNotSortedAndLeavesTheScale) {
+    Make_Scale({"9/8", "5/4", "2/1"});
+    Hobbit_Dialog_Record& dialog = Open_At_Limit_5();
+    dialog.Octave_Entry->set_text("abc");
+    dialog.Val_Entry->set_text("<12 19 28|");
+    dialog.Sort_Check->set_active(true);
+    ASSERT_TRUE(Sensitive(dialog));
+    Forget();
+    dialog.Apply_Button->clicked();
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(lines, std::vector<std::string>{"hobbit 12 abc"});
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 5/4 2/1");
+    EXPECT_FALSE(Hist_Combo_Pkg::Contains(Hobbit_Dialog_Pkg::Val_History, "<12 19 28|"));
+    EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
+}
+
+}  // namespace
