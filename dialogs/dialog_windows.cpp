@@ -4,12 +4,19 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
+#include "dialogs/modify/densify_dialog.hpp"
+#include "dialogs/modify/egalize_dialog.hpp"
+#include "dialogs/modify/expon_dialog.hpp"
+#include "dialogs/modify/movelen_dialog.hpp"
 #include "dialogs/modify/move_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
 #include "dialogs/new/poly_dialog.hpp"
 #include "dialogs/new/square_dialog.hpp"
+#include "dialogs/modify/reduce_dialog.hpp"
+#include "dialogs/modify/replace_dialog.hpp"
+#include "dialogs/modify/stretch_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
@@ -20,7 +27,11 @@
 namespace Window_Registry {
 
 void Register_All_Windows() {
+    Densify_Dialog_Pkg::Install();
+    Egalize_Dialog_Pkg::Install();
+    Expon_Dialog_Pkg::Install();
     Move_Dialog_Pkg::Install();
+    Movelen_Dialog_Pkg::Install();
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Extend_Dialog_Pkg::Install();
@@ -30,8 +41,11 @@ void Register_All_Windows() {
     Callback_Support::Install_Synth_Tuning();
     Sample_Dialog_Pkg::Install();
     Sound_Dialog_Pkg::Install();
+    Stretch_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
+    Reduce_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();
+    Replace_Dialog_Pkg::Install();
     Poly_Dialog_Pkg::Install();
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();

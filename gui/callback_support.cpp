@@ -63,10 +63,26 @@ void Connect_Button_Command(Gtk::ToolButton& button, std::string line) {
     button.signal_clicked().connect(Guarded([line = std::move(line)] { On_Button_Command(line); }));
 }
 
+namespace {
+Notation_Selector& The_Notation_Selector() {
+    static Notation_Selector selector;
+    return selector;
+}
+}  // namespace
+
+void Install_Notation_Selector(Notation_Selector selector) { The_Notation_Selector() = std::move(selector); }
+
+std::optional<std::string> Select_Notation_System(Gtk::Window* parent, bool conventional_only) {
+    if (!The_Notation_Selector()) {
+        Window_Not_Available();
+        return std::nullopt;
+    }
+    return The_Notation_Selector()(parent, conventional_only);
+}
+
 void Set_Notation(Gtk::Window* parent, bool conventional_only) {
-    (void)parent;
-    (void)conventional_only;
-    Window_Not_Available();
+    if (std::optional<std::string> code = Select_Notation_System(parent, conventional_only))
+        Execute_Command("set notation " + *code);
 }
 
 void Show_Scale() {

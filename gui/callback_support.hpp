@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,16 @@ void Connect_Menu_Command(Gtk::MenuItem& item, std::string line);
 void Connect_Button_Command(Gtk::Button& button, std::string line);
 void Connect_Button_Command(Gtk::ToolButton& button, std::string line);
 
-// Lets the user pick a notation system and runs "set notation " followed by its code; a closed
-// selector does nothing. The selector is a window of a later subsystem: until it exists, this
-// answers "Window not available".
+// The notation-system selector: a window of the dialogs' layer that lets the user pick a notation
+// system (only the conventional ones with Conventional_Only) over the parent window and gives the
+// code text of the chosen system ("E19"), or nothing when the user closed it. The selector
+// installs the routine when it is registered; until then Select_Notation_System answers "Window
+// not available" and gives nothing.
+using Notation_Selector = std::function<std::optional<std::string>(Gtk::Window* parent, bool conventional_only)>;
+void Install_Notation_Selector(Notation_Selector selector);
+std::optional<std::string> Select_Notation_System(Gtk::Window* parent, bool conventional_only);
+// Lets the user pick a notation system (Select_Notation_System) and runs "set notation " followed
+// by its code; a closed selector does nothing.
 void Set_Notation(Gtk::Window* parent, bool conventional_only);
 // Runs "show scale" when Open_Autoshow is on and the last command neither failed nor was
 // cancelled (a warning does not count).

@@ -96,6 +96,13 @@ const std::vector<Window_Row>& Windows() {
         {"Sample", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Sample..."); }},
         {"Move", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "M_ove..."); }},
         {"Change Size", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Change si_ze..."); }},
+        {"Stretch", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Stretch..."); }},
+        {"Densify", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Densi_fy..."); }},
+        {"Replace Via Notation", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Replace _via notation..."); }},
+        {"Shift Linear", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "S_hift linear..."); }},
+        {"Reduce Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Reduce..."); }},
+        {"Exponentiate", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Exponentiate..."); }},
+        {"Egalize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Egalize..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
