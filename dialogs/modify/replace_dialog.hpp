@@ -2,8 +2,9 @@
 // current scale in a source notation system and gives a degree whose name the target system also
 // knows that system's nominal value: "replace/notation <source> <target>", both codes as typed,
 // then "unique" when "Delete d_uplicates from result scale" is ticked and the replacement reported
-// no error or warning. Each row also picks a system from the notation-system selector
-// (Callback_Support::Select_Notation_System; "Window not available" until it exists), makes its
+// no error (a warning, such as a name the target lacks, does not count). Each row also picks a
+// system from the notation-system selector (Callback_Support::Select_Notation_System; "Window not
+// available" until it exists), makes its
 // system the current one ("set notation <code>"), or lists the scale named in it while the current
 // notation and the listing attribute are pushed and popped around the listing.
 //

@@ -18,7 +18,7 @@ void Apply() {
     const std::string source = Text_Of(*dialog.Source_Entry);
     const std::string target = Text_Of(*dialog.Target_Entry);
     const bool unique = dialog.Unique_Check->get_active();
-    const bool replaced = Dialog_Base::Submit("replace/notation " + source + " " + target);
+    const bool replaced = Dialog_Base::Submit("replace/notation " + source + " " + target, Dialog_Base::Success_Test::Command_Failed);
     // A text that names no system (the empty one included, which would name the current system)
     // keeps the target remembered before.
     if (!target.empty()) {

@@ -50,7 +50,7 @@ TEST_F(Densify_Dialog_Window, EachMethodSendsItsLineWithItsHelpAndFactor) {
         dialog.Method_Combo->set_active(0);
         dialog.Factor_Spin->set_value(7);
         dialog.Method_Combo->set_active(i);
-        EXPECT_EQ(dialog.Method_Combo->get_active_text(), Densify_Dialog_Pkg::Methods[std::size_t(i)].item);
+        EXPECT_EQ(dialog.Method_Combo->get_active_text().raw(), std::string(Densify_Dialog_Pkg::Methods[std::size_t(i)].item));
         EXPECT_EQ(dialog.Help_Subject(), rows[i].help);
         EXPECT_EQ(dialog.Factor_Spin->get_sensitive(), rows[i].factor_sensitive);
         EXPECT_EQ(dialog.Factor_Label->get_sensitive(), rows[i].factor_sensitive);

@@ -35,7 +35,7 @@ TEST_F(Replace_Dialog_Window, TheTargetAndTheCheckBoxAreRememberedByApply) {
     dialog.Target_Entry->set_text("e19");
     dialog.Ok_Button->clicked();
     EXPECT_EQ(lines, std::vector<std::string>{"replace/notation E12 e19"});
-    EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
 
     Replace_Dialog_Record& again = Open();
     EXPECT_EQ(again.Target_Entry->get_text(), "E19");

@@ -53,14 +53,16 @@ TEST_F(Stretch_Dialog_Window, EachModeSendsItsLine) {
         Forget();
         dialog.Apply_Button->clicked();
         EXPECT_EQ(lines, c.line == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.line});
-        if (!c.entry_sensitive) EXPECT_EQ(Stretch_Dialog_Pkg::Interval_History, before) << "a match never touches the history";
+        if (!c.entry_sensitive) {
+            EXPECT_EQ(Stretch_Dialog_Pkg::Interval_History, before) << "a match never touches the history";
+        }
     }
 }
 
 TEST_F(Stretch_Dialog_Window, OnlyATextWithoutErrorJoinsTheHistory) {
     Stretch_Dialog_Record& dialog = Open();
     const Hist_Combo_Pkg::History defaults = Stretch_Dialog_Pkg::Interval_History;
-    EXPECT_EQ(defaults.size(), 9u);
+    EXPECT_EQ(defaults, (Hist_Combo_Pkg::History{"6/1", "5/1", "4/1", "3/1", "2/1", "600.0", "400.0", "300.0", "$0", ""}));
     dialog.Interval_Entry->set_text("nonsense");
     dialog.Apply_Button->clicked();
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
