@@ -4,6 +4,7 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
+#include "dialogs/modify/collapse_dialog.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
 #include "dialogs/modify/egalize_dialog.hpp"
 #include "dialogs/modify/expon_dialog.hpp"
@@ -27,6 +28,7 @@
 namespace Window_Registry {
 
 void Register_All_Windows() {
+    Collapse_Dialog_Pkg::Install();
     Densify_Dialog_Pkg::Install();
     Egalize_Dialog_Pkg::Install();
     Expon_Dialog_Pkg::Install();

@@ -103,6 +103,7 @@ const std::vector<Window_Row>& Windows() {
         {"Reduce Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Reduce..."); }},
         {"Exponentiate", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Exponentiate..."); }},
         {"Egalize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Egalize..."); }},
+        {"Collapse", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Collapse..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
