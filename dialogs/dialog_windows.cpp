@@ -5,6 +5,11 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
+#include "dialogs/modify/collapse_dialog.hpp"
+#include "dialogs/modify/densify_dialog.hpp"
+#include "dialogs/modify/egalize_dialog.hpp"
+#include "dialogs/modify/expon_dialog.hpp"
+#include "dialogs/modify/movelen_dialog.hpp"
 #include "dialogs/modify/move_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
@@ -23,6 +28,9 @@
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/new/varied_dialog.hpp"
 #include "dialogs/tools/equal_data_dialog.hpp"
+#include "dialogs/modify/reduce_dialog.hpp"
+#include "dialogs/modify/replace_dialog.hpp"
+#include "dialogs/modify/stretch_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
@@ -34,7 +42,12 @@
 namespace Window_Registry {
 
 void Register_All_Windows() {
+    Collapse_Dialog_Pkg::Install();
+    Densify_Dialog_Pkg::Install();
+    Egalize_Dialog_Pkg::Install();
+    Expon_Dialog_Pkg::Install();
     Move_Dialog_Pkg::Install();
+    Movelen_Dialog_Pkg::Install();
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Extend_Dialog_Pkg::Install();
@@ -45,8 +58,11 @@ void Register_All_Windows() {
     Callback_Support::Install_Synth_Tuning();
     Sample_Dialog_Pkg::Install();
     Sound_Dialog_Pkg::Install();
+    Stretch_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
+    Reduce_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();
+    Replace_Dialog_Pkg::Install();
     Poly_Dialog_Pkg::Install();
     Square_Dialog_Pkg::Install();
     Cps_Dialog_Pkg::Install();

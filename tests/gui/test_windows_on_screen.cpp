@@ -113,6 +113,14 @@ const std::vector<Window_Row>& Windows() {
         {"Properties of Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Equal temperament data..."); }},
         {"New JI Hobbit Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Ho_bbit scale"); }},
         {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
+        {"Stretch", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Stretch..."); }},
+        {"Densify", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Densi_fy..."); }},
+        {"Replace Via Notation", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Replace _via notation..."); }},
+        {"Shift Linear", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "S_hift linear..."); }},
+        {"Reduce Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Reduce..."); }},
+        {"Exponentiate", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Exponentiate..."); }},
+        {"Egalize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Egalize..."); }},
+        {"Collapse", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Collapse..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
