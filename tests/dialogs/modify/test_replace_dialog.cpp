@@ -74,6 +74,8 @@ TEST_F(Replace_Dialog_Window, ShowListsInTheSystemAndRestoresNotationAndAttribut
 
 TEST_F(Replace_Dialog_Window, TheSelectorWritesItsChoiceAndAnswersNotAvailableUntilItExists) {
     Replace_Dialog_Record& dialog = Open();
+    // Without a selector (the program installs one at start-up) the button says so.
+    Callback_Support::Install_Notation_Selector({});
     dialog.Select_Source_Button->clicked();
     EXPECT_EQ(Status(), "Window not available");
     EXPECT_EQ(dialog.Source_Entry->get_text(), "E12");
