@@ -43,6 +43,8 @@ Lattice Lattice_Of(const Pitch_Array& vectors) {
     Scale_Utilities::Lattice_Result result{};
     try {
         result = Scale_Utilities::Lattice_Table(rows, table, primes);
+    } catch (const Control_C::Control_C&) {
+        throw;  // a stop stays a stop, not a failure of the computation
     } catch (const Orvel_Error&) {
         throw Math_Exceptions::COMPUTE_ERROR(Raise_Point(Unit, 47));
     }
