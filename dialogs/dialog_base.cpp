@@ -1,4 +1,4 @@
-// The dialog base: starting a window from its spec, the button rows, the standard actions and
+// The dialog base: starting a window from its Spec record, the button rows, the standard actions and
 // the "remove" steps, and the widgets that many dialogs share.
 #include "dialogs/dialog_base.hpp"
 

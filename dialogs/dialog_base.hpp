@@ -262,7 +262,7 @@ public:
     explicit operator bool() const { return frame_ != nullptr; }
 
     // Presents the open window and gives False; or makes a new window, stores it, starts it from
-    // the spec (title, placement, accelerators, geometry, button row) and gives True: the caller
+    // its Spec (title, placement, accelerators, geometry, button row) and gives True: the caller
     // then builds its content and calls Show.
     bool Open(const Spec& spec) {
         if (frame_ != nullptr) {
