@@ -36,6 +36,7 @@ void BM_Periodicity_Check_2500_Tones(benchmark::State& state) {
 }
 BENCHMARK(BM_Periodicity_Check_2500_Tones)->Unit(benchmark::kMillisecond);
 
-ORVEL_BENCH_COMPARE("BM_Periodicity_Check_2500_Tones", "BM_Periodicity_Check_Baseline_Block", 0);
+// The target is a time: at most 0.1 s a check, shown beside the block built alone.
+ORVEL_BENCH_COMPARE_WITHIN("BM_Periodicity_Check_2500_Tones", "BM_Periodicity_Check_Baseline_Block", 0.1);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
@@ -13,7 +14,9 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/message_box.hpp"
+#include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/scale_spin.hpp"
 #include "gui/xpm_icons.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -303,6 +306,15 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
     return spin;
 }
 
+Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {
+    Gtk::Box* chooser = Scale_Spin_Pkg::Gtk_New(tooltip);
+    chooser->set_hexpand(true);
+    chooser->set_valign(Gtk::ALIGN_CENTER);
+    chooser->set_sensitive(false);
+    table.attach(*chooser, 1, row, 1, 2);
+    return chooser;
+}
+
 Check_Row New_Check_Row(Gtk::Image* picture, std::string_view label, std::string_view tooltip, bool active) {
     Check_Row made;
     made.row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));
@@ -319,25 +331,88 @@ Check_Row New_Normalize_Check(bool active) {
                          "Sort and reduce the scale by 2/1", active);
 }
 
-bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent) {
+std::optional<std::string> Scale_Pitches_Line() {
     // One character more than fits, after the blank that leads the text: a full buffer means a
-    // text too long for the entry.
+    // text too long for an entry.
     Text pitches(std::string(static_cast<std::size_t>(Max_Scale_Text) + 2, ' '), 1);
     const int last = Scale_Functions::Scale_Pitches_Text(Scale_Desktop::Current_Scale(), pitches, false, 4);
-    if (last >= pitches.Last()) {
+    if (last >= pitches.Last()) return std::nullopt;
+    const std::string text = pitches.chars.substr(0, static_cast<std::size_t>(last - pitches.First() + 1));
+    return String_Utilities::Trim(' ', Text_View(text)).Str();
+}
+
+bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent) {
+    const std::optional<std::string> pitches = Scale_Pitches_Line();
+    if (!pitches) {
         Message_Box::Show_Error(T("The scale's pitches are longer than an entry holds: ") + std::to_string(Max_Scale_Text) +
                                     T(" characters"),
                                 T("Make the scale smaller, or type the values"), {}, parent);
         return false;
     }
-    const std::string text = pitches.chars.substr(0, static_cast<std::size_t>(last - pitches.First() + 1));
-    entry.set_text(String_Utilities::Trim(' ', Text_View(text)).Str());
+    entry.set_text(*pitches);
     return true;
 }
 
 std::string Pitch_Text(const Pitches::Pitch& pitch, bool unit, int decimals) {
     const std::string image = Pitches::Image(pitch, unit, decimals);
     return pitch.Is_Rational() ? Globals::Trim_Leading_Blanks(image) : image;
+}
+
+Radio_Column::Radio_Column(Frame& frame, std::string_view title) {
+    box_ = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
+    box_->set_border_width(5);
+    frame.Add_Frame(title).add(*box_);
+}
+
+Gtk::RadioButton* Radio_Column::Add(std::string_view label, std::string_view tooltip) {
+    Gtk::RadioButton* radio = New_Radio(group_, label, tooltip);
+    box_->pack_start(*radio, false, false, 0);
+    return radio;
+}
+
+Gtk::Button* Add_Convergents_Button(Frame& frame) {
+    auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
+    frame.Content().pack_start(*row, false, false, 0);
+    Gtk::Button* button = Calc_Button_Pkg::Gtk_New("Conver_gents...", "conv24.png");
+    button->set_border_width(2);
+    Orvel_Tooltips::Set_Tooltip(*button, "Open the Show Convergents dialog with the given parameter");
+    row->pack_start(*button, false, false, 3);
+    return button;
+}
+
+Order_Row Attach_Order_Row(Gtk::Grid& table, int row, double value, double upper, double page, double climb) {
+    Order_Row made;
+    made.spin = New_Spin(value, 1, upper, page, climb);
+    Orvel_Tooltips::Set_Tooltip(*made.spin, "This is the maximum denominator");
+    made.get_from_scale = Calc_Button_Pkg::Gtk_New("_Get From Scale", "ins-copy.png");
+    Orvel_Tooltips::Set_Tooltip(*made.get_from_scale, "Get order from the current scale if it's rational");
+    table.attach(*New_Label_For("O_rder:", *made.spin), 0, row);
+    table.attach(*made.spin, 1, row);
+    table.attach(*made.get_from_scale, 2, row);
+    return made;
+}
+
+std::optional<int32_t> Largest_Scale_Denominator() {
+    try {
+        return Harmonicity::Largest_Denominator(Scale_Bounded::To_Array(Scale_Desktop::Current_Scale()));
+    } catch (const Harmonicity::ARGUMENT_ERROR&) {
+        return std::nullopt;  // a pitch in cents has no denominator
+    }
+}
+
+Prime_Limit_Row Attach_Prime_Limit_Row(Gtk::Grid& table, int row, std::string_view label) {
+    Prime_Limit_Row made;
+    Oct_Entry_Pkg::Oct_Entry_Record* combo = Oct_Entry_Pkg::Gtk_New(true, true, true);
+    made.combo = combo;
+    made.entry = &Oct_Entry_Pkg::Get_Entry(*combo);
+    made.entry->set_text("");
+    Orvel_Tooltips::Set_Tooltip(*made.entry, "Maximum prime factor in the approximating fractions");
+    made.label = New_Label_For(label, *made.entry);
+    made.note = Globals::New_Label("empty = none");
+    table.attach(*made.label, 0, row);
+    table.attach(*made.combo, 1, row);
+    table.attach(*made.note, 2, row);
+    return made;
 }
 
 void Show_Status(Gtk::Label& label, std::string_view text, bool error) {

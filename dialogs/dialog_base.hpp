@@ -64,6 +64,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/checkbutton.h>
+#include <gtkmm/combobox.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/frame.h>
@@ -76,6 +77,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -325,6 +327,10 @@ Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view lab
 // A spin button of whole numbers (step 1, page size 0) from Lower to Upper at Value, moving a
 // page at a time by Page, at the climb rate; Enter in it activates the window's default button.
 Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb);
+// The scale-number chooser (Scale_Spin_Pkg, with the tooltip) of the two match options of a table:
+// insensitive, in column 1 beside the rows Row and Row + 1, taking the spare width. The caller
+// connects its adjustment.
+Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip);
 
 // A picture and a check button side by side.
 struct Check_Row {
@@ -341,11 +347,58 @@ Check_Row New_Normalize_Check(bool active);
 // message box says so and the entry keeps its text (False).
 inline constexpr int Max_Scale_Text = 2048;
 bool Get_Scale_Pitches(Gtk::Entry& entry, Gtk::Window* parent);
+// That line of the current scale's pitches (empty for an empty scale), or nothing when it is
+// longer than Max_Scale_Text characters.
+std::optional<std::string> Scale_Pitches_Line();
 
 // A pitch as dialogs show it in labels and entries: a ratio as "n/d" (a whole number keeps its
 // "/1"), without the leading blank of the scale-file image; any other pitch in cents with the
 // decimals, a size that is not negative after one leading blank, " cents" after it with Unit.
 std::string Pitch_Text(const Pitches::Pitch& pitch, bool unit, int decimals);
+
+// ---- Rows that several dialogs share ----
+
+// A column of radio buttons of one group in a new frame (Frame::Add_Frame): each Add packs the
+// next one (New_Radio) below the others; Box takes whatever else goes between them.
+class Radio_Column {
+public:
+    Radio_Column(Frame& frame, std::string_view title);
+    Gtk::RadioButton* Add(std::string_view label, std::string_view tooltip = {});
+    Gtk::Box& Box() { return *box_; }
+
+private:
+    Gtk::RadioButton::Group group_;
+    Gtk::Box* box_ = nullptr;
+};
+
+// "Conver_gents..." (the picture "conv24.png", the tooltip "Open the Show Convergents dialog with
+// the given parameter") in a row of its own at the end of the frame's content; the caller
+// connects it.
+Gtk::Button* Add_Convergents_Button(Frame& frame);
+
+// The order of a Farey sequence in row Row of the table: the label "O_rder:", a spin of whole
+// numbers from 1 to Upper at Value (tooltip "This is the maximum denominator") and beside it
+// "_Get From Scale" (the picture "ins-copy.png", the tooltip "Get order from the current scale
+// if it's rational"), which the caller connects.
+struct Order_Row {
+    Gtk::SpinButton* spin = nullptr;
+    Gtk::Button* get_from_scale = nullptr;
+};
+Order_Row Attach_Order_Row(Gtk::Grid& table, int row, double value, double upper, double page, double climb);
+// The largest denominator among the pitches of degrees 1 to the end of the current scale (1 for
+// an empty scale), the order of the Farey sequence that holds them; nothing when one of them is
+// no exact ratio.
+std::optional<int32_t> Largest_Scale_Denominator();
+// A prime limit in row Row of the table: the label (mnemonic with "_") bound to the entry, the
+// combo of the primes after an empty row (at least 99 of them) with its entry emptied and the
+// tooltip "Maximum prime factor in the approximating fractions", and the note "empty = none".
+struct Prime_Limit_Row {
+    Gtk::Label* label = nullptr;
+    Gtk::ComboBox* combo = nullptr;
+    Gtk::Entry* entry = nullptr;
+    Gtk::Label* note = nullptr;
+};
+Prime_Limit_Row Attach_Prime_Limit_Row(Gtk::Grid& table, int row, std::string_view label);
 
 // A status label's text (translated); with Error the label takes the widget name "red_text",
 // else the empty name. Shows_Error tells which it has (a dialog's own check may test it).

@@ -1,5 +1,15 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
+#include "dialogs/combine/morph_dialog.hpp"
+#include "dialogs/edit/append_dialog.hpp"
+#include "dialogs/analyse/beats_dialog.hpp"
+#include "dialogs/analyse/distance_dialog.hpp"
+#include "dialogs/analyse/shifts_dialog.hpp"
+#include "dialogs/analyse/tempering_dialog.hpp"
 #include "dialogs/help/about_dialog.hpp"
+#include "dialogs/approximate/div_find_dialog.hpp"
+#include "dialogs/approximate/farey_dialog.hpp"
+#include "dialogs/approximate/pitch_farey_dialog.hpp"
+#include "dialogs/approximate/stern_dialog.hpp"
 #include "dialogs/help/acci_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/edit/controller_dialog.hpp"
@@ -8,9 +18,13 @@
 #include "dialogs/modify/collapse_dialog.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
 #include "dialogs/modify/egalize_dialog.hpp"
+#include "dialogs/modify/limit_dialog.hpp"
 #include "dialogs/modify/expon_dialog.hpp"
 #include "dialogs/modify/movelen_dialog.hpp"
 #include "dialogs/modify/move_dialog.hpp"
+#include "dialogs/modify/multiply_dialog.hpp"
+#include "dialogs/modify/project_dialog.hpp"
+#include "dialogs/modify/quantize_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/diff_coh_dialog.hpp"
@@ -28,9 +42,15 @@
 #include "dialogs/new/square_dialog.hpp"
 #include "dialogs/new/varied_dialog.hpp"
 #include "dialogs/tools/equal_data_dialog.hpp"
+#include "dialogs/tools/calc_dialog.hpp"
+#include "dialogs/tools/euclid_dialog.hpp"
+#include "dialogs/tools/mos_dialog.hpp"
 #include "dialogs/modify/reduce_dialog.hpp"
 #include "dialogs/modify/replace_dialog.hpp"
 #include "dialogs/modify/stretch_dialog.hpp"
+#include "dialogs/modify/temper_dialog.hpp"
+#include "dialogs/modify/uncycle_dialog.hpp"
+#include "dialogs/modify/vary_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/modify/sample_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
@@ -48,6 +68,9 @@ void Register_All_Windows() {
     Expon_Dialog_Pkg::Install();
     Move_Dialog_Pkg::Install();
     Movelen_Dialog_Pkg::Install();
+    Multiply_Dialog_Pkg::Install();
+    Project_Dialog_Pkg::Install();
+    Quantize_Dialog_Pkg::Install();
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Extend_Dialog_Pkg::Install();
@@ -59,6 +82,9 @@ void Register_All_Windows() {
     Sample_Dialog_Pkg::Install();
     Sound_Dialog_Pkg::Install();
     Stretch_Dialog_Pkg::Install();
+    Temper_Dialog_Pkg::Install();
+    Uncycle_Dialog_Pkg::Install();
+    Vary_Dialog_Pkg::Install();
     Controller_Dialog_Pkg::Install();
     Reduce_Dialog_Pkg::Install();
     Relay_Dialog_Pkg::Install();
@@ -80,6 +106,20 @@ void Register_All_Windows() {
     Equal_Data_Dialog_Pkg::Install();
     Equal_Dialog_Pkg::Install();
     Hobbit_Dialog_Pkg::Install();
+    Limit_Dialog_Pkg::Install();
+    Append_Dialog_Pkg::Install();
+    Morph_Dialog_Pkg::Install();
+    Calc_Dialog_Pkg::Install();
+    Mos_Dialog_Pkg::Install();
+    Euclid_Dialog_Pkg::Install();
+    Distance_Dialog_Pkg::Install();
+    Shifts_Dialog_Pkg::Install();
+    Beats_Dialog_Pkg::Install();
+    Tempering_Dialog_Pkg::Install();
+    Stern_Dialog_Pkg::Install();
+    Pitch_Farey_Dialog_Pkg::Install();
+    Farey_Dialog_Pkg::Install();
+    Div_Find_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

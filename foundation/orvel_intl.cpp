@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "foundation/program_location.hpp"
 #include "orvel_build_paths.h"
 
 namespace Orvel_Intl {
@@ -46,7 +47,9 @@ std::string Translate(std::string_view text) { return Lookup(Domain, text); }
 
 std::string Translate_Gtk(std::string_view text) { return Lookup(Gtk_Domain, text); }
 
-std::string Locale_Directory() { return ORVEL_INSTALLED_LOCALE_DIR; }
+std::string Locale_Directory() {
+    return Program_Location::Installed_Directory(ORVEL_BIN_TO_LOCALE_DIR, ORVEL_INSTALLED_LOCALE_DIR);
+}
 
 void Bind_Text_Domains() { Bind_Text_Domains(Locale_Directory()); }
 

@@ -13,8 +13,17 @@ const Oct_Entry_Record::Columns& Oct_Entry_Record::List_Columns() {
 }
 
 Oct_Entry_Record::Oct_Entry_Record(bool primes, bool at_least_99, bool empty_row) : Gtk::ComboBox(true) {
+    list_ = Gtk::ListStore::create(List_Columns());
+    set_model(list_);
+    set_entry_text_column(List_Columns().text);
+    Fill(primes, at_least_99, empty_row);
+    Get_Entry(*this).set_text(primes ? "2" : "2/1");
+}
+
+void Oct_Entry_Record::Fill(bool primes, bool at_least_99, bool empty_row) {
     const Columns& columns = List_Columns();
-    list_ = Gtk::ListStore::create(columns);
+    const Glib::ustring kept = Get_Entry(*this).get_text();
+    list_->clear();
     auto add = [&](const std::string& text) { (*list_->append())[columns.text] = text; };
     if (empty_row) add("");
     if (primes) {
@@ -27,9 +36,7 @@ Oct_Entry_Record::Oct_Entry_Record(bool primes, bool at_least_99, bool empty_row
         for (int m = 2; m <= low; ++m) add(Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(1200.0 / m, 8)));
         for (const char* reference : {"%n", "$0", "$1"}) add(reference);
     }
-    set_model(list_);
-    set_entry_text_column(columns.text);
-    Get_Entry(*this).set_text(primes ? "2" : "2/1");
+    Get_Entry(*this).set_text(kept);
 }
 
 Oct_Entry_Record* Initialize(bool primes, bool at_least_99, bool empty_row) {

@@ -22,6 +22,8 @@ public:
     };
     static const Columns& List_Columns();
     Glib::RefPtr<Gtk::ListStore> List() const { return list_; }
+    // Refills the drop-down with the octave or the prime list; the entry keeps its text.
+    void Fill(bool primes, bool at_least_99, bool empty_row);
 
 private:
     Glib::RefPtr<Gtk::ListStore> list_;

@@ -1537,7 +1537,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/rms, /geometric/arithmetic", MORPH_RMS, "W1 W2; asks 1 \"With Scale\", 2 \"By Factor\""},
                 {"/subc_harmon, /geometric/rms", MORPH_SUBC_HARMONIC, "W1 W2; asks 1 \"With Scale\", 2 \"By Factor\""},
                 {"/rhsm, /geometric/subc_harmon, /arithmetic/rms", MORPH_RHSM, "W1 W2; asks 1 \"With Scale\", 2 \"By Factor\""},
-                {"/mode, /geometric/rhsm, /arithmetic/subc_harmon", MORPH_MODE, "W1 W2; asks 1 \"With Scale\", 2 \"By Factor\""},
+                {"/mode, /geometric/rhsm, /arithmetic/subc_harmon", MORPH_MODE, "W1 or W1 W2; asks 1 \"With Scale\""},
                 {"/anti_mode, /arithmetic/rhsm, /rms/subc_harmon", MORPH_ANTI_MODE, "W1 or W1 W2; asks 1 \"With Scale\""},
                 {"/absolute, /geometric/absolute, /rms/rhsm, /subc_harmon/rhsm", MORPH_ABSOLUTE, "W1 W2 R3; asks 1 \"With Scale\", 2 \"Position\", 3 \"Pitch\""},
                 {"/egalize", MORPH_EGALIZE, "W1 or W1 W2; asks 1 \"With Scale\""},

@@ -9,6 +9,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/program_location.hpp"
 #include "orvel_build_paths.h"
 
 namespace Scale_Home {
@@ -35,19 +36,11 @@ std::string Join(std::string_view directory, std::string_view name) {
     return File_Name_Utilities::Compose(directory, name);
 }
 
-// The repository's data/ when the running program lies in the build tree, else the installed
-// share directory.
+// The repository's data/ when the running program lies in the build tree, else the share
+// directory installed beside the program (bin/../share/orvel), else the configured one.
 std::string Program_Data_Directory() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path build(ORVEL_BUILD_TREE_BIN_DIR);
-        for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
-            if (fs::equivalent(p, build, ec)) return ORVEL_BUILD_TREE_DATA_DIR;
-            if (p == p.root_path()) break;
-        }
-    }
-    return ORVEL_INSTALLED_DATA_DIR;
+    if (Program_Location::Runs_From(ORVEL_BUILD_TREE_BIN_DIR)) return ORVEL_BUILD_TREE_DATA_DIR;
+    return Program_Location::Installed_Directory(ORVEL_BIN_TO_DATA_DIR, ORVEL_INSTALLED_DATA_DIR);
 }
 
 std::string Current_Directory() {

@@ -63,15 +63,23 @@ class Canvas:
             for x in range(x0, x1):
                 self.put(x, y, colour)
 
+    def box(self, cx, cy, r):
+        """The pixel rows and columns that a circle of radius r about (cx, cy) can touch."""
+        lo = lambda v: max(0, int(v - r) - 1)
+        hi = lambda v: min(self.size, int(v + r) + 2)
+        return range(lo(cy), hi(cy)), range(lo(cx), hi(cx))
+
     def disc(self, cx, cy, r, colour):
-        for y in range(self.size):
-            for x in range(self.size):
+        rows, cols = self.box(cx, cy, r)
+        for y in rows:
+            for x in cols:
                 if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
                     self.put(x, y, colour)
 
     def ring(self, cx, cy, r, width, colour):
-        for y in range(self.size):
-            for x in range(self.size):
+        rows, cols = self.box(cx, cy, r)
+        for y in rows:
+            for x in cols:
                 d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
                 if r - width <= d <= r:
                     self.put(x, y, colour)
@@ -140,6 +148,17 @@ def draw(name, size):
         c.disc(size * 0.38, size * 0.72, size * 0.2, black)
         c.rect(int(size * 0.54), 2, int(size * 0.54) + max(1, size // 12), int(size * 0.72), black)
         c.rect(int(size * 0.54), 2, int(size * 0.8), 2 + max(2, size // 8), black)
+    elif name in ("qround.png", "qfloor.png", "qceil.png", "qcons.png"):
+        # The quantization methods: a grey rising line and the steps that replace it, rounded,
+        # below it, above it; the consistent one with a dot for the primes done first.
+        step = size // 4
+        for x in range(2, size - 2):
+            c.put(x, size - 1 - x, (150, 150, 150))
+            v = x - 2
+            q = {"qfloor.png": (v // step) * step, "qceil.png": -(-v // step) * step}.get(name, ((v + step // 2) // step) * step)
+            c.rect(x, size - 3 - q, x + 1, size - 1 - q, (46, 94, 170))
+        if name == "qcons.png":
+            c.disc(size - 4, size - 4, 2.2, (170, 70, 50))
     else:
         colour = PALETTE[zlib.crc32(name.encode()) % len(PALETTE)]
         c.rect(1, 1, size - 1, size - 1, colour)
@@ -149,6 +168,70 @@ def draw(name, size):
         c.rect(2, size - 1, size - 2, size, colour)
         c.text(initials(name), white)
     return c.png()
+
+
+# The programs' own icons for the desktop's menus, in the hicolor theme's layout under
+# freedesktop/icons/: orvel's tone circle (twelve tones, the tonic marked) and Tembrix's note on
+# a staff line, as PNG at each size and as SVG.
+APP_ICON_SIZES = (48, 128, 256)
+BLUE, RED, DARK = (46, 94, 170), (170, 70, 50), (40, 40, 40)
+
+
+def tone_circle_points(size):
+    import math
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        yield (size / 2 + math.sin(a) * size * 0.36, size / 2 - math.cos(a) * size * 0.36,
+               size * (0.075 if k % 7 == 0 else 0.05), RED if k == 0 else DARK)
+
+
+def draw_app_icon(program, size):
+    c = Canvas(size)
+    if program == "orvel":
+        c.disc(size / 2, size / 2, size / 2 - 0.5, (250, 250, 245))
+        c.ring(size / 2, size / 2, size / 2 - 0.5, size * 0.06, BLUE)
+        for x, y, r, colour in tone_circle_points(size):
+            c.disc(x, y, r, colour)
+    else:
+        c.rect(int(size * 0.06), int(size * 0.06), int(size * 0.94), int(size * 0.94), (250, 250, 245))
+        for line in range(5):
+            y = int(size * (0.3 + 0.1 * line))
+            c.rect(int(size * 0.1), y, int(size * 0.9), y + max(1, size // 64), (120, 120, 120))
+        c.disc(size * 0.42, size * 0.65, size * 0.12, BLUE)
+        c.rect(int(size * 0.52), int(size * 0.15), int(size * 0.56), int(size * 0.65), BLUE)
+        c.rect(int(size * 0.52), int(size * 0.15), int(size * 0.74), int(size * 0.22), BLUE)
+    return c.png()
+
+
+def app_icon_svg(program):
+    def rgb(colour):
+        return "#%02x%02x%02x" % colour
+    size = 256
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">']
+    if program == "orvel":
+        parts.append(f'<circle cx="128" cy="128" r="{128 - 0.5 - size * 0.03:.2f}" fill="#fafaf5" '
+                     f'stroke="{rgb(BLUE)}" stroke-width="{size * 0.06:.2f}"/>')
+        for x, y, r, colour in tone_circle_points(size):
+            parts.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r:.2f}" fill="{rgb(colour)}"/>')
+    else:
+        parts.append('<rect x="15" y="15" width="226" height="226" fill="#fafaf5"/>')
+        for line in range(5):
+            parts.append(f'<rect x="26" y="{int(size * (0.3 + 0.1 * line))}" width="205" height="4" fill="#787878"/>')
+        parts.append(f'<circle cx="107.5" cy="166.4" r="30.7" fill="{rgb(BLUE)}"/>')
+        parts.append(f'<rect x="133" y="38" width="10" height="128" fill="{rgb(BLUE)}"/>')
+        parts.append(f'<rect x="133" y="38" width="56" height="18" fill="{rgb(BLUE)}"/>')
+    parts.append("</svg>")
+    return ("\n".join(parts) + "\n").encode()
+
+
+def app_icons():
+    icons = ROOT / "freedesktop" / "icons" / "hicolor"
+    pictures = {}
+    for program in ("orvel", "tembrix"):
+        for size in APP_ICON_SIZES:
+            pictures[icons / f"{size}x{size}" / "apps" / f"{program}.png"] = draw_app_icon(program, size)
+        pictures[icons / "scalable" / "apps" / f"{program}.svg"] = app_icon_svg(program)
+    return pictures
 
 
 def table_names(path, pattern):
@@ -177,6 +260,7 @@ def main(check=False):
         if (ROOT / "data" / folder / name).exists():
             continue
         pictures[ROOT / "data" / folder / name] = draw(name, size_of(name, toolbar))
+    pictures.update(app_icons())
     if check:
         # Every picture that is named is shipped, as this script draws it.
         stale = [str(path.relative_to(ROOT)) for path, png in pictures.items()

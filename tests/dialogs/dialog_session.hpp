@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/calc_button.hpp"
+#include "gui/scale_spin.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
@@ -80,6 +81,28 @@ protected:
                 labels.push_back(label);
             }
         return labels;
+    }
+    // A press of the first mouse button on the widget's own window (an event box's link).
+    static void Press(Gtk::Widget& widget) {
+        GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
+        event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+        event->button.button = 1;
+        gtk_widget_event(widget.gobj(), event);
+        gdk_event_free(event);
+    }
+    // Chooses memory 3, still empty, in the scale-number chooser and checks that its size label
+    // follows "copy 0 3" (the refresh after the command): Size, the current scale's size.
+    ::testing::AssertionResult Size_Label_Follows_Copy(Gtk::Box& scale_number_spin, const std::string& size) {
+        Scale_Spin_Pkg::Set_Scale_Number(scale_number_spin, 3);
+        auto* label = dynamic_cast<Gtk::Label*>(scale_number_spin.get_children().at(1));
+        if (label == nullptr) return ::testing::AssertionFailure() << "the chooser has no size label";
+        if (label->get_text() != "(scale is empty)")
+            return ::testing::AssertionFailure() << "memory 3 shows \"" << label->get_text() << "\"";
+        Type("copy 0 3");
+        if (Scale_Callbacks::Command_Failed) return ::testing::AssertionFailure() << "copy 0 3: " << Status();
+        if (label->get_text() != size)
+            return ::testing::AssertionFailure() << "after copy 0 3 the label shows \"" << label->get_text() << "\"";
+        return ::testing::AssertionSuccess();
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
     template <class Record>

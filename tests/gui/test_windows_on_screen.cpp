@@ -113,6 +113,9 @@ const std::vector<Window_Row>& Windows() {
         {"Properties of Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Equal temperament data..."); }},
         {"New JI Hobbit Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Ho_bbit scale"); }},
         {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
+        {"Temper", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Temper..."); }},
+        {"Vary Randomly", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "V_ary..."); }},
+        {"Uncycle", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Uncycle..."); }},
         {"Stretch", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Stretch..."); }},
         {"Densify", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Densi_fy..."); }},
         {"Replace Via Notation", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Replace _via notation..."); }},
@@ -121,6 +124,29 @@ const std::vector<Window_Row>& Windows() {
         {"Exponentiate", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Exponentiate..."); }},
         {"Egalize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Egalize..."); }},
         {"Collapse", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Collapse..."); }},
+        {"Pitch Calculator", [](Main_Window_Record& w) { Click(*w.Tool_Calculator); }},
+        {"Pitch Calculator", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Calculate pitch..."); }},
+        {"Moment Of Symmetry", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Moment of symmetry..."); }},
+        {"Show Euclidean Approximation",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
+             Activate_Menu_Item("Tools", "E_uclid...");
+         }},
+        {"Quantize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Quantize..."); }},
+        {"Project", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Project..."); }},
+        {"Multiply", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Multipl_y..."); }},
+        {"Show Distance", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _distance..."); }},
+        {"Show Shifts", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _shifts..."); }},
+        {"Show Beats", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _beats..."); }},
+        {"Show Temperings", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show te_mperings..."); }},
+        {"Stern-Brocot Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by _Stern-Brocot..."); }},
+        {"Superparticular Pitch Approximation",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by s_uperparticular..."); }},
+        // Before "Farey Approximation", whose title begins with this one's.
+        {"Farey", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Farey approximation..."); }},
+        {"Farey Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Pitch by Farey..."); }},
+        {"Find Equal Temperament Approximation",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch with e_qual division..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

@@ -91,13 +91,7 @@ TEST_F(Stretch_Dialog_Window, OnlyATextWithoutErrorJoinsTheHistory) {
 TEST_F(Stretch_Dialog_Window, TheSizeLabelFollowsACommandThatChangedTheMemory) {
     Stretch_Dialog_Record& dialog = Open();
     dialog.Least_Squares_Radio->set_active(true);
-    Scale_Spin_Pkg::Set_Scale_Number(*dialog.Scale_Number_Spin, 3);
-    auto* size = dynamic_cast<Gtk::Label*>(dialog.Scale_Number_Spin->get_children().at(1));
-    ASSERT_NE(size, nullptr);
-    EXPECT_EQ(size->get_text(), "(scale is empty)");
-    Type("copy 0 3");
-    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
-    EXPECT_EQ(size->get_text(), "size: 7 tones");
+    EXPECT_TRUE(Size_Label_Follows_Copy(*dialog.Scale_Number_Spin, "size: 7 tones"));
     EXPECT_FALSE(dialog.Interval_Entry->get_sensitive()) << "the refresh keeps the mode";
 }
 

@@ -2,6 +2,7 @@
 // the common difference tone, the harmonic kinds' range, label and line, the nearest kind's size
 // from its scale memory, a chosen class kept over a size change, the maximum-difference label
 // after SET MAXDIFF, the locations line and the Farey window with its preset.
+#include "dialogs/approximate/farey_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/diff_coh_dialog.hpp"
 
@@ -142,11 +143,12 @@ TEST_F(Diff_Coh_Dialog_Window, LocationsFollowTheClassAndFareyOpensWithItsPreset
     EXPECT_EQ(farey.front(), (Window_Registry::Arguments{"Minimal _difference", "1000000", ""}));
 }
 
-TEST_F(Diff_Coh_Dialog_Window, WithoutTheFareyWindowItsButtonSaysSo) {
+TEST_F(Diff_Coh_Dialog_Window, TheFareyButtonOpensTheFareyWindow) {
     Diff_Coh_Dialog_Record& dialog = Open();
     dialog.Farey_Button->clicked();
     Gui_Test::Pump();
-    EXPECT_EQ(Status(), "Window not available");
+    ASSERT_NE(Farey_Dialog_Pkg::Farey_Dialog(), nullptr) << Status();
+    EXPECT_EQ(Farey_Dialog_Pkg::Farey_Dialog()->Order_Spin->get_value_as_int(), 1000000);
 }
 
 }  // namespace

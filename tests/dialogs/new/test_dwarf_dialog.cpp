@@ -2,6 +2,7 @@
 // following the val's count and the limit, the answers and lines of a command, a failing
 // command, and the val handed to the Project window.
 #include "dialogs/dialog_session.hpp"
+#include "dialogs/modify/project_dialog.hpp"
 #include "dialogs/new/dwarf_dialog.hpp"
 
 namespace {
@@ -103,7 +104,11 @@ TEST_F(Dwarf_Dialog_Window, OkWithAFailingCommandClosesAndListsNothing) {
 TEST_F(Dwarf_Dialog_Window, CopyValHandsTheValToTheProjectWindow) {
     Dwarf_Dialog_Record& dialog = Open();
     dialog.Copy_Val_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
+    // The Project window opens in its val mode with the val.
+    Project_Dialog_Pkg::Project_Dialog_Record* project_window = Project_Dialog_Pkg::Project_Dialog();
+    ASSERT_NE(project_window, nullptr) << Status();
+    EXPECT_TRUE(project_window->Val_Radio->get_active());
+    EXPECT_EQ(project_window->Factor_Entry->get_text(), "<12 19 28 34 42 44 49 51 54 58|");
     std::vector<Window_Registry::Arguments>& project = Fake_Window("Project_Dialog_Pkg.Show_Val");
     dialog.Limit_Entry->set_text("5");
     dialog.Copy_Val_Button->clicked();

@@ -34,14 +34,6 @@ protected:
         spin.get_range(lower, upper);
         return upper;
     }
-    // A press of the first mouse button on the widget's own window.
-    static void Press(Gtk::Widget& widget) {
-        GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
-        event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
-        event->button.button = 1;
-        gtk_widget_event(widget.gobj(), event);
-        gdk_event_free(event);
-    }
 };
 
 TEST_F(Equal_Data_Dialog_Window, ItOpensOnTheCurrentScalesDivisionWithItsFifths) {

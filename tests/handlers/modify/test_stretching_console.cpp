@@ -256,6 +256,9 @@ TEST(StretchingConsole, Morphing) {
         // The weight 19/31 takes the major scale of 12 steps to that of 19, the octave kept.
         {nineteen + Major, "morph/mode 1 0", "1/1 189.4737 378.9474 505.2632 694.7368 884.2105 1073.6842 2/1", ""},
         {nineteen + "equaltemp 12", "morph/mode 1 0", Edo12, ""},
+        // The weight comes from the two divisions: no factor is asked for (the dialogs send the
+        // scale alone).
+        {nineteen + Major, "morph/mode 1", "1/1 189.4737 378.9474 505.2632 694.7368 884.2105 1073.6842 2/1", ""},
         {"equaltemp 12\ncopy 0 1", "morph/anti_mode 1", "", "Invalid argument for operation"},
         {"septimal", "morph/mode pyth 0", "", "Current scale is not an ET mode"},
         {"equaltemp 12", "morph/mode septimal 0", "", "Other scale is not an ET mode"},

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Installs the built tree as a user would, into a staging directory (DESTDIR) under a prefix
+other than the configured one, and checks the installed programs and desktop files:
+
+- the installed orvel-console, run from an unrelated directory without ORVEL_HOME, finds its data
+  beside itself (bin/../share/orvel): SHOW SCALE names "unison" and "octave", SHOW SETTINGS names
+  the installed interval-name file;
+- the desktop entries pass desktop-file-validate; the MIME package is well-formed XML (xmllint)
+  and update-mime-database reads it into a type for "*.orv";
+- the icons are where the hicolor theme looks for them.
+
+Usage: check_install.py BUILD_DIR SOURCE_DIR   (a CTest of ./test.sh). Exits 1 on a failure."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def run(arguments, **options):
+    return subprocess.run(arguments, capture_output=True, text=True, **options)
+
+
+def main(build, source):
+    with tempfile.TemporaryDirectory(prefix="orvel-install-") as scratch:
+        scratch = Path(scratch)
+        stage, prefix = scratch / "stage", "/opt/orvel-elsewhere"
+        env = dict(os.environ, DESTDIR=str(stage))
+        done = run(["cmake", "--install", str(build), "--prefix", prefix], env=env)
+        if not check(done.returncode == 0, "cmake --install failed:\n" + done.stdout + done.stderr):
+            return
+        root = stage / prefix.lstrip("/")
+        share = root / "share"
+
+        # The console from an unrelated directory, with a home and configuration of its own.
+        elsewhere, home = scratch / "elsewhere", scratch / "home"
+        elsewhere.mkdir()
+        home.mkdir()
+        console_env = {k: v for k, v in os.environ.items() if k not in ("ORVEL_HOME", "XDG_CONFIG_HOME")}
+        console_env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"))
+        script = "equaltemp 12 2/1\nshow scale\nshow settings\nexit\n"
+        out = run([str(root / "bin" / "orvel-console")], input=script, cwd=elsewhere, env=console_env)
+        text = out.stdout
+        check(out.returncode == 0, f"orvel-console exited with {out.returncode}: {out.stderr}")
+        check(" unison" in text, "SHOW SCALE of the installed console names no unison:\n" + text[:2000])
+        check(" octave" in text and "1 octave" not in text,
+              "SHOW SCALE of the installed console does not name the octave:\n" + text[:2000])
+        interval_file = share / "orvel" / "intnam.par"
+        check(f"interval name file      : {interval_file}" in text,
+              f"SHOW SETTINGS does not name {interval_file}:\n" + text[:3000])
+
+        # Desktop entries, MIME package and icons.
+        applications = share / "applications"
+        entries = [applications / "orvel.desktop"]
+        if (root / "bin" / "tembrix").exists():
+            entries.append(applications / "tembrix.desktop")
+        else:
+            # Until the player is built its entry is not installed; the entry itself is checked.
+            check(not (applications / "tembrix.desktop").exists(), "tembrix.desktop installed without tembrix")
+            entries.append(Path(source) / "freedesktop" / "tembrix.desktop")
+        for entry in entries:
+            if check(entry.exists(), f"{entry} not installed"):
+                valid = run(["desktop-file-validate", str(entry)])
+                check(valid.returncode == 0 and not valid.stdout.strip(),
+                      f"desktop-file-validate {entry}: {valid.stdout}{valid.stderr}")
+        package = share / "mime" / "packages" / "orvel.xml"
+        if check(package.exists(), f"{package} not installed"):
+            lint = run(["xmllint", "--noout", str(package)])
+            check(lint.returncode == 0, f"xmllint {package}: {lint.stderr}")
+            database = scratch / "mime"
+            (database / "packages").mkdir(parents=True)
+            shutil.copy(package, database / "packages")
+            update = run(["update-mime-database", str(database)])
+            check(update.returncode == 0, f"update-mime-database: {update.stderr}")
+            globs = (database / "globs2").read_text() if (database / "globs2").exists() else ""
+            check("text/x-orvel-scale:*.orv" in globs, "no glob *.orv for text/x-orvel-scale:\n" + globs)
+        for size in ("48x48", "128x128", "256x256"):
+            check((share / "icons" / "hicolor" / size / "apps" / "orvel.png").exists(), f"no {size} icon")
+        check((share / "icons" / "hicolor" / "scalable" / "apps" / "orvel.svg").exists(), "no scalable icon")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    main(Path(sys.argv[1]), sys.argv[2])
+    for failure in failures:
+        print("FAIL:", failure)
+    sys.exit(1 if failures else 0)
