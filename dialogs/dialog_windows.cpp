@@ -56,6 +56,9 @@
 #include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
+// The New Linear Temperament window and the list of regular temperaments.
+#include "dialogs/new/pyth_dialog.hpp"
+#include "dialogs/view/lintemp_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 
@@ -120,6 +123,9 @@ void Register_All_Windows() {
     Pitch_Farey_Dialog_Pkg::Install();
     Farey_Dialog_Pkg::Install();
     Div_Find_Dialog_Pkg::Install();
+    // The New Linear Temperament window and the list of regular temperaments.
+    Pyth_Dialog_Pkg::Install();
+    Lintemp_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
