@@ -147,6 +147,9 @@ const std::vector<Window_Row>& Windows() {
         {"Farey Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Pitch by Farey..."); }},
         {"Find Equal Temperament Approximation",
          [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch with e_qual division..."); }},
+        // The New Linear Temperament window and the list of regular temperaments.
+        {"New Linear Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Linear temperament"); }},
+        {"List of Regular Temperaments", [](Main_Window_Record&) { Activate_Menu_Item("View", "List of tem_peraments"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

@@ -2,6 +2,8 @@
 // degree check, the tools on its fields (half-way, adjust to pure, invert, convergents, copy),
 // the extension and LT notation after a command, a failing command, the extension setting kept
 // across a restart, and the entries the beat-solving window writes.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "dialogs/dialog_session.hpp"
@@ -52,7 +54,7 @@ TEST_F(Pyth_Dialog_Window, FirstUseWithAnEmptyScaleShowsTwelveTonesAndElevenUp) 
     EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 11");
     EXPECT_EQ(dialog.Period_Entry->get_text(), "2/1");
     EXPECT_TRUE(dialog.Regular_Radio->get_active());
-    EXPECT_GE(dialog.get_size_request_width(), 690);
+    EXPECT_EQ(dialog.property_width_request().get_value(), 690);
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pyth_dialog.png").string()));
 }
 
@@ -258,7 +260,7 @@ TEST_F(Pyth_Dialog_Window, ExtensionAndLtNotationFollowASuccessfulCommandOnly) {
     // A failing command: neither extension nor notation, "show scale" still asked for.
     dialog.Lt_Notation_Check->set_active(true);
     dialog.Size_Spin->set_value(12);
-    Apply(dialog, "3/2", "abc");
+    Apply(dialog, "3/2", "3/2+");
     EXPECT_TRUE(lines.empty()) << "no pitch: nothing at all";
     dialog.Degree_Entry->set_text("4");
     Apply(dialog, "3/2", "3/2");
