@@ -257,7 +257,8 @@ TEST_F(Pyth_Dialog_Window, ExtensionAndLtNotationFollowASuccessfulCommandOnly) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "extend/relative 2"), 0) << period;
     }
 
-    // A failing command: neither extension nor notation, "show scale" still asked for.
+    // A failing command: neither extension nor notation ("show scale" is asked for and lists
+    // nothing after a failure).
     dialog.Lt_Notation_Check->set_active(true);
     dialog.Size_Spin->set_value(12);
     Apply(dialog, "3/2", "3/2+");
@@ -265,7 +266,7 @@ TEST_F(Pyth_Dialog_Window, ExtensionAndLtNotationFollowASuccessfulCommandOnly) {
     dialog.Degree_Entry->set_text("4");
     Apply(dialog, "3/2", "3/2");
     EXPECT_TRUE(Scale_Callbacks::Command_Failed) << "degree 4 of 12 is refused";
-    EXPECT_EQ(lines, (std::vector<std::string>{"lineartemp", "show scale"}));
+    EXPECT_EQ(lines, std::vector<std::string>{"lineartemp"});
 }
 
 TEST_F(Pyth_Dialog_Window, TheExtensionChoiceAndTheWidthSurviveARestart) {

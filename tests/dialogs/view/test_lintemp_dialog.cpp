@@ -87,7 +87,7 @@ TEST_F(Lintemp_Dialog_Window, AMissingCatalogueShowsTheRedWarning) {
     Lintemps::Reset();
     Lintemp_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.Frame_Label->get_text(), "Search - Warning: lintemp.par not found");
-    EXPECT_NE(dialog.Frame_Label->get_label().find("<span color=\"red\">"), Glib::ustring::npos);
+    EXPECT_NE(dialog.Frame_Label->get_label().raw().find("<span color=\"red\">"), std::string::npos);
     EXPECT_EQ(Lintemp_Dialog_Pkg::Name_History, (Hist_Combo_Pkg::History{"11-limit", "13-limit", "17-limit", "19-limit",
                                                                           "5-limit", "7-limit", "TOP", "TOP-RMS"}));
 }
@@ -110,8 +110,9 @@ TEST_F(Lintemp_Dialog_Window, EachRowRunsItsSearchAndRemembersTheText) {
     const std::vector<Case> cases = {
         {dialog.Generator_Entry, "3/2", "lineartemp/nearest 3/2"},
         {dialog.Period_Entry, "3/2", "lineartemp/period_show 3/2"},
-        {dialog.Evenness_Entry, "31", "lineartemp/me_show 31"},
+        {dialog.Evenness_Entry, "22", "lineartemp/me_show 22"},
         {dialog.Steps_Entry, "7 5", "lineartemp/steps_show 7 5"},
+        {dialog.Steps_Entry, "9 4", "lineartemp/steps_show 9 4"},
         {dialog.Po_Generator_Entry, "696.0", "lineartemp/po_nearest 696.0"},
     };
     for (const Case& c : cases) {
@@ -122,8 +123,8 @@ TEST_F(Lintemp_Dialog_Window, EachRowRunsItsSearchAndRemembersTheText) {
         Press_Icon(*c.entry);
         EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.text << " by the icon";
     }
-    EXPECT_EQ(Lintemp_Dialog_Pkg::Evenness_History.front(), "31");
-    EXPECT_EQ(Lintemp_Dialog_Pkg::Steps_History.front(), "7 5");
+    EXPECT_EQ(Lintemp_Dialog_Pkg::Evenness_History.front(), "22");
+    EXPECT_EQ(Lintemp_Dialog_Pkg::Steps_History.front(), "9 4");
     // Row 5 shares row 1's history, and row 1's drop-down shows it.
     EXPECT_EQ(Lintemp_Dialog_Pkg::Generator_History.front(), "696.0");
     EXPECT_EQ(Combo_Texts(*dialog.Generator_Combo).front(), "696.0");
