@@ -58,6 +58,9 @@
 #include "dialogs/help/tip_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
+// The rational approximation of the scale and the insertion of a pitch's approximations.
+#include "dialogs/approximate/approx_dialog.hpp"
+#include "dialogs/approximate/insert_approx_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -120,6 +123,9 @@ void Register_All_Windows() {
     Pitch_Farey_Dialog_Pkg::Install();
     Farey_Dialog_Pkg::Install();
     Div_Find_Dialog_Pkg::Install();
+    // The rational approximation of the scale and the insertion of a pitch's approximations.
+    Approx_Dialog_Pkg::Install();
+    Approx_Ins_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -147,6 +147,10 @@ const std::vector<Window_Row>& Windows() {
         {"Farey Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Pitch by Farey..."); }},
         {"Find Equal Temperament Approximation",
          [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch with e_qual division..."); }},
+        // The rational approximation of the scale and the insertion of a pitch's approximations.
+        {"Insert Rational Approximations",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by rational _values..."); }},
+        {"Approximate", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Rational approximation..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
