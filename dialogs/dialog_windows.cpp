@@ -61,6 +61,9 @@
 #include "dialogs/view/lintemp_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
+// The rational approximation of the scale and the insertion of a pitch's approximations.
+#include "dialogs/approximate/approx_dialog.hpp"
+#include "dialogs/approximate/insert_approx_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -126,6 +129,9 @@ void Register_All_Windows() {
     // The New Linear Temperament window and the list of regular temperaments.
     Pyth_Dialog_Pkg::Install();
     Lintemp_Dialog_Pkg::Install();
+    // The rational approximation of the scale and the insertion of a pitch's approximations.
+    Approx_Dialog_Pkg::Install();
+    Approx_Ins_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -150,6 +150,10 @@ const std::vector<Window_Row>& Windows() {
         // The New Linear Temperament window and the list of regular temperaments.
         {"New Linear Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Linear temperament"); }},
         {"List of Regular Temperaments", [](Main_Window_Record&) { Activate_Menu_Item("View", "List of tem_peraments"); }},
+        // The rational approximation of the scale and the insertion of a pitch's approximations.
+        {"Insert Rational Approximations",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by rational _values..."); }},
+        {"Approximate", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Rational approximation..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
