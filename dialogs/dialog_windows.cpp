@@ -56,6 +56,8 @@
 #include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "dialogs/help/tip_dialog.hpp"
+// The New Temperament window.
+#include "dialogs/new/make_temp_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 
@@ -120,6 +122,8 @@ void Register_All_Windows() {
     Pitch_Farey_Dialog_Pkg::Install();
     Farey_Dialog_Pkg::Install();
     Div_Find_Dialog_Pkg::Install();
+    // The New Temperament window.
+    Make_Temp_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
