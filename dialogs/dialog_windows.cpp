@@ -59,6 +59,8 @@
 // The New Linear Temperament window and the list of regular temperaments.
 #include "dialogs/new/pyth_dialog.hpp"
 #include "dialogs/view/lintemp_dialog.hpp"
+// The New Temperament window.
+#include "dialogs/new/make_temp_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 // The rational approximation of the scale and the insertion of a pitch's approximations.
@@ -132,6 +134,8 @@ void Register_All_Windows() {
     // The rational approximation of the scale and the insertion of a pitch's approximations.
     Approx_Dialog_Pkg::Install();
     Approx_Ins_Dialog_Pkg::Install();
+    // The New Temperament window.
+    Make_Temp_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -113,6 +113,8 @@ const std::vector<Window_Row>& Windows() {
         {"Properties of Equal Temperament", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Equal temperament data..."); }},
         {"New JI Hobbit Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "Ho_bbit scale"); }},
         {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
+        // The New Temperament window.
+        {"New Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Temperament"); }},
         {"Temper", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Temper..."); }},
         {"Vary Randomly", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "V_ary..."); }},
         {"Uncycle", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Uncycle..."); }},
