@@ -173,9 +173,8 @@ Apply_Outcome Run_Apply() {
     }
     if ((Tempering == Tempering_Kind::BEAT_FREQUENCY || Tempering == Tempering_Kind::RELATIVE_BEATS) &&
         !Pitches::Is_Rational(generator)) {
-        Message_Box::Show({.kind = Message_Box::Kind::Error,
-                           .message = Orvel_Intl::Translate("For temperaments calculated from beats the formal fifth must be rational"),
-                           .parent = &dialog});
+        Message_Box::Show_Error(Orvel_Intl::Translate("For temperaments calculated from beats the formal fifth must be rational"),
+                                {}, {}, &dialog);
         return Apply_Outcome::Refused;
     }
     std::vector<std::string> rows = Row_Texts();
