@@ -66,6 +66,10 @@
 // The rational approximation of the scale and the insertion of a pitch's approximations.
 #include "dialogs/approximate/approx_dialog.hpp"
 #include "dialogs/approximate/insert_approx_dialog.hpp"
+// The linear temperament, interval and equal temperament approximation windows.
+#include "dialogs/approximate/approx_et_dialog.hpp"
+#include "dialogs/approximate/approx_ls_dialog.hpp"
+#include "dialogs/approximate/div_gen_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -134,6 +138,10 @@ void Register_All_Windows() {
     // The rational approximation of the scale and the insertion of a pitch's approximations.
     Approx_Dialog_Pkg::Install();
     Approx_Ins_Dialog_Pkg::Install();
+    // The linear temperament, interval and equal temperament approximation windows.
+    Div_Gen_Dialog_Pkg::Install();
+    Approx_Ls_Dialog_Pkg::Install();
+    Approx_Et_Dialog_Pkg::Install();
     // The New Temperament window.
     Make_Temp_Dialog_Pkg::Install();
 }

@@ -156,6 +156,12 @@ const std::vector<Window_Row>& Windows() {
         {"Insert Rational Approximations",
          [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by rational _values..."); }},
         {"Approximate", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "_Rational approximation..."); }},
+        // The linear temperament, interval and equal temperament approximation windows.
+        {"Find Linear Temperament Approximation",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch with _linear temperament..."); }},
+        {"Interval Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "I_nterval approximation..."); }},
+        {"Approximate by Equal Temperament",
+         [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "E_T approximation..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
