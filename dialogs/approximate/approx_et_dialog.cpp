@@ -39,6 +39,8 @@ void Show_Dialog() {
                           .default_button = Dialog_Base::Default_Button::None}))
         return;
     Approx_Et_Dialog_Record& dialog = *The_Dialog;
+    // The Close row keeps the toolkit's spacing.
+    if (dialog.Button_Box != nullptr) dialog.Button_Box->set_spacing(0);
 
     Gtk::Grid& table = dialog.Add_Table("Parameters");
     dialog.Division_Spin = Dialog_Base::New_Spin(std::max(1, Scale_Desktop::Current_Length()), 1, 1000000, 10, 0.2);

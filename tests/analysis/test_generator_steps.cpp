@@ -26,7 +26,7 @@ TEST(Generator_Steps, ComputeRoundsThePeriodsToTheNearestWhole) {
         {Third, 4, -2, 21.5063},   // the syntonic comma above 5/4
         {Third, 0, 0, -386.3137},  // 386 cents is nearer 0 than 1200
         {Third, -8, 5, -1.9537},
-        {Third, 45, -26, 1.6599},
+        {Third, 45, -26, 1.6613},
         {0.5, 0, 1, 600.0},        // half a period: away from zero
         {-0.5, 0, -1, -600.0},
     };

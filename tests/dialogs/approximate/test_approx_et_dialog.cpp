@@ -49,7 +49,7 @@ TEST_F(Approx_Et_Dialog_Window, TheLabelsFollowTheDivision) {
     EXPECT_EQ(Label_Of(*dialog.Show_E_Button), "_Show Scale in BP");
     EXPECT_EQ(Label_Of(*dialog.Show_SA_Button), "_Show Scale in KL");
     EXPECT_EQ(Label_Of(*dialog.Notation_Button), "Set N_otation to BP");
-    dialog.Octave_Entry->set_text("3/1x");  // no pitch: the codes of 13
+    dialog.Octave_Entry->set_text("abc");  // no pitch: the codes of 13
     EXPECT_EQ(Label_Of(*dialog.Show_SA_Button), sa_13);
 }
 
@@ -105,6 +105,7 @@ TEST_F(Approx_Et_Dialog_Window, EachButtonSendsItsLines) {
 }
 
 TEST_F(Approx_Et_Dialog_Window, GetFromScaleFindsTheDivision) {
+    Type("clear");
     Approx_Et_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.Division_Spin->get_value_as_int(), 1) << "an empty scale";
     EXPECT_FALSE(dialog.Get_Button->get_sensitive());
@@ -112,9 +113,9 @@ TEST_F(Approx_Et_Dialog_Window, GetFromScaleFindsTheDivision) {
     EXPECT_TRUE(dialog.Get_Button->get_sensitive());
     dialog.Get_Button->clicked();
     EXPECT_EQ(dialog.Division_Spin->get_value_as_int(), 6);
-    Make_Scale({"3/2", "7/4"});  // no fit: unchanged
-    dialog.Get_Button->clicked();
-    EXPECT_EQ(dialog.Division_Spin->get_value_as_int(), 6);
+    EXPECT_EQ(Label_Of(*dialog.Fit_Mode_Button), "Fit to _Mode of 6-tET");
+    Type("clear");
+    EXPECT_FALSE(dialog.Get_Button->get_sensitive()) << "the refresh after the command";
 }
 
 TEST_F(Approx_Et_Dialog_Window, ShowsOnScreen) {

@@ -62,7 +62,9 @@ TEST_F(Div_Gen_Dialog_Window, TheResultLineFollowsTheInputs) {
         Fill(dialog, c.pitch, c.generator, c.octave, c.steps);
         EXPECT_EQ(dialog.Result_Label->get_text(), c.line);
         EXPECT_EQ(dialog.Try_Box->get_sensitive(), *c.line != '\0');
-        if (*c.line != '\0') EXPECT_EQ(dialog.Exact_Button->get_sensitive(), c.exact_sensitive);
+        if (*c.line != '\0') {
+            EXPECT_EQ(dialog.Exact_Button->get_sensitive(), c.exact_sensitive);
+        }
     }
 }
 
