@@ -2,7 +2,6 @@
 #include "dialogs/tools/combination_dialog.hpp"
 
 #include <glibmm/convert.h>
-#include <gtkmm/clipboard.h>
 #include <gtkmm/separator.h>
 
 #include "desktop/scale_desktop.hpp"

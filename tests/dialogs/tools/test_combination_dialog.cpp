@@ -1,6 +1,8 @@
 // The "Find Interval Combinations" dialog: the line of each method for the given interval and
 // for all pitches, the scale file quoted or left out, nothing for a blank interval, the rows and
 // the floats scope that follow the method, and the history across a reopening.
+#include <algorithm>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/tools/combination_dialog.hpp"
 

@@ -1,9 +1,11 @@
 // The "Find Pitch in Scale Files" dialog: the COMPARE line of each filter and option, the SET
 // COMPDIFF sent only for a changed tolerance, the refusal of a maximum difference that does not
 // read, the quoted mask of COMPARE and of the file list, and the directory frame after a CD.
+#include <gtkmm/container.h>
 #include <gtkmm/label.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "construct/scale_compare.hpp"
 #include "dialogs/dialog_session.hpp"
