@@ -54,6 +54,10 @@ void Apply(bool close) {
         Message_Box::Show({.kind = Message_Box::Kind::Warning,
                            .message = Orvel_Intl::Translate(
                                "Scale size and degree cannot be filtered combined. Degree will be ignored"),
+                           .title = {},
+                           .buttons = Message_Box::OK,
+                           .default_button = Message_Box::OK,
+                           .help = {},
                            .parent = &dialog});
         dialog.Degree_Entry->set_text("");
     }

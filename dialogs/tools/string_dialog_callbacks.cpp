@@ -24,7 +24,10 @@ namespace {
 void Show_Error(std::string_view message, const std::string& name) {
     Message_Box::Show({.kind = Message_Box::Kind::Error,
                        .message = Orvel_Intl::Translate(message) + name,
+                       .title = {},
                        .buttons = Message_Box::OK | Message_Box::Help,
+                       .default_button = Message_Box::OK,
+                       .help = {},
                        .parent = String_Dialog()});
 }
 
