@@ -9,6 +9,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Combination_Dialog_Pkg {
 
@@ -57,7 +58,11 @@ void Show_Dialog() {
     dialog.File_Entry->set_width_chars(35);
     dialog.File_Entry->set_hexpand(true);
     dialog.File_Entry->set_activates_default(true);
-    dialog.File_Entry->set_text(Glib::filename_to_utf8(Scale_Desktop::Interval_Names_File()));
+    // The interval-names file by its name when it lies in the home directory, where the command
+    // looks for it.
+    std::string names = Scale_Desktop::Interval_Names_File();
+    if (const std::string home = Scale_Home::Home_Directory() + "/"; names.starts_with(home)) names.erase(0, home.size());
+    dialog.File_Entry->set_text(Glib::filename_to_utf8(names));
     Orvel_Tooltips::Set_Tooltip(*dialog.File_Entry,
                                 "Scale containing the intervals to be combined, empty = current scale. The interval "
                                 "list can be used as scale");

@@ -41,7 +41,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "Find Pitch in Scale Files",
                           .help_subject = "COMPARE/PITCH\nCOMPARE/SIZE_PITCH",
                           .default_button = Dialog_Base::Default_Button::Apply,
-                          .apply_closing = Callbacks::Apply}))
+                          .apply_checked = Callbacks::Apply}))
         return;
     Find_Pitch_Dialog_Record& dialog = *The_Dialog;
 

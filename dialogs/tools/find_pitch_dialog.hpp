@@ -63,7 +63,8 @@ void Set_Pitch(const Pitches::Pitch& pitch);
 void Install();
 
 namespace Callbacks {
-void Apply(bool close);
+// Gives False when the maximum difference does not read (nothing sent, the window stays).
+bool Apply();
 void On_Show_List();
 // The directory frame shows the current directory; nothing while the dialog is closed.
 void Update_Directory();

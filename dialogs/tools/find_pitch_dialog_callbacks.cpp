@@ -22,7 +22,7 @@ std::string Mask_Text(Find_Pitch_Dialog_Record& dialog) {
 
 }  // namespace
 
-void Apply(bool close) {
+bool Apply() {
     Find_Pitch_Dialog_Record& dialog = *Find_Pitch_Dialog();
     const std::string pitch = Text_Of(*dialog.Pitch_Entry);
     const std::string mask = Mask_Text(dialog);
@@ -40,7 +40,7 @@ void Apply(bool close) {
         tolerance = Pitches::Log2_Of(Callback_Support::Get_Pitch(difference, &dialog));
     } catch (const Scale_Desktop::PARAMETER_ERROR&) {
         dialog.Difference_Entry->grab_focus();
-        return;
+        return false;
     }
     if (tolerance != Scale_Compare::Comp_Diff) Callback_Support::Execute_Command("set compdiff " + difference);
 
@@ -61,14 +61,14 @@ void Apply(bool close) {
                            .parent = &dialog});
         dialog.Degree_Entry->set_text("");
     }
-    if (close) dialog.Destroy();
-    if (pitch.empty()) return;
+    if (pitch.empty()) return true;
     std::string line = "compare/";
     if (!size.empty()) line += "size_";
     line += "pitch";
     if (rational) line += "/rational";
     if (save_list) line += "/save_list";
     Callback_Support::Execute_Command(line + " " + parameters);
+    return true;
 }
 
 void On_Show_List() {

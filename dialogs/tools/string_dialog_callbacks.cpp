@@ -66,8 +66,8 @@ void Load_Parameters() {
         reader.Reset(name);
         try {
             for (Gtk::Entry* entry : Entries(dialog)) {
-                const std::optional<Parameter_Input::Piece_Reader::Piece> line = reader.Next_Piece(file);
-                const double value = Scale_Math::Ratio_Value(line ? line->text : std::string());
+                const std::optional<std::string> line = Parameter_Input::Get_Data_Line(reader, file);
+                const double value = Scale_Math::Ratio_Value(line ? *line : std::string());
                 entry->set_text(Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(value, 3)));
             }
         } catch (const std::exception&) {  // a value that is not a number, or a read that failed

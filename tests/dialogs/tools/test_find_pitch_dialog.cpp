@@ -89,7 +89,7 @@ TEST_F(Find_Pitch_Dialog_Window, EachFilterAndOptionComposesItsLine) {
             EXPECT_EQ(dialog.Degree_Entry->get_text(), "");
         }
     }
-    EXPECT_EQ(Combo_Texts(*dialog.Size_Combo).front(), "12") << "a size used is remembered";
+    EXPECT_EQ(Combo_Texts(*dialog.Pitch_Combo).front(), "3/2") << "a pitch searched is remembered";
 
     // An empty pitch sends nothing; OK closes the dialog all the same.
     Forget();

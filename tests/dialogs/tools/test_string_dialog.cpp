@@ -89,7 +89,7 @@ TEST_F(String_Dialog_Window, AValueBeginningWithAnExclamationMarkReadsBack) {
     std::ifstream file(Temporary());
     Parameter_Input::Piece_Reader reader;
     std::vector<std::string> values;
-    while (auto piece = reader.Next_Piece(file)) values.push_back(piece->text);
+    while (auto line = Parameter_Input::Get_Data_Line(reader, file)) values.push_back(*line);
     EXPECT_EQ(values, (std::vector<std::string>{"648.000", "!5", "1.600", "4.000", "1.500"}));
 }
 
