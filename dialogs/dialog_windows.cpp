@@ -61,6 +61,10 @@
 #include "dialogs/view/lintemp_dialog.hpp"
 // The New Temperament window.
 #include "dialogs/new/make_temp_dialog.hpp"
+// The finders of pitches and interval combinations, and the string lengths.
+#include "dialogs/tools/combination_dialog.hpp"
+#include "dialogs/tools/find_pitch_dialog.hpp"
+#include "dialogs/tools/string_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 // The rational approximation of the scale and the insertion of a pitch's approximations.
@@ -144,6 +148,10 @@ void Register_All_Windows() {
     Approx_Et_Dialog_Pkg::Install();
     // The New Temperament window.
     Make_Temp_Dialog_Pkg::Install();
+    // The finders of pitches and interval combinations, and the string lengths.
+    Find_Pitch_Dialog_Pkg::Install();
+    Combination_Dialog_Pkg::Install();
+    String_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -134,6 +134,11 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
              Activate_Menu_Item("Tools", "E_uclid...");
          }},
+        // The finders of pitches and interval combinations, and the string lengths.
+        {"Find Pitch in Scale Files", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Find pitch in scale files..."); }},
+        {"Find Interval Combinations",
+         [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Find _interval combinations..."); }},
+        {"Show String Lengths", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Calculate stri_ng lengths..."); }},
         {"Quantize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Quantize..."); }},
         {"Project", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Project..."); }},
         {"Multiply", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Multipl_y..."); }},
