@@ -66,6 +66,9 @@
 // The rational approximation of the scale and the insertion of a pitch's approximations.
 #include "dialogs/approximate/approx_dialog.hpp"
 #include "dialogs/approximate/insert_approx_dialog.hpp"
+// The Change Key and Discard or Split dialogs.
+#include "dialogs/modify/discard_dialog.hpp"
+#include "dialogs/modify/key_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -136,6 +139,9 @@ void Register_All_Windows() {
     Approx_Ins_Dialog_Pkg::Install();
     // The New Temperament window.
     Make_Temp_Dialog_Pkg::Install();
+    // The Change Key and Discard or Split dialogs.
+    Key_Dialog_Pkg::Install();
+    Discard_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
