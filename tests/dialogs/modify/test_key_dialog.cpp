@@ -43,7 +43,7 @@ TEST_F(Key_Dialog_Window, ItOpensOnDegreeOne) {
     EXPECT_FALSE(dialog.Select_Check->get_active());
     EXPECT_EQ(dialog.Select_Check->get_label(), "_Select with Edit scale dialog");
     EXPECT_EQ(dialog.Degree_Spin->get_tooltip_text(), "The tonic will be moved so many steps upward");
-    EXPECT_NE(dialog.Note_Label->get_text().find("9/8"), Glib::ustring::npos) << dialog.Note_Label->get_text();
+    EXPECT_NE(dialog.Note_Label->get_text().raw().find("9/8"), std::string::npos) << dialog.Note_Label->get_text();
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "Change_Key.png").string()));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Key_Dialog_Window, TheNoteLabelTellsAMemoryOfAnotherSize) {
     // A degree option shows the note of the degree again.
     dialog.Degree_Radio->set_active(true);
     dialog.Degree_Spin->set_value(1);
-    EXPECT_NE(dialog.Note_Label->get_text().find("9/8"), Glib::ustring::npos) << dialog.Note_Label->get_text();
+    EXPECT_NE(dialog.Note_Label->get_text().raw().find("9/8"), std::string::npos) << dialog.Note_Label->get_text();
 }
 
 TEST_F(Key_Dialog_Window, TheAttributeOptionsNameTheCurrentAttribute) {
