@@ -74,6 +74,9 @@
 #include "dialogs/approximate/approx_et_dialog.hpp"
 #include "dialogs/approximate/approx_ls_dialog.hpp"
 #include "dialogs/approximate/div_gen_dialog.hpp"
+// The Change Key and Discard or Split dialogs.
+#include "dialogs/modify/discard_dialog.hpp"
+#include "dialogs/modify/key_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -152,6 +155,9 @@ void Register_All_Windows() {
     Find_Pitch_Dialog_Pkg::Install();
     Combination_Dialog_Pkg::Install();
     String_Dialog_Pkg::Install();
+    // The Change Key and Discard or Split dialogs.
+    Key_Dialog_Pkg::Install();
+    Discard_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -167,6 +167,9 @@ const std::vector<Window_Row>& Windows() {
         {"Interval Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "I_nterval approximation..."); }},
         {"Approximate by Equal Temperament",
          [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "E_T approximation..."); }},
+        // The Change Key and Discard or Split dialogs.
+        {"Change Key", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Key... (transpose)"); }},
+        {"Discard or Split", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Discard or split..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
