@@ -66,6 +66,10 @@
 // The rational approximation of the scale and the insertion of a pitch's approximations.
 #include "dialogs/approximate/approx_dialog.hpp"
 #include "dialogs/approximate/insert_approx_dialog.hpp"
+// The Extend Chord, Permute Scale Intervals and Find Superparticular Divisions windows.
+#include "dialogs/modify/extend_chord_dialog.hpp"
+#include "dialogs/modify/permute_dialog.hpp"
+#include "dialogs/tools/divide_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -136,6 +140,10 @@ void Register_All_Windows() {
     Approx_Ins_Dialog_Pkg::Install();
     // The New Temperament window.
     Make_Temp_Dialog_Pkg::Install();
+    // The Extend Chord, Permute Scale Intervals and Find Superparticular Divisions windows.
+    Extend_Chord_Dialog_Pkg::Install();
+    Permute_Dialog_Pkg::Install();
+    Divide_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
