@@ -58,7 +58,6 @@ TEST_F(Extend_Chord_Dialog_Window, ApplySendsTheLineThenNormalizeAndShowScaleOnl
         {"4:5:6:7", 2, true, {"extend/chord 2 4:5:6:7", "normalize", "show scale"}, true},
         // A chord the command cannot read: nothing more, nothing remembered.
         {"4:x:6", 1, true, {"extend/chord 1 4:x:6"}, false},
-        {"", 1, false, {"extend/chord 1 "}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chord);

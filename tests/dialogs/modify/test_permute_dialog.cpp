@@ -57,7 +57,7 @@ TEST_F(Permute_Dialog_Window, EachButtonSendsItsLineAndTheStepsFollowWhenAsked) 
             SCOPED_TRACE(std::string(line) + (steps ? " with the steps" : ""));
             const Lines sent = After(*(dialog.*button));
             EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
-            EXPECT_EQ(sent, steps ? Lines{line, "show/interval/line"} : Lines{line});
+            EXPECT_EQ(sent, (steps ? Lines{line, "show/interval/line"} : Lines{line}));
         }
     }
     EXPECT_EQ(After(*dialog.Attributes_Button), (Lines{"show/attribute scale"})) << "never the steps";
