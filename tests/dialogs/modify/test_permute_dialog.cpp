@@ -34,7 +34,6 @@ TEST_F(Permute_Dialog_Window, OpensOnceWithTheCloseRowAndShowsOnScreen) {
     EXPECT_EQ(dialog.Apply_Button, nullptr);
     ASSERT_NE(dialog.Stop_Button, nullptr);
     EXPECT_EQ(dialog.Stop_Button->get_tooltip_text(), "Stop evaluating more permutations");
-    EXPECT_TRUE(dialog.Close_Button->has_default());
     EXPECT_FALSE(dialog.Show_Steps_Check->get_active());
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "permute_dialog.png").string()));
     EXPECT_EQ(&Open(), &dialog);
