@@ -77,6 +77,10 @@
 // The Change Key and Discard or Split dialogs.
 #include "dialogs/modify/discard_dialog.hpp"
 #include "dialogs/modify/key_dialog.hpp"
+// The Extend Chord, Permute Scale Intervals and Find Superparticular Divisions windows.
+#include "dialogs/modify/extend_chord_dialog.hpp"
+#include "dialogs/modify/permute_dialog.hpp"
+#include "dialogs/tools/divide_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -158,6 +162,10 @@ void Register_All_Windows() {
     // The Change Key and Discard or Split dialogs.
     Key_Dialog_Pkg::Install();
     Discard_Dialog_Pkg::Install();
+    // The Extend Chord, Permute Scale Intervals and Find Superparticular Divisions windows.
+    Extend_Chord_Dialog_Pkg::Install();
+    Permute_Dialog_Pkg::Install();
+    Divide_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -170,6 +170,11 @@ const std::vector<Window_Row>& Windows() {
         // The Change Key and Discard or Split dialogs.
         {"Change Key", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Key... (transpose)"); }},
         {"Discard or Split", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Discard or split..."); }},
+        // The Extend Chord, Permute Scale Intervals and Find Superparticular Divisions windows.
+        {"Extend Chord", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "E_xtend chord..."); }},
+        {"Permute Scale Intervals", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Permute..."); }},
+        {"Find Superparticular Divisions",
+         [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Superparticular _division..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
