@@ -107,6 +107,21 @@ TEST_F(Extend_Chord_Dialog_Window, TheNormalizeChoiceSurvivesOkAndApplyButNotCan
     EXPECT_FALSE(Open().Normalize_Check->get_active());
 }
 
+TEST_F(Extend_Chord_Dialog_Window, EnterInTheSpinAppliesAndKeepsTheWindow) {
+    Extend_Chord_Dialog_Record& dialog = Open();
+    dialog.Chord_Entry->set_text("4:5:6");
+    dialog.Present_Spin->set_value(1);
+    dialog.Present_Spin->grab_focus();
+    Forget();
+    dialog.Present_Spin->activate();
+    for (int wait = 0; wait < 100 && lines.empty(); ++wait) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
+    EXPECT_EQ(lines, (Lines{"extend/chord 1 4:5:6", "show scale"}));
+    EXPECT_EQ(Extend_Chord_Dialog(), &dialog);
+}
+
 TEST_F(Extend_Chord_Dialog_Window, AChordHandedToTheOpenWindowReplacesTheEntry) {
     Extend_Chord_Dialog_Record& dialog = Open();
     dialog.Present_Spin->set_value(2);
