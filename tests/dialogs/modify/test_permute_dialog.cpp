@@ -32,6 +32,10 @@ TEST_F(Permute_Dialog_Window, OpensOnceWithTheCloseRowAndShowsOnScreen) {
     EXPECT_EQ(dialog.Help_Subject(), "PERMUTE");
     EXPECT_EQ(dialog.Ok_Button, nullptr);
     EXPECT_EQ(dialog.Apply_Button, nullptr);
+    EXPECT_TRUE(dialog.Close_Button->get_can_default());
+    // Close is the window's default; the toolkit shows a focused button as the default while it
+    // has the focus, so the default widget is asked, not has_default().
+    EXPECT_EQ(dialog.get_default_widget(), static_cast<Gtk::Widget*>(dialog.Close_Button));
     ASSERT_NE(dialog.Stop_Button, nullptr);
     EXPECT_EQ(dialog.Stop_Button->get_tooltip_text(), "Stop evaluating more permutations");
     EXPECT_FALSE(dialog.Show_Steps_Check->get_active());
