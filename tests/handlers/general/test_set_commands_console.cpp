@@ -356,11 +356,15 @@ TEST(SetCommandsConsole, IntervalFileIsLoadedAndKept) {
 }
 
 // The stop key ends a long string-length listing; the lines written stay and the next command runs.
+// The listing ends by itself once the lengths leave the range of doubles (1024 periods): 1200 steps
+// give it over a million lines, so the stop reaches it while it still runs (12 steps ran out in a
+// tenth of a second, sometimes before the stop was sent).
 TEST(SetCommandsConsole, StopEndsStringLengthListing) {
     const Console_Process::Result r = Console_Process::Run_Stopping(
-        {}, "equaltemp 12\nshow/monochord stringlength 1000 100000000\nshow frequency\n", std::nullopt,
+        {}, "equaltemp 1200\nshow/monochord stringlength 1000 100000000\nshow frequency\n", std::nullopt,
         {" 12: "});
     EXPECT_NE(r.errors.find("Cancelled"), std::string::npos) << r.errors;
-    EXPECT_NE(r.output.find("  7: " + Gap(" 332.5801") + " 667.4199\n"), std::string::npos);
+    EXPECT_EQ(r.errors.find("Computation error"), std::string::npos) << r.errors;
+    EXPECT_NE(r.output.find("  7: " + Gap(" 4.0352") + " 995.9648\n"), std::string::npos);
     EXPECT_NE(r.output.find("base frequency   : 261.625565 Hertz"), std::string::npos) << r.errors;
 }
