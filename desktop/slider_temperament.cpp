@@ -107,9 +107,10 @@ std::string Tones_Text(double ratio, int32_t size) {
 }
 
 std::string Degree_Text(int32_t degree, const Pitch& generator) {
-    return T("degree") + Int_Utilities::Image(degree) + ":  " +
-           Pitch_Notations::Note_Name(generator, Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
-                                      Scale_Desktop::Tolerance);
+    std::string name = Pitch_Notations::Note_Name(generator, Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
+                                                  Scale_Desktop::Tolerance);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return T("degree") + Int_Utilities::Image(degree) + ":  " + name;
 }
 
 std::string Number_Up_Text(int32_t up) { return T("Number up:") + Int_Utilities::Image(up); }

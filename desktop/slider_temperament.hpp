@@ -61,8 +61,8 @@ std::string Steps_Text(const Scale& s);
 // convergent, the last well-formed size. MATH_EXCEPTIONS.ARGUMENT_ERROR for a ratio outside
 // 0 .. 1.
 std::string Tones_Text(double ratio, int32_t size);
-// "degree 7:  G" : the generator's degree and its note name in the current notation system
-// (Scale_Desktop::Offset_Pitch, Scale_Desktop::Tolerance).
+// "degree 7:  G    Abb": the generator's degree and its note names in the current notation system
+// (Scale_Desktop::Offset_Pitch, Scale_Desktop::Tolerance), trailing blanks removed.
 std::string Degree_Text(int32_t degree, const Pitch& generator);
 // "Number up: 11".
 std::string Number_Up_Text(int32_t up);

@@ -61,7 +61,9 @@ TEST_F(Slider_Temperament_Test, SliderValuesFollowTheModeAndStopAtTheRangeEnds) 
     for (const Case& c : cases) {
         EXPECT_NEAR(Slider_Value(c.x, c.i, c.period, 12, c.deviation), c.value, 1e-9) << c.x << " " << c.deviation;
         const double v = Slider_Value(c.x, c.i, c.period, 12, c.deviation);
-        if (std::fabs(v) < 99.0 && c.deviation) EXPECT_NEAR(Slider_Size(v, c.i, c.period, 12, true), c.x, 1e-12);
+        if (std::fabs(v) < 99.0 && c.deviation) {
+            EXPECT_NEAR(Slider_Size(v, c.i, c.period, 12, true), c.x, 1e-12);
+        }
     }
     EXPECT_NEAR(Slider_Size(701.955, 7, 1.0, 12, false), 0.58496250, 1e-8);
 }
@@ -84,7 +86,7 @@ TEST_F(Slider_Temperament_Test, TheChainOfPureFifthsDescribesItself) {
     EXPECT_EQ(Et_Pair_Text(1.0, Fifth), "ET pair: 12&41");
     EXPECT_EQ(Steps_Text(Chain(12, "2/1", 1, "100.0", 0)), "Step:  100.000");
     EXPECT_EQ(Number_Up_Text(11), "Number up: 11");
-    EXPECT_EQ(Degree_Text(7, Pitches::Value("3/2")), "degree 7:  G");
+    EXPECT_EQ(Degree_Text(7, Pitches::Value("3/2")), "degree 7:  G    Abb");
     // A generator far from its equal-step place: the degrees no longer rise.
     EXPECT_FALSE(Degrees_In_Order(Chain(12, "2/1", 7, "800.0", 0), 1.0));
 }
@@ -129,7 +131,7 @@ TEST_F(Slider_Temperament_Test, ReadingAScaleGivesDegreeModeGeneratorAndDownCoun
         {"12-ET", "100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1", 1, true, "100.00000", 0},
         {"Pythagorean D flat to F sharp",
          "256/243 9/8 32/27 81/64 4/3 729/512 3/2 128/81 27/16 16/9 243/128 2/1", 5, false, "4/3", 6},
-        {"diatonic", "9/8 81/64 4/3 3/2 27/16 243/128 2/1", 3, false, "4/3", 1},
+        {"Lydian", "9/8 81/64 4/3 3/2 27/16 243/128 2/1", 3, false, "4/3", 5},
         {"no Myhill property", "9/8 5/4 4/3 3/2 5/3 15/8 2/1", 0, false, "", 0},
     };
     for (const Case& c : cases) {

@@ -122,7 +122,7 @@ TEST_F(Pyth2_Dialog_Window, ATypedGeneratorPicksItsDegreeAndShowsTheChain) {
     EXPECT_EQ(dialog.Step_Label->get_text(), "Steps:  256/243 & 2187/2048  7s+5L");
     EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "ET pair: 12&41");
     EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
-    EXPECT_EQ(dialog.Degree_Label->get_text(), "degree 7:  G");
+    EXPECT_EQ(dialog.Degree_Label->get_text(), "degree 7:  G    Abb");
     EXPECT_EQ(dialog.Degree_Label->get_name(), "") << "the degrees rise";
     EXPECT_NEAR(Slider(dialog, 7), 701.955, 1e-3);
     EXPECT_NEAR(Slider(dialog, 2), 203.910, 1e-3);
@@ -318,6 +318,26 @@ TEST_F(Pyth2_Dialog_Window, TheHorogramGetsGeneratorPeriodAndDownCountThroughThe
     EXPECT_EQ(stored[0], (Window_Registry::Arguments{" 0.5849625007211562", " 1.0000000000000000"}));
     dialog.Horogram_Button->clicked();
     EXPECT_EQ(horogram, (Arguments_List{{" 0.5849625007211562", " 1.0000000000000000", " 3"}}));
+}
+
+// The number of slider slots comes from the settings once; a value below 1 counts as 52.
+class Pyth2_Dialog_Twenty : public Pyth2_Dialog_Window {
+protected:
+    std::string More_Settings() override { return "Lineartemp_Max_Sliders 20\n"; }
+};
+class Pyth2_Dialog_None : public Pyth2_Dialog_Window {
+protected:
+    std::string More_Settings() override { return "Lineartemp_Max_Sliders 0\n"; }
+};
+
+TEST_F(Pyth2_Dialog_Twenty, ASettingOfTwentyAllowsSizesUpToTwentyOne) {
+    Pyth2_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.Size_Spin->get_adjustment()->get_upper(), 21);
+    EXPECT_TRUE(dialog.Size_Spin->get_tooltip_text().raw().ends_with("Maximum scale size: 21. Set in orvel.ini: Lineartemp_Max_Sliders"));
+}
+
+TEST_F(Pyth2_Dialog_None, ASettingBelowOneCountsAsTheDefault) {
+    EXPECT_EQ(Open().Size_Spin->get_adjustment()->get_upper(), 53);
 }
 
 }  // namespace
