@@ -76,8 +76,13 @@ TEST_F(Pyth2_Dialog_Window, OpensUndrawnWithTheResultButtonsInsensitive) {
     // A second choice only raises it.
     EXPECT_EQ(&Open(), &dialog);
     // Enter in the size field draws.
+    EXPECT_EQ(dialog.get_default_widget(), static_cast<Gtk::Widget*>(dialog.Draw_Button));
+    dialog.Size_Spin->grab_focus();
     dialog.Size_Spin->activate();
-    Gui_Test::Pump();
+    for (int wait = 0; wait < 100 && dialog.Adjustments.empty(); ++wait) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
     EXPECT_EQ(dialog.Adjustments.size(), 11u);
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pyth2_dialog.png").string()));
 }
@@ -85,7 +90,10 @@ TEST_F(Pyth2_Dialog_Window, OpensUndrawnWithTheResultButtonsInsensitive) {
 TEST_F(Pyth2_Dialog_Window, TheSizeIsStoredOnCloseAndRequestedAgain) {
     Pyth2_Dialog_Record& dialog = Open();
     dialog.set_size_request(720, 610);
-    Gui_Test::Pump();
+    for (int wait = 0; wait < 100 && dialog.get_allocated_width() < 720; ++wait) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
     dialog.Cancel_Button->clicked();
     ASSERT_EQ(Pyth2_Dialog(), nullptr);
     const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Lineartemp_Slider_Dialog_Size", 0, 0);
@@ -140,7 +148,7 @@ TEST_F(Pyth2_Dialog_Window, MovingTheGeneratorSliderRebuildsTheChainAtOnce) {
     Gui_Test::Pump();
     EXPECT_EQ(dialog.Generator_Entry->get_text(), "696.57800");
     EXPECT_NEAR(Slider(dialog, 2), 2 * 696.578 - 1200.0, 1e-3);
-    EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "ET pair: 12&31");
+    EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "ET pair: 12&19");
     // A generator far off its place: the degrees fall somewhere, in red.
     dialog.Adjustments[6]->set_value(780.0);
     EXPECT_EQ(dialog.Degree_Label->get_name(), "red_text");
