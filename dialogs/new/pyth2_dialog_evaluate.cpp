@@ -7,10 +7,12 @@
 #include "desktop/slider_temperament.hpp"
 #include "dialogs/new/pyth2_dialog.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/message_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
@@ -280,7 +282,17 @@ void Get_Scale() {
     Pyth2_Dialog_Record& dialog = Dialog();
     const int old_size = dialog.Size_Spin->get_value_as_int();
     const Slider_Temperament::Scale_Reading reading = Slider_Temperament::Read_Scale(0);
-    if (reading.Size < 2 || reading.Size > Max_Sliders + 1) return;
+    if (reading.Size < 2) return;
+    if (reading.Size > Max_Sliders + 1) {
+        // More tones than slider slots: the box names the largest size and its setting.
+        Message_Box::Request box;
+        box.kind = Message_Box::Kind::Error;
+        box.message = Orvel_Intl::Translate("Maximum scale size:") + Int_Utilities::Image(Max_Sliders + 1) +
+                      Orvel_Intl::Translate(". Set in orvel.ini: Lineartemp_Max_Sliders");
+        box.parent = &dialog;
+        Message_Box::Show(box);
+        return;
+    }
     dialog.Size_Spin->set_value(reading.Size);
     Period = reading.Period;
     Period_Octaves = Pitches::Log2_Of(Period);

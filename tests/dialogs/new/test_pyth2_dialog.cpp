@@ -339,8 +339,16 @@ protected:
 };
 
 TEST_F(Pyth2_Dialog_Twenty, ASettingOfTwentyAllowsSizesUpToTwentyOne) {
+    Type("equaltemp 22");
+    Forget();
     Pyth2_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.Size_Spin->get_adjustment()->get_upper(), 21);
+    // A larger current scale does not fit: the box says so and nothing changes.
+    dialog.Get_Scale_Button->clicked();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Maximum scale size: 21. Set in orvel.ini: Lineartemp_Max_Sliders");
+    EXPECT_TRUE(dialog.Adjustments.empty());
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 22);
     EXPECT_TRUE(dialog.Size_Spin->get_tooltip_text().raw().ends_with("Maximum scale size: 21. Set in orvel.ini: Lineartemp_Max_Sliders"));
 }
 
