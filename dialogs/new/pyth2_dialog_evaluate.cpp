@@ -164,6 +164,7 @@ void Draw_Sliders() {
     dialog.Slider_Box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     dialog.Slider_Viewport->add(*dialog.Slider_Box);
     auto* table = Gtk::manage(new Gtk::Grid());
+    table->set_column_spacing(6);
     dialog.Slider_Box->pack_start(*table, true, true, 0);
     Gtk::RadioButton::Group group;
     for (int i = 1; i < size; ++i) {
@@ -176,6 +177,7 @@ void Draw_Sliders() {
         slider->set_value_pos(Gtk::POS_TOP);
         slider->set_vexpand(true);
         slider->set_sensitive(false);
+        slider->set_halign(Gtk::ALIGN_CENTER);
         auto* label = Gtk::manage(new Gtk::Label(std::to_string(i)));
         table->attach(*slider, i - 1, 0);
         table->attach(*label, i - 1, 1);
@@ -183,6 +185,7 @@ void Draw_Sliders() {
         if (Integer_Math::Gcd(i, size) == 1) {
             button = Gtk::manage(new Gtk::RadioButton(group));
             button->set_border_width(2);
+            button->set_halign(Gtk::ALIGN_CENTER);
             Orvel_Tooltips::Set_Tooltip(*button, "Select generator with these buttons");
             table->attach(*button, i - 1, 2);
         }

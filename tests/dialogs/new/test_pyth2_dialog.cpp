@@ -3,6 +3,7 @@
 // deviation mode, the size and down counts, Get Scale on equal, Pythagorean and irregular
 // scales, applying without a command, the no-generator mode, and the horogram's services.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,14 @@ TEST_F(Pyth2_Dialog_Window, OpensUndrawnWithTheResultButtonsInsensitive) {
         Gui_Test::Pump();
     }
     EXPECT_EQ(dialog.Adjustments.size(), 11u);
-    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pyth2_dialog.png").string()));
+    const std::filesystem::path picture = work.Path() / "pyth2_dialog.png";
+    EXPECT_TRUE(Shows_On_Screen(dialog, picture.string()));
+    // The picture of the drawn window stays in the build tree for a person to look at.
+    if (std::filesystem::exists(picture)) {
+        const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/windows";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(picture, kept / "pyth2_dialog_drawn.png", std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(Pyth2_Dialog_Window, TheSizeIsStoredOnCloseAndRequestedAgain) {
