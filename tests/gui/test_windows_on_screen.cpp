@@ -115,6 +115,8 @@ const std::vector<Window_Row>& Windows() {
         {"New Dwarf Scale", [](Main_Window_Record&) { Activate_Menu_Item("New", "D_warf scale"); }},
         // The New Temperament window.
         {"New Temperament", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Temperament"); }},
+        // The Temperament by Sliders window.
+        {"New Temperament by Sliders", [](Main_Window_Record&) { Activate_Menu_Item("New", "Temperament _by sliders"); }},
         {"Temper", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Temper..."); }},
         {"Vary Randomly", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "V_ary..."); }},
         {"Uncycle", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Uncycle..."); }},

@@ -1,0 +1,367 @@
+// The "New Temperament by Sliders" window: opening and its first state, drawing the sliders (the
+// generator's degree from a typed generator, the generator buttons, the result labels), the
+// deviation mode, the size and down counts, Get Scale on equal, Pythagorean and irregular
+// scales, applying without a command, the no-generator mode, and the horogram's services.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_session.hpp"
+#include "dialogs/new/pyth2_dialog.hpp"
+#include "settings/orvel_ini.hpp"
+
+namespace {
+
+using Pyth2_Dialog_Pkg::Pyth2_Dialog;
+using Pyth2_Dialog_Pkg::Pyth2_Dialog_Record;
+using Arguments_List = std::vector<Window_Registry::Arguments>;
+
+class Pyth2_Dialog_Window : public Dialog_Session {
+protected:
+    void SetUp() override {
+        Dialog_Session::SetUp();
+        Pyth2_Dialog_Pkg::Scale_Size = 12;
+        Pyth2_Dialog_Pkg::Generator_Degree = 1;
+        Pyth2_Dialog_Pkg::Deviation_Mode = false;
+        Pyth2_Dialog_Pkg::No_Generator = false;
+        Pyth2_Dialog_Pkg::Apply_Immediately = false;
+        Scale_Bounded::Clear(Pyth2_Dialog_Pkg::Evaluate::Slider_Scale());
+    }
+    Pyth2_Dialog_Record& Open() {
+        Pyth2_Dialog_Record& dialog = Open_From_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+        Forget();
+        return dialog;
+    }
+    // Size and generator typed, then Draw Sliders.
+    Pyth2_Dialog_Record& Draw(int size, const char* generator) {
+        Pyth2_Dialog_Record& dialog = Pyth2_Dialog() != nullptr ? *Pyth2_Dialog() : Open();
+        dialog.Size_Spin->set_value(size);
+        dialog.Generator_Entry->set_text(generator);
+        dialog.Draw_Button->set_sensitive(true);
+        dialog.Draw_Button->clicked();
+        Gui_Test::Pump();
+        return dialog;
+    }
+    static int Active_Generator(Pyth2_Dialog_Record& dialog) {
+        for (std::size_t i = 0; i < dialog.Generator_Buttons.size(); ++i)
+            if (dialog.Generator_Buttons[i] != nullptr && dialog.Generator_Buttons[i]->get_active()) return static_cast<int>(i + 1);
+        return 0;
+    }
+    static double Slider(Pyth2_Dialog_Record& dialog, int i) { return dialog.Adjustments.at(static_cast<std::size_t>(i - 1))->get_value(); }
+    void Make_Pythagorean() {
+        Make_Scale({"256/243", "9/8", "32/27", "81/64", "4/3", "729/512", "3/2", "128/81", "27/16", "16/9", "243/128", "2/1"});
+    }
+    void Make_Equal() {
+        Type("equaltemp 12");
+        Forget();
+    }
+};
+
+TEST_F(Pyth2_Dialog_Window, OpensUndrawnWithTheResultButtonsInsensitive) {
+    Pyth2_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.get_title(), "New Temperament by Sliders");
+    EXPECT_EQ(dialog.Help_Subject(), "LINEARTEMP");
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(dialog.Ok_Button), static_cast<Gtk::Widget*>(dialog.Apply_Button),
+                                static_cast<Gtk::Widget*>(dialog.Horogram_Button), static_cast<Gtk::Widget*>(dialog.Down_Spin)})
+        EXPECT_FALSE(widget->get_sensitive());
+    EXPECT_TRUE(dialog.Draw_Button->get_sensitive());
+    EXPECT_TRUE(dialog.Adjustments.empty());
+    EXPECT_EQ(dialog.Period_Entry->get_text(), "2/1");
+    EXPECT_EQ(dialog.Size_Spin->get_adjustment()->get_upper(), 53);
+    const std::string tooltip = dialog.Size_Spin->get_tooltip_text().raw();
+    EXPECT_TRUE(tooltip.ends_with("Maximum scale size: 53. Set in orvel.ini: Lineartemp_Max_Sliders")) << tooltip;
+    EXPECT_EQ(dialog.property_width_request().get_value(), 700);
+    EXPECT_EQ(dialog.property_height_request().get_value(), 600);
+    EXPECT_FALSE(dialog.Get_Scale_Button->get_sensitive()) << "the current scale is empty";
+    // A second choice only raises it.
+    EXPECT_EQ(&Open(), &dialog);
+    // Enter in the size field draws.
+    EXPECT_EQ(dialog.get_default_widget(), static_cast<Gtk::Widget*>(dialog.Draw_Button));
+    dialog.Size_Spin->grab_focus();
+    dialog.Size_Spin->activate();
+    for (int wait = 0; wait < 100 && dialog.Adjustments.empty(); ++wait) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
+    EXPECT_EQ(dialog.Adjustments.size(), 11u);
+    const std::filesystem::path picture = work.Path() / "pyth2_dialog.png";
+    EXPECT_TRUE(Shows_On_Screen(dialog, picture.string()));
+    // The picture of the drawn window stays in the build tree for a person to look at.
+    if (std::filesystem::exists(picture)) {
+        const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/windows";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(picture, kept / "pyth2_dialog_drawn.png", std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(Pyth2_Dialog_Window, TheSizeIsStoredOnCloseAndRequestedAgain) {
+    Pyth2_Dialog_Record& dialog = Open();
+    dialog.set_size_request(720, 610);
+    for (int wait = 0; wait < 100 && dialog.get_allocated_width() < 720; ++wait) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
+    dialog.Cancel_Button->clicked();
+    ASSERT_EQ(Pyth2_Dialog(), nullptr);
+    const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Lineartemp_Slider_Dialog_Size", 0, 0);
+    EXPECT_GE(width, 720);
+    EXPECT_GE(height, 610);
+    Pyth2_Dialog_Record& again = Open();
+    EXPECT_EQ(again.property_width_request().get_value(), width);
+}
+
+TEST_F(Pyth2_Dialog_Window, DrawingWithAnEmptyGeneratorTakesOneEqualStep) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "");
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "100.00000");
+    EXPECT_EQ(Active_Generator(dialog), 1);
+    std::vector<int> buttons;
+    for (std::size_t i = 0; i < dialog.Generator_Buttons.size(); ++i)
+        if (dialog.Generator_Buttons[i] != nullptr) buttons.push_back(static_cast<int>(i + 1));
+    EXPECT_EQ(buttons, (std::vector<int>{1, 5, 7, 11}));
+    EXPECT_TRUE(dialog.Sliders[0]->get_sensitive());
+    EXPECT_FALSE(dialog.Sliders[6]->get_sensitive());
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(dialog.Ok_Button), static_cast<Gtk::Widget*>(dialog.Apply_Button),
+                                static_cast<Gtk::Widget*>(dialog.Horogram_Button), static_cast<Gtk::Widget*>(dialog.Down_Spin)})
+        EXPECT_TRUE(widget->get_sensitive());
+    EXPECT_FALSE(dialog.Draw_Button->get_sensitive());
+    EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
+    EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 11");
+    for (int i = 1; i < 12; ++i) EXPECT_NEAR(Slider(dialog, i), 100.0 * i, 1e-6) << i;
+    EXPECT_TRUE(lines.empty()) << "drawing runs no command";
+}
+
+TEST_F(Pyth2_Dialog_Window, ATypedGeneratorPicksItsDegreeAndShowsTheChain) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    EXPECT_EQ(Active_Generator(dialog), 7);
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 7);
+    EXPECT_EQ(dialog.Step_Label->get_text(), "Steps:  256/243 & 2187/2048  7s+5L");
+    EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "ET pair: 12&41");
+    EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
+    EXPECT_EQ(dialog.Degree_Label->get_text(), "degree 7:  G    Abb");
+    EXPECT_EQ(dialog.Degree_Label->get_name(), "") << "the degrees rise";
+    EXPECT_NEAR(Slider(dialog, 7), 701.955, 1e-3);
+    EXPECT_NEAR(Slider(dialog, 2), 203.910, 1e-3);
+    EXPECT_EQ(Scale_Bounded::Length(Pyth2_Dialog_Pkg::Evaluate::Slider_Scale()), 12);
+
+    Draw(13, "3/2");
+    EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (next WF: 17, gen = 10)");
+    Draw(10, "3/2");
+    EXPECT_EQ(Active_Generator(dialog), 1) << "6 shares a factor with 10";
+}
+
+TEST_F(Pyth2_Dialog_Window, MovingTheGeneratorSliderRebuildsTheChainAtOnce) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    dialog.Adjustments[6]->set_value(696.578);
+    Gui_Test::Pump();
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "696.57800");
+    EXPECT_NEAR(Slider(dialog, 2), 2 * 696.578 - 1200.0, 1e-3);
+    EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "ET pair: 12&19");
+    // A generator far off its place: the degrees fall somewhere, in red.
+    dialog.Adjustments[6]->set_value(780.0);
+    EXPECT_EQ(dialog.Degree_Label->get_name(), "red_text");
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Pyth2_Dialog_Window, InTheDeviationModeKEqualStepsShowEverySliderAtZero) {
+    Pyth2_Dialog_Pkg::Deviation_Mode = true;
+    Pyth2_Dialog_Record& dialog = Open();
+    EXPECT_TRUE(dialog.Deviation_Button->get_active());
+    Draw(12, "700.0");
+    EXPECT_EQ(Active_Generator(dialog), 7);
+    for (int i = 1; i < 12; ++i) EXPECT_NEAR(Slider(dialog, i), 0.0, 1e-6) << i;
+    EXPECT_EQ(dialog.Adjustments[0]->get_upper(), 100.0);
+    EXPECT_EQ(dialog.Adjustments[0]->get_lower(), -100.0);
+    // Back to pitches: the ranges become the period, the sliders the sizes.
+    dialog.Pitch_Button->set_active(true);
+    EXPECT_EQ(dialog.Adjustments[0]->get_upper(), 1200.0);
+    EXPECT_NEAR(Slider(dialog, 7), 700.0, 1e-6);
+    EXPECT_NEAR(Slider(dialog, 3), 300.0, 1e-6);
+}
+
+TEST_F(Pyth2_Dialog_Window, TheDownCountFollowsTheSize) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    dialog.Down_Spin->set_value(7);
+    EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 4");
+    dialog.Size_Spin->set_value(5);
+    EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 4);
+    EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 0");
+    EXPECT_FALSE(dialog.Ok_Button->get_sensitive()) << "a size other than the drawn one";
+    EXPECT_TRUE(dialog.Draw_Button->get_sensitive());
+    dialog.Size_Spin->set_value(2);
+    EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 0);
+    EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 1");
+    dialog.Size_Spin->set_value(12);
+    EXPECT_TRUE(dialog.Ok_Button->get_sensitive()) << "the drawn size again";
+}
+
+TEST_F(Pyth2_Dialog_Window, GetScaleReadsAnEqualTemperamentAsDeviations) {
+    Make_Equal();
+    Pyth2_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(dialog.Get_Scale_Button->get_sensitive());
+    dialog.Get_Scale_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Active_Generator(dialog), 1);
+    EXPECT_TRUE(dialog.Deviation_Button->get_active());
+    EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 0);
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "100.00000");
+    EXPECT_EQ(dialog.Adjustments.size(), 11u);
+    EXPECT_TRUE(dialog.Ok_Button->get_sensitive());
+    for (int i = 1; i < 12; ++i) EXPECT_NEAR(Slider(dialog, i), 0.0, 1e-6) << i;
+}
+
+TEST_F(Pyth2_Dialog_Window, GetScaleReadsThePythagoreanScaleAsAChainOfFourthsAndApplyRebuildsIt) {
+    Make_Pythagorean();
+    const std::string before = Current_Scale();
+    Pyth2_Dialog_Record& dialog = Open();
+    dialog.Get_Scale_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Active_Generator(dialog), 5);
+    EXPECT_TRUE(dialog.Pitch_Button->get_active());
+    EXPECT_EQ(Pitches::Image(Pyth2_Dialog_Pkg::Evaluate::Generator, false, 3), " 4/3");
+    // The evaluation moved the generator's slider, whose handler shows it in cents.
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "498.04500");
+    EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 6);
+    Type("clear");
+    Forget();
+    dialog.Apply_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Current_Scale(), before);
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"}) << "no command for the change itself";
+}
+
+TEST_F(Pyth2_Dialog_Window, GetScaleOnAScaleWithoutMyhillsPropertyFreesEverySlider) {
+    Make_Scale({"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"});
+    Pyth2_Dialog_Record& dialog = Open();
+    dialog.Get_Scale_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_TRUE(dialog.No_Generator_Button->get_active());
+    EXPECT_TRUE(Pyth2_Dialog_Pkg::No_Generator);
+    EXPECT_EQ(dialog.Generator_Label->get_label(), "_Last adjusted pitch:");
+    const std::vector<double> cents = {203.910, 386.314, 498.045, 701.955, 884.359, 1088.269};
+    for (int i = 1; i < 7; ++i) {
+        EXPECT_NEAR(Slider(dialog, i), cents[static_cast<std::size_t>(i - 1)], 1e-3) << i;
+        EXPECT_TRUE(dialog.Sliders[static_cast<std::size_t>(i - 1)]->get_sensitive()) << i;
+    }
+    // With apply-immediately on, each movement writes the whole scale.
+    dialog.Apply_Immediately_Check->set_active(true);
+    Forget();
+    dialog.Adjustments[1]->set_value(400.0);
+    Gui_Test::Pump();
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 2);
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "400.00000");
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 400.000 4/3 3/2 5/3 15/8 2/1");
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+    // Enter in the entry adjusts the last slider moved.
+    dialog.Generator_Entry->set_text("81/64");
+    dialog.Generator_Entry->activate();
+    Gui_Test::Pump();
+    EXPECT_NEAR(Slider(dialog, 2), 407.820, 1e-3);
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 407.820 4/3 3/2 5/3 15/8 2/1");
+    // A generator button leaves the mode: one slider moves again.
+    dialog.Generator_Buttons[4]->set_active(true);
+    EXPECT_FALSE(Pyth2_Dialog_Pkg::No_Generator);
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 5);
+    EXPECT_EQ(dialog.Generator_Label->get_label(), "Formal _fifth (generator):");
+    EXPECT_TRUE(dialog.Sliders[4]->get_sensitive());
+    EXPECT_FALSE(dialog.Sliders[1]->get_sensitive());
+}
+
+TEST_F(Pyth2_Dialog_Window, GetScaleWithApplyImmediatelyOnLeavesTheCurrentScale) {
+    Make_Pythagorean();
+    const std::string before = Current_Scale();
+    Pyth2_Dialog_Record& dialog = Draw(7, "");
+    dialog.Apply_Immediately_Check->set_active(true);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << "turning it on applies";
+    Make_Pythagorean();
+    dialog.Get_Scale_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Current_Scale(), before);
+    EXPECT_TRUE(Pyth2_Dialog_Pkg::Apply_Immediately);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Pyth2_Dialog_Window, OkAndApplyWriteTheWindowsScaleWithoutACommand) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    Forget();
+    dialog.Apply_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    EXPECT_EQ(Current_Scale().substr(0, 16), "1/1 2187/2048 9/");
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+    dialog.Down_Spin->set_value(5);
+    Forget();
+    dialog.Ok_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Pyth2_Dialog(), nullptr);
+    EXPECT_EQ(Current_Scale().substr(0, 14), "1/1 256/243 9/");
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 1) << "k starts again";
+}
+
+TEST_F(Pyth2_Dialog_Window, BadInputChangesNothingFurther) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    // An unreadable period shows its box and draws nothing.
+    dialog.Period_Entry->set_text("abc");
+    dialog.Size_Spin->set_value(7);
+    dialog.Draw_Button->clicked();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(dialog.Adjustments.size(), 11u);
+    dialog.Period_Entry->set_text("2/1");
+    dialog.Size_Spin->set_value(12);
+    // A generator that is no pitch: the labels stay.
+    dialog.Generator_Entry->set_text("xyz");
+    Pyth2_Dialog_Pkg::Callbacks::Evaluate_Generator();
+    EXPECT_EQ(dialog.Step_Label->get_text(), "Steps:  256/243 & 2187/2048  7s+5L");
+    // A generator beyond the period: the tones label stays.
+    dialog.Generator_Entry->set_text("5/2");
+    Pyth2_Dialog_Pkg::Callbacks::Evaluate_Generator();
+    EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
+    EXPECT_EQ(dialog.Et_Pair_Label->get_text(), "");
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Pyth2_Dialog_Window, TheHorogramGetsGeneratorPeriodAndDownCountThroughTheRegistry) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    dialog.Horogram_Button->clicked();
+    EXPECT_EQ(Status(), "Window not available");
+    Arguments_List& horogram = Fake_Window("Hora_Dialog_Pkg.Show_Horogram");
+    Arguments_List& stored = Fake_Window("Hora_Dialog_Pkg.Store_Generator");
+    Arguments_List& down = Fake_Window("Hora_Dialog_Pkg.Set_Steps_Down");
+    dialog.Down_Spin->set_value(3);
+    ASSERT_EQ(down, (Arguments_List{{" 3"}}));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], (Window_Registry::Arguments{" 0.5849625007211562", " 1.0000000000000000"}));
+    dialog.Horogram_Button->clicked();
+    EXPECT_EQ(horogram, (Arguments_List{{" 0.5849625007211562", " 1.0000000000000000", " 3"}}));
+}
+
+// The number of slider slots comes from the settings once; a value below 1 counts as 52.
+class Pyth2_Dialog_Twenty : public Pyth2_Dialog_Window {
+protected:
+    std::string More_Settings() override { return "Lineartemp_Max_Sliders 20\n"; }
+};
+class Pyth2_Dialog_None : public Pyth2_Dialog_Window {
+protected:
+    std::string More_Settings() override { return "Lineartemp_Max_Sliders 0\n"; }
+};
+
+TEST_F(Pyth2_Dialog_Twenty, ASettingOfTwentyAllowsSizesUpToTwentyOne) {
+    Type("equaltemp 22");
+    Forget();
+    Pyth2_Dialog_Record& dialog = Open();
+    EXPECT_EQ(dialog.Size_Spin->get_adjustment()->get_upper(), 21);
+    // A larger current scale does not fit: the box says so and nothing changes.
+    dialog.Get_Scale_Button->clicked();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Maximum scale size: 21. Set in orvel.ini: Lineartemp_Max_Sliders");
+    EXPECT_TRUE(dialog.Adjustments.empty());
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 22);
+    EXPECT_TRUE(dialog.Size_Spin->get_tooltip_text().raw().ends_with("Maximum scale size: 21. Set in orvel.ini: Lineartemp_Max_Sliders"));
+}
+
+TEST_F(Pyth2_Dialog_None, ASettingBelowOneCountsAsTheDefault) {
+    EXPECT_EQ(Open().Size_Spin->get_adjustment()->get_upper(), 53);
+}
+
+}  // namespace
