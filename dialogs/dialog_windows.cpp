@@ -81,6 +81,9 @@
 #include "dialogs/modify/extend_chord_dialog.hpp"
 #include "dialogs/modify/permute_dialog.hpp"
 #include "dialogs/tools/divide_dialog.hpp"
+// The Show Locations window and the Show Chord on Fretboard dialog.
+#include "dialogs/analyse/fretboard_dialog.hpp"
+#include "dialogs/analyse/location_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -166,6 +169,9 @@ void Register_All_Windows() {
     Extend_Chord_Dialog_Pkg::Install();
     Permute_Dialog_Pkg::Install();
     Divide_Dialog_Pkg::Install();
+    // The Show Locations window and the Show Chord on Fretboard dialog.
+    Location_Dialog_Pkg::Install();
+    Fretboard_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
