@@ -213,7 +213,9 @@ TEST_F(Fretboard_Dialog_Window, HistoriesAreSharedWithShowLocations) {
     locations.Ok_Button->clicked();
     Gui_Test::Pump();
     Fretboard_Dialog_Record& dialog = Open();
-    EXPECT_EQ(Combo_Texts(*dialog.Parameter_Combo).front(), "6:7:8");
+    // Below the defaults, which a new dialog puts at the front.
+    EXPECT_EQ(Combo_Texts(*dialog.Parameter_Combo),
+              (Lines{"4:5:6", "400.0 700.0", "10:12:15", "300.0 700.0", "20:25:30:36", "6:7:8", ""}));
     // A mode remembered here is offered there.
     dialog.Mode_Radio->set_active(true);
     dialog.Parameter_Entry->set_text("2 2 3 2 3");
