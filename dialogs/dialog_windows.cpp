@@ -83,6 +83,9 @@
 #include "dialogs/tools/divide_dialog.hpp"
 // The Temperament by Sliders window.
 #include "dialogs/new/pyth2_dialog.hpp"
+// The Show Locations window and the Show Chord on Fretboard dialog.
+#include "dialogs/analyse/fretboard_dialog.hpp"
+#include "dialogs/analyse/location_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -170,6 +173,9 @@ void Register_All_Windows() {
     Divide_Dialog_Pkg::Install();
     // The Temperament by Sliders window.
     Pyth2_Dialog_Pkg::Install();
+    // The Show Locations window and the Show Chord on Fretboard dialog.
+    Location_Dialog_Pkg::Install();
+    Fretboard_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

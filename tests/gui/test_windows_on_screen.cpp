@@ -148,6 +148,8 @@ const std::vector<Window_Row>& Windows() {
         {"Show Shifts", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _shifts..."); }},
         {"Show Beats", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _beats..."); }},
         {"Show Temperings", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show te_mperings..."); }},
+        {"Show Locations", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _locations..."); }},
+        {"Show Chord on Fretboard", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show _fretboard..."); }},
         {"Stern-Brocot Approximation", [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by _Stern-Brocot..."); }},
         {"Superparticular Pitch Approximation",
          [](Main_Window_Record&) { Activate_Menu_Item("Approximate", "Pitch by s_uperparticular..."); }},
