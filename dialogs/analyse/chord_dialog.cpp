@@ -73,6 +73,7 @@ void Show_Dialog() {
     if (!The_Dialog.Open({.title = "Show Chord Presence",
                           .help_subject = "CHORDS/MATCH",
                           .default_button = Dialog_Base::Default_Button::Apply,
+                          .apply_focus = Dialog_Base::Apply_Focus::Before,
                           .apply = Callbacks::Apply}))
         return;
     Chord_Dialog_Record& dialog = *The_Dialog;
@@ -81,8 +82,6 @@ void Show_Dialog() {
     Gtk::Button* stop = Globals::New_Stop_Button("Stop displaying more results");
     dialog.Button_Box->pack_start(*stop, false, false, 0);
     dialog.Button_Box->reorder_child(*stop, 2);
-    dialog.Apply_Button->signal_clicked().connect(
-        The_Dialog.While_Open([] { The_Dialog->Pattern_Entry->grab_focus(); }), false);
 
     Gtk::Grid& parameters = dialog.Add_Table("Parameters");
     dialog.Mode_Label = Gtk::manage(new Gtk::Label(""));
