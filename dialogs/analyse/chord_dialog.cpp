@@ -4,6 +4,9 @@
 #include <gtkmm/entrycompletion.h>
 #include <gtkmm/liststore.h>
 
+#include <set>
+#include <string>
+
 #include "analysis/chords.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -39,6 +42,12 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double step,
     return spin;
 }
 
+std::string Lower_Case(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 void Attach_Completion(Gtk::Entry& entry) {
     Glib::RefPtr<Gtk::ListStore> store = Gtk::ListStore::create(const_cast<Word_Columns&>(Columns()));
     for (const std::string& word : Completion_Words()) (*store->append())[Columns().word] = Strings_Edit::UTF8::Handling::Latin1_To_UTF8(word);
@@ -54,6 +63,7 @@ Chord_Dialog_Record* Chord_Dialog() { return The_Dialog.get(); }
 
 Hist_Combo_Pkg::History Completion_Words() {
     Hist_Combo_Pkg::History words;
+    std::set<std::string> seen;
     const int32_t count = Chords::Count();
     for (int32_t n = 1; n <= count; ++n) {
         const std::string name = Chords::Chord_Name(n).chars;
@@ -62,7 +72,10 @@ Hist_Combo_Pkg::History Completion_Words() {
             size_t end = name.find_first_of(" ,:()", start);
             if (end == std::string::npos) end = name.size();
             const std::string word = name.substr(start, end - start);
-            if (word.size() > 1 && word != "and" && word != "of" && word != "with") Hist_Combo_Pkg::Insert_Sorted(word, words);
+            // The sorted insertion finds a word of another letter case only where its search
+            // probes; the set of lower-case forms keeps each word once wherever it would sort.
+            if (word.size() > 1 && word != "and" && word != "of" && word != "with" && seen.insert(Lower_Case(word)).second)
+                Hist_Combo_Pkg::Insert_Sorted(word, words);
             start = end + 1;
         }
     }

@@ -40,8 +40,10 @@ void Show_Dialog() {
     Compare_Dialog_Record& dialog = *The_Dialog;
     // OK is Apply with the close flag, but a maximum difference that does not read keeps the
     // window: the frame's OK (which always closes) gives way to the window's own.
-    g_signal_handlers_disconnect_matched(dialog.Ok_Button->gobj(), G_SIGNAL_MATCH_ID,
-                                         g_signal_lookup("clicked", GTK_TYPE_BUTTON), 0, nullptr, nullptr, nullptr);
+    const guint clicked = g_signal_lookup("clicked", GTK_TYPE_BUTTON);
+    while (const gulong handler = g_signal_handler_find(dialog.Ok_Button->gobj(), G_SIGNAL_MATCH_ID, clicked, 0, nullptr,
+                                                        nullptr, nullptr))
+        g_signal_handler_disconnect(dialog.Ok_Button->gobj(), handler);
     dialog.Ok_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Ok(); }));
 
     // Parameter: the file mask (a row that GTK 2 let the user tear off; here it stays).

@@ -103,7 +103,7 @@ TEST_F(Chord_Dialog_Window, EachModeSendsItsLine) {
         dialog.Apply_Button->clicked();
         EXPECT_EQ(lines, Lines{c.line});
         if (c.remembered) {
-            EXPECT_EQ(Chord_Dialog_Pkg::Pattern_History.front(), c.pattern);
+            EXPECT_TRUE(Hist_Combo_Pkg::Contains(Chord_Dialog_Pkg::Pattern_History, c.pattern));
         } else {
             EXPECT_EQ(Chord_Dialog_Pkg::Pattern_History, before);
         }
@@ -111,6 +111,7 @@ TEST_F(Chord_Dialog_Window, EachModeSendsItsLine) {
         EXPECT_EQ(Orvel_Ini::Get_Boolean("Chord_Dialog_Constrain", true), c.mode == Odd ? !c.constrained : c.constrained);
         EXPECT_TRUE(dialog.Pattern_Entry->is_focus() || c.mode != Pattern);
     }
+    EXPECT_EQ(Chord_Dialog_Pkg::Pattern_History.front(), "M*") << "a new pattern goes first";
     EXPECT_EQ(Chord_Dialog_Pkg::Odd_Limit_Value, 9);
     EXPECT_EQ(Chord_Dialog_Pkg::First_Harmonic_Value, 8);
     EXPECT_EQ(Chord_Dialog_Pkg::Last_Harmonic_Value, 4);

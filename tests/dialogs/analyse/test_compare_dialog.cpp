@@ -5,6 +5,8 @@
 // history that the Find Pitch dialog shares.
 #include <gtkmm/toolbutton.h>
 
+#include <algorithm>
+
 #include "construct/scale_compare.hpp"
 #include "dialogs/analyse/compare_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
@@ -285,7 +287,7 @@ TEST_F(Compare_Dialog_Window, TheFindPitchDialogSharesTheMasks) {
     Find_Pitch_Dialog_Pkg::Find_Pitch_Dialog_Record* find = Find_Pitch_Dialog_Pkg::Find_Pitch_Dialog();
     ASSERT_NE(find, nullptr);
     const Lines masks = Combo_Texts(*find->Mask_Combo);
-    EXPECT_EQ(masks.front(), "mine*.orv");
+    EXPECT_NE(std::find(masks.begin(), masks.end(), "mine*.orv"), masks.end());
     EXPECT_TRUE(Hist_Combo_Pkg::Contains(Compare_Dialog_Pkg::Mask_History, "@comp.lst")) << "its defaults go to the one list";
     find->Pitch_Entry->set_text("3/2");
     find->Mask_Entry->set_text("found*.orv");

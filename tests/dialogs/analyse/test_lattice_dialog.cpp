@@ -94,13 +94,13 @@ TEST_F(Lattice_Dialog_Window, ApplySendsTheLineOfTheKindAndTheNoteDisplay) {
 
 TEST_F(Lattice_Dialog_Window, TheFactorsAreRememberedUnlessTheLineFailed) {
     Lattice_Dialog_Record& dialog = Open();
-    Set_Factors(dialog, "7", "11", "13");
+    Set_Factors(dialog, "5/1", "3/1", "2/1");
     dialog.Apply_Button->clicked();
     ASSERT_FALSE(Scale_Callbacks::Command_Failed) << Status();
-    EXPECT_EQ(Lattice_Dialog_Pkg::Horizontal_History.front(), "7");
-    EXPECT_EQ(Lattice_Dialog_Pkg::Vertical_History.front(), "11");
-    EXPECT_EQ(Lattice_Dialog_Pkg::Depth_History.front(), "13");
-    EXPECT_EQ(Combo_Texts(*dialog.Vertical_Combo).front(), "11") << "the drop-down is reloaded";
+    EXPECT_EQ(Lattice_Dialog_Pkg::Horizontal_History.front(), "5/1");
+    EXPECT_EQ(Lattice_Dialog_Pkg::Vertical_History.front(), "3/1");
+    EXPECT_EQ(Lattice_Dialog_Pkg::Depth_History.front(), "2/1");
+    EXPECT_EQ(Combo_Texts(*dialog.Vertical_Combo).front(), "3/1") << "the drop-down is reloaded";
 
     const Hist_Combo_Pkg::History horizontal = Lattice_Dialog_Pkg::Horizontal_History;
     Set_Factors(dialog, "zz", "19", "");
