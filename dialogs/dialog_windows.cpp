@@ -2,6 +2,9 @@
 #include "dialogs/combine/morph_dialog.hpp"
 #include "dialogs/edit/append_dialog.hpp"
 #include "dialogs/analyse/beats_dialog.hpp"
+#include "dialogs/analyse/chord_dialog.hpp"
+#include "dialogs/analyse/compare_dialog.hpp"
+#include "dialogs/analyse/lattice_dialog.hpp"
 #include "dialogs/analyse/distance_dialog.hpp"
 #include "dialogs/analyse/shifts_dialog.hpp"
 #include "dialogs/analyse/tempering_dialog.hpp"
@@ -176,6 +179,10 @@ void Register_All_Windows() {
     // The Show Locations window and the Show Chord on Fretboard dialog.
     Location_Dialog_Pkg::Install();
     Fretboard_Dialog_Pkg::Install();
+    // The Show Lattice, Compare Scale with Files and Show Chord Presence windows.
+    Lattice_Dialog_Pkg::Install();
+    Compare_Dialog_Pkg::Install();
+    Chord_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

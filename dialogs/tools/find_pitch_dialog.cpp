@@ -5,6 +5,7 @@
 
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "dialogs/analyse/compare_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -58,7 +59,8 @@ void Show_Dialog() {
     parameters.attach(*Dialog_Base::New_Label_For("_Pitch:", *dialog.Pitch_Entry), 0, 0);
     parameters.attach(*pitch_row, 1, 0, 2, 1);
 
-    dialog.Mask_Combo = Dialog_Base::New_History_Combo(Mask_History, {"@search.lst", "@dir.lst", "@comp.lst", "*.orv"},
+    dialog.Mask_Combo = Dialog_Base::New_History_Combo(Compare_Dialog_Pkg::Mask_History,
+                                                       {"@search.lst", "@dir.lst", "@comp.lst", "*.orv"},
                                                        "Enter scale file mask, * and ? are wildcards");
     dialog.Mask_Entry = &dialog.Mask_Combo->Entry();
     dialog.Mask_Entry->set_text("*.orv");

@@ -10,8 +10,9 @@
 // on its entry and nothing else. "_Show List" sends "directory <mask> <size>" (with "Save list"
 // "directory/save_list <mask> dir.lst <size>"), the mask quoted as in COMPARE.
 //
-// The mask and size histories are shared with the windows that list masks and sizes of scale
-// files (Mask_History, Size_History below, until those windows own them).
+// The mask history is the Compare window's (Compare_Dialog_Pkg::Mask_History); the size history
+// is shared with the window that lists scale files by size (Size_History below, until that
+// window owns it).
 //
 // Window registry: "Find_Pitch_Dialog_Pkg", no arguments. Refresh:
 // "Find_Pitch_Dialog_Pkg.Callbacks.Update" (directory group). GUI thread only.
@@ -49,9 +50,7 @@ public:
 // The program's histories of the dialog; they outlive it.
 inline Hist_Combo_Pkg::History Pitch_History;
 inline Hist_Combo_Pkg::History Difference_History;
-// The scale-file masks and scale sizes offered here and by the scale-file lists of the other
-// windows (the compare and directory windows take these same lists).
-inline Hist_Combo_Pkg::History Mask_History;
+// The scale sizes offered here and by the directory window's scale-file list.
 inline Hist_Combo_Pkg::History Size_History;
 
 // The open dialog, or nullptr.

@@ -3,6 +3,7 @@
 
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "dialogs/analyse/compare_dialog.hpp"
 #include "dialogs/tools/find_pitch_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -46,7 +47,7 @@ bool Apply() {
 
     if (!pitch.empty()) {
         Hist_Combo_Pkg::Remember_Entry(*dialog.Pitch_Combo, Pitch_History);
-        Hist_Combo_Pkg::Remember_Entry(*dialog.Mask_Combo, Mask_History);
+        Hist_Combo_Pkg::Remember_Entry(*dialog.Mask_Combo, Compare_Dialog_Pkg::Mask_History);
         if (!difference.empty()) Hist_Combo_Pkg::Remember_Entry(*dialog.Difference_Combo, Difference_History);
         if (!size.empty()) Hist_Combo_Pkg::Remember_Entry(*dialog.Size_Combo, Size_History);
     }

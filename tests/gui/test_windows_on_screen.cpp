@@ -179,6 +179,11 @@ const std::vector<Window_Row>& Windows() {
         {"Permute Scale Intervals", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Permute..."); }},
         {"Find Superparticular Divisions",
          [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Superparticular _division..."); }},
+        // The Show Lattice, Compare Scale with Files and Show Chord Presence windows.
+        {"Show Lattice", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "_Lattice and player..."); }},
+        {"Compare Scale with Files", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "_Compare scale..."); }},
+        {"Compare Scale with Files", [](Main_Window_Record& w) { Click(*Tool_Button_Labelled(w, "Comp")); }},
+        {"Show Chord Presence", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show ch_ord presence..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
