@@ -17,6 +17,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 
@@ -456,10 +457,12 @@ void Show_Dialog() {
     dialog.Fractional_Check->signal_toggled().connect(The_Dialog.While_Open(Callbacks::On_Fractional));
 
     dialog.Main_Entry = dialog.Pitch_Value_Entry;
-    dialog.Show();
-    dialog.More_Primes_Label->hide();
     dialog.Small_Font = Globals::Graph_Font("Graph_Font", "Courier New 10");
+    // The first pitch is displayed before the window is mapped, so that its first frame has the
+    // size it keeps; showing every child then undoes what the display hid, which is done again.
     Callbacks::Initialize_Display();
+    dialog.Show();
+    Callbacks::Apply_Visibility();
     dialog.Pitch_Value_Combo->signal_changed().connect(The_Dialog.While_Open(Callbacks::On_Entry_Changed));
     Connect_Staff(*dialog.Ji2_Staff, &Vector_Dialog_Record::Ji2_Name_Entry, true);
     Connect_Staff(*dialog.System_Staff, &Vector_Dialog_Record::System_Name_Entry, false);

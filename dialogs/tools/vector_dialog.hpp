@@ -150,6 +150,10 @@ std::vector<int32_t> First_Primes(int n);
 Pitches::Pitch Entry_Pitch();
 void Show_Pitch(const Pitches::Pitch& pitch, bool show_text);
 void Show_Pitch_Data(const Pitches::Pitch& pitch);
+// "<b>. . .</b>" shown while the displayed ratio has primes beyond the table, the attribute row
+// hidden for CENTS and NONE.
+void Apply_Visibility();
+inline bool More_Primes = false;
 void Initialize_Display();
 void Apply_Exponent_Digits();
 void Show_Memory_Choice();

@@ -195,6 +195,7 @@ void Show_Pitch(const Pitch& pitch, bool show_text) {
             for (size_t i = 0; i < Exponent_Spins.size(); ++i) Exponent_Spins[i]->set_value(exponents[i]);
             more = rest.Numerator != rest.Denominator;
         }
+        More_Primes = more;
         if (more) {
             dialog.More_Primes_Label->show();
             dialog.Status_Label->set_markup(Glib::Markup::escape_text(T("Factors")) + ": " +
@@ -274,9 +275,16 @@ void Show_Pitch_Data(const Pitch& r) {
         }
     }
     dialog.Frequency_Label->set_text(Trim(Scale_Math::Float_Image(r.Ratio() * Scale_Desktop::Base_Frequency, 6)) + " Hz");
+    Apply_Visibility();
+}
+
+void Apply_Visibility() {
+    Vector_Dialog_Record& dialog = Dialog();
+    const Attribute a = Scale_Desktop::Current_Attribute;
     const bool hidden = a == Attribute::CENTS || a == Attribute::NONE;
     dialog.Attribute_Event_Box->set_visible(!hidden);
     dialog.Attribute_Value_Label->set_visible(!hidden);
+    dialog.More_Primes_Label->set_visible(More_Primes);
 }
 
 bool Draw_Note(Gtk::Entry& entry, Gtk::DrawingArea& area, PN::Notation_Code system, const Cairo::RefPtr<Cairo::Context>& cr) {
