@@ -175,6 +175,8 @@ const std::vector<Window_Row>& Windows() {
         {"Permute Scale Intervals", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Permute..."); }},
         {"Find Superparticular Divisions",
          [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Superparticular _division..."); }},
+        // The Ratio Vector Calculator.
+        {"Ratio Vector Calculator", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Ratio _vector calculator..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

@@ -225,17 +225,11 @@ TEST_F(Vector_Dialog_Window, CommandLinesAndTheClipboard) {
     Enter(dialog, "700.0");
     dialog.Units_Button->clicked();
     Gui_Test::Pump();
+    // The interval-names file (the home directory's) is quoted as any file name a line composes.
+    const std::string names = Scale_Desktop::Interval_Names_File();
+    ASSERT_NE(names.find('/'), std::string::npos) << names;
     EXPECT_EQ(lines, (std::vector<std::string>{"show/units pitch  700.00000000", "show/attribute pitch  700.00000000",
-                                               "show combination  700.00000000 intnam.par"}));
-
-    // The interval-names file is quoted as any file name a line composes.
-    Forget();
-    Type("set int_file \"" + home.File("intnam.par") + "\"");
-    Forget();
-    dialog.Units_Button->clicked();
-    Gui_Test::Pump();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "show combination  700.00000000 \"" + Scale_Desktop::Interval_Names_File() + "\"");
+                                               "show combination  700.00000000 \"" + names + "\""}));
 
     dialog.Fractional_Check->set_active(false);
     Enter(dialog, "15/8");
@@ -303,15 +297,16 @@ TEST_F(Vector_Dialog_Window, PitchDataRows) {
     dialog.Ji2_Name_Entry->set_text(ji2);
     dialog.Ji2_Name_Entry->activate();
     Gui_Test::Pump();
-    EXPECT_EQ(Entry(dialog), " 5/4") << ji2;
+    // The name's nominal pitch, from the sizes of its nominal and accidentals.
+    EXPECT_EQ(Cents(dialog), "386.313714 cents") << ji2;
     Click(*dialog.Set_1_Tool);
     dialog.System_Name_Entry->set_text(system);
     dialog.System_Name_Entry->activate();
     Gui_Test::Pump();
-    EXPECT_EQ(Entry(dialog), " 5/4") << system;
+    EXPECT_EQ(Cents(dialog), "386.313714 cents") << system;
     dialog.Ji2_Name_Entry->set_text("no name");
     dialog.Ji2_Name_Entry->activate();
-    EXPECT_EQ(Entry(dialog), " 5/4");
+    EXPECT_EQ(Cents(dialog), "386.313714 cents");
 }
 
 TEST_F(Vector_Dialog_Window, OtherWindowsHandAPitchByName) {
@@ -428,7 +423,7 @@ TEST_F(Vector_Dialog_Sound, PlaySoundsTwoTonesAndClosingReleasesThem) {
 
     // A new pitch sounds again.
     device->Clear_Sent();
-    Enter(dialog, "3/2");
+    Window_Registry::Show("Vector_Dialog_Pkg.Set_Pitch", {"3/2", "true"});
     EXPECT_EQ(Notes().first.size(), 2u);
     EXPECT_EQ(Notes().second.size(), 2u);
 
