@@ -89,6 +89,8 @@
 // The Show Locations window and the Show Chord on Fretboard dialog.
 #include "dialogs/analyse/fretboard_dialog.hpp"
 #include "dialogs/analyse/location_dialog.hpp"
+// The Ratio Vector Calculator.
+#include "dialogs/tools/vector_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -183,6 +185,8 @@ void Register_All_Windows() {
     Lattice_Dialog_Pkg::Install();
     Compare_Dialog_Pkg::Install();
     Chord_Dialog_Pkg::Install();
+    // The Ratio Vector Calculator.
+    Vector_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

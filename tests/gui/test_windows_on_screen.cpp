@@ -184,6 +184,8 @@ const std::vector<Window_Row>& Windows() {
         {"Compare Scale with Files", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "_Compare scale..."); }},
         {"Compare Scale with Files", [](Main_Window_Record& w) { Click(*Tool_Button_Labelled(w, "Comp")); }},
         {"Show Chord Presence", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show ch_ord presence..."); }},
+        // The Ratio Vector Calculator.
+        {"Ratio Vector Calculator", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Ratio _vector calculator..."); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

@@ -6,6 +6,7 @@
 #include "dialogs/approximate/insert_approx_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/max_diff_box.hpp"
+#include "dialogs/tools/vector_dialog.hpp"
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST_F(Insert_Approx_Dialog_Window, TheStatusLineIsRedWhileThereIsNoMaximumDiffe
 TEST_F(Insert_Approx_Dialog_Window, BestToRatioVectorHandsTheNearestRatio) {
     Approx_Ins_Dialog_Record& dialog = Open();
     Best(dialog, "7/4", "11");
-    EXPECT_EQ(Status(), "Window not available") << "until the Ratio Vector Calculator is built";
+    ASSERT_NE(Vector_Dialog_Pkg::Instance(), nullptr) << "the Ratio Vector Calculator opens";
+    EXPECT_EQ(Vector_Dialog_Pkg::Instance()->Pitch_Value_Entry->get_text(), " 7/4");
 
     Arguments_List& opened = Fake_Window("Vector_Dialog_Pkg");
     Arguments_List& handed = Fake_Window("Vector_Dialog_Pkg.Set_Pitch");

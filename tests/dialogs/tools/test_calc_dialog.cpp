@@ -11,6 +11,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/tools/calc_dialog.hpp"
+#include "dialogs/tools/vector_dialog.hpp"
 #include "model/scale_math.hpp"
 
 namespace {
@@ -308,7 +309,8 @@ TEST_F(Calc_Dialog_Window, VectorHandsPitchMemory0ToTheRatioVectorCalculator) {
     dialog.Expression_Entry->set_text("5/4");
     Click(*dialog.Vector_Button);
     Gui_Test::Pump();
-    EXPECT_EQ(Status(), "Window not available") << "until the Ratio Vector Calculator is built";
+    ASSERT_NE(Vector_Dialog_Pkg::Instance(), nullptr) << "the Ratio Vector Calculator opens";
+    EXPECT_EQ(Vector_Dialog_Pkg::Instance()->Pitch_Value_Entry->get_text(), " 5/4");
     EXPECT_EQ(lines, std::vector<std::string>{"calculate/nooutput 5/4"});
 
     std::vector<Window_Registry::Arguments>& opened = Fake_Window("Vector_Dialog_Pkg");
