@@ -158,7 +158,9 @@ TEST_F(Conv_Dialog_Window, CalculateComposesTheLineOfTheKind) {
         dialog.Calculate_Button->clicked();
         Gui_Test::Pump();
         EXPECT_EQ(lines, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
-        if (!c.line.empty()) EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        if (!c.line.empty()) {
+            EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        }
     }
     EXPECT_EQ(Text(*dialog.Factor_Entry), "") << "the ratio was empty too";
     EXPECT_TRUE(Hist_Combo_Pkg::Contains(Conv_Dialog_Pkg::Factor_History, "5/4"));
