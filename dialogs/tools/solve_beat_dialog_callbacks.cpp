@@ -121,11 +121,28 @@ std::pair<int32_t, int32_t> Find_Octave_Mapping(const Pitches::Pitch& r1, const 
     const Range two = range_of(s2, n2, l);
     std::pair<int32_t, int32_t> result{0, 0};
     if (one.lo > one.hi) return result;
+    // Only the counts whose generator lies in (0, L] count: those between -X1 and N1 - X1. Outside
+    // them the test below fails anyway, so the search keeps its order and its result; a tiny
+    // formal octave (X1 in the millions) then costs no more than a usual one.
+    int64_t first = one.lo, last = one.hi;
+    if (n1 != 0) {
+        const double x1 = s1 / l;
+        first = std::max(first, int64_t(std::floor(std::min(-x1, n1 - x1))) - 1);
+        last = std::min(last, int64_t(std::ceil(std::max(-x1, n1 - x1))) + 1);
+    }
     double best = 1e20;
-    for (int64_t i = one.lo; i <= one.hi; ++i) {
+    for (int64_t i = first; i <= last; ++i) {
         const double g = n1 == 0 ? l : (double(i) * l + s1) / n1;
         if (!(g > 0.0 && g <= l) || two.lo > two.hi) continue;
-        for (int64_t j = two.lo; j <= two.hi; ++j) {
+        // |g - h| falls towards the count j nearest to g and rises beyond it; over a very wide
+        // range only the counts around that one are tried.
+        int64_t from = two.lo, to = two.hi;
+        if (n2 != 0 && to - from > 100000) {
+            const double nearest = std::round((g * n2 - s2) / l);
+            from = std::max(from, int64_t(nearest) - 2);
+            to = std::min(to, int64_t(nearest) + 2);
+        }
+        for (int64_t j = from; j <= to; ++j) {
             const double h = n2 == 0 ? l : (double(j) * l + s2) / n2;
             // Only a candidate better by a margin replaces the best: the first of equals stays.
             if (std::fabs(g - h) <= best - 1e-11) {

@@ -293,6 +293,18 @@ TEST_F(Solve_Beat_Dialog_Window, ClosingKeepsTheHistoryOnly) {
     EXPECT_EQ(Combo_Texts(*again.Ratio2_Combo).front(), "11/7");
 }
 
+TEST_F(Solve_Beat_Dialog_Window, ATinyFormalOctaveIsSearchedToo) {
+    // About 585 million formal octaves in a fifth: the search still ends at once, with counts that
+    // make the r1 generator fall inside the formal octave.
+    const double l = 1e-9;
+    const Pitches::Pitch fifth = Pitches::From_Fraction(3, 2);
+    const auto [m1, m2] = Callbacks::Find_Octave_Mapping(fifth, Pitches::From_Fraction(5, 4), 1, 4, l);
+    const double g = Pitches::Log2_Of(fifth) - m1 * l;
+    EXPECT_GT(g, 0.0);
+    EXPECT_LE(g, l);
+    EXPECT_LT(std::fabs(g - (Pitches::Log2_Of(Pitches::From_Fraction(5, 4)) - m2 * l) / 4), l);
+}
+
 class Solve_Beat_Preset : public Solve_Beat_Dialog_Window {
 protected:
     std::string More_Settings() override { return "Solve_Beat_Oc1 1\nSolve_Beat_Oc2 -3\n"; }
