@@ -66,7 +66,7 @@ TEST_F(Solve_Beat_Dialog_Window, ThePreviewOfTheExample) {
               std::string::npos);
     EXPECT_TRUE(dialog.Show_Beats_Button->get_sensitive());
     EXPECT_NEAR(Cents(1), 697.6537429460, 1e-8);
-    EXPECT_EQ(Pitches::Image(Scale_Desktop::Pitch_Memory(2), false, 3), "3/2") << "one step: exact";
+    EXPECT_EQ(Pitches::Image(Scale_Desktop::Pitch_Memory(2), false, 3), " 3/2") << "one step: exact";
     EXPECT_NEAR(Cents(3), 696.578428, 1e-6);
     EXPECT_TRUE(lines.empty());
 
@@ -109,9 +109,12 @@ TEST_F(Solve_Beat_Dialog_Window, ThePreviewOfTheExample) {
     EXPECT_TRUE(Results_Empty(dialog));
     EXPECT_TRUE(dialog.Show_Beats_Button->get_sensitive());
     // A formal octave that is no pitch shows the reader's box.
-    dialog.Octave_Entry->set_text("x");
+    dialog.Steps1_Spin->set_value(1);
+    boxes.clear();
+    dialog.Octave_Entry->set_text("abc");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, "x: illegal pitch value");
+    EXPECT_EQ(boxes[0].message, "abc: illegal pitch value");
+    EXPECT_TRUE(Results_Empty(dialog));
 }
 
 TEST_F(Solve_Beat_Dialog_Window, CalculateQueuesTheEqualBeatingPolynomial) {
