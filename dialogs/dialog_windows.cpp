@@ -68,6 +68,8 @@
 #include "dialogs/tools/combination_dialog.hpp"
 #include "dialogs/tools/find_pitch_dialog.hpp"
 #include "dialogs/tools/string_dialog.hpp"
+#include "dialogs/tools/conv_dialog.hpp"
+#include "dialogs/tools/solve_beat_dialog.hpp"
 #include "gui/callback_support_synth.hpp"
 #include "gui/window_registry.hpp"
 // The rational approximation of the scale and the insertion of a pitch's approximations.
@@ -187,6 +189,9 @@ void Register_All_Windows() {
     Chord_Dialog_Pkg::Install();
     // The Ratio Vector Calculator.
     Vector_Dialog_Pkg::Install();
+    // The convergents navigator and the equal-beating temperament solver.
+    Conv_Dialog_Pkg::Install();
+    Solve_Beat_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -224,7 +224,7 @@ void Set_Well_Formed(const std::string& period, const std::string& generator, in
     dialog->Well_Formed_Radio->set_active(true);
     dialog->Period_Entry->set_text(period);
     dialog->Generator_Entry->set_text(generator);
-    dialog->Size_Spin->set_value(size);
+    if (size > 0) dialog->Size_Spin->set_value(size);
     dialog->Down_Spin->set_value(down);
 }
 
@@ -232,7 +232,8 @@ void Install() {
     The_Dialog.Install("Pyth_Dialog_Pkg", Show_Dialog);
     Window_Registry::Register("Pyth_Dialog_Pkg.Set_Well_Formed", [](const Window_Registry::Arguments& arguments) {
         if (arguments.size() < 4) return;
-        const std::optional<int> size = Orvel_Ini::Integer_Value(arguments[2]);
+        // An empty size leaves the window's size as it is.
+        const std::optional<int> size = arguments[2].empty() ? std::optional<int>(0) : Orvel_Ini::Integer_Value(arguments[2]);
         const std::optional<int> down = Orvel_Ini::Integer_Value(arguments[3]);
         if (!size || !down) return;
         Set_Well_Formed(arguments[0], arguments[1], *size, *down);

@@ -18,7 +18,8 @@
 //   "Pyth_Dialog_Pkg"                  no argument: opens the window (or presents it);
 //   "Pyth_Dialog_Pkg.Set_Well_Formed"  (period, generator, size, down count): opens the window
 //                                      when closed, selects the well-formed kind and writes the
-//                                      four fields (the beat-solving window uses it).
+//                                      four fields (the beat-solving window uses it); an empty
+//                                      size leaves the size as it is.
 // It opens "Lintemp_Dialog_Pkg" with "true", the period and the generator; "Calc_Dialog_Pkg" (the
 // pitch calculator); "Hora_Dialog_Pkg.Show_Horogram" with the generator's and the period's sizes in
 // octaves and the down count (until that window exists: "Window not available").
@@ -79,7 +80,7 @@ Pyth_Dialog_Record* Pyth_Dialog();
 void Show_Dialog();
 // The beat-solving window's entry: opens the window when closed, selects "_Well-formed regular"
 // and writes the period, the generator, the size and the down count (in that order, so that the
-// size the window suggests for the generator gives way to the given one).
+// size the window suggests for the generator gives way to the given one); a size of 0 leaves it.
 void Set_Well_Formed(const std::string& period, const std::string& generator, int size, int down);
 void Install();
 

@@ -141,6 +141,10 @@ const std::vector<Window_Row>& Windows() {
         {"Find Interval Combinations",
          [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Find _interval combinations..."); }},
         {"Show String Lengths", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Calculate stri_ng lengths..."); }},
+        // The convergents navigator and the equal-beating temperament solver.
+        {"Show Convergents", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "C_onvergents..."); }},
+        {"Calculate Equal Beating Linear Temperament",
+         [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Solve equal beating equation..."); }},
         {"Quantize", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Quantize..."); }},
         {"Project", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Project..."); }},
         {"Multiply", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "Multipl_y..."); }},

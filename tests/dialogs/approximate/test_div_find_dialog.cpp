@@ -5,6 +5,7 @@
 // server shows it.
 #include "dialogs/approximate/div_find_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
+#include "dialogs/tools/conv_dialog.hpp"
 
 namespace {
 
@@ -193,11 +194,16 @@ TEST_F(Div_Find_Dialog_Window, GetFromScaleFillsThePitchesTheModeTakes) {
 TEST_F(Div_Find_Dialog_Window, ConvergentsHandsThePitchAndTheFormalOctave) {
     Make_Scale({"9/8", "5/4", "3/1"});
     Div_Find_Dialog_Record& dialog = Open();
-    if (!Window_Registry::Is_Registered("Conv_Dialog_Pkg")) {
-        dialog.Pitch_Entry->set_text("3/2");
-        dialog.Convergents_Button->clicked();
-        EXPECT_EQ(Status(), "Window not available");
-    }
+    // The Show Convergents window takes the generator and the period and calculates.
+    dialog.Pitch_Entry->set_text("3/2");
+    dialog.Octave_Entry->set_text("2/1");
+    dialog.Convergents_Button->clicked();
+    Gui_Test::Pump();
+    ASSERT_NE(Conv_Dialog_Pkg::Conv_Dialog(), nullptr) << Status();
+    EXPECT_TRUE(Conv_Dialog_Pkg::Conv_Dialog()->Exponential_Radio->get_active());
+    EXPECT_EQ(lines, std::vector<std::string>{"convergents/logarithmic 3/2 2/1"});
+    lines.clear();
+    // What is handed over, exactly.
     std::vector<Window_Registry::Arguments>& convergents = Fake_Window("Conv_Dialog_Pkg");
     struct Case {
         const char* pitch;

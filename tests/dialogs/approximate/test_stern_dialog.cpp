@@ -5,6 +5,7 @@
 // window as the X server shows it.
 #include "dialogs/approximate/stern_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
+#include "dialogs/tools/conv_dialog.hpp"
 
 namespace {
 
@@ -105,11 +106,14 @@ TEST_F(Stern_Dialog_Window, TheOtherModeReplacesTheWindowAndTheParentsCheckOutli
 
 TEST_F(Stern_Dialog_Window, ConvergentsHandsThePitchToTheConvergentsWindow) {
     Stern_Dialog_Record& dialog = Open_Stern();
-    if (!Window_Registry::Is_Registered("Conv_Dialog_Pkg")) {
-        dialog.Pitch_Entry->set_text("3/2");
-        dialog.Convergents_Button->clicked();
-        EXPECT_EQ(Status(), "Window not available");
-    }
+    // The Show Convergents window takes the pitch, in cents as "Li_near value as cents".
+    dialog.Pitch_Entry->set_text("702.0");
+    dialog.Convergents_Button->clicked();
+    Gui_Test::Pump();
+    ASSERT_NE(Conv_Dialog_Pkg::Conv_Dialog(), nullptr) << Status();
+    EXPECT_EQ(Conv_Dialog_Pkg::Conv_Dialog()->Factor_Entry->get_text(), "702.0");
+    EXPECT_TRUE(Conv_Dialog_Pkg::Conv_Dialog()->Linear_Cents_Radio->get_active());
+    // What is handed over, exactly.
     std::vector<Window_Registry::Arguments>& convergents = Fake_Window("Conv_Dialog_Pkg");
     for (const char* pitch : {"702.0", "3/2", ""}) {
         dialog.Pitch_Entry->set_text(pitch);
