@@ -81,6 +81,8 @@
 #include "dialogs/modify/extend_chord_dialog.hpp"
 #include "dialogs/modify/permute_dialog.hpp"
 #include "dialogs/tools/divide_dialog.hpp"
+// The New ET Mode window.
+#include "dialogs/new/mode_equal_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -166,6 +168,8 @@ void Register_All_Windows() {
     Extend_Chord_Dialog_Pkg::Install();
     Permute_Dialog_Pkg::Install();
     Divide_Dialog_Pkg::Install();
+    // The New ET Mode window.
+    Mode_Equal_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

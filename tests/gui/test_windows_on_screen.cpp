@@ -175,6 +175,9 @@ const std::vector<Window_Row>& Windows() {
         {"Permute Scale Intervals", [](Main_Window_Record&) { Activate_Menu_Item("Modify", "_Permute..."); }},
         {"Find Superparticular Divisions",
          [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Superparticular _division..."); }},
+        // The New ET Mode window, from the menu and from the toolbar.
+        {"New ET Mode", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Mode"); }},
+        {"New ET Mode", [](Main_Window_Record& w) { Click(*w.Tool_Mode); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
