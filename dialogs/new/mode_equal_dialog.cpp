@@ -361,6 +361,12 @@ void Show_Dialog() {
         return;
     }
     if (Expanded) dialog.Mode_View->expand_all();
+    // The selection starts empty: a view without a cursor selects its first row when it takes
+    // the focus, so it gets its cursor there now, unselected.
+    const int32_t last_index = Callbacks::Last_Index;
+    dialog.Mode_View->set_cursor(Gtk::TreeModel::Path("0"));
+    dialog.Mode_Selection->unselect_all();
+    Callbacks::Last_Index = last_index;
     dialog.Show();
     dialog.Mode_View->grab_focus();
     Main_Loop::Process_Pending_Events();

@@ -185,7 +185,13 @@ void Create_Menu() {
 
     menu->attach_to_widget(*dialog->Mode_View);
     menu->show_all();
-    menu->popup_at_pointer(nullptr);
+    // At the pointer for a click or a key; from a handler that no event started, at the list.
+    if (GdkEvent* event = gtk_get_current_event()) {
+        gdk_event_free(event);
+        menu->popup_at_pointer(nullptr);
+    } else {
+        menu->popup_at_widget(dialog->Mode_View, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
+    }
     dialog->Popup_Menu = std::move(menu);
 }
 

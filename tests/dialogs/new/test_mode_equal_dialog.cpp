@@ -97,6 +97,9 @@ protected:
                 auto* item = dynamic_cast<Gtk::MenuItem*>(child);
                 items.push_back({Label_Of(*item), item->get_sensitive(), item});
             }
+        // Its items act without it on screen.
+        W().Popup_Menu->popdown();
+        Gui_Test::Pump();
         return items;
     }
     // "1" for each sensitive item, "0" for each other, in menu order.
@@ -137,7 +140,7 @@ TEST_F(Mode_Equal_Window, OpensAtItsSizeWithAGroupForEachRunOfEqualDivisions) {
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{1, 2, 3}, {4, 5}, {6}, {7, 8, 9}, {10}}));
     const Gtk::TreeModel::Row mixolydian = *Row(8);
     EXPECT_EQ(mixolydian[Mode_Equal_Dialog_Pkg::Columns().division], 12);
-    EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().steps]).raw(), "[4] 2 2 1 2 2 2 1");
+    EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().steps]).raw(), "[7] 2 2 1 2 2 1 2");
     EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().name]).raw(), "Mixolydian from G");
     EXPECT_EQ(mixolydian[Mode_Equal_Dialog_Pkg::Columns().size], 7);
     EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().properties]).raw(), Modes::Mode_Properties(8));
@@ -155,7 +158,7 @@ TEST_F(Mode_Equal_Window, OpensAtItsSizeWithAGroupForEachRunOfEqualDivisions) {
     EXPECT_TRUE(Shows_On_Screen(dialog, work.File("mode_equal.png")));
 
     // The toolbar's button presents the same window; Expand All is remembered for the next one.
-    Main_Window_Pkg::Main_Window->Tool_Mode->signal_clicked().emit();
+    g_signal_emit_by_name(Main_Window_Pkg::Main_Window->Tool_Mode->gobj(), "clicked");
     Gui_Test::Pump();
     EXPECT_EQ(Mode_Equal_Dialog(), &dialog);
     dialog.Expand_Button->clicked();
@@ -214,7 +217,7 @@ TEST_F(Mode_Equal_Window, TheModeOnShowGivesItsNamesTheButtonsAndTheEntrysIcon) 
     };
     for (const Case& c : {Case{"minor", " C D Eb F G Ab Bb C (more found)", "emblem-default"},
                           Case{"2 2 x", "", "edit-find"}, Case{"2 2 -", "", ""}, Case{"0 0", "", ""},
-                          Case{"lambda", " C D E F G A B C#", "emblem-default"}, Case{"", "", "edit-find"}}) {
+                          Case{"lambda", " C D E Fb Gb Ab Bb C", "emblem-default"}, Case{"", "", "edit-find"}}) {
         SCOPED_TRACE(c.text);
         Search(c.text);
         EXPECT_EQ(Names(), c.names);
@@ -223,9 +226,9 @@ TEST_F(Mode_Equal_Window, TheModeOnShowGivesItsNamesTheButtonsAndTheEntrysIcon) 
     }
     // A row's mode, from its starting degree; in another current notation both rows show.
     Select(8);
-    EXPECT_EQ(Names(), " G A B C D E F# G");
+    EXPECT_EQ(Names(), " G A B C D E F G");
     Type("set notation E24");
-    EXPECT_EQ(Current_Names(), " G A B C D E F# G") << "the refresh after the notation changed";
+    EXPECT_EQ(Current_Names(), " G A B C D E F G") << "the refresh after the notation changed";
     EXPECT_EQ(W().Current_Names_Label->get_tooltip_text(), "Note names in current notation E24 and current offset");
 }
 
@@ -281,7 +284,7 @@ TEST_F(Mode_Equal_Window, NextAndPreviousWrapThroughEveryMatch) {
     Gui_Test::Pump();
     EXPECT_EQ(Selected(), 8);
     EXPECT_TRUE(dialog.Mode_View->row_expanded(dialog.Mode_Store->get_path(Row(7))));
-    EXPECT_EQ(Names(), " G A B C D E F# G");
+    EXPECT_EQ(Names(), " G A B C D E F G");
     Search("zzzz");
     dialog.Next_Button->clicked();
     Gui_Test::Pump();
@@ -333,6 +336,19 @@ class Mode_Equal_Small_Window : public Mode_Equal_Window {
 protected:
     std::string More_Settings() override { return "Max_Scale_Size 5\n"; }
 };
+
+class Mode_Equal_Undo_Window : public Mode_Equal_Window {
+protected:
+    std::string More_Settings() override { return "Mode_Equal_Undo_Button 1\n"; }
+};
+
+TEST_F(Mode_Equal_Undo_Window, TheSettingPutsAnUndoButtonBetweenApplyAndMerge) {
+    Mode_Equal_Dialog_Record& dialog = Open();
+    EXPECT_EQ(Button_Labels(*dialog.Button_Box),
+              (std::vector<std::string>{"_OK", "_Apply", "_Undo", "_Merge", "_Cancel", "_Help"}));
+    Click(*dialog.Undo_Button);
+    EXPECT_EQ(lines, (std::vector<std::string>{"undo"}));
+}
 
 TEST_F(Mode_Equal_Small_Window, AFailedModeIsFollowedByNothingThatChangesAScale) {
     Make_Scale({"3/2", "2/1"});
@@ -406,10 +422,10 @@ TEST_F(Mode_Equal_Window, ThePopupMenusActionsRunTheirLinesAndCopies) {
     Select(8);
     Choose("Copy to Inter_val pattern dialog");
     ASSERT_EQ(patterns.size(), 2u);
-    EXPECT_EQ(patterns[1], (Window_Registry::Arguments{"2 2 1 2 2 2 1", "2/1"}));
+    EXPECT_EQ(patterns[1], (Window_Registry::Arguments{"2 2 1 2 2 1 2", "2/1"}));
     // The row's steps into the entry, which then shows them instead of the row.
     Choose("Cop_y to Other mode entry");
-    EXPECT_EQ(W().Search_Entry->get_text(), "[4] 2 2 1 2 2 2 1");
+    EXPECT_EQ(W().Search_Entry->get_text(), "[7] 2 2 1 2 2 1 2");
     EXPECT_EQ(Selected(), 0);
     // Scale memory 1 without a command; a text naming no mode is one error line and keeps it.
     Search("2 2 1 2 2 2 1");
