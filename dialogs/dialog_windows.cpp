@@ -93,6 +93,8 @@
 #include "dialogs/analyse/location_dialog.hpp"
 // The Ratio Vector Calculator.
 #include "dialogs/tools/vector_dialog.hpp"
+// The New ET Mode window.
+#include "dialogs/new/mode_equal_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -192,6 +194,8 @@ void Register_All_Windows() {
     // The convergents navigator and the equal-beating temperament solver.
     Conv_Dialog_Pkg::Install();
     Solve_Beat_Dialog_Pkg::Install();
+    // The New ET Mode window.
+    Mode_Equal_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

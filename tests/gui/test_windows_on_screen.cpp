@@ -190,6 +190,9 @@ const std::vector<Window_Row>& Windows() {
         {"Show Chord Presence", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show ch_ord presence..."); }},
         // The Ratio Vector Calculator.
         {"Ratio Vector Calculator", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Ratio _vector calculator..."); }},
+        // The New ET Mode window, from the menu and from the toolbar.
+        {"New ET Mode", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Mode"); }},
+        {"New ET Mode", [](Main_Window_Record& w) { Click(*w.Tool_Mode); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
