@@ -75,7 +75,10 @@ void Write_Html_Pages() {
     namespace fs = std::filesystem;
     Callback_Support::Modes_Html("modenam.par", "modename.html");
     std::error_code error;
-    if (fs::exists(Scale_Home::Home_File("modename.html"), error)) Callback_Support::Execute_Command("@browse modename.html");
+    // The page is written in the home directory; the browser gets its whole path, since the
+    // working directory may be another (CD).
+    const std::string page = Scale_Home::Home_File("modename.html");
+    if (fs::exists(page, error)) Callback_Support::Execute_Command("@browse \"" + page + "\"");
     // The catalogue of modes by other names ships only where one is written.
     if (fs::exists(Scale_Home::Home_File("modusnam.par"), error)) Callback_Support::Modes_Html("modusnam.par", "modi.html");
 }

@@ -443,7 +443,7 @@ TEST_F(Mode_Equal_Window, ThePopupMenusActionsRunTheirLinesAndCopies) {
     EXPECT_EQ(lines, (std::vector<std::string>{"mode/solve 1  2 2 1 2 2 2 1"}));
     // The HTML page of the catalogue, opened in the browser; no second page without its catalogue.
     Choose("_Write table to HTML file");
-    EXPECT_EQ(lines, (std::vector<std::string>{"@browse modename.html"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"@browse \"" + (home.Path() / "modename.html").string() + "\""}));
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "modename.html"));
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "modi.html"));
     EXPECT_TRUE(boxes.empty());
