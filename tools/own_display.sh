@@ -9,7 +9,9 @@ if ! command -v Xvfb > /dev/null; then exec "$@"; fi
 dir=$(mktemp -d "${TMPDIR:-/tmp}/orvel-display.XXXXXX")
 mkfifo "$dir/number"
 # -displayfd makes the server choose a free display number and write it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$dir/number" 2> "$dir/server.log" &
+# The server's own output goes to its log, not to the test's: a server that outlived the test
+# would otherwise keep the test's output open, and ctest waits for that to close.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$dir/number" > "$dir/server.log" 2>&1 &
 server=$!
 number=
 read -r number < "$dir/number" || true
@@ -22,7 +24,13 @@ fi
 
 status=0
 DISPLAY=":$number" "$@" || status=$?
+# The server is asked to end, and made to end if it has not within five seconds.
 kill "$server" 2> /dev/null
+for _ in $(seq 50); do
+  kill -0 "$server" 2> /dev/null || break
+  sleep 0.1
+done
+kill -KILL "$server" 2> /dev/null
 wait "$server" 2> /dev/null
 rm -rf "$dir"
 exit "$status"
