@@ -35,6 +35,8 @@ std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 
 constexpr std::string_view Empty_Hint = "First open (File:Open) or create (File:New) a scale";
 
+// The terminal file, the command file and the extension of the file "scaleplot" that is opened
+// after the plot (none for the screen types and PostScript).
 struct Output_Row {
     std::string_view terminal;
     std::string_view command;
@@ -44,11 +46,11 @@ constexpr Output_Row Outputs[Plot_Output_Count] = {
     {"plotaqua.in", "gnuplot.cmd", ""},
     {"plotwindow.in", "gnuplot.cmd", ""},
     {"plotx11.in", "gnuplot.cmd", ""},
-    {"plothtml.in", "gnuplotf.cmd", "scaleplot.html"},
-    {"plotpdf.in", "gnuplotf.cmd", "scaleplot.pdf"},
-    {"plotpng.in", "gnuplotf.cmd", "scaleplot.png"},
+    {"plothtml.in", "gnuplotf.cmd", "html"},
+    {"plotpdf.in", "gnuplotf.cmd", "pdf"},
+    {"plotpng.in", "gnuplotf.cmd", "png"},
     {"plotps.in", "gnuplotf.cmd", ""},
-    {"plotsvg.in", "gnuplotf.cmd", "scaleplot.svg"},
+    {"plotsvg.in", "gnuplotf.cmd", "svg"},
 };
 
 const Output_Row& Row_Of(Plot_Output_Type type) { return Outputs[static_cast<int>(type)]; }
@@ -159,7 +161,10 @@ bool Refused(bool ask) { return Callback_Support::Check_Not_Empty(Empty_Hint, as
 
 std::string_view Terminal_File(Plot_Output_Type type) { return Row_Of(type).terminal; }
 std::string_view Command_File(Plot_Output_Type type) { return Row_Of(type).command; }
-std::string_view Opened_File(Plot_Output_Type type) { return Row_Of(type).opened; }
+std::string Opened_File(Plot_Output_Type type) {
+    const std::string_view extension = Row_Of(type).opened;
+    return extension.empty() ? std::string() : "scaleplot." + std::string(extension);
+}
 
 bool Gnuplot_Available() {
     if (!Installed) {
@@ -216,7 +221,7 @@ void Make_Plot(std::string_view kind, Attribute attribute, bool individual) {
     Callback_Support::Execute_Command("@" + *command + " " + *terminal + " " + *settings + " " + *script);
     // A file left by an earlier plot is not shown as this one's when gnuplot could not be run.
     if (Scale_Callbacks::Command_Failed) return;
-    if (const std::string_view opened = Opened_File(type); !opened.empty()) Callback_Support::Open_File(opened);
+    if (const std::string opened = Opened_File(type); !opened.empty()) Callback_Support::Open_File(opened);
 }
 
 void Plot_Scale() {

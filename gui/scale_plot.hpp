@@ -9,7 +9,7 @@
 //
 // The screen types (AQUA, WINDOWS, X11) use "gnuplot.cmd", which starts gnuplot without waiting
 // for it; the file types use "gnuplotf.cmd", which waits, and the file written in the current
-// directory ("scaleplot.png" ...) is then opened by its kind (Callback_Support::Open_File), except
+// directory ("scaleplot" with the type's extension) is then opened by its kind (Callback_Support::Open_File), except
 // PostScript. Whether gnuplot is installed is told by the program that the first spawn line of
 // "gnuplot.cmd" names: the file must exist (checked once per run).
 //
@@ -46,8 +46,9 @@ inline int32_t Generator_Steps = 1;
 std::string_view Terminal_File(Plot_Output_Type type);
 // The command file: "gnuplot.cmd" for the screen types, "gnuplotf.cmd" for the file types.
 std::string_view Command_File(Plot_Output_Type type);
-// The file opened after the plot ("scaleplot.png"); empty for the screen types and PS.
-std::string_view Opened_File(Plot_Output_Type type);
+// The file opened after the plot ("scaleplot" and the type's extension); empty for the screen
+// types and PS.
+std::string Opened_File(Plot_Output_Type type);
 
 // Whether the program named by the first spawn line of "gnuplot.cmd" exists; computed on the
 // first call and kept until the program ends.
