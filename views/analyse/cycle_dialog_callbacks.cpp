@@ -1,11 +1,13 @@
 // The Show Cycle window's handlers: the fifth and the degree, the options, the command lines and
 // the plots.
+#include <optional>
 #include <string>
 
 #include "analysis/scale_intervals_circles.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/generator_history.hpp"
 #include "gui/orvel_tooltips.hpp"
