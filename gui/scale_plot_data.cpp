@@ -9,6 +9,7 @@
 #include "analysis/scale_intervals.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/integer_math.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/text.hpp"
@@ -68,7 +69,7 @@ struct Cycle_Shape {
     int32_t M = 0;
 };
 Cycle_Shape Shape(int32_t n, int32_t steps) {
-    const int32_t g = Scale_Math::Gcd(n, steps);
+    const int32_t g = Integer_Math::Gcd(n, steps);
     return {g, g > 0 ? n / g : 0};
 }
 

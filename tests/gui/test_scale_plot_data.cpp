@@ -50,6 +50,12 @@ protected:
         }
         return degrees;
     }
+    // The current scale becomes 1/1 and the pitches.
+    static void Set_Scale(const std::vector<Pitches::Pitch>& pitches) {
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (const Pitches::Pitch& p : pitches) Scale_Bounded::Append(s, p);
+    }
     Scale_Plot::Title title;
     Pitches::Pitch generator = Pitches::Unison;
 };
@@ -103,8 +109,7 @@ TEST_F(Plot_Data, TheKindsOfScaleOrderWriteTheirOwnColumns) {
 }
 
 TEST_F(Plot_Data, ALinePlotKeepsABlankBeforeAPitchBelowUnisonAndARangeWithoutIntervalsWritesZeros) {
-    Run({"input 15/16,2/1"});
-    ASSERT_EQ(Scale_Desktop::Current_Length(), 2);
+    Set_Scale({Pitches::From_Fraction(15, 16), Pitches::From_Fraction(2, 1)});
     std::vector<std::string> rows = Rows("scaleline", Setup(Attribute::NONE));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].substr(0, 12), " 0 0  0.0000");
@@ -117,8 +122,7 @@ TEST_F(Plot_Data, ALinePlotKeepsABlankBeforeAPitchBelowUnisonAndARangeWithoutInt
     EXPECT_EQ(title.Line, "set title 'Scale CENTS plot'");
     EXPECT_FALSE(title.Y_Range);
 
-    Run("equaltemp 1");
-    ASSERT_EQ(Scale_Desktop::Current_Length(), 1);
+    Set_Scale({Pitches::From_Fraction(2, 1)});
     rows = Rows("range", Setup(Attribute::CENTS));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].substr(0, 20), " 0 0  0.0000 0.0 0.0");
@@ -133,7 +137,7 @@ TEST_F(Plot_Data, AttributesWithoutAPitchValueAreNamedInTheTitles) {
     EXPECT_FALSE(title.Y_Range);
     // The 3D attribute plot shows cents instead.
     rows = Rows("attribute3", Setup(Attribute::NOTATION));
-    EXPECT_EQ(rows[7].substr(0, 19), " 7 7 0 0  700.0000");
+    EXPECT_EQ(rows[7].substr(0, 22), " 7  7  0  0  700.0000 ");
     EXPECT_EQ(title.Line, "set title 'Transposition plot, unusable attribute: NOTATION'");
     Rows("attribute", Setup(Attribute::NONE));
     EXPECT_EQ(title.Line, "set title 'Scale plot, attribute: NONE'");
@@ -150,20 +154,22 @@ TEST_F(Plot_Data, TheTranspositionPlotsWriteABlockOfEveryDegreeForEachTransposit
         EXPECT_EQ(rows[b * 14 + 13], "") << b;
     }
     // Row j of block B: j, the degree, B, the transposition's degree, the difference.
-    EXPECT_EQ(rows[2 * 14 + 5].substr(0, 9), " 5 5 2 2 ");
+    EXPECT_EQ(rows[2 * 14 + 5].substr(0, 12), " 5  5  2  2 ");
     EXPECT_EQ(title.Line, "set title 'Transposition plot'");
     // With degree 4 four blocks of thirteen rows, their degrees walked by 4 with repeats.
     rows = Rows("transp", Setup(Attribute::CENTS, 4));
     ASSERT_EQ(rows.size(), 4u * 14u);
-    EXPECT_EQ(rows[14].substr(0, 8), " 0 0 1 4");
-    EXPECT_EQ(rows[14 + 4].substr(0, 9), " 4 4 1 4 ");
+    EXPECT_EQ(rows[14].substr(0, 12), " 0  0  1  4 ");
+    EXPECT_EQ(rows[14 + 4].substr(0, 12), " 4  4  1  4 ");
     EXPECT_EQ(title.Line, "set title 'Transposition plot, warning: not a complete cycle'");
 
     // A real difference: 5-limit just intervals from another degree.
-    Run({"input 9/8,5/4,4/3,3/2,5/3,15/8,2/1"});
+    Set_Scale({Pitches::From_Fraction(9, 8), Pitches::From_Fraction(5, 4), Pitches::From_Fraction(4, 3),
+               Pitches::From_Fraction(3, 2), Pitches::From_Fraction(5, 3), Pitches::From_Fraction(15, 8),
+               Pitches::From_Fraction(2, 1)});
     rows = Rows("transp", Setup(Attribute::CENTS, 1));
     // From D (9/8) a step up to E (5/4) is 10/9 instead of 9/8: 21.5063 cents less.
-    EXPECT_EQ(rows[1 * 9 + 1].substr(0, 18), " 1 1 1 1 -21.5063");
+    EXPECT_EQ(rows[1 * 9 + 1].substr(0, 21), " 1  1  1  1 -21.5063");
 }
 
 TEST_F(Plot_Data, TheFifthThirdPlotWalksByTheFifthFromDegreeZeroBackToIt) {
@@ -171,7 +177,7 @@ TEST_F(Plot_Data, TheFifthThirdPlotWalksByTheFifthFromDegreeZeroBackToIt) {
     const std::vector<std::string> rows = Rows("ft", Setup(Attribute::CENTS));
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows.front(), " 0 -1.9550  13.6863 0 C");
-    EXPECT_EQ(rows.back().substr(0, 21), " 12 -1.9550  13.6863 0");
+    EXPECT_EQ(rows.back().substr(0, 22), " 12 -1.9550  13.6863 0");
     EXPECT_EQ(Degrees(rows, 3), (std::vector<int>{0, 7, 2, 9, 4, 11, 6, 1, 8, 3, 10, 5, 0}));
     EXPECT_EQ(title.Line, "set title 'Fifth-third plot'");
     Run("equaltemp 14");

@@ -178,7 +178,9 @@ void Show_Dialog(const Window_Registry::Arguments& arguments) {
     if (!The_Window.Present()) {
         Cycle_Dialog_Record& window = The_Window.Make();
         Build(window);
-        window.show_all();
+        // Everything shown but the window itself, which is mapped once its labels hold their texts
+        // (a window that grows after it is mapped skips its first frame).
+        if (Gtk::Widget* child = window.get_child()) child->show_all();
         window.Fifth_Entry->signal_changed().connect(Guarded([] {
             if (Instance() != nullptr) Callbacks::Fifth_Changed();
         }));
