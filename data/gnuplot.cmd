@@ -6,11 +6,11 @@
 ! gnuplot runs them in this order. It is started without waiting for it, so that its window
 ! stays open beside Orvel's.
 !
-! The first line that begins with spawn must name the gnuplot program by its full path: Orvel
-! looks whether that file exists to tell whether gnuplot is installed (once per run). A path
-! with blanks goes in double quotes, for example:
+! The first line that begins with spawn must name the gnuplot program by its full path, in
+! double quotes (a "/" outside them would start a qualifier): Orvel looks whether that file
+! exists to tell whether gnuplot is installed (once per run). For example:
 !
 !   spawn/detached "/opt/gnuplot 5/bin/gnuplot" 'p1' 'p2' 'p3'
 !
 ! Lines beginning with "!" are comments; the first empty line ends the file.
-spawn/detached /usr/bin/gnuplot 'p1' 'p2' 'p3'
+spawn/detached "/usr/bin/gnuplot" 'p1' 'p2' 'p3'

@@ -9,9 +9,10 @@
 ! gnuplot runs them in this order. Orvel waits until gnuplot has ended and then opens the file
 ! (not the PostScript one).
 !
-! A path with blanks goes in double quotes, for example:
+! The program's full path goes in double quotes (a "/" outside them would start a qualifier),
+! for example:
 !
 !   spawn "/opt/gnuplot 5/bin/gnuplot" 'p1' 'p2' 'p3'
 !
 ! Lines beginning with "!" are comments; the first empty line ends the file.
-spawn /usr/bin/gnuplot 'p1' 'p2' 'p3'
+spawn "/usr/bin/gnuplot" 'p1' 'p2' 'p3'

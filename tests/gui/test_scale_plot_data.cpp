@@ -114,7 +114,7 @@ TEST_F(Plot_Data, ALinePlotKeepsABlankBeforeAPitchBelowUnisonAndARangeWithoutInt
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].substr(0, 12), " 0 0  0.0000");
     EXPECT_EQ(rows[1].substr(0, 15), " 1 -112  0.0000");
-    EXPECT_EQ(rows[2].substr(0, 16), " 2 1200  0.0000");
+    EXPECT_EQ(rows[2].substr(0, 15), " 2 1200  0.0000");
     EXPECT_EQ(title.Line, "set title 'Line plot'");
     EXPECT_FALSE(title.Y_Range);
     // A negative value clears the range line.
@@ -169,7 +169,7 @@ TEST_F(Plot_Data, TheTranspositionPlotsWriteABlockOfEveryDegreeForEachTransposit
                Pitches::From_Fraction(2, 1)});
     rows = Rows("transp", Setup(Attribute::CENTS, 1));
     // From D (9/8) a step up to E (5/4) is 10/9 instead of 9/8: 21.5063 cents less.
-    EXPECT_EQ(rows[1 * 9 + 1].substr(0, 21), " 1  1  1  1 -21.5063");
+    EXPECT_EQ(rows[1 * 9 + 1].substr(0, 20), " 1  1  1  1 -21.5063");
 }
 
 TEST_F(Plot_Data, TheFifthThirdPlotWalksByTheFifthFromDegreeZeroBackToIt) {
