@@ -1,7 +1,9 @@
 // The windows of the graphical views, registered with the GUI layer at start-up: each module's
 // start-up state, and the closers that take every open view window away (the tests close them
 // between their windows).
+#include "gui/scale_plot.hpp"
 #include "gui/window_registry.hpp"
+#include "views/analyse/cycle_dialog.hpp"
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/diamond_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
@@ -12,9 +14,14 @@ void Register_All_Views() {
     Mode_Dialog_Pkg::Initialize_Module();
     Circle_Dialog_Pkg::Initialize_Module();
     Diamond_Dialog_Pkg::Initialize_Module();
+    // The plots through gnuplot (the View menu's and the options window's) and the Show Cycle
+    // window that starts four of them.
+    Scale_Plot::Install();
+    Cycle_Dialog_Pkg::Initialize_Module();
     Register_Closer([] { Mode_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Circle_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Diamond_Dialog_Pkg::Destroy_Window(); });
+    Register_Closer([] { Cycle_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry

@@ -193,6 +193,17 @@ const std::vector<Window_Row>& Windows() {
         // The New ET Mode window, from the menu and from the toolbar.
         {"New ET Mode", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Mode"); }},
         {"New ET Mode", [](Main_Window_Record& w) { Click(*w.Tool_Mode); }},
+        // The Show Cycle window, from the Analyse menu and from View > Plots.
+        {"Show Cycle",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
+             Activate_Menu_Item("Analyse", "Show c_ycle...");
+         }},
+        {"Show Cycle",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 19");
+             Activate_Menu_Item("Plots", "_Cycle plot...");
+         }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

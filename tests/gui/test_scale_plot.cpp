@@ -1,0 +1,295 @@
+// The plots through gnuplot from the View menu: the command line each output type runs and the
+// file it opens, the files written into the run's own directory, the refusals (no gnuplot, an
+// empty scale, a scale too small for the fifth-third plot), the settings read at start-up, and
+// gnuplot itself (Debian's gnuplot-nox) drawing the shipped scripts through the PNG terminal.
+#include <gdkmm/pixbuf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop/scale_desktop.hpp"
+#include "gui/scale_plot.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Scale_Plot::Plot_Output_Type;
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Plots : public Gui_Session {
+protected:
+    void SetUp() override {
+        Gui_Session::SetUp();
+        // A program that is surely there stands for gnuplot unless a test runs the real one.
+        home.Write("gnuplot.cmd", "! a test's gnuplot\nspawn/detached /bin/true 'p1' 'p2' 'p3'\n");
+        Scale_Plot::Install();
+        Scale_Plot::Output_Type = Plot_Output_Type::WINDOWS;
+        for (std::string_view kind : {"scale", "ft", "data"}) fs::remove(Run_File(std::string(kind) + ".dat"));
+        fs::remove(Run_File("data.in"));
+    }
+    void TearDown() override {
+        Scale_Plot::Output_Type = Plot_Output_Type::WINDOWS;
+        Gui_Session::TearDown();
+    }
+    static std::string Run_File(const std::string& name) { return Scale_Plot::Run_Directory() + "/" + name; }
+    std::string Home(const std::string& name) { return "\"" + home.File(name) + "\""; }
+    // The line that runs the kind's plot through the command file.
+    std::string Plot_Line(const std::string& command, const std::string& terminal, const std::string& kind) {
+        return "@" + Home(command) + " " + Home(terminal) + " \"" + Run_File("data.in") + "\" " + Home(kind + ".plt");
+    }
+    void Activate(std::string_view menu, std::string_view label) {
+        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(menu, label);
+        ASSERT_NE(item, nullptr) << label;
+        item->activate();
+        Gui_Test::Pump();
+    }
+};
+
+TEST_F(Plots, TheScalePlotOnTheScreenRunsGnuplotCmdWithTheTerminalDataInAndItsScript) {
+    Type("equaltemp 12");
+    Scale_Desktop::Set_Description(0, Text_View("Twelve \"equal\" \\ steps"));
+    Callback_Support::Record_Commands(&lines, false);
+    lines.clear();
+    Activate("Plots", "_Scale plot");
+    EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplot.cmd", "plotwindow.in", "scale")});
+    EXPECT_TRUE(boxes.empty());
+    const std::string data = Read(Run_File("scale.dat"));
+    EXPECT_TRUE(data.starts_with("# scale.dat, created by Orvel for gnuplot\n 0 0  0.0000 C\n")) << data;
+    EXPECT_TRUE(data.ends_with(" 12 12  1200.0000 C\n")) << data;
+    EXPECT_EQ(Read(Run_File("data.in")),
+              "# data.in, created by Orvel for gnuplot\nset encoding utf8\ndesc = \"Twelve \\\"equal\\\" \\\\ steps\"\n"
+              "dataname = '" + Run_File("scale.dat") + "'\nset title 'Scale CENTS plot'\nset yrange [0:]\n");
+    // The run's directory is its own, made for it.
+    EXPECT_NE(fs::path(Scale_Plot::Run_Directory()).filename().string().find("orvel-plot-"), std::string::npos);
+    EXPECT_EQ(fs::status(Scale_Plot::Run_Directory()).permissions() & fs::perms::others_all, fs::perms::none);
+}
+
+TEST_F(Plots, EachOutputTypeHasItsTerminalAndCommandFileAndTheFileTypesAreOpened) {
+    Type("equaltemp 12");
+    Callback_Support::Record_Commands(&lines, false);
+    struct Row {
+        Plot_Output_Type type;
+        const char* terminal;
+        const char* command;
+        const char* opened;
+    };
+    const std::vector<Row> rows = {
+        {Plot_Output_Type::AQUA, "plotaqua.in", "gnuplot.cmd", ""},
+        {Plot_Output_Type::X11, "plotx11.in", "gnuplot.cmd", ""},
+        {Plot_Output_Type::HTML, "plothtml.in", "gnuplotf.cmd", "scaleplot.html"},
+        {Plot_Output_Type::PDF, "plotpdf.in", "gnuplotf.cmd", "scaleplot.pdf"},
+        {Plot_Output_Type::PNG, "plotpng.in", "gnuplotf.cmd", "scaleplot.png"},
+        {Plot_Output_Type::PS, "plotps.in", "gnuplotf.cmd", ""},
+        {Plot_Output_Type::SVG, "plotsvg.in", "gnuplotf.cmd", "scaleplot.svg"},
+    };
+    for (const Row& row : rows) {
+        Scale_Plot::Output_Type = row.type;
+        lines.clear();
+        Activate("Plots", "Interval _range plot");
+        std::vector<std::string> expected{Plot_Line(row.command, row.terminal, "range")};
+        if (*row.opened != '\0') expected.push_back("@browse " + std::string(row.opened));
+        EXPECT_EQ(lines, expected) << row.terminal;
+    }
+}
+
+TEST_F(Plots, TheMenuItemsPlotTheirKindsAndTheAttributeByDegreeOrByCents) {
+    Type("equaltemp 12");
+    Callback_Support::Record_Commands(&lines, false);
+    const std::vector<std::pair<const char*, const char*>> items = {
+        {"_Scale plot", "scale"},
+        {"Scale _interval plot", "interval"},
+        {"Scale _line", "scaleline"},
+        {"Scale _attribute + degree plot", "attribute"},
+        {"Scale attribute + c_ents plot", "attribute2"},
+        {"Interval _range plot", "range"},
+        {"Step _histogram plot", "steps"},
+        {"_Fifth-third plot", "ft"},
+        {"Transposition attri_bute plot", "attribute3"},
+        {"_Transposition difference plot", "transp"},
+    };
+    for (const auto& [label, kind] : items) {
+        lines.clear();
+        Activate("Plots", label);
+        EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplot.cmd", "plotwindow.in", kind)}) << label;
+        EXPECT_TRUE(fs::exists(Run_File(std::string(kind) + ".dat"))) << kind;
+    }
+    // From the menu the walk is the scale's order.
+    EXPECT_EQ(Scale_Plot::Generator_Steps, 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Plots, WithoutTheProgramThatGnuplotCmdNamesTheBoxSaysSoAndNothingIsWritten) {
+    Type("equaltemp 12");
+    home.Write("gnuplot.cmd", "! gnuplot is started by nothing here\necho 'p1'\n");
+    Scale_Plot::Install();
+    EXPECT_FALSE(Scale_Plot::Gnuplot_Available());
+    lines.clear();
+    Activate("Plots", "_Scale plot");
+    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error: cannot start gnuplot");
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(boxes[0].message,
+              "Error: gnuplot not installed or gnuplot.cmd not correct.\n"
+              "gnuplot is a free plotting program that must be installed separately from Orvel.");
+    EXPECT_EQ(boxes[0].buttons, Message_Box::OK | Message_Box::Help);
+    EXPECT_EQ(boxes[0].help, "See http://www.gnuplot.info\nAfter installing, edit gnuplot.cmd in the Orvel installation "
+                             "directory to point to the right gnuplot location.");
+    EXPECT_FALSE(fs::exists(Run_File("scale.dat")));
+    EXPECT_FALSE(fs::exists(Run_File("data.in")));
+    // The answer is kept for the run: a mended file counts from the next start.
+    home.Write("gnuplot.cmd", "spawn/detached /bin/true 'p1' 'p2' 'p3'\n");
+    EXPECT_FALSE(Scale_Plot::Gnuplot_Available());
+    Scale_Plot::Install();
+    EXPECT_TRUE(Scale_Plot::Gnuplot_Available());
+}
+
+TEST_F(Plots, EmptyAndTooSmallScalesAreRefusedOrAskedAbout) {
+    Callback_Support::Record_Commands(&lines, false);
+    ASSERT_EQ(Scale_Desktop::Current_Length(), 0);
+    answers = {Message_Box::Cancel};
+    Activate("Plots", "_Scale plot");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Warning: scale is empty. Continue?");
+    EXPECT_TRUE(lines.empty());
+    // OK plots the one degree of the empty scale.
+    Activate("Plots", "_Scale plot");
+    EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplot.cmd", "plotwindow.in", "scale")});
+    lines.clear();
+    boxes.clear();
+    Activate("Plots", "_Transposition difference plot");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Scale is empty");
+    EXPECT_EQ(boxes[0].help, "First open (File:Open) or create (File:New) a scale");
+    EXPECT_TRUE(lines.empty());
+
+    Callback_Support::Record_Commands(&lines, true);
+    Type("equaltemp 1");
+    Callback_Support::Record_Commands(&lines, false);
+    lines.clear();
+    boxes.clear();
+    Activate("Plots", "_Fifth-third plot");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error: scale too small");
+    EXPECT_EQ(boxes[0].message, "Error: scale size must be 2 or more tones");
+    EXPECT_EQ(boxes[0].buttons, Message_Box::OK | Message_Box::Help);
+    EXPECT_EQ(boxes[0].default_button, Message_Box::OK);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(fs::exists(Run_File("ft.dat")));
+}
+
+class Stored_Plot_Settings : public Plots {
+protected:
+    std::string Settings() override { return "Plot_Output 5\nPlot_Aft 0\n"; }
+};
+
+TEST_F(Stored_Plot_Settings, TheOutputTypeIsReadAtStartUpAndTheDecimalsAtEveryPlot) {
+    Scale_Plot::Install();
+    EXPECT_EQ(Scale_Plot::Output_Type, Plot_Output_Type::PNG);
+    Type("equaltemp 12");
+    Callback_Support::Record_Commands(&lines, false);
+    Activate("Plots", "_Scale plot");
+    EXPECT_NE(Read(Run_File("scale.dat")).find("\n 7 7  700 G\n"), std::string::npos);
+}
+
+class Unusable_Plot_Settings : public Plots {
+protected:
+    std::string Settings() override { return "Plot_Output 8\nPlot_Aft -2\n"; }
+};
+
+TEST_F(Unusable_Plot_Settings, ValuesTheOptionsDoNotOfferReadAsTheDefaults) {
+    Scale_Plot::Install();
+    EXPECT_EQ(Scale_Plot::Output_Type, Plot_Output_Type::WINDOWS);
+    Type("equaltemp 12");
+    Callback_Support::Record_Commands(&lines, false);
+    Activate("Plots", "_Scale plot");
+    EXPECT_NE(Read(Run_File("scale.dat")).find("\n 7 7  700.0000 G\n"), std::string::npos);
+}
+
+// gnuplot itself, as Debian's gnuplot-nox installs it (deps.txt): the shipped command files and
+// scripts, the PNG terminal.
+class Gnuplot_Plots : public Plots {
+protected:
+    void SetUp() override {
+        Plots::SetUp();
+        fs::copy_file(ORVEL_SOURCE_DIR "/data/gnuplot.cmd", home.File("gnuplot.cmd"), fs::copy_options::overwrite_existing);
+        // The opened file is named, not shown.
+        home.Write("browse.cmd", "echo browse 'p1'\n");
+        Scale_Plot::Install();
+        Scale_Plot::Output_Type = Plot_Output_Type::PNG;
+    }
+    // Runs the plot and gives the picture it left; empty when there is none.
+    Glib::RefPtr<Gdk::Pixbuf> Plot(const std::function<void()>& plot) {
+        fs::remove(work.File("scaleplot.png"));
+        Scale_Callbacks::Command_Failed = false;
+        plot();
+        Gui_Test::Pump();
+        if (Scale_Callbacks::Command_Failed || !fs::exists(work.File("scaleplot.png"))) return {};
+        return Gdk::Pixbuf::create_from_file(work.File("scaleplot.png"));
+    }
+};
+
+TEST_F(Gnuplot_Plots, ThePngTypeLeavesAPictureOfTheScalePlotAndOpensIt) {
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot-nox (deps.txt) is not installed at /usr/bin/gnuplot";
+    Type("equaltemp 12");
+    lines.clear();
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Plot([this] { Activate("Plots", "_Scale plot"); });
+    ASSERT_TRUE(picture) << Status() << "\n" << Output();
+    EXPECT_EQ(picture->get_width(), 800);
+    EXPECT_EQ(picture->get_height(), 600);
+    EXPECT_GE(Gui_Test::Colour_Count(picture, 3), 3);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Plot_Line("gnuplotf.cmd", "plotpng.in", "scale"));
+    EXPECT_EQ(lines[1], "@browse scaleplot.png");
+    EXPECT_NE(Output().find("browse scaleplot.png"), std::string::npos);
+    fs::copy_file(work.File("scaleplot.png"), ORVEL_BINARY_DIR "/scaleplot_scale.png", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Gnuplot_Plots, EveryShippedScriptRunsThroughThePngTerminalWithoutAnError) {
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot-nox (deps.txt) is not installed at /usr/bin/gnuplot";
+    Type("equaltemp 12");
+    Scale_Desktop::Set_Description(0, Text_View("Twelve \"equal\" \\ steps"));
+    const std::vector<std::pair<const char*, std::function<void()>>> plots = {
+        {"scale", Scale_Plot::Plot_Scale},
+        {"interval", Scale_Plot::Plot_Interval},
+        {"scaleline", Scale_Plot::Plot_Line},
+        {"attribute", [] { Scale_Plot::Plot_Attribute(false, 7); }},
+        {"attribute2", [] { Scale_Plot::Plot_Attribute(true, 1); }},
+        {"range", Scale_Plot::Plot_Range},
+        {"steps", Scale_Plot::Plot_Steps},
+        {"ft", Scale_Plot::Plot_Fifth_Third},
+        {"transp", [] { Scale_Plot::Plot_Transposition(7); }},
+        {"attribute3", [] { Scale_Plot::Plot_Transposition_Attribute(7); }},
+        {"cycle", [] { Scale_Plot::Plot_Cycle(Pitches::From_Fraction(3, 2), 7, false); }},
+    };
+    for (const auto& [kind, plot] : plots) {
+        lines.clear();
+        const Glib::RefPtr<Gdk::Pixbuf> picture = Plot(plot);
+        ASSERT_TRUE(picture) << kind << ": " << Status();
+        EXPECT_GE(Gui_Test::Colour_Count(picture, 3), 3) << kind;
+        ASSERT_FALSE(lines.empty()) << kind;
+        EXPECT_EQ(lines[0], Plot_Line("gnuplotf.cmd", "plotpng.in", kind)) << kind;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Gnuplot_Plots, AFailedRunOpensNoPictureOfAnEarlierPlot) {
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
+    Type("equaltemp 12");
+    work.Write("scaleplot.png", "an earlier picture");
+    home.Write("scale.plt", "plot nosuchvariable using 1:2\n");
+    lines.clear();
+    Activate("Plots", "_Scale plot");
+    EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplotf.cmd", "plotpng.in", "scale")});
+    EXPECT_EQ(Status(), "Command could not be executed");
+}
+
+}  // namespace
