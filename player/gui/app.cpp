@@ -207,6 +207,8 @@ void App_Destroy_Windows() {
     Picker_Save_Folder();
     Picker_Destroy();
     Debug_Destroy();
+    Config_Destroy();
+    About_Destroy();
     Main_Destroy();
     Splash_Destroy();
     Windows_Exist = false;

@@ -171,6 +171,11 @@ void Config_End(int result) {
     if (then) then();
 }
 
+void Config_Destroy() {
+    Warning.reset();
+    Dialog.reset();
+}
+
 Gtk::Widget* Config_Control_Widget(int id) {
     if (!Dialog) return nullptr;
     Config_Window& dialog = *Dialog;

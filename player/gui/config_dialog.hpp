@@ -32,6 +32,8 @@ void Config_Run_Dialog(Gtk::Window* owner, std::function<void()> then = {});
 Gtk::Window* Config_Dialog();
 // The buttons: 1 OK, 0 Cancel.
 void Config_End(int result);
+// The dialog and its warning destroyed at once (at quit), without running what follows it.
+void Config_Destroy();
 // The dialog's control of an id (nullptr when none).
 Gtk::Widget* Config_Control_Widget(int id);
 // The warning box while it is open, and how many were shown.

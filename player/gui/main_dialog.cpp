@@ -138,6 +138,7 @@ Main_Dialog::Main_Dialog() {
         Gtk::Button* button = Make_Button(item.id, "");
         images_.push_back(std::make_unique<Gtk::Image>(item.picture));
         button->set_image(*images_.back());
+        button->set_always_show_image(true);
         button->set_tooltip_text(item.label);
         grid_.attach(*button, item.column, item.row);
     }
@@ -427,6 +428,7 @@ void About_Show(Gtk::Window* owner) {
 }
 
 Gtk::Window* About_Window() { return About_Box.get(); }
+void About_Destroy() { About_Box.reset(); }
 std::vector<std::string> About_Texts() { return About_Box ? About_Lines : std::vector<std::string>{}; }
 
 void Splash_Show() {

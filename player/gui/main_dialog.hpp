@@ -84,6 +84,7 @@ std::string About_Build_Text();
 // The About box, modal over Owner; OK or closing ends it.
 void About_Show(Gtk::Window* owner);
 Gtk::Window* About_Window();
+void About_Destroy();
 // The texts the About box shows.
 std::vector<std::string> About_Texts();
 void Splash_Show();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "player/gui/app.hpp"
+#include "player/gui/config_dialog.hpp"
 #include "player/gui/settings_store.hpp"
 #include "player/play_clock.hpp"
 #include "player/seq_engine.hpp"
@@ -17,6 +18,12 @@ namespace Player_Gui_Test {
 
 using namespace Tembrix;
 using namespace Player_Test;
+
+namespace {
+const std::string Start_Folder = std::filesystem::current_path().string();
+}  // namespace
+
+std::string Picture_Path(const std::string& name) { return Start_Folder + "/tembrix_" + name + ".png"; }
 
 void App_Fixture::SetUp() {
     Player_Fixture::SetUp();
@@ -35,6 +42,9 @@ void App_Fixture::TearDown() {
     }
     Player_Wait_Idle();
     App_Run_Posted();
+    // The windows of a test that started no application.
+    Config_Destroy();
+    Pump_For(20);
     Player_Fixture::TearDown();
 }
 

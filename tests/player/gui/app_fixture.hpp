@@ -12,6 +12,10 @@
 
 namespace Player_Gui_Test {
 
+// Where a window test saves the picture Name ("tembrix_<name>.png" in the folder the tests were
+// started in, the build tree under ctest; the fixture itself works in its scratch folder).
+std::string Picture_Path(const std::string& name);
+
 class App_Fixture : public Player_Test::Player_Fixture {
 protected:
     void SetUp() override;

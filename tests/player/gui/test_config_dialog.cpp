@@ -67,7 +67,7 @@ TEST_F(Config, ListsTheDevicesAndShowsTheConfiguration) {
     const Glib::RefPtr<Gdk::Pixbuf> picture = Player_Gui_Test::Screen_Picture(*Config_Dialog());
     ASSERT_TRUE(picture);
     EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2);
-    picture->save("tembrix_config_dialog.png", "png");
+    picture->save(Player_Gui_Test::Picture_Path("config_dialog"), "png");
     // OK with nothing changed stores the same configuration.
     Config_End(1);
     EXPECT_EQ(Config_Get(), config);

@@ -72,7 +72,7 @@ TEST_F(Picker, ListsFoldersAndMidiFilesWithSizeTitleAndDate) {
     const Glib::RefPtr<Gdk::Pixbuf> picture = Player_Gui_Test::Screen_Picture(*Picker_Window());
     ASSERT_TRUE(picture);
     EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2);
-    picture->save("tembrix_file_picker.png", "png");
+    picture->save(Player_Gui_Test::Picture_Path("file_picker"), "png");
 }
 
 TEST_F(Picker, UpGoesToTheParentAndFromTheRootToTheVolumes) {

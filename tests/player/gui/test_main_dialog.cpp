@@ -27,7 +27,7 @@ void Check_Picture(Gtk::Window& window, const std::string& name) {
     EXPECT_EQ(picture->get_width(), window.get_window()->get_width()) << name;
     EXPECT_EQ(picture->get_height(), window.get_window()->get_height()) << name;
     EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2) << name;
-    picture->save("tembrix_" + name + ".png", "png");
+    picture->save(Player_Gui_Test::Picture_Path(name), "png");
 }
 
 class Panel : public App_Fixture {
