@@ -11,16 +11,6 @@
 
 #include "player/picker_rules.hpp"
 
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Tembrix;
     // A copy of exactly Size bytes, so that the sanitizer sees a read past them.
@@ -28,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t buffer : {size_t(1), size_t(8), Title_Buffer_Size}) {
         const std::optional<std::string> title = Picker_Title_From_Bytes(bytes.data(), bytes.size(), buffer);
         if (!title) continue;
-        Check(title->size() <= buffer - 1, "title longer than its buffer");
-        Check(title->size() < 128, "title of 128 characters or more");
+        if (title->size() > buffer - 1 || title->size() >= 128) {
+            std::fprintf(stderr, "fuzz check failed: a title of %zu characters for a buffer of %zu\n", title->size(), buffer);
+            std::abort();
+        }
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "player/gui/main_dialog.hpp"
 
-#include <gdk/gdkkeysyms.h>
 #include <glibmm/convert.h>
 #include <glibmm/fileutils.h>
 #include <glibmm/main.h>
@@ -156,16 +155,6 @@ Main_Dialog::Main_Dialog() {
 
     signal_delete_event().connect(
         [](GdkEventAny*) { return Guarded([] { Player_Quit(); return true; }, true); }, false);
-    // Escape and Enter are the dialog's Cancel and OK: both quit.
-    signal_key_press_event().connect(
-        [](GdkEventKey* event) {
-            return Guarded([&] {
-                if (event->keyval != GDK_KEY_Escape) return false;
-                Main_Command(Main_Cancel);
-                return true;
-            }, false);
-        },
-        false);
     signal_window_state_event().connect([](GdkEventWindowState* event) {
         return Guarded([&] {
             if (event->changed_mask & GDK_WINDOW_STATE_ICONIFIED)

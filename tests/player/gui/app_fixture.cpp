@@ -59,14 +59,14 @@ void App_Fixture::Store_Config(void (*change)(Device_Config&)) {
     ASSERT_TRUE(Settings_Write_Binary(Settings_Subkey, "moc", bytes.data(), bytes.size()));
 }
 
-void App_Fixture::Start_App() {
+void App_Fixture::Start_App(int splash_ms) {
     App_Options options;
-    options.splash_ms = 0;
+    options.splash_ms = splash_ms;
     options.background = TEMBRIX_SOURCE_DIR "/player/pictures/tembrix.bmp";
     Glib::RefPtr<Gtk::Application> application = App_Create(options);
     ASSERT_TRUE(application->register_application());
     ASSERT_FALSE(application->is_remote());
-    Pump_For(50);
+    if (splash_ms == 0) Pump_For(50);
 }
 
 void App_Fixture::Quit_App() {

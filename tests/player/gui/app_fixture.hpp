@@ -24,9 +24,9 @@ protected:
     // Stores "Version" and a configuration of no reset, no lead-in and no lead-out (then changed
     // by Change) as the program's settings, so that it starts without the configuration dialog.
     void Store_Config(void (*change)(Tembrix::Device_Config&) = nullptr);
-    // Registers the application (its start); the windows are made at once when a configuration
-    // is stored.
-    void Start_App();
+    // Registers the application (its start); the windows are made at once (after the splash's
+    // Splash_Ms) when a configuration is stored.
+    void Start_App(int splash_ms = 0);
     // Quits through the main dialog's Cancel and waits for the end.
     void Quit_App();
     // Runs the main loop until Done holds, at most Timeout_Ms; Done's result.

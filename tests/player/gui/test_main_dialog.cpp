@@ -9,6 +9,7 @@
 
 #include "app_fixture.hpp"
 #include "player/gui/app.hpp"
+#include "player/gui/file_picker.hpp"
 #include "player/gui/main_dialog.hpp"
 #include "player/gui/note_display.hpp"
 #include "player/seq_engine.hpp"
@@ -116,6 +117,24 @@ TEST_F(Panel, FastForwardAndNotesReachThePlaybackAndTheDisplay) {
     Main_Command(Main_Load);
     EXPECT_FALSE(Player_Worker_Running());
     EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+}
+
+using Program_Start = App_Fixture;
+
+TEST_F(Program_Start, TheSplashStandsAloneForItsTimeThenTheWindowsCome) {
+    Store_Config();
+    const gint64 start = g_get_monotonic_time();
+    Start_App(400);
+    ASSERT_NE(Splash_Window(), nullptr);
+    EXPECT_TRUE(Splash_Window()->get_visible());
+    EXPECT_EQ(Main_Window(), nullptr);
+    ASSERT_TRUE(Pump_Until([] { return App_Windows_Exist(); }));
+    EXPECT_GE(g_get_monotonic_time() - start, 400000);
+    EXPECT_FALSE(Splash_Window()->get_visible());
+    EXPECT_TRUE(Main_Window()->get_visible());
+    EXPECT_TRUE(Picker_Window()->get_visible());
+    EXPECT_TRUE(Display_Window()->get_visible());
+    EXPECT_FALSE(Debug_Window()->get_visible());
 }
 
 TEST(Splash, ShowsTheNameAndTheVersion) {
