@@ -5,12 +5,14 @@
 #include <gtkmm/window.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app_fixture.hpp"
 #include "player/gui/app.hpp"
 #include "player/gui/config_dialog.hpp"
+#include "player/gui/file_picker.hpp"
 #include "player/gui/main_dialog.hpp"
 #include "player/gui/settings_store.hpp"
 #include "player/seq_engine.hpp"
@@ -50,6 +52,8 @@ TEST_F(App, FirstStartWritesTheVersionAndAsksForTheDevicesThenQuitStoresThem) {
     Config_End(1);
     ASSERT_TRUE(Pump_Until([] { return App_Windows_Exist(); }));
     EXPECT_NE(Main_Window(), nullptr);
+    // Without a stored folder the picker shows the current directory.
+    EXPECT_EQ(Picker_Folder(), std::filesystem::current_path().string() + "/");
     Quit_App();
     size_t size = 0;
     ASSERT_TRUE(Settings_Read_Binary(Settings_Subkey, "moc", record, sizeof record, &size));
@@ -75,6 +79,19 @@ TEST_F(App, ASecondStartPlaysItsFileInTheFirstAndEndsAtOnce) {
     Settle();
     EXPECT_EQ(Main_File_Field(), second);
     EXPECT_EQ(Main_State_Field(), "Play");
+}
+
+TEST_F(App, AFileHandedOverDuringTheFirstStartsDialogPlaysOnceTheWindowsExist) {
+    Start_App();
+    ASSERT_NE(Config_Dialog(), nullptr);
+    const std::string file = Long_File();
+    EXPECT_EQ(Run_Program({file}), 0);
+    Pump_For(100);
+    EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+    Config_End(1);
+    ASSERT_TRUE(Pump_Until([&] { return Playing(file) && !Player_Worker_Running(); }));
+    Settle();
+    EXPECT_EQ(Main_File_Field(), file);
 }
 
 TEST_F(App, ASecondStartWithoutAFileDoesNothingVisible) {
