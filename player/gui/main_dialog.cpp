@@ -166,14 +166,9 @@ Main_Dialog::Main_Dialog() {
     signal_drag_data_received().connect([](const Glib::RefPtr<Gdk::DragContext>&, int, int, const Gtk::SelectionData& data,
                                            guint, guint) {
         Guarded([&] {
-            std::vector<std::string> paths;
-            for (const Glib::ustring& uri : data.get_uris()) {
-                try {
-                    paths.push_back(Glib::filename_from_uri(uri));
-                } catch (const Glib::Error&) {
-                }
-            }
-            Main_Drop_Files(paths);
+            std::vector<std::string> uris;
+            for (const Glib::ustring& uri : data.get_uris()) uris.push_back(uri);
+            Main_Drop_Uris(uris);
         });
     });
 }
@@ -307,6 +302,17 @@ void Main_Command(int id) {
 
 void Main_Drop_Files(const std::vector<std::string>& paths) {
     if (!paths.empty()) Player_Load_And_Play(paths.front());
+}
+
+void Main_Drop_Uris(const std::vector<std::string>& uris) {
+    std::vector<std::string> paths;
+    for (const std::string& uri : uris) {
+        try {
+            paths.push_back(Glib::filename_from_uri(uri));
+        } catch (const Glib::Error&) {
+        }
+    }
+    Main_Drop_Files(paths);
 }
 
 bool Main_Choose_File(Gtk::Window& owner, std::string& path) {

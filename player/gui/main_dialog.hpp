@@ -55,6 +55,8 @@ std::vector<std::string> Main_Text_List();
 void Main_Command(int id);
 // The first file of a drop is played.
 void Main_Drop_Files(const std::vector<std::string>& paths);
+// A drop as it comes, a list of URIs: those of local files are the drop's files.
+void Main_Drop_Uris(const std::vector<std::string>& uris);
 // The dialog "MIDI File" of .mid and .kar files (any case), starting at the last choice; true when
 // a file was chosen, then in Path.
 bool Main_Choose_File(Gtk::Window& owner, std::string& path);

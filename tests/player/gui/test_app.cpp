@@ -2,6 +2,7 @@
 // bus: the settings at a first start and at quit, a second start (the built tembrix) handing its
 // file over, the workers that drop what comes while one runs, and the end of a playback.
 #include <gtest/gtest.h>
+#include <glibmm/convert.h>
 #include <gtkmm/window.h>
 
 #include <algorithm>
@@ -138,7 +139,8 @@ TEST_F(App, OfTwoDroppedFilesTheFirstPlays) {
     Store_Config();
     Start_App();
     const std::string first = Long_File(), second = Long_File();
-    Main_Drop_Files({first, second});
+    // A drop comes as a list of URIs; one that names no local file does not count.
+    Main_Drop_Uris({"http://example.org/a.mid", Glib::filename_to_uri(first), Glib::filename_to_uri(second)});
     Settle();
     EXPECT_TRUE(Playing(first));
 }

@@ -74,22 +74,21 @@ TEST_F(Config, ListsTheDevicesAndShowsTheConfiguration) {
 }
 
 TEST_F(Config, OkStoresTheFieldsAndCancelKeepsTheConfiguration) {
-    Config_Run_Dialog(nullptr);
-    Control<Gtk::ComboBoxText>(Config_Out_Device).set_active(1);
-    Control<Gtk::CheckButton>(Config_Drum_Remap).set_active(true);
-    Control<Gtk::RadioButton>(Config_Reset_First + 4).set_active(true);
-    Control<Gtk::Entry>(Config_Lead_In).set_text("");
-    Control<Gtk::Entry>(Config_Lead_Out).set_text("12x");
+    // The same changes, cancelled and then confirmed.
+    const auto change_fields = [] {
+        Config_Run_Dialog(nullptr);
+        Control<Gtk::ComboBoxText>(Config_Out_Device).set_active(1);
+        Control<Gtk::CheckButton>(Config_Drum_Remap).set_active(true);
+        Control<Gtk::RadioButton>(Config_Reset_First + 4).set_active(true);
+        Control<Gtk::Entry>(Config_Lead_In).set_text("");
+        Control<Gtk::Entry>(Config_Lead_Out).set_text(" 900 ");
+    };
     const Device_Config before = Config_Get();
+    change_fields();
     Config_End(0);
     EXPECT_EQ(Config_Get(), before);
     App_Fixture::Pump_For(20);
-    Config_Run_Dialog(nullptr);
-    Control<Gtk::ComboBoxText>(Config_Out_Device).set_active(1);
-    Control<Gtk::CheckButton>(Config_Drum_Remap).set_active(true);
-    Control<Gtk::RadioButton>(Config_Reset_First + 4).set_active(true);
-    Control<Gtk::Entry>(Config_Lead_In).set_text("");
-    Control<Gtk::Entry>(Config_Lead_Out).set_text(" 900 ");
+    change_fields();
     Config_End(1);
     const Device_Config after = Config_Get();
     EXPECT_EQ(after.out_device, 1);
@@ -99,7 +98,9 @@ TEST_F(Config, OkStoresTheFieldsAndCancelKeepsTheConfiguration) {
     EXPECT_EQ(after.lead_out_ms, 900);
     EXPECT_EQ(after.settle_ms, before.settle_ms);
     EXPECT_EQ(Config_Warnings_Shown(), 0);
+    // Text that is no unsigned number gives 0.
     EXPECT_EQ(Config_Field_Number("12x"), 0);
+    EXPECT_EQ(Config_Field_Number("-5"), 0);
     EXPECT_EQ(Config_Field_Number("4294967296"), 0);
 }
 
