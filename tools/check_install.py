@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the built tree as a user would, into a staging directory (DESTDIR) under a prefix
-other than the configured one, and checks the installed programs and desktop files:
+other than the configured one, and checks the installed programs (orvel-console, tembrix) and desktop files:
 
 - the installed orvel-console, run from an unrelated directory without ORVEL_HOME, finds its data
   beside itself (bin/../share/orvel): SHOW SCALE names "unison" and "octave", SHOW SETTINGS names
@@ -61,13 +61,8 @@ def main(build, source):
 
         # Desktop entries, MIME package and icons.
         applications = share / "applications"
-        entries = [applications / "orvel.desktop"]
-        if (root / "bin" / "tembrix").exists():
-            entries.append(applications / "tembrix.desktop")
-        else:
-            # Until the player is built its entry is not installed; the entry itself is checked.
-            check(not (applications / "tembrix.desktop").exists(), "tembrix.desktop installed without tembrix")
-            entries.append(Path(source) / "freedesktop" / "tembrix.desktop")
+        entries = [applications / "orvel.desktop", applications / "tembrix.desktop"]
+        check((root / "bin" / "tembrix").exists(), "bin/tembrix not installed")
         for entry in entries:
             if check(entry.exists(), f"{entry} not installed"):
                 valid = run(["desktop-file-validate", str(entry)])
@@ -87,6 +82,9 @@ def main(build, source):
         for size in ("48x48", "128x128", "256x256"):
             check((share / "icons" / "hicolor" / size / "apps" / "orvel.png").exists(), f"no {size} icon")
         check((share / "icons" / "hicolor" / "scalable" / "apps" / "orvel.svg").exists(), "no scalable icon")
+        for size in ("48x48", "128x128", "256x256"):
+            check((share / "icons" / "hicolor" / size / "apps" / "tembrix.png").exists(), f"no {size} icon of tembrix")
+        check((share / "icons" / "hicolor" / "scalable" / "apps" / "tembrix.svg").exists(), "no scalable icon of tembrix")
 
 
 if __name__ == "__main__":

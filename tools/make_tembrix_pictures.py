@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures of Tembrix's note display into player/pictures/: the three mode icons
-(General MIDI, GS, XG), the frame of the 16 x 16 dot picture, the program's icon and the tiled
-background "tembrix.bmp". The PNG pictures are built into the player; "tembrix.bmp" is read
+(General MIDI, GS, XG), the frame of the 16 x 16 dot picture, the program's icon, the control
+panel's four transport icons (10 x 10), the logo of the About box and the splash window, and the
+tiled background "tembrix.bmp". The PNG pictures are built into the player; "tembrix.bmp" is read
 from the current directory when the display opens. Nothing but the standard library; run by hand
 from the repository's root after a picture changes:
 
@@ -68,6 +69,42 @@ def program_icon():
     return c.png()
 
 
+def transport_icon(kind):
+    """A 10 x 10 transport symbol in dark grey on transparent: play, fast forward, pause, stop."""
+    c = Canvas(10)
+    ink = (40, 40, 48)
+    if kind == "play":
+        for x in range(2, 9):
+            half = (x - 2) * 4 // 6
+            c.rect(x, 5 - (4 - half), x + 1, 5 + (4 - half), ink)
+    elif kind == "ff":
+        for start in (0, 5):
+            for x in range(start, start + 5):
+                half = 4 - (x - start)
+                c.rect(x, 5 - half, x + 1, 5 + half, ink)
+    elif kind == "pause":
+        c.rect(2, 1, 4, 9, ink)
+        c.rect(6, 1, 8, 9, ink)
+    else:
+        c.rect(1, 1, 9, 9, ink)
+    return c.png()
+
+
+def logo():
+    """The logo: the program's keyboard and note on a dark badge, with a ring of sound around it."""
+    c = Canvas(40)
+    rounded_badge(c, (12, 14, 40), (60, 70, 140))
+    c.ring(20, 20, 17, 1.5, (90, 160, 255))
+    for key in range(5):
+        c.rect(8 + key * 5, 22, 8 + key * 5 + 4, 33, (235, 235, 235))
+    for key in (0, 1, 3):
+        c.rect(11 + key * 5, 22, 11 + key * 5 + 3, 28, (20, 20, 20))
+    c.disc(17, 15, 3.5, (255, 200, 40))
+    c.rect(19, 5, 21, 15, (255, 200, 40))
+    c.rect(19, 5, 26, 7, (255, 200, 40))
+    return c.png()
+
+
 def tile(width=100, height=64):
     """The background tile: a dark blue ground with faint lines, a 24-bit BMP of rows from the bottom."""
     rows = []
@@ -96,6 +133,11 @@ def pictures():
         "mode_xg.png": mode_icon("XG", (150, 50, 40), (230, 140, 120)),
         "dot_frame.png": dot_frame(),
         "tembrix_icon.png": program_icon(),
+        "transport_play.png": transport_icon("play"),
+        "transport_ff.png": transport_icon("ff"),
+        "transport_pause.png": transport_icon("pause"),
+        "transport_stop.png": transport_icon("stop"),
+        "logo.png": logo(),
         "tembrix.bmp": tile(),
     }
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "player/gui/guarded.hpp"
+#include "player/gui/gui_text.hpp"
+#include "player/gui/pictures.hpp"
 #include "player/gui/note_display_state.hpp"
 #include "player/instrument_names.hpp"
 #include "player/seq_engine.hpp"
@@ -80,24 +82,6 @@ bool Valid_Channel(int channel) { return channel >= 0 && channel < Channel_Count
 
 // ---- Text -------------------------------------------------------------------------------------
 
-// The bytes of a file's text as the toolkit's UTF-8: kept when they are UTF-8, else read as
-// Latin-1; control characters become spaces.
-std::string Display_Text(const std::string& bytes) {
-    std::string text;
-    if (g_utf8_validate(bytes.data(), gssize(bytes.size()), nullptr)) text = bytes;
-    else
-        for (unsigned char c : bytes) {
-            if (c < 0x80) text += char(c);
-            else {
-                text += char(0xC0 | c >> 6);
-                text += char(0x80 | (c & 0x3F));
-            }
-        }
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return text;
-}
-
 enum class Align { Left, Centre, Bottom_Centre };
 
 PangoFontDescription* Make_Font(const char* family, int pixels) {
@@ -156,13 +140,6 @@ void Draw_Picture(const Glib::RefPtr<Gdk::Pixbuf>& picture, int x, int y) {
     }
     Canvas_Finish_Drawing(canvas);
     Canvas_Invalidate(canvas, Rect_Of(x, y, picture->get_width(), picture->get_height()));
-}
-
-Glib::RefPtr<Gdk::Pixbuf> Built_In_Picture(const unsigned char* bytes, size_t size) {
-    Glib::RefPtr<Gdk::PixbufLoader> loader = Gdk::PixbufLoader::create("png");
-    loader->write(bytes, size);
-    loader->close();
-    return loader->get_pixbuf();
 }
 
 // ---- Elements ---------------------------------------------------------------------------------
@@ -247,7 +224,7 @@ void Draw_Beat_Lamp(int beat, bool lit) {
 int Lamps_On_Canvas(int count) { return std::clamp(count, 0, (Display_Width - 400 + 11) / 12); }
 
 void Draw_Text_Line(int index) {
-    Draw_Value(Rect_Of(2, 340 + 15 * index, 500, 15), Display_Text(Display().lines[index]));
+    Draw_Value(Rect_Of(2, 340 + 15 * index, 500, 15), Gui_Text(Display().lines[index]));
 }
 
 std::string Formatted(const char* format, int a, int b = 0) {

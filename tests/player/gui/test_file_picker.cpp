@@ -1,0 +1,145 @@
+// The window "File Picker" on a folder of the test's own: what it lists (MIDI files with their
+// size, title and date, folders, the volumes above "/"), moving up and down, playing a file,
+// deleting one after the question, and the folder kept in the settings.
+#include <gtest/gtest.h>
+#include <gdk/gdkkeysyms.h>
+#include <gtkmm/messagedialog.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app_fixture.hpp"
+#include "player/gui/app.hpp"
+#include "player/gui/file_picker.hpp"
+#include "player/gui/settings_store.hpp"
+#include "player/seq_engine.hpp"
+#include "screen_picture.hpp"
+
+namespace {
+
+using namespace Tembrix;
+using namespace Player_Test;
+using Player_Gui_Test::App_Fixture;
+
+class Picker : public App_Fixture {
+protected:
+    void SetUp() override {
+        App_Fixture::SetUp();
+        folder_ = scratch_ + "/music/";
+        std::filesystem::create_directories(folder_ + "sub");
+        Write_File(folder_ + "SONG.KAR", Smf0(Track().Event(0, {0xFF, 0x03, 5, 'T', 'i', 't', 'l', 'e'}).End()));
+        Write_File(folder_ + "song.mid.bak", Smf0(Track().End()));
+        Write_File(folder_ + "x.mi", Smf0(Track().End()));
+        Write_File(folder_ + "big.mid", Bytes(1234567, 0));
+        Write_File(folder_ + "small.mid", Bytes(999, 0));
+        Store_Config();
+        ASSERT_TRUE(Settings_Write_String(Settings_Subkey, "curdir", folder_));
+        Start_App();
+        ASSERT_NE(Picker_Window(), nullptr);
+    }
+
+    static const Picker_Row* Row(const std::vector<Picker_Row>& rows, const std::string& name) {
+        for (const Picker_Row& row : rows)
+            if (row.name == name) return &row;
+        return nullptr;
+    }
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const Picker_Row& row : Picker_Rows()) names.push_back(row.name);
+        return names;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(Picker, ListsFoldersAndMidiFilesWithSizeTitleAndDate) {
+    EXPECT_EQ(Picker_Folder(), folder_);
+    EXPECT_EQ(Picker_Window()->get_title(), "File Picker: " + folder_);
+    // Sorted by name; song.mid.bak and x.mi are not MIDI files.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"SONG.KAR", "big.mid", "small.mid", "sub"}));
+    const std::vector<Picker_Row> rows = Picker_Rows();
+    EXPECT_EQ(Row(rows, "big.mid")->size, "1234,567");
+    EXPECT_EQ(Row(rows, "small.mid")->size, "999");
+    EXPECT_EQ(Row(rows, "SONG.KAR")->title, "Title");
+    EXPECT_EQ(Row(rows, "small.mid")->title, "");
+    EXPECT_EQ(std::count(Row(rows, "big.mid")->date.begin(), Row(rows, "big.mid")->date.end(), '/'), 2);
+    EXPECT_EQ(Row(rows, "sub")->size, "");
+    EXPECT_EQ(Row(rows, "sub")->date, "");
+    EXPECT_FALSE(Row(rows, "sub")->title.empty());  // the folder's type name
+    // The window as the server shows it.
+    Picker_Set_View_Style(1004);
+    Picker_Window()->resize(520, 220);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Player_Gui_Test::Screen_Picture(*Picker_Window());
+    ASSERT_TRUE(picture);
+    EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2);
+    picture->save(Player_Gui_Test::Picture_Path("file_picker"), "png");
+}
+
+TEST_F(Picker, UpGoesToTheParentAndFromTheRootToTheVolumes) {
+    Picker_Enter_Folder("sub");
+    EXPECT_EQ(Picker_Folder(), folder_ + "sub/");
+    EXPECT_TRUE(Picker_Rows().empty());
+    Picker_Enter_Folder("..");
+    EXPECT_EQ(Picker_Folder(), folder_);
+    // Backspace on the list goes up too.
+    EXPECT_TRUE(Picker_Key(GDK_KEY_BackSpace));
+    EXPECT_EQ(Picker_Folder(), scratch_ + "/");
+    Picker_Set_Folder("/");
+    Picker_Enter_Folder("..");
+    EXPECT_EQ(Picker_Folder(), "");
+    const std::vector<Picker_Row> volumes = Picker_Rows();
+    ASSERT_GE(volumes.size(), 2u);
+    for (const Picker_Row& row : volumes) EXPECT_EQ(row.title, "Drive") << row.name;
+    // Activating the volume "/" enters it.
+    ASSERT_TRUE(Picker_Select("/"));
+    Picker_Activate_Selected();
+    EXPECT_EQ(Picker_Folder(), "/");
+    // A folder whose path would be longer than the buffers is not entered.
+    Picker_Set_Folder(folder_);
+    Picker_Enter_Folder(std::string(260, 'n'));
+    EXPECT_EQ(Picker_Folder(), folder_);
+}
+
+TEST_F(Picker, ActivatingAFilePlaysIt) {
+    Write_File(folder_ + "tune.mid", Smf0(Track().Event(0, {0x90, 60, 100}).Event(480 * 60, {0x80, 60, 0}).End()));
+    Picker_Set_Folder(folder_);
+    ASSERT_TRUE(Picker_Select("tune.mid"));
+    Picker_Activate_Selected();
+    Settle();
+    EXPECT_EQ(Seq_File_Name(), folder_ + "tune.mid");
+    EXPECT_EQ(Seq_Get_State(), Seq_Status::Play);
+}
+
+TEST_F(Picker, DeletingAsksAndOnlyYesRemovesTheFileAndItsRow) {
+    ASSERT_TRUE(Picker_Select("small.mid"));
+    EXPECT_TRUE(Picker_Key(GDK_KEY_Delete));
+    auto* question = dynamic_cast<Gtk::MessageDialog*>(Picker_Delete_Question());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->get_title(), "Delete File?");
+    EXPECT_EQ(question->property_text().get_value(), folder_ + "small.mid");
+    question->response(Gtk::RESPONSE_NO);
+    Pump_For(20);
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "small.mid"));
+    EXPECT_EQ(Names().size(), 4u);
+    ASSERT_TRUE(Picker_Select("small.mid"));
+    Picker_Delete_File();
+    ASSERT_NE(Picker_Delete_Question(), nullptr);
+    dynamic_cast<Gtk::Dialog*>(Picker_Delete_Question())->response(Gtk::RESPONSE_YES);
+    Pump_For(20);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "small.mid"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"SONG.KAR", "big.mid", "sub"}));
+    // A folder is not deleted: no question.
+    ASSERT_TRUE(Picker_Select("sub"));
+    Picker_Delete_File();
+    EXPECT_EQ(Picker_Delete_Question(), nullptr);
+}
+
+TEST_F(Picker, TheFolderIsSavedAtQuit) {
+    Picker_Enter_Folder("sub");
+    Quit_App();
+    std::string stored;
+    ASSERT_TRUE(Settings_Read_String(Settings_Subkey, "curdir", stored, 260));
+    EXPECT_EQ(stored, folder_ + "sub/");
+}
+
+}  // namespace
