@@ -459,6 +459,14 @@ void Load_Colours() {
     Clr_Play = View_Drawing::Parse_Colour(Orvel_Ini::Get_String("Clav_Clr_Play", "#FA0000")).value_or(Globals::Red());
 }
 
+std::string Preset_Tooltip() {
+    const std::string file = Pitch_Notations::Utilities::Native_Scale_File();
+    if (!file.empty()) return Orvel_Intl::Translate("Load a scale compatible with the notation:") + " " + file;
+    return Orvel_Intl::Translate("Set an equal temperament compatible with the notation");
+}
+
+bool Preset_Sensitive() { return Pitch_Notations::Current_Division() > 1; }
+
 double Label_Tolerance() { return Use_Tolerance ? Scale_Desktop::Tolerance : 2.0; }
 
 void Build_Keyboard(const Cairo::RefPtr<Cairo::Context>& Cr, int Width, int Height) {

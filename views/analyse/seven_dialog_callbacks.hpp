@@ -139,6 +139,13 @@ bool Build_Keyboard_Or_Close(const Cairo::RefPtr<Cairo::Context>& Cr, int Width,
 // The window's form: the keyboard area (when attached) draws its picture anew.
 void Build_Keyboard();
 
+// The "P_reset" button's tooltip and sensitivity for the current notation system: "Load a scale
+// compatible with the notation:" and the scale file that suits it, or "Set an equal temperament
+// compatible with the notation"; sensitive when the system divides its period into more than one
+// step. The window applies them at every layout.
+std::string Preset_Tooltip();
+bool Preset_Sensitive();
+
 // The clavier's refresh after a command that changed the scale or the notation, and after a
 // change of the base frequency; both return at once while no keyboard is attached.
 void Update(bool Resound, bool Reset);

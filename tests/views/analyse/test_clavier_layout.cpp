@@ -139,7 +139,9 @@ TEST_F(Clavier_Layout, TheNotationTableHoldsEveryCodeOnceAndItsRowsByKind) {
         EXPECT_EQ(row.White_Keys, c.white) << code;
         EXPECT_EQ(row.Black_Pattern, c.pattern) << code;
         EXPECT_EQ(row.Naming, c.naming) << code;
-        if (c.naming == Fixed) EXPECT_EQ(row.Naming_System, c.named) << code;
+        if (c.naming == Fixed) {
+            EXPECT_EQ(row.Naming_System, c.named) << code;
+        }
         EXPECT_EQ(row.Layout_Steps, c.steps) << code;
     }
 }
@@ -365,6 +367,14 @@ TEST_F(Clavier_Layout, ColoursComeFromTheSettingsAndUnreadableOnesFallBack) {
     EXPECT_EQ(Clav::Clr_Unused, (Globals::Colour16{0x3E80, 0x7D00, 0x3A98}));
     EXPECT_EQ(Clav::Clr_Play, Globals::Red());
     EXPECT_EQ(Clav::Clr_Black, (Globals::Colour16{0x1010, 0x2020, 0x3030}));
+}
+
+TEST_F(Clavier_Layout, ThePresetButtonOffersTheNotationsScaleFileOrAnEqualTemperament) {
+    EXPECT_EQ(Clav::Preset_Tooltip(), "Set an equal temperament compatible with the notation");
+    EXPECT_TRUE(Clav::Preset_Sensitive());
+    Pitch_Notations::Current_Notation = Notation_Code::BP;
+    EXPECT_EQ(Clav::Preset_Tooltip(), "Load a scale compatible with the notation: bohlen-p.orv");
+    EXPECT_TRUE(Clav::Preset_Sensitive());
 }
 
 // ---- Failures ----
