@@ -131,7 +131,7 @@ void Ellipse(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double
 int Lt_Fifth_Steps() {
     const int d = Pitch_Notations::Division_Of(Notation_Code::LT);
     if (d < 1) throw Math_Exceptions::ARGUMENT_ERROR("seven_dialog_callbacks:2");
-    const double period = std::log2(Pitch_Notations::Period_Value_Of(Notation_Code::LT));
+    const double period = Pitch_Notations::Period_Value_Of(Notation_Code::LT);
     int f = Checked::Round(std::log2(1.5) / (period / d));
     bool replaced = false;
     if (d > 12) {
@@ -175,7 +175,7 @@ void Classify(const Scale_Bounded::Scale& copy, int n, int w, const std::vector<
             Degree_Kind[static_cast<size_t>(i)] = 2;
         }
     } else {
-        const double third = std::log2(Pitch_Notations::Period_Value_Of(Naming_System)) / 3.0;
+        const double third = Pitch_Notations::Period_Value_Of(Naming_System) / 3.0;
         for (int i = 0; i < n; ++i) {
             const size_t at = static_cast<size_t>(i);
             const Pitch p = Scale_Bounded::Pitch_Of(copy, i);

@@ -17,7 +17,11 @@ namespace Keymap = Seven_Dialog_Pkg::Callbacks::Keymap;
 namespace Utils = Seven_Dialog_Pkg::Callbacks::Utils;
 using Ints = std::vector<int>;
 
-std::string Fixture(const std::string& name) { return std::string(ORVEL_TEST_DATA_DIR) + "/keymaps/" + name; }
+std::string Fixture(const std::string& name) {
+    std::string path = ORVEL_TEST_DATA_DIR "/keymaps/";
+    path += name;
+    return path;
+}
 
 Ints Degrees(Keymap::Key_Code code) {
     int list[16];
