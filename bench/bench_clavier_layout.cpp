@@ -3,6 +3,7 @@
 // in E31 over 10 octaves at 1600 x 350 pixels (target: under 20 ms) and a scale of 1,200 degrees
 // in E12 over one octave (target: under 200 ms); counter layout_ms against the targets.
 #include <benchmark/benchmark.h>
+#include <pangomm/init.h>
 
 #include <chrono>
 #include <string>
@@ -16,6 +17,8 @@ namespace {
 namespace Clav = Seven_Dialog_Pkg::Callbacks;
 
 void Lay_Out(benchmark::State& state, const std::string& scale, const char* notation, int octaves, int width) {
+    static const bool pango_ready = (Pango::init(), true);  // the C++ wrappers of the text layouts
+    (void)pango_ready;
     Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
     session.Set_Capacity(1200);
     session.Run(scale);
@@ -35,6 +38,8 @@ void Lay_Out(benchmark::State& state, const std::string& scale, const char* nota
     }
     state.counters["layout_ms"] = seconds * 1000.0;
     state.counters["white_keys"] = Clav::Column_Count;
+    state.counters["degrees"] = static_cast<double>(Clav::Degree_Kind.size());
+    state.counters["black_rows"] = Clav::Max_Black;
     Clav::Octaves = 1;
 }
 
