@@ -1,5 +1,6 @@
 #include "views/analyse/seven_dialog_callbacks.hpp"
 
+#include <glibmm/main.h>
 #include <pangomm/fontdescription.h>
 
 #include <algorithm>
@@ -482,28 +483,32 @@ void Build_Keyboard(const Cairo::RefPtr<Cairo::Context>& Cr, int Width, int Heig
     Highlight_Keys(Held_Keys);
 }
 
+void Report_Layout_Failure(std::exception_ptr Failure) noexcept {
+    // Whatever the layout met (an arithmetic or range failure, or anything else) is reported as a
+    // scale the clavier cannot show; the program goes on.
+    Keyboard_Ready = false;
+    try {
+        Callback_Support::Bug_Report_Box(Failure, true);
+        Message_Box::Show_Error(Orvel_Intl::Translate("Current scale with ") + Pitch_Notations::Current_Code() +
+                                    Orvel_Intl::Translate(" is unsuitable to the Chromatic Clavier"),
+                                Orvel_Intl::Translate("Try again after normalizing or sorting the scale in ascending "
+                                                      "order or choosing another notation system"));
+        if (Close_Clavier) {
+            Close_Clavier();
+        } else {
+            Detach_Keyboard();
+        }
+    } catch (...) {
+        Callback_Support::Handle_Callback_Failure(std::current_exception());
+    }
+}
+
 bool Build_Keyboard_Or_Close(const Cairo::RefPtr<Cairo::Context>& Cr, int Width, int Height) {
     try {
         Build_Keyboard(Cr, Width, Height);
         return true;
     } catch (...) {
-        // Whatever the layout met (an arithmetic or range failure, or anything else) is reported
-        // as a scale the clavier cannot show; the program goes on.
-        Keyboard_Ready = false;
-        try {
-            Callback_Support::Bug_Report_Box(std::current_exception(), true);
-            Message_Box::Show_Error(Orvel_Intl::Translate("Current scale with ") + Pitch_Notations::Current_Code() +
-                                        Orvel_Intl::Translate(" is unsuitable to the Chromatic Clavier"),
-                                    Orvel_Intl::Translate("Try again after normalizing or sorting the scale in ascending "
-                                                          "order or choosing another notation system"));
-            if (Close_Clavier) {
-                Close_Clavier();
-            } else {
-                Detach_Keyboard();
-            }
-        } catch (...) {
-            Callback_Support::Handle_Callback_Failure(std::current_exception());
-        }
+        Report_Layout_Failure(std::current_exception());
         return false;
     }
 }
@@ -534,8 +539,16 @@ void Attach_Keyboard(View_Area_Pkg::View_Area_Record* Area) {
     Set_Highlight_Size();
     Draw_Accidentals::Set_Layout_Widget(Area);
     if (Area != nullptr) {
+        // The area paints while the toolkit draws: a failure is reported from the main loop
+        // afterwards, not from inside the drawing.
         Area->Set_Painter([](const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
-            Build_Keyboard_Or_Close(cr, width, height);
+            try {
+                Build_Keyboard(cr, width, height);
+            } catch (...) {
+                Keyboard_Ready = false;
+                const std::exception_ptr failure = std::current_exception();
+                Glib::signal_idle().connect_once([failure] { Report_Layout_Failure(failure); });
+            }
         });
     }
 }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,9 +134,12 @@ inline std::string Tonic_Text;
 // Lays the keyboard out for a picture of Width x Height pixels and draws it on Cr (its target
 // the keyboard's picture). Raises what the layout meets.
 void Build_Keyboard(const Cairo::RefPtr<Cairo::Context>& Cr, int Width, int Height);
-// Build_Keyboard; on any failure the internal-error box, the "unsuitable" box and the closing of
-// the clavier (Close_Clavier). False after a failure.
+// Build_Keyboard; on any failure Report_Layout_Failure. False after a failure.
 bool Build_Keyboard_Or_Close(const Cairo::RefPtr<Cairo::Context>& Cr, int Width, int Height);
+// The internal-error box for the failure, the box "Current scale with <code> is unsuitable to the
+// Chromatic Clavier", then the closing of the clavier (Close_Clavier). The attached keyboard's
+// painter runs it from the main loop after a failed picture.
+void Report_Layout_Failure(std::exception_ptr Failure) noexcept;
 // The window's form: the keyboard area (when attached) draws its picture anew.
 void Build_Keyboard();
 

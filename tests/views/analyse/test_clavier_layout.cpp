@@ -395,6 +395,15 @@ TEST_F(Clavier_Layout, AFailingLayoutReportsTheScaleAsUnsuitableAndClosesTheClav
     EXPECT_EQ(boxes[1].help,
               "Try again after normalizing or sorting the scale in ascending order or choosing another notation system");
     EXPECT_EQ(boxes[1].buttons, Message_Box::OK | Message_Box::Help);
+    // The attached keyboard's picture fails while the toolkit draws: the boxes come afterwards,
+    // from the main loop.
+    boxes.clear();
+    area->Redraw();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(Clav::Keyboard_Ready);
+    Gui_Test::Pump();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(closed, 2);
     // Without a window's closer the keyboard is detached: the clavier counts as closed.
     Clav::Close_Clavier = {};
     EXPECT_FALSE(Clav::Build_Keyboard_Or_Close(Cairo::Context::create(surface), 800, 300));
