@@ -26,6 +26,8 @@ const std::map<std::string, Reader>& Readers() {
     static const std::map<std::string, Reader> readers = {
         {"chords", {"chordnam.par", "equaltemp 12\nchords/all_show\nchords/match 1\n"}},
         {"lattices", {"", "lattice/load 3/2 5/4 NAME\n"}},
+        // The clavier's key maps are read by its window alone; the console types them as text.
+        {"keymaps", {"", "type NAME\n"}},
         {"lintemps", {"lintemp.par", "lineartemp/all_show\n"}},
         {"mappings", {"", "load/mapping NAME\nshow mapping\nequaltemp 12\nshow/hertz scale\n"}},
         {"midi",
