@@ -59,7 +59,7 @@ const Layout_Row& Layout_Row_Of(Pitch_Notations::Notation_Code Code);
 int Layout_Row_Count();
 int Layout_Row_Code_Count(int Row);
 
-// ---- State of the clavier (program-wide; the window's issue reads and writes it) ----
+// ---- State of the clavier (program-wide; the clavier's window reads and writes it) ----
 
 inline int Octaves = 1;    // "Clav_Octaves"
 inline int Oct_Shift = 0;  // "Clav_Oct_Shift"
