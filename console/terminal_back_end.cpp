@@ -26,7 +26,7 @@ constexpr std::string_view Colour_Off = "\033[0m";
 // Set by the Ctrl+C handler, taken on the program's thread.
 volatile std::sig_atomic_t break_key_pressed = 0;
 
-extern "C" void On_Break_Key(int) { break_key_pressed = 1; }
+extern "C" void On_Break_Key(int) { Press_Break_Key(); }
 
 bool Take_Break_Key() {
     const bool pressed = break_key_pressed != 0;
@@ -204,6 +204,10 @@ void Terminal::Write_Output() {
     Write_Run(output_, std::string_view(held_.get(), Held_Size()));
     room_.next = held_.get();
     std::fflush(output_);
+    if (write_after_stop_) {
+        write_after_stop_ = false;
+        Open_Line_Room();
+    }
 }
 
 void Terminal::Write_Error_Stream(std::string_view text) {
@@ -220,15 +224,18 @@ void Terminal::End_Open_Status_Line() {
 
 void Terminal::Append_Output(std::string_view text, bool red) {
     if (output_is_terminal_) End_Open_Status_Line();
+    const bool after_stop = write_after_stop_;
     if (red && output_is_terminal_) {
         Hold_Output(In_Red(text));
     } else {
         Hold_Output(text);
     }
+    if (after_stop) Write_Output();
 }
 
 void Terminal::Append_Output_Line(std::string_view text) {
     if (output_is_terminal_) End_Open_Status_Line();
+    const bool after_stop = write_after_stop_;
     if (text.size() < Output_Buffer_Size - Held_Size()) {  // room for the text and its line end
         std::memcpy(room_.next, text.data(), text.size());
         room_.next += text.size();
@@ -237,7 +244,10 @@ void Terminal::Append_Output_Line(std::string_view text) {
     } else {
         Hold_Line_In_Two_Steps(text);
     }
+    if (after_stop) Write_Output();
 }
+
+void Press_Break_Key() { break_key_pressed = 1; }
 
 void Terminal::Set_Status_Line_Open(bool open) {
     status_line_open_ = open;
@@ -246,7 +256,8 @@ void Terminal::Set_Status_Line_Open(bool open) {
 
 void Terminal::Open_Line_Room() {
     // A line written on the terminal itself ends an open status line first.
-    room_.end = output_is_terminal_ && status_line_open_ ? held_.get() : held_.get() + Output_Buffer_Size;
+    room_.end = (output_is_terminal_ && status_line_open_) || write_after_stop_ ? held_.get()
+                                                                                : held_.get() + Output_Buffer_Size;
 }
 
 // A terminal shows the end of its output by itself once it is written.
@@ -260,7 +271,11 @@ View_Metrics Terminal::Measure_Output() {
 
 void Terminal::Process_Pending_Events() {
     // Runs after every listed line: the break key is read, and only taken when pressed.
-    if (break_key_pressed != 0 && Take_Break_Key()) Control_C::Request_Break();
+    if (break_key_pressed != 0 && Take_Break_Key()) {
+        Control_C::Request_Break();
+        write_after_stop_ = true;
+        Open_Line_Room();
+    }
     if (busy_timer_.Running() && Clock_May_Have_Moved(cycles_at_clock_read_)) busy_timer_.Poll(Now());
 }
 

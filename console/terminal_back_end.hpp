@@ -4,9 +4,11 @@
 //   terminal, and written plainly otherwise. Clearing the view leaves the terminal as it is.
 // - Output is held in a buffer and written out when input is read (a command line, an answer,
 //   the pager's Enter), before anything goes to the error stream (a prompt, the status line),
-//   at the end of each command, when the buffer is full and when the terminal ends; never per
-//   line or per processing of events. Whatever starts another program that writes to the same
-//   output must have the command end first.
+//   at the end of each command, when the buffer is full and when the terminal ends; and once
+//   after a stop, with the next line, so that the line telling where the command stopped (a
+//   report goes on with its next block) is seen at once. Never per line or per processing of
+//   events otherwise. Whatever starts another program that writes to the same output must have
+//   the command end first.
 // - The status line goes to the error stream, one line per message (errors in red on a
 //   terminal); the busy notice only when the error stream is a terminal.
 // - Questions and the pager are answered with the next line of the input; end of input cancels
@@ -119,6 +121,9 @@ private:
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;
+    // A stop was taken since the output was last written: the next line goes out at once (the
+    // room for lines is closed meanwhile, so that every line comes through Append_Output_Line).
+    bool write_after_stop_ = false;
     std::string last_status_;
     Scale_Win_Interface::Polled_Timer busy_timer_;
     // The processor's cycle count when the busy timer last read the clock (x86 only).
@@ -129,5 +134,9 @@ private:
 // message boxes; when it is interactive, or its input is not a terminal, SIGINT becomes the break
 // key. Called once by orvel-console at start-up; the terminal lives until the program ends.
 Terminal& Install();
+
+// Records a press of the break key, as the SIGINT handler does (async-signal-safe); the terminal
+// takes it at its next processing of events.
+void Press_Break_Key();
 
 }  // namespace Terminal_Back_End

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 #include <gtkmm/cssprovider.h>
+#include <gdkmm/pixbufloader.h>
+#include <glibmm/fileutils.h>
 #include <gtkmm/icontheme.h>
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/window.h>
@@ -266,12 +268,36 @@ Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size) {
 
 std::string Stock_Label(std::string_view stock_id) { return Stock_Items::Label(stock_id); }
 
-Glib::RefPtr<Gdk::Pixbuf> Pixbuf_From_File(std::string_view name, std::string_view subdirectory) {
+namespace {
+
+// A picture file read once: a PNG file (the menus' and buttons' pictures) is decoded by the PNG
+// loader straight away, since finding the format of each file by its contents costs as much
+// again; any other goes through the toolkit's general reader.
+Glib::RefPtr<Gdk::Pixbuf> Read_Picture(const std::string& path) {
     try {
-        return Gdk::Pixbuf::create_from_file(Scale_Home::Home_Subdir_File(subdirectory, name));
+        const bool png = path.size() > 4 && g_ascii_strcasecmp(path.c_str() + path.size() - 4, ".png") == 0;
+        if (!png) return Gdk::Pixbuf::create_from_file(path);
+        const std::string bytes = Glib::file_get_contents(path);
+        const Glib::RefPtr<Gdk::PixbufLoader> loader = Gdk::PixbufLoader::create("png");
+        loader->write(reinterpret_cast<const guint8*>(bytes.data()), bytes.size());
+        loader->close();
+        return loader->get_pixbuf();
     } catch (const Glib::Error&) {
         return {};
     }
+}
+
+}  // namespace
+
+Glib::RefPtr<Gdk::Pixbuf> Pixbuf_From_File(std::string_view name, std::string_view subdirectory) {
+    // The pictures never change while the program runs, and a picture is shared by the images
+    // that show it (the menus and the toolbar show many of the same): each file is read once.
+    static std::map<std::string, Glib::RefPtr<Gdk::Pixbuf>, std::less<>> read;
+    const std::string path = Scale_Home::Home_Subdir_File(subdirectory, name);
+    if (const auto found = read.find(path); found != read.end()) return found->second;
+    Glib::RefPtr<Gdk::Pixbuf> picture = Read_Picture(path);
+    if (picture) read.emplace(path, picture);
+    return picture;
 }
 
 Gtk::Image* Image_From_File(std::string_view name, std::string_view subdirectory) {

@@ -199,6 +199,12 @@ void Destroy() {
     Entry_Handlers() = Entry_Handler_Ids{};
 }
 
+void Leave() {
+    if (Main_Window == nullptr) return;
+    Main_Window->hide();
+    Callbacks::Forget_Output_Edit_File();
+}
+
 // ---- Prompt mode, command line, quit ----
 
 void Set_Waiting(bool waiting) {

@@ -117,8 +117,12 @@ inline std::array<Gtk::TearoffMenuItem*, 10> Tearoff_Items{};
 void Create();
 // Builds the widget tree of a new record (called by Create).
 void Initialize(Main_Window_Record& window);
-// Destroys the main window (the end of the program, and tests between their windows).
+// Destroys the main window (tests between their windows).
 void Destroy();
+// The end of the program: the main window is hidden and what Destroy does besides freeing the
+// widgets is done (the output's edit file removed); the widgets are left to the end of the
+// process, since tearing down some thousands of them costs a sixth of the program's start.
+void Leave();
 
 // A menu item as the menu tables make it: the label translated, with a mnemonic; the picture of
 // a stock identifier, a file of the "xpm" folder or a built-in picture.

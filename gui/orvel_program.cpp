@@ -84,7 +84,7 @@ int Main(int argc, char** argv, void (*register_views)()) {
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);
         const int status = Main_Loop::Run();
-        Main_Window_Pkg::Destroy();
+        Main_Window_Pkg::Leave();
         return status;
     } catch (...) {
         Callback_Support::Fatal_Error_Box(std::current_exception());

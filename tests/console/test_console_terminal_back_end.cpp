@@ -478,3 +478,26 @@ TEST(ConsoleTerminalBackEnd, ABreakStopsAListingOfDirectLinesAtTheNextLine) {
     EXPECT_EQ(pipe.Output(), "one\ntwo\nthree\n");
     EXPECT_NE(pipe.Errors().find("Cancelled"), std::string::npos) << pipe.Errors();
 }
+
+// A report that goes on after a stop (SHOW DATA ends the block it computes with a line that says
+// so) has the output so far written with that line, so the user sees at once where it stopped;
+// its further lines are held again until the command ends.
+TEST(ConsoleTerminalBackEnd, TheLineAfterAStopIsWrittenAtOnce) {
+    Piped_Terminal pipe("");
+    Control_C::Enable();
+    swi::Begin_Output(false);
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("one"));
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("two"));
+    Terminal_Back_End::Press_Break_Key();
+    EXPECT_THROW(Control_C::Check_Break(), Control_C::Control_C);  // the block's own check
+    EXPECT_EQ(pipe.Output(), "");
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("* Block interrupted *"));
+    EXPECT_EQ(pipe.Output(), "one\ntwo\n* Block interrupted *\n");
+    EXPECT_TRUE(Scale_Callbacks::Put_Output_Line("next block"));
+    swi::Put("a text");
+    EXPECT_EQ(pipe.Output(), "one\ntwo\n* Block interrupted *\n");
+    swi::End_Output();
+    Control_C::Disable();
+    swi::End_Command();
+    EXPECT_EQ(pipe.Output(), "one\ntwo\n* Block interrupted *\nnext block\na text\n");
+}
