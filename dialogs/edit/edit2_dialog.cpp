@@ -67,7 +67,7 @@ Gtk::TreeViewColumn* Add_Column(Edit2_Dialog_Record& w, Gtk::Label& header, Gtk:
     column->pack_start(renderer, true);
     column->set_widget(header);
     w.View->append_column(*column);
-    column->add_attribute(renderer.property_text(), text_column);
+    column->add_attribute(renderer, "text", text_column);
     if (sort_column >= 0) column->set_sort_column(sort_column);
     column->set_reorderable(true);
     return column;
@@ -174,7 +174,7 @@ void Build_Grid(Edit2_Dialog_Record& w) {
     w.Pitch_Column = Add_Column(w, *w.Pitch_Label, *w.Pitch_Renderer, 1, C::Size_Column);
     w.Cents_Label = Header_Label("Cents", "Pitch value in cents. Click on column header to sort by column");
     w.Cents_Column = Add_Column(w, *w.Cents_Label, *w.Cents_Renderer, 3, C::Size_Column);
-    w.Cents_Column->add_attribute(w.Cents_Renderer->property_cell_background(), C::Cents_Colour_Column(c));
+    w.Cents_Column->add_attribute(*w.Cents_Renderer, "cell-background", C::Cents_Colour_Column(c));
     w.Cents_Column->set_visible(C::Settings.Edit_Show_Cents);
     for (int k = 0; k <= c; ++k) {
         Gtk::Label* label =
@@ -217,7 +217,7 @@ void Build_Value_Frame(Edit2_Dialog_Record& w) {
     w.Slider_Adjustment = Gtk::Adjustment::create(0.0, 0.0, 1.01, step, page, 0.0);
     w.Slider = Gtk::manage(new Gtk::Scale(w.Slider_Adjustment, Gtk::ORIENTATION_HORIZONTAL));
     w.Slider->set_draw_value(false);
-    if (Orvel_Ini::Get_Boolean("Edit_Slider_Delayed", false)) w.Slider->set_round_digits(-1);
+    w.Slider_Delayed = Orvel_Ini::Get_Boolean("Edit_Slider_Delayed", false);
     Orvel_Tooltips::Set_Tooltip(*w.Slider, T("Adjust last selected pitch.") + "\n" + T("Step increment in orvel.ini") +
                                                ": Edit_Slider_Step 0.5\n" + T("Delayed response in orvel.ini") +
                                                ": Edit_Slider_Delayed 1");
@@ -327,7 +327,6 @@ void Show_Dialog(bool present) {
     Build_Description(w);
     Build_Grid(w);
     Build_Value_Frame(w);
-    w.View->set_rules_hint(C::Settings.Edit_Shade);
     C::Init_Editor();
     C::Fill_Grid();
     w.Value_Entry->grab_focus();

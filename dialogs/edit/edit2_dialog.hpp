@@ -97,6 +97,8 @@ public:
     Gtk::CheckButton* Auto_Reload_Check = nullptr;
     // The slider's "value_changed" connection, blocked while the grid moves the slider.
     sigc::connection Slider_Connection;
+    // Edit_Slider_Delayed: the slider reports its value only when released.
+    bool Slider_Delayed = false;
     // The first INTERVAL column takes its cells' background (made once per window).
     bool Interval_Background_Bound = false;
 };

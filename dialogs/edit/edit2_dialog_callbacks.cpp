@@ -42,7 +42,7 @@ class Row_Writer {
 public:
     explicit Row_Writer(int columns) { values_.reserve(static_cast<std::size_t>(columns)); }
     ~Row_Writer() { Reset(); }
-    void Int(int column, int value) { Add(column, G_TYPE_INT)->data[0].v_int = value; }
+    void Int(int column, int value) { g_value_set_int(Add(column, G_TYPE_INT), value); }
     void Real(int column, double value) { g_value_set_double(Add(column, G_TYPE_DOUBLE), value); }
     void String(int column, const std::string& value) { g_value_set_string(Add(column, G_TYPE_STRING), value.c_str()); }
     void Row(const Grid_Row& row, int c) {
@@ -131,7 +131,7 @@ void Bind_Interval_Background(Edit2_Dialog_Record& w) {
     for (int k = 0; k <= Column_Count; ++k)
         if (Kind_Of(k) == Scale_Attribute::Attribute::INTERVAL) {
             const auto i = static_cast<std::size_t>(k);
-            w.Attribute_Columns[i]->add_attribute(w.Attribute_Renderers[i]->property_cell_background(), Interval_Colour_Column(Store_C(w)));
+            w.Attribute_Columns[i]->add_attribute(*w.Attribute_Renderers[i], "cell-background", Interval_Colour_Column(Store_C(w)));
             w.Interval_Background_Bound = true;
             return;
         }
@@ -155,8 +155,17 @@ void Init_Editor() {
     w.Interval_Background_Bound = false;
     if (Play_On) Scale_Sound::Open_Output();
     w.Slider_Connection = w.Slider_Adjustment->signal_value_changed().connect(Callback_Support::Guarded([] {
-        if (Edit2_Dialog() != nullptr) Slider_Moved();
+        if (Edit2_Dialog() != nullptr && !Edit2_Dialog()->Slider_Delayed) Slider_Moved();
     }));
+    // Edit_Slider_Delayed: the value counts when the mouse button lets the slider go.
+    w.Slider->signal_button_release_event().connect(
+        Callback_Support::Guarded(
+            [](GdkEventButton*) {
+                if (Edit2_Dialog() != nullptr && Edit2_Dialog()->Slider_Delayed) Slider_Moved();
+                return false;
+            },
+            false),
+        false);
     Init_Model();
     w.Description_Entry->set_text(Working_Description);
     w.Interval_Radio->set_active(Interval_Mode);
