@@ -11,7 +11,6 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
-#include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -79,7 +78,7 @@ void Add_Memory_Defaults() {
     Hist_Combo_Pkg::History& history = Value_History();
     for (int32_t m = Scale_Desktop::Pitches_Count(); m >= 2; --m)
         if (!Pitches::Is_Unison(Scale_Desktop::Pitch_Memory(m)))
-            Hist_Combo_Pkg::Add_If_Absent("$" + Int_Utilities::Image(m), history, true);
+            Hist_Combo_Pkg::Add_If_Absent("$" + std::to_string(m), history, true);
     Hist_Combo_Pkg::Add_If_Absent("$1", history, true);
     Hist_Combo_Pkg::Add_If_Absent("$0", history, true);
 }

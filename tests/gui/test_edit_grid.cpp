@@ -226,7 +226,7 @@ TEST_F(Edit_Grid, TheDisplayGroupIsStoredAndReadBack) {
 TEST_F(Edit_Grid, TheSearchColumnMapsToAModelColumn) {
     // (Edit_Search_Column, C) -> model column
     const std::tuple<int, int, int> table[] = {
-        {1, 3, 0}, {2, 3, 1}, {3, 3, 3}, {4, 3, 5}, {5, 3, 7}, {6, 3, 12}, {9, 0, 6}, {3, 0, 3}, {0, 2, 0},
+        {1, 3, 0}, {2, 3, 1}, {3, 3, 3}, {4, 3, 5}, {5, 3, 7}, {6, 3, 12}, {9, 0, 6}, {3, 0, 6}, {2, 0, 1}, {0, 2, 0},
     };
     for (const auto& [k, c, column] : table) EXPECT_EQ(E::Search_Model_Column(k, c), column) << k << " " << c;
 }
