@@ -42,10 +42,18 @@ void Edit_Grid_Rows(benchmark::State& state) {
         state.SkipWithError("the scale or the columns were not made");
         return;
     }
+    int64_t cells = 0;
     for (auto _ : state) {
+        cells = 0;
         E::Prepare_Attribute_Columns();
-        for (int32_t d = 0; d <= 1000; ++d) benchmark::DoNotOptimize(E::Fill_Row(d));
+        for (int32_t d = 0; d <= 1000; ++d) {
+            const E::Grid_Row row = E::Fill_Row(d);
+            for (const auto& cell : row.Cells) cells += cell.has_value();
+        }
     }
+    // The attribute cells computed in one filling (the current attribute is CENTS, whose column
+    // is hidden): 10 per row when no row ended early.
+    state.counters["cells"] = static_cast<double>(cells);
 }
 BENCHMARK(Edit_Grid_Rows)->UseRealTime()->Unit(benchmark::kMillisecond);
 
