@@ -95,6 +95,8 @@
 #include "dialogs/tools/vector_dialog.hpp"
 // The New ET Mode window.
 #include "dialogs/new/mode_equal_dialog.hpp"
+// The scale editor.
+#include "dialogs/edit/edit2_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -196,6 +198,8 @@ void Register_All_Windows() {
     Solve_Beat_Dialog_Pkg::Install();
     // The New ET Mode window.
     Mode_Equal_Dialog_Pkg::Install();
+    // The scale editor.
+    Edit2_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

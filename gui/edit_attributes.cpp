@@ -83,7 +83,7 @@ void Store_Parameter(Attribute_Column& column, const std::string& token) {
         case Attribute::INTERVAL: {
             column.parameter = int32_t{0};
             if (!given) {
-                column.parameter = column.kind == Attribute::DIFF_ET ? Scale_Desktop::Int_Steps : INT32_MIN;
+                column.parameter = column.kind == Attribute::DIFF_ET ? Scale_Desktop::Diff_Degree : INT32_MIN;
                 return;
             }
             const std::optional<int> value = Orvel_Ini::Integer_Value(token);

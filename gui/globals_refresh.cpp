@@ -6,6 +6,7 @@
 #include <map>
 
 #include "desktop/scale_desktop.hpp"
+#include "gui/edit_settings.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/not_entry.hpp"
@@ -73,7 +74,7 @@ void Run_Step(Step step, bool full, bool f) {
                 if (!full) continue;
                 break;
             case Condition::Full_And_Autoreload:
-                if (!full || !Orvel_Ini::Get_Boolean("Edit_Autoreload", false)) continue;
+                if (!full || !Edit2_Dialog_Pkg::Callbacks::Settings.Edit_Autoreload) continue;
                 break;
             case Condition::Relay_Running:
                 if (!registry.relay_running || !registry.relay_running()) continue;

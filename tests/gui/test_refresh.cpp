@@ -1,6 +1,7 @@
 // The refresh of the open windows after a command: the table's order whatever the order of
 // registration, the flags each step clears, the conditions of Full, "Auto reload" and the relay,
 // and the flags left set when a routine throws.
+#include "gui/edit_settings.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -96,9 +97,10 @@ TEST_F(Refresh, TheScaleEditorReloadsOnlyWithAutoReloadOnTheCommandRoad) {
         return std::find(calls.begin(), calls.end(), "Edit2_Dialog_Pkg.Callbacks.Update") != calls.end();
     };
     EXPECT_FALSE(editor_updated(true));
-    Orvel_Ini::Set_Boolean("Edit_Autoreload", true);
+    Edit2_Dialog_Pkg::Callbacks::Settings.Edit_Autoreload = true;  // the editor's "Auto reload"
     EXPECT_TRUE(editor_updated(true));
     EXPECT_FALSE(editor_updated(false));
+    Edit2_Dialog_Pkg::Callbacks::Settings.Edit_Autoreload = false;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Stretch_Dialog_Pkg.Callbacks.Update"), calls.end());
 }
 

@@ -204,6 +204,13 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 19");
              Activate_Menu_Item("Plots", "_Cycle plot...");
          }},
+        // The scale editor, from the Edit menu and from its tool button.
+        {"Edit Current Scale",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("Edit", "_Edit scale");
+         }},
+        {"Edit Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Edit); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
