@@ -117,6 +117,7 @@ void Build_Table(Freq_Dialog_Record& dialog, Gtk::Box& box) {
     dialog.Key_Label->set_xalign(0.0);
     table->attach(*dialog.Key_Label, 3, 1);
     dialog.Note_Slider = New_Slider(dialog.Note_Adjustment, "MIDI note number (coarse)");
+    dialog.Note_Slider->set_digits(0);  // dragged, it stops on whole keys
     table->attach(*dialog.Note_Slider, 0, 2, 4, 1);
 
     // Rows 3 and 4: the cents offset.

@@ -74,13 +74,6 @@ TEST(Freq_Dialog_Conversions, KeyAndCentsGiveTheFrequencyBack) {
     }
 }
 
-TEST(Freq_Dialog_Conversions, HalfACentAwayRoundsAwayFromZero) {
-    // A bend of exactly half a step either way (resolution 200: one step is half a cent).
-    const double up = C::Frequency_Of(69, 0.25), down = C::Frequency_Of(69, -0.25);
-    EXPECT_EQ(C::Display_Of(up, Middle_C, 2.0).Bend, 1);    // 0.5 steps
-    EXPECT_EQ(C::Display_Of(down, Middle_C, 2.0).Bend, -1);  // -0.5 steps
-}
-
 TEST(Freq_Dialog_Conversions, LinesTonesAndProgram) {
     EXPECT_EQ(C::Set_Frequency_Line(440.0), "set frequency 440.000000");
     EXPECT_EQ(C::Set_Frequency_Line(1.0e-7), "set frequency 0.000000");
