@@ -7,6 +7,11 @@
 // (Scale_Home::User_File_For_Reading and User_File_For_Writing). It is replaced only when the new
 // text is complete (Safe_File::Replace: a temporary file renamed over it), so a failed save leaves
 // the old file as it was. GUI thread only.
+//
+// The "Base Frequency" window hands the number of its "set frequency" line to the open options
+// window before it runs the line, through the window registry: "Option_Dialog_Pkg.Set_Frequency_Text"
+// with that number text (F6 trimmed), which the options window registers and which sets its
+// base-frequency entry while it is open (nothing while it is closed).
 #pragma once
 
 #include <string>
