@@ -17,6 +17,7 @@
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
+#include "dialogs/edit/freq_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/modify/collapse_dialog.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
@@ -113,6 +114,7 @@ void Register_All_Windows() {
     Open2_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Extend_Dialog_Pkg::Install();
+    Freq_Dialog_Pkg::Install();
     Help_Dialog_Pkg::Install();
     Tip_Dialog_Pkg::Install();
     About_Dialog_Pkg::Install();

@@ -10,6 +10,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/message_box.hpp"
+#include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/scale_sound.hpp"
@@ -33,6 +34,8 @@ void Information(std::string_view message) {
 void Use_Program(int p) {
     Scale_Sound::Set_Current_Program(p);
     Scale_Sound::Set_Channels_And_Program(true);
+    // The Base Frequency window's sounding test tones start again with it.
+    if (Window_Registry::Is_Registered("Freq_Dialog_Pkg.Retune_Test_Tones")) Window_Registry::Show("Freq_Dialog_Pkg.Retune_Test_Tones");
     Globals::Refresh_Sound_Dialogs();
 }
 

@@ -190,6 +190,9 @@ const std::vector<Window_Row>& Windows() {
         {"Show Chord Presence", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show ch_ord presence..."); }},
         // The Ratio Vector Calculator.
         {"Ratio Vector Calculator", [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Ratio _vector calculator..."); }},
+        // The Base Frequency window, from the Edit menu and from the toolbar.
+        {"Base Frequency", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Base _frequency (internal only)"); }},
+        {"Base Frequency", [](Main_Window_Record& w) { Click(*w.Tool_Freq); }},
         // The New ET Mode window, from the menu and from the toolbar.
         {"New ET Mode", [](Main_Window_Record&) { Activate_Menu_Item("New", "_Mode"); }},
         {"New ET Mode", [](Main_Window_Record& w) { Click(*w.Tool_Mode); }},

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/edit/controller_dialog.hpp"
+#include "dialogs/edit/freq_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
@@ -684,7 +685,9 @@ TEST_F(Sound_Windows, ButtonsToOtherWindows) {
     Sound_Dialog_Pkg::Sound_Dialog_Record& sound = *Sound_Dialog_Pkg::Instance();
     Scale_Win_Interface::Clear_Status();
     Emit(*sound.Freq_Tool, "clicked");
-    EXPECT_EQ(Status(), "Window not available");
+    ASSERT_NE(Freq_Dialog_Pkg::Freq_Dialog(), nullptr);
+    EXPECT_EQ(Freq_Dialog_Pkg::Freq_Dialog()->get_title(), "Base Frequency");
+    Freq_Dialog_Pkg::Freq_Dialog()->Cancel_Button->clicked();
     Emit(*sound.Controller_Tool, "clicked");
     EXPECT_NE(Controller_Dialog_Pkg::Instance(), nullptr);
     Emit(*sound.Relay_Tool, "clicked");
