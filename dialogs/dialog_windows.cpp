@@ -95,6 +95,10 @@
 #include "dialogs/tools/vector_dialog.hpp"
 // The New ET Mode window.
 #include "dialogs/new/mode_equal_dialog.hpp"
+// The retune dialog, the Key To Mapping dialog and the parameters of a command file.
+#include "dialogs/edit/key_mapping_dialog.hpp"
+#include "dialogs/file/par_dialog.hpp"
+#include "dialogs/tools/retune_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -196,6 +200,10 @@ void Register_All_Windows() {
     Solve_Beat_Dialog_Pkg::Install();
     // The New ET Mode window.
     Mode_Equal_Dialog_Pkg::Install();
+    // The retune dialog, the Key To Mapping dialog and the parameters of a command file.
+    Retune_Dialog_Pkg::Install();
+    Key_Mapping_Dialog_Pkg::Install();
+    Par_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry
