@@ -46,7 +46,6 @@ void Show_Dialog() {
     column->set_hexpand(true);
     table.attach(*column, 2, 0, 1, 2);
 
-    dialog.Main_Entry = dialog.Signature_Combo;
     dialog.Show();
 }
 

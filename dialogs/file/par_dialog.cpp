@@ -4,6 +4,7 @@
 #include <gtkmm/buttonbox.h>
 
 #include <exception>
+#include <string>
 
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
@@ -53,8 +54,8 @@ void Show_Dialog(const std::string& name, int count) {
     Parameter_Count = count;
     const std::string file = Unquoted(name);
     const std::string description = Description_Of(file);
-    const Text_View whole(Command_File_Name);
-    const std::string simple(File_Name_Utilities::Simple_Name(whole).Chars());
+    const Text_View unquoted(file);
+    const std::string simple(File_Name_Utilities::Simple_Name(unquoted).Chars());
 
     The_Dialog.Open({.buttons = Dialog_Base::Button_Row::None,
                      .default_button = Dialog_Base::Default_Button::None,

@@ -250,14 +250,33 @@ void Build_Player_Row(Retune_Dialog_Record& dialog, Mode mode) {
     dialog.Content().pack_start(*row, false, false, 2);
 }
 
+// OK, Apply, Cancel and Help, OK the default.
+void Build_Buttons(Retune_Dialog_Record& dialog, const char* help_subject) {
+    auto* buttons = Gtk::make_managed<Gtk::ButtonBox>(Gtk::ORIENTATION_HORIZONTAL);
+    buttons->set_spacing(25);
+    dialog.get_action_area()->pack_end(*buttons, true, true, 0);
+    dialog.Button_Box = buttons;
+    dialog.Ok_Button = Globals::Stock_Button("gtk-ok");
+    dialog.Apply_Button = Globals::Stock_Button("gtk-apply");
+    dialog.Cancel_Button = Globals::Stock_Button("gtk-cancel");
+    dialog.Help_Button = Globals::New_Help_Button(help_subject);
+    for (Gtk::Button* button : {dialog.Ok_Button, dialog.Apply_Button, dialog.Cancel_Button, dialog.Help_Button})
+        buttons->pack_start(*button, true, true, 0);
+    dialog.Ok_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::Apply(true); }));
+    dialog.Apply_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::Apply(false); }));
+    dialog.Cancel_Button->signal_clicked().connect(The_Dialog.While_Open([] { The_Dialog->On_Cancel(); }));
+    dialog.Ok_Button->set_can_default(true);
+    dialog.Ok_Button->grab_default();
+}
+
 void Build(Mode mode) {
     const Mode_Texts& texts = Texts(mode);
     Load_Settings();
-    The_Dialog.Open({.title = texts.title,
-                     .help_subject = texts.help_subject,
-                     .apply_closing = Callbacks::Apply,
-                     .on_remove = Free_Histories});
+    // The row is the dialog's own: OK may refuse (an error box keeps the window), and when it
+    // does not, the window goes before the command runs.
+    The_Dialog.Open({.title = texts.title, .buttons = Dialog_Base::Button_Row::None, .on_remove = Free_Histories});
     Retune_Dialog_Record& dialog = *The_Dialog;
+    Build_Buttons(dialog, texts.help_subject);
     Timidity_Available = Timidity_File_Exists();
     Build_Files(dialog, texts, mode);
     Build_Options(dialog, texts, mode);

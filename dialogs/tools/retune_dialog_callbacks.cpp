@@ -2,6 +2,7 @@
 // rendering the result, the file choosers and the note-name label.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/tools/retune_dialog.hpp"
@@ -23,10 +24,21 @@ namespace {
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 
-// The dialog's own error box: kind error, OK alone, over the dialog.
+// The dialog's own boxes over the dialog, OK the default; the message translated already.
+Message_Box::Button Box(Message_Box::Kind kind, std::string message, Message_Box::Buttons buttons,
+                        Retune_Dialog_Record& dialog) {
+    Message_Box::Request request;
+    request.kind = kind;
+    request.message = std::move(message);
+    request.buttons = buttons;
+    request.default_button = Message_Box::OK;
+    request.parent = &dialog;
+    return Message_Box::Show(request);
+}
+
+// The dialog's own error box: kind error, OK alone.
 void Error_Box(std::string_view message, Retune_Dialog_Record& dialog) {
-    Message_Box::Show({.kind = Message_Box::Kind::Error, .message = T(message), .buttons = Message_Box::OK,
-                       .default_button = Message_Box::OK, .parent = &dialog});
+    Box(Message_Box::Kind::Error, T(message), Message_Box::OK, dialog);
 }
 
 // The name as the command line takes it: in the program's encoding, quoted where needed.
@@ -107,10 +119,8 @@ void Apply(bool close) {
             dialog->Output_Entry->grab_focus();
             return;
         }
-        const Message_Box::Button answer =
-            Message_Box::Show({.kind = Message_Box::Kind::Confirmation, .message = T("Use the input file name for the output file?"),
-                               .buttons = Message_Box::OK | Message_Box::Cancel, .default_button = Message_Box::OK,
-                               .parent = dialog});
+        const Message_Box::Button answer = Box(Message_Box::Kind::Confirmation, T("Use the input file name for the output file?"),
+                                               Message_Box::OK | Message_Box::Cancel, *dialog);
         if (Retune_Dialog() != dialog) return;
         if (answer != Message_Box::OK) {
             dialog->Output_Entry->grab_focus();
@@ -124,11 +134,9 @@ void Apply(bool close) {
         return;
     }
     // No command line can carry a double quote inside a name: it would end the quoted name.
-    for (const std::string* name : {&in, &out})
-        if (name->find('"') != std::string::npos) {
-            Message_Box::Show({.kind = Message_Box::Kind::Error,
-                               .message = T("A file name with a double quote cannot be used: ") + *name,
-                               .buttons = Message_Box::OK, .default_button = Message_Box::OK, .parent = dialog});
+    for (const std::string& name : {in, out})
+        if (name.find('"') != std::string::npos) {
+            Box(Message_Box::Kind::Error, T("A file name with a double quote cannot be used: ") + name, Message_Box::OK, *dialog);
             return;
         }
 

@@ -35,7 +35,7 @@ TEST_F(Key_Mapping_Window, EachRowSendsItsSignatureImageAndTheNotationAsTyped) {
     Key_Mapping_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.get_title(), "Key To Mapping");
     EXPECT_EQ(dialog.Help_Subject(), "KEY/MAPPING");
-    EXPECT_TRUE(dialog.Ok_Button->has_default());
+    EXPECT_EQ(dialog.get_default_widget(), dialog.Ok_Button);
     const std::vector<std::string> rows = Combo_Texts(*dialog.Signature_Combo);
     ASSERT_EQ(rows.size(), 15u);
     for (const std::string& row : rows) EXPECT_EQ(row.size(), 12u) << "\"" << row << "\"";

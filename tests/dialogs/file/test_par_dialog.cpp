@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Par_Window, ThreeParametersTakeFileNamesWithBlanksAndOkRunsTheFileAfterClosing) {
-    const std::string file = work.Write("three.cmd", "echo Sums three pitches\necho 'p1' 'p2' 'P3'\n");
+    const std::string file = work.Write("three.cmd", "echo Sums three pitches\necho 'p1'\necho 'p2'\necho 'P3'\n");
     Par_Dialog_Record& dialog = Open(file);
     EXPECT_FALSE(Menus_Sensitive());
     EXPECT_EQ(dialog.get_title(), "Enter Parameters of Command File three.cmd");

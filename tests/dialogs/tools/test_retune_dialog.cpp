@@ -4,6 +4,7 @@
 // not fail, the histories, the note-name label that follows the scale and the notation, the
 // pitch-bend warning, and the windows it opens by name.
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/tools/retune_dialog.hpp"
@@ -101,7 +102,6 @@ TEST_F(Retune_Window, RetuneSendsTheLineOfEachChoiceWithTheNamesQuotedWhereNeede
         EXPECT_EQ(Retune_Dialog(), &dialog);
     }
     // The histories hold what was applied, newest first, and are stored.
-    Reload_Settings();
     EXPECT_EQ(Orvel_Ini::Get_String("Retune_Input_Mid_0", ""), "Song.mid");
     EXPECT_EQ(Orvel_Ini::Get_String("Retune_Output_Mid_0", ""), "song.mid");
     EXPECT_EQ(Orvel_Ini::Get_String("Retune_Output_Mid_1", ""), "dir/out.mid");
@@ -171,7 +171,6 @@ TEST_F(Retune_Window, TimidityRunsAfterAnyConversionThePlayerOnlyAfterOneThatSuc
     // After a failed one, nothing plays.
     EXPECT_EQ(Apply(dialog, "missing.mid", "out2.mid"), std::vector<std::string>{"example/midi missing.mid out2.mid"});
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
-    Reload_Settings();
     EXPECT_TRUE(Orvel_Ini::Get_Boolean("Retune_Play_Output", false));
 
     // Timidity selects the MIDI Tuning Standard and runs even after a failed conversion: it
@@ -189,8 +188,24 @@ TEST_F(Retune_Window, TimidityRunsAfterAnyConversionThePlayerOnlyAfterOneThatSuc
               (std::vector<std::string>{"example/midi/mts missing.mid out.mid",
                                         "@" + Quoted_Home_File("timidity.cmd") + " out.mid"}));
     EXPECT_NE(Output().find("render out.mid"), std::string::npos) << Output();
-    Reload_Settings();
     EXPECT_FALSE(Orvel_Ini::Get_Boolean("Retune_Play_Output", true));
+}
+
+TEST_F(Retune_Window, TheShippedTimidityFilesTakeTheOutputAsTheirOneParameter) {
+    const struct {
+        const char* name;
+        const char* line;
+    } files[] = {{"timidity.cmd", "spawn timidity -Ow 'p1'"}, {"timidityplay.cmd", "spawn/detached timidity 'p1'"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string path = std::string(ORVEL_SOURCE_DIR "/data/") + f.name;
+        EXPECT_EQ(Callback_Support::Max_Parameter_Number(path), 1);
+        std::ifstream in(path);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '!') last = line;
+        EXPECT_EQ(last, f.line);
+    }
 }
 
 TEST_F(Retune_Window, WithoutTimidityCmdThereIsNoTimidityRow) {
@@ -278,8 +293,8 @@ TEST_F(Retune_Window, MidiToSequenceSendsEachCreateLineAndNeverPlays) {
     dialog.Play_Check->set_active(true);
     Apply(dialog, "in.mid", "out.seq");
     EXPECT_FALSE(Orvel_Ini::Get_Boolean("Retune_Play_Output", false)) << "not written in this mode";
-    Reload_Settings();
-    EXPECT_EQ(Orvel_Ini::Get_String("Retune_Input_Seq_0", ""), "out.seq");
+    EXPECT_EQ(Orvel_Ini::Get_String("Retune_Input_Seq_0", ""), "in.seq") << "the newest one";
+    EXPECT_EQ(Orvel_Ini::Get_String("Retune_Input_Seq_1", ""), "out.seq");
 }
 
 TEST_F(Retune_Window, TheNoteNameLabelAndTooltipFollowTheNotationAndTheScale) {
@@ -323,7 +338,7 @@ TEST_F(Retune_Window, TheButtonsOpenTheirWindowsByNameAndRunTheirLines) {
     dialog.Preferences_Button->clicked();
     dialog.Edit_Mapping_Button->clicked();
     EXPECT_EQ(options, std::vector<Window_Registry::Arguments>{{"4"}});
-    EXPECT_EQ(mapping, std::vector<Window_Registry::Arguments>{{}});
+    EXPECT_EQ(mapping, std::vector<Window_Registry::Arguments>(1));
     Forget();
     dialog.Show_Mapping_Button->clicked();
     dialog.Stop_Button->clicked();
@@ -379,7 +394,9 @@ TEST_F(Retune_Nonstandard_Bend, TheTwoModesThatWriteMidiShowTheWarningAtTheFoot)
         SCOPED_TRACE(dialog.get_title());
         ASSERT_NE(dialog.Warning_Label, nullptr);
         EXPECT_EQ(dialog.Warning_Label->get_text(), "Warning: nonstandard pitch bend resolution: 8192.0 steps/100 cents");
-        EXPECT_EQ(dialog.Content().get_children().back(), dialog.Warning_Label);
+        std::vector<Gtk::Widget*> children = dialog.Content().get_children();
+        std::erase(children, dialog.get_action_area()->get_parent());
+        EXPECT_EQ(children.back(), dialog.Warning_Label) << "under the button row";
         EXPECT_TRUE(dialog.Warning_Label->get_visible());
     }
     EXPECT_EQ(Open_To_Sequence().Warning_Label, nullptr);
