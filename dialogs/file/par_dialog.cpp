@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "dialogs/own_button_row.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -67,22 +68,15 @@ void Show_Dialog(const std::string& name, int count) {
     dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
 
     // OK, Cancel, Show, Help.
-    auto* buttons = Gtk::make_managed<Gtk::ButtonBox>(Gtk::ORIENTATION_HORIZONTAL);
-    buttons->set_spacing(25);
-    dialog.get_action_area()->pack_end(*buttons, true, true, 0);
-    dialog.Button_Box = buttons;
     dialog.Ok_Button = Globals::Stock_Button("gtk-ok");
     dialog.Cancel_Button = Globals::Stock_Button("gtk-cancel");
     dialog.Show_Button = Calc_Button_Pkg::Gtk_New("_Show", "watch.png");
     Orvel_Tooltips::Set_Tooltip(*dialog.Show_Button, "Show command file in main window");
     dialog.Help_Button = Globals::New_Help_Button("@");
-    for (Gtk::Button* button : {dialog.Ok_Button, dialog.Cancel_Button, dialog.Show_Button, dialog.Help_Button})
-        buttons->pack_start(*button, true, true, 0);
+    Own_Button_Row::Add(dialog, {dialog.Ok_Button, dialog.Cancel_Button, dialog.Show_Button, dialog.Help_Button});
     dialog.Ok_Button->signal_clicked().connect(The_Dialog.While_Open([] { The_Dialog->On_Ok(); }));
     dialog.Cancel_Button->signal_clicked().connect(The_Dialog.While_Open([] { The_Dialog->On_Cancel(); }));
     Callback_Support::Connect_Button_Command(*dialog.Show_Button, "type " + Command_File_Name);
-    dialog.Ok_Button->set_can_default(true);
-    dialog.Ok_Button->grab_default();
 
     if (!description.empty()) {
         dialog.Description_Label = Gtk::make_managed<Gtk::Label>(Scale_Win_Interface::To_Display_Text(description));

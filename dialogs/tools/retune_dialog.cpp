@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "dialogs/own_button_row.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -252,21 +253,14 @@ void Build_Player_Row(Retune_Dialog_Record& dialog, Mode mode) {
 
 // OK, Apply, Cancel and Help, OK the default.
 void Build_Buttons(Retune_Dialog_Record& dialog, const char* help_subject) {
-    auto* buttons = Gtk::make_managed<Gtk::ButtonBox>(Gtk::ORIENTATION_HORIZONTAL);
-    buttons->set_spacing(25);
-    dialog.get_action_area()->pack_end(*buttons, true, true, 0);
-    dialog.Button_Box = buttons;
     dialog.Ok_Button = Globals::Stock_Button("gtk-ok");
     dialog.Apply_Button = Globals::Stock_Button("gtk-apply");
     dialog.Cancel_Button = Globals::Stock_Button("gtk-cancel");
     dialog.Help_Button = Globals::New_Help_Button(help_subject);
-    for (Gtk::Button* button : {dialog.Ok_Button, dialog.Apply_Button, dialog.Cancel_Button, dialog.Help_Button})
-        buttons->pack_start(*button, true, true, 0);
+    Own_Button_Row::Add(dialog, {dialog.Ok_Button, dialog.Apply_Button, dialog.Cancel_Button, dialog.Help_Button});
     dialog.Ok_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::Apply(true); }));
     dialog.Apply_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::Apply(false); }));
     dialog.Cancel_Button->signal_clicked().connect(The_Dialog.While_Open([] { The_Dialog->On_Cancel(); }));
-    dialog.Ok_Button->set_can_default(true);
-    dialog.Ok_Button->grab_default();
 }
 
 void Build(Mode mode) {
