@@ -77,7 +77,8 @@ TEST_F(Retune_Window, RetuneSendsTheLineOfEachChoiceWithTheNamesQuotedWhereNeede
     EXPECT_EQ(dialog.Input_Entry->get_text(), "");
     EXPECT_EQ(dialog.Fourth_Choice, nullptr);
     EXPECT_EQ(dialog.Edit_Button, nullptr);
-    EXPECT_NE(dialog.Play_Button, nullptr);
+    ASSERT_NE(dialog.Play_Button, nullptr);
+    EXPECT_EQ(dialog.Play_Button->get_label(), "_Play");
     EXPECT_TRUE(dialog.First_Choice->get_active());
     EXPECT_TRUE(dialog.Mapping_Row->get_sensitive());
     EXPECT_TRUE(dialog.Play_Box->get_sensitive());
