@@ -98,6 +98,10 @@
 #include "dialogs/new/mode_equal_dialog.hpp"
 // The scale editor.
 #include "dialogs/edit/edit2_dialog.hpp"
+// The retune dialog, the Key To Mapping dialog and the parameters of a command file.
+#include "dialogs/edit/key_mapping_dialog.hpp"
+#include "dialogs/file/par_dialog.hpp"
+#include "dialogs/tools/retune_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -202,6 +206,10 @@ void Register_All_Windows() {
     Mode_Equal_Dialog_Pkg::Install();
     // The scale editor.
     Edit2_Dialog_Pkg::Install();
+    // The retune dialog, the Key To Mapping dialog and the parameters of a command file.
+    Retune_Dialog_Pkg::Install();
+    Key_Mapping_Dialog_Pkg::Install();
+    Par_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -17,6 +17,7 @@
 #include "gui/globals.hpp"
 #include "gui/ok_check.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/pb_warning.hpp"
 #include "gui/toolbar.hpp"
 #include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
@@ -298,6 +299,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     grid->attach(*Move_Over_Radio, 1, 2);
     mode_frame->add(*grid);
     column->pack_start(*mode_frame, Gtk::PACK_SHRINK);
+    if (Pb_Warning_Pkg::Is_Nonstandard()) column->pack_start(*Pb_Warning_Pkg::New_Warning_Label(), false, false, 3);
 
     // OK, Apply, Cancel, Help.
     auto* buttons = Gtk::make_managed<Gtk::ButtonBox>(Gtk::ORIENTATION_HORIZONTAL);

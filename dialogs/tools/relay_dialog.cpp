@@ -12,6 +12,7 @@
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/pb_warning.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
@@ -276,6 +277,7 @@ Relay_Dialog_Record::Relay_Dialog_Record() {
     Empty_Scale_Label->set_name("red_text");
     Empty_Scale_Label->set_no_show_all(true);
     column->pack_start(*Empty_Scale_Label, Gtk::PACK_SHRINK);
+    if (Pb_Warning_Pkg::Is_Nonstandard()) column->pack_start(*Pb_Warning_Pkg::New_Warning_Label(), false, false, 3);
     Relay_Button = Play_Button_Pkg::Gtk_New("Start _Relaying", "disconnect.png", "green_label");
     Relay_Image = "disconnect.png";
     Orvel_Tooltips::Set_Tooltip(*Relay_Button, "Switch relaying on and off. Use Chromatic Clavier to see tones");

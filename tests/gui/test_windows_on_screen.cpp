@@ -7,6 +7,7 @@
 // (CMakeLists.txt runs the suite Windows_Under_Pointer serially).
 #include <gtkmm/toolbutton.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,6 +220,27 @@ const std::vector<Window_Row>& Windows() {
          [](Main_Window_Record& w) {
              Gui_Test::Use_The_Programs_File_Chooser();
              Click(*w.Tool_Open);
+         }},
+        // The retune dialog in its three modes, the Key To Mapping dialog and the parameters of a
+        // command file being opened.
+        {"Retune MIDI File",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
+             Activate_Menu_Item("Tools", "_Retune MIDI file...");
+         }},
+        {"Transform Sequence to MIDI File",
+         [](Main_Window_Record&) { Activate_Menu_Item("Tools", "Transform se_quence to MIDI file..."); }},
+        {"Transform MIDI to Sequence File",
+         [](Main_Window_Record&) { Activate_Menu_Item("Tools", "_Transform MIDI to sequence file..."); }},
+        {"Key To Mapping",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("Edit", "_Key to mapping");
+         }},
+        {"Enter Parameters of Command File",
+         [](Main_Window_Record&) {
+             std::ofstream("params.cmd") << "echo Shows a pitch\nshow pitch 'p1'\n";
+             Callback_Support::Open_File("params.cmd");
          }},
     };
     return rows;

@@ -714,4 +714,42 @@ TEST_F(Sound_Windows, ButtonsToOtherWindows) {
     EXPECT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
 }
 
+// ---- The pitch-bend resolution warning ----
+
+// Whether the window holds the red warning line of a nonstandard pitch-bend resolution.
+bool Shows_Pb_Warning(Gtk::Widget& widget) {
+    if (auto* label = dynamic_cast<Gtk::Label*>(&widget); label != nullptr && label->get_name() == "red_text" &&
+                                                          label->get_text().raw().starts_with("Warning: nonstandard pitch bend resolution:"))
+        return true;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Shows_Pb_Warning(*child)) return true;
+    return false;
+}
+
+class Nonstandard_Bend_Windows : public Sound_Windows {
+protected:
+    std::string Settings() override { return "MIDI_Pb_Resolution 4096.5\n"; }
+};
+
+TEST_F(Nonstandard_Bend_Windows, TheRelayAndTheSoundSettingsShowTheRedWarning) {
+    Relay_Dialog_Pkg::Initialize();
+    Sound_Dialog_Pkg::Show_Dialog();
+    Gui_Test::Pump();
+    ASSERT_NE(Relay_Dialog_Pkg::Instance(), nullptr);
+    ASSERT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_TRUE(Shows_Pb_Warning(*Relay_Dialog_Pkg::Instance()));
+    EXPECT_TRUE(Shows_Pb_Warning(*Sound_Dialog_Pkg::Instance()));
+}
+
+TEST_F(Sound_Windows, TheStandardResolutionShowsNoPitchBendWarning) {
+    Relay_Dialog_Pkg::Initialize();
+    Sound_Dialog_Pkg::Show_Dialog();
+    Gui_Test::Pump();
+    ASSERT_NE(Relay_Dialog_Pkg::Instance(), nullptr);
+    ASSERT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_FALSE(Shows_Pb_Warning(*Relay_Dialog_Pkg::Instance()));
+    EXPECT_FALSE(Shows_Pb_Warning(*Sound_Dialog_Pkg::Instance()));
+}
+
 }  // namespace
