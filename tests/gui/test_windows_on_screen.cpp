@@ -204,6 +204,7 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 19");
              Activate_Menu_Item("Plots", "_Cycle plot...");
          }},
+        {"Play Tetrachord", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tetrachord _player"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {
