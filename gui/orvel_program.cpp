@@ -84,6 +84,8 @@ int Main(int argc, char** argv, void (*register_views)()) {
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);
         const int status = Main_Loop::Run();
+        // The windows of the upper layers go first: a playing player stops and its thread ends.
+        Window_Registry::Close_All();
         Main_Window_Pkg::Leave();
         return status;
     } catch (...) {

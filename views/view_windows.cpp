@@ -6,6 +6,7 @@
 #include "views/analyse/cycle_dialog.hpp"
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/diamond_dialog.hpp"
+#include "views/analyse/tetrachord_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
 
 namespace Window_Registry {
@@ -14,6 +15,7 @@ void Register_All_Views() {
     Mode_Dialog_Pkg::Initialize_Module();
     Circle_Dialog_Pkg::Initialize_Module();
     Diamond_Dialog_Pkg::Initialize_Module();
+    Tetrachord_Dialog_Pkg::Initialize_Module();
     // The plots through gnuplot (the View menu's and the options window's) and the Show Cycle
     // window that starts four of them.
     Scale_Plot::Install();
@@ -22,6 +24,11 @@ void Register_All_Views() {
     Register_Closer([] { Circle_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Diamond_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Cycle_Dialog_Pkg::Destroy_Window(); });
+    // The tetrachord player thread ends with its window's closer, before the MIDI output closes.
+    Register_Closer([] {
+        Tetrachord_Dialog_Pkg::Destroy_Window();
+        Tetrachord_Dialog_Pkg::Callbacks::End_Player();
+    });
 }
 
 }  // namespace Window_Registry

@@ -215,6 +215,7 @@ const std::vector<Window_Row>& Windows() {
              Activate_Menu_Item("Edit", "_Edit scale");
          }},
         {"Edit Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Edit); }},
+        {"Play Tetrachord", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tetrachord _player"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

@@ -1,0 +1,199 @@
+// The "Play Tetrachord" window as the user meets it: opened from its menu item and shown on the
+// screen, its labels for the fourth of pitch memory 1, the lines that Add and the copy to scale 1
+// run, the speed items insensitive while the mode is "Off", the cross over the stored picture,
+// and closing while playing.
+#include <gtkmm/menuitem.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/scale_desktop.hpp"
+#include "gui/main_window.hpp"
+#include "model/pitches.hpp"
+#include "sound/midi_io.hpp"
+#include "sound/midi_virtual_device.hpp"
+#include "sound/scale_sound.hpp"
+#include "support/gui_session.hpp"
+#include "views/analyse/tetrachord_dialog.hpp"
+
+namespace {
+
+namespace Tc = Tetrachord_Dialog_Pkg::Callbacks;
+using Tetrachord_Dialog_Pkg::Tetrachord_Dialog_Record;
+
+class Tetrachord_Window : public Gui_Session {
+protected:
+    void TearDown() override {
+        Tetrachord_Dialog_Pkg::Destroy_Window();
+        Gui_Session::TearDown();
+    }
+    Tetrachord_Dialog_Record& Open() {
+        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("Analyse", "Tetrachord _player");
+        if (item == nullptr) throw std::runtime_error("no menu item");
+        item->activate();
+        Tetrachord_Dialog_Record* window = Tetrachord_Dialog_Pkg::Instance();
+        if (window == nullptr) throw std::runtime_error("the tetrachord window is not open");
+        Gui_Test::Settle(*window);
+        return *window;
+    }
+    static std::string Text(Gtk::Label* label) { return label->get_text().raw(); }
+    // The popup menu's item that shows that label (as built), or nullptr.
+    static bool Shows(Gtk::Widget& widget, const std::string& label) {
+        if (auto* text = dynamic_cast<Gtk::Label*>(&widget)) return text->get_label().raw() == label;
+        if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+            for (Gtk::Widget* child : container->get_children())
+                if (Shows(*child, label)) return true;
+        return false;
+    }
+    static Gtk::MenuItem* Menu_Item(Tetrachord_Dialog_Record& window, const std::string& label) {
+        if (!window.Popup_Menu) return nullptr;
+        for (Gtk::Widget* child : window.Popup_Menu->get_children())
+            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && Shows(*item, label)) return item;
+        return nullptr;
+    }
+};
+
+TEST_F(Tetrachord_Window, OpensFromTheMenuWithTheFourthOfFiveHundredCents) {
+    Tetrachord_Dialog_Record& window = Open();
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, work.File("tetrachord.png"), 3));
+    EXPECT_EQ(window.get_title().raw(), "Play Tetrachord");
+    EXPECT_EQ(window.Fourth_Entry->get_text().raw(), "500.000");
+    EXPECT_EQ(Text(window.Cents_Label), " 166.7 + 166.7 + 166.7  (0.0 166.7 333.3 500.0)  pyknon 333.3");
+    EXPECT_EQ(Text(window.Parts_Label), " 10.0 + 10.0 + 10.0");
+    EXPECT_EQ(Text(window.Genus_Label), "diatonic");
+    EXPECT_EQ(Text(window.Quotients_Label), " CI/min: 1.000  CI/mid: 1.000  mid/min: 1.000");
+    EXPECT_NE(Text(window.Resolution_Label).find(" cents/pixel"), std::string::npos);
+    EXPECT_EQ(window.Play_Combo->get_active_row_number(), Tc::Off);
+    EXPECT_EQ(window.Play_Combo->get_active_text().raw(), "Off");
+    EXPECT_EQ(window.Add_Button, nullptr);
+    EXPECT_EQ(window.Area->Cursor_Type(), Gdk::CROSSHAIR);
+    // The plot fills the area; opening again only presents the window.
+    EXPECT_EQ(Tc::Geometry().H, window.Area->get_allocated_height());
+    EXPECT_EQ(Tc::Geometry().W, window.Area->get_allocated_width());
+    Tetrachord_Dialog_Pkg::Show_Dialog();
+    EXPECT_EQ(Tetrachord_Dialog_Pkg::Instance(), &window);
+}
+
+TEST_F(Tetrachord_Window, AFourthOfFourThirdsHasPartsAndThreeHalvesHasNone) {
+    Scale_Desktop::Pitch_Memory(1) = Scale_Desktop::Pitch_Parameter(Text_View("4/3"));
+    Tetrachord_Dialog_Record& window = Open();
+    EXPECT_EQ(window.Fourth_Entry->get_text().raw(), "4/3");
+    EXPECT_EQ(Text(window.Parts_Label), " 10.0 + 10.0 + 10.0");
+    EXPECT_EQ(Text(window.Genus_Label), "diatonic");
+    window.Fourth_Entry->set_text("3/2");
+    window.Fourth_Entry->activate();
+    EXPECT_EQ(Text(window.Parts_Label), "");
+    EXPECT_EQ(Text(window.Genus_Label), "");
+    // A text that does not read changes nothing.
+    window.Fourth_Entry->set_text("x/y");
+    window.Fourth_Entry->activate();
+    EXPECT_NEAR(Tc::Model().Fourth_Size, std::log2(1.5), 1e-12);
+}
+
+TEST_F(Tetrachord_Window, AddOnAnEmptyScaleAppendsTheFourthAndTheTwoInnerTones) {
+    Type("clear");
+    Tetrachord_Dialog_Record& window = Open();
+    window.Fourth_Entry->set_text("4/3");
+    lines.clear();
+    Tc::On_Menu_Item('a');
+    const std::vector<std::string> expected{"append/interval 4/3", "insert/interval n-1 166.015",
+                                            "insert/interval n-1 166.015"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 3);
+}
+
+TEST_F(Tetrachord_Window, CopyToScaleOneQueuesTheTetrachordAndRunsInputLine) {
+    Tetrachord_Dialog_Record& window = Open();
+    window.Fourth_Entry->set_text("4/3");
+    lines.clear();
+    queued.clear();
+    Tc::On_Menu_Item('1');
+    EXPECT_EQ(queued, std::vector<std::string>{"166.0150 332.0300 4/3"});
+    EXPECT_EQ(lines, std::vector<std::string>{"input/line 1"});
+    lines.clear();
+    Tc::On_Menu_Item('d');
+    EXPECT_EQ(lines, (std::vector<std::string>{"input/line 1", "show data 1"}));
+}
+
+TEST_F(Tetrachord_Window, TheSpeedItemsAreInsensitiveWhileOff) {
+    Tetrachord_Dialog_Record& window = Open();
+    Tc::Create_Menu();
+    ASSERT_NE(Menu_Item(window, "Play _faster"), nullptr);
+    EXPECT_FALSE(Menu_Item(window, "Play _faster")->get_sensitive());
+    EXPECT_FALSE(Menu_Item(window, "Play _slower")->get_sensitive());
+    EXPECT_TRUE(Menu_Item(window, "Per_mute")->get_sensitive());
+    window.Popup_Menu->popdown();
+}
+
+TEST_F(Tetrachord_Window, MovingTheCrossRedrawsOnlyTheCross) {
+    Tetrachord_Dialog_Record& window = Open();
+    const Tc::Plot_Geometry g = Tc::Geometry();
+    // The default division: the cross at the triangle's centre.
+    const auto [cx, cy] = Tc::Point_Of(g, 1.0 / 3.0, 1.0 / 3.0);
+    Gdk::Rectangle bounds = window.Area->Overlay_Bounds();
+    EXPECT_NEAR(bounds.get_x() + bounds.get_width() / 2.0, cx, 1.5);
+    EXPECT_NEAR(bounds.get_y() + bounds.get_height() / 2.0, cy, 1.5);
+    const int draws = Tc::Plot_Draws();
+    Tc::Move_Cross_To(g.Plot_Left - 30, g.H - g.Plot_Margin - 100);
+    Gui_Test::Pump();
+    EXPECT_EQ(Tc::Plot_Draws(), draws);
+    EXPECT_DOUBLE_EQ(Tc::Model().Middle_Fraction, 0.0);
+    bounds = window.Area->Overlay_Bounds();
+    EXPECT_LE(bounds.get_width(), 20);
+    EXPECT_LE(bounds.get_height(), 20);
+    const auto [x, y] = Tc::Point_Of(g, Tc::Model().Top_Fraction, 0.0);
+    EXPECT_NEAR(bounds.get_x() + bounds.get_width() / 2.0, x, 1.5);
+    EXPECT_NEAR(bounds.get_y() + bounds.get_height() / 2.0, y, 1.5);
+    // A corner: the quotients go.
+    Tc::Move_Cross_To(g.Plot_Left + g.Side / 2.0, 0);
+    EXPECT_DOUBLE_EQ(Tc::Model().Top_Fraction, 1.0);
+    EXPECT_EQ(Text(window.Quotients_Label), "");
+}
+
+TEST_F(Tetrachord_Window, TheMouseSpeedRules) {
+    using namespace std::chrono_literals;
+    Open();
+    Tc::Speed_Press(1, false, false);
+    EXPECT_EQ(Tc::Delay(), 200100us);
+    Tc::Speed_Release();
+    EXPECT_EQ(Tc::Delay(), 300ms);
+    Tc::Speed_Press(1, true, true);
+    EXPECT_EQ(Tc::Step(), 360ms);
+    Tc::Speed_Press(3, false, false);
+    Tc::Speed_Release();
+    EXPECT_EQ(Tc::Delay(), 396ms);
+}
+
+TEST_F(Tetrachord_Window, ClosingWhilePlayingStopsTheSoundAndFreesTheChannel) {
+    auto device = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
+    device->Add_Output_Port({"Synth A:Port 1"});
+    Midi_IO::Install_Back_End(device);
+    Scale_Sound::Start_Up();
+    Tetrachord_Dialog_Record& window = Open();
+    window.Play_Combo->set_active(Tc::Ascending);
+    ASSERT_TRUE(Tc::Playing());
+    EXPECT_EQ(Scale_Sound::Output_Users(), 1);
+    Tc::Create_Menu();
+    EXPECT_TRUE(Menu_Item(window, "Play _faster")->get_sensitive());
+    Tc::On_Menu_Item('+');
+    EXPECT_EQ(Tc::Step(), std::chrono::milliseconds(250));
+    EXPECT_EQ(Tc::Player().Delay(), std::chrono::milliseconds(250));
+    Tetrachord_Dialog_Pkg::Destroy_Window();
+    EXPECT_FALSE(Tc::Playing());
+    EXPECT_FALSE(Tc::Player().Playing());
+    EXPECT_EQ(Scale_Sound::Output_Users(), 0);
+    for (int32_t c = 0; c < 16; ++c) EXPECT_NE(Scale_Sound::Channel(c).Note_Count, -1) << c;
+    int ons = 0, offs = 0;
+    for (const auto& m : device->Sent())
+        if (m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0x90 && m.bytes[2] > 0)
+            ++ons;
+        else if (m.bytes.size() == 3 && ((m.bytes[0] & 0xF0) == 0x80 || (m.bytes[0] & 0xF0) == 0x90))
+            ++offs;
+    EXPECT_GE(ons, 1);
+    EXPECT_EQ(ons, offs);
+    Scale_Sound::Finalize();
+    Midi_IO::Install_Back_End(nullptr);
+}
+
+}  // namespace
