@@ -236,11 +236,15 @@ void Remove_Row(int r) {
         delete w.Reference_Label;
         w.Reference_Label = nullptr;
     }
-    for (Gtk::Widget** widget : {reinterpret_cast<Gtk::Widget**>(&w.Key_Labels[i]), reinterpret_cast<Gtk::Widget**>(&w.Degree_Entries[i])}) {
-        if (*widget == nullptr) continue;
-        w.Mapping_Table->remove(**widget);
-        delete *widget;
-        *widget = nullptr;
+    if (w.Key_Labels[i] != nullptr) {
+        w.Mapping_Table->remove(*w.Key_Labels[i]);
+        delete w.Key_Labels[i];
+        w.Key_Labels[i] = nullptr;
+    }
+    if (w.Degree_Entries[i] != nullptr) {
+        w.Mapping_Table->remove(*w.Degree_Entries[i]);
+        delete w.Degree_Entries[i];
+        w.Degree_Entries[i] = nullptr;
     }
 }
 
@@ -273,10 +277,21 @@ void Submit_After_Apply(std::string_view line) {
     if (Callbacks::Apply()) Callback_Support::Execute_Command(line);
 }
 
+// The height is stored; the rows (the window's own, not managed) go with it.
 void On_Remove() {
-    if (The_Dialog) Orvel_Ini::Set_Integer("Mapping_Dialog_Size", The_Dialog->get_allocated_height());
-    for (Gtk::Label*& label : The_Dialog->Key_Labels) label = nullptr;
-    for (Gtk::Entry*& entry : The_Dialog->Degree_Entries) entry = nullptr;
+    if (!The_Dialog) return;
+    Mapping_Dialog_Record& w = *The_Dialog;
+    Orvel_Ini::Set_Integer("Mapping_Dialog_Size", w.get_allocated_height());
+    delete w.Reference_Label;
+    w.Reference_Label = nullptr;
+    for (Gtk::Label*& label : w.Key_Labels) {
+        delete label;
+        label = nullptr;
+    }
+    for (Gtk::Entry*& entry : w.Degree_Entries) {
+        delete entry;
+        entry = nullptr;
+    }
 }
 
 Gtk::Button* Plain_Button(std::string_view label, std::string_view tooltip) {

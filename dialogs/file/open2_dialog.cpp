@@ -1,11 +1,15 @@
 #include "dialogs/file/open2_dialog.hpp"
 
+#include <glibmm/convert.h>
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/frame.h>
 #include <gtkmm/separatormenuitem.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/help/help_dialog.hpp"

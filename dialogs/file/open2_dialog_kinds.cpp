@@ -293,9 +293,9 @@ Preview Preview_Of(const std::string& name) {
             }
             case Extension::MID:
             case Extension::KAR: {
-                Text track;
+                Text track{std::string(200, ' '), 1};
                 const Midi::File_IO::File_Info info = Midi::File_IO::Get_File_Info(name, track);
-                preview.description = track.chars;
+                preview.description = track.chars.substr(0, static_cast<std::size_t>(std::max(info.Name_Length, 0)));
                 if (info.Tracks > 0) size(std::to_string(info.Tracks));
                 if (info.Pitch_Bend_Tuned)
                     preview.kind_label = Translate(Midi::File_IO::Pitch_Bend_Track_Name);
@@ -305,7 +305,7 @@ Preview Preview_Of(const std::string& name) {
             }
             case Extension::ORV:
             case Extension::PAR: {
-                Text description;
+                Text description{std::string(200, ' '), 1};
                 Scale_Bounded::Info info{};
                 try {
                     info = Scale_Bounded::Read_Info(name, description);
@@ -314,9 +314,7 @@ Preview Preview_Of(const std::string& name) {
                                                                 : Translate("Orvel parameter file");
                     return preview;
                 }
-                std::string text = description.chars;
-                if (text.size() > 200) text.resize(200);
-                preview.description = text;
+                preview.description = description.chars.substr(0, static_cast<std::size_t>(std::max(info.Last, 0)));
                 size(std::to_string(info.Count));
                 if (const std::optional<std::string> label = Scale_Kind_Label(name)) preview.kind_label = *label;
                 return preview;

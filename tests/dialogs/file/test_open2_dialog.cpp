@@ -124,7 +124,10 @@ TEST_F(Chooser_Dialog, TheFolderKindChoosesAFolderThroughTheGuisSeam) {
 
 TEST_F(Chooser_Dialog, AcceptingAMidiFileInCapitalsRemembersItsFolderWhateverTheKind) {
     const std::string file = work.Write("a.MID", "not really");
-    When_Shown({[&](Open_Dialog_Record& dialog) { dialog.Chooser->set_current_folder(work.Path().string()); },
+    When_Shown({[&](Open_Dialog_Record& dialog) {
+                    dialog.Chooser->set_filter(dialog.Filters.back());
+                    dialog.Chooser->set_current_folder(work.Path().string());
+                },
                 [&](Open_Dialog_Record& dialog) { Select(dialog, file); },
                 [](Open_Dialog_Record&) { Open2_Dialog_Pkg::Callbacks::Accept(); }});
     EXPECT_EQ(Choose("txt"), file);
