@@ -44,7 +44,7 @@ TEST_F(Mapping_Window, TheMenuAndTheToolbarOpenTheOneWindowOnTheCurrentMapping) 
     EXPECT_FALSE(window.Degree_Entries[0]->get_sensitive());
     EXPECT_FALSE(window.Fill_Box->get_sensitive());
     window.Middle_Key_Spin->set_value(62);  // an unapplied edit stays when the window is opened again
-    Window().Tool_Mapping->signal_clicked().emit();
+    g_signal_emit_by_name(Window().Tool_Mapping->gobj(), "clicked");
     Gui_Test::Pump();
     EXPECT_EQ(Mapping_Dialog_Pkg::Mapping_Dialog(), &window);
     EXPECT_EQ(window.Middle_Key_Spin->get_value_as_int(), 62);
@@ -141,7 +141,7 @@ TEST_F(Mapping_Window, OpenLoadsTheChosenFileAndTheToolButtonsApplyFirst) {
     Mapping_Dialog_Record& w = Open();
     chosen.push_back(work.File("a b.kbm"));
     Forget();
-    w.Open_Button->signal_clicked().emit();
+    g_signal_emit_by_name(w.Open_Button->gobj(), "clicked");
     Gui_Test::Pump();
     ASSERT_FALSE(choosers.empty());
     EXPECT_EQ(choosers.back().kind, "kbm");
@@ -150,8 +150,8 @@ TEST_F(Mapping_Window, OpenLoadsTheChosenFileAndTheToolButtonsApplyFirst) {
     EXPECT_EQ(lines[0], "load/map \"" + work.File("a b.kbm") + "\"");
     Callback_Support::Record_Commands(&lines, false);
     lines.clear();
-    w.Adjust_Button->signal_clicked().emit();
-    w.View_Button->signal_clicked().emit();
+    g_signal_emit_by_name(w.Adjust_Button->gobj(), "clicked");
+    g_signal_emit_by_name(w.View_Button->gobj(), "clicked");
     Gui_Test::Pump();
     EXPECT_EQ(lines, (std::vector<std::string>{"set adjustment", "send/frequency"}));
 }
@@ -169,7 +169,7 @@ TEST_F(Mapping_Window, SaveAsWritesTheUnappliedFieldsThatTheReaderReadsBack) {
         if (request.description != nullptr) *request.description = "Saved here";
         return name;
     });
-    w.Save_Button->signal_clicked().emit();
+    g_signal_emit_by_name(w.Save_Button->gobj(), "clicked");
     Gui_Test::Pump();
     EXPECT_EQ(Note_Map::Size(Map()), 0);  // nothing applied
     std::ifstream in(name);

@@ -59,7 +59,9 @@ TEST(Mapping_Fields, DegreeFieldsReadAsUnmappedDegreesOrIllegal) {
         SCOPED_TRACE(c.text);
         const Degree_Reading reading = Read_Degree(c.text);
         EXPECT_EQ(reading.kind, c.kind);
-        if (c.kind == Degree_Reading::Degree) EXPECT_EQ(reading.degree, c.degree);
+        if (c.kind == Degree_Reading::Degree) {
+            EXPECT_EQ(reading.degree, c.degree);
+        }
     }
 }
 
@@ -170,7 +172,7 @@ TEST_F(Mapping_File, EntriesAreWrittenAsTypedAndBlankOrXEntriesAsX) {
 }
 
 TEST_F(Mapping_File, ASavedFileReadsBackToTheMappingApplyStoresAlsoWithALongDescription) {
-    for (const std::string description : {std::string("Twelve keys"), std::string(300, 'd')}) {
+    for (const std::string& description : {std::string("Twelve keys"), std::string(300, 'd')}) {
         for (int32_t size : {12, 128}) {
             SCOPED_TRACE(std::to_string(size) + " entries, description of " + std::to_string(description.size()));
             Mapping_Fields fields = Twelve();
