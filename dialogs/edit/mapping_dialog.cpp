@@ -530,13 +530,19 @@ void Show_Dialog() {
                                 "you don't set key mappings");
     buttons_box(0)->pack_start(*w.Get_From_Scale_Button, Gtk::PACK_SHRINK, 0);
 
-    w.Middle_Key_Spin = Dialog_Base::New_Spin(60, 0, 127, 10, 0.5);
-    Orvel_Tooltips::Set_Tooltip(*w.Middle_Key_Spin, "Central key where the first entry in the mapping goes to");
-    label_for("Key for _1/1 (60 = middle C):", *w.Middle_Key_Spin, 1);
-    cell(*w.Middle_Key_Spin, 1, 1);
-    w.Middle_Key_Name = Globals::New_Label("");
-    Orvel_Tooltips::Set_Tooltip(*w.Middle_Key_Name, "Some manufacturers use the octave number one lower so Middle C is C3");
-    cell(*w.Middle_Key_Name, 2, 1);
+    // A key's row: its caption, the spin button and the label of its name.
+    const auto key_row = [&](std::string_view caption, std::string_view tooltip, int row, Gtk::Label*& name) {
+        Gtk::SpinButton* spin = Dialog_Base::New_Spin(60, 0, 127, 10, 0.5);
+        Orvel_Tooltips::Set_Tooltip(*spin, tooltip);
+        label_for(caption, *spin, row);
+        cell(*spin, 1, row);
+        name = Globals::New_Label("");
+        Orvel_Tooltips::Set_Tooltip(*name, "Some manufacturers use the octave number one lower so Middle C is C3");
+        cell(*name, 2, row);
+        return spin;
+    };
+    w.Middle_Key_Spin =
+        key_row("Key for _1/1 (60 = middle C):", "Central key where the first entry in the mapping goes to", 1, w.Middle_Key_Name);
     Gtk::Box* octaves = buttons_box(1);
     w.Octave_Down_Button = Octave_Button(false, "Set key one octave lower");
     w.Octave_Up_Button = Octave_Button(true, "Set key one octave higher");
@@ -556,13 +562,8 @@ void Show_Dialog() {
     w.Base_Frequency_Button = Calc_Button_Pkg::Gtk_New("Get _Base Frequency", "fork16.png");
     buttons_box(2)->pack_start(*w.Base_Frequency_Button, Gtk::PACK_SHRINK, 0);
 
-    w.Reference_Key_Spin = Dialog_Base::New_Spin(60, 0, 127, 10, 0.5);
-    Orvel_Tooltips::Set_Tooltip(*w.Reference_Key_Spin, "Key where the reference frequency goes to, for example A4 for 440 Hz");
-    label_for("Refere_nce key:", *w.Reference_Key_Spin, 3);
-    cell(*w.Reference_Key_Spin, 1, 3);
-    w.Reference_Key_Name = Globals::New_Label("");
-    Orvel_Tooltips::Set_Tooltip(*w.Reference_Key_Name, "Some manufacturers use the octave number one lower so Middle C is C3");
-    cell(*w.Reference_Key_Name, 2, 3);
+    w.Reference_Key_Spin =
+        key_row("Refere_nce key:", "Key where the reference frequency goes to, for example A4 for 440 Hz", 3, w.Reference_Key_Name);
     w.Set_A4_Button = Calc_Button_Pkg::Gtk_New("Set 69 A4", "pitcha.png");
     Orvel_Tooltips::Set_Tooltip(*w.Set_A4_Button,
                                 "Set reference key and frequency to 69 and 440.0 Hz or the value in orvel.ini: Standard_Pitch");

@@ -209,6 +209,7 @@ TEST_F(Mapping_File, AFailedSaveKeepsTheOldFile) {
     Write_Mapping_File(name, Twelve(), "old");
     const std::string old = Read(name);
     Mapping_Fields fields = Twelve();
+    EXPECT_ANY_THROW(Write_Mapping_File(work.File("missing/folder.kbm"), fields, ""));
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::access(folder.c_str(), W_OK) == 0) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -217,7 +218,6 @@ TEST_F(Mapping_File, AFailedSaveKeepsTheOldFile) {
     EXPECT_ANY_THROW(Write_Mapping_File(name, fields, "new"));
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(Read(name), old);
-    EXPECT_ANY_THROW(Write_Mapping_File(work.File("missing/folder.kbm"), fields, ""));
 }
 
 }  // namespace
