@@ -266,6 +266,17 @@ TEST_F(Chooser_Dialog, OnlyEscapeAndTheMenuKeysAreHandled) {
     EXPECT_TRUE(menu_built);
 }
 
+TEST_F(Chooser_Dialog, ShowOfAMidiFileListsItsEventsAsTextThroughMidicsv) {
+    std::string bytes("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0C\0\xFF\x03\4Tune\0\xFF\x2F\0", 34);
+    const std::string midi = work.Write("a tune.mid", bytes);
+    const std::string line = Open2_Dialog_Pkg::Show_Action_Of(midi).line;
+    EXPECT_EQ(line, "@\"" + home.File("cmd/mf2t.cmd") + "\" \"" + midi + "\"");
+    Type(line);
+    EXPECT_NE(Output().find("Header"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("Title_t, \"Tune\""), std::string::npos) << Output();
+    EXPECT_FALSE(std::filesystem::exists(work.File("mf2t.txt")));
+}
+
 TEST_F(Chooser_Dialog, TheWindowShowsOnScreen) {
     ::testing::AssertionResult shown = ::testing::AssertionFailure() << "not shown";
     When_Shown({[&](Open_Dialog_Record& dialog) {
