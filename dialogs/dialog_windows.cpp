@@ -30,6 +30,7 @@
 #include "dialogs/modify/project_dialog.hpp"
 #include "dialogs/modify/quantize_dialog.hpp"
 #include "dialogs/file/open2_dialog.hpp"
+#include "dialogs/edit/mapping_dialog.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 #include "dialogs/new/diff_coh_dialog.hpp"
 #include "dialogs/new/dudon_dialog.hpp"
@@ -116,6 +117,7 @@ void Register_All_Windows() {
     Project_Dialog_Pkg::Install();
     Quantize_Dialog_Pkg::Install();
     Open2_Dialog_Pkg::Install();
+    Mapping_Dialog_Pkg::Install();
     Command_Dialog_Pkg::Install();
     Extend_Dialog_Pkg::Install();
     Freq_Dialog_Pkg::Install();

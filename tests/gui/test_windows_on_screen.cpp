@@ -216,8 +216,11 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Edit Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Edit); }},
         {"Play Tetrachord", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tetrachord _player"); }},
+        // The keyboard-mapping editor, from the Edit menu and from the toolbar.
+        {"Edit MIDI Keyboard Mapping", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Edit ma_pping"); }},
+        {"Edit MIDI Keyboard Mapping", [](Main_Window_Record& w) { Click(*w.Tool_Mapping); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
-        {"Open *.orv",
+        {"Open Scale File",
          [](Main_Window_Record& w) {
              Gui_Test::Use_The_Programs_File_Chooser();
              Click(*w.Tool_Open);

@@ -8,6 +8,7 @@
 #include "dialogs/edit/freq_dialog.hpp"
 #include "dialogs/edit/sel_not_dialog.hpp"
 #include "dialogs/tools/relay_dialog.hpp"
+#include "dialogs/edit/mapping_dialog.hpp"
 #include "dialogs/edit/sound_dialog.hpp"
 #include "foundation/main_loop_post.hpp"
 #include "gui/inst_label.hpp"
@@ -696,9 +697,8 @@ TEST_F(Sound_Windows, ButtonsToOtherWindows) {
     Relay_Dialog_Pkg::Relay_Dialog_Record& relay = *Relay_Dialog_Pkg::Instance();
     relay.Controllers_Button->clicked();
     EXPECT_NE(Controller_Dialog_Pkg::Instance(), nullptr);
-    Scale_Win_Interface::Clear_Status();
     relay.Mapping_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
+    EXPECT_NE(Mapping_Dialog_Pkg::Mapping_Dialog(), nullptr);
     Sound_Dialog_Pkg::Destroy_Window();
     Gtk::Button* change = nullptr;
     std::function<void(Gtk::Widget&)> find = [&](Gtk::Widget& widget) {
