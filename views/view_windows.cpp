@@ -7,6 +7,8 @@
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/diamond_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
+#include "views/analyse/triad_dialog.hpp"
+#include "views/analyse/hora_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -22,6 +24,10 @@ void Register_All_Views() {
     Register_Closer([] { Circle_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Diamond_Dialog_Pkg::Destroy_Window(); });
     Register_Closer([] { Cycle_Dialog_Pkg::Destroy_Window(); });
+    Triad_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Triad_Dialog_Pkg::Destroy_Window(); });
+    Hora_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Hora_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry

@@ -144,7 +144,7 @@ Diagonals Diagonal_Lines(double limit, const Plane& plane) {
 }
 
 std::vector<Label> Bottom_Labels(std::span<const double> sizes, const Plane& plane,
-                                 const std::function<int(int degree)>& width_of) {
+                                 const std::function<int(int degree, int left, int top)>& draw) {
     std::vector<Label> labels;
     if (sizes.empty()) return labels;
     long previous_end = -20;
@@ -157,7 +157,7 @@ std::vector<Label> Bottom_Labels(std::span<const double> sizes, const Plane& pla
         const int degree = static_cast<int>(k);
         const int left = static_cast<int>(column - 5);
         labels.push_back({degree, left, top});
-        previous_end = left + width_of(degree);
+        previous_end = draw(degree, left, top);
         previous_top = top;
     }
     return labels;

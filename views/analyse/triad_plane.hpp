@@ -77,9 +77,10 @@ struct Label {
 };
 // The note names along the bottom edge, degrees 0 .. n - 1 inside the plane: left at rnd (x) - 5,
 // top at Height - 15, or 15 above the previous label's top when rnd (x) falls before the end of
-// the previous label (Left + Width_Of (degree)).
+// the previous label (the column that Draw answered for it). Draw (degree, left, top) draws a
+// label and answers the column just after it.
 std::vector<Label> Bottom_Labels(std::span<const double> sizes, const Plane& plane,
-                                 const std::function<int(int degree)>& width_of);
+                                 const std::function<int(int degree, int left, int top)>& draw);
 // Along the left edge, degrees 1 .. n - 1 inside the plane: left -5, top Height - rnd (y) - 15.
 std::vector<Label> Left_Labels(std::span<const double> sizes, const Plane& plane);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/lintemps.hpp"
+#include "settings/scale_home.hpp"
 #include "support/temporary_directory.hpp"
 #include "views/analyse/horogram_geometry.hpp"
 
@@ -140,11 +141,13 @@ protected:
     Temporary_Directory home;
     void TearDown() override {
         unsetenv("ORVEL_HOME");
+        Scale_Home::Initialize();
         Lintemps::Reset();
     }
     void Use_List(const char* text) {
         std::ofstream(home.Path() / "lintemp.par") << text;
         setenv("ORVEL_HOME", home.Path().c_str(), 1);
+        Scale_Home::Initialize();
         Lintemps::Reset();
     }
 };

@@ -126,7 +126,7 @@ TEST(Triad_Plane_Grid, LinesOnlyStrictlyInsideThePlaneAndThePeriodAtTheLastColum
 TEST(Triad_Plane_Names, CrowdedNamesClimbFifteenPixelsEach) {
     const Triad_Plane::Plane plane = Triad_Plane::Map(120, 100, 1.0);
     const std::vector<double> sizes{0.0, 0.01, 0.02, 0.4, 1.0};
-    const std::vector<Triad_Plane::Label> labels = Triad_Plane::Bottom_Labels(sizes, plane, [](int) { return 20; });
+    const std::vector<Triad_Plane::Label> labels = Triad_Plane::Bottom_Labels(sizes, plane, [](int, int left, int) { return left + 20; });
     ASSERT_EQ(labels.size(), 4u);
     EXPECT_EQ(labels[0].Top, 85);
     EXPECT_EQ(labels[0].Left, -5);

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
-#include "sound/sound_fixture.hpp"
+#include "sound/midi_io.hpp"
+#include "sound/midi_virtual_device.hpp"
+#include "sound/scale_sound.hpp"
+#include "support/settings_fixture.hpp"
 #include "views/analyse/triad_plane.hpp"
 #include "views/analyse/triad_player.hpp"
 
@@ -19,21 +23,31 @@ namespace {
 
 namespace Triad = Triad_Dialog_Pkg::Callbacks;
 
-class Triad_Player : public sound_test::Sound_Test {
+class Triad_Player : public settings_test::Settings_Test {
 protected:
     void SetUp() override {
-        Sound_Test::SetUp();
+        Settings_Test::SetUp();
+        device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
+        device_->Add_Output_Port({"Synth A:Port 1"});
+        Midi_IO::Install_Back_End(device_);
+        Scale_Desktop::Base_Frequency = 261.6255653005986;
+        Scale_Sound::Start_Up();
+        Scale_Sound::Read_Program_Setting();
         Scale_Desktop::Initialize();
         Use_Equal(12);
         Triad::Reset_State();
         Use_Plane(601, 601);
-        Open_And_Clear();
+        Scale_Sound::Open_Output();
+        ASSERT_EQ(Scale_Sound::Output_Users(), 1);
+        device_->Clear_Sent();
     }
     void TearDown() override {
         Triad::Release_Chord();
         Triad::Reset_State();
         Scale_Sound::Close_Output();
-        Sound_Test::TearDown();
+        Scale_Sound::Finalize();
+        Midi_IO::Install_Back_End(nullptr);
+        Settings_Test::TearDown();
     }
     static void Use_Equal(int n) {
         Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
@@ -72,6 +86,8 @@ protected:
     // The pixel row of the plane's bottom and top.
     static constexpr int Bottom = 600;
     static constexpr int Top = 0;
+
+    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
 
 private:
     std::map<std::pair<int, int>, int> sounding_;
