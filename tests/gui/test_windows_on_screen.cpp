@@ -204,6 +204,12 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 19");
              Activate_Menu_Item("Plots", "_Cycle plot...");
          }},
+        // The triad player, from the Analyse menu.
+        {"Play Triads",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("Analyse", "T_riad player");
+         }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open *.orv",
          [](Main_Window_Record& w) {

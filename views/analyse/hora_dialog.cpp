@@ -319,16 +319,20 @@ double Number(const Window_Registry::Arguments& arguments, std::size_t i) {
     return value;
 }
 
-}  // namespace
-
-Hora_Dialog_Record::~Hora_Dialog_Record() {
+// The settings written as the window goes (before it is destroyed, never from a destructor,
+// which may run as the program ends, after the modules it uses).
+void Close_Down(Hora_Dialog_Record& window) {
     try {
         Orvel_Ini::Set_Boolean("Horogram_Cents", S.Show_Cents);
-        Orvel_Ini::Set_Integer_Pair("Horogram_Dialog_Size", get_allocated_width(), get_allocated_height());
+        Orvel_Ini::Set_Integer_Pair("Horogram_Dialog_Size", window.get_allocated_width(), window.get_allocated_height());
     } catch (...) {
         Callback_Support::Bug_Report_Box(std::current_exception(), false);
     }
 }
+
+}  // namespace
+
+Hora_Dialog_Record::~Hora_Dialog_Record() = default;
 
 Hora_Dialog_Record* Instance() { return The_Window.Get(); }
 
@@ -362,7 +366,10 @@ void Show_Horogram(double generator, double period, int steps) {
     The_Window.Present();
 }
 
-void Destroy_Window() { The_Window.Destroy(); }
+void Destroy_Window() {
+    if (Hora_Dialog_Record* window = The_Window.Get()) Close_Down(*window);
+    The_Window.Destroy();
+}
 
 void Initialize_Module() {
     Destroy_Window();

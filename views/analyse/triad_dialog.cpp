@@ -307,18 +307,23 @@ void Init_State(Triad_Dialog_Record& window) {
         Guarded([](GdkEventButton* e) { return On_Button_Release(e); }, false));
 }
 
-}  // namespace
-
-Triad_Dialog_Record::~Triad_Dialog_Record() {
+// The work of the window's going: the chord released, the output given back, the settings
+// written. It runs before the window is destroyed (never from a destructor, which may run as the
+// program ends, after the modules it uses).
+void Close_Down(Triad_Dialog_Record& window) {
     try {
         Player::Release_Chord();
         Scale_Sound::Close_Output();
-        Orvel_Ini::Set_Integer_Pair("Triad_Dialog_Size", get_allocated_width(), get_allocated_height());
+        Orvel_Ini::Set_Integer_Pair("Triad_Dialog_Size", window.get_allocated_width(), window.get_allocated_height());
         Orvel_Ini::Set_Boolean("Triad_Draw_Name", Player::Triad_State.Show_Names);
     } catch (...) {
         Callback_Support::Bug_Report_Box(std::current_exception(), false);
     }
 }
+
+}  // namespace
+
+Triad_Dialog_Record::~Triad_Dialog_Record() = default;
 
 Triad_Dialog_Record* Instance() { return The_Window.Get(); }
 
@@ -350,7 +355,10 @@ void Show_Dialog() {
     Show_Status(0);
 }
 
-void Destroy_Window() { The_Window.Destroy(); }
+void Destroy_Window() {
+    if (Triad_Dialog_Record* window = The_Window.Get()) Close_Down(*window);
+    The_Window.Destroy();
+}
 
 void Initialize_Module() {
     Destroy_Window();
