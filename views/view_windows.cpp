@@ -8,6 +8,8 @@
 #include "views/analyse/diamond_dialog.hpp"
 #include "views/analyse/tetrachord_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
+#include "views/analyse/triad_dialog.hpp"
+#include "views/analyse/hora_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -29,6 +31,10 @@ void Register_All_Views() {
         Tetrachord_Dialog_Pkg::Destroy_Window();
         Tetrachord_Dialog_Pkg::Callbacks::End_Player();
     });
+    Triad_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Triad_Dialog_Pkg::Destroy_Window(); });
+    Hora_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Hora_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry

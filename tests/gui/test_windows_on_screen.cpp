@@ -219,6 +219,12 @@ const std::vector<Window_Row>& Windows() {
         // The keyboard-mapping editor, from the Edit menu and from the toolbar.
         {"Edit MIDI Keyboard Mapping", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Edit ma_pping"); }},
         {"Edit MIDI Keyboard Mapping", [](Main_Window_Record& w) { Click(*w.Tool_Mapping); }},
+        // The triad player, from the Analyse menu.
+        {"Play Triads",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("Analyse", "T_riad player");
+         }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open Scale File",
          [](Main_Window_Record& w) {

@@ -1,0 +1,65 @@
+// The triad player window ("Triad_Dialog_Pkg", Analyse > T_riad player): the current scale as a
+// square pitch plane over one period, the play mode, the odd limit of the diagonals, the note
+// names, the two information lines and the snapping, closing, sound and help buttons. One window
+// at a time; the point, the chords and the geometry are views/analyse/triad_player.hpp and
+// triad_plane.hpp. GUI thread only.
+//
+// Settings: "Triad_Dialog_Size" (-1 600), "Triad_Draw_Name" (false, written on closing),
+// "Triad_Show_Numbers" (true: the information frame shown), "Graph_Font" ("Courier New 10").
+// The rulers of the old toolkit have no counterpart in GTK 3 and are left out.
+#pragma once
+
+#include <gtkmm/button.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/eventbox.h>
+#include <gtkmm/frame.h>
+#include <gtkmm/label.h>
+#include <gtkmm/spinbutton.h>
+#include <gtkmm/togglebutton.h>
+#include <gtkmm/window.h>
+#include <pangomm/fontdescription.h>
+
+#include "views/view_area.hpp"
+
+namespace Triad_Dialog_Pkg {
+
+class Triad_Dialog_Record : public Gtk::Window {
+public:
+    Triad_Dialog_Record() = default;
+    ~Triad_Dialog_Record() override;
+    View_Area_Pkg::View_Area_Record* Area = nullptr;
+    Gtk::ToggleButton* Snap_Button = nullptr;
+    Gtk::SpinButton* Limit_Spin = nullptr;
+    Gtk::CheckButton* Names_Check = nullptr;
+    Gtk::EventBox* Notation_Label = nullptr;
+    Gtk::EventBox* Instrument_Label = nullptr;
+    Gtk::ComboBoxText* Mode_Combo = nullptr;
+    Gtk::Frame* Numbers_Frame = nullptr;
+    Gtk::Label* X_Label = nullptr;
+    Gtk::Label* X_Scale_Label = nullptr;
+    Gtk::Label* Y_Label = nullptr;
+    Gtk::Label* Y_Scale_Label = nullptr;
+    Gtk::Button* Close_Button = nullptr;
+    Gtk::Button* Sound_Button = nullptr;
+    Gtk::Button* Help_Button = nullptr;
+    Pango::FontDescription Name_Font;
+    // What the area says instead of the plane when it cannot be drawn (empty while it is drawn).
+    std::string Skip_Note;
+};
+
+// The window, or nullptr while it is closed.
+Triad_Dialog_Record* Instance();
+// Opens the window (an empty scale and a 1/1 octave show their boxes instead), or presents it.
+void Show_Dialog();
+void Destroy_Window();
+// The start-up state: no window, the player's state at its start values, the window registered.
+void Initialize_Module();
+
+namespace Callbacks {
+// The plane drawn again (after commands); nothing while the window is closed.
+void Update();
+void Update_Instrument();
+}  // namespace Callbacks
+
+}  // namespace Triad_Dialog_Pkg
