@@ -75,7 +75,7 @@ void Show_Dialog() {
                                                           {dialog.Min_Attribute_Button, "permute/attribute"},
                                                           {dialog.Egalize_Button, "permute/egalize"}};
     for (const auto& [button, line] : lines)
-        button->signal_clicked().connect(The_Dialog.While_Open([line] { Callbacks::Permute(line); }));
+        button->signal_clicked().connect(The_Dialog.While_Open([line = line] { Callbacks::Permute(line); }));
 
     dialog.Show();
 }
