@@ -12,22 +12,12 @@
 
 #include "gui/commands_window.hpp"
 #include "gui/main_loop.hpp"
-#include "gui/orvel_program.hpp"
+#include "bench/gui_toolkit.hpp"
 
 namespace {
 
-bool Toolkit_Started() {
-    static const bool started = [] {
-        int count = 0;
-        if (gtk_init_check(&count, nullptr) == FALSE) return false;
-        Orvel_Program::Initialize_Toolkit(&count, nullptr);
-        return true;
-    }();
-    return started;
-}
-
 void BM_Commands_Window_Append_100000_Lines(benchmark::State& state) {
-    if (!Toolkit_Started()) {
+    if (!Orvel_Bench::Toolkit_Started()) {
         state.SkipWithError("no X display");
         return;
     }

@@ -13,7 +13,7 @@
 #include "dialogs/edit/edit2_dialog.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/main_loop.hpp"
-#include "gui/orvel_program.hpp"
+#include "bench/gui_toolkit.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace {
@@ -57,18 +57,8 @@ void Edit_Grid_Rows(benchmark::State& state) {
 }
 BENCHMARK(Edit_Grid_Rows)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-bool Toolkit_Started() {
-    static const bool started = [] {
-        int count = 0;
-        if (gtk_init_check(&count, nullptr) == FALSE) return false;
-        Orvel_Program::Initialize_Toolkit(&count, nullptr);
-        return true;
-    }();
-    return started;
-}
-
 void Edit_Grid_Window(benchmark::State& state) {
-    if (!Toolkit_Started()) {
+    if (!Orvel_Bench::Toolkit_Started()) {
         state.SkipWithError("no X display");
         return;
     }

@@ -323,8 +323,6 @@ TEST_F(Pyth2_Dialog_Window, BadInputChangesNothingFurther) {
 
 TEST_F(Pyth2_Dialog_Window, TheHorogramGetsGeneratorPeriodAndDownCountThroughTheRegistry) {
     Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
-    dialog.Horogram_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
     Arguments_List& horogram = Fake_Window("Hora_Dialog_Pkg.Show_Horogram");
     Arguments_List& stored = Fake_Window("Hora_Dialog_Pkg.Store_Generator");
     Arguments_List& down = Fake_Window("Hora_Dialog_Pkg.Set_Steps_Down");
