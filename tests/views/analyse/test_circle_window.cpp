@@ -92,7 +92,7 @@ TEST_F(Circle_Window, ShowsItselfAt700By600WithCentsOnBelowOffAndTheIntervalsOff
     EXPECT_EQ(window.get_allocated_height(), 600);
     EXPECT_TRUE(window.get_resizable());
     EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
-    EXPECT_EQ(window.get_title().raw(), "");
+    EXPECT_EQ(window.get_title().raw(), "Tone Circle");
 
     EXPECT_EQ(window.Cents_Check->get_label().raw(), "Show cent _values");
     EXPECT_TRUE(window.Cents_Check->get_active());
@@ -175,10 +175,10 @@ TEST_F(Circle_Window, TheFontsAreThoseOfTheSettings) {
 }
 
 TEST_F(Circle_Window, ItsStateOutlivesTheWindowAndTheIntervalsAreOfferedOnce) {
-    Circle_Dialog_Pkg::Callbacks::Generator_Degree = 5;
-    Circle_Dialog_Pkg::Callbacks::Scaling_Factor = 2.5;
-    Circle_Dialog_Pkg::Callbacks::Inverse_Interval = true;
-    Circle_Dialog_Pkg::Callbacks::Lines_In_Range = true;
+    Circle_Dialog_Pkg::Callbacks::Generator = 5;
+    Circle_Dialog_Pkg::Callbacks::Scale_Factor = 2.5;
+    Circle_Dialog_Pkg::Callbacks::Show_Inverse = true;
+    Circle_Dialog_Pkg::Callbacks::Show_Range = true;
     Circle_Dialog_Pkg::Interval_History() = {"7/4", ""};
     Circle_Dialog_Pkg::Circle_Dialog_Record& window = Open();
     EXPECT_EQ(window.Generator_Spin->get_value(), 5);
@@ -187,8 +187,8 @@ TEST_F(Circle_Window, ItsStateOutlivesTheWindowAndTheIntervalsAreOfferedOnce) {
     EXPECT_TRUE(window.Range_Radio->get_active());
     EXPECT_EQ(Items(*window.Interval_Combo), (std::vector<std::string>{"7/4", "6/5", "5/4", "4/3", "3/2", "2/1", ""}));
     Circle_Dialog_Pkg::Destroy_Window();
-    Circle_Dialog_Pkg::Callbacks::Lines_In_Range = false;
-    Circle_Dialog_Pkg::Callbacks::Lines_Either = true;
+    Circle_Dialog_Pkg::Callbacks::Show_Range = false;
+    Circle_Dialog_Pkg::Callbacks::Show_Either = true;
     Circle_Dialog_Pkg::Circle_Dialog_Record& again = Open("");
     EXPECT_EQ(Items(*again.Interval_Combo), (std::vector<std::string>{"7/4", "6/5", "5/4", "4/3", "3/2", "2/1", ""}));
     EXPECT_TRUE(again.Either_Radio->get_active());
