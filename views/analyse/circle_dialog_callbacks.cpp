@@ -300,7 +300,12 @@ void Paint(const Cr& cr, int width, int height) {
     }
 }
 
+// The mode that the window's title, mode button and slider show now (-1: none yet).
+int Decorated_Mode = -1;
+
 void Decorate(Circle_Dialog_Record& window) {
+    if (Decorated_Mode == int(Radar_Mode)) return;
+    Decorated_Mode = int(Radar_Mode);
     if (Radar_Mode) {
         window.Scale_Slider->show();
         window.View_Label->show();
@@ -536,6 +541,7 @@ void Initialize_Drawing() {
     Hits.Capacity = static_cast<std::size_t>(4) * static_cast<std::size_t>(Scale_Parameters::Max_Scale_Size());
     Hits.Entries.reserve(Hits.Capacity);
     Channels = {-1, -1, -1};
+    Decorated_Mode = -1;
     Class_Count = 0;  // a new window's lists hold "(none)" alone
     Saved_Generator = 1;
     Minus_Interval = Pitches::Unison;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -24,6 +23,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
+#include "support/sounding_notes.hpp"
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/circle_dialog_callbacks.hpp"
 
@@ -222,7 +222,9 @@ TEST_F(Circle_Drawing, TheFifthAtGeneratorSevenJoinsNeighboursAndATranspositionO
     EXPECT_EQ(Count(Cb::Hit_Kind::Tick), 12);
     ASSERT_EQ(Count(Cb::Hit_Kind::Interval_1_Line), 12);
     for (const Cb::Hit_Entry& e : Cb::Hits.Entries) {
-        if (e.Kind == Cb::Hit_Kind::Interval_1_Line) EXPECT_EQ(e.Second_Degree, (e.First_Degree + 7) % 12);
+        if (e.Kind == Cb::Hit_Kind::Interval_1_Line) {
+            EXPECT_EQ(e.Second_Degree, (e.First_Degree + 7) % 12);
+        }
     }
     // Either mode with a second interval that every point reaches: triads.
     window.Either_Radio->set_active(true);
@@ -273,6 +275,7 @@ protected:
         device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
+        notes_ = std::make_unique<Sounding_Notes>(device_);
         Scale_Sound::Start_Up();
     }
     void TearDown() override {
@@ -280,28 +283,7 @@ protected:
         Scale_Sound::Finalize();
         Midi_IO::Install_Back_End(nullptr);
     }
-    // Notes started since the last call, and how many sound now.
-    struct Sent {
-        std::vector<int> started;
-        int sounding = 0;
-    };
-    Sent Take_Notes() {
-        Sent result;
-        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
-            if (m.bytes.size() != 3) continue;
-            const int kind = m.bytes[0] & 0xF0;
-            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
-            if (kind == 0x90 && m.bytes[2] > 0) {
-                result.started.push_back(m.bytes[1]);
-                ++sounding_[id];
-            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
-                --sounding_[id];
-            }
-        }
-        device_->Clear_Sent();
-        for (const auto& [id, count] : sounding_) result.sounding += count;
-        return result;
-    }
+    Sounding_Notes::Sent Take_Notes() { return notes_->Take(); }
     // The pixel where the screen shows the area's pixel (X, Y).
     static guint32 Screen_Pixel(Circle_Dialog_Record& window, int x, int y) {
         int wx = 0, wy = 0;
@@ -312,9 +294,7 @@ protected:
         return (guint32(p[0]) << 16) | (guint32(p[1]) << 8) | p[2];
     }
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
-
-private:
-    std::map<std::pair<int, int>, int> sounding_;
+    std::unique_ptr<Sounding_Notes> notes_;
 };
 
 TEST_F(Circle_Playing, APressOnALineSoundsBothNotesRedAndTheReleaseStopsThemAndRestoresThePicture) {
@@ -331,7 +311,7 @@ TEST_F(Circle_Playing, APressOnALineSoundsBothNotesRedAndTheReleaseStopsThemAndR
     Cb::Press_At(mx, my, 1, 0);
     EXPECT_EQ(Cb::Hits.Selected, 2);
     EXPECT_TRUE(Cb::Hits.Highlight);
-    const Sent pressed = Take_Notes();
+    const Sounding_Notes::Sent pressed = Take_Notes();
     ASSERT_EQ(pressed.started.size(), 2u);
     EXPECT_EQ(pressed.started[1] - pressed.started[0], 7);
     EXPECT_TRUE(window.Area->Has_Overlay());
@@ -346,7 +326,7 @@ TEST_F(Circle_Playing, APressOnALineSoundsBothNotesRedAndTheReleaseStopsThemAndR
     EXPECT_EQ(Screen_Pixel(window, mx, my), before);
     // Alt plays a period higher; a tick plays one note.
     Cb::Press_At(line.P1.X, line.P1.Y - 1, 1, GDK_MOD1_MASK);
-    const Sent higher = Take_Notes();
+    const Sounding_Notes::Sent higher = Take_Notes();
     ASSERT_EQ(higher.started.size(), 1u);
     EXPECT_EQ(higher.started[0], pressed.started[0] + 12);
     Cb::Release_At(1);
@@ -366,7 +346,7 @@ TEST_F(Circle_Playing, ADragPlaysEachNewEntryAndMoveOverPlaysWithoutAButton) {
     Cb::Motion_At(ticks[0].P2.X, ticks[0].P2.Y, GDK_BUTTON1_MASK);
     Cb::Motion_At(ticks[0].P2.X, ticks[0].P2.Y + 1, GDK_BUTTON1_MASK);  // the same entry
     Cb::Motion_At(ticks[3].P2.X, ticks[3].P2.Y, GDK_BUTTON1_MASK);
-    Sent sent = Take_Notes();
+    const Sounding_Notes::Sent sent = Take_Notes();
     EXPECT_EQ(sent.started.size(), 2u);
     EXPECT_EQ(sent.sounding, 1);
     Cb::Release_At(1);
