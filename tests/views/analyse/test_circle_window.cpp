@@ -70,9 +70,9 @@ TEST_F(Circle_Window, OnTwelveTonesTheGeneratorRunsFrom1To11AndTheTranspositionF
     EXPECT_TRUE(transpose.get_numeric());
     EXPECT_EQ(transpose.get_width_chars(), 5);
     EXPECT_EQ(Tooltip(transpose), "Show transpositions by this number of steps");
+    EXPECT_EQ(window.Transpose_Info_Label->get_text().raw(), "");
     EXPECT_EQ(Wrapped(transpose), std::make_pair(0.0, 11.0));
     EXPECT_TRUE(transpose.is_ancestor(*window.Transpose_Box));
-    EXPECT_EQ(window.Transpose_Info_Label->get_text().raw(), "");
 }
 
 TEST_F(Circle_Window, OnAnEmptyScaleTheTranspositionRunsFrom0To0) {
@@ -125,7 +125,11 @@ TEST_F(Circle_Window, ShowsItselfAt700By600WithCentsOnBelowOffAndTheIntervalsOff
 
     for (Gtk::ComboBoxText* combo : {window.Interval_1_Combo, window.Interval_2_Combo}) {
         EXPECT_EQ(combo->get_name().raw(), "list");
-        EXPECT_EQ(Items(*combo), std::vector<std::string>{"(none)"});
+        // "(none)" and the 11 interval classes of 12-tone equal temperament.
+        const std::vector<std::string> items = Items(*combo);
+        ASSERT_EQ(items.size(), 12u);
+        EXPECT_EQ(items[0], "(none)");
+        EXPECT_EQ(items[7].substr(0, 9), " 700.0000");
         EXPECT_EQ(combo->get_active_row_number(), 0);
         EXPECT_TRUE(combo->is_ancestor(*window.Lines_Table));
     }
