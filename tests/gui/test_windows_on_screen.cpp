@@ -252,6 +252,10 @@ const std::vector<Window_Row>& Windows() {
              std::ofstream("params.cmd") << "echo Shows a pitch\nshow pitch 'p1'\n";
              Callback_Support::Open_File("params.cmd");
          }},
+        // The scale input window and the directory window.
+        {"Input Current Scale", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Input scale as text"); }},
+        {"Input Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Input); }},
+        {"Show or Search Directory", [](Main_Window_Record&) { Activate_Menu_Item("File", "Sho_w files in directory..."); }},
     };
     return rows;
 }
