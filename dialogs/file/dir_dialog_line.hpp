@@ -46,9 +46,9 @@ bool Is_Search(Option option);
 struct Directory_Fields {
     Option option = Option::Name_Size_Description;
     bool save_list = false;
-    std::string mask;
-    std::string size;
-    std::string pattern;
+    std::string mask = {};
+    std::string size = {};
+    std::string pattern = {};
 };
 
 // The DIRECTORY command line of the fields.

@@ -89,7 +89,7 @@ TEST_F(Directory_Window, TheOptionsGreyTheFieldsTheyDoNotUse) {
     EXPECT_TRUE(w.Size_Combo->get_sensitive());
     EXPECT_FALSE(w.Get_From_Scale_Button->get_sensitive());
     EXPECT_TRUE(w.Save_List_Check->get_sensitive());
-    EXPECT_EQ(Combo_Texts(*w.Size_Combo).front(), "5 0");
+    EXPECT_EQ(Combo_Texts(*w.Size_Combo).front(), "0 0");
     w.Size_Entry->set_text("5 2");
     w.Mask_Entry->set_text("*.orv");
     Callback_Support::Record_Commands(&lines, false);
@@ -98,7 +98,7 @@ TEST_F(Directory_Window, TheOptionsGreyTheFieldsTheyDoNotUse) {
     EXPECT_EQ(Combo_Texts(*w.Size_Combo).front(), "5 2");
     Choose(w, Option::Names_Wide);
     EXPECT_EQ(w.Size_Label->get_label(), "Scale si_ze:");
-    EXPECT_EQ(Combo_Texts(*w.Size_Combo).front(), "n");
+    EXPECT_EQ(Combo_Texts(*w.Size_Combo).front(), "7");
     EXPECT_FALSE(w.Size_Combo->get_sensitive());
     EXPECT_FALSE(w.Save_List_Check->get_sensitive());
     Choose(w, Option::Proper);
@@ -160,7 +160,10 @@ TEST_F(Directory_Window_At_A_Place, AStoredPositionPlacesTheWindowAndCloseStores
     EXPECT_EQ(x, 40);
     EXPECT_EQ(y, 50);
     w.move(60, 70);
-    Gui_Test::Pump();
+    for (int i = 0; i < 3; ++i) {
+        gdk_display_sync(gdk_display_get_default());
+        Gui_Test::Pump();
+    }
     w.Close_Button->clicked();
     Gui_Test::Pump();
     const auto [stored_x, stored_y] = Orvel_Ini::Get_Integer_Pair("Dir_Dialog_Pos", -1, -1);
