@@ -78,6 +78,7 @@ TEST_F(Directory_Window, TheFileMenuOpensTheWindowWithItsOptionsInOrder) {
 }
 
 TEST_F(Directory_Window, TheOptionsGreyTheFieldsTheyDoNotUse) {
+    Make_Scale({"9/8", "5/4", "2/1"});
     Dir_Dialog_Record& w = Open();
     Choose(w, Option::Search_Descriptions);
     EXPECT_FALSE(w.Size_Combo->get_sensitive());
@@ -103,7 +104,6 @@ TEST_F(Directory_Window, TheOptionsGreyTheFieldsTheyDoNotUse) {
     EXPECT_FALSE(w.Save_List_Check->get_sensitive());
     Choose(w, Option::Proper);
     EXPECT_TRUE(w.Get_From_Scale_Button->get_sensitive());
-    Make_Scale({"9/8", "5/4", "2/1"});
     w.Get_From_Scale_Button->clicked();
     EXPECT_EQ(w.Size_Entry->get_text(), "3");
 }

@@ -232,7 +232,7 @@ TEST_F(Input_Window, ADroppedScaleFileFillsTheWindowAndDroppedTextChangesNothing
     Type_Text(w, "typed");
     EXPECT_FALSE(Input_Dialog_Pkg::Callbacks::Drop_Uri_List("just some text\r\n"));
     EXPECT_EQ(w.Text_Buffer->get_text(), "typed");
-    EXPECT_TRUE(Input_Dialog_Pkg::Callbacks::Drop_Uri_List(Glib::filename_to_uri(work.File("drop.orv")) + "\r\n"));
+    EXPECT_TRUE(Input_Dialog_Pkg::Callbacks::Drop_Uri_List(Glib::filename_to_uri(work.File("drop.orv")).raw() + "\r\n"));
     Gui_Test::Pump();
     EXPECT_EQ(w.Description_Entry->get_text(), "Dropped scale");
     EXPECT_EQ(w.Text_Buffer->get_text(), " 9/8\n 2/1\n");
