@@ -105,7 +105,7 @@
 #include "dialogs/tools/retune_dialog.hpp"
 // The scale input window and the directory window.
 #include "dialogs/file/dir_dialog.hpp"
-#include "dialogs/file/input_dialog.hpp"
+#include "dialogs/edit/input_dialog.hpp"
 
 namespace Window_Registry {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/file/input_dialog_text.hpp"
+#include "dialogs/edit/input_dialog_text.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 // Fuzz seeds: tests/data/scales

@@ -1,4 +1,4 @@
-#include "dialogs/file/input_dialog_text.hpp"
+#include "dialogs/edit/input_dialog_text.hpp"
 
 #include <algorithm>
 

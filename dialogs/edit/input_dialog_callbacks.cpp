@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/file/input_dialog_parts.hpp"
+#include "dialogs/edit/input_dialog_parts.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/file/input_dialog_text.hpp"
+#include "dialogs/edit/input_dialog_text.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace {

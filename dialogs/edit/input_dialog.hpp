@@ -26,7 +26,7 @@
 #include <string>
 
 #include "dialogs/dialog_base.hpp"
-#include "dialogs/file/input_dialog_text.hpp"
+#include "dialogs/edit/input_dialog_text.hpp"
 #include "gui/not_entry.hpp"
 #include "gui/window_registry.hpp"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "dialogs/dialog_session.hpp"
-#include "dialogs/file/input_dialog.hpp"
+#include "dialogs/edit/input_dialog.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dialogs/dialog_base.hpp"
-#include "dialogs/file/input_dialog.hpp"
+#include "dialogs/edit/input_dialog.hpp"
 
 namespace Input_Dialog_Pkg {
 

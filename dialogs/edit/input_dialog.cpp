@@ -1,11 +1,11 @@
-#include "dialogs/file/input_dialog.hpp"
+#include "dialogs/edit/input_dialog.hpp"
 
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 #include <gtkmm/scrolledwindow.h>
 
-#include "dialogs/file/input_dialog_parts.hpp"
+#include "dialogs/edit/input_dialog_parts.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/globals.hpp"
