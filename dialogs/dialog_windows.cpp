@@ -103,6 +103,9 @@
 #include "dialogs/edit/key_mapping_dialog.hpp"
 #include "dialogs/file/par_dialog.hpp"
 #include "dialogs/tools/retune_dialog.hpp"
+// The scale input window and the directory window.
+#include "dialogs/file/dir_dialog.hpp"
+#include "dialogs/edit/input_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -212,6 +215,9 @@ void Register_All_Windows() {
     Retune_Dialog_Pkg::Install();
     Key_Mapping_Dialog_Pkg::Install();
     Par_Dialog_Pkg::Install();
+    // The scale input window and the directory window.
+    Input_Dialog_Pkg::Install();
+    Dir_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -6,6 +6,7 @@
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/analyse/compare_dialog.hpp"
+#include "dialogs/file/dir_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -68,8 +69,9 @@ void Show_Dialog() {
     parameters.attach(*Dialog_Base::New_Label_For("File _mask:", *dialog.Mask_Entry), 0, 1);
     parameters.attach(*dialog.Mask_Combo, 1, 1, 2, 1);
 
+    Dir_Dialog_Pkg::Add_Size_Defaults();
     dialog.Size_Combo = Dialog_Base::New_History_Combo(
-        Size_History, {"31", "24", "19", "12", "7"},
+        Dir_Dialog_Pkg::Size_History, {},
         "Show only scales with these number of notes, empty or 0 = any size, n = current size");
     dialog.Size_Entry = &dialog.Size_Combo->Entry();
     dialog.Size_Entry->set_width_chars(7);

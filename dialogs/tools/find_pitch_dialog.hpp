@@ -11,8 +11,7 @@
 // "directory/save_list <mask> dir.lst <size>"), the mask quoted as in COMPARE.
 //
 // The mask history is the Compare window's (Compare_Dialog_Pkg::Mask_History); the size history
-// is shared with the window that lists scale files by size (Size_History below, until that
-// window owns it).
+// is the directory window's (Dir_Dialog_Pkg::Size_History), with its defaults.
 //
 // Window registry: "Find_Pitch_Dialog_Pkg", no arguments. Refresh:
 // "Find_Pitch_Dialog_Pkg.Callbacks.Update" (directory group). GUI thread only.
@@ -50,8 +49,6 @@ public:
 // The program's histories of the dialog; they outlive it.
 inline Hist_Combo_Pkg::History Pitch_History;
 inline Hist_Combo_Pkg::History Difference_History;
-// The scale sizes offered here and by the directory window's scale-file list.
-inline Hist_Combo_Pkg::History Size_History;
 
 // The open dialog, or nullptr.
 Find_Pitch_Dialog_Record* Find_Pitch_Dialog();

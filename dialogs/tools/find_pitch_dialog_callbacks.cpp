@@ -4,6 +4,7 @@
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/analyse/compare_dialog.hpp"
+#include "dialogs/file/dir_dialog.hpp"
 #include "dialogs/tools/find_pitch_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -49,7 +50,7 @@ bool Apply() {
         Hist_Combo_Pkg::Remember_Entry(*dialog.Pitch_Combo, Pitch_History);
         Hist_Combo_Pkg::Remember_Entry(*dialog.Mask_Combo, Compare_Dialog_Pkg::Mask_History);
         if (!difference.empty()) Hist_Combo_Pkg::Remember_Entry(*dialog.Difference_Combo, Difference_History);
-        if (!size.empty()) Hist_Combo_Pkg::Remember_Entry(*dialog.Size_Combo, Size_History);
+        if (!size.empty()) Hist_Combo_Pkg::Remember_Entry(*dialog.Size_Combo, Dir_Dialog_Pkg::Size_History);
     }
     if (!size.empty() && !degree.empty()) {
         Message_Box::Show({.kind = Message_Box::Kind::Warning,

@@ -258,6 +258,10 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");
              Activate_Menu_Item("Analyse", "_Tone circle");
          }},
+        // The scale input window and the directory window.
+        {"Input Current Scale", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Input scale as text"); }},
+        {"Input Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Input); }},
+        {"Show or Search Directory", [](Main_Window_Record&) { Activate_Menu_Item("File", "Sho_w files in directory..."); }},
     };
     return rows;
 }
