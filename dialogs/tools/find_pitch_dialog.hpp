@@ -14,7 +14,8 @@
 // is shared with the window that lists scale files by size (Size_History below, until that
 // window owns it).
 //
-// Window registry: "Find_Pitch_Dialog_Pkg", no arguments. Refresh:
+// Window registry: "Find_Pitch_Dialog_Pkg", no arguments; "Find_Pitch_Dialog_Pkg.Set_Pitch" (a
+// pitch text) puts the text into the open dialog's pitch entry. Refresh:
 // "Find_Pitch_Dialog_Pkg.Callbacks.Update" (directory group). GUI thread only.
 #pragma once
 
