@@ -1,7 +1,7 @@
 // The scale editor window's editing: the value entry with its feedback and keys, Append, Insert
 // and Replace through the engine of gui/edit_values, the cell edits, the selection actions, the
 // grid's keys and mouse buttons, and playing the selected rows legato or staccato.
-#include <gtkmm/scrolledwindow.h>
+#include <glibmm/main.h>
 
 #include <cmath>
 
@@ -407,9 +407,6 @@ bool On_Entry_Key(GdkEventKey* event) {
             if (d > Length()) d = -1;
         }
         if (d >= 0) {
-            const double position = w.View->get_vadjustment()->get_value();
-            Select_Row(d);
-            w.View->get_vadjustment()->set_value(position);
             Select_Row(d);
             Sync_Slider(d, true);
             Cursor_Degree = d;
@@ -915,7 +912,10 @@ bool On_Grid_Key(GdkEventKey* event) {
         return true;
     }
     if (key == GDK_KEY_Escape) {
-        w.Destroy();
+        // The window goes once the key has been dealt with: not from inside its own grid's handler.
+        Glib::signal_idle().connect_once([] {
+            if (Edit2_Dialog() != nullptr) Edit2_Dialog()->Destroy();
+        });
         return false;
     }
     if (alt) {
