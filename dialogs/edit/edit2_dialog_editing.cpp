@@ -117,16 +117,19 @@ void Refill(const std::vector<int32_t>& degrees) {
 }
 
 // Runs an editing action, turning its failures into the editor's boxes: a value that does not
-// read or gives no pitch the illegal-value box for the entry's text, a full scale the overflow box.
+// read or gives no pitch the illegal-value box for the entry's text (an expression's reader has
+// reported its own), a full scale the overflow box. False after a failure.
 template <class Action>
-void With_Boxes(const std::string& text, Action action) {
+bool With_Boxes(const std::string& text, Action action) {
     try {
         action();
+        return true;
     } catch (const Scale_Bounded::OVERFLOW&) {
         Overflow_Box();
     } catch (const Orvel_Error&) {
-        Illegal_Pitch_Box(text);
+        if (Form_Of(text) != Value_Form::Expression) Illegal_Pitch_Box(text);
     }
+    return false;
 }
 
 void Play_Selected_Rows() {
@@ -424,7 +427,7 @@ void On_Append() {
     const int32_t first = First_Flagged(request.Selected);
     const int32_t before = Length();
     bool done = false;
-    try {
+    With_Boxes(request.Text, [&] {
         Edit_Result result;
         try {
             result = Append_Values(request);
@@ -441,11 +444,7 @@ void On_Append() {
         if (result.Remember) Remember();
         if (result.Clear_Entry) w.Value_Entry->set_text("");
         if (result.Remember) w.Value_Entry->grab_focus();
-    } catch (const Scale_Bounded::OVERFLOW&) {
-        Overflow_Box();
-    } catch (const Orvel_Error&) {
-        if (Form_Of(request.Text) != Value_Form::Expression) Illegal_Pitch_Box(request.Text);
-    }
+    });
     if (Edit2_Dialog() == nullptr) return;
     for (int32_t d = before + 1; d <= Length(); ++d) Append_Row(d);
     if (!done) return;
@@ -462,16 +461,9 @@ void On_Insert() {
     Edit2_Dialog_Record& w = W();
     const Edit_Request request = Request();
     Edit_Result result;
-    try {
-        result = Insert_Values(request);
-    } catch (const Scale_Bounded::OVERFLOW&) {
-        Overflow_Box();
-        result.Done = true;
-    } catch (const Orvel_Error&) {
-        if (Form_Of(request.Text) != Value_Form::Expression) Illegal_Pitch_Box(request.Text);
-        // What was inserted before the failure stays and shows.
-        result.Done = true;
-    }
+    const int32_t before = Length();
+    // What was inserted before a failure stays and shows.
+    if (!With_Boxes(request.Text, [&] { result = Insert_Values(request); })) result.Done = Length() != before;
     if (Edit2_Dialog() == nullptr || !result.Done) return;
     w.Selection->unselect_all();
     Fill_Grid();
