@@ -449,6 +449,8 @@ void On_Multiple_Toggled() {
     Edit2_Dialog_Record& w = *Edit2_Dialog();
     Settings.Edit_Multiple_Select = w.Multiple_Check->get_active();
     w.Selection->set_mode(Settings.Edit_Multiple_Select ? Gtk::SELECTION_MULTIPLE : Gtk::SELECTION_SINGLE);
+    // Single selection: the cursor row alone stays selected.
+    if (!Settings.Edit_Multiple_Select && Cursor_Degree >= 0) Select_Row(Cursor_Degree);
 }
 
 void On_Degree_Header_Clicked() {
