@@ -318,10 +318,12 @@ Edit_Result Replace_Values(const Edit_Request& r) {
     Save_Backup();
     result.Done = true;
     const std::vector<bool> flags = Flags_Within(r.Selected);
+    // Change mode takes the first value for every row, as its question says.
+    const auto values = static_cast<std::size_t>(change ? 1 : n);
     std::size_t k = 0;
     for (std::size_t d = 0; d < flags.size(); ++d) {
         if (!flags[d]) continue;
-        if (k < static_cast<std::size_t>(n)) ++k;
+        if (k < values) ++k;
         const std::size_t i = k - 1;
         const auto degree = static_cast<int32_t>(d);
         Pitch x;
