@@ -11,10 +11,12 @@
 // , 7/4", "4:5:6", "|-1 1>", "$1").
 //
 // The engine raises what its readers raise (SCALE_DESKTOP.PARAMETER_ERROR for a text that does
-// not read, SCALE_BOUNDED.OVERFLOW when the scale is full); a value or cell edit that would give a
-// pitch not above 0 is PARAMETER_ERROR too, and the working scale stays as it was. A failure part
-// way through a list keeps what was done before it; the backup holds the state before the action.
-// Questions are asked through the caller's function. GUI thread only.
+// not read, SCALE_DESKTOP.PITCH_NO_ERROR for a pitch memory that does not exist,
+// SCALE_BOUNDED.OVERFLOW when the scale is full, MATH_EXCEPTIONS.COMPUTE_ERROR of a size no real
+// can hold); a value or cell edit that would give a pitch not above 0 is PARAMETER_ERROR too, and
+// the working scale stays as it was. A failure part way through a list keeps what was done before
+// it; the backup holds the state before the action. Questions are asked through the caller's
+// function. GUI thread only.
 #pragma once
 
 #include <cstdint>
