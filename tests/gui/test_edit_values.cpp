@@ -16,6 +16,16 @@ using Scale_Attribute::Attribute;
 
 constexpr const char* Just = "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1";
 
+// One action on the just scale: its entry text, mode and selected degrees, and what the scale
+// holds afterwards (Append: the pitches appended).
+struct Edit_Case {
+    const char* what;
+    const char* text;
+    E::Entry_Mode mode;
+    std::initializer_list<int32_t> selected;
+    const char* result;
+};
+
 class Edit_Values : public Gui_Session {
 protected:
     void SetUp() override {
@@ -150,14 +160,7 @@ TEST_F(Edit_Values, TheEntryFeedbackShowsTheValueOrThePrefix) {
 
 TEST_F(Edit_Values, AppendStacksIntervalsChangesSelectedPitchesAndCopiesTheLast) {
     using M = E::Entry_Mode;
-    struct Case {
-        const char* what;
-        const char* text;
-        M mode;
-        std::initializer_list<int32_t> selected;
-        const char* appended;
-    };
-    const Case cases[] = {
+    const Edit_Case cases[] = {
         {"intervals stack on the period", "9/8 9/8", M::Interval, {}, "9/4 81/32"},
         {"pitches", "7/4 , 11/8", M::Pitch, {}, "7/4 11/8"},
         {"change mode on degrees 1 and 2", "3/2", M::Change, {1, 2}, "27/16 15/8"},
@@ -168,13 +171,13 @@ TEST_F(Edit_Values, AppendStacksIntervalsChangesSelectedPitchesAndCopiesTheLast)
         {"an interval in Hz added to the period", "z440", M::Interval, {}, "3/1"},
         {"one taken away", "z-220", M::Interval, {}, "701.95500"},
     };
-    for (const Case& c : cases) {
+    for (const Edit_Case& c : cases) {
         Working(Just);
         const E::Edit_Result r = E::Append_Values(Request(c.text, c.mode, Flags(c.selected)));
         EXPECT_TRUE(r.Done) << c.what;
         EXPECT_EQ(r.First_New, 8) << c.what;
         const std::string all = Working_Text();
-        EXPECT_EQ(all.substr(std::string(Just).size() + 1), c.appended) << c.what;
+        EXPECT_EQ(all.substr(std::string(Just).size() + 1), c.result) << c.what;
         EXPECT_EQ(r.Remember, *c.text != '\0') << c.what << ": an empty entry leaves the history";
         EXPECT_EQ(r.Clear_Entry, *c.text != '\0' && c.mode == M::Pitch) << c.what;
         EXPECT_EQ(Scale_Text(E::Backup_Scale()), Just) << c.what;
@@ -193,21 +196,14 @@ TEST_F(Edit_Values, AFrequencyTakenAwayMustLeaveAPitchAboveZero) {
 
 TEST_F(Edit_Values, InsertFindsItsPlaceByPitchOrSelection) {
     using M = E::Entry_Mode;
-    struct Case {
-        const char* what;
-        const char* text;
-        M mode;
-        std::initializer_list<int32_t> selected;
-        const char* result;
-    };
-    const Case cases[] = {
+    const Edit_Case cases[] = {
         {"7/6 before the first higher pitch", "7/6", M::Pitch, {}, "1/1 9/8 7/6 5/4 4/3 3/2 5/3 15/8 2/1"},
         {"above the period: before it", "9/4", M::Pitch, {}, "1/1 9/8 5/4 4/3 3/2 5/3 15/8 9/4 2/1"},
         {"at the selected degree", "6/5", M::Pitch, {3}, "1/1 9/8 5/4 6/5 4/3 3/2 5/3 15/8 2/1"},
         {"intervals stack on the degree below", "16/15 16/15", M::Interval, {1}, "1/1 16/15 256/225 9/8 5/4 4/3 3/2 5/3 15/8 2/1"},
         {"change of the selected pitch", "81/80", M::Change, {2}, "1/1 9/8 81/64 5/4 4/3 3/2 5/3 15/8 2/1"},
     };
-    for (const Case& c : cases) {
+    for (const Edit_Case& c : cases) {
         Working(Just);
         const E::Edit_Result r = E::Insert_Values(Request(c.text, c.mode, Flags(c.selected)));
         EXPECT_TRUE(r.Done) << c.what;
