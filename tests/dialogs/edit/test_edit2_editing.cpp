@@ -67,6 +67,11 @@ protected:
         Gui_Test::Pump();
     }
     static std::string Path_Of(int32_t d) { return Edit2_Dialog()->Store->get_path(E::Find_Row(d)).to_string(); }
+    // Text typed into the cell of degree D that the renderer draws.
+    static void Edit(Gtk::CellRendererText& renderer, int32_t d, const char* text) {
+        g_signal_emit_by_name(renderer.gobj(), "edited", Path_Of(d).c_str(), text);
+        Gui_Test::Pump();
+    }
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> Device() {
         device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
         device_->Add_Output_Port({"Synth A:Port 1"});
@@ -171,24 +176,24 @@ TEST_F(Edit2_Editing, CellEditsAndTheirRefusals) {
     ASSERT_EQ(E::Kind_Of(1), Scale_Attribute::Attribute::FACTOR);
     ASSERT_TRUE(w.Attribute_Renderers[1]->property_editable().get_value());
     // 1.5 over 3/2 keeps the ratio and takes no backup; 1.50001 gives cents.
-    w.Attribute_Renderers[1]->signal_edited().emit(Path_Of(4), "1.5");
+    Edit(*w.Attribute_Renderers[1], 4, "1.5");
     EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
-    w.Attribute_Renderers[1]->signal_edited().emit(Path_Of(4), "1.50001");
+    Edit(*w.Attribute_Renderers[1], 4, "1.50001");
     EXPECT_FALSE(Scale_Bounded::Pitch_Of(E::Working_Scale(), 4).Is_Rational());
     // A pitch of 0 is refused with the illegal-value box.
     const std::string before = Working();
-    w.Attribute_Renderers[1]->signal_edited().emit(Path_Of(2), "0");
+    Edit(*w.Attribute_Renderers[1], 2, "0");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "0: illegal pitch value");
     EXPECT_EQ(Working(), before);
     // The Pitch cell, then the Deg cell set to Count + 1 moves the pitch to the end.
-    w.Pitch_Renderer->signal_edited().emit(Path_Of(3), "21/16");
+    Edit(*w.Pitch_Renderer, 3, "21/16");
     EXPECT_EQ(Working().substr(0, 17), "1/1 9/8 5/4 21/16");
-    w.Deg_Renderer->signal_edited().emit(Path_Of(1), "8");
+    Edit(*w.Deg_Renderer, 1, "8");
     Gui_Test::Pump();
     EXPECT_EQ(Working().substr(0, 13), "1/1 5/4 21/16");
     EXPECT_EQ(Working().substr(Working().size() - 3), "9/8");
-    w.Deg_Renderer->signal_edited().emit(Path_Of(1), "9");
+    Edit(*w.Deg_Renderer, 1, "9");
     EXPECT_EQ(Working().substr(0, 13), "1/1 5/4 21/16") << "beyond Count + 1 nothing moves";
 }
 
@@ -197,7 +202,7 @@ TEST_F(Edit2_Editing, AFrequencyEditOfTheBaseRenormalisesAndOffersTheBaseFrequen
     Edit2_Dialog_Record& w = Open_Just();
     ASSERT_EQ(E::Kind_Of(1), Scale_Attribute::Attribute::FREQUENCY);
     Forget();
-    w.Attribute_Renderers[1]->signal_edited().emit(Path_Of(0), "440");
+    Edit(*w.Attribute_Renderers[1], 0, "440");
     Gui_Test::Pump();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "Change the base frequency to  440.000000 Hz?");
