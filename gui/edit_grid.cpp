@@ -78,6 +78,13 @@ Scale_Functions::Attribute_Context Context_Of(int k, Attribute kind) {
     return context;
 }
 
+}  // namespace
+
+double Linear_Factor_Of(int k, Attribute kind) { return Context_Of(k, kind).Linear_Factor; }
+double Log_Unit_Of(int k, Attribute kind) { return Context_Of(k, kind).Log_Unit; }
+
+namespace {
+
 Notation_Code Notation_Of(int k) {
     return k == 0 ? Pitch_Notations::Current_Notation : Columns().columns[static_cast<std::size_t>(k)].notation;
 }

@@ -103,6 +103,10 @@ int Sort_Column(int k);
 // Whether view column K shows (column 0 not for CENTS and NONE; JI notation columns not for a
 // scale that is not all ratios while Edit_Hide_Ji is on).
 bool Column_Visible(int k);
+// The real parameters of column K of that kind: its own, or for column 0 those of SET
+// ATTRIBUTE (the factor of FACTOR, RECIPROCAL; the unit of OCTAVE).
+double Linear_Factor_Of(int k, Scale_Attribute::Attribute kind);
+double Log_Unit_Of(int k, Scale_Attribute::Attribute kind);
 // The degree step of INTERVAL column K (its parameter, else SET INT_STEPS).
 int32_t Interval_Step_Of(int k);
 // The SET TOLERANCE value with Edit_Use_Tolerance, else 2.0.

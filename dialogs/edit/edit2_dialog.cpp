@@ -328,6 +328,7 @@ void Show_Dialog(bool present) {
     Build_Value_Frame(w);
     C::Init_Editor();
     C::Fill_Grid();
+    C::Connect_Editing();
     w.Value_Entry->grab_focus();
     Callback_Support::Present_Window(w);
 }
@@ -348,6 +349,13 @@ void Install() {
         if (w == nullptr) return;
         if (arguments.size() > 0) w->Multiple_Check->set_active(arguments[0] == "true");
         if (arguments.size() > 1) w->Apply_Immediate_Check->set_active(arguments[1] == "true");
+    });
+    // The key dialog asks for the selected degree and for the grid's focus.
+    Window_Registry::Register("Edit2_Dialog_Pkg.Report_Selection", [] {
+        if (Edit2_Dialog() != nullptr) C::Report_Selection();
+    });
+    Window_Registry::Register("Edit2_Dialog_Pkg.Focus_Grid", [] {
+        if (Edit2_Dialog() != nullptr) Edit2_Dialog()->View->grab_focus();
     });
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update", C::Update);
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update_Notation", C::Update_Description);

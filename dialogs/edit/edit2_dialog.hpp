@@ -16,6 +16,13 @@
 //   "Edit2_Dialog_Pkg.Save_Position": stores Edit_Dialog_Pos of the open window;
 //   "Edit2_Dialog_Pkg.Fill_Grid", "Edit2_Dialog_Pkg.Update", "Edit2_Dialog_Pkg.Toggle_Reverse",
 //   "Edit2_Dialog_Pkg.Show_Description": the grid's routines of those names;
+//   "Edit2_Dialog_Pkg.Report_Selection": the selected degree handed to the key dialog
+//   ("Key_Dialog_Pkg.Take_Position_From_Editor"), "Edit2_Dialog_Pkg.Focus_Grid": the grid focused;
+// it calls "Edit2_Dialog_Pkg.Create_Menu" (the grid's popup menu) and
+// "Edit2_Dialog_Pkg.Entry_Context_Menu" (the value entry's), which answer "Window not available"
+// until they are built, and hands pitches to "Find_Pitch_Dialog_Pkg.Set_Pitch",
+// "Calc_Dialog_Pkg.Insert_Expression", "Vector_Dialog_Pkg.Set_Pitch",
+// "Location_Dialog_Pkg.Set_Intervals" and "Pb_Dialog_Pkg.Selected_Rows";
 // and the refresh routines "Edit2_Dialog_Pkg.Callbacks.Update" (while "Auto reload" is on),
 // "Edit2_Dialog_Pkg.Callbacks.Update_Notation" and "Edit2_Dialog_Pkg.Callbacks.Update_Instrument".
 // The options window sets Edit2_Dialog_Pkg::Callbacks::Keep_Edits (gui/edit_grid) while it
@@ -36,7 +43,10 @@
 #include <gtkmm/treestore.h>
 #include <gtkmm/treeview.h>
 
+#include <string>
 #include <vector>
+
+#include "model/pitches.hpp"
 
 #include "dialogs/dialog_base.hpp"
 #include "gui/hist_combo.hpp"
@@ -99,8 +109,14 @@ public:
     sigc::connection Slider_Connection;
     // Edit_Slider_Delayed: the slider reports its value only when released.
     bool Slider_Delayed = false;
+    // The slider moved a pitch since it was last let go.
+    bool Slider_Pending = false;
     // The first INTERVAL column takes its cells' background (made once per window).
     bool Interval_Background_Bound = false;
+    // The icon the value entry shows for its prefix ("" none).
+    std::string Entry_Icon;
+    // The "edited" handler of each attribute column's renderer, for its present kind.
+    std::vector<sigc::connection> Attribute_Edited;
 };
 
 // The open editor, or nullptr.
@@ -137,6 +153,9 @@ void Select_Nearest_Pitch();
 // The slider follows degree D (the last degree sets its range).
 void Sync_Slider(int32_t d, bool block);
 void Slider_Moved();
+// The slider let go: a delayed slider reports its value; with Edit_Apply_Immediate the moves since
+// the last release are applied once.
+void Slider_Released();
 void Show_Description();
 // A click on the Deg header: the order flips and Edit_Reverse with it.
 void Toggle_Reverse();
@@ -158,6 +177,79 @@ void On_Auto_Reload_Toggled();
 void On_Multiple_Toggled();
 void On_Degree_Header_Clicked();
 void On_Selection_Changed();
+
+// ---- Editing (edit2_dialog_editing.cpp) ----
+
+// The degree of the grid's cursor row (0 at start).
+inline int32_t Cursor_Degree = 0;
+// Per degree 0 .. Count: selected at the last Flag_Selected.
+std::vector<bool>& Selected_Flags();
+// The walk over the selected rows: 3 flags them, 4 plays them, 5 stops them.
+void For_Selected(int mode);
+int32_t Count_Selected();
+void Flag_Selected();
+// Selects D's row (added to the selection in multiple mode), scrolled to 0.4 of the height.
+void Select_Row(int32_t d);
+void Reselect_Flagged(const std::vector<bool>& flags);
+void Invert_Selection();
+// The degree of the one selected row, else -1.
+int32_t Selected_Degree();
+void Update_Button_States();
+void Play_Row(int32_t d);
+void Stop_Row(int32_t d);
+void Stop_Selected();
+void On_Play_Toggled();
+// The editing part of a selection change: notes stopped and started, the cursor degree, the
+// buttons, the interval label, the periodicity-block and key dialogs told. Before: the flags
+// of the selection before the change.
+void Selection_Changed_Editing(const std::vector<bool>& before);
+// Tells the key dialog the selected degree ("Key_Dialog_Pkg.Take_Position_From_Editor").
+void Report_Selection();
+void Update_Mode();
+void On_Mode_Toggled();
+void On_Entry_Changed();
+bool On_Entry_Key(GdkEventKey* event);
+void On_Clear();
+void On_Row_Activated();
+void Illegal_Pitch_Box(const std::string& text);
+void Overflow_Box();
+// True when the user did not confirm; on OK the line "set frequency" with F runs.
+bool Ask_Base_Frequency(double f);
+void On_Append();
+void On_Insert();
+void On_Replace();
+// Degree of the row at Path := P, the rows and the slider refreshed, applied when immediate.
+void Set_Edited_Pitch(const std::string& path, const Pitches::Pitch& p);
+void On_Attribute_Edited(int k, const Glib::ustring& path, const Glib::ustring& text);
+void On_Pitch_Edited(const Glib::ustring& path, const Glib::ustring& text);
+void On_Degree_Edited(const Glib::ustring& path, const Glib::ustring& text);
+// Attribute column K's renderer: editable with its handler for the kinds that give a pitch.
+void Set_Column_Renderer(int k);
+std::string Selected_Pitches_Text(int32_t first);
+void Copy_Selection(bool to_clipboard);
+void Paste_Pitches();
+void Append_Selected();
+void Delete_Rows(bool keep_selected);
+void Unrationalize();
+void Multiply_Selected(const Pitches::Pitch& f);
+void Multiply_Selected_If_Any(const Pitches::Pitch& f);
+void Rotate_To(int32_t d);
+void Load_Scale_File(const std::string& name, bool remove_duplicates);
+void Open_Scale_File();
+void To_Find_Pitch();
+void To_Calculator();
+void To_Vector_Calculator();
+void To_Locations();
+void To_Command_Line();
+void Control_Key(char c);
+void Undo_Here();
+bool On_Grid_Key(GdkEventKey* event);
+bool On_Grid_Button_Press(GdkEventButton* event);
+bool On_Grid_Button_Release(GdkEventButton* event);
+void On_Remove();
+void On_Sort();
+// Connects the editing handlers of a window just built.
+void Connect_Editing();
 
 }  // namespace Callbacks
 

@@ -123,6 +123,7 @@ void Set_Up_View_Column(Edit2_Dialog_Record& w, int k) {
         if (sort >= 0) column.set_sort_column(sort);
     }
     column.set_visible(exists && Column_Visible(k));
+    Set_Column_Renderer(k);
 }
 
 // The first INTERVAL column takes the background of model column 2C + 8.
@@ -149,6 +150,16 @@ void Order_By_Degree(Edit2_Dialog_Record& w) {
 
 // ---- Building ----
 
+void Slider_Released() {
+    Edit2_Dialog_Record* w = Edit2_Dialog();
+    if (w == nullptr) return;
+    if (w->Slider_Delayed) Slider_Moved();
+    // With apply-immediately a drag is applied once, when it ends: one undo entry per drag.
+    if (!w->Slider_Pending) return;
+    w->Slider_Pending = false;
+    if (Settings.Edit_Apply_Immediate) Apply_Edits(w->Description_Entry->get_text().raw());
+}
+
 void Init_Editor() {
     Edit2_Dialog_Record& w = *Edit2_Dialog();
     Selected_Degrees().clear();
@@ -161,11 +172,17 @@ void Init_Editor() {
     w.Slider->signal_button_release_event().connect(
         Callback_Support::Guarded(
             [](GdkEventButton*) {
-                if (Edit2_Dialog() != nullptr && Edit2_Dialog()->Slider_Delayed) Slider_Moved();
+                Slider_Released();
                 return false;
             },
             false),
         false);
+    w.Slider->signal_key_release_event().connect(Callback_Support::Guarded(
+        [](GdkEventKey*) {
+            Slider_Released();
+            return false;
+        },
+        false));
     Init_Model();
     w.Description_Entry->set_text(Working_Description);
     w.Interval_Radio->set_active(Interval_Mode);
@@ -309,6 +326,7 @@ void Update_Attribute_Column() {
     const int sort = Sort_Column(0);
     if (sort >= 0) w.Attribute_Columns[0]->set_sort_column(sort);
     w.Attribute_Columns[0]->set_visible(Column_Visible(0));
+    Set_Column_Renderer(0);
 }
 
 void Select_Nearest_Pitch() {
@@ -351,9 +369,9 @@ void Slider_Moved() {
     Settings.Edit_Auto_Select = false;
     const int32_t d = Last_Selected;
     Scale_Bounded::Set_Pitch(Working_Scale(), d, p);
+    w.Slider_Pending = true;
     Write_Row(d, true);
     Select_Nearest_Ignoring_Errors();
-    if (Settings.Edit_Apply_Immediate) Apply_Edits(w.Description_Entry->get_text().raw());
 }
 
 void Show_Description() {
@@ -431,6 +449,8 @@ void On_Multiple_Toggled() {
     Edit2_Dialog_Record& w = *Edit2_Dialog();
     Settings.Edit_Multiple_Select = w.Multiple_Check->get_active();
     w.Selection->set_mode(Settings.Edit_Multiple_Select ? Gtk::SELECTION_MULTIPLE : Gtk::SELECTION_SINGLE);
+    // Single selection: the cursor row alone stays selected.
+    if (!Settings.Edit_Multiple_Select && Cursor_Degree >= 0) Select_Row(Cursor_Degree);
 }
 
 void On_Degree_Header_Clicked() {
@@ -444,18 +464,19 @@ void On_Degree_Header_Clicked() {
 
 void On_Selection_Changed() {
     Edit2_Dialog_Record& w = *Edit2_Dialog();
+    const std::vector<bool> flags_before = Selected_Flags();
     const std::set<int32_t> now = Selected_Now(w);
     std::set<int32_t>& before = Selected_Degrees();
     int32_t added = -1;
     for (int32_t d : now)
         if (!before.contains(d)) added = d;
     before = now;
-    if (added < 0) {
-        if (!now.empty() && !now.contains(Last_Selected)) added = *now.rbegin();
-        else return;
+    if (added < 0 && !now.empty() && !now.contains(Last_Selected)) added = *now.rbegin();
+    if (added >= 0) {
+        Last_Selected = added;
+        Sync_Slider(added, true);
     }
-    Last_Selected = added;
-    Sync_Slider(added, true);
+    Selection_Changed_Editing(flags_before);
 }
 
 }  // namespace Edit2_Dialog_Pkg::Callbacks

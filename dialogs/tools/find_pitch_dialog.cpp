@@ -130,6 +130,11 @@ void Show_Dialog() {
 
 void Install() {
     The_Dialog.Install("Find_Pitch_Dialog_Pkg", Show_Dialog);
+    // The scale editor hands a pitch text for the pitch entry.
+    Window_Registry::Register("Find_Pitch_Dialog_Pkg.Set_Pitch", [](const Window_Registry::Arguments& arguments) {
+        if (arguments.empty() || Find_Pitch_Dialog() == nullptr) return;
+        Find_Pitch_Dialog()->Pitch_Entry->set_text(arguments.front());
+    });
     The_Dialog.Register_Update("Find_Pitch_Dialog_Pkg.Callbacks.Update", Callbacks::Update_Directory);
 }
 

@@ -13,7 +13,8 @@
 // The mask history is the Compare window's (Compare_Dialog_Pkg::Mask_History); the size history
 // is the directory window's (Dir_Dialog_Pkg::Size_History), with its defaults.
 //
-// Window registry: "Find_Pitch_Dialog_Pkg", no arguments. Refresh:
+// Window registry: "Find_Pitch_Dialog_Pkg", no arguments; "Find_Pitch_Dialog_Pkg.Set_Pitch" (a
+// pitch text) puts the text into the open dialog's pitch entry. Refresh:
 // "Find_Pitch_Dialog_Pkg.Callbacks.Update" (directory group). GUI thread only.
 #pragma once
 

@@ -275,15 +275,18 @@ TEST_F(Edit2_Window, ClosingStopsTheNotesThatSound) {
     Type("equaltemp 12");
     E::Play_On = true;
     Edit2_Dialog_Record& w = Open();
-    E::Note_Channel()[4] = 3;
-    Scale_Sound::Play_Pitch(3, 4.0 / 12.0);
+    // Selecting the row with Play on starts its note.
     w.Selection->select(E::Find_Row(4));
+    Gui_Test::Pump();
+    const int32_t channel = E::Note_Channel()[4];
+    ASSERT_GE(channel, 0);
     device->Clear_Sent();
     w.Cancel_Button->clicked();
     Gui_Test::Pump();
     bool stopped = false;
+    const auto off = static_cast<unsigned char>(0x80 | channel), on = static_cast<unsigned char>(0x90 | channel);
     for (const Midi_Virtual_Device::Sent_Message& m : device->Sent())
-        if (!m.bytes.empty() && (m.bytes[0] == 0x83 || (m.bytes[0] == 0x93 && m.bytes.size() > 2 && m.bytes[2] == 0))) stopped = true;
+        if (!m.bytes.empty() && (m.bytes[0] == off || (m.bytes[0] == on && m.bytes.size() > 2 && m.bytes[2] == 0))) stopped = true;
     EXPECT_TRUE(stopped);
     E::Play_On = false;
     E::Note_Channel()[4] = -1;
