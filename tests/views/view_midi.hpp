@@ -1,0 +1,72 @@
+// The virtual MIDI device under a window test of the views: installed with one output port and
+// the shared output's state started, and the notes it was sent counted (started, and sounding
+// now). Pointer presses and releases on a view's drawing area as the toolkit delivers them.
+#pragma once
+
+#include <gtkmm/widget.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "sound/midi_io.hpp"
+#include "sound/midi_virtual_device.hpp"
+#include "sound/scale_sound.hpp"
+
+namespace View_Test {
+
+class Virtual_Midi {
+public:
+    Virtual_Midi() : device_(std::make_shared<Midi_Virtual_Device::Virtual_Device>()) {
+        device_->Add_Output_Port({"Synth A:Port 1"});
+        Midi_IO::Install_Back_End(device_);
+        Scale_Sound::Start_Up();
+    }
+    ~Virtual_Midi() {
+        Scale_Sound::Finalize();
+        Midi_IO::Install_Back_End(nullptr);
+    }
+    // The keys started since the last call, and how many notes sound now.
+    struct Notes {
+        std::vector<int> started;
+        int sounding = 0;
+    };
+    Notes Take() {
+        Notes result;
+        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
+            if (m.bytes.size() != 3) continue;
+            const int kind = m.bytes[0] & 0xF0;
+            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
+            if (kind == 0x90 && m.bytes[2] > 0) {
+                result.started.push_back(m.bytes[1]);
+                ++sounding_[id];
+            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
+                --sounding_[id];
+            }
+        }
+        device_->Clear_Sent();
+        for (const auto& entry : sounding_) result.sounding += entry.second;
+        return result;
+    }
+
+private:
+    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
+    std::map<std::pair<int, int>, int> sounding_;
+};
+
+// A press (or release) of the mouse button at (X, Y) of the widget, with the modifier state.
+inline void Button(Gtk::Widget& widget, GdkEventType type, guint button, double x, double y, guint state = 0) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(widget.get_window()->gobj()));
+    event->button.button = button;
+    event->button.x = x;
+    event->button.y = y;
+    event->button.state = state;
+    event->button.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_widget_event(widget.gobj(), event);
+    gdk_event_free(event);
+}
+
+}  // namespace View_Test
