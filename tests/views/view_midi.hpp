@@ -16,22 +16,15 @@
 
 namespace View_Test {
 
-class Virtual_Midi {
+// The notes a virtual device was sent, counted: the keys started since the last look, and how
+// many notes sound now.
+struct Notes {
+    std::vector<int> started;
+    int sounding = 0;
+};
+class Note_Counter {
 public:
-    Virtual_Midi() : device_(std::make_shared<Midi_Virtual_Device::Virtual_Device>()) {
-        device_->Add_Output_Port({"Synth A:Port 1"});
-        Midi_IO::Install_Back_End(device_);
-        Scale_Sound::Start_Up();
-    }
-    ~Virtual_Midi() {
-        Scale_Sound::Finalize();
-        Midi_IO::Install_Back_End(nullptr);
-    }
-    // The keys started since the last call, and how many notes sound now.
-    struct Notes {
-        std::vector<int> started;
-        int sounding = 0;
-    };
+    explicit Note_Counter(std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device) : device_(std::move(device)) {}
     Notes Take() {
         Notes result;
         for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
@@ -53,6 +46,27 @@ public:
 private:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
     std::map<std::pair<int, int>, int> sounding_;
+};
+
+// The device installed with one output port and the shared output's state started, for as long
+// as the object lives.
+class Virtual_Midi {
+public:
+    using Notes = View_Test::Notes;
+    Virtual_Midi() : device_(std::make_shared<Midi_Virtual_Device::Virtual_Device>()), counter_(device_) {
+        device_->Add_Output_Port({"Synth A:Port 1"});
+        Midi_IO::Install_Back_End(device_);
+        Scale_Sound::Start_Up();
+    }
+    ~Virtual_Midi() {
+        Scale_Sound::Finalize();
+        Midi_IO::Install_Back_End(nullptr);
+    }
+    Notes Take() { return counter_.Take(); }
+
+private:
+    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
+    Note_Counter counter_;
 };
 
 // A press (or release) of the mouse button at (X, Y) of the widget, with the modifier state.

@@ -68,8 +68,10 @@ TEST_F(Staff_Window, CAtTheBaseSitsOnTheLedgerLineAndAnOctaveUpIn21PixelsHigher)
     EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, work.File("staff.png"), 3));
     const int top = Staff::Last_Drawing().Staff_Top;
     EXPECT_EQ(top, Staff::Staff_Top(window.Drawing->get_allocated_height()));
-    ASSERT_EQ(Staff::Last_Drawing().Notes.size(), 1u);
+    // 1/1 is C, and D double flat beside it.
+    ASSERT_EQ(Staff::Last_Drawing().Notes.size(), 2u);
     EXPECT_EQ(Note().Text, "C");
+    EXPECT_EQ(Note(1).Text, "Dbb");
     EXPECT_EQ(Note().X, 66);
     EXPECT_DOUBLE_EQ(Note().Note_Y + 4.5, top + 43.5);
     EXPECT_EQ(Note().Ledgers_Below, 1);
@@ -101,6 +103,14 @@ TEST_F(Staff_Window, APitchOfTwoNamesDrawsTwoNotesAsEnharmonicEquivalents) {
     EXPECT_TRUE(Shows("enharmonic equivalents"));
     EXPECT_NE(window.Name_Label->get_text().raw().find("Db"), std::string::npos);
     EXPECT_EQ(window.Name_Label->get_name().raw(), "acci");
+    // B and C flat: the flat sits on the C of the next octave, above the B.
+    Show_Degree(window, 11);
+    ASSERT_EQ(Staff::Last_Drawing().Notes.size(), 2u);
+    const int top = Staff::Last_Drawing().Staff_Top;
+    EXPECT_EQ(Note(0).Text, "B");
+    EXPECT_EQ(Note(0).Note_Y, top + 21);
+    EXPECT_EQ(Note(1).Text, "Cb");
+    EXPECT_EQ(Note(1).Note_Y, top + 18);
 }
 
 TEST_F(Staff_Window, RemoveDeletesTheShownDegreeWithinThePeriod) {
