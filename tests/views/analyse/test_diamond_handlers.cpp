@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/window_registry.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
+#include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
@@ -183,6 +185,28 @@ TEST_F(Diamond_Handlers, TheEmptyScaleAndACentsDegree) {
     EXPECT_TRUE(Diamond::Current_Diamond().In_Scale_Cell(1, 1));
     Type("equaltemp 12");
     EXPECT_EQ(Diamond::Message_Line(Diamond::Current_Diamond()), "Floating point pitches not mapped");
+}
+
+TEST_F(Diamond_Handlers, TheChordAndNoteNameLinesOfSoundingRatios) {
+    using Diamond::Ratio;
+    const struct {
+        std::vector<Ratio> sounding;
+        const char* chord_start;
+        const char* names;
+    } cases[] = {
+        {{}, "", ""},
+        {{{1, 1}, {5, 4}, {3, 2}}, " 4:5:6 =", " C E G"},
+        {{{3, 2}, {5, 4}, {1, 1}}, " 4:5:6 =", " C E G"},   // struck in any order
+        {{{3, 2}}, " 1", " G"},                             // one ratio: itself the base
+        {{{1, 1}, {11, 8}}, " 8:11 =", " C __"},            // 11/8 has no name in E12
+        {{{2, 3}, {1, 1}}, " 2:3 =", " F C.1"},             // names over the lowest, 2/3: F below C
+    };
+    for (const auto& c : cases) {
+        const Diamond::Chord_Lines lines =
+            Diamond::Selected_Chord(c.sounding, Pitch_Notations::Notation_Code::E12, Pitches::Unison, 1.0 / 3.0);
+        EXPECT_EQ(lines.Chord.substr(0, std::string(c.chord_start).size()), c.chord_start) << lines.Chord;
+        EXPECT_EQ(lines.Scale_Line, c.names) << lines.Chord;
+    }
 }
 
 }  // namespace
