@@ -1,6 +1,7 @@
 // The staff's positions and the splitting of note names.
 #include "views/view/staff_geometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Staff_Dialog_Pkg::Callbacks {
