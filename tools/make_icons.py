@@ -50,12 +50,13 @@ PALETTE = [(46, 94, 170), (170, 70, 50), (40, 130, 80), (120, 70, 150), (190, 12
 
 
 class Canvas:
-    def __init__(self, size):
+    def __init__(self, size, height=None):
         self.size = size
-        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+        self.height = height or size
+        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(self.height)]
 
     def put(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
+        if 0 <= x < self.size and 0 <= y < self.height:
             self.pixels[y][x] = colour + (255,) if len(colour) == 3 else colour
 
     def rect(self, x0, y0, x1, y1, colour):
@@ -66,8 +67,8 @@ class Canvas:
     def box(self, cx, cy, r):
         """The pixel rows and columns that a circle of radius r about (cx, cy) can touch."""
         lo = lambda v: max(0, int(v - r) - 1)
-        hi = lambda v: min(self.size, int(v + r) + 2)
-        return range(lo(cy), hi(cy)), range(lo(cx), hi(cx))
+        hi = lambda v, end: min(end, int(v + r) + 2)
+        return range(lo(cy), hi(cy, self.height)), range(lo(cx), hi(cx, self.size))
 
     def disc(self, cx, cy, r, colour):
         rows, cols = self.box(cx, cy, r)
@@ -103,7 +104,7 @@ class Canvas:
         raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in self.pixels)
         def chunk(kind, data):
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.size, self.height, 8, 6, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
                 + chunk(b"IEND", b""))
 
@@ -121,7 +122,37 @@ def initials(name):
     return letters[:2] if len(letters) >= 2 else (letters or "?")
 
 
+def draw_treble_clef():
+    """The staff's treble clef, 24 by 52 pixels: painted with its top at the top of the staff
+    block, whose five lines lie at y = 13.5 .. 37.5; the spiral curls round the G line (31.5)."""
+    import math
+    c = Canvas(24, 52)
+    ink = (0, 0, 0)
+    def pen(x, y, r=1.1):
+        c.disc(x, y, r, ink)
+    # The spiral about the G line, widening outward from its centre.
+    for i in range(200):
+        t = i / 200 * 2.2 * math.pi
+        r = 1.5 + 5.0 * t / (2.2 * math.pi)
+        pen(12 + r * math.cos(t + math.pi), 31.5 - r * math.sin(t + math.pi) * 1.15)
+    # The stem: up from the spiral's outer end to the loop at the top, then down to the tail.
+    for i in range(120):
+        t = i / 120
+        pen(15.5 - 3.5 * t + 2.5 * math.sin(t * math.pi), 25 - 21 * t)
+    for i in range(60):
+        t = i / 60 * math.pi
+        pen(12 + 3 * math.sin(t), 4 + 5 * (1 - math.cos(t)))
+    for i in range(140):
+        t = i / 140
+        pen(12 + 2.5 * math.sin(t * math.pi * 0.5) - 4 * t * t, 14 + 34 * t)
+    # The tail's ball.
+    c.disc(8.5, 46.5, 2.6, ink)
+    return c.png()
+
+
 def draw(name, size):
+    if name == "keyg.png":
+        return draw_treble_clef()
     c = Canvas(size)
     white = (255, 255, 255)
     if name == "error.png":

@@ -225,6 +225,13 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");
              Activate_Menu_Item("Analyse", "T_riad player");
          }},
+        // The staff of View > Staff and the tonality diamond of the Analyse menu.
+        {"Notation Example",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("View", "S_taff");
+         }},
+        {"Tonality Diamond", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tonality _diamond"); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open Scale File",
          [](Main_Window_Record& w) {

@@ -14,6 +14,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
+#include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
 #include "views/view_window.hpp"
 
@@ -127,16 +128,21 @@ void Show_Dialog() {
     window.Ratio_Font = Pango::FontDescription("Courier New 10");
     window.Name_Font = Globals::Graph_Font("Graph_Font", "Courier New 9");
     window.Small_Font = Globals::Graph_Font("Graph_Font_Small", "Courier New 8");
-    if (!Orvel_Ini::Get_Boolean("Diamond_Show_Numbers", true)) window.Info_Frame->hide();
+    Callbacks::Init_Diamond(window);
 }
 
-void Destroy_Window() { The_Window.Destroy(); }
+void Destroy_Window() {
+    if (Diamond_Dialog_Record* window = The_Window.Get()) Callbacks::On_Destroy(*window);
+    The_Window.Destroy();
+}
 
 void Initialize_Module() {
     Destroy_Window();
     const int max = Orvel_Ini::Get_Integer("Diamond_Dialog_Max", Default_Max_Factors);
     Max_Factors_Read = max >= 1 && max <= Highest_Max_Factors ? max : Default_Max_Factors;
     Callbacks::Show_Names = false;
+    Callbacks::Reset_State();
+    Window_Registry::Register("Diamond_Dialog_Pkg", [] { Show_Dialog(); });
 }
 
 }  // namespace Diamond_Dialog_Pkg

@@ -14,7 +14,9 @@
 //   "Graph_Font" ("Courier New 9"), "Graph_Font_Small" ("Courier New 8"): Name_Font, Small_Font.
 // Ratio_Font is "Courier New 10". Enter in the window tilts the graph (the Tilt button is the
 // default). The diamond's computation, drawing, playing and refresh belong to the handlers of
-// Diamond_Dialog_Pkg::Callbacks.
+// Diamond_Dialog_Pkg::Callbacks (views/analyse/diamond_dialog_callbacks.cpp; the diamond itself is
+// views/analyse/diamond_model.hpp): the grid is the area's picture, the sounding cells its
+// overlay. Registered as "Diamond_Dialog_Pkg".
 #pragma once
 
 #include <gtkmm/button.h>
@@ -25,6 +27,10 @@
 #include <gtkmm/window.h>
 #include <pangomm/fontdescription.h>
 
+#include <vector>
+
+#include "foundation/pos_set.hpp"
+#include "views/analyse/diamond_model.hpp"
 #include "views/view_area.hpp"
 
 namespace Diamond_Dialog_Pkg {
@@ -63,6 +69,47 @@ inline bool Show_Names = false;
 // The frame shows the sounding chord (its second line): the setting "Diamond_Dialog_Chord",
 // read when the window is built.
 inline bool Show_Chord = true;
+
+// The window's handlers' start, once its widgets exist and it is shown: nothing sounds, the
+// colours read, the hand cursor, the frame hidden without "Diamond_Show_Numbers", the diamond
+// computed, the MIDI output opened (held until the window closes); the handlers connected.
+void Init_Diamond(Diamond_Dialog_Record& window);
+// The window's closing work, before it is destroyed: every sounding cell silenced, the output
+// given back, "Diamond_Dialog_Size" written.
+void On_Destroy(Diamond_Dialog_Record& window);
+// After a command that changed the scale or the notation: the diamond computed and drawn anew.
+void Update();
+void Update_Instrument();
+
+// The buttons' work.
+void On_Tilt_Clicked();
+void On_Mirror_Clicked();
+void On_Names_Toggled();
+// The mouse over the drawing area at (Px, Py) with the modifier and button state.
+void On_Press(int px, int py, unsigned state);
+void On_Release(unsigned state);
+void On_Motion(int px, int py, unsigned state);
+
+// The state kept for the run (the flags outlive the window).
+const Diamond& Current_Diamond();
+const Layout& Current_Layout();
+bool Tilted();
+bool Mirrored();
+// The sounding cells (column, row) in the order they were struck, and the cell sounding on a
+// channel slot 0 .. 15 (None when none).
+const Pos_Set::Position_Set& Selection();
+inline constexpr Pos_Set::Position None{-2147483647 - 1, -2147483647 - 1};
+Pos_Set::Position Channel_Cell(int slot);
+
+// The whole picture of the current diamond for an area of Width x Height, without the sounding
+// cells: the grid's outline, its cells with their ratios (or note names, laid out with Widget)
+// and the message line. The layout is kept for the pointer.
+void Draw_Diamond(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height, const Pango::FontDescription& ratio_font,
+                  const Pango::FontDescription& small_font, const Pango::FontDescription& name_font, Gtk::Widget* widget);
+// The start-up state: not tilted, not mirrored, nothing sounding.
+void Reset_State();
+// The diamond of the current scale computed anew (as Update does without a window).
+void Compute_Diamond();
 }  // namespace Callbacks
 
 inline constexpr int Default_Max_Factors = 32;
