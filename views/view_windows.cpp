@@ -10,6 +10,7 @@
 #include "views/modify/mode_dialog.hpp"
 #include "views/analyse/triad_dialog.hpp"
 #include "views/analyse/hora_dialog.hpp"
+#include "views/analyse/lat_play_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -35,6 +36,8 @@ void Register_All_Views() {
     Register_Closer([] { Triad_Dialog_Pkg::Destroy_Window(); });
     Hora_Dialog_Pkg::Initialize_Module();
     Register_Closer([] { Hora_Dialog_Pkg::Destroy_Window(); });
+    Lat_Play_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Lat_Play_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry
