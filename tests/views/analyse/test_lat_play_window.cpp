@@ -279,6 +279,7 @@ TEST_F(Lattice_Window, ShiftClickStopsOneNoteAndShiftRightClickStoresTheChordSha
     EXPECT_EQ(Take_Notes().sounding, 2);
     EXPECT_EQ(Sounding(), (std::vector<Position>{{2, 0}, {2, 1}}));
     Press(3, 1);
+    Take_Notes();
     Press(0, 0, 3, GDK_SHIFT_MASK);  // stores the shape, plays nothing
     EXPECT_TRUE(Take_Notes().started.empty());
     ASSERT_EQ(C::Player_State.Chord_Size, 3);
@@ -400,7 +401,9 @@ TEST_F(Lattice_Window, AnotherNotationRelabelsEveryCell) {
     for (const C::Cell_Text& t : C::Drawing_State.Texts)
         if (t.Kind == C::Text_Kind::Name) before.push_back(t.Text);
     ASSERT_FALSE(before.empty());
-    Type("set notation E24");
+    const int redraws = C::Drawing_State.Redraws;
+    Type("set notation LT");
+    EXPECT_GT(C::Drawing_State.Redraws, redraws) << Output();
     std::vector<std::string> after;
     for (const C::Cell_Text& t : C::Drawing_State.Texts)
         if (t.Kind == C::Text_Kind::Name) after.push_back(t.Text);
