@@ -1,6 +1,7 @@
 #include "views/analyse/lat_play_drawing.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
@@ -32,6 +33,72 @@ void Record(int col, int row, Text_Kind kind, const std::string& text) {
     if (D.Record_Texts) D.Texts.push_back({col, row, kind, text});
 }
 
+// What a cell's text is drawn as: the font and colour of each kind.
+enum class Pen { Small_Black, Small_Blue, Name_Blue, Note_Name };
+// Room around a stamp for the pixels of glyphs that reach beyond their text's extent.
+constexpr int Slack = 2;
+
+// A text drawn once onto a small picture of its own and painted wherever it is shown again.
+struct Stamp {
+    Cairo::RefPtr<Cairo::Surface> Picture;
+    View_Drawing::Text_Size Size;       // of the text
+    View_Drawing::Text_Size Room{};     // of the picture
+};
+
+// The text layouts of one drawing context and the stamps of the texts shown so far: a full
+// redraw shows thousands of texts, most of them many times (note names, cents of degrees).
+struct Pens {
+    Pens(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr)
+        : Widget(widget),
+          Target(cr->get_target()),
+          Small(View_Drawing::Text_Layout(cr, D.Small_Font, "")),
+          Name(View_Drawing::Text_Layout(cr, D.Name_Font, "")) {}
+    Gtk::Widget& Widget;
+    Cairo::RefPtr<Cairo::Surface> Target;
+    Glib::RefPtr<Pango::Layout> Small;
+    Glib::RefPtr<Pango::Layout> Name;
+    std::map<int, std::string> Names;
+    std::map<std::pair<Pen, std::string>, Stamp> Stamps;
+
+    const std::string& Name_Of(int degree) {
+        auto at = Names.find(degree);
+        if (at == Names.end()) at = Names.emplace(degree, Scale_Desktop::Note_Name_Of_Degree(degree)).first;
+        return at->second;
+    }
+
+    const Stamp& Stamp_Of(Pen pen, const std::string& text) {
+        auto at = Stamps.find({pen, text});
+        if (at != Stamps.end()) return at->second;
+        const Glib::RefPtr<Pango::Layout>& layout = pen == Pen::Small_Black || pen == Pen::Small_Blue ? Small : Name;
+        layout->set_text(text);
+        Stamp stamp{{}, View_Drawing::Size_Of(layout)};
+        // A note name's accidentals are pictures of their own advance: its width is known once
+        // it is drawn.
+        const int width = stamp.Size.width + (pen == Pen::Note_Name ? 4 * stamp.Size.height + 16 : 0);
+        stamp.Room = {width + 2 * Slack, stamp.Size.height + 2 * Slack};
+        stamp.Picture = Cairo::Surface::create(Target, Cairo::CONTENT_COLOR_ALPHA, stamp.Room.width, stamp.Room.height);
+        const Cairo::RefPtr<Cairo::Context> cr = Cairo::Context::create(stamp.Picture);
+        View_Drawing::Set_Source(cr, pen == Pen::Small_Black || pen == Pen::Note_Name ? Black : Globals::Dark_Blue());
+        if (pen == Pen::Note_Name) {
+            stamp.Size.width = Draw_Accidentals::Draw_Note_Label_Cr(Widget, D.Name_Font, cr, Pitch_Notations::Current_Notation,
+                                                                    text, Slack, Slack) - Slack;
+        } else {
+            cr->move_to(Slack, Slack);
+            layout->show_in_cairo_context(cr);
+        }
+        return Stamps.emplace(std::make_pair(pen, text), stamp).first->second;
+    }
+
+    // Shows the text with its top left corner at (X, Y); returns its size.
+    View_Drawing::Text_Size Show(const Cairo::RefPtr<Cairo::Context>& cr, Pen pen, const std::string& text, int x, int y) {
+        const Stamp& stamp = Stamp_Of(pen, text);
+        cr->set_source(stamp.Picture, x - Slack, y - Slack);
+        cr->rectangle(x - Slack, y - Slack, stamp.Room.width, stamp.Room.height);
+        cr->fill();
+        return stamp.Size;
+    }
+};
+
 View_Drawing::Text_Size Measure(const Cairo::RefPtr<Cairo::Context>& cr, const Pango::FontDescription& font,
                                 const std::string& text) {
     return View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, font, text));
@@ -44,7 +111,7 @@ void Trace_Outline(const Cairo::RefPtr<Cairo::Context>& cr, int col, int row) {
     cr->close_path();
 }
 
-void Draw_Cell(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, int col, int row, bool sounding) {
+void Draw_Cell(const Cairo::RefPtr<Cairo::Context>& cr, Pens& pens, int col, int row, bool sounding) {
     const int w = L.Lattice_Layout.Cell_Width, h = L.Lattice_Layout.Cell_Height;
     const Nearest n = Nearest_Degree(col, row);
     const int matches = Matches(col, row);
@@ -66,10 +133,8 @@ void Draw_Cell(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, int
     cr->stroke();
 
     const int ty = h > 42 ? o.Y + h / 2 - 6 : h > 30 ? o.Y + h / 2 + 1 : o.Y + h / 2 - 10;
-    View_Drawing::Set_Source(cr, Black);
-    const std::string name = Scale_Desktop::Note_Name_Of_Degree(n.Reduced);
-    Draw_Accidentals::Draw_Note_Label(cr->get_target(), widget, D.Name_Font, Pitch_Notations::Current_Notation, name,
-                                      o.X + 1, ty + 1);
+    const std::string& name = pens.Name_Of(n.Reduced);
+    pens.Show(cr, Pen::Note_Name, name, o.X + 1, ty + 1);
     Record(col, row, Text_Kind::Name, name);
 
     int label_width = 0;
@@ -77,8 +142,8 @@ void Draw_Cell(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, int
         const std::string label = D.Draw_Cents ? Trimmed(Scale_Math::Cents_Image(Degree_Size(n.Reduced), 2, false))
                                                : Trimmed(Int_Utilities::Image(n.Reduced)) + " " +
                                                      Int_Utilities::Image(n.Unwrapped);
-        const View_Drawing::Text_Size size = Measure(cr, D.Small_Font, label);
-        View_Drawing::Show_Text(cr, D.Small_Font, label, o.X + 2, ty - size.height - 2);
+        const View_Drawing::Text_Size size = pens.Stamp_Of(Pen::Small_Black, label).Size;
+        pens.Show(cr, Pen::Small_Black, label, o.X + 2, ty - size.height - 2);
         label_width = size.width;
         Record(col, row, Text_Kind::Label, label);
     }
@@ -87,24 +152,20 @@ void Draw_Cell(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, int
         if (matches >= 1) {
             const std::string ratio =
                 Trimmed(Pitches::Image(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), n.Reduced), true, 3));
-            const View_Drawing::Text_Size size = Measure(cr, D.Small_Font, ratio);
-            ty2 = ty + size.height / 2 + 8;
-            View_Drawing::Show_Text(cr, D.Small_Font, ratio, o.X + 2, ty2);
+            ty2 = ty + pens.Stamp_Of(Pen::Small_Black, ratio).Size.height / 2 + 8;
+            pens.Show(cr, Pen::Small_Black, ratio, o.X + 2, ty2);
             Record(col, row, Text_Kind::Ratio, ratio);
         } else if (label_width >= w) {
             const std::string degree = Trimmed(Int_Utilities::Image(n.Reduced));
-            const View_Drawing::Text_Size size = Measure(cr, D.Name_Font, degree);
-            ty2 = ty + (size.height - 2) / 2 + 8;
-            View_Drawing::Set_Source(cr, Globals::Dark_Blue());
-            View_Drawing::Show_Text(cr, D.Name_Font, degree, o.X + 2, ty2);
+            ty2 = ty + (pens.Stamp_Of(Pen::Name_Blue, degree).Size.height - 2) / 2 + 8;
+            pens.Show(cr, Pen::Name_Blue, degree, o.X + 2, ty2);
             Record(col, row, Text_Kind::Degree, degree);
         }
         if (std::fabs(n.Deviation) > 1.0e-8 && D.Draw_Cents) {
             const std::string deviation = Trimmed(Scale_Math::Cents_Image(n.Deviation, 2, false));
-            const View_Drawing::Text_Size size = Measure(cr, D.Small_Font, deviation);
+            const View_Drawing::Text_Size size = pens.Stamp_Of(Pen::Small_Blue, deviation).Size;
             if (size.width < w - 18) {
-                View_Drawing::Set_Source(cr, Globals::Dark_Blue());
-                View_Drawing::Show_Text(cr, D.Small_Font, deviation, o.X + w - size.width - 2, ty2);
+                pens.Show(cr, Pen::Small_Blue, deviation, o.X + w - size.width - 2, ty2);
                 Record(col, row, Text_Kind::Deviation, deviation);
             }
         }
@@ -181,13 +242,14 @@ void Draw_Lattice(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, 
         D.Sounding_Gradient->add_color_stop_rgb(0.0, D.White_Colour.red / 65536.0, D.White_Colour.green / 65536.0,
                                                 D.White_Colour.blue / 65536.0);
         D.Sounding_Gradient->add_color_stop_rgb(1.0, 1, 0, 0);
+        Pens pens(widget, cr);
         for (int row = l.Row_Min; row <= l.Row_Max; ++row) {
             int first = l.Col_Min, last = l.Col_Max;
             if (L.Triangular && L.Show_Nearest) {
                 first = l.Col_Min + (l.Row_Min - row) / 2;
                 last = l.Col_Max + (l.Row_Max - row) / 2;
             }
-            for (int col = first; col <= last; ++col) Draw_Cell(widget, cr, col, row, false);
+            for (int col = first; col <= last; ++col) Draw_Cell(cr, pens, col, row, false);
         }
         Draw_Numbers_And_Labels(cr, width);
         if (!L.Show_Nearest && !L.All_Mapped)
@@ -207,7 +269,8 @@ void Draw_Lattice(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, 
 
 void Draw_Cell_State(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, int col, int row, bool sounding) {
     try {
-        Draw_Cell(widget, cr, col, row, sounding);
+        Pens pens(widget, cr);
+        Draw_Cell(cr, pens, col, row, sounding);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
         // The lattice no longer has this cell's pitch: it is left as it is.
     }
