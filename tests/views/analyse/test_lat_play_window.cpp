@@ -21,6 +21,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
+#include "support/midi_notes.hpp"
 #include "views/analyse/lat_play_dialog.hpp"
 #include "views/analyse/lat_play_drawing.hpp"
 #include "views/analyse/lat_play_geometry.hpp"
@@ -63,7 +64,7 @@ protected:
         if (window == nullptr) throw std::runtime_error("the lattice player is not open");
         Gui_Test::Settle(*window);
         device_->Clear_Sent();
-        sounding_.clear();
+        notes_.Clear();
         return *window;
     }
     // The middle of a cell of the last layout, in the drawing area's pixels.
@@ -97,28 +98,9 @@ protected:
         const C::Layout_Record& l = C::Lattice_State.Lattice_Layout;
         return Pixel(window, o.X + l.Cell_Width - 4, o.Y + l.Cell_Height - 4);
     }
-    struct Sent {
-        std::vector<int> started;
-        int sounding = 0;
-    };
+    using Sent = Midi_Test::Sent;
     // The keys started since the last call, and how many notes sound now.
-    Sent Take_Notes() {
-        Sent result;
-        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
-            if (m.bytes.size() != 3) continue;
-            const int kind = m.bytes[0] & 0xF0;
-            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
-            if (kind == 0x90 && m.bytes[2] > 0) {
-                result.started.push_back(m.bytes[1]);
-                ++sounding_[id];
-            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
-                --sounding_[id];
-            }
-        }
-        device_->Clear_Sent();
-        for (const auto& [id, count] : sounding_) result.sounding += count;
-        return result;
-    }
+    Sent Take_Notes() { return notes_.Take(*device_); }
     static std::vector<Position> Sounding() {
         return std::vector<Position>(C::Player_State.Sounding.begin(), C::Player_State.Sounding.end());
     }
@@ -138,7 +120,7 @@ protected:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
 
 private:
-    std::map<std::pair<int, int>, int> sounding_;
+    Midi_Test::Note_Counter notes_;
 };
 
 TEST_F(Lattice_Window, OpensAsTheLatticeDialogAndThePeriodicityBlockOpenItAndShowsOnTheScreen) {
