@@ -15,7 +15,6 @@
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
-#include "support/midi_notes.hpp"
 #include "support/settings_fixture.hpp"
 #include "views/analyse/triad_plane.hpp"
 #include "views/analyse/triad_player.hpp"
@@ -62,9 +61,28 @@ protected:
         Triad::Triad_State.X_Scale = plane.X_Scale;
         Triad::Triad_State.Y_Scale = plane.Y_Scale;
     }
-    using Sent = Midi_Test::Sent;
     // The keys started since the last call, and how many notes sound now.
-    Sent Take_Notes() { return notes_.Take(*device_); }
+    struct Sent {
+        std::vector<int> started;
+        int sounding = 0;
+    };
+    Sent Take_Notes() {
+        Sent result;
+        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
+            if (m.bytes.size() != 3) continue;
+            const int kind = m.bytes[0] & 0xF0;
+            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
+            if (kind == 0x90 && m.bytes[2] > 0) {
+                result.started.push_back(m.bytes[1]);
+                ++sounding_[id];
+            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
+                --sounding_[id];
+            }
+        }
+        device_->Clear_Sent();
+        for (const auto& [id, count] : sounding_) result.sounding += count;
+        return result;
+    }
     // The pixel row of the plane's bottom and top.
     static constexpr int Bottom = 600;
     static constexpr int Top = 0;
@@ -72,7 +90,7 @@ protected:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
 
 private:
-    Midi_Test::Note_Counter notes_;
+    std::map<std::pair<int, int>, int> sounding_;
 };
 
 TEST_F(Triad_Player, TheBottomLeftCornerPlaysOneOneThreeTimesInModeZero) {
