@@ -143,6 +143,30 @@ def draw(name, size):
             a = 2 * math.pi * k / 12
             c.disc(size / 2 + math.sin(a) * (size / 2 - 6), size / 2 - math.cos(a) * (size / 2 - 6),
                    2.2 if k % 7 == 0 else 1.4, (170, 70, 50) if k == 0 else (40, 40, 40))
+    elif name == "circle24.png":
+        # The tone circle: twelve ticks on a ring, 1/1 at the top in red.
+        import math
+        c.ring(size / 2, size / 2, size / 2 - 1.5, 1.6, (59, 192, 59))
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            c.disc(size / 2 + math.sin(a) * (size / 2 - 2.3), size / 2 - math.cos(a) * (size / 2 - 2.3),
+                   1.8 if k == 0 else 1.1, (200, 30, 30) if k == 0 else (30, 30, 30))
+    elif name == "radar.png":
+        # The temperament radar: spokes from the centre and a red polygon of deviations.
+        import math
+        centre = size / 2
+        c.ring(centre, centre, size / 2 - 0.5, 1.2, (59, 192, 59))
+        corners = []
+        for k in range(6):
+            a = 2 * math.pi * k / 6
+            for step in range(int(size / 2) - 1):
+                c.put(int(centre + math.sin(a) * step), int(centre - math.cos(a) * step), (150, 150, 150))
+            rho = (size / 2 - 2) * (0.45 + 0.4 * ((k * 3) % 5) / 4)
+            corners.append((centre + math.sin(a) * rho, centre - math.cos(a) * rho))
+        for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+            for i in range(17):
+                t = i / 16
+                c.put(int(x0 + (x1 - x0) * t), int(y0 + (y1 - y0) * t), (220, 20, 20))
     elif name.startswith("note"):
         black = (30, 30, 30)
         c.disc(size * 0.38, size * 0.72, size * 0.2, black)

@@ -19,10 +19,10 @@
 // written as it goes; "New_Temperament_Farey_Order" (36), read when it is built;
 // "ET_Notation_Prefix" ("E"), the family of the notation button's system.
 //
-// Window registry: "Make_Temp_Dialog_Pkg", no arguments. It opens the tone circle by
-// "Circle_Dialog_Pkg" after "Circle_Dialog_Pkg.Radar_View" with "true" (when that is
-// registered), which is to set the circle's radar view. Kept for the run: the kind, the comma
-// history and the generator history shared with the cycle window (gui/generator_history.hpp).
+// Window registry: "Make_Temp_Dialog_Pkg", no arguments. It opens the tone circle as the
+// temperament radar by "Circle_Dialog_Pkg" with the argument "radar". Kept for the run: the
+// kind, the comma history and the generator history shared with the cycle window
+// (gui/generator_history.hpp).
 // GUI thread only.
 #pragma once
 

@@ -149,8 +149,7 @@ void On_Show_Temperings_Clicked() {
 }
 
 void On_Radar_Clicked() {
-    if (Window_Registry::Is_Registered("Circle_Dialog_Pkg.Radar_View")) Window_Registry::Show("Circle_Dialog_Pkg.Radar_View", {"true"});
-    Window_Registry::Show("Circle_Dialog_Pkg");
+    Window_Registry::Show("Circle_Dialog_Pkg", {"radar"});
 }
 
 }  // namespace Make_Temp_Dialog_Pkg::Callbacks

@@ -258,6 +258,12 @@ const std::vector<Window_Row>& Windows() {
              std::ofstream("params.cmd") << "echo Shows a pitch\nshow pitch 'p1'\n";
              Callback_Support::Open_File("params.cmd");
          }},
+        // The tone circle, from the Analyse menu.
+        {"Tone Circle",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Activate_Menu_Item("Analyse", "_Tone circle");
+         }},
     };
     return rows;
 }

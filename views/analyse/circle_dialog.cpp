@@ -16,6 +16,8 @@
 #include "gui/small_labels.hpp"
 #include "gui/xpm_icons.hpp"
 #include "settings/orvel_ini.hpp"
+#include "gui/window_registry.hpp"
+#include "views/analyse/circle_dialog_callbacks.hpp"
 #include "views/view_window.hpp"
 
 namespace Circle_Dialog_Pkg {
@@ -71,7 +73,7 @@ void Build_First_Row(Circle_Dialog_Record& window, Gtk::Box& box, int notes) {
     Gtk::Label* generator = Globals::New_Label("_Generator:");
     row->pack_start(*generator, Gtk::PACK_SHRINK, 1);
     // A scale of one tone or none has no generator to choose: the range keeps 1 alone.
-    window.Generator_Spin = New_Spin(Callbacks::Generator_Degree, 1, std::max(notes - 1, 1),
+    window.Generator_Spin = New_Spin(Callbacks::Generator, 1, std::max(notes - 1, 1),
                                      "Interval class between successive points on the circle");
     generator->set_mnemonic_widget(*window.Generator_Spin);
     row->pack_start(*window.Generator_Spin, Gtk::PACK_SHRINK, 0);
@@ -124,7 +126,7 @@ void Build_Second_Row(Circle_Dialog_Record& window, Gtk::Box& box, bool slider_d
 
     window.Radar_Button = Calc_Button_Pkg::Gtk_New("x", "radar.png");
     row->pack_end(*window.Radar_Button, Gtk::PACK_SHRINK, 1);
-    window.Scale_Slider = View_Slider_Pkg::Gtk_New(Callbacks::Scaling_Factor, 0.2, 5.0, 0.05, 0.2, slider_delayed);
+    window.Scale_Slider = View_Slider_Pkg::Gtk_New(Callbacks::Scale_Factor, 0.2, 5.0, 0.05, 0.2, slider_delayed);
     window.Scale_Slider->set_digits(2);
     window.Scale_Slider->set_draw_value(true);
     Orvel_Tooltips::Set_Tooltip(*window.Scale_Slider, "Change scaling factor");
@@ -178,7 +180,7 @@ void Build_Lines_Table(Circle_Dialog_Record& window, Gtk::Box& box, const std::s
     show->property_margin() = 1;
     window.Lines_Table->attach(*show, 0, 1, 1, 1);
     window.Inverse_Check = New_Check("_Inverse of interval 1", "Set interval 2 to the octave inverse of interval 1",
-                                     Callbacks::Inverse_Interval);
+                                     Callbacks::Show_Inverse);
     window.Inverse_Check->property_margin() = 3;
     window.Lines_Table->attach(*window.Inverse_Check, 1, 1, 1, 1);
 
@@ -194,9 +196,9 @@ void Build_Lines_Table(Circle_Dialog_Record& window, Gtk::Box& box, const std::s
     Add_Radio(*modes, Globals::Image_From_Xpm(Xpm_Icons::Intersect_Icon), 0, *window.Both_Radio);
     Add_Radio(*modes, Globals::Image_From_Xpm(Xpm_Icons::Union_Icon), 0, *window.Either_Radio);
     Add_Radio(*modes, Globals::Image_From_File("range.png"), 2, *window.Range_Radio);
-    if (Callbacks::Lines_In_Range)
+    if (Callbacks::Show_Range)
         window.Range_Radio->set_active(true);
-    else if (Callbacks::Lines_Either)
+    else if (Callbacks::Show_Either)
         window.Either_Radio->set_active(true);
     else
         window.Both_Radio->set_active(true);
@@ -236,21 +238,47 @@ void Show_Dialog() {
     if (The_Window.Present()) return;
     Circle_Dialog_Record& window = The_Window.Make();
     Build_Window(window);
+    Callbacks::Connect(window);
+    Globals::Register_Update_Routine("Circle_Dialog_Pkg.Callbacks.Update",
+                                     [](bool find_generator, bool restore) { Callbacks::Update(find_generator, restore); });
+    Globals::Register_Update_Routine("Circle_Dialog_Pkg.Callbacks.Update_Instrument",
+                                     [](bool, bool) { Callbacks::Update_Instrument(); });
     The_Window.Present();
     window.Area_Window = window.Area->get_window();
+    Callbacks::Initialize_Drawing();
 }
 
-void Destroy_Window() { The_Window.Destroy(); }
+void Show_Dialog(const Window_Registry::Arguments& arguments) {
+    const bool radar = !arguments.empty() && arguments.front() == "radar";
+    if (radar && !Callbacks::Radar_Mode) {
+        // An open tone circle turns into the radar as its mode button turns it.
+        if (Instance() != nullptr)
+            Callbacks::On_Mode_Clicked();
+        else
+            Callbacks::Radar_Mode = true;
+    }
+    Show_Dialog();
+}
+
+void Destroy_Window() {
+    if (Circle_Dialog_Record* window = The_Window.Get()) Callbacks::On_Remove(*window);
+    The_Window.Destroy();
+}
 
 void Initialize_Module() {
     Destroy_Window();
     History_List().clear();
     Callbacks::Radar_Mode = false;
-    Callbacks::Generator_Degree = 1;
-    Callbacks::Scaling_Factor = 1.0;
-    Callbacks::Inverse_Interval = false;
-    Callbacks::Lines_Either = false;
-    Callbacks::Lines_In_Range = false;
+    Callbacks::Generator = 1;
+    Callbacks::Saved_Generator = 1;
+    Callbacks::Scale_Factor = 1.0;
+    Callbacks::Show_Inverse = false;
+    Callbacks::Show_Either = false;
+    Callbacks::Show_Range = false;
+    Callbacks::Class_Count = 0;
+    Callbacks::Colour = {};
+    Window_Registry::Register("Circle_Dialog_Pkg",
+                              [](const Window_Registry::Arguments& arguments) { Show_Dialog(arguments); });
 }
 
 }  // namespace Circle_Dialog_Pkg

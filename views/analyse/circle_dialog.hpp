@@ -15,7 +15,10 @@
 // flag and the line mode are the handlers' state, which outlives the window (Callbacks below),
 // and so does the history of the interval entry, which always offers "6/5", "5/4", "4/3", "3/2"
 // and "2/1". Drawing, the two modes, the mouse and the settings written at close belong to the
-// handlers of Circle_Dialog_Pkg::Callbacks.
+// handlers of Circle_Dialog_Pkg::Callbacks (views/analyse/circle_dialog_callbacks.hpp).
+//
+// Window registry: "Circle_Dialog_Pkg" (the Analyse menu's "_Tone circle"), with the argument
+// "radar" as the temperament radar (the New Temperament window's button).
 #pragma once
 
 #include <gtkmm/box.h>
@@ -34,6 +37,7 @@
 
 #include "gui/calc_button.hpp"
 #include "gui/hist_combo.hpp"
+#include "gui/window_registry.hpp"
 #include "views/view_area.hpp"
 #include "views/view_slider.hpp"
 
@@ -83,13 +87,13 @@ inline constexpr const char* Offered_Intervals[] = {"6/5", "5/4", "4/3", "3/2", 
 namespace Callbacks {
 // The temperament radar instead of the tone circle.
 inline bool Radar_Mode = false;
-inline int Generator_Degree = 1;
-inline double Scaling_Factor = 1.0;
+inline int Generator = 1;
+inline double Scale_Factor = 1.0;
 // Interval 2 follows the octave inverse of interval 1.
-inline bool Inverse_Interval = false;
+inline bool Show_Inverse = false;
 // The line mode: "If _either present", "If in _range"; neither: "If _both present".
-inline bool Lines_Either = false;
-inline bool Lines_In_Range = false;
+inline bool Show_Either = false;
+inline bool Show_Range = false;
 }  // namespace Callbacks
 
 // The window, or nullptr while it is closed.
@@ -98,6 +102,9 @@ Circle_Dialog_Record* Instance();
 Hist_Combo_Pkg::History& Interval_History();
 // Presents the open window; otherwise builds and shows a new one on the current scale.
 void Show_Dialog();
+// The window registry's form ("Circle_Dialog_Pkg"): the argument "radar" opens it as the
+// temperament radar (an open tone circle switches to it).
+void Show_Dialog(const Window_Registry::Arguments& arguments);
 // Destroys the open window; nothing when none is open.
 void Destroy_Window();
 // The start-up state: no window, an empty interval history, the handlers' first values.

@@ -337,13 +337,9 @@ TEST_F(Make_Temp_Dialog_Window, TheKindOutlivesTheWindowAndTheHeightIsStored) {
 
 TEST_F(Make_Temp_Dialog_Window, TheRadarOpensTheToneCircleInItsRadarView) {
     Make_Temp_Dialog_Record& dialog = Open();
-    dialog.Radar_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
-    std::vector<Window_Registry::Arguments>& radar = Fake_Window("Circle_Dialog_Pkg.Radar_View");
     std::vector<Window_Registry::Arguments>& circle = Fake_Window("Circle_Dialog_Pkg");
     dialog.Radar_Button->clicked();
-    EXPECT_EQ(radar, std::vector<Window_Registry::Arguments>{{"true"}});
-    EXPECT_EQ(circle.size(), 1u);
+    EXPECT_EQ(circle, std::vector<Window_Registry::Arguments>{{"radar"}});
 }
 
 // The settings of the table's capacity and of the notation family.

@@ -70,9 +70,9 @@ TEST_F(Circle_Window, OnTwelveTonesTheGeneratorRunsFrom1To11AndTheTranspositionF
     EXPECT_TRUE(transpose.get_numeric());
     EXPECT_EQ(transpose.get_width_chars(), 5);
     EXPECT_EQ(Tooltip(transpose), "Show transpositions by this number of steps");
+    EXPECT_EQ(window.Transpose_Info_Label->get_text().raw(), "");
     EXPECT_EQ(Wrapped(transpose), std::make_pair(0.0, 11.0));
     EXPECT_TRUE(transpose.is_ancestor(*window.Transpose_Box));
-    EXPECT_EQ(window.Transpose_Info_Label->get_text().raw(), "");
 }
 
 TEST_F(Circle_Window, OnAnEmptyScaleTheTranspositionRunsFrom0To0) {
@@ -92,7 +92,7 @@ TEST_F(Circle_Window, ShowsItselfAt700By600WithCentsOnBelowOffAndTheIntervalsOff
     EXPECT_EQ(window.get_allocated_height(), 600);
     EXPECT_TRUE(window.get_resizable());
     EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
-    EXPECT_EQ(window.get_title().raw(), "");
+    EXPECT_EQ(window.get_title().raw(), "Tone Circle");
 
     EXPECT_EQ(window.Cents_Check->get_label().raw(), "Show cent _values");
     EXPECT_TRUE(window.Cents_Check->get_active());
@@ -125,7 +125,11 @@ TEST_F(Circle_Window, ShowsItselfAt700By600WithCentsOnBelowOffAndTheIntervalsOff
 
     for (Gtk::ComboBoxText* combo : {window.Interval_1_Combo, window.Interval_2_Combo}) {
         EXPECT_EQ(combo->get_name().raw(), "list");
-        EXPECT_EQ(Items(*combo), std::vector<std::string>{"(none)"});
+        // "(none)" and the 11 interval classes of 12-tone equal temperament.
+        const std::vector<std::string> items = Items(*combo);
+        ASSERT_EQ(items.size(), 12u);
+        EXPECT_EQ(items[0], "(none)");
+        EXPECT_EQ(items[7].substr(0, 9), " 700.0000");
         EXPECT_EQ(combo->get_active_row_number(), 0);
         EXPECT_TRUE(combo->is_ancestor(*window.Lines_Table));
     }
@@ -175,10 +179,10 @@ TEST_F(Circle_Window, TheFontsAreThoseOfTheSettings) {
 }
 
 TEST_F(Circle_Window, ItsStateOutlivesTheWindowAndTheIntervalsAreOfferedOnce) {
-    Circle_Dialog_Pkg::Callbacks::Generator_Degree = 5;
-    Circle_Dialog_Pkg::Callbacks::Scaling_Factor = 2.5;
-    Circle_Dialog_Pkg::Callbacks::Inverse_Interval = true;
-    Circle_Dialog_Pkg::Callbacks::Lines_In_Range = true;
+    Circle_Dialog_Pkg::Callbacks::Generator = 5;
+    Circle_Dialog_Pkg::Callbacks::Scale_Factor = 2.5;
+    Circle_Dialog_Pkg::Callbacks::Show_Inverse = true;
+    Circle_Dialog_Pkg::Callbacks::Show_Range = true;
     Circle_Dialog_Pkg::Interval_History() = {"7/4", ""};
     Circle_Dialog_Pkg::Circle_Dialog_Record& window = Open();
     EXPECT_EQ(window.Generator_Spin->get_value(), 5);
@@ -187,8 +191,8 @@ TEST_F(Circle_Window, ItsStateOutlivesTheWindowAndTheIntervalsAreOfferedOnce) {
     EXPECT_TRUE(window.Range_Radio->get_active());
     EXPECT_EQ(Items(*window.Interval_Combo), (std::vector<std::string>{"7/4", "6/5", "5/4", "4/3", "3/2", "2/1", ""}));
     Circle_Dialog_Pkg::Destroy_Window();
-    Circle_Dialog_Pkg::Callbacks::Lines_In_Range = false;
-    Circle_Dialog_Pkg::Callbacks::Lines_Either = true;
+    Circle_Dialog_Pkg::Callbacks::Show_Range = false;
+    Circle_Dialog_Pkg::Callbacks::Show_Either = true;
     Circle_Dialog_Pkg::Circle_Dialog_Record& again = Open("");
     EXPECT_EQ(Items(*again.Interval_Combo), (std::vector<std::string>{"7/4", "6/5", "5/4", "4/3", "3/2", "2/1", ""}));
     EXPECT_TRUE(again.Either_Radio->get_active());

@@ -4,7 +4,6 @@
 // no channel is left, and the information lines.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/settings_fixture.hpp"
+#include "support/sounding_notes.hpp"
 #include "views/analyse/triad_plane.hpp"
 #include "views/analyse/triad_player.hpp"
 
@@ -27,7 +27,6 @@ class Triad_Player : public settings_test::Settings_Test {
 protected:
     void SetUp() override {
         Settings_Test::SetUp();
-        device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
         Scale_Desktop::Base_Frequency = 261.6255653005986;
@@ -62,35 +61,14 @@ protected:
         Triad::Triad_State.Y_Scale = plane.Y_Scale;
     }
     // The keys started since the last call, and how many notes sound now.
-    struct Sent {
-        std::vector<int> started;
-        int sounding = 0;
-    };
-    Sent Take_Notes() {
-        Sent result;
-        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
-            if (m.bytes.size() != 3) continue;
-            const int kind = m.bytes[0] & 0xF0;
-            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
-            if (kind == 0x90 && m.bytes[2] > 0) {
-                result.started.push_back(m.bytes[1]);
-                ++sounding_[id];
-            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
-                --sounding_[id];
-            }
-        }
-        device_->Clear_Sent();
-        for (const auto& [id, count] : sounding_) result.sounding += count;
-        return result;
-    }
+    using Sent = Sounding_Notes::Sent;
+    Sent Take_Notes() { return notes_.Take(); }
     // The pixel row of the plane's bottom and top.
     static constexpr int Bottom = 600;
     static constexpr int Top = 0;
 
-    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
-
-private:
-    std::map<std::pair<int, int>, int> sounding_;
+    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
+    Sounding_Notes notes_{device_};
 };
 
 TEST_F(Triad_Player, TheBottomLeftCornerPlaysOneOneThreeTimesInModeZero) {
