@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
-#include "support/midi_notes.hpp"
+#include "support/sounding_notes.hpp"
 #include "views/analyse/lat_play_dialog.hpp"
 #include "views/analyse/lat_play_drawing.hpp"
 #include "views/analyse/lat_play_geometry.hpp"
@@ -41,6 +41,7 @@ protected:
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
         Scale_Sound::Start_Up();
+        notes_.emplace(device_);
         Use({Pitches::From_Fraction(9, 8), Pitches::From_Fraction(5, 4), Pitches::From_Fraction(3, 2),
              Pitches::From_Fraction(15, 8), Pitches::From_Fraction(2, 1)});
     }
@@ -64,7 +65,7 @@ protected:
         if (window == nullptr) throw std::runtime_error("the lattice player is not open");
         Gui_Test::Settle(*window);
         device_->Clear_Sent();
-        notes_.Clear();
+        notes_.emplace(device_);
         return *window;
     }
     // The middle of a cell of the last layout, in the drawing area's pixels.
@@ -98,9 +99,9 @@ protected:
         const C::Layout_Record& l = C::Lattice_State.Lattice_Layout;
         return Pixel(window, o.X + l.Cell_Width - 4, o.Y + l.Cell_Height - 4);
     }
-    using Sent = Midi_Test::Sent;
+    using Sent = Sounding_Notes::Sent;
     // The keys started since the last call, and how many notes sound now.
-    Sent Take_Notes() { return notes_.Take(*device_); }
+    Sent Take_Notes() { return notes_->Take(); }
     static std::vector<Position> Sounding() {
         return std::vector<Position>(C::Player_State.Sounding.begin(), C::Player_State.Sounding.end());
     }
@@ -120,7 +121,7 @@ protected:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
 
 private:
-    Midi_Test::Note_Counter notes_;
+    std::optional<Sounding_Notes> notes_;
 };
 
 TEST_F(Lattice_Window, OpensAsTheLatticeDialogAndThePeriodicityBlockOpenItAndShowsOnTheScreen) {
