@@ -11,6 +11,7 @@
 #include "views/analyse/triad_dialog.hpp"
 #include "views/analyse/hora_dialog.hpp"
 #include "views/view/staff_dialog.hpp"
+#include "views/analyse/lat_play_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -38,6 +39,8 @@ void Register_All_Views() {
     Register_Closer([] { Hora_Dialog_Pkg::Destroy_Window(); });
     Staff_Dialog_Pkg::Initialize_Module();
     Register_Closer([] { Staff_Dialog_Pkg::Destroy_Window(); });
+    Lat_Play_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Lat_Play_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry

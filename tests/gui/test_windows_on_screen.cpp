@@ -232,6 +232,12 @@ const std::vector<Window_Row>& Windows() {
              Activate_Menu_Item("View", "S_taff");
          }},
         {"Tonality Diamond", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tonality _diamond"); }},
+        // The 2D lattice player, as the lattice dialog opens it: two generators and the geometry.
+        {"2D Lattice Player",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");
+             Window_Registry::Show("Lat_Play_Dialog_Pkg", {"3/2", "5/4", "false"});
+         }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open Scale File",
          [](Main_Window_Record& w) {
