@@ -12,6 +12,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 #include "gui/small_labels.hpp"
+#include "gui/window_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/scale_home.hpp"
 
@@ -179,8 +180,19 @@ void Show_Dialog() {
     if (dialog.Scale_Radio->get_active()) Scale_Spin_Pkg::Grab_Focus(*dialog.Scale_Spin);
 }
 
+void Set_Mode(std::string_view text) {
+    Fretboard_Dialog_Record* dialog = Fretboard_Dialog();
+    if (dialog == nullptr) return;
+    dialog->Mode_Radio->set_active(true);
+    dialog->Parameter_Entry->set_text(Glib::ustring(text.data(), text.size()));
+    dialog->Parameter_Entry->grab_focus();
+}
+
 void Install() {
     The_Dialog.Install("Fretboard_Dialog_Pkg", Show_Dialog);
+    Window_Registry::Register("Fretboard_Dialog_Pkg.Set_Mode", [](const Window_Registry::Arguments& arguments) {
+        if (!arguments.empty()) Set_Mode(arguments[0]);
+    });
     The_Dialog.Register_Update("Fretboard_Dialog_Pkg.Callbacks.Update", Callbacks::Update);
 }
 

@@ -146,8 +146,19 @@ void Set_Intervals(std::string_view text, bool append) {
     }
 }
 
+void Set_Mode(std::string_view text) {
+    Location_Dialog_Record* dialog = Location_Dialog();
+    if (dialog == nullptr) return;
+    dialog->Mode_Radio->set_active(true);
+    dialog->Entry->set_text(Glib::ustring(text.data(), text.size()));
+    dialog->Entry->grab_focus();
+}
+
 void Install() {
     The_Dialog.Install("Location_Dialog_Pkg", Show_Dialog);
+    Window_Registry::Register("Location_Dialog_Pkg.Set_Mode", [](const Window_Registry::Arguments& arguments) {
+        if (!arguments.empty()) Set_Mode(arguments[0]);
+    });
     Window_Registry::Register("Location_Dialog_Pkg.Set_Intervals", [](const Window_Registry::Arguments& arguments) {
         if (arguments.empty()) return;
         Set_Intervals(arguments[0], arguments.size() > 1 && arguments[1] == "true");

@@ -252,6 +252,12 @@ const std::vector<Window_Row>& Windows() {
              std::ofstream("params.cmd") << "echo Shows a pitch\nshow pitch 'p1'\n";
              Callback_Support::Open_File("params.cmd");
          }},
+        // The Modes window, from the Modify menu.
+        {"Apply Mode of Size",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
+             Activate_Menu_Item("Modify", "_Mode...");
+         }},
     };
     return rows;
 }
