@@ -87,25 +87,28 @@ void Build_List(Mode_Dialog_Record& window, Gtk::Box& box, const std::string& st
 }
 
 // The row below the list: the selected mode's degrees and note names, the status and the menu.
+// The status and the menu go below the names when the window is too narrow for all of them, so
+// that a long mode never widens the window.
 void Build_Labels(Mode_Dialog_Record& window, Gtk::Box& box) {
-    auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
-    box.pack_start(*row, Gtk::PACK_SHRINK, 4);
+    auto* mode = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     window.Degrees_Label = Gtk::manage(new Gtk::Label());
     window.Degrees_Label->set_selectable(true);
     Orvel_Tooltips::Set_Tooltip(*window.Degrees_Label,
                                 "Scale degrees of the selected mode. Use the MODE command on the command line to apply any "
                                 "mode not in the list");
-    row->pack_start(*window.Degrees_Label, Gtk::PACK_SHRINK, 0);
+    mode->pack_start(*window.Degrees_Label, Gtk::PACK_SHRINK, 0);
     window.Names_Label = Gtk::manage(new Gtk::Label());
     window.Names_Label->set_selectable(true);
-    row->pack_start(*window.Names_Label, Gtk::PACK_SHRINK, 16);
+    mode->pack_start(*window.Names_Label, Gtk::PACK_SHRINK, 16);
 
+    auto* status = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     window.Menu_Button = Calc_Button_Pkg::Gtk_New("Menu", "menulist.png");
     window.Menu_Button->set_relief(Gtk::RELIEF_NONE);
     Orvel_Tooltips::Set_Tooltip(*window.Menu_Button, Orvel_Intl::Translate("Apply mode menu") + "  Shift+F10");
-    row->pack_end(*window.Menu_Button, Gtk::PACK_SHRINK, 0);
+    status->pack_end(*window.Menu_Button, Gtk::PACK_SHRINK, 0);
     window.Status_Label = Gtk::manage(new Gtk::Label());
-    row->pack_end(*window.Status_Label, Gtk::PACK_SHRINK, 4);
+    status->pack_end(*window.Status_Label, Gtk::PACK_SHRINK, 4);
+    box.pack_start(*View_Window::New_Wrapping_Row(*mode, *status), Gtk::PACK_SHRINK, 4);
 }
 
 // The options row: the complement and the first degree, and the search.

@@ -189,8 +189,10 @@ bool Name_Finds_Selected_Mode(const std::string& name, int n) {
     if (name.empty()) return false;
     try {
         Modes::Step_Array found(1, std::max({Modes::Max_Mode_Size(), Step_Count, 1}));
-        const Modes::Found_Mode match = Modes::Find_Mode(name, n, found);
-        if (match.Matches != 1 || match.Start != First_Degree || match.Last - found.First() + 1 != Step_Count) return false;
+        if (Modes::Find_Mode(name, n, found).Matches != 1) return false;
+        // MODE looks in the whole catalogue.
+        const Modes::Found_Mode match = Modes::Find_Mode(name, 0, found);
+        if (match.Start != First_Degree || match.Last - found.First() + 1 != Step_Count) return false;
         for (int i = 1; i <= Step_Count; ++i)
             if (found(found.First() + i - 1) != Mode_Steps(i)) return false;
         return true;
@@ -453,7 +455,13 @@ void Show_Popup_Menu() {
 
     menu->attach_to_widget(*window->Mode_View);
     menu->show_all();
-    menu->popup_at_pointer(nullptr);
+    // At the pointer for a click or a key; without an event (a call of its own) over the list.
+    if (GdkEvent* event = gtk_get_current_event()) {
+        menu->popup_at_pointer(event);
+        gdk_event_free(event);
+    } else {
+        menu->popup_at_widget(window->Mode_View, Gdk::GRAVITY_CENTER, Gdk::GRAVITY_NORTH_WEST, nullptr);
+    }
     window->Popup_Menu = std::move(menu);
 }
 

@@ -290,7 +290,7 @@ TEST_F(Fretboard_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesTh
     EXPECT_TRUE(dialog.Mode_Radio->get_active());
     EXPECT_EQ(dialog.Parameter_Entry->get_text(), "Major");
     EXPECT_EQ(dialog.get_focus(), dialog.Parameter_Entry);
-    EXPECT_EQ(Apply(dialog).back(), "fretboard/mode Major");
+    EXPECT_EQ(Apply(dialog), Lines{"fretboard/mode Major"});
 }
 
 }  // namespace

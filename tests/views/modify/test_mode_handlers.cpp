@@ -39,6 +39,8 @@ protected:
         Gui_Session::TearDown();
         Modes::Initialize();
     }
+    // The lines are recorded and not run: applying a mode changes the scale and so the list.
+    void Record_Only() { Callback_Support::Record_Commands(&lines, false); }
     void Use_Fixture_Catalogue() {
         home.Write("modenam.par", Fixture_Catalogue);
         Modes::Initialize();
@@ -155,6 +157,7 @@ TEST_F(Mode_Handlers, ApplyRunsTheStepsFromTheChosenDegreeAndItsComplement) {
     Select(window, "Major");
     window.First_Degree_Spin->set_value(5);
     lines.clear();
+    Record_Only();
     window.Apply_Button->clicked();
     window.Complement_Check->set_active(true);
     window.Apply_Button->clicked();
@@ -168,6 +171,7 @@ TEST_F(Mode_Handlers, AtItsOwnFirstDegreeAModeIsAppliedByANameThatFindsItAloneEl
     Use_Fixture_Catalogue();
     Mode_Dialog_Record& window = Open(12);
     ASSERT_EQ(CB::Row_Count, 6);
+    Record_Only();
     struct Case {
         int position;
         const char* line;
@@ -349,6 +353,7 @@ TEST_F(Mode_Handlers, TheMenuHandsTheModeToTheOtherWindows) {
 }
 
 TEST_F(Mode_Handlers, TheMenuSetsTheNotationListsTheModesAndApplies) {
+    Use_Fixture_Catalogue();
     Mode_Dialog_Record& window = Open(12);
     Select(window, "Major");
     Gtk::MenuItem* notation = Menu_Item(window, "Set _notation to E12");
@@ -357,14 +362,15 @@ TEST_F(Mode_Handlers, TheMenuSetsTheNotationListsTheModesAndApplies) {
     EXPECT_EQ(notation->get_tooltip_text().raw(), Pitch_Notations::Title_Of(Pitch_Notations::Notation_Code::E12));
     Type("set notation E24");
     ASSERT_EQ(Pitch_Notations::Current_Notation, Pitch_Notations::Notation_Code::E24);
-    lines.clear();
-    Activate(window, "Set _notation to E12");
-    Activate(window, "List of _modes of this size");
-    Activate(window, "gtk-apply");
-    EXPECT_EQ(lines, (std::vector<std::string>{"set notation E12", "mode/all_show 12", "mode Major"}));
-    EXPECT_EQ(Pitch_Notations::Current_Notation, Pitch_Notations::Notation_Code::E12);
     EXPECT_EQ(Menu_Item(window, "List of _modes of this size")->get_tooltip_text().raw(),
               "Show all modes with a step count of 12 in main window");
+    lines.clear();
+    Activate(window, "Set _notation to E12");
+    EXPECT_EQ(Pitch_Notations::Current_Notation, Pitch_Notations::Notation_Code::E12);
+    Record_Only();
+    Activate(window, "List of _modes of this size");
+    Activate(window, Globals::Stock_Label("gtk-apply"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"set notation E12", "mode/all_show 12", "mode Major"}));
 }
 
 TEST_F(Mode_Handlers, TheColumnAndClavierItemsActAtOnceAndPersistAfterReopening) {

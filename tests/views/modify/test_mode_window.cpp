@@ -177,7 +177,7 @@ TEST_F(Mode_Window, TheControlsCarryTheirLabelsTooltipsAndRanges) {
     EXPECT_EQ(window.Degrees_Label->get_text().raw(), "");
     EXPECT_EQ(Tooltip(*window.Degrees_Label),
               "Scale degrees of the selected mode. Use the MODE command on the command line to apply any mode not in the list");
-    EXPECT_EQ(window.Status_Label->get_text().raw(), "");
+    EXPECT_TRUE(window.Status_Label->get_text().raw().starts_with("Scale size: 7, number of modes: "));
     EXPECT_EQ(Tooltip(*window.Menu_Button), "Apply mode menu  Shift+F10");
     EXPECT_EQ(window.Menu_Button->get_relief(), Gtk::RELIEF_NONE);
 
