@@ -534,14 +534,8 @@ void Relayout() {
     if (Keyboard != nullptr) Build_Keyboard();
 }
 
-void Fill_Chord(bool Two_Periods, bool Include_Period, bool Extend, bool From_Root) {
-    (void)Two_Periods;
-    (void)Include_Period;
-    (void)Extend;
-    (void)From_Root;
-    // The chord belongs to the clavier's window; without it there is no chord to fill.
-    if (Keyboard == nullptr) return;
-}
+// The chord belongs to the clavier's window: while no keyboard is attached there is none to fill.
+void Fill_Chord(bool, bool, bool, bool) {}
 
 void Present_Clavier() {
     if (Keyboard == nullptr) return;
