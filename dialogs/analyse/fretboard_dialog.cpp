@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "dialogs/analyse/analyse_widgets.hpp"
 #include "dialogs/analyse/location_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -181,11 +182,7 @@ void Show_Dialog() {
 }
 
 void Set_Mode(std::string_view text) {
-    Fretboard_Dialog_Record* dialog = Fretboard_Dialog();
-    if (dialog == nullptr) return;
-    dialog->Mode_Radio->set_active(true);
-    dialog->Parameter_Entry->set_text(Glib::ustring(text.data(), text.size()));
-    dialog->Parameter_Entry->grab_focus();
+    if (Fretboard_Dialog_Record* dialog = Fretboard_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Mode_Radio, *dialog->Parameter_Entry, text);
 }
 
 void Install() {

@@ -3,6 +3,7 @@
 
 #include <gtkmm/grid.h>
 
+#include "dialogs/analyse/analyse_widgets.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -147,11 +148,7 @@ void Set_Intervals(std::string_view text, bool append) {
 }
 
 void Set_Mode(std::string_view text) {
-    Location_Dialog_Record* dialog = Location_Dialog();
-    if (dialog == nullptr) return;
-    dialog->Mode_Radio->set_active(true);
-    dialog->Entry->set_text(Glib::ustring(text.data(), text.size()));
-    dialog->Entry->grab_focus();
+    if (Location_Dialog_Record* dialog = Location_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Mode_Radio, *dialog->Entry, text);
 }
 
 void Install() {
