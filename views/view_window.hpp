@@ -40,6 +40,9 @@ public:
         return *window_;
     }
     void Destroy() { window_.reset(); }
+    // Takes the window out: Get answers nullptr from now on and the caller owns it (a handler of
+    // the window's own widgets lets it go after its signal).
+    std::unique_ptr<Record> Release() { return std::move(window_); }
 
 private:
     std::unique_ptr<Record> window_;

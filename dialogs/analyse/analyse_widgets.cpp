@@ -31,4 +31,10 @@ From_Scale_Row New_From_Scale_Row() {
     return made;
 }
 
+void Set_Kind_Text(Gtk::RadioButton& kind, Gtk::Entry& entry, std::string_view text) {
+    kind.set_active(true);
+    entry.set_text(Glib::ustring(text.data(), text.size()));
+    entry.grab_focus();
+}
+
 }  // namespace Analyse_Widgets

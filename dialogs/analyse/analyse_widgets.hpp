@@ -3,8 +3,11 @@
 
 #include <gtkmm/box.h>
 #include <gtkmm/checkbutton.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/radiobutton.h>
 
 #include <initializer_list>
+#include <string_view>
 
 #include "dialogs/dialog_base.hpp"
 
@@ -23,5 +26,9 @@ struct From_Scale_Row {
     Gtk::Box* scale_spin = nullptr;
 };
 From_Scale_Row New_From_Scale_Row();
+
+// Makes Kind the active kind of the dialog, then Text the entry's text (a change of kind empties
+// the entry), and gives the entry the focus: a mode handed to the dialog by another window.
+void Set_Kind_Text(Gtk::RadioButton& kind, Gtk::Entry& entry, std::string_view text);
 
 }  // namespace Analyse_Widgets

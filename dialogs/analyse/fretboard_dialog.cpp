@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "dialogs/analyse/analyse_widgets.hpp"
 #include "dialogs/analyse/location_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -12,6 +13,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 #include "gui/small_labels.hpp"
+#include "gui/window_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/scale_home.hpp"
 
@@ -179,8 +181,15 @@ void Show_Dialog() {
     if (dialog.Scale_Radio->get_active()) Scale_Spin_Pkg::Grab_Focus(*dialog.Scale_Spin);
 }
 
+void Set_Mode(std::string_view text) {
+    if (Fretboard_Dialog_Record* dialog = Fretboard_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Mode_Radio, *dialog->Parameter_Entry, text);
+}
+
 void Install() {
     The_Dialog.Install("Fretboard_Dialog_Pkg", Show_Dialog);
+    Window_Registry::Register("Fretboard_Dialog_Pkg.Set_Mode", [](const Window_Registry::Arguments& arguments) {
+        if (!arguments.empty()) Set_Mode(arguments[0]);
+    });
     The_Dialog.Register_Update("Fretboard_Dialog_Pkg.Callbacks.Update", Callbacks::Update);
 }
 

@@ -27,7 +27,8 @@
 //
 // Refresh: "Fretboard_Dialog_Pkg.Callbacks.Update" (scale-or-notation group).
 //
-// Window registry: "Fretboard_Dialog_Pkg", no arguments. Kept for the run: the three histories,
+// Window registry: "Fretboard_Dialog_Pkg", no arguments; the service
+// "Fretboard_Dialog_Pkg.Set_Mode" (Text) is Set_Mode. Kept for the run: the three histories,
 // the kind of the last line sent and the note-names check at the last Apply. GUI thread only.
 #pragma once
 
@@ -37,6 +38,7 @@
 #include <gtkmm/radiobutton.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/dialog_base.hpp"
@@ -90,7 +92,10 @@ std::string Tuning_Answer(const std::string& tuning);
 
 // Builds the dialog, or brings the open one to the front unchanged.
 void Show_Dialog();
-// Registers the dialog and its refresh routine.
+// Selects "_Mode of current scale", makes Text the parameter entry's text and gives that entry
+// the focus (the Modes window hands its mode so). Nothing while the dialog is closed.
+void Set_Mode(std::string_view text);
+// Registers the dialog, its service and its refresh routine.
 void Install();
 
 namespace Callbacks {

@@ -3,6 +3,7 @@
 
 #include <gtkmm/grid.h>
 
+#include "dialogs/analyse/analyse_widgets.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -146,8 +147,15 @@ void Set_Intervals(std::string_view text, bool append) {
     }
 }
 
+void Set_Mode(std::string_view text) {
+    if (Location_Dialog_Record* dialog = Location_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Mode_Radio, *dialog->Entry, text);
+}
+
 void Install() {
     The_Dialog.Install("Location_Dialog_Pkg", Show_Dialog);
+    Window_Registry::Register("Location_Dialog_Pkg.Set_Mode", [](const Window_Registry::Arguments& arguments) {
+        if (!arguments.empty()) Set_Mode(arguments[0]);
+    });
     Window_Registry::Register("Location_Dialog_Pkg.Set_Intervals", [](const Window_Registry::Arguments& arguments) {
         if (arguments.empty()) return;
         Set_Intervals(arguments[0], arguments.size() > 1 && arguments[1] == "true");

@@ -31,7 +31,8 @@
 // Window registry: "Location_Dialog_Pkg", no arguments. The service
 // "Location_Dialog_Pkg.Set_Intervals" (Text, Append "true" or "false") selects the list kind and
 // makes Text the entry's text, or with Append puts it behind the entry's text; it does nothing
-// while the window is closed (its callers open it first). Kept for the run: the three histories
+// while the window is closed (its callers open it first). The service
+// "Location_Dialog_Pkg.Set_Mode" (Text) does the same for "_Mode of current scale" (Set_Mode). Kept for the run: the three histories
 // and the two checks. GUI thread only.
 #pragma once
 
@@ -96,7 +97,10 @@ void Show_Dialog();
 // Selects "_List of intervals" and puts Text into the entry: as its text, or (Append) behind
 // its text with the cursor at the end. Nothing while the window is closed.
 void Set_Intervals(std::string_view text, bool append);
-// Registers the window, its service and its refresh routine.
+// Selects "_Mode of current scale", makes Text the entry's text and gives the entry the focus
+// (the Modes window hands its mode so). Nothing while the window is closed.
+void Set_Mode(std::string_view text);
+// Registers the window, its services and its refresh routine.
 void Install();
 
 namespace Callbacks {

@@ -275,6 +275,12 @@ const std::vector<Window_Row>& Windows() {
         {"Input Current Scale", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Input scale as text"); }},
         {"Input Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Input); }},
         {"Show or Search Directory", [](Main_Window_Record&) { Activate_Menu_Item("File", "Sho_w files in directory..."); }},
+        // The Modes window, from the Modify menu.
+        {"Apply Mode of Size",
+         [](Main_Window_Record&) {
+             Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
+             Activate_Menu_Item("Modify", "_Mode...");
+         }},
     };
     return rows;
 }

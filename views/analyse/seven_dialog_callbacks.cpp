@@ -15,6 +15,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/draw_accidentals_cairo.hpp"
 #include "gui/message_box.hpp"
+#include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_math.hpp"
@@ -533,6 +534,14 @@ void Relayout() {
     if (Keyboard != nullptr) Build_Keyboard();
 }
 
+// The chord belongs to the clavier's window: while no keyboard is attached there is none to fill.
+void Fill_Chord(bool, bool, bool, bool) {}
+
+void Present_Clavier() {
+    if (Keyboard == nullptr) return;
+    if (auto* window = dynamic_cast<Gtk::Window*>(Keyboard->get_toplevel())) Callback_Support::Present_Window(*window);
+}
+
 void Attach_Keyboard(View_Area_Pkg::View_Area_Record* Area) {
     Keyboard = Area;
     Load_Fonts();
@@ -690,3 +699,7 @@ void Set_Highlight_Size() {
 }
 
 }  // namespace Seven_Dialog_Pkg::Callbacks
+
+namespace Seven_Dialog_Pkg {
+void Show_Dialog() { Window_Registry::Show("Seven_Dialog_Pkg"); }
+}  // namespace Seven_Dialog_Pkg

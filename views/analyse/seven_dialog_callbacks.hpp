@@ -155,6 +155,12 @@ bool Preset_Sensitive();
 void Update(bool Resound, bool Reset);
 void Relayout();
 
+// Fills the clavier's chord with the active keys of the scale or mode (the Modes window copies
+// one octave of its mode so), and brings the clavier to the front. Both do nothing while the
+// clavier is closed.
+void Fill_Chord(bool Two_Periods, bool Include_Period, bool Extend, bool From_Root);
+void Present_Clavier();
+
 // The keyboard area that the open clavier shows (nullptr: the clavier is closed). Attaching it
 // installs Build_Keyboard_Or_Close as its painter and makes it the note names' layout widget.
 inline View_Area_Pkg::View_Area_Record* Keyboard = nullptr;
@@ -208,3 +214,8 @@ void Draw_Marks(const Cairo::RefPtr<Cairo::Context>& Cr);
 void Set_Highlight_Size();
 
 }  // namespace Seven_Dialog_Pkg::Callbacks
+
+namespace Seven_Dialog_Pkg {
+// Opens the clavier (the window "Seven_Dialog_Pkg" of the registry), or presents the open one.
+void Show_Dialog();
+}  // namespace Seven_Dialog_Pkg

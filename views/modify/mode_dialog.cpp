@@ -6,6 +6,7 @@
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
@@ -17,6 +18,8 @@
 #include "gui/orvel_tooltips.hpp"
 #include "model/modes.hpp"
 #include "settings/orvel_ini.hpp"
+#include "gui/window_registry.hpp"
+#include "views/analyse/seven_dialog_callbacks.hpp"
 #include "views/view_window.hpp"
 
 namespace Mode_Dialog_Pkg {
@@ -67,7 +70,8 @@ void Build_List(Mode_Dialog_Record& window, Gtk::Box& box, const std::string& st
 
     window.Names_Renderer = New_Renderer();
     window.Names_Renderer->property_wrap_mode() = Pango::WRAP_WORD;
-    window.Names_Renderer->property_wrap_width() = Names_Wrap_Width(stored_width, Show_Size, Show_Props);
+    window.Names_Renderer->property_wrap_width() =
+        Names_Wrap_Width(stored_width, Callbacks::Show_Size, Callbacks::Show_Props);
     Gtk::TreeViewColumn* names = Add_Column(*window.Mode_View, "Names", window.Names_Renderer, "markup", window.Columns.Names);
     names->set_expand(true);
 
@@ -83,25 +87,28 @@ void Build_List(Mode_Dialog_Record& window, Gtk::Box& box, const std::string& st
 }
 
 // The row below the list: the selected mode's degrees and note names, the status and the menu.
+// The status and the menu go below the names when the window is too narrow for all of them, so
+// that a long mode never widens the window.
 void Build_Labels(Mode_Dialog_Record& window, Gtk::Box& box) {
-    auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
-    box.pack_start(*row, Gtk::PACK_SHRINK, 4);
+    auto* mode = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     window.Degrees_Label = Gtk::manage(new Gtk::Label());
     window.Degrees_Label->set_selectable(true);
     Orvel_Tooltips::Set_Tooltip(*window.Degrees_Label,
                                 "Scale degrees of the selected mode. Use the MODE command on the command line to apply any "
                                 "mode not in the list");
-    row->pack_start(*window.Degrees_Label, Gtk::PACK_SHRINK, 0);
+    mode->pack_start(*window.Degrees_Label, Gtk::PACK_SHRINK, 0);
     window.Names_Label = Gtk::manage(new Gtk::Label());
     window.Names_Label->set_selectable(true);
-    row->pack_start(*window.Names_Label, Gtk::PACK_SHRINK, 16);
+    mode->pack_start(*window.Names_Label, Gtk::PACK_SHRINK, 16);
 
+    auto* status = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     window.Menu_Button = Calc_Button_Pkg::Gtk_New("Menu", "menulist.png");
     window.Menu_Button->set_relief(Gtk::RELIEF_NONE);
     Orvel_Tooltips::Set_Tooltip(*window.Menu_Button, Orvel_Intl::Translate("Apply mode menu") + "  Shift+F10");
-    row->pack_end(*window.Menu_Button, Gtk::PACK_SHRINK, 0);
+    status->pack_end(*window.Menu_Button, Gtk::PACK_SHRINK, 0);
     window.Status_Label = Gtk::manage(new Gtk::Label());
-    row->pack_end(*window.Status_Label, Gtk::PACK_SHRINK, 4);
+    status->pack_end(*window.Status_Label, Gtk::PACK_SHRINK, 4);
+    box.pack_start(*View_Window::New_Wrapping_Row(*mode, *status), Gtk::PACK_SHRINK, 4);
 }
 
 // The options row: the complement and the first degree, and the search.
@@ -173,7 +180,6 @@ int Names_Wrap_Width(int window_width, bool show_size, bool show_props) {
 
 void Initialize(Mode_Dialog_Record& window) {
     const std::string steps_font = Orvel_Ini::Get_String("Mode_Steps_Font", "");
-    List = List_State{};
     View_Window::Prepare(window, "Mode_Dialog_Size", Default_Width, Default_Height);
     const int stored_width = View_Window::Stored_Size("Mode_Dialog_Size", Default_Width, Default_Height).first;
 
@@ -186,37 +192,66 @@ void Initialize(Mode_Dialog_Record& window) {
     window.Mode_View->grab_focus();
 
     View_Window::Place(window, "Mode_Dialog_Pos");
-    Copy_Clavier = Orvel_Ini::Get_Boolean("Mode_Dialog_Copy_Clavier", false);
-    Focus_Clavier = Orvel_Ini::Get_Boolean("Mode_Dialog_Focus_Clavier", false);
-    List.Search_Position = -1;
-    List.Counter = 0;
+    Callbacks::Connect_Handlers(window);
+    Callbacks::Copy_Clavier = Orvel_Ini::Get_Boolean("Mode_Dialog_Copy_Clavier", false);
+    Callbacks::Focus_Clavier = Orvel_Ini::Get_Boolean("Mode_Dialog_Focus_Clavier", false);
+    Callbacks::List_Size = 0;
+    Callbacks::Handlers_Blocked = false;
+    Callbacks::Last_Row = -1;
+    Callbacks::Row_Count = 0;
     box->show_all();
 }
 
 void Show_Dialog() {
     if (Callback_Support::Check_Not_Empty("First open (File:Open) or create (File:New) a scale", false)) return;
-    if (The_Window.Present()) return;
-    int count = 0;
-    try {
-        count = Modes::Count();
-    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-        // A damaged catalogue is emptied for the run: it has no modes to offer.
-        count = 0;
+    if (!The_Window.Get()) {
+        int count = 0;
+        try {
+            count = Modes::Count();
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            // A damaged catalogue is emptied for the run: it has no modes to offer.
+            count = 0;
+        }
+        if (count == 0) {
+            Callback_Support::File_Not_Found_Box("modenam.par");
+            return;
+        }
+        Initialize(The_Window.Make());
+        Globals::Register_Update_Routine("Mode_Dialog_Pkg.Callbacks.Update", [](bool, bool) { Callbacks::Update(); });
     }
-    if (count == 0) {
-        Callback_Support::File_Not_Found_Box("modenam.par");
-        return;
-    }
-    Initialize(The_Window.Make());
+    Callbacks::Update();
     The_Window.Present();
 }
 
-void Destroy_Window() { The_Window.Destroy(); }
+void Destroy_Window() {
+    Mode_Dialog_Record* window = The_Window.Get();
+    if (window == nullptr) return;
+    Callbacks::Close_Down(*window);
+    The_Window.Destroy();
+    Seven_Dialog_Pkg::Callbacks::Update(true, true);
+}
+
+void Close_Window() {
+    Mode_Dialog_Record* window = The_Window.Get();
+    if (window == nullptr) return;
+    Callbacks::Close_Down(*window);
+    // The window is closed from now on; its widgets go once the signal that closes it is over.
+    Mode_Dialog_Record* gone = The_Window.Release().release();
+    gone->hide();
+    Glib::signal_idle().connect_once([gone] { delete gone; });
+    Seven_Dialog_Pkg::Callbacks::Update(true, true);
+}
 
 void Initialize_Module() {
     Destroy_Window();
-    Copy_Clavier = Focus_Clavier = Show_Size = Show_Props = false;
-    List = List_State{};
+    Callbacks::Copy_Clavier = Callbacks::Focus_Clavier = Callbacks::Show_Size = Callbacks::Show_Props = false;
+    Callbacks::List_Size = Callbacks::Row_Count = 0;
+    Callbacks::Last_Row = -1;
+    Callbacks::Handlers_Blocked = false;
+    Callbacks::First_Degree = Callbacks::Step_Count = Callbacks::Reduced_First = 0;
+    Callbacks::Note_Text.clear();
+    Callbacks::Mode_Steps = Modes::Step_Array(1, std::max(Modes::Max_Mode_Size(), 1));
+    Window_Registry::Register("Mode_Dialog_Pkg", [] { Show_Dialog(); });
 }
 
 }  // namespace Mode_Dialog_Pkg

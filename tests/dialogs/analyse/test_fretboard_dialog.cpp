@@ -279,4 +279,18 @@ TEST_F(Fretboard_Dialog_Window, TheFilesTuningsAreItsLinesInPiecesOfAtMost128Cha
     EXPECT_EQ(Fretboard_Dialog_Pkg::Read_Tunings(home.File("missing.par")), Lines{});
 }
 
+TEST_F(Fretboard_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesTheEntry) {
+    Window_Registry::Show("Fretboard_Dialog_Pkg.Set_Mode", {"Major"});
+    Gui_Test::Pump();
+    EXPECT_EQ(Fretboard_Dialog(), nullptr);
+    Fretboard_Dialog_Record& dialog = Open();
+    dialog.Chord_Radio->set_active(true);
+    Window_Registry::Show("Fretboard_Dialog_Pkg.Set_Mode", {"Major"});
+    Gui_Test::Pump();
+    EXPECT_TRUE(dialog.Mode_Radio->get_active());
+    EXPECT_EQ(dialog.Parameter_Entry->get_text(), "Major");
+    EXPECT_EQ(dialog.get_focus(), dialog.Parameter_Entry);
+    EXPECT_EQ(Apply(dialog), Lines{"fretboard/mode Major"});
+}
+
 }  // namespace

@@ -307,4 +307,18 @@ TEST_F(Location_Dialog_Window, SetIntervalsSelectsTheListKindAndSetsOrAppends) {
     EXPECT_EQ(Apply(dialog), Lines{"show locations 6/5"});
 }
 
+TEST_F(Location_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesTheEntry) {
+    Window_Registry::Show("Location_Dialog_Pkg.Set_Mode", {"Major"});
+    Gui_Test::Pump();
+    EXPECT_EQ(Location_Dialog(), nullptr);
+    Location_Dialog_Record& dialog = Open();
+    dialog.Range_Radio->set_active(true);
+    Window_Registry::Show("Location_Dialog_Pkg.Set_Mode", {"Major"});
+    Gui_Test::Pump();
+    EXPECT_TRUE(dialog.Mode_Radio->get_active());
+    EXPECT_EQ(dialog.Entry->get_text(), "Major");
+    EXPECT_EQ(dialog.get_focus(), dialog.Entry);
+    EXPECT_EQ(Apply(dialog), Lines{"show/mode locations Major"});
+}
+
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(Mode_Window, ShowsItselfAt780By600AtTheMouseWithoutSettingsAndItsNamesWra
     ASSERT_NE(window.Names_Renderer, nullptr);
     EXPECT_EQ(window.Names_Renderer->property_wrap_width().get_value(), 546);
     EXPECT_EQ(window.Names_Renderer->property_wrap_mode().get_value(), Pango::WRAP_WORD);
-    EXPECT_FALSE(Mode_Dialog_Pkg::Copy_Clavier);
-    EXPECT_FALSE(Mode_Dialog_Pkg::Focus_Clavier);
+    EXPECT_FALSE(Mode_Dialog_Pkg::Callbacks::Copy_Clavier);
+    EXPECT_FALSE(Mode_Dialog_Pkg::Callbacks::Focus_Clavier);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -90,8 +90,8 @@ TEST_F(Placed_Mode_Window, ShowsItselfAtTheStoredPlaceAndSizeWithTheStoredFlagsA
     EXPECT_EQ(window.get_allocated_width(), 900);
     EXPECT_EQ(window.get_allocated_height(), 500);
     EXPECT_EQ(window.Names_Renderer->property_wrap_width().get_value(), 630);
-    EXPECT_TRUE(Mode_Dialog_Pkg::Copy_Clavier);
-    EXPECT_TRUE(Mode_Dialog_Pkg::Focus_Clavier);
+    EXPECT_TRUE(Mode_Dialog_Pkg::Callbacks::Copy_Clavier);
+    EXPECT_TRUE(Mode_Dialog_Pkg::Callbacks::Focus_Clavier);
     auto* steps = dynamic_cast<Gtk::CellRendererText*>(window.Mode_View->get_column(0)->get_first_cell());
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(steps->property_font().get_value(), "Monospace 11");
@@ -131,8 +131,11 @@ TEST_F(Mode_Window, TheListHasItsFourColumnsOnTheStoresFiveAndTakesTheFocus) {
     EXPECT_EQ(window.get_focus(), window.Mode_View);
     EXPECT_EQ(window.Scroller->property_hscrollbar_policy().get_value(), Gtk::POLICY_AUTOMATIC);
     EXPECT_EQ(window.Scroller->property_vscrollbar_policy().get_value(), Gtk::POLICY_AUTOMATIC);
-    // Filling it is the refresh's work.
-    EXPECT_EQ(window.Mode_Store->children().size(), 0u);
+    // Opening it fills it with the modes of the scale's size.
+    int sevens = 0;
+    for (int i = 1; i <= Modes::Count(); ++i) sevens += Modes::Mode_Division(i) == 7;
+    ASSERT_GE(sevens, 1);
+    EXPECT_EQ(window.Mode_Store->children().size(), static_cast<std::size_t>(sevens));
 }
 
 TEST_F(Mode_Window, TheControlsCarryTheirLabelsTooltipsAndRanges) {
@@ -174,7 +177,7 @@ TEST_F(Mode_Window, TheControlsCarryTheirLabelsTooltipsAndRanges) {
     EXPECT_EQ(window.Degrees_Label->get_text().raw(), "");
     EXPECT_EQ(Tooltip(*window.Degrees_Label),
               "Scale degrees of the selected mode. Use the MODE command on the command line to apply any mode not in the list");
-    EXPECT_EQ(window.Status_Label->get_text().raw(), "");
+    EXPECT_TRUE(window.Status_Label->get_text().raw().starts_with("Scale size: 7, number of modes: "));
     EXPECT_EQ(Tooltip(*window.Menu_Button), "Apply mode menu  Shift+F10");
     EXPECT_EQ(window.Menu_Button->get_relief(), Gtk::RELIEF_NONE);
 
