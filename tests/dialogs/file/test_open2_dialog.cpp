@@ -225,7 +225,15 @@ TEST_F(Chooser_Dialog, DeleteRefusesANameHoldingADoubleQuote) {
 TEST_F(Chooser_Dialog, ShowScaleFilesInDirectoryOpensTheDirectoryWindowAndClosesTheChooser) {
     std::vector<Window_Registry::Arguments>& directory = Fake_Window("Dir_Dialog_Pkg");
     When_Shown({[&](Open_Dialog_Record& dialog) { dialog.Chooser->set_current_folder(work.Path().string()); },
-                [](Open_Dialog_Record&) { Open2_Dialog_Pkg::Callbacks::On_Menu_Item('V'); }});
+                [&](Open_Dialog_Record& dialog) {
+                    // The chooser changes its folder asynchronously: a busy machine takes longer
+                    // than the steps' interval.
+                    for (int i = 0; i < 500 && dialog.Chooser->get_current_folder() != work.Path().string(); ++i) {
+                        Gui_Test::Pump();
+                        g_usleep(10000);
+                    }
+                    Open2_Dialog_Pkg::Callbacks::On_Menu_Item('V');
+                }});
     EXPECT_FALSE(Choose("orv"));
     ASSERT_EQ(directory.size(), 1u);
     EXPECT_EQ(directory[0], (Window_Registry::Arguments{work.Path().string() + "/*.orv"}));
