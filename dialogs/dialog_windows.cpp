@@ -18,6 +18,7 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/edit/freq_dialog.hpp"
+#include "dialogs/edit/option_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/modify/collapse_dialog.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
@@ -212,6 +213,8 @@ void Register_All_Windows() {
     Retune_Dialog_Pkg::Install();
     Key_Mapping_Dialog_Pkg::Install();
     Par_Dialog_Pkg::Install();
+    // The User Options window.
+    Option_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

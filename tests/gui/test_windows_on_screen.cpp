@@ -252,6 +252,9 @@ const std::vector<Window_Row>& Windows() {
              std::ofstream("params.cmd") << "echo Shows a pitch\nshow pitch 'p1'\n";
              Callback_Support::Open_File("params.cmd");
          }},
+        // The User Options window, from the Edit menu and from the toolbar.
+        {"User Options", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "gtk-preferences"); }},
+        {"User Options", [](Main_Window_Record& w) { Click(*w.Tool_Options); }},
     };
     return rows;
 }
