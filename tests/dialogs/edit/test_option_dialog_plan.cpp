@@ -125,9 +125,9 @@ TEST(OptionDialogPlan, ChangedValuesAddTheirLinesInTheirPlaces) {
     values.attribute_list_modified = true;
     const std::vector<E::Step> steps = E::Apply_Plan(values, State());
     const Lines lines = Commands(steps);
-    EXPECT_EQ(lines[6], "set first 1");
-    EXPECT_EQ(lines[7], "set maxdiff 0.0000");
-    EXPECT_EQ(lines[8], "set limit 7");
+    EXPECT_EQ(lines[5], "set first 1");
+    EXPECT_EQ(lines[6], "set maxdiff 0.0000");
+    EXPECT_EQ(lines[7], "set limit 7");
     EXPECT_EQ(lines[lines.size() - 2], "cd \"/x\"");
     EXPECT_EQ(lines.back(), "set int_file \"/y\"");
     EXPECT_EQ(steps[steps.size() - 2].kind, K::Remember_Int_File);
