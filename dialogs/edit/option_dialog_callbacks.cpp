@@ -57,7 +57,11 @@ std::string Current_Directory() {
 // The window's values as Apply reads them.
 Evaluate::Page_Values Read_Values(Option_Dialog_Record& w) {
     Evaluate::Page_Values v;
-    for (Gtk::SpinButton* spin : {w.Tolerance_Spin, w.First_Degree_Spin, w.Interval_Steps_Spin}) spin->update();
+    for (Gtk::SpinButton* spin : {w.First_Degree_Spin, w.Interval_Steps_Spin}) spin->update();
+    // The tolerance spin shows 3 decimals of a value that may hold more (1/3): its text is taken
+    // only when the user typed another one, so that an untouched field keeps the value.
+    if (w.Tolerance_Spin->get_text().raw() != Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(w.Tolerance_Adjustment->get_value(), 3)))
+        w.Tolerance_Spin->update();
     v.frequency = Text_Of(*w.Frequency_Entry);
     v.notation = Text_Of(*w.Notation_Entry);
     v.attribute = Text_Of(*w.Attribute_Entry);
