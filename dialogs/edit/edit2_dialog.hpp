@@ -16,6 +16,8 @@
 //   "Edit2_Dialog_Pkg.Save_Position": stores Edit_Dialog_Pos of the open window;
 //   "Edit2_Dialog_Pkg.Fill_Grid", "Edit2_Dialog_Pkg.Update", "Edit2_Dialog_Pkg.Toggle_Reverse",
 //   "Edit2_Dialog_Pkg.Show_Description": the grid's routines of those names;
+//   "Edit2_Dialog_Pkg.Close": Edit_Dialog_Pos stored and the window closed (the options window's
+//   Apply); "Edit2_Dialog_Pkg.Auto_Reload" ("true" or "false"): its "Auto reload" switch set;
 // and the refresh routines "Edit2_Dialog_Pkg.Callbacks.Update" (while "Auto reload" is on),
 // "Edit2_Dialog_Pkg.Callbacks.Update_Notation" and "Edit2_Dialog_Pkg.Callbacks.Update_Instrument".
 // The options window sets Edit2_Dialog_Pkg::Callbacks::Keep_Edits (gui/edit_grid) while it
