@@ -11,7 +11,6 @@
 #include "dialogs/edit/option_dialog_pages.hpp"
 #include "dialogs/edit/option_dialog_plan.hpp"
 #include "foundation/orvel_intl.hpp"
-#include "foundation/strings_edit_utf8.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/edit_settings.hpp"
 #include "gui/globals.hpp"
@@ -36,7 +35,7 @@ using Callback_Support::Guarded;
 Dialog_Base::Instance<Option_Dialog_Record> The_Dialog;
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
-std::string Utf8(std::string_view text) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text)); }
+using Pages::Utf8;
 
 // The Output page, frame by frame.
 void Build_Base_Frequency(Option_Dialog_Record& w, Gtk::Box& page) {

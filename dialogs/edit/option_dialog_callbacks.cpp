@@ -4,9 +4,9 @@
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/edit/option_dialog.hpp"
 #include "dialogs/edit/option_dialog_evaluate.hpp"
+#include "dialogs/edit/option_dialog_pages.hpp"
 #include "dialogs/edit/option_dialog_plan.hpp"
 #include "foundation/orvel_intl.hpp"
-#include "foundation/strings_edit_utf8.hpp"
 #include "gui/edit_attributes.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_settings.hpp"
@@ -34,7 +34,7 @@ using Scale_Attribute::Attribute;
 constexpr std::string_view Frequency_Prefix = "Option_Dialog_Freq_";
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
-std::string Utf8(std::string_view text) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text)); }
+using Pages::Utf8;
 std::string Text_Of(Gtk::Entry& entry) { return To_Program_Text(entry.get_text().raw()); }
 
 // The directory chooser's folder (its selection, else the folder it shows), in the system's

@@ -33,8 +33,6 @@ using Callback_Support::Guarded;
 using Edit2_Dialog_Pkg::Callbacks::Settings;
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
-std::string Utf8(std::string_view text) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text)); }
-
 // A handler that runs only while the window is open, guarded.
 std::function<void()> While_Open(void (*handler)()) {
     return Guarded([handler] {
@@ -69,6 +67,8 @@ Gtk::Button* New_Tagged_Button(std::string_view formula, std::string_view toolti
 std::string Set_To(std::string_view formula) { return T("Set to") + " " + std::string(formula); }
 
 }  // namespace
+
+std::string Utf8(std::string_view text) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text)); }
 
 Gtk::Grid& Add_Table(Gtk::Box& page, std::string_view title) {
     auto* frame = Gtk::manage(new Gtk::Frame(T(title)));

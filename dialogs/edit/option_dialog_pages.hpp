@@ -7,12 +7,15 @@
 #include <gtkmm/grid.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "dialogs/edit/option_dialog.hpp"
 
 namespace Option_Dialog_Pkg::Pages {
 
+// A text of the program's encoding as the widgets show it (UTF-8).
+std::string Utf8(std::string_view text);
 // A titled frame (border 5) packed at the end of the page, holding a new table.
 Gtk::Grid& Add_Table(Gtk::Box& page, std::string_view title);
 // A picture button (Calc_Button_Pkg) with the tooltip (when given) and the click handler.

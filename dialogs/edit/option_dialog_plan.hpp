@@ -3,7 +3,8 @@
 // lines, with the "when changed" rules already decided, and the few actions that are not command
 // lines, each in its place). The window reads its widgets into Page_Values, takes Current_State,
 // and runs the steps one by one (Option_Dialog_Pkg::Evaluate::Apply_Options), stopping after a
-// failed line while stop-on-error is on.
+// failed line while stop-on-error is on, or after a cancelled one, as a command file stops; a
+// Remember_* step keeps its text only when the command before it passed.
 //
 // The order: the Output page (frequency, notation, attribute, Sagittal form, tolerance, offset,
 // then first degree, interval steps, degree numbers, unit names and interval names when changed),
