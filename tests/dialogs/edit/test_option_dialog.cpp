@@ -19,6 +19,7 @@
 #include "dialogs/edit/option_dialog.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_settings.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "settings/scale_home.hpp"
 
@@ -199,6 +200,8 @@ TEST_F(Option_Window, ShowOnAnOpenWindowKeepsTypedValuesAndMovesTheFocus) {
 }
 
 TEST_F(Option_Window, TheParameterRowFollowsTheAttribute) {
+    // No formal octave given (SET ATTRIBUTE keeps it for the run).
+    Scale_Callbacks::Attribute_Factor = 1.0;
     Option_Dialog_Record& w = Open();
     w.Attribute_Entry->set_text("convergents");
     EXPECT_EQ(w.Parameter_Entry->get_text(), "2/1");
@@ -216,6 +219,7 @@ TEST_F(Option_Window, TheParameterRowFollowsTheAttribute) {
     // A half-typed keyword changes nothing.
     w.Attribute_Entry->set_text("log_fr");
     EXPECT_EQ(w.Parameter_Entry->get_text(), "3.00000");
+    Scale_Callbacks::Attribute_Factor = 1.0;
 }
 
 TEST_F(Option_Window, TheGeneralPageChangesTheDirectoryOnlyWhenAnotherIsChosen) {
