@@ -18,6 +18,7 @@
 #include "dialogs/edit/controller_dialog.hpp"
 #include "dialogs/edit/extend_dialog.hpp"
 #include "dialogs/edit/freq_dialog.hpp"
+#include "dialogs/edit/option_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "dialogs/modify/collapse_dialog.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
@@ -218,6 +219,8 @@ void Register_All_Windows() {
     // The scale input window and the directory window.
     Input_Dialog_Pkg::Install();
     Dir_Dialog_Pkg::Install();
+    // The User Options window.
+    Option_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -38,6 +38,8 @@ Scale_Bounded::Scale& Working_Scale();
 Scale_Bounded::Scale& Backup_Scale();
 
 inline bool Keep_Edits = false;
+// True while the editor's window exists (the options window closes and reopens it around Apply).
+inline bool Editor_Window_Open = false;
 inline Pitches::Pitch Microcomma = Pitches::Unison;
 // The degree that the pitch slider edits; 0 when nothing was selected.
 inline int32_t Last_Selected = 0;

@@ -320,6 +320,7 @@ void Show_Dialog(bool present) {
                      .apply_closing = C::Apply_Closing,
                      .on_remove = C::On_Window_Removed});
     Edit2_Dialog_Record& w = *The_Dialog;
+    C::Editor_Window_Open = true;
     w.set_resizable(true);
     Place(w);
     Build_Button_Row(w);
@@ -343,6 +344,16 @@ void Install() {
     Window_Registry::Register("Edit2_Dialog_Pkg.Update", [] { C::Update(); });
     Window_Registry::Register("Edit2_Dialog_Pkg.Toggle_Reverse", [] { C::Toggle_Reverse(); });
     Window_Registry::Register("Edit2_Dialog_Pkg.Show_Description", [] { C::Show_Description(); });
+    // The options window: its position stored and the window closed; its "Auto reload" switch
+    // set ("true" or "false").
+    Window_Registry::Register("Edit2_Dialog_Pkg.Close", [] {
+        C::Save_Position();
+        The_Dialog.Close();
+    });
+    Window_Registry::Register("Edit2_Dialog_Pkg.Auto_Reload", [](const Window_Registry::Arguments& arguments) {
+        Edit2_Dialog_Record* w = Edit2_Dialog();
+        if (w != nullptr && !arguments.empty()) w->Auto_Reload_Check->set_active(arguments[0] == "true");
+    });
     // Multiple selection ("true"/"false") and apply-immediately ("true"/"false") of the open editor.
     Window_Registry::Register("Edit2_Dialog_Pkg.Selection_Options", [](const Window_Registry::Arguments& arguments) {
         Edit2_Dialog_Record* w = Edit2_Dialog();

@@ -18,6 +18,8 @@
 //   "Edit2_Dialog_Pkg.Show_Description": the grid's routines of those names;
 //   "Edit2_Dialog_Pkg.Report_Selection": the selected degree handed to the key dialog
 //   ("Key_Dialog_Pkg.Take_Position_From_Editor"), "Edit2_Dialog_Pkg.Focus_Grid": the grid focused;
+//   "Edit2_Dialog_Pkg.Close": Edit_Dialog_Pos stored and the window closed (the options window's
+//   Apply); "Edit2_Dialog_Pkg.Auto_Reload" ("true" or "false"): its "Auto reload" switch set;
 // it calls "Edit2_Dialog_Pkg.Create_Menu" (the grid's popup menu) and
 // "Edit2_Dialog_Pkg.Entry_Context_Menu" (the value entry's), which answer "Window not available"
 // until they are built, and hands pitches to "Find_Pitch_Dialog_Pkg.Set_Pitch",

@@ -424,6 +424,7 @@ void On_Close() {
 void On_Reload() { Update(); }
 
 void On_Window_Removed() {
+    Editor_Window_Open = false;
     Edit2_Dialog_Record& w = *Edit2_Dialog();
     if (Play_On) {
         for (int32_t d : Selected_Now(w)) {

@@ -281,6 +281,9 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
              Activate_Menu_Item("Modify", "_Mode...");
          }},
+        // The User Options window, from the Edit menu and from the toolbar.
+        {"User Options", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "gtk-preferences"); }},
+        {"User Options", [](Main_Window_Record& w) { Click(*w.Tool_Options); }},
     };
     return rows;
 }

@@ -1,0 +1,222 @@
+// The "User Options" window: one notebook with its tabs on the left, a page per group of options
+// (index 0 "Out_put", 1 "_General", 2 "_Edit Dialog", 3 "Appro_ximation"; the MIDI, Synth, Font and
+// Graph pages are appended after them with Add_Page), and the row OK, Apply, Cancel, Help ("SET").
+// One window at a time; opening it again presents it without rebuilding it, so typed values stay.
+//
+// Most options become SET lines at OK or Apply, run through Callback_Support::Execute_Command in
+// the order of option_dialog_plan.hpp; the toolbar, menu, window and scale-editor switches act at
+// once through the main window's and the editor's routines, and the Continuation switches run
+// "set pause on/off" and "set onerror stop/cont" at once. While Apply runs, the button row is
+// insensitive and the window refuses to close. Apply runs under a guard: whatever fails, the row
+// becomes sensitive again and a scale editor it closed opens again (with Keep_Edits held, so the
+// editor keeps its working copy); a failure other than a stopped command shows an error box.
+//
+// Window registry: "Option_Dialog_Pkg" (Focus: "0", "1", "2", "10", "13", "20", "23" ... as a
+// text; Show); "Option_Dialog_Pkg.Set_Frequency_Text" (the base-frequency entry's text, while
+// open). Refresh: "Option_Dialog_Pkg.Callbacks.Update_Frequency" (Update_Frequency_History, also
+// while closed) and "Option_Dialog_Pkg.Callbacks.Update" (mapping, channels, directory; while open).
+// The scale editor is reached through its registered names ("Edit2_Dialog_Pkg",
+// "Edit2_Dialog_Pkg.Save_Position", ".Close", ".Fill_Grid", ".Toggle_Reverse",
+// ".Show_Description", ".Auto_Reload", ".Html", ".Excel").
+//
+// Settings: Option_Dialog_Size ("w h", written as the window goes), the base-frequency history
+// under "Option_Dialog_Freq_", Int_File, Open_Autoshow and Iconify_Dialogs (as the window goes),
+// HTML_Scale_Img and HTML_Midi_Clip (at once), the scale editor's display group (as the window
+// goes). GUI thread only.
+#pragma once
+
+#include <gtkmm/adjustment.h>
+#include <gtkmm/button.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/entrycompletion.h>
+#include <gtkmm/filechooserbutton.h>
+#include <gtkmm/label.h>
+#include <gtkmm/notebook.h>
+#include <gtkmm/radiobutton.h>
+#include <gtkmm/spinbutton.h>
+#include <gtkmm/textview.h>
+
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_base.hpp"
+#include "gui/att_entry.hpp"
+#include "gui/hist_combo.hpp"
+#include "gui/not_entry.hpp"
+#include "gui/oct_entry.hpp"
+
+namespace Option_Dialog_Pkg {
+
+class Option_Dialog_Record : public Dialog_Base::Top_Level_Window {
+public:
+    Option_Dialog_Record();
+
+    Gtk::Notebook* Notebook = nullptr;
+
+    // Output page.
+    Hist_Combo_Pkg::Hist_Combo_Record* Frequency_Combo = nullptr;
+    Gtk::Entry* Frequency_Entry = nullptr;
+    Gtk::Box* Parameter_Row = nullptr;
+    Gtk::Label* Parameter_Leading = nullptr;
+    Gtk::Label* Parameter_Trailing = nullptr;
+    Gtk::Entry* Parameter_Entry = nullptr;
+    Gtk::Button* Parameter_Help = nullptr;
+    Att_Entry_Pkg::Att_Entry_Record* Attribute_Combo = nullptr;
+    Gtk::Entry* Attribute_Entry = nullptr;
+    Not_Entry_Pkg::Not_Entry_Record* Notation_Combo = nullptr;
+    Gtk::Entry* Notation_Entry = nullptr;
+    Glib::RefPtr<Gtk::Adjustment> Tolerance_Adjustment;
+    Gtk::SpinButton* Tolerance_Spin = nullptr;
+    Gtk::Entry* Offset_Entry = nullptr;
+    Glib::RefPtr<Gtk::EntryCompletion> Offset_Completion;
+    Gtk::Label* Offset_Name_Label = nullptr;
+    Gtk::Label* Sagittal_Label = nullptr;
+    Gtk::RadioButton* Pure_Radio = nullptr;
+    Gtk::RadioButton* Mixed_Radio = nullptr;
+    Gtk::RadioButton* Long_Radio = nullptr;
+    Gtk::RadioButton* Short_Radio = nullptr;
+    Gtk::CheckButton* Degree_Numbers_Check = nullptr;
+    Gtk::CheckButton* Unit_Names_Check = nullptr;
+    Gtk::CheckButton* Interval_Names_Check = nullptr;
+    Hist_Combo_Pkg::Hist_Combo_Record* Int_File_Combo = nullptr;
+    Gtk::Entry* Int_File_Entry = nullptr;
+    Gtk::SpinButton* First_Degree_Spin = nullptr;
+    Gtk::SpinButton* Interval_Steps_Spin = nullptr;
+    Gtk::CheckButton* Pause_Check = nullptr;
+    Gtk::CheckButton* Stop_On_Error_Check = nullptr;
+
+    // Approximation page.
+    Oct_Entry_Pkg::Oct_Entry_Record* Prime_Limit_Combo = nullptr;
+    Gtk::Entry* Prime_Limit_Entry = nullptr;
+    Hist_Combo_Pkg::Hist_Combo_Record* Maxdiff_Combo = nullptr;
+    Gtk::Entry* Maxdiff_Entry = nullptr;
+    Hist_Combo_Pkg::Hist_Combo_Record* Weighting_Combo = nullptr;
+    Gtk::Entry* Weighting_Entry = nullptr;
+    std::vector<Hist_Combo_Pkg::Hist_Combo_Record*> Coefficient_Combos;  // 0 .. N
+    std::vector<Gtk::SpinButton*> Lower_Spins;                         // 1 .. N (0: nullptr)
+    std::vector<Gtk::SpinButton*> Upper_Spins;                         // 1 .. N (0: nullptr)
+    // The fill buttons, by the row they stand in (nullptr where a row has none).
+    std::vector<Gtk::Button*> Coefficient_Buttons;  // 0 .. N
+    std::vector<Gtk::Button*> Exponent_Buttons;     // 1 .. N (0: nullptr)
+
+    // General page.
+    Gtk::CheckButton* Autoshow_Check = nullptr;
+    Gtk::CheckButton* Toolbar_Check = nullptr;
+    Gtk::ComboBoxText* Toolbar_Style_Combo = nullptr;
+    Gtk::CheckButton* All_Toolbuttons_Check = nullptr;
+    Gtk::CheckButton* Notation_Combo_Check = nullptr;
+    Gtk::CheckButton* Search_Entry_Check = nullptr;
+    Gtk::CheckButton* Detach_Menus_Check = nullptr;
+    Gtk::CheckButton* Iconify_Check = nullptr;
+    Gtk::FileChooserButton* Directory_Chooser = nullptr;
+    Gtk::Button* Home_Directory_Button = nullptr;
+    Gtk::Button* Save_Directory_Button = nullptr;
+    Gtk::Button* Seed_Button = nullptr;
+    Gtk::Label* System_Language_Label = nullptr;  // nullptr without LC_ALL, LC_CTYPE and LANG
+    Gtk::Button* Change_Parameters_Button = nullptr;
+    Gtk::Button* Show_Parameters_Button = nullptr;
+    Gtk::Button* Edit_Startup_Button = nullptr;
+
+    // Edit Dialog page.
+    Gtk::CheckButton* Hide_Ji_Check = nullptr;
+    Gtk::CheckButton* Reverse_Check = nullptr;
+    Gtk::CheckButton* Autoreload_Check = nullptr;
+    Gtk::CheckButton* Show_Cents_Check = nullptr;
+    Gtk::CheckButton* Int_Cents_Check = nullptr;
+    Gtk::CheckButton* Show_Description_Check = nullptr;
+    Gtk::CheckButton* Show_Name_Check = nullptr;
+    Gtk::RadioButton* Ascii_Radio = nullptr;
+    Gtk::RadioButton* Graphic_Radio = nullptr;
+    Gtk::CheckButton* Midi_Clip_Check = nullptr;
+    Gtk::Button* Html_Button = nullptr;
+    Gtk::CheckButton* Col_Width_Check = nullptr;
+    Gtk::Button* Excel_Button = nullptr;
+    Gtk::TextView* Attribute_List_View = nullptr;
+    Gtk::Label* Attribute_List_Error = nullptr;
+    Att_Entry_Pkg::Att_Entry_Record* Add_Attribute_Combo = nullptr;
+    Gtk::Entry* Add_Attribute_Entry = nullptr;
+
+    // Set while Apply_Options runs (the button row is insensitive then).
+    bool Applying = false;
+};
+
+// The open window, or nullptr.
+Option_Dialog_Record* Option_Dialog();
+// Opens the window at page Focus mod 10 with the focus on the control that Focus names (see the
+// table in Show's comment in option_dialog.cpp). A negative Focus is refused (no window).
+void Show(int focus);
+// Registers the window, its services and its refresh routines.
+void Install();
+// Appends a notebook page: its tab the picture of Icon and the mnemonic label, the label named
+// "booklabel"; gives the page's body, a vertical box that the page packs its frames into.
+Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon);
+
+// Program-wide lists that outlive the window.
+Hist_Combo_Pkg::History& Frequency_History();
+Hist_Combo_Pkg::History& Int_File_History();
+Hist_Combo_Pkg::History& Maxdiff_History();
+Hist_Combo_Pkg::History& Weighting_History();
+// 0 .. N (made with Prime_Count + 1 lists).
+std::vector<Hist_Combo_Pkg::History>& Coefficient_Histories();
+// The last reading of "editattr.par" by the Edit Dialog page found a line not in the format.
+inline bool Attribute_List_Format_Error = false;
+
+namespace Evaluate {
+
+// Reads every page and applies it (OK and Apply), under the guard of the header comment.
+void Apply_Options();
+// Relabels the parameter row for the attribute of Text ("/": the current attribute); a text that
+// is no keyword does nothing.
+void Update_Attribute_Parameter(std::string_view text);
+// "editattr.par" into the attribute list's view, its modified state cleared, the list parsed
+// and the error line shown or hidden.
+void Load_Attribute_List();
+
+}  // namespace Evaluate
+
+namespace Callbacks {
+
+// OK and Apply sensitive exactly when the base frequency is not empty and the prime limit is a
+// prime.
+void Check_Values();
+// The current directory into the General page's chooser (and the later pages' mapping and
+// channel fields); nothing while the window is closed.
+void Update();
+// The current base frequency (6 decimals) into the base-frequency history, open or closed.
+void Update_Frequency_History();
+// The lines of "basefreq.par" appended to the base-frequency history, each once (empty lines and
+// "!" lines skipped); "261.625565" when the file cannot be read.
+void Load_Frequency_List();
+// "@edit" of the file when "edit.cmd" exists in the home directory.
+void On_Edit_File(std::string_view name);
+// "= " and the offset's note name in the chosen notation, or "= name of 1/1".
+void Update_Offset_Name();
+void On_Frequency_Activate();
+void On_Save_Frequency();
+void On_Clear_Frequency_History();
+void On_Attribute_Changed();
+void On_Save_Attribute();
+void On_Notation_Changed();
+void On_Notation_Selector();
+void On_Pause_Toggled();
+void On_Stop_On_Error_Toggled();
+void On_Autoshow_Toggled();
+void On_Iconify_Toggled();
+void On_Toolbar_Toggled();
+void On_Toolbar_Style_Changed();
+void On_All_Toolbuttons_Toggled();
+void On_Notation_Combo_Toggled();
+void On_Search_Entry_Toggled();
+void On_Detach_Menus_Toggled();
+void On_Set_Home_Directory();
+void On_Save_Directory();
+void On_Change_Parameters();
+void On_Show_Parameters();
+void On_Add_Attribute();
+void On_Remove();
+
+}  // namespace Callbacks
+
+}  // namespace Option_Dialog_Pkg

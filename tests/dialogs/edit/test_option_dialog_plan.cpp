@@ -1,0 +1,275 @@
+// The "User Options" window's apply plan without a window: the lines of an untouched window, the
+// "when changed" rules, the attribute special cases, the stop at a prime limit that does not read,
+// the number images, the Approximation page's buttons and the attribute-parameter row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/edit/option_dialog_plan.hpp"
+#include "handlers/common/scale_callbacks_settings.hpp"
+
+namespace {
+
+namespace E = Option_Dialog_Pkg::Evaluate;
+using Lines = std::vector<std::string>;
+using K = E::Step_Kind;
+
+const std::vector<int32_t> Primes = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+
+E::Program_State State() {
+    E::Program_State state;
+    state.primes = Primes;
+    state.prime_limit = 29;
+    state.directory = "/work/here";
+    state.interval_name_file = "/home/intnam.par";
+    return state;
+}
+
+// The values of a window built on State.
+E::Page_Values Untouched() {
+    E::Page_Values values;
+    values.frequency = "261.625565";
+    values.notation = "E12";
+    values.attribute = "cents";
+    values.interval_steps_text = "-1";
+    values.offset = "C";
+    values.maxdiff = "0.0000";
+    values.weighting = "1.0000";
+    values.prime_limit = "29";
+    values.coefficients.assign(Primes.size(), "1.000000");
+    values.lower_limits.assign(Primes.size(), -5);
+    values.upper_limits.assign(Primes.size(), 5);
+    values.folder = "/work/here";
+    values.interval_name_file = "/home/intnam.par";
+    return values;
+}
+
+Lines Commands(const std::vector<E::Step>& steps) {
+    Lines lines;
+    for (const E::Step& step : steps)
+        if (step.kind == K::Command) lines.push_back(step.line);
+    return lines;
+}
+
+TEST(OptionDialogPlan, AnUntouchedWindowSendsTheAlwaysLinesInOrderAndNothingElse) {
+    E::Page_Values values = Untouched();
+    values.lower_limits[1] = -31;
+    values.upper_limits[1] = 31;
+    values.lower_limits[2] = values.upper_limits[2] = 0;
+    const std::vector<E::Step> steps = E::Apply_Plan(values, State());
+    Lines expected = {"set frequency 261.625565", "set notation E12", "set attribute cents ", "set tolerance 0.3333",
+                      "set offset C",             "set maxdiff 0.0000", "set weighting 1.0000"};
+    for (int32_t p : Primes) expected.push_back("set harmconst " + std::to_string(p) + " 1.000000");
+    expected.push_back("set explimit 2 31 -31");
+    expected.push_back("set explimit 3 0  0");
+    for (std::size_t i = 3; i < Primes.size(); ++i) expected.push_back("set explimit " + std::to_string(Primes[i]) + " 5 -5");
+    EXPECT_EQ(Commands(steps), expected);
+
+    // The actions in their places: the history after SET FREQUENCY, the Sagittal form after SET
+    // ATTRIBUTE, the parameter row after SET OFFSET, each history after its command.
+    std::vector<K> kinds;
+    for (const E::Step& step : steps) kinds.push_back(step.kind);
+    EXPECT_EQ(kinds[1], K::Save_Frequency_History);
+    EXPECT_EQ(kinds[4], K::Set_Sagittal_Form);
+    EXPECT_EQ(kinds[7], K::Update_Attribute_Parameter);
+    EXPECT_EQ(kinds[9], K::Remember_Maxdiff);
+    EXPECT_EQ(kinds[11], K::Remember_Weighting);
+    EXPECT_EQ(steps[12].line, "set harmconst 1 1.000000");
+    EXPECT_EQ(steps[13], (E::Step{K::Remember_Coefficient, {}, 0}));
+    EXPECT_EQ(steps.back().line, "set explimit 29 5 -5");
+}
+
+TEST(OptionDialogPlan, ChangedValuesAddTheirLinesInTheirPlaces) {
+    struct Case {
+        const char* what;
+        void (*change)(E::Page_Values&);
+        Lines added;
+    };
+    const Case cases[] = {
+        {"first degree", [](E::Page_Values& v) { v.first_degree = 5; }, {"set first 5"}},
+        {"negative first degree", [](E::Page_Values& v) { v.first_degree = -3; }, {"set first -3"}},
+        {"interval steps", [](E::Page_Values& v) { v.interval_steps = 3; }, {"set int_steps 3"}},
+        {"three switches", [](E::Page_Values& v) { v.degree_numbers = v.unit_names = v.interval_names = false; },
+         {"set index off", "set unit off", "set name off"}},
+        {"prime limit", [](E::Page_Values& v) { v.prime_limit = " 7"; }, {"set limit 7"}},
+        {"folder with a blank", [](E::Page_Values& v) { v.folder = "/work/a b"; }, {"cd \"/work/a b\""}},
+        {"interval-name file", [](E::Page_Values& v) { v.interval_name_file = "/home/int nl.par"; },
+         {"set int_file \"/home/int nl.par\""}},
+        {"empty interval-name file", [](E::Page_Values& v) { v.interval_name_file.clear(); }, {}},
+        {"empty folder", [](E::Page_Values& v) { v.folder.clear(); }, {}},
+    };
+    const Lines base = Commands(E::Apply_Plan(Untouched(), State()));
+    for (const Case& c : cases) {
+        E::Page_Values values = Untouched();
+        c.change(values);
+        Lines lines = Commands(E::Apply_Plan(values, State()));
+        Lines extra;
+        std::size_t b = 0;
+        for (const std::string& line : lines) {
+            if (b < base.size() && line == base[b])
+                ++b;
+            else
+                extra.push_back(line);
+        }
+        EXPECT_EQ(b, base.size()) << c.what;
+        EXPECT_EQ(extra, c.added) << c.what;
+    }
+    // Where they go: the Output page's before the Approximation page, CD after the exponents,
+    // SET INT_FILE after CD, the attribute list last.
+    E::Page_Values values = Untouched();
+    values.first_degree = 1;
+    values.prime_limit = "7";
+    values.folder = "/x";
+    values.interval_name_file = "/y";
+    values.attribute_list_modified = true;
+    const std::vector<E::Step> steps = E::Apply_Plan(values, State());
+    const Lines lines = Commands(steps);
+    EXPECT_EQ(lines[5], "set first 1");
+    EXPECT_EQ(lines[6], "set maxdiff 0.0000");
+    EXPECT_EQ(lines[7], "set limit 7");
+    EXPECT_EQ(lines[lines.size() - 2], "cd \"/x\"");
+    EXPECT_EQ(lines.back(), "set int_file \"/y\"");
+    EXPECT_EQ(steps[steps.size() - 2].kind, K::Remember_Int_File);
+    EXPECT_EQ(steps.back().kind, K::Save_Attribute_List);
+}
+
+TEST(OptionDialogPlan, NotationSendsNoAttributeAndIntervalSendsItsSteps) {
+    E::Page_Values values = Untouched();
+    values.attribute = "notation";
+    values.parameter = "E12";
+    Lines lines = Commands(E::Apply_Plan(values, State()));
+    EXPECT_EQ(lines[1], "set notation E12");
+    for (const std::string& line : lines) EXPECT_NE(line.rfind("set attribute", 0), 0u) << line;
+    EXPECT_EQ(E::Effective_Parameter(values), "E12");
+
+    values.attribute = "interval";
+    values.parameter = "typed";
+    values.interval_steps_text = "3";
+    EXPECT_EQ(Commands(E::Apply_Plan(values, State()))[2], "set attribute interval 3");
+    // A text that is no keyword counts as CENTS for the special cases, and is sent as typed.
+    values.attribute = "notat";
+    values.parameter = "x";
+    EXPECT_EQ(Commands(E::Apply_Plan(values, State()))[2], "set attribute notat x");
+}
+
+TEST(OptionDialogPlan, APrimeLimitThatDoesNotReadEndsTheApplyAfterTheMaximumDifference) {
+    for (const char* text : {"abc", "", "7.5", "99999999999"}) {
+        E::Page_Values values = Untouched();
+        values.prime_limit = text;
+        values.folder = "/elsewhere";
+        const std::vector<E::Step> steps = E::Apply_Plan(values, State());
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().kind, K::Prime_Limit_Failure) << text;
+        EXPECT_EQ(Commands(steps).back(), "set maxdiff 0.0000") << text;
+    }
+}
+
+TEST(OptionDialogPlan, ImagesAndTheValidityCheck) {
+    EXPECT_EQ(E::Integer_Image(0), " 0");
+    EXPECT_EQ(E::Integer_Image(7), " 7");
+    EXPECT_EQ(E::Integer_Image(-31), "-31");
+    EXPECT_EQ(E::On_Off_Image(true), " on");
+    EXPECT_EQ(E::On_Off_Image(false), " off");
+    struct Case {
+        const char* frequency;
+        const char* limit;
+        bool valid;
+    };
+    for (const Case& c : {Case{"261.6", "7", true}, Case{"", "7", false}, Case{"abc", "7", true}, Case{"440", "4", false},
+                          Case{"440", "1", false}, Case{"440", "abc", false}, Case{"440", " 29 ", true}, Case{"440", "-7", false}})
+        EXPECT_EQ(E::Values_Valid(c.frequency, c.limit, std::nullopt), c.valid) << c.frequency << " / " << c.limit;
+    EXPECT_TRUE(E::Values_Valid("440", "7", std::string_view("3/2")));
+    EXPECT_FALSE(E::Values_Valid("440", "7", std::string_view("abc")));
+}
+
+TEST(OptionDialogPlan, TheExponentButtons) {
+    std::vector<int32_t> lower(Primes.size(), -4), upper(Primes.size(), 4);
+    E::Fill_Exponents(E::Exponent_Fill::Maximum, Primes, lower, upper);
+    const std::vector<int32_t> maximum = {0, 31, 19, 13, 11, 8, 8, 7, 7, 6, 6};
+    for (std::size_t i = 1; i < Primes.size(); ++i) {
+        EXPECT_EQ(upper[i], maximum[i]) << Primes[i];
+        EXPECT_EQ(lower[i], -maximum[i]) << Primes[i];
+    }
+    lower[1] = -2;
+    upper[1] = 9;
+    E::Fill_Exponents(E::Exponent_Fill::One, Primes, lower, upper);
+    EXPECT_EQ(lower[1], -2);
+    EXPECT_EQ(upper[1], 9);
+    EXPECT_EQ(lower[5], -1);
+    EXPECT_EQ(upper[10], 1);
+    E::Fill_Exponents(E::Exponent_Fill::Zero, Primes, lower, upper);
+    EXPECT_EQ(upper[1], 9);
+    EXPECT_EQ(lower[2], 0);
+    EXPECT_EQ(upper[2], 0);
+}
+
+TEST(OptionDialogPlan, TheCoefficientButtons) {
+    const std::vector<std::string> texts = {"0.000000", "2", "3/2", "abc", "0", "4", "5", "6", "7", "8", "9"};
+    const std::vector<std::string> reciprocal = E::Fill_Coefficients(E::Coefficient_Fill::Reciprocate, texts, Primes);
+    EXPECT_EQ(reciprocal[0], "0.000000");
+    EXPECT_EQ(reciprocal[1], "0.500000");
+    EXPECT_EQ(reciprocal[2], "0.666667");
+    EXPECT_EQ(reciprocal[3], "abc");
+    EXPECT_EQ(reciprocal[4], "0");
+    EXPECT_EQ(reciprocal[5], "0.250000");
+    const std::vector<std::string> barlow = E::Fill_Coefficients(E::Coefficient_Fill::Indigestibility, texts, Primes);
+    EXPECT_EQ((std::vector<std::string>{barlow[0], barlow[1], barlow[2], barlow[3]}),
+              (std::vector<std::string>{"0.000000", "1.000000", "2.666667", "6.400000"}));
+    const std::vector<std::string> tenney = E::Fill_Coefficients(E::Coefficient_Fill::Log2, texts, Primes);
+    EXPECT_EQ((std::vector<std::string>{tenney[0], tenney[1], tenney[2]}), (std::vector<std::string>{"0.000000", "1.000000", "1.584963"}));
+    const std::vector<std::string> roots = E::Fill_Coefficients(E::Coefficient_Fill::Square_Root, texts, Primes);
+    EXPECT_EQ(roots[0], "0.000000");
+    EXPECT_EQ(roots[1], "1.414214");
+    const std::vector<std::string> primes = E::Fill_Coefficients(E::Coefficient_Fill::Prime, texts, Primes);
+    EXPECT_EQ(primes[0], "0.000000");
+    EXPECT_EQ(primes[10], "29.000000");
+    const std::vector<std::string> ones = E::Fill_Coefficients(E::Coefficient_Fill::One, texts, Primes);
+    EXPECT_EQ(ones[0], "0.000000");
+    EXPECT_EQ(ones[3], "1.000000");
+
+    EXPECT_EQ(E::Coefficient_Defaults(0, 1, 0.0), (std::vector<std::string>{"1.000000", "0.500000", "0.000000"}));
+    EXPECT_EQ(E::Coefficient_Defaults(1, 2, 0.0), (std::vector<std::string>{"2.000000", "1.000000", "1.000000", "0.000000"}));
+    EXPECT_EQ(E::Coefficient_Defaults(3, 5, 0.25),
+              (std::vector<std::string>{"6.400000", "2.321928", "0.250000", "5.000000", "4.000000", "1.000000", "0.000000"}));
+}
+
+TEST(OptionDialogPlan, TheAttributeParameterRow) {
+    using A = Scale_Attribute::Attribute;
+    using S = E::Row_Sensitivity;
+    const double saved = Scale_Callbacks::Attribute_Factor;
+    Scale_Callbacks::Attribute_Factor = 1.0;
+    E::Parameter_Row row = E::Attribute_Parameter_Row(A::CONVERGENTS, "-1");
+    EXPECT_EQ(row.leading, "Octave:");
+    EXPECT_EQ(row.text, "2/1");
+    EXPECT_EQ(row.help, "CONVERGENTS");
+    EXPECT_EQ(row.sensitive, S::All);
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::LOG_FRACT, "-1").text, "2.00000");
+    Scale_Callbacks::Attribute_Factor = 2.0;
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::CONVERGENTS, "-1").text, "2/1");
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::LOG_FRACT, "-1").text, "2.00000");
+    Scale_Callbacks::Attribute_Factor = 3.0;
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::LOG_FRACT, "-1").text, "3.00000");
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::CONVERGENTS, "-1").text, "1901.955001");
+    Scale_Callbacks::Attribute_Factor = saved;
+
+    row = E::Attribute_Parameter_Row(A::INTERVAL, "3");
+    EXPECT_EQ(row.text, "3");
+    EXPECT_FALSE(row.editable);
+    EXPECT_EQ(row.trailing, "steps");
+    row = E::Attribute_Parameter_Row(A::CENTS, "3");
+    EXPECT_EQ(row, (E::Parameter_Row{"(no parameter)", "", "", "", "", S::None, true, false}));
+    row = E::Attribute_Parameter_Row(A::HARMON, "3");
+    EXPECT_EQ(row.help, "SET HARMCONST");
+    EXPECT_EQ(row.sensitive, S::Help);
+    EXPECT_FALSE(row.leading_sensitive);
+    row = E::Attribute_Parameter_Row(A::NOTATION, "3");
+    EXPECT_EQ(row.sensitive, S::None);
+    EXPECT_TRUE(row.leading_sensitive);
+    EXPECT_FALSE(row.tooltip.empty());
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::RECIPROCAL, "3").help, "SET RECIPROCAL");
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::FM_CAR, "3").help, "SET FACTOR");
+    EXPECT_EQ(E::Attribute_Parameter_Row(A::ENTROPY, "3").sensitive, S::Entry);
+}
+
+}  // namespace
