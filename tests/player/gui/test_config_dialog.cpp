@@ -117,8 +117,8 @@ TEST_F(Config, AStoredCustomResetIsSelectedAndSendsNoReset) {
     Config_End(1);
     EXPECT_EQ(Config_Get().reset_type, 5);
     Player_Load_And_Play(Short_File());
-    ASSERT_TRUE(Pump_Until([] { return Seq_Get_State() == Seq_Status::Play; }));
-    ASSERT_TRUE(Pump_Until([] { return Seq_Get_State() == Seq_Status::Stop; }));
+    // The file plays for a tenth of a second: a busy machine may not see it in Play at all.
+    ASSERT_TRUE(Pump_Until([&] { return Sent_Bytes().size() >= 2 && Seq_Get_State() == Seq_Status::Stop; }));
     // The note and its release, nothing before or after.
     EXPECT_EQ(Sent_Bytes(), (std::vector<Bytes>{{0x90, 60, 100}, {0x80, 60, 0}}));
 }
