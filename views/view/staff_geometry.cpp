@@ -10,10 +10,16 @@ namespace {
 
 using Pitch_Notations::Notation_Code;
 
-std::string Replace_All(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// Every From in Text replaced by To, left to right (the result is built anew rather than with
+// std::string::replace, whose inlined copy g++ 12 wrongly warns of).
+std::string Replace_All(const std::string& text, std::string_view from, std::string_view to) {
+    std::string result;
+    size_t start = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        result.append(text, start, at - start).append(to);
+        start = at + from.size();
+    }
+    return result.append(text, start, std::string::npos);
 }
 
 bool Is_Deviation_Character(char c, Notation_Code system) {

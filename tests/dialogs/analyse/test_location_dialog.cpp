@@ -274,9 +274,6 @@ TEST_F(Location_Dialog_Window, TheStatusLineOpensTheOptionsAtTheTolerance) {
     Gui_Test::Settle(dialog);
     EXPECT_EQ(dialog.Status_Box->get_tooltip_text(),
               "Allowable difference for each pitch in chords to be found, use SET TOLERANCE or click here");
-    Press(*dialog.Status_Box);
-    Gui_Test::Pump();
-    EXPECT_EQ(Status(), "Window not available");
     std::vector<Window_Registry::Arguments>& options = Fake_Window("Option_Dialog_Pkg");
     Press(*dialog.Status_Box);
     EXPECT_EQ(options, (std::vector<Window_Registry::Arguments>{{"10"}}));

@@ -177,8 +177,6 @@ TEST_F(Shifts_Dialog_Window, TheMaximumDifferenceIsWrittenAtTheNotationRefreshAn
 
     Gtk::Widget& box = *dialog.Max_Diff_Label->get_parent();
     EXPECT_EQ(box.get_tooltip_text(), "Don't show if any pitch difference exceeds this. Click to change");
-    Press(box, 1);
-    EXPECT_EQ(Status(), "Window not available");
     std::vector<Window_Registry::Arguments>& options = Fake_Window("Option_Dialog_Pkg");
     Press(box, 3);
     EXPECT_TRUE(options.empty()) << "only the first button";

@@ -119,9 +119,7 @@ TEST_F(Square_Dialog_Window, ShowDiagramListsTheLatticeAfterSuccessAndOpenPlayOp
     dialog.Show_Diagram_Button->clicked();
     EXPECT_EQ(lines, std::vector<std::string>{"square"});
 
-    // The Tonality Diamond window is another issue's: until then it answers so, after a failure too.
-    dialog.Open_Play_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
+    // The Tonality Diamond window opens after a failure too.
     std::vector<Window_Registry::Arguments>& diamond = Fake_Window("Diamond_Dialog_Pkg");
     dialog.Open_Play_Button->clicked();
     dialog.Factors_Entry->set_text("1 3 5");
