@@ -281,6 +281,10 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
              Activate_Menu_Item("Modify", "_Mode...");
          }},
+        // The scale-number question, the show-difference dialog and the Scale window.
+        {"Add Scale Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Combine", "_Add..."); }},
+        {"Show Difference", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show di_fference..."); }},
+        {"0:", [](Main_Window_Record&) { Activate_Menu_Item("View", "_Scale window"); }},
     };
     return rows;
 }
