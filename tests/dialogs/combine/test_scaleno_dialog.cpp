@@ -29,13 +29,6 @@ protected:
         Gui_Test::Pump();
     }
     bool Menus_Sensitive() { return Window().Menu_Bar->is_sensitive(); }
-    static void Close_Box(Gtk::Window& window) {
-        GdkEvent* event = gdk_event_new(GDK_DELETE);
-        event->any.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-        gtk_main_do_event(event);
-        gdk_event_free(event);
-        Gui_Test::Pump();
-    }
 };
 
 TEST_F(Scaleno_Question, CombineItemsRunTheirLines) {

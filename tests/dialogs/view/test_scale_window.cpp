@@ -132,11 +132,7 @@ TEST_F(Scale_Window_Test, ViewMenuOpensAndClosesItStoringItsGeometry) {
     EXPECT_NE(Orvel_Ini::Get_Integer_Pair("Scale_Window_Pos", -7, -7).first, -7);
     // The close box unchecks the menu item, which closes the window.
     Scale_Window_Record& again = Open();
-    GdkEvent* event = gdk_event_new(GDK_DELETE);
-    event->any.window = GDK_WINDOW(g_object_ref(again.get_window()->gobj()));
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-    Gui_Test::Pump();
+    Close_Box(again);
     EXPECT_EQ(Scale_Window_Pkg::Window(), nullptr);
     EXPECT_FALSE(Item().get_active());
 }
