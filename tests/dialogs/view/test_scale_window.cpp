@@ -93,6 +93,10 @@ TEST_F(Scale_Window_Test, TitlesNameTheSlot) {
     EXPECT_EQ(Scale_Window_Listing::Title(31), "31: 12 tones (UNDO scale 1)");
     // An empty slot lists its degree 0 only and no note names.
     EXPECT_EQ(Scale_Window_Listing::Lines(5, true).size(), 1u);
+    // A listing that fails ends with one line naming the error instead of raising.
+    const Lines failed = Scale_Window_Listing::Lines(Scale_Desktop::Last_Slot() + 1, true);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].rfind("Error in listing: ", 0), 0u) << failed[0];
 }
 
 TEST_F(Scale_Window_Test, NoteNamesDropTheirPeriodZeroAndWrap) {
