@@ -1,5 +1,8 @@
 // The windows and services of the dialogs' layer, registered with the GUI layer at start-up.
 #include "dialogs/combine/morph_dialog.hpp"
+#include "dialogs/combine/scaleno_dialog.hpp"
+#include "dialogs/analyse/show_diff_dialog.hpp"
+#include "dialogs/view/scale_window.hpp"
 #include "dialogs/edit/append_dialog.hpp"
 #include "dialogs/analyse/beats_dialog.hpp"
 #include "dialogs/analyse/chord_dialog.hpp"
@@ -160,6 +163,10 @@ void Register_All_Windows() {
     Limit_Dialog_Pkg::Install();
     Append_Dialog_Pkg::Install();
     Morph_Dialog_Pkg::Install();
+    // The Scale window, the scale-number question and the show-difference dialog.
+    Scale_Window_Pkg::Install();
+    Scaleno_Dialog_Pkg::Install();
+    Show_Diff_Dialog_Pkg::Install();
     Calc_Dialog_Pkg::Install();
     Mos_Dialog_Pkg::Install();
     Euclid_Dialog_Pkg::Install();

@@ -349,7 +349,9 @@ void Show_Over_Main_Window(Gtk::Window& window) {
     window.show_all();
 }
 
-void Close_Scale_Number_Dialog() {}
+void Close_Scale_Number_Dialog() {
+    if (Window_Registry::Is_Registered("Scaleno_Dialog_Pkg.Close")) Window_Registry::Show("Scaleno_Dialog_Pkg.Close");
+}
 
 // ---- Main window ----
 

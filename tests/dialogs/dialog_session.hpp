@@ -82,6 +82,14 @@ protected:
             }
         return labels;
     }
+    // The window manager's close request on the window (its title bar's close box).
+    static void Close_Box(Gtk::Window& window) {
+        GdkEvent* event = gdk_event_new(GDK_DELETE);
+        event->any.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        Gui_Test::Pump();
+    }
     // A press of the first mouse button on the widget's own window (an event box's link).
     static void Press(Gtk::Widget& widget) {
         GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);

@@ -284,6 +284,10 @@ const std::vector<Window_Row>& Windows() {
         // The User Options window, from the Edit menu and from the toolbar.
         {"User Options", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "gtk-preferences"); }},
         {"User Options", [](Main_Window_Record& w) { Click(*w.Tool_Options); }},
+        // The scale-number question, the show-difference dialog and the Scale window.
+        {"Add Scale Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Combine", "_Add..."); }},
+        {"Show Difference", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show di_fference..."); }},
+        {"0:", [](Main_Window_Record&) { Activate_Menu_Item("View", "_Scale window"); }},
     };
     return rows;
 }
