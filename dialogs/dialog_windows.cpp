@@ -106,6 +106,9 @@
 // The scale input window and the directory window.
 #include "dialogs/file/dir_dialog.hpp"
 #include "dialogs/edit/input_dialog.hpp"
+// The scale memory browser and the copy-or-swap dialog.
+#include "dialogs/edit/browser_dialog.hpp"
+#include "dialogs/edit/copy_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -218,6 +221,8 @@ void Register_All_Windows() {
     // The scale input window and the directory window.
     Input_Dialog_Pkg::Install();
     Dir_Dialog_Pkg::Install();
+    Browser_Dialog_Pkg::Install();
+    Copy_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -281,6 +281,10 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");  // it does not open on an empty scale
              Activate_Menu_Item("Modify", "_Mode...");
          }},
+        // The scale memory browser and the copy-or-swap dialog, from the Edit menu and the toolbar.
+        {"Scale Memory Browser", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Browse scales"); }},
+        {"Scale Memory Browser", [](Main_Window_Record& w) { Click(*w.Tool_Browse); }},
+        {"Copy or Swap", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Cop_y or swap..."); }},
     };
     return rows;
 }
