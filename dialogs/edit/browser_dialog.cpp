@@ -621,13 +621,15 @@ void On_Close_Keep() {
 }
 
 std::string Find_Description_Line(std::string_view description) {
-    std::string d(description);
-    const int cut = String_Utilities::Find_Set("+]", Text_View(d));
-    if (cut > 0) d = d.substr(0, static_cast<std::size_t>(cut - 1));
-    d = Scale_Desktop::Quoted_If_Needed(Text_View(d));
-    d = String_Utilities::Replace_Pattern("[", "\\[", Text_View(d));
-    d = String_Utilities::Replace_Pattern(",", "\\,", Text_View(d));
-    return "directory/description " + d;
+    std::string d(description.substr(0, description.find_first_of("+]")));
+    if (d.find_first_of("/ \t") != std::string::npos) d = "\"" + d + "\"";
+    // Every "[" and "," escaped with a backslash.
+    std::string escaped;
+    for (const char c : d) {
+        if (c == '[' || c == ',') escaped += '\\';
+        escaped += c;
+    }
+    return "directory/description " + escaped;
 }
 
 }  // namespace Callbacks
