@@ -110,6 +110,9 @@
 // The scale input window and the directory window.
 #include "dialogs/file/dir_dialog.hpp"
 #include "dialogs/edit/input_dialog.hpp"
+// The scale memory browser and the copy-or-swap dialog.
+#include "dialogs/edit/browser_dialog.hpp"
+#include "dialogs/edit/copy_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -228,6 +231,9 @@ void Register_All_Windows() {
     Dir_Dialog_Pkg::Install();
     // The User Options window.
     Option_Dialog_Pkg::Install();
+    // The scale memory browser and the copy-or-swap dialog.
+    Browser_Dialog_Pkg::Install();
+    Copy_Dialog_Pkg::Install();
 }
 
 }  // namespace Window_Registry

@@ -288,6 +288,10 @@ const std::vector<Window_Row>& Windows() {
         {"Add Scale Pitches", [](Main_Window_Record&) { Activate_Menu_Item("Combine", "_Add..."); }},
         {"Show Difference", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Show di_fference..."); }},
         {"0:", [](Main_Window_Record&) { Activate_Menu_Item("View", "_Scale window"); }},
+        // The scale memory browser and the copy-or-swap dialog, from the Edit menu and the toolbar.
+        {"Scale Memory Browser", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Browse scales"); }},
+        {"Scale Memory Browser", [](Main_Window_Record& w) { Click(*w.Tool_Browse); }},
+        {"Copy or Swap", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Cop_y or swap..."); }},
     };
     return rows;
 }
