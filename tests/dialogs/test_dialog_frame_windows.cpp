@@ -55,13 +55,6 @@ protected:
         Gui_Test::Pump();
         return row.window();
     }
-    static void Close_Box(Gtk::Window& window) {
-        GdkEvent* event = gdk_event_new(GDK_DELETE);
-        event->any.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-        gtk_main_do_event(event);
-        gdk_event_free(event);
-        Gui_Test::Pump();
-    }
 };
 
 TEST_F(Dialog_Frame_Windows, OneWindowHoweverOftenOpened_TheCloseBoxClearsIt) {

@@ -67,13 +67,6 @@ protected:
         Scale_Bounded::Set_Pitch(E::Working_Scale(), d, Pitches::Value(pitch));
         E::Write_Row(d, true);
     }
-    static void Close_Box(Gtk::Window& window) {
-        GdkEvent* event = gdk_event_new(GDK_DELETE);
-        event->any.window = GDK_WINDOW(g_object_ref(window.get_window()->gobj()));
-        gtk_main_do_event(event);
-        gdk_event_free(event);
-        Gui_Test::Pump();
-    }
 };
 
 TEST_F(Edit2_Window, TheMenuItemAndTheToolButtonOpenTheEditorOnTheCurrentScale) {
