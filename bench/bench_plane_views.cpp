@@ -5,6 +5,10 @@
 // skipped) and times the area's Redraw, which paints the whole picture on its surface.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include <glib.h>
+
 #include "bench/gui_toolkit.hpp"
 #include "bench/orvel_bench.hpp"
 #include "gui/main_loop.hpp"
@@ -18,7 +22,11 @@ template <typename Window>
 bool Sized_800(Window& window) {
     window.Area->set_size_request(800, 800);
     window.show_all();
-    for (int i = 0; i < 200 && window.Area->Picture_Width() < 800; ++i) Main_Loop::Process_Pending_Events();
+    // A busy X server answers late: up to 5 s.
+    for (int i = 0; i < 500 && window.Area->Picture_Width() < 800; ++i) {
+        Main_Loop::Process_Pending_Events();
+        g_usleep(10000);
+    }
     window.Area->Redraw();
     Main_Loop::Process_Pending_Events();
     return window.Area->get_allocated_width() >= 800 && window.Area->get_allocated_height() >= 800;
@@ -68,7 +76,10 @@ void Horogram_1000_Spokes(benchmark::State& state) {
     const bool sized = Sized_800(*window);
     const auto& drawn = Hora_Dialog_Pkg::Horogram_State.Drawn;
     if (!sized || drawn.empty() || drawn.front() != 1000) {
-        state.SkipWithError("the ring of 1000 is not drawn on 800 x 800");
+        const std::string first = drawn.empty() ? "none" : std::to_string(drawn.front());
+        state.SkipWithError(("the ring of 1000 is not drawn on 800 x 800 (sized " + std::to_string(sized) +
+                             ", first ring " + first + ")")
+                                .c_str());
         Hora_Dialog_Pkg::Destroy_Window();
         return;
     }

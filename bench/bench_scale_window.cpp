@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/orvel_bench.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/view/scale_window_listing.hpp"
 #include "handlers/common/scale_functions.hpp"
@@ -49,5 +50,6 @@ void Show_Scale_Of_10000_Degrees(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(kept.size());
 }
 BENCHMARK(Show_Scale_Of_10000_Degrees)->Unit(benchmark::kMillisecond);
+ORVEL_BENCH_COMPARE("Scale_Window_Listing_Of_10000_Degrees", "Show_Scale_Of_10000_Degrees", 1.5);
 
 }  // namespace
