@@ -10,6 +10,7 @@
 #pragma once
 
 #include <gdkmm/rgba.h>
+#include <gtkmm/adjustment.h>
 #include <gtkmm/accelgroup.h>
 #include <gtkmm/button.h>
 #include <gtkmm/image.h>
@@ -146,6 +147,12 @@ void On_Stop_Clicked();
 // A button (managed) of the translated label and the picture "propsound.png" that opens the sound
 // settings window ("Sound_Dialog_Pkg", through the window registry), for every window that sounds.
 Gtk::Button* New_Sound_Button(std::string_view label);
+// The adjustment of the default MIDI velocity shared by the sound settings window and every window
+// that sounds (the clavier, the list of chords), made on first need with the current velocity,
+// 0 to 127, step 1, page 10; moving it sets the default velocity (rounded).
+Glib::RefPtr<Gtk::Adjustment> Velocity_Adjustment();
+// Sets the shared adjustment to 0 and back to its value, so that every widget on it shows it again.
+void Refresh_Velocity();
 
 // ---- Refresh after commands ----
 //

@@ -2,6 +2,8 @@
 // screen's width.
 #include <gdk/gdk.h>
 
+#include <cmath>
+
 #include "foundation/control_c.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
@@ -11,6 +13,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
 #include "settings/orvel_ini.hpp"
+#include "sound/scale_sound.hpp"
 
 namespace Globals {
 
@@ -62,6 +65,24 @@ Gtk::Button* New_Sound_Button(std::string_view label) {
     button->set_tooltip_text(Orvel_Intl::Translate("Change MIDI sound settings, output device and playing mode") + "  Ctrl+G");
     button->signal_clicked().connect(Callback_Support::Guarded([] { Window_Registry::Show("Sound_Dialog_Pkg"); }));
     return button;
+}
+
+Glib::RefPtr<Gtk::Adjustment> Velocity_Adjustment() {
+    static Glib::RefPtr<Gtk::Adjustment> velocity;
+    if (!velocity) {
+        velocity = Gtk::Adjustment::create(Scale_Sound::Default_Velocity(), 0, 127, 1, 10, 0);
+        velocity->signal_value_changed().connect(Callback_Support::Guarded([] {
+            Scale_Sound::Set_Default_Velocity(static_cast<int>(std::lround(velocity->get_value())));
+        }));
+    }
+    return velocity;
+}
+
+void Refresh_Velocity() {
+    Glib::RefPtr<Gtk::Adjustment> a = Velocity_Adjustment();
+    const double v = a->get_value();
+    a->set_value(0);
+    a->set_value(v);
 }
 
 std::string Widget_Font_Name() {

@@ -30,7 +30,6 @@ namespace Sound_Dialog_Pkg {
 namespace {
 
 Sound_Dialog_Record* window = nullptr;
-Glib::RefPtr<Gtk::Adjustment> velocity;
 
 using Callback_Support::Guarded;
 
@@ -78,21 +77,6 @@ Gtk::CheckButton* Check(std::string_view label, std::string_view tooltip, bool a
 }  // namespace
 
 Sound_Dialog_Record* Instance() { return window; }
-
-Glib::RefPtr<Gtk::Adjustment> Create_Velocity_Adjustment() {
-    if (!velocity) {
-        velocity = Gtk::Adjustment::create(Scale_Sound::Default_Velocity(), 0, 127, 1, 10, 0);
-        velocity->signal_value_changed().connect(Guarded([] { Callbacks::Velocity_Changed(); }));
-    }
-    return velocity;
-}
-
-void Refresh_Velocity_Adjustment() {
-    Glib::RefPtr<Gtk::Adjustment> a = Create_Velocity_Adjustment();
-    const double v = a->get_value();
-    a->set_value(0);
-    a->set_value(v);
-}
 
 Sound_Dialog_Record::Sound_Dialog_Record() {
     const int32_t n = Midi_IO::Output_Device_Count();
@@ -209,7 +193,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     Gtk::Frame* options_frame = Frame("Other MIDI Options");
     auto* options = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     options->set_border_width(4);
-    Glib::RefPtr<Gtk::Adjustment> shared = Create_Velocity_Adjustment();
+    Glib::RefPtr<Gtk::Adjustment> shared = Globals::Velocity_Adjustment();
     Glib::RefPtr<Gtk::Adjustment> adjustment = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
     Velocity_Local = adjustment;
     adjustment->signal_value_changed().connect(Guarded([shared, adjustment] {
@@ -233,7 +217,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     velocity_label->set_mnemonic_widget(*Velocity_Scale);
     velocity_row->pack_start(*Velocity_Scale, Gtk::PACK_EXPAND_WIDGET);
     options->pack_start(*velocity_row, Gtk::PACK_SHRINK);
-    Refresh_Velocity_Adjustment();
+    Globals::Refresh_Velocity();
 
     auto image_row = [&](std::string_view image, Gtk::Widget& widget) {
         Gtk::Box* row = Row();

@@ -83,10 +83,6 @@ public:
 Sound_Dialog_Record* Instance();
 // Presents the open window or builds a new one from the current sound state.
 void Show_Dialog();
-// The velocity adjustment shared with the chromatic clavier, made on first need for the run.
-Glib::RefPtr<Gtk::Adjustment> Create_Velocity_Adjustment();
-// Every widget on the adjustment shows its value again.
-void Refresh_Velocity_Adjustment();
 // Destroys the open window (its closing work runs).
 void Destroy_Window();
 // Registers the window and its refresh routine.
@@ -102,7 +98,6 @@ void Clear_History();
 void Select_Program_In_List(int program);
 // The channel entry shows the SET EXCLUDE list (the refresh after a command).
 void Update_Excluded_Channels();
-void Velocity_Changed();
 void On_Close();
 }  // namespace Callbacks
 

@@ -127,10 +127,6 @@ void Update_Excluded_Channels() {
     if (Sound_Dialog_Record* w = Instance()) w->Exclude_Entry->set_text(Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Scale_Desktop::Excluded_Channels()));
 }
 
-void Velocity_Changed() {
-    Scale_Sound::Set_Default_Velocity(static_cast<int>(std::lround(Create_Velocity_Adjustment()->get_value())));
-}
-
 void On_Close() {
     Try_Close();
     Orvel_Ini::Set_Integer("MIDI_Program", Scale_Sound::Current_Program());
