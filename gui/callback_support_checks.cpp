@@ -7,6 +7,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/message_box.hpp"
+#include "gui/window_registry.hpp"
 #include "model/scale_bounded.hpp"
 #include "settings/scale_home.hpp"
 
@@ -67,8 +68,8 @@ bool Check_Synth_Selected() {
         Error_Box(T("Synthesizer model is not selected yet"), "",
                   T("Use SET SYNTHESIZER or Edit:Options:Synth, this window will now be opened. View:More lists:Synthesizer "
                     "models shows a list"));
-    // The options window opens at its synthesizer-model list; it comes with its own subsystem.
-    if (answer == Message_Box::OK) Window_Not_Available();
+    // The options window opens at its synthesizer-model list, popped up.
+    if (answer == Message_Box::OK) Window_Registry::Show("Option_Dialog_Pkg", {"25"});
     return false;
 }
 

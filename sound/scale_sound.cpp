@@ -10,6 +10,7 @@
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound_private.hpp"
+#include "sound/scale_sound_warning.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace Scale_Sound {
@@ -351,6 +352,11 @@ void Set_Pc_Apply(bool on) {
 bool Use_Warning() {
     Sound_Guard guard(Sound_Lock());
     return State().use_warning;
+}
+
+void Set_Use_Warning(bool on) {
+    Sound_Guard guard(Sound_Lock());
+    State().use_warning = on;
 }
 
 bool Keep_Controllers() {

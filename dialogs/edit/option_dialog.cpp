@@ -33,6 +33,7 @@ namespace C = Callbacks;
 using Callback_Support::Guarded;
 
 Dialog_Base::Instance<Option_Dialog_Record> The_Dialog;
+constexpr int Font_Page = 6;
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 using Pages::Utf8;
@@ -253,6 +254,22 @@ void Build_Output_Page(Option_Dialog_Record& w) {
     Evaluate::Update_Attribute_Parameter("/");
 }
 
+// OK (Close): the font, then every other page. Apply: the font alone on the Font
+// page, every other page elsewhere.
+void Apply_Pages(bool close) {
+    Option_Dialog_Record* w = Option_Dialog();
+    if (w == nullptr) return;
+    if (close) {
+        Evaluate::Apply_Font();
+        Evaluate::Apply_Options();  // the frame destroys the window after OK
+    } else if (w->Notebook->get_current_page() == Font_Page) {
+        Evaluate::Apply_Font();
+    } else {
+        Evaluate::Apply_Options();
+        C::Update_Offset_Name();
+    }
+}
+
 // Builds the frame and the pages into the new window (the frame's Open made the button row).
 void Initialize(Option_Dialog_Record& w) {
     w.set_resizable(true);
@@ -266,11 +283,15 @@ void Initialize(Option_Dialog_Record& w) {
     w.Ok_Button->set_can_default(true);
     w.Ok_Button->grab_default();
 
-    // The pages in index order; the MIDI, Synth, Font and Graph pages follow them.
+    // The pages in index order.
     Build_Output_Page(w);
     Pages::Build_General_Page(w, Add_Page(w, "_General", "personal32.png"));
     Pages::Build_Edit_Page(w, Add_Page(w, "_Edit Dialog", "edit32.png"));
     Pages::Build_Approximation_Page(w, Add_Page(w, "Appro_ximation", "apprpref32.png"));
+    Pages::Build_Midi_Page(w, Add_Page(w, "_MIDI", "audio32.png"));
+    Pages::Build_Synth_Page(w, Add_Page(w, "_Synth", "synths32.png"));
+    Pages::Build_Font_Page(w, Add_Page(w, "_Font", "font32.png"));
+    Pages::Build_Graph_Page(w, Add_Page(w, "G_raph", "chart32.png"));
 
     w.Attribute_Entry->set_text(Scale_Attribute::Attrib_Util::Image(Scale_Desktop::Current_Attribute, 2));
     Evaluate::Update_Attribute_Parameter(w.Attribute_Entry->get_text().raw());
@@ -305,7 +326,8 @@ Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::st
 
 // Focus: page Focus mod 10; the control: 0 the notebook, 2 "High to low scale _degree order",
 // 10 the tolerance, 13 the first prime's coefficient (when there is a prime), 20 the attribute
-// entry, 23 the maximum difference, 30 the "Pure" Sagittal radio button; others none.
+// entry, 23 the maximum difference, 25 the tuning-model list, popped up (a new window goes to
+// 10, 10 first), 30 the "Pure" Sagittal radio button; others (4 MIDI, 6 Font) none.
 void Show(int focus) {
     if (focus < 0) return;
     const bool built = The_Dialog.Open({.title = "User Options",
@@ -315,10 +337,7 @@ void Show(int focus) {
                                         .size_key = "Option_Dialog_Size",
                                         .default_width = -1,
                                         .default_height = -1,
-                                        .apply = [] {
-                                            Evaluate::Apply_Options();
-                                            C::Update_Offset_Name();
-                                        },
+                                        .apply_closing = Apply_Pages,
                                         .on_remove = C::On_Remove});
     Option_Dialog_Record& w = *The_Dialog;
     if (built) {
@@ -341,6 +360,10 @@ void Show(int focus) {
             break;
         case 20: w.Attribute_Entry->grab_focus(); break;
         case 23: w.Maxdiff_Entry->grab_focus(); break;
+        case 25:
+            w.Model_Combo->grab_focus();
+            w.Model_Combo->popup();
+            break;
         case 30: w.Pure_Radio->grab_focus(); break;
         default: break;
     }

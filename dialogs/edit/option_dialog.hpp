@@ -1,6 +1,8 @@
 // The "User Options" window: one notebook with its tabs on the left, a page per group of options
-// (index 0 "Out_put", 1 "_General", 2 "_Edit Dialog", 3 "Appro_ximation"; the MIDI, Synth, Font and
-// Graph pages are appended after them with Add_Page), and the row OK, Apply, Cancel, Help ("SET").
+// (index 0 "Out_put", 1 "_General", 2 "_Edit Dialog", 3 "Appro_ximation", 4 "_MIDI", 5 "_Synth",
+// 6 "_Font", 7 "G_raph"), and the row OK, Apply, Cancel, Help ("SET"). OK applies the font and then
+// every other page; Apply on the Font page applies the font alone, on any other page everything but
+// the font.
 // One window at a time; opening it again presents it without rebuilding it, so typed values stay.
 //
 // Most options become SET lines at OK or Apply, run through Callback_Support::Execute_Command in
@@ -11,8 +13,8 @@
 // becomes sensitive again and a scale editor it closed opens again (with Keep_Edits held, so the
 // editor keeps its working copy); a failure other than a stopped command shows an error box.
 //
-// Window registry: "Option_Dialog_Pkg" (Focus: "0", "1", "2", "10", "13", "20", "23" ... as a
-// text; Show); "Option_Dialog_Pkg.Set_Frequency_Text" (the base-frequency entry's text, while
+// Window registry: "Option_Dialog_Pkg" (Focus: "0", "1", "2", "4", "6", "10", "13", "20", "23",
+// "25", "30" as a text; Show); "Option_Dialog_Pkg.Set_Frequency_Text" (the base-frequency entry's text, while
 // open). Refresh: "Option_Dialog_Pkg.Callbacks.Update_Frequency" (Update_Frequency_History, also
 // while closed) and "Option_Dialog_Pkg.Callbacks.Update" (mapping, channels, directory; while open).
 // The scale editor is reached through its registered names ("Edit2_Dialog_Pkg",
@@ -20,7 +22,8 @@
 // ".Show_Description", ".Auto_Reload", ".Html", ".Excel").
 //
 // Settings: Option_Dialog_Size ("w h", written as the window goes), the base-frequency history
-// under "Option_Dialog_Freq_", Int_File, Open_Autoshow and Iconify_Dialogs (as the window goes),
+// under "Option_Dialog_Freq_", Int_File, Open_Autoshow, Iconify_Dialogs, MIDI_Use_Warning and
+// Plot_Output (as the window goes), Default_Synth, MIDI_Device_Id and Plot_Aft (at Apply),
 // HTML_Scale_Img and HTML_Midi_Clip (at once), the scale editor's display group (as the window
 // goes). GUI thread only.
 #pragma once
@@ -32,6 +35,7 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/entrycompletion.h>
 #include <gtkmm/filechooserbutton.h>
+#include <gtkmm/fontchooserwidget.h>
 #include <gtkmm/label.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
@@ -138,6 +142,50 @@ public:
     Att_Entry_Pkg::Att_Entry_Record* Add_Attribute_Combo = nullptr;
     Gtk::Entry* Add_Attribute_Entry = nullptr;
 
+    // MIDI page.
+    Hist_Combo_Pkg::Hist_Combo_Record* Reference_Combo = nullptr;
+    Gtk::Entry* Reference_Entry = nullptr;
+    Gtk::SpinButton* Reference_Key_Spin = nullptr;
+    Gtk::Label* Reference_Key_Name = nullptr;
+    Gtk::SpinButton* Middle_Key_Spin = nullptr;
+    Gtk::Label* Middle_Key_Name = nullptr;
+    Gtk::Entry* Exclude_Entry = nullptr;
+    Gtk::Button* Save_Exclude_Button = nullptr;
+    Gtk::CheckButton* Controller_Check = nullptr;
+    Gtk::CheckButton* Pitch_Bend_Check = nullptr;
+    Gtk::CheckButton* Program_Check = nullptr;
+    Gtk::Button* Internal_Player_Button = nullptr;
+    Gtk::Entry* Player_Entry = nullptr;
+    Gtk::CheckButton* Use_Warning_Check = nullptr;
+    Gtk::CheckButton* Restore_Controllers_Check = nullptr;
+
+    // Synth page.
+    Gtk::ComboBoxText* Model_Combo = nullptr;
+    Gtk::Label* Synth_Title = nullptr;  // the first frame's red title, nullptr when "synth.par" was read
+    Gtk::Entry* Search_Entry = nullptr;
+    Gtk::Label* Search_Status = nullptr;
+    Gtk::SpinButton* Device_Id_Spin = nullptr;
+    Gtk::SpinButton* Preset_Spin = nullptr;
+    Gtk::Label* Export_Status = nullptr;
+    Gtk::Entry* Send_Player_Entry = nullptr;
+    Gtk::Button* Export_All_Button = nullptr;
+    Gtk::Button* Show_Dump_Button = nullptr;
+
+    // Font page.
+    Gtk::FontChooserWidget* Font_Chooser = nullptr;
+    Gtk::CheckButton* Graph_Font_Check = nullptr;
+    Gtk::Label* Theme_Label = nullptr;  // nullptr where no theme label is shown
+    Gtk::Button* Interface_Font_Button = nullptr;
+    Gtk::Label* Background_Label = nullptr;
+
+    // Graph page.
+    Gtk::Label* Graph_Title = nullptr;  // the frame's red title, nullptr when gnuplot is there
+    Gtk::ComboBoxText* Terminal_Combo = nullptr;
+    std::vector<Gtk::Button*> Plot_File_Buttons;
+    Gtk::Button* Show_Plot_Files_Button = nullptr;
+    Gtk::SpinButton* Plot_Decimals_Spin = nullptr;
+    Gtk::Label* Plot_Reminder = nullptr;  // nullptr without gnuplot
+
     // Set while Apply_Options runs (the button row is insensitive then).
     bool Applying = false;
 };
@@ -173,6 +221,10 @@ void Update_Attribute_Parameter(std::string_view text);
 // "editattr.par" into the attribute list's view, its modified state cleared, the list parsed
 // and the error line shown or hidden.
 void Load_Attribute_List();
+// The Synth page's model choice: "set synthesizer" and Default_Synth when another model is chosen.
+void Default_Synth();
+// The Font page's font: the main font, and its size in whole points as Main_Font_Size.
+void Apply_Font();
 
 }  // namespace Evaluate
 
@@ -215,6 +267,22 @@ void On_Save_Directory();
 void On_Change_Parameters();
 void On_Show_Parameters();
 void On_Add_Attribute();
+// The MIDI page.
+void On_Set_Internal_Player();
+void On_Save_Exclude();
+void On_Use_Warning_Toggled();
+void On_Restore_Controllers_Toggled();
+// The Synth page: the model list's row of the model (100: row 0), its tooltip, the search and
+// the export frame's buttons.
+void Select_Model_Row(int32_t model);
+void On_Synth_Model_Changed();
+void On_Synth_Search();
+void On_Export_All();
+void On_Show_Dump_Files();
+// The Font and Graph pages.
+void On_Graph_Font_Toggled();
+void On_Plot_Terminal_Changed();
+void On_Show_Plot_Files();
 void On_Remove();
 
 }  // namespace Callbacks

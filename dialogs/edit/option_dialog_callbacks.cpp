@@ -1,7 +1,9 @@
+#include <cmath>
 #include <filesystem>
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "dialogs/edit/mapping_dialog.hpp"
 #include "dialogs/edit/option_dialog.hpp"
 #include "dialogs/edit/option_dialog_evaluate.hpp"
 #include "dialogs/edit/option_dialog_pages.hpp"
@@ -16,12 +18,17 @@
 #include "gui/message_box.hpp"
 #include "gui/offset_completion.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/scale_plot.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "model/note_map.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+#include "sound/scale_sound.hpp"
+#include "sound/scale_sound_warning.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Option_Dialog_Pkg {
 
@@ -52,6 +59,12 @@ void Set_Chooser_Folder(Gtk::FileChooserButton& chooser, const std::string& fold
 std::string Current_Directory() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
+}
+
+// The model list's active row before its first colon (the model number).
+std::string Selected_Model_Prefix(Option_Dialog_Record& w) {
+    const std::string row = w.Model_Combo->get_active_text().raw();
+    return row.substr(0, row.find(':'));
 }
 
 // The window's values as Apply reads them.
@@ -89,6 +102,20 @@ Evaluate::Page_Values Read_Values(Option_Dialog_Record& w) {
     }
     v.folder = Chooser_Folder(*w.Directory_Chooser);
     v.attribute_list_modified = w.Attribute_List_View->get_buffer()->get_modified();
+    Evaluate::Midi_Values m;
+    for (Gtk::SpinButton* spin : {w.Reference_Key_Spin, w.Middle_Key_Spin, w.Device_Id_Spin, w.Preset_Spin, w.Plot_Decimals_Spin}) spin->update();
+    m.model_prefix = Selected_Model_Prefix(w);
+    m.reference_frequency = Text_Of(*w.Reference_Entry);
+    m.reference_key = w.Reference_Key_Spin->get_value_as_int();
+    m.middle_key = w.Middle_Key_Spin->get_value_as_int();
+    m.device_id = w.Device_Id_Spin->get_value_as_int();
+    m.preset = w.Preset_Spin->get_value_as_int();
+    m.excluded_channels = Text_Of(*w.Exclude_Entry);
+    m.block_controller = w.Controller_Check->get_active();
+    m.block_pitch_bend = w.Pitch_Bend_Check->get_active();
+    m.block_program = w.Program_Check->get_active();
+    v.midi = m;
+    v.plot_decimals = w.Plot_Decimals_Spin->get_value_as_int();
     return v;
 }
 
@@ -141,6 +168,19 @@ bool Run_Step(Option_Dialog_Record& w, const Evaluate::Step& step) {
                 Orvel_Ini::Set_String("Int_File", Text_Of(*w.Int_File_Entry));
             }
             break;
+        case K::Store_Default_Synth:
+            if (passed) Orvel_Ini::Set_Integer("Default_Synth", step.index);
+            break;
+        case K::Remember_Map_Frequency:
+            if (passed) Hist_Combo_Pkg::Remember_Entry(*w.Reference_Combo, Mapping_Dialog_Pkg::Frequency_History());
+            break;
+        case K::Store_Device_Id:
+            if (passed) Orvel_Ini::Set_Integer("MIDI_Device_Id", step.index);
+            break;
+        case K::Hand_Excluded_Channels:
+            if (passed) Scale_Sound::Set_Excluded_Channels(step.line);
+            break;
+        case K::Store_Plot_Decimals: Orvel_Ini::Set_Integer("Plot_Aft", step.index); break;
         case K::Save_Attribute_List:
             // The modified state stays: every later Apply writes the list again.
             if (Callback_Support::Save_Text_Buffer(w.Attribute_List_View->get_buffer(), Scale_Home::Resolve_File("editattr.par")))
@@ -194,6 +234,22 @@ void Apply_Options() {
     }
 }
 
+void Default_Synth() {
+    Option_Dialog_Record* w = Option_Dialog();
+    if (w == nullptr) return;
+    for (const Step& step : Default_Synth_Plan(Selected_Model_Prefix(*w), Scale_Desktop::Synth_Model))
+        if (!Run_Step(*w, step)) break;
+}
+
+void Apply_Font() {
+    Option_Dialog_Record* w = Option_Dialog();
+    if (w == nullptr) return;
+    const Pango::FontDescription font(w->Font_Chooser->get_font());
+    Globals::Set_Main_Font(font);
+    // Points, halves upwards.
+    Main_Window_Pkg::Font_Size = static_cast<int>(std::floor(static_cast<double>(font.get_size()) / PANGO_SCALE + 0.5));
+}
+
 void Update_Attribute_Parameter(std::string_view text) {
     Option_Dialog_Record* w = Option_Dialog();
     if (w == nullptr) return;
@@ -237,7 +293,9 @@ namespace Callbacks {
 void Check_Values() {
     Option_Dialog_Record* w = Option_Dialog();
     if (w == nullptr || w->Ok_Button == nullptr || w->Prime_Limit_Entry == nullptr) return;
-    const bool valid = Evaluate::Values_Valid(w->Frequency_Entry->get_text().raw(), w->Prime_Limit_Entry->get_text().raw(), std::nullopt);
+    const std::optional<std::string> reference =
+        w->Reference_Entry != nullptr ? std::optional<std::string>(w->Reference_Entry->get_text().raw()) : std::nullopt;
+    const bool valid = Evaluate::Values_Valid(w->Frequency_Entry->get_text().raw(), w->Prime_Limit_Entry->get_text().raw(), reference);
     w->Ok_Button->set_sensitive(valid);
     w->Apply_Button->set_sensitive(valid);
 }
@@ -245,7 +303,12 @@ void Check_Values() {
 void Update() {
     Option_Dialog_Record* w = Option_Dialog();
     if (w == nullptr) return;
-    // The MIDI page's mapping and channel fields and the Synth page's directory label follow here.
+    const Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
+    w->Reference_Entry->set_text(Evaluate::Six_Decimals(Note_Map::Reference_Frequency(map)));
+    w->Reference_Key_Spin->set_value(Note_Map::Reference_Key(map));
+    w->Middle_Key_Spin->set_value(Note_Map::Middle_Key(map));
+    w->Exclude_Entry->set_text(Utf8(Scale_Desktop::Excluded_Channels()));
+    w->Export_Status->set_markup(T("Conversion of all scales in") + " <b>" + Glib::Markup::escape_text(Utf8(Current_Directory())).raw() + "</b>");
     Set_Chooser_Folder(*w->Directory_Chooser, Current_Directory());
 }
 
@@ -427,8 +490,96 @@ void On_Add_Attribute() {
     w.Add_Attribute_Entry->grab_focus();
 }
 
+void On_Set_Internal_Player() {
+    Option_Dialog_Record& w = *Option_Dialog();
+    // A failed write is not reported: the entry shows what the file holds then.
+    (void)Evaluate::Set_Internal_Player();
+    const std::string player = Evaluate::Find_Player("play.cmd");
+    w.Player_Entry->set_text(Utf8(player));
+    w.Internal_Player_Button->set_sensitive(player != Evaluate::Internal_Player);
+}
+
+void On_Save_Exclude() {
+    const std::string text = Text_Of(*Option_Dialog()->Exclude_Entry);
+    if (!Evaluate::Save_In_Startup_Cmd("set excl", "set exclude " + text)) Callback_Support::Write_Error_Box("startup.cmd");
+}
+
+void On_Use_Warning_Toggled() { Scale_Sound::Set_Use_Warning(Option_Dialog()->Use_Warning_Check->get_active()); }
+
+void On_Restore_Controllers_Toggled() { Scale_Sound::Set_Keep_Controllers(!Option_Dialog()->Restore_Controllers_Check->get_active()); }
+
+void Select_Model_Row(int32_t model) {
+    Option_Dialog_Record* w = Option_Dialog();
+    if (w == nullptr) return;
+    const int row = Evaluate::Row_Of_Model(model, Tuning_Standards::Synth_Model_Count());
+    if (row >= 0) w->Model_Combo->set_active(row);
+}
+
+void On_Synth_Model_Changed() {
+    Option_Dialog_Record& w = *Option_Dialog();
+    constexpr std::string_view Hint = "Select a model before sending or exporting a tuning dump. <b>Use TUN (112) and .orv files</b>, see below";
+    const std::optional<int32_t> model = Evaluate::Integer_Of(Selected_Model_Prefix(w));
+    const std::string help = model ? Tuning_Standards::Model_Help(*model) : std::string();
+    if (model && *model != 0 && !help.empty())
+        w.Model_Combo->set_tooltip_markup(T(Hint) + ".\n" + Utf8(Pages::Ampersands_Escaped(help)));
+    else
+        Orvel_Tooltips::Set_Tooltip_Markup(*w.Model_Combo, Hint);
+}
+
+void On_Synth_Search() {
+    Option_Dialog_Record& w = *Option_Dialog();
+    const std::string text = Text_Of(*w.Search_Entry);
+    w.Search_Status->set_text("");
+    if (text.empty()) return;
+    Tuning_Standards::Found_Model found{};
+    try {
+        found = Tuning_Standards::Find_Model(text);
+    } catch (const Orvel_Error&) {
+        w.Search_Status->set_text(T("No match found"));
+        return;
+    }
+    if (found.Ambiguous) {
+        w.Search_Status->set_text(T("Not a unique match"));
+        return;
+    }
+    Select_Model_Row(found.Model);
+    w.Search_Entry->set_text("");
+    if (found.Model == 100) w.Search_Status->set_text(T("Use a .orv file"));
+}
+
+void On_Export_All() {
+    Evaluate::Default_Synth();
+    if (!Callback_Support::Check_Synth_Selected()) return;
+    Execute_Command("@" + Scale_Desktop::Quoted_If_Needed(Text_View(Scale_Home::Home_Subdir_File("cmd", "archiveany"))));
+}
+
+void On_Show_Dump_Files() {
+    Evaluate::Default_Synth();
+    Execute_Command("directory");
+    std::string extension;
+    try {
+        extension = Tuning_Standards::File_Extension(Scale_Desktop::Synth_Model);
+    } catch (const Tuning_Standards::ILLEGAL_TYPE&) {
+        return;  // no extension for this model: the listing of all files stands
+    }
+    Execute_Command("directory *." + extension);
+}
+
+void On_Graph_Font_Toggled() { Globals::Font_From_Text = Option_Dialog()->Graph_Font_Check->get_active(); }
+
+void On_Plot_Terminal_Changed() {
+    const int row = Option_Dialog()->Terminal_Combo->get_active_row_number();
+    if (row >= 0 && row < Scale_Plot::Plot_Output_Count) Scale_Plot::Output_Type = static_cast<Scale_Plot::Plot_Output_Type>(row);
+}
+
+void On_Show_Plot_Files() {
+    for (const char* line : {"cd ^", "type *.plt", "cd -"}) Execute_Command(line);
+}
+
 void On_Remove() {
     Option_Dialog_Record& w = *Option_Dialog();
+    Orvel_Ini::Set_Boolean("MIDI_Use_Warning", Scale_Sound::Use_Warning());
+    Orvel_Ini::Set_Integer("Plot_Output", static_cast<int>(Scale_Plot::Output_Type));
     if (w.Offset_Entry != nullptr) gtk_entry_set_completion(w.Offset_Entry->gobj(), nullptr);
     w.Offset_Completion.reset();
     Orvel_Ini::Set_Boolean("Open_Autoshow", Globals::Open_Autoshow);

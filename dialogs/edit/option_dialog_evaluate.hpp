@@ -32,4 +32,20 @@ bool Line_Begins_With_Keyword(std::string_view line, std::string_view keyword);
 // regular file, no permission, a full disk, a line beyond the line reader's bound).
 bool Save_In_Startup_Cmd(std::string_view keyword, std::string_view command_line);
 
+// The name of the internal MIDI-file player, as Find_Player gives it.
+inline constexpr std::string_view Internal_Player = "Orvel";
+
+// The player that the command file Name of the home directory starts ("play.cmd", "send.cmd"):
+// its first line that begins with "spawn" or "play " decides (any letter case; other lines are
+// skipped). A "play " line gives "Orvel"; a "spawn" line the text after its command word up to
+// " 'p1'", or up to " xxx" when there is no " 'p1'", and the empty text when there is neither.
+// Else "(no player found in <Name>)", "(<Name> not found)" for a file that cannot be read, and
+// "(error in format of <Name>)" for a "spawn" line without a text after its command word.
+std::string Find_Player(std::string_view name);
+// Makes "play.cmd" of the home directory start the internal player: the four lines "! play.cmd",
+// "echo Play a MIDI file", "play 'p1'" and "! spawn/detached xdg-open 'p1'". The old file is
+// replaced only when the new one is complete (Safe_File::Replace), so a failed write keeps the
+// player the user had. False when it could not be written.
+bool Set_Internal_Player();
+
 }  // namespace Option_Dialog_Pkg::Evaluate

@@ -33,13 +33,6 @@ using Callback_Support::Guarded;
 using Edit2_Dialog_Pkg::Callbacks::Settings;
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
-// A handler that runs only while the window is open, guarded.
-std::function<void()> While_Open(void (*handler)()) {
-    return Guarded([handler] {
-        if (Option_Dialog() != nullptr) handler();
-    });
-}
-
 // A picture and a check button in row Row of the table, toggled into the handler.
 Gtk::CheckButton* Attach_Check(Gtk::Grid& table, int row, Gtk::Image* picture, std::string_view label, std::string_view tooltip,
                                bool active, void (*toggled)()) {
@@ -67,6 +60,18 @@ Gtk::Button* New_Tagged_Button(std::string_view formula, std::string_view toolti
 std::string Set_To(std::string_view formula) { return T("Set to") + " " + std::string(formula); }
 
 }  // namespace
+
+std::function<void()> While_Open(void (*handler)()) {
+    return Guarded([handler] {
+        if (Option_Dialog() != nullptr) handler();
+    });
+}
+
+std::string Ampersands_Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) escaped += c == '&' ? std::string("&amp;") : std::string(1, c);
+    return escaped;
+}
 
 std::string Utf8(std::string_view text) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text)); }
 

@@ -8,9 +8,12 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
+#include "model/note_map.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Option_Dialog_Pkg::Evaluate {
 
@@ -52,6 +55,17 @@ Program_State Current_State() {
     std::error_code error;
     state.directory = std::filesystem::current_path(error).string();
     state.interval_name_file = Scale_Desktop::Interval_Names_File();
+    state.synth_model = Scale_Desktop::Synth_Model;
+    const Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
+    state.reference_frequency = Note_Map::Reference_Frequency(map);
+    state.reference_key = Note_Map::Reference_Key(map);
+    state.middle_key = Note_Map::Middle_Key(map);
+    state.device_id = Tuning_Standards::Device_Id;
+    state.preset = Tuning_Standards::Preset;
+    state.excluded_channels = Scale_Desktop::Excluded_Channels();
+    state.controller_messages = Scale_Callbacks::Controller_Messages;
+    state.pitch_bend_messages = Scale_Callbacks::Pitch_Bend_Messages;
+    state.program_messages = Scale_Callbacks::Program_Messages;
     return state;
 }
 
@@ -155,7 +169,38 @@ std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& sta
         Add(steps, "set explimit" + Integer_Image(state.primes[i]) + Integer_Image(upper) + " " + Integer_Image(lower));
     }
 
-    // The Synth page's default synthesizer and the MIDI page's lines come here.
+    if (values.midi) {
+        const Midi_Values& m = *values.midi;
+        for (Step& step : Default_Synth_Plan(m.model_prefix, state.synth_model)) steps.push_back(std::move(step));
+        // The mapping's reference: a text that reads as no number is sent, so that the
+        // interpreter names the fault.
+        bool moved = m.reference_key != state.reference_key;
+        try {
+            moved = moved || std::fabs(Scale_Math::Ratio_Value(Text_View(m.reference_frequency)) - state.reference_frequency) > 1.0e-5;
+        } catch (const Orvel_Error&) {
+            moved = true;
+        }
+        if (moved) {
+            Add(steps, "set map_freq " + m.reference_frequency + Integer_Image(m.reference_key));
+            Add(steps, Step_Kind::Remember_Map_Frequency);
+        }
+        if (m.middle_key != state.middle_key) Add(steps, "set middle" + Integer_Image(m.middle_key));
+        if (m.device_id != state.device_id) {
+            Add(steps, "set device_id" + Integer_Image(m.device_id));
+            Add(steps, Step_Kind::Store_Device_Id, m.device_id);
+        }
+        if (m.preset != state.preset) Add(steps, "set preset" + Integer_Image(m.preset));
+        if (m.excluded_channels != state.excluded_channels) {
+            Add(steps, "set exclude " + m.excluded_channels);
+            steps.push_back({Step_Kind::Hand_Excluded_Channels, m.excluded_channels, 0});
+        }
+        const auto switch_line = [&steps](std::string_view verb, bool blocked, bool passing) {
+            if (!blocked != passing) Add(steps, std::string(verb) + On_Off_Image(!blocked));
+        };
+        switch_line("set controller", m.block_controller, state.controller_messages);
+        switch_line("set pitch_bend", m.block_pitch_bend, state.pitch_bend_messages);
+        switch_line("set program", m.block_program, state.program_messages);
+    }
 
     // The General page: the directory, when the chooser holds another one.
     if (!values.folder.empty() && values.folder != state.directory)
@@ -167,9 +212,28 @@ std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& sta
         Add(steps, Step_Kind::Remember_Int_File);
     }
 
-    // The Graph page's setting comes here; then the Edit Dialog page's list.
+    // The Graph page's decimals, stored every time; then the Edit Dialog page's list.
+    if (values.plot_decimals) Add(steps, Step_Kind::Store_Plot_Decimals, *values.plot_decimals);
     if (values.attribute_list_modified) Add(steps, Step_Kind::Save_Attribute_List);
     return steps;
+}
+
+std::vector<Step> Default_Synth_Plan(std::string_view model_prefix, int32_t current) {
+    std::vector<Step> steps;
+    const std::optional<int32_t> model = Integer_Of(model_prefix);
+    if (!model || *model == current) return steps;
+    Add(steps, "set synthesizer " + std::string(model_prefix));
+    Add(steps, Step_Kind::Store_Default_Synth, *model);
+    return steps;
+}
+
+int32_t Model_Of_Row(int row, int file_models) { return row <= file_models ? row : row - file_models + 100; }
+
+int Row_Of_Model(int32_t model, int file_models) {
+    if (model == 100) return 0;
+    if (model >= 0 && model <= file_models) return model;
+    if (model > 100 && model <= Tuning_Standards::Last_Builtin_Model()) return model - 100 + file_models;
+    return -1;
 }
 
 // ---- The attribute-parameter row ----

@@ -11,8 +11,11 @@
 // the Approximation page (maximum difference, prime limit when changed, weighting, the N + 1
 // harmonicity coefficients and the N exponent limits), the General page's directory when it
 // differs, the interval-names file when it differs, and the attribute list of the Edit Dialog page
-// when it was modified. The pages that come after the Approximation page in the notebook (MIDI,
-// Synth, Font, Graph) add their steps where the comments below say.
+// when it was modified. The later pages put their steps among them: the Synth page's model after the
+// Approximation page, then the MIDI page's mapping values (reference frequency and key, middle
+// key), the Synth page's device ID and preset, the MIDI page's channels and the three blocking
+// flags; the Graph page's decimals before the attribute list. The Font page has none: its font is
+// applied apart (Apply_Font).
 //
 // Number images: an integer image of a value of 0 or more keeps one leading blank where the line
 // says so ("set explimit 3 0  0"), a fixed-point image likewise ("set tolerance 0.3333").
@@ -47,13 +50,33 @@ enum class Step_Kind {
     Prime_Limit_Failure,         // the prime-limit text is no integer: Apply skips the rest here
     Remember_Int_File,           // the interval-name-file entry in its history, the setting Int_File
     Save_Attribute_List,         // "editattr.par" written from the page, parsed, the error line set
+    Store_Default_Synth,         // the setting Default_Synth := Index (after "set synthesizer" passed)
+    Remember_Map_Frequency,      // the reference-frequency entry's text remembered in its history
+    Store_Device_Id,             // the setting MIDI_Device_Id := Index (after "set device_id" passed)
+    Hand_Excluded_Channels,      // the sound output excludes the channels of Line at once
+    Store_Plot_Decimals,         // the setting Plot_Aft := Index
 };
 
 struct Step {
     Step_Kind kind = Step_Kind::Command;
     std::string line;  // Command: the line
-    int index = 0;     // Remember_Coefficient: 0 .. N
+    int index = 0;     // Remember_Coefficient: 0 .. N; the Store_* steps: the value
     bool operator==(const Step&) const = default;
+};
+
+// The Synth and MIDI pages' values.
+struct Midi_Values {
+    std::string model_prefix;         // the model list's active row before its first colon ("112")
+    std::string reference_frequency;  // a ratio or a decimal number
+    int32_t reference_key = 60;
+    int32_t middle_key = 60;
+    int32_t device_id = 127;
+    int32_t preset = 0;
+    std::string excluded_channels;
+    // The "Block messages:" checks: active blocks that kind of message.
+    bool block_controller = false;
+    bool block_pitch_bend = false;
+    bool block_program = false;
 };
 
 // The widgets' values, as Apply reads them (texts in the program's encoding).
@@ -83,6 +106,10 @@ struct Page_Values {
     std::string folder;
     // Edit Dialog page.
     bool attribute_list_modified = false;
+    // The Synth and MIDI pages (none: Apply has no steps of theirs).
+    std::optional<Midi_Values> midi;
+    // The Graph page's decimals (none: not stored).
+    std::optional<int32_t> plot_decimals;
 };
 
 // The program's values that the "when changed" rules compare with.
@@ -96,6 +123,18 @@ struct Program_State {
     std::vector<int32_t> primes;       // 0 .. N: 1, 2, 3, 5 ...
     std::string directory;             // the current working directory
     std::string interval_name_file;
+    // The Synth and MIDI pages' comparisons.
+    int32_t synth_model = 0;
+    double reference_frequency = 261.6255653005986;
+    int32_t reference_key = 60;
+    int32_t middle_key = 60;
+    int32_t device_id = 127;
+    int32_t preset = 0;
+    std::string excluded_channels;
+    // SET CONTROLLER, SET PITCH_BEND and SET PROGRAM: on passes that kind of message.
+    bool controller_messages = true;
+    bool pitch_bend_messages = true;
+    bool program_messages = true;
 };
 
 // The program's values now.
@@ -110,6 +149,18 @@ std::string Effective_Parameter(const Page_Values& values);
 
 // The steps of Apply in their order.
 std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& state);
+// The Synth page's model choice (also the first step of its export buttons): "set synthesizer "
+// and the prefix, then Default_Synth stored, when the prefix names another model than Current;
+// nothing when it is the current model or names no number.
+std::vector<Step> Default_Synth_Plan(std::string_view model_prefix, int32_t current);
+
+// ---- The Synth page's model list ----
+
+// Row R of the list (File_Models models read from "synth.par"): 0 .. File_Models are those
+// models, the rows after them the built-in models from 101 on.
+int32_t Model_Of_Row(int row, int file_models);
+// The row of the model (100, the search's "use a .orv file", is row 0); -1 for no model of the list.
+int Row_Of_Model(int32_t model, int file_models);
 
 // The integer of a text: an optional sign and decimal digits, blanks around them; nothing for any
 // other text or a number outside 32 bits.

@@ -94,11 +94,16 @@ TEST_F(Checks, MissingDataFilesAndFailedWritesHaveTheirBoxes) {
 
 TEST_F(Checks, SynthSelectedRefusesWithoutAModelAlsoWhenTheBoxIsConfirmed) {
     Scale_Desktop::Synth_Model = 0;
+    std::vector<Window_Registry::Arguments>& options = Fake_Window("Option_Dialog_Pkg");
     EXPECT_FALSE(Callback_Support::Check_Synth_Selected());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "Synthesizer model is not selected yet");
-    // OK opens the options window at its model list: a window not built yet.
-    EXPECT_EQ(Status(), "Window not available");
+    // OK opens the options window at its model list.
+    EXPECT_EQ(options, (std::vector<Window_Registry::Arguments>{{"25"}}));
+    // Cancel opens nothing.
+    answers.push_back(Message_Box::Cancel);
+    EXPECT_FALSE(Callback_Support::Check_Synth_Selected());
+    EXPECT_EQ(options.size(), 1u);
     Scale_Desktop::Synth_Model = 3;
     EXPECT_TRUE(Callback_Support::Check_Synth_Selected());
     Scale_Desktop::Synth_Model = 0;

@@ -16,12 +16,20 @@
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/edit/edit2_dialog.hpp"
+#include "dialogs/edit/mapping_dialog.hpp"
 #include "dialogs/edit/option_dialog.hpp"
+#include "dialogs/edit/option_dialog_pages.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_settings.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window.hpp"
+#include "gui/scale_plot.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "interpreter/scale_callbacks.hpp"
+#include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace {
 
@@ -64,14 +72,15 @@ TEST_F(Option_Window, OpensFromMenuAndToolbarAtTheOutputPageAndEveryPageShowsOnS
     EXPECT_EQ(w.get_title(), "User Options");
     EXPECT_EQ(w.Help_Subject(), "SET");
     EXPECT_EQ(w.Notebook->get_tab_pos(), Gtk::POS_LEFT);
-    ASSERT_EQ(w.Notebook->get_n_pages(), 4);
+    ASSERT_EQ(w.Notebook->get_n_pages(), 8);
     EXPECT_EQ(w.Notebook->get_current_page(), 0);
-    EXPECT_EQ((Lines{Tab_Label(w, 0), Tab_Label(w, 1), Tab_Label(w, 2), Tab_Label(w, 3)}),
-              (Lines{"Out_put", "_General", "_Edit Dialog", "Appro_ximation"}));
+    Lines tabs;
+    for (int page = 0; page < 8; ++page) tabs.push_back(Tab_Label(w, page));
+    EXPECT_EQ(tabs, (Lines{"Out_put", "_General", "_Edit Dialog", "Appro_ximation", "_MIDI", "_Synth", "_Font", "G_raph"}));
     EXPECT_TRUE(w.Ok_Button->get_sensitive());
     EXPECT_EQ(w.Frequency_Entry->get_text(), "261.625565");
     EXPECT_EQ(w.Attribute_Entry->get_text(), "cents");
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 8; ++page) {
         w.Notebook->set_current_page(page);
         EXPECT_TRUE(Shows_On_Screen(w, (work.Path() / ("option_dialog_page" + std::to_string(page) + ".png")).string())) << page;
     }
@@ -108,7 +117,9 @@ TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsTheAlwaysLinesOnly) {
     EXPECT_EQ(sent[7].rfind("set harmconst 1 ", 0), 0u) << sent[7];
     EXPECT_EQ(Count_Starting(sent, "set explimit"), n);
     EXPECT_EQ(sent.size(), 7u + 2 * n + 1);
-    for (const char* absent : {"set first", "set int_steps", "set index", "set unit", "set name", "set limit", "cd ", "set int_file"})
+    for (const char* absent : {"set first", "set int_steps", "set index", "set unit", "set name", "set limit", "cd ", "set int_file",
+                               "set synthesizer", "set map_freq", "set middle", "set device_id", "set preset", "set exclude",
+                               "set controller", "set pitch_bend", "set program"})
         EXPECT_EQ(Count_Starting(sent, absent), 0) << absent;
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
     EXPECT_TRUE(w.Button_Box->get_sensitive());
@@ -197,6 +208,10 @@ TEST_F(Option_Window, ShowOnAnOpenWindowKeepsTypedValuesAndMovesTheFocus) {
     Window_Registry::Show("Option_Dialog_Pkg", {"2"});
     EXPECT_EQ(w.Notebook->get_current_page(), 2);
     EXPECT_TRUE(w.Reverse_Check->is_focus());
+    for (const int page : {4, 6}) {
+        Window_Registry::Show("Option_Dialog_Pkg", {std::to_string(page)});
+        EXPECT_EQ(w.Notebook->get_current_page(), page);
+    }
 }
 
 TEST_F(Option_Window, TheParameterRowFollowsTheAttribute) {
@@ -402,6 +417,304 @@ TEST_F(Option_Window, TheFrequencyHistoryFollowsTheBaseFrequencyAlsoWhileClosed)
     Option_Dialog_Pkg::Callbacks::On_Save_Frequency();
     EXPECT_TRUE(lines.empty());
     EXPECT_NE(Read_File(Scale_Home::User_File_For_Reading("startup.cmd")).find("set frequency 440\n"), std::string::npos);
+}
+
+TEST_F(Option_Window, TheMidiPageSendsWhatChangedAgainstTheMapping) {
+    Type("set map_freq 440 60");
+    Type("set exclude 10  16");
+    ASSERT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    Option_Dialog_Record& w = Open();
+    w.Notebook->set_current_page(4);
+    EXPECT_EQ(w.Reference_Entry->get_text(), "440.000000");
+    EXPECT_EQ(w.Exclude_Entry->get_text(), "10  16");
+    EXPECT_EQ(w.Reference_Key_Name->get_text(), "C 4");
+    const auto midi_lines = [](const Lines& sent) {
+        Lines midi;
+        for (const std::string& line : sent)
+            for (const char* start : {"set map_freq", "set middle", "set exclude", "set controller", "set pitch_bend", "set program"})
+                if (line.starts_with(start)) midi.push_back(line);
+        return midi;
+    };
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{});
+    w.Reference_Entry->set_text("440");
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{});
+
+    // The key moves the reference; a new text goes to the front of the shared history.
+    w.Reference_Entry->set_text("440.000000");
+    w.Reference_Key_Spin->set_value(69);
+    EXPECT_EQ(w.Reference_Key_Name->get_text(), "A 4");
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{"set map_freq 440.000000 69"});
+    w.Reference_Entry->set_text("441.5");
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{"set map_freq 441.5 69"});
+    // The refresh after the command shows the mapping's frequency, which is what is remembered.
+    EXPECT_EQ(Mapping_Dialog_Pkg::Frequency_History().front(), "441.500000");
+    EXPECT_EQ(Combo_Texts(*w.Reference_Combo).front(), "441.500000");
+    w.Middle_Key_Spin->set_value(62);
+    w.Exclude_Entry->set_text("10 16");
+    EXPECT_EQ(midi_lines(Apply(w)), (Lines{"set middle 62", "set exclude 10 16"}));
+    EXPECT_EQ(Scale_Desktop::Excluded_Channels(), "10 16");
+
+    w.Pitch_Bend_Check->set_active(true);
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{"set pitch_bend off"});
+    EXPECT_FALSE(Scale_Callbacks::Pitch_Bend_Messages);
+    w.Pitch_Bend_Check->set_active(false);
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{"set pitch_bend on"});
+    EXPECT_EQ(midi_lines(Apply(w)), Lines{});
+
+    // A reference frequency that reads as no number greys OK and Apply.
+    w.Reference_Entry->set_text("x");
+    EXPECT_FALSE(w.Apply_Button->get_sensitive());
+    w.Reference_Entry->set_text("3/2");
+    EXPECT_TRUE(w.Apply_Button->get_sensitive());
+
+    // Save as Default stores the line, with an empty entry the bare keyword, and runs nothing.
+    w.Exclude_Entry->set_text("");
+    Forget();
+    w.Save_Exclude_Button->clicked();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_NE(Read_File(Scale_Home::User_File_For_Reading("startup.cmd")).find("\nset exclude \n"), std::string::npos);
+}
+
+TEST_F(Option_Window, SetToOrvelRewritesPlayCmdAndGreysItself) {
+    Option_Dialog_Record& w = Open();
+    // The shipped file starts the desktop's opener.
+    EXPECT_EQ(w.Player_Entry->get_text(), "xdg-open");
+    EXPECT_FALSE(w.Player_Entry->get_editable());
+    ASSERT_TRUE(w.Internal_Player_Button->get_sensitive());
+    w.Internal_Player_Button->clicked();
+    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n");
+    EXPECT_EQ(w.Player_Entry->get_text(), "Orvel");
+    EXPECT_FALSE(w.Internal_Player_Button->get_sensitive());
+    // A window built on a missing file says so and offers the button.
+    w.Cancel_Button->clicked();
+    Gui_Test::Pump();
+    std::filesystem::remove(home.Path() / "play.cmd");
+    Option_Dialog_Record& again = Open();
+    EXPECT_EQ(again.Player_Entry->get_text(), "(play.cmd not found)");
+    EXPECT_TRUE(again.Internal_Player_Button->get_sensitive());
+    // The shipped "send.cmd" writes the dump itself.
+    EXPECT_EQ(again.Send_Player_Entry->get_text(), "(no player found in send.cmd)");
+}
+
+// Two models in "synth.par": rows 0 .. 2, then the built-in models from 101 on.
+class Option_Window_Two_Models : public Option_Window {
+protected:
+    void SetUp() override {
+        Option_Window::SetUp();
+        const std::string model = "196608\n983040\n440\n2097151\n0\n127\n\nF0 7F dd 08 02 tt 01\n\nF7\n1\n";
+        home.Write("synth.par", "1000\n900\n440\n0\n0\n0\n2\nModel one\n" + model + "Model two\n" + model);
+        Tuning_Standards::Read_Synth_Par();
+        ASSERT_EQ(Tuning_Standards::Synth_Model_Count(), 2);
+    }
+    void TearDown() override {
+        Scale_Desktop::Synth_Model = 0;
+        Tuning_Standards::Device_Id = 127;
+        Tuning_Standards::Preset = 0;
+        Option_Window::TearDown();
+    }
+    static std::string Active_Row(Option_Dialog_Record& w) { return w.Model_Combo->get_active_text().raw(); }
+};
+
+TEST_F(Option_Window_Two_Models, TheModelListMapsRowsToModelsAndApplySendsTheChoice) {
+    Option_Dialog_Record& w = Open();
+    w.Notebook->set_current_page(5);
+    EXPECT_EQ(w.Synth_Title, nullptr);
+    EXPECT_EQ(Combo_Texts(*w.Model_Combo).size(), 3u + 44u);
+    EXPECT_EQ(w.Model_Combo->get_active_row_number(), 0);
+    w.Model_Combo->set_active(3);
+    EXPECT_TRUE(Active_Row(w).starts_with("101: ")) << Active_Row(w);
+    Lines sent = Apply(w);
+    EXPECT_TRUE(Holds(sent, "set synthesizer 101"));
+    EXPECT_EQ(Scale_Desktop::Synth_Model, 101);
+    EXPECT_EQ(Orvel_Ini::Get_Integer("Default_Synth", -1), 101);
+    // The current model again: nothing run, nothing stored.
+    Orvel_Ini::Set_Integer("Default_Synth", 7);
+    EXPECT_EQ(Count_Starting(Apply(w), "set synthesizer"), 0);
+    EXPECT_EQ(Orvel_Ini::Get_Integer("Default_Synth", -1), 7);
+
+    // Device ID: unchanged nothing; 0 the line and the setting.
+    EXPECT_EQ(Count_Starting(Apply(w), "set device_id"), 0);
+    w.Device_Id_Spin->set_value(0);
+    sent = Apply(w);
+    EXPECT_TRUE(Holds(sent, "set device_id 0"));
+    EXPECT_EQ(Orvel_Ini::Get_Integer("MIDI_Device_Id", -1), 0);
+    EXPECT_EQ(Tuning_Standards::Device_Id, 0);
+}
+
+TEST_F(Option_Window_Two_Models, TheSearchSelectsTheModelItNames) {
+    Option_Dialog_Record& w = Open();
+    struct Case {
+        const char* text;
+        std::string row;     // the start of the active row after the search
+        const char* status;  // the search status
+        bool cleared;        // the entry emptied
+    };
+    const Case cases[] = {
+        {"tun", "112: ", "", true},
+        {"TUN", "112: ", "", true},
+        {".orv", "0: ", "Use a .orv file", true},
+        {"Korg", "0: ", "Not a unique match", false},
+        {"no such synth", "0: ", "No match found", false},
+        {"", "0: ", "", true},
+    };
+    for (const Case& c : cases) {
+        w.Model_Combo->set_active(0);
+        w.Search_Entry->set_text(c.text);
+        w.Search_Entry->activate();
+        EXPECT_TRUE(Active_Row(w).starts_with(c.row)) << c.text << ": " << Active_Row(w);
+        EXPECT_EQ(w.Search_Status->get_text(), c.status) << c.text;
+        EXPECT_EQ(w.Search_Entry->get_text().empty(), c.cleared) << c.text;
+    }
+    // The list's tooltip carries the help of a model that has one.
+    w.Model_Combo->set_active(Tuning_Standards::Synth_Model_Count() + 12);  // 112
+    EXPECT_NE(w.Model_Combo->get_tooltip_markup().raw().find("TUN standard .tun text files"), std::string::npos);
+}
+
+TEST_F(Option_Window_Two_Models, ShowListsTheDumpFilesAndExportAllRunsTheArchiveFile) {
+    Option_Dialog_Record& w = Open();
+    w.Model_Combo->set_active(1);
+    Forget();
+    w.Show_Dump_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, (Lines{"set synthesizer 1", "directory", "directory *.mid"}));
+    Forget();
+    w.Show_Dump_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, (Lines{"directory", "directory *.mid"}));
+    Forget();
+    w.Export_All_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, Lines{"@" + Scale_Desktop::Quoted_If_Needed(Text_View((home.Path() / "cmd" / "archiveany").string()))});
+    // Model 0: the box (answered Cancel), and nothing run.
+    w.Model_Combo->set_active(0);
+    Forget();
+    boxes.clear();
+    answers.push_back(Message_Box::Cancel);
+    w.Export_All_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, Lines{"set synthesizer 0"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Synthesizer model is not selected yet");
+}
+
+TEST_F(Option_Window, WithoutSynthParTheFirstFrameHasTheRedTitle) {
+    std::filesystem::remove(home.Path() / "synth.par");
+    Tuning_Standards::Read_Synth_Par();
+    ASSERT_FALSE(Tuning_Standards::Synth_Par_Loaded());
+    Option_Dialog_Record& w = Open();
+    ASSERT_NE(w.Synth_Title, nullptr);
+    EXPECT_EQ(w.Synth_Title->get_text(), "Synthesizer tuning options - Warning: synth.par was not found");
+    EXPECT_EQ(Combo_Texts(*w.Model_Combo).size(), 1u + 44u);
+}
+
+TEST_F(Option_Window, WithoutAModelTheSynthItemsOpenTheModelList) {
+    Scale_Desktop::Synth_Model = 0;
+    const std::vector<std::pair<std::string, std::function<void()>>> items = {
+        {"File > Sen_d synth tuning", [] { Main_Window_Pkg::Find_Menu_Item("File", "Sen_d synth tuning")->activate(); }},
+        {"File > _Export synth tuning...", [] { Main_Window_Pkg::Find_Menu_Item("File", "_Export synth tuning...")->activate(); }},
+        {"Toolbar > Send", [this] { g_signal_emit_by_name(Window().Tool_Send->gobj(), "clicked"); }},
+    };
+    for (const auto& [name, activate] : items) {
+        boxes.clear();
+        activate();
+        Gui_Test::Pump();
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].message, "Synthesizer model is not selected yet") << name;
+        Option_Dialog_Record* w = Option_Dialog();
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->Notebook->get_current_page(), 5) << name;
+        bool shown = false;
+        g_object_get(w->Model_Combo->gobj(), "popup-shown", &shown, nullptr);
+        EXPECT_TRUE(shown) << name;
+        int x = 0, y = 0;
+        w->get_position(x, y);
+        EXPECT_EQ((std::pair{x, y}), (std::pair{10, 10})) << name;
+        w->Model_Combo->popdown();
+        w->Cancel_Button->clicked();
+        Gui_Test::Pump();
+    }
+}
+
+TEST_F(Option_Window, ApplyOnTheFontPageAppliesTheFontAlone) {
+    Option_Dialog_Record& w = Open();
+    const std::string before = Globals::Main_Font_Name();
+    w.Font_Chooser->set_font("Monospace 10.5");
+    Lines sent = Apply(w);  // the Output page
+    EXPECT_GT(sent.size(), 5u);
+    EXPECT_EQ(Globals::Main_Font_Name(), before);
+    w.Notebook->set_current_page(6);
+    EXPECT_EQ(Apply(w), Lines{});
+    EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(w.Font_Chooser->get_font()).to_string().raw());
+    EXPECT_NE(Globals::Main_Font_Name(), before);
+    EXPECT_EQ(Main_Window_Pkg::Font_Size, 11);
+    w.Font_Chooser->set_font("Monospace 10.4");
+    Apply(w);
+    EXPECT_EQ(Main_Window_Pkg::Font_Size, 10);
+    // OK on any page applies the font and the rest.
+    w.Font_Chooser->set_font("Monospace 12");
+    w.Notebook->set_current_page(0);
+    Forget();
+    w.Ok_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Main_Window_Pkg::Font_Size, 12);
+    EXPECT_GT(lines.size(), 5u);
+    EXPECT_EQ(Option_Dialog(), nullptr);
+    Globals::Set_Main_Font(Pango::FontDescription(before));
+    Main_Window_Pkg::Font_Size = 0;
+}
+
+TEST_F(Option_Window, TheFontPageShowsTheThemeValuesAndItsSwitchOutlivesCancel) {
+    EXPECT_EQ(Option_Dialog_Pkg::Pages::Background_Text({0xffff, 0xffff, 0xffff}), "Text background colour (RGB): { 1.00, 1.00, 1.00 }");
+    EXPECT_EQ(Option_Dialog_Pkg::Pages::Background_Text({0, 0x8000, 0xffff}), "Text background colour (RGB): { 0.00, 0.50, 1.00 }");
+    Option_Dialog_Record& w = Open();
+    EXPECT_EQ(w.Background_Label->get_text(), Option_Dialog_Pkg::Pages::Background_Text(Globals::Output_Base()));
+    // On Linux an unknown theme shows no theme label.
+    EXPECT_EQ(w.Theme_Label == nullptr, Callback_Support::Gtk_Theme_Name().empty());
+    const bool before = Globals::Font_From_Text;
+    w.Graph_Font_Check->set_active(!before);
+    EXPECT_EQ(Globals::Font_From_Text, !before);
+    w.Cancel_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Globals::Font_From_Text, !before);
+    Globals::Font_From_Text = before;
+}
+
+TEST_F(Option_Window, TheGraphPageSetsTheOutputTypeAtOnceAndTheDecimalsAtApply) {
+    ASSERT_EQ(Orvel_Ini::Get_String("Plot_Aft", "absent"), "absent");
+    Option_Dialog_Record& w = Open();
+    w.Notebook->set_current_page(7);
+    EXPECT_EQ(w.Plot_Decimals_Spin->get_value_as_int(), 4);
+    EXPECT_EQ(w.Plot_File_Buttons.size(), 13u);
+    EXPECT_EQ(w.Plot_File_Buttons[2]->get_tooltip_text(), "@edit attribute.plt\nScale attribute + degree plot");
+    EXPECT_EQ(w.Graph_Title == nullptr, Scale_Plot::Gnuplot_Available());
+    EXPECT_EQ(w.Plot_Reminder != nullptr, Scale_Plot::Gnuplot_Available());
+    Apply(w);
+    EXPECT_EQ(Orvel_Ini::Get_Integer("Plot_Aft", -1), 4);
+    w.Plot_Decimals_Spin->set_value(12);
+    EXPECT_EQ(w.Plot_Decimals_Spin->get_value_as_int(), 10);
+
+    const std::filesystem::path here = std::filesystem::current_path();
+    Forget();
+    w.Show_Plot_Files_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, (Lines{"cd ^", "type *.plt", "cd -"}));
+    EXPECT_EQ(std::filesystem::current_path(), here);
+
+    w.Terminal_Combo->set_active(5);
+    EXPECT_EQ(Scale_Plot::Output_Type, Scale_Plot::Plot_Output_Type::PNG);
+    w.Cancel_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Orvel_Ini::Get_Integer("Plot_Output", -1), 5);
+}
+
+TEST_F(Option_Window, WithoutGnuplotTheGraphPageHasTheRedTitleAndNoReminder) {
+    home.Write("gnuplot.cmd", "spawn/detached \"/no/such/gnuplot\" 'p1' 'p2' 'p3'\n");
+    Option_Dialog_Record& w = Open();
+    ASSERT_FALSE(Scale_Plot::Gnuplot_Available());
+    ASSERT_NE(w.Graph_Title, nullptr);
+    EXPECT_TRUE(w.Graph_Title->get_text().raw().starts_with("Warning: gnuplot not installed or gnuplot.cmd not correct, "))
+        << w.Graph_Title->get_text();
+    EXPECT_EQ(w.Plot_Reminder, nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/edit/option_dialog_evaluate.hpp"
+#include "orvel_build_paths.h"
 #include "settings/scale_home.hpp"
 #include "support/temporary_directory.hpp"
 
@@ -121,6 +122,59 @@ TEST(Save_In_Startup_Cmd_Keyword, TheCommandMustBeginWithIt) {
                                                  {"", "cd ", false},
                                                  {"cd  x", "cd ", true}})
         EXPECT_EQ(Line_Begins_With_Keyword(line, keyword), begins) << "\"" << line << "\" for \"" << keyword << "\"";
+}
+
+// The player of a command file: the first "spawn" or "play " line decides, in any letter case.
+class Player_File : public Save_In_Startup_Cmd_File {};
+
+TEST_F(Player_File, TheFirstSpawnOrPlayLineNamesThePlayer) {
+    using Option_Dialog_Pkg::Evaluate::Find_Player;
+    struct Case {
+        const char* text;
+        const char* player;
+    };
+    const Case cases[] = {
+        {"! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n", "Orvel"},
+        {"! PLAY.CMD\nECHO PLAY A MIDI FILE\nPLAY 'P1'\n", "Orvel"},
+        {"spawn/detach player 'p1'\n", "player"},
+        {"spawn/detach player xxx\n", "player"},
+        {"Spawn/Detach /opt/my player 'p1' xxx\n", "/opt/my player"},
+        {"spawn player\n", ""},
+        {"echo first\n\n! comment\nspawn\tplay_it 'p1'\r\n", "play_it"},
+        // Only the first of the two lines is read.
+        {"play 'p1'\nspawn other 'p1'\n", "Orvel"},
+        {"spawn other 'p1'\nplay 'p1'\n", "other"},
+        {"! nothing here\necho play\n", "(no player found in play.cmd)"},
+        {"spawn/detach\n", "(error in format of play.cmd)"},
+        {"player 'p1'\n", "(no player found in play.cmd)"},
+    };
+    for (const Case& c : cases) {
+        home.Write("play.cmd", c.text);
+        EXPECT_EQ(Find_Player("play.cmd"), c.player) << c.text;
+    }
+    std::filesystem::remove(home.Path() / "play.cmd");
+    EXPECT_EQ(Find_Player("play.cmd"), "(play.cmd not found)");
+    std::filesystem::create_directory(home.Path() / "play.cmd");
+    EXPECT_EQ(Find_Player("play.cmd"), "(play.cmd not found)");
+    std::filesystem::remove(home.Path() / "play.cmd");
+    // The shipped file names the desktop's opener.
+    std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/play.cmd", home.Path() / "play.cmd");
+    EXPECT_EQ(Find_Player("play.cmd"), "xdg-open");
+}
+
+TEST_F(Player_File, TheInternalPlayerReplacesTheFileOnlyWhenWritten) {
+    using Option_Dialog_Pkg::Evaluate::Find_Player;
+    using Option_Dialog_Pkg::Evaluate::Set_Internal_Player;
+    home.Write("play.cmd", "spawn/detached timidity 'p1'\n");
+    ASSERT_TRUE(Set_Internal_Player());
+    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n");
+    EXPECT_EQ(Find_Player("play.cmd"), "Orvel");
+    // A home where nothing can be written: the user's player stays.
+    home.Write("play.cmd", "spawn/detached timidity 'p1'\n");
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    std::filesystem::permissions(home.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    EXPECT_FALSE(Set_Internal_Player());
+    EXPECT_EQ(Find_Player("play.cmd"), "timidity");
 }
 
 }  // namespace

@@ -272,4 +272,103 @@ TEST(OptionDialogPlan, TheAttributeParameterRow) {
     EXPECT_EQ(E::Attribute_Parameter_Row(A::ENTROPY, "3").sensitive, S::Entry);
 }
 
+// The MIDI and Synth pages' steps: nothing for a page that shows the program's values; each change
+// its line (and its follow-up step) in the order of Apply, after the exponent limits and before CD.
+TEST(OptionDialogPlan, TheMidiAndSynthPagesSendWhatChangedInTheirOrder) {
+    E::Program_State state = State();
+    state.synth_model = 112;
+    state.reference_frequency = 440.0;
+    state.reference_key = 60;
+    state.middle_key = 60;
+    state.device_id = 127;
+    state.preset = 0;
+    state.excluded_channels = "10  16";
+    E::Midi_Values shown;
+    shown.model_prefix = "112";
+    shown.reference_frequency = "440.000000";
+    shown.excluded_channels = "10  16";
+    struct Case {
+        const char* what;
+        void (*change)(E::Midi_Values&);
+        std::vector<E::Step> added;
+    };
+    const auto command = [](const char* line) { return E::Step{K::Command, line, 0}; };
+    const Case cases[] = {
+        {"nothing changed", [](E::Midi_Values&) {}, {}},
+        {"440 against 440.0 Hz", [](E::Midi_Values& m) { m.reference_frequency = "440"; }, {}},
+        {"a ratio of the same frequency", [](E::Midi_Values& m) { m.reference_frequency = "880/2"; }, {}},
+        {"10 micro-hertz off", [](E::Midi_Values& m) { m.reference_frequency = "440.00002"; },
+         {command("set map_freq 440.00002 60"), {K::Remember_Map_Frequency, {}, 0}}},
+        {"key 69", [](E::Midi_Values& m) { m.reference_key = 69; },
+         {command("set map_freq 440.000000 69"), {K::Remember_Map_Frequency, {}, 0}}},
+        {"no number", [](E::Midi_Values& m) { m.reference_frequency = "abc"; },
+         {command("set map_freq abc 60"), {K::Remember_Map_Frequency, {}, 0}}},
+        {"middle key 62", [](E::Midi_Values& m) { m.middle_key = 62; }, {command("set middle 62")}},
+        {"model 101", [](E::Midi_Values& m) { m.model_prefix = "101"; },
+         {command("set synthesizer 101"), {K::Store_Default_Synth, {}, 101}}},
+        {"device ID 0", [](E::Midi_Values& m) { m.device_id = 0; }, {command("set device_id 0"), {K::Store_Device_Id, {}, 0}}},
+        {"preset 5", [](E::Midi_Values& m) { m.preset = 5; }, {command("set preset 5")}},
+        {"one blank between the channels", [](E::Midi_Values& m) { m.excluded_channels = "10 16"; },
+         {command("set exclude 10 16"), {K::Hand_Excluded_Channels, "10 16", 0}}},
+        {"no channels", [](E::Midi_Values& m) { m.excluded_channels.clear(); },
+         {command("set exclude "), {K::Hand_Excluded_Channels, "", 0}}},
+        {"pitch bend blocked", [](E::Midi_Values& m) { m.block_pitch_bend = true; }, {command("set pitch_bend off")}},
+        {"controller and program blocked", [](E::Midi_Values& m) { m.block_controller = m.block_program = true; },
+         {command("set controller off"), command("set program off")}},
+    };
+    E::Page_Values untouched = Untouched();
+    const std::vector<E::Step> base = E::Apply_Plan(untouched, state);
+    for (const Case& c : cases) {
+        E::Page_Values values = untouched;
+        E::Midi_Values m = shown;
+        c.change(m);
+        values.midi = m;
+        std::vector<E::Step> steps = E::Apply_Plan(values, state);
+        ASSERT_EQ(steps.size(), base.size() + c.added.size()) << c.what;
+        // Right after the exponent limits (the last steps of an untouched plan).
+        const std::vector<E::Step> added(steps.end() - static_cast<std::ptrdiff_t>(c.added.size()), steps.end());
+        EXPECT_EQ(added, c.added) << c.what;
+    }
+    // Unblocking what the program blocks sends "on"; all of it in the order of Apply.
+    state.pitch_bend_messages = false;
+    E::Page_Values values = untouched;
+    E::Midi_Values m = shown;
+    m.model_prefix = "0";
+    m.reference_key = 69;
+    m.middle_key = 62;
+    m.device_id = 0;
+    m.preset = 1;
+    m.excluded_channels = "3";
+    m.block_controller = true;
+    values.midi = m;
+    values.folder = "/x";
+    values.plot_decimals = 4;
+    values.attribute_list_modified = true;
+    const std::vector<E::Step> steps = E::Apply_Plan(values, state);
+    Lines lines = Commands(steps);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(Commands(base).size()));
+    EXPECT_EQ(lines, (Lines{"set synthesizer 0", "set map_freq 440.000000 69", "set middle 62", "set device_id 0", "set preset 1",
+                            "set exclude 3", "set controller off", "set pitch_bend on", "cd \"/x\""}));
+    EXPECT_EQ(steps[steps.size() - 2], (E::Step{K::Store_Plot_Decimals, {}, 4}));
+    EXPECT_EQ(steps.back().kind, K::Save_Attribute_List);
+}
+
+TEST(OptionDialogPlan, ModelRowsAndTheDefaultSynthStep) {
+    struct Case {
+        int row;
+        int file_models;
+        int32_t model;
+    };
+    for (const Case& c : {Case{0, 2, 0}, Case{2, 2, 2}, Case{3, 2, 101}, Case{46, 2, 144}, Case{1, 0, 101}, Case{9, 8, 101}}) {
+        EXPECT_EQ(E::Model_Of_Row(c.row, c.file_models), c.model) << c.row;
+        EXPECT_EQ(E::Row_Of_Model(c.model, c.file_models), c.row) << c.model;
+    }
+    EXPECT_EQ(E::Row_Of_Model(100, 2), 0);
+    for (const int32_t none : {3, 99, 145, -1}) EXPECT_EQ(E::Row_Of_Model(none, 2), -1) << none;
+    EXPECT_TRUE(E::Default_Synth_Plan("112", 112).empty());
+    EXPECT_TRUE(E::Default_Synth_Plan("", 0).empty());
+    EXPECT_EQ(E::Default_Synth_Plan("112", 0),
+              (std::vector<E::Step>{{K::Command, "set synthesizer 112", 0}, {K::Store_Default_Synth, {}, 112}}));
+}
+
 }  // namespace
