@@ -92,11 +92,8 @@ Table::Table Grid_Table(Edit2_Dialog_Record& w) {
 bool Write_Clip(const std::string& directory, const std::string& description) {
     Table::Clip clip;
     clip.Description = Callback_Support::To_Program_Text(description);
-    for (int32_t d = 0; d <= Scale_Bounded::Length(Working_Scale()); ++d) {
-        std::string image = Pitches::Image(Scale_Bounded::Pitch_Of(Working_Scale(), d), false, 3);
-        const std::size_t first = image.find_first_not_of(' ');
-        clip.Pitches.push_back(first == std::string::npos ? std::string() : image.substr(first, image.find_last_not_of(' ') - first + 1));
-    }
+    for (int32_t d = 0; d <= Scale_Bounded::Length(Working_Scale()); ++d)
+        clip.Pitches.push_back(Pitches::Image(Scale_Bounded::Pitch_Of(Working_Scale(), d), false, 3));
     clip.Program = Scale_Sound::Current_Program();
     clip.Velocity = Scale_Sound::Default_Velocity();
     clip.Base_Frequency = Scale_Desktop::Base_Frequency;

@@ -180,7 +180,7 @@ std::string Clip_Sequence(const Clip& clip) {
     text += "0 text    " + (clip.Description.empty() ? std::string("\"Scale example clip\"") : Quoted_Text("MIDI clip of: " + clip.Description)) + "\n";
     text += "0 relative\n";
     const auto note = [&](int32_t k, const char* duration, const char* time = "0") {
-        text += std::string(time) + " note (" + clip.Pitches[static_cast<std::size_t>(k)] + ") " + duration + "\n";
+        text += std::string(time) + " note (" + Trim(clip.Pitches[static_cast<std::size_t>(k)]) + ") " + duration + "\n";
     };
     for (int32_t k = 0; k < n; ++k) note(k, "100");
     note(n, "200");

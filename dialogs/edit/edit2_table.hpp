@@ -82,7 +82,7 @@ std::string Html_Page(const Table& table, const Html_Settings& settings, bool cl
 // What the clip plays and how.
 struct Clip {
     std::string Description;          // in the program's encoding; empty for the default text
-    std::vector<std::string> Pitches;  // degrees 0 .. N, each an image of 3 decimals, no unit
+    std::vector<std::string> Pitches;  // degrees 0 .. N, each an image of 3 decimals, no unit (blanks trimmed)
     int32_t Program = 0;
     int32_t Velocity = 64;
     double Base_Frequency = 261.6255653005986;

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "desktop/scale_desktop.hpp"
-#include "dialogs/dialog_session.hpp"
+#include "dialogs/edit/edit2_session.hpp"
 #include "dialogs/edit/edit2_dialog.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_values.hpp"
@@ -50,66 +50,29 @@ void Collect(Gtk::Menu& menu, std::vector<Menu_Entry>& out) {
     }
 }
 
-class Edit2_Menus : public Dialog_Session {
+class Edit2_Menus : public Edit2_Session {
 protected:
-    void SetUp() override {
-        Dialog_Session::SetUp();
-        E::Settings = {};
-        E::Keep_Edits = false;
-        E::Play_On = false;
-        E::Interval_Mode = E::Relative_Mode = false;
-        Edit2_Dialog_Pkg::Value_History().clear();
-    }
-    void TearDown() override {
-        Window_Registry::Close_All();
-        Gui_Test::Pump();
-        E::Settings = {};
-        Dialog_Session::TearDown();
-    }
-    Edit2_Dialog_Record& Open_Just() {
-        Type("clear");
-        for (const char* p : {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}) Type(std::string("append ") + p);
-        Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
-        Gui_Test::Pump();
-        if (Edit2_Dialog() == nullptr) throw std::runtime_error("no editor: " + Status());
-        return *Edit2_Dialog();
-    }
-    static void Select(std::initializer_list<int32_t> degrees) {
-        Edit2_Dialog()->Selection->unselect_all();
-        for (int32_t d : degrees) Edit2_Dialog()->Selection->select(E::Find_Row(d));
-        Gui_Test::Pump();
-    }
-    static std::vector<Menu_Entry> Popup() {
-        E::Create_Menu();
+    // The items of the menu that the builder makes and stores in the window's slot.
+    static std::vector<Menu_Entry> Items_Of(void (*build)(), std::unique_ptr<Gtk::Menu> Edit2_Dialog_Record::*slot) {
+        build();
         Gui_Test::Pump();
         std::vector<Menu_Entry> entries;
-        Collect(*Edit2_Dialog()->Popup_Menu, entries);
-        Edit2_Dialog()->Popup_Menu->popdown();
+        Gtk::Menu& menu = *(Edit2_Dialog()->*slot);
+        Collect(menu, entries);
+        menu.popdown();
         return entries;
     }
-    static std::vector<Menu_Entry> Entry_Menu() {
-        E::Entry_Context_Menu();
-        Gui_Test::Pump();
-        std::vector<Menu_Entry> entries;
-        Collect(*Edit2_Dialog()->Entry_Menu, entries);
-        Edit2_Dialog()->Entry_Menu->popdown();
-        return entries;
-    }
-    static const Menu_Entry* Find(const std::vector<Menu_Entry>& entries, const std::string& label) {
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const Menu_Entry& e) { return e.label == label; });
-        return it == entries.end() ? nullptr : &*it;
-    }
+    static std::vector<Menu_Entry> Popup() { return Items_Of(E::Create_Menu, &Edit2_Dialog_Record::Popup_Menu); }
+    static std::vector<Menu_Entry> Entry_Menu() { return Items_Of(E::Entry_Context_Menu, &Edit2_Dialog_Record::Entry_Menu); }
     static std::ptrdiff_t Position(const std::vector<Menu_Entry>& entries, const std::string& label) {
         const auto it = std::find_if(entries.begin(), entries.end(), [&](const Menu_Entry& e) { return e.label == label; });
         return it == entries.end() ? -1 : it - entries.begin();
     }
-    bool Ran(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    static std::string Working() {
-        std::string text;
-        for (int32_t d = 0; d <= Scale_Bounded::Length(E::Working_Scale()); ++d)
-            text += (d > 0 ? " " : "") + E::Copy_Image(Scale_Bounded::Pitch_Of(E::Working_Scale(), d));
-        return text;
+    static const Menu_Entry* Find(const std::vector<Menu_Entry>& entries, const std::string& label) {
+        const std::ptrdiff_t at = Position(entries, label);
+        return at < 0 ? nullptr : &entries[static_cast<std::size_t>(at)];
     }
+    bool Ran(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 };
 
 // Sensitivity of the popup's items, by selection: label, then the expected state for no
@@ -309,6 +272,8 @@ TEST_F(Edit2_Menus, TheMainMenusHtmlItemWritesAndOpensThePage) {
     EXPECT_NE(text.find("\n<tr class=\"coltable\"><th>Deg</th><th>Pitch</th>\n<th>Cents</th>\n<th>Name</th></tr>\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n<tr><td align=right class=\"coltable\"> 12<td align=center class=\"pitch\"> 2/1\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("HREF=\"clip.mid\""), std::string::npos);
+    // The whole page, as tests/data/pages/equal_12.html holds it.
+    EXPECT_EQ(text, Console_Process::Read_All(ORVEL_SOURCE_DIR "/tests/data/pages/equal_12.html"));
 }
 
 TEST_F(Edit2_Menus, WithTheClipThePageLinksTheMidiFileThatExampleMakes) {
