@@ -2,7 +2,6 @@
 // the clipboard and the options of that moment (the grid's popup menu and the value entry's
 // menu), each item handing a one-character code to its menu's dispatcher; the buttons that hand
 // the edited scale on (Send, Compare, Table, Excel) and the drop of scale files on the window.
-#include <glibmm/convert.h>
 #include <glibmm/main.h>
 #include <gtkmm/checkmenuitem.h>
 #include <gtkmm/clipboard.h>
@@ -11,8 +10,8 @@
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/combine/scaleno_dialog.hpp"
 #include "dialogs/edit/edit2_dialog.hpp"
+#include "dialogs/edit/edit2_table.hpp"
 #include "foundation/errors.hpp"
-#include "foundation/file_name_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_synth.hpp"
@@ -514,23 +513,9 @@ void On_Compare() {
 // ---- Dropped files ----
 
 bool Drop_Uris(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        const std::string token(text.substr(start, end - start));
-        start = end + 1;
-        if (token.size() < 5 || token.rfind("file:", 0) != 0) continue;
-        std::string name;
-        try {
-            name = Glib::filename_from_uri(token);
-        } catch (const Glib::Error&) {
-            continue;
-        }
-        if (!File_Name_Utilities::Has_Extension(Text_View(name), Text_View("orv"), false)) continue;
-        Load_Scale_File(name, false);
-        return true;
-    }
-    return false;
+    const std::optional<std::string> name = Table::First_Dropped_Scale(text);
+    if (name) Load_Scale_File(*name, false);
+    return name.has_value();
 }
 
 void Connect_Menus() {

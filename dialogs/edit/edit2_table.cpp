@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include <glibmm/convert.h>
+
+#include "foundation/file_name_utilities.hpp"
 #include "foundation/html_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -304,6 +307,24 @@ void Write_Sheet(Excel_Out::Excel_Out_Stream& sheet, const Table& table, const S
         if (table.Show_Name) put_text(name, row.Name);
         ++r;
     }
+}
+
+std::optional<std::string> First_Dropped_Scale(std::string_view uri_list) {
+    std::size_t start = 0;
+    while (start < uri_list.size()) {
+        const std::size_t end = std::min(uri_list.find_first_of("\r\n", start), uri_list.size());
+        const std::string token(uri_list.substr(start, end - start));
+        start = end + 1;
+        if (token.size() < 5 || token.rfind("file:", 0) != 0) continue;
+        std::string name;
+        try {
+            name = Glib::filename_from_uri(token);
+        } catch (const Glib::Error&) {
+            continue;
+        }
+        if (File_Name_Utilities::Has_Extension(Text_View(name), Text_View("orv"), false)) return name;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Edit2_Dialog_Pkg::Table

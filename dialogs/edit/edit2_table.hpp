@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/excel_out.hpp"
@@ -115,5 +116,10 @@ inline constexpr double No_Value = 3.4028234663852886e+38;
 // the page header), empty for Tones_Title without a page header. Excel_Out's errors pass.
 void Write_Sheet(Excel_Out::Excel_Out_Stream& sheet, const Table& table, const Sheet_Settings& settings,
                  const std::string& title);
+
+// The file of the first line of a dropped uri-list (lines end at CR or LF) that is at least five
+// characters long, begins with "file:" (exact case), converts to a file name and names a scale
+// file (".orv" in any case); nothing when no line does. Never fails.
+std::optional<std::string> First_Dropped_Scale(std::string_view uri_list);
 
 }  // namespace Edit2_Dialog_Pkg::Table
