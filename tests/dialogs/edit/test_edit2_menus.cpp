@@ -194,6 +194,17 @@ TEST_F(Edit2_Menus, CompareAppliesThenCompares) {
     EXPECT_EQ(Scale_Desktop::Current_Length(), 8) << "the comparison sees the edited scale";
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "compare *.orv n");
+    // With every edit applied at once, Compare applies nothing more: no new undo entry.
+    w.Apply_Immediate_Check->set_active(true);
+    Gui_Test::Pump();
+    const int32_t undo_length = Scale_Desktop::Length_Of(Scale_Desktop::First_Undo_Slot());
+    Scale_Bounded::Append(E::Working_Scale(), Pitches::Value("4/1"));
+    lines.clear();
+    w.Compare_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, (std::vector<std::string>{"compare *.orv n"}));
+    EXPECT_EQ(Scale_Desktop::Length_Of(Scale_Desktop::First_Undo_Slot()), undo_length);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 8) << "an edit made behind the editor's back is not applied";
 }
 
 TEST_F(Edit2_Menus, DroppedFilesLoadTheFirstScaleFileOnly) {
