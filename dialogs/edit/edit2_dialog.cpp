@@ -330,6 +330,7 @@ void Show_Dialog(bool present) {
     C::Init_Editor();
     C::Fill_Grid();
     C::Connect_Editing();
+    C::Connect_Menus();
     w.Value_Entry->grab_focus();
     Callback_Support::Present_Window(w);
 }
@@ -368,6 +369,15 @@ void Install() {
     Window_Registry::Register("Edit2_Dialog_Pkg.Focus_Grid", [] {
         if (Edit2_Dialog() != nullptr) Edit2_Dialog()->View->grab_focus();
     });
+    using Routine = void (*)();
+    const std::pair<const char*, Routine> open_editor_routines[] = {{"Edit2_Dialog_Pkg.Create_Menu", C::Create_Menu},
+                                                                    {"Edit2_Dialog_Pkg.Entry_Context_Menu", C::Entry_Context_Menu},
+                                                                    {"Edit2_Dialog_Pkg.Html", C::Html},
+                                                                    {"Edit2_Dialog_Pkg.Excel", C::Excel}};
+    for (const auto& [name, routine] : open_editor_routines)
+        Window_Registry::Register(name, [routine] {
+            if (Edit2_Dialog() != nullptr) routine();
+        });
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update", C::Update);
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update_Notation", C::Update_Description);
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update_Instrument", C::Update_Instrument);

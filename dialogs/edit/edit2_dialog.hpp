@@ -20,9 +20,10 @@
 //   ("Key_Dialog_Pkg.Take_Position_From_Editor"), "Edit2_Dialog_Pkg.Focus_Grid": the grid focused;
 //   "Edit2_Dialog_Pkg.Close": Edit_Dialog_Pos stored and the window closed (the options window's
 //   Apply); "Edit2_Dialog_Pkg.Auto_Reload" ("true" or "false"): its "Auto reload" switch set;
-// it calls "Edit2_Dialog_Pkg.Create_Menu" (the grid's popup menu) and
-// "Edit2_Dialog_Pkg.Entry_Context_Menu" (the value entry's), which answer "Window not available"
-// until they are built, and hands pitches to "Find_Pitch_Dialog_Pkg.Set_Pitch",
+//   "Edit2_Dialog_Pkg.Create_Menu" (the grid's popup menu), "Edit2_Dialog_Pkg.Entry_Context_Menu"
+//   (the value entry's), "Edit2_Dialog_Pkg.Html" and "Edit2_Dialog_Pkg.Excel" (the exports of the
+//   open editor);
+// it hands pitches to "Find_Pitch_Dialog_Pkg.Set_Pitch",
 // "Calc_Dialog_Pkg.Insert_Expression", "Vector_Dialog_Pkg.Set_Pitch",
 // "Location_Dialog_Pkg.Set_Intervals" and "Pb_Dialog_Pkg.Selected_Rows";
 // and the refresh routines "Edit2_Dialog_Pkg.Callbacks.Update" (while "Auto reload" is on),
@@ -45,7 +46,11 @@
 #include <gtkmm/treestore.h>
 #include <gtkmm/treeview.h>
 
+#include <gtkmm/menu.h>
+
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/pitches.hpp"
@@ -119,6 +124,9 @@ public:
     std::string Entry_Icon;
     // The "edited" handler of each attribute column's renderer, for its present kind.
     std::vector<sigc::connection> Attribute_Edited;
+    // The context menus of their last opening (each opening replaces its menu).
+    std::unique_ptr<Gtk::Menu> Popup_Menu;
+    std::unique_ptr<Gtk::Menu> Entry_Menu;
 };
 
 // The open editor, or nullptr.
@@ -252,6 +260,32 @@ void On_Remove();
 void On_Sort();
 // Connects the editing handlers of a window just built.
 void Connect_Editing();
+
+// ---- Menus, buttons and the drop (edit2_dialog_menus.cpp) ----
+
+// The grid's popup menu, built from the selection, the clipboard and the options, popped up at
+// the pointer; each item hands its code to On_Menu_Item, which destroys the menu afterwards.
+void Create_Menu();
+void On_Menu_Item(char code);
+// The value entry's menu and its dispatcher.
+void Entry_Context_Menu();
+void On_Entry_Menu_Item(char code);
+// Send and Compare apply first unless every edit was applied already.
+void On_Send();
+void On_Compare();
+// A dropped uri-list: the first "file:" address of a scale file (".orv" in any case) loads into
+// the editor; true when one did.
+bool Drop_Uris(std::string_view text);
+// Connects Send, Compare, Table, Excel and the drop target of a window just built.
+void Connect_Menus();
+
+// ---- Exports (edit2_dialog_exports.cpp) ----
+
+// The HTML page of the grid in the home directory's "html" folder (HTML_Scale_Name), with the
+// MIDI clip when HTML_Midi_Clip is on, then opened with "@browse".
+void Html();
+// The grid as a spreadsheet file that the user chooses.
+void Excel();
 
 }  // namespace Callbacks
 

@@ -745,16 +745,18 @@ void Load_Scale_File(const std::string& name, bool remove_duplicates) {
     Save_Backup();
     w.Selection->unselect_all();
     Scale_Bounded::Scale loaded(Working_Scale().Max());
-    Text description;
+    // The reader fills the front of the text it is given: room for a whole description line.
+    Text description(std::string(8192, ' '));
+    int last = 0;
     try {
-        Scale_Bounded::Load(Text_View(name), loaded, description);
+        last = Scale_Bounded::Load(Text_View(name), loaded, description);
     } catch (const Orvel_Error&) {
         return;  // the backup holds the scale as it was
     }
-    if (description.chars.size() > 8192) return;
     Scale_Bounded::Copy(loaded, Working_Scale());
     if (remove_duplicates) Scale_Utilities::Remove_Duplicates(Working_Scale(), 1e-10);
-    w.Description_Entry->set_text(Scale_Win_Interface::To_Display_Text(description.chars));
+    const std::string text = description.chars.substr(0, static_cast<std::size_t>(std::max(0, last - description.First() + 1)));
+    w.Description_Entry->set_text(Scale_Win_Interface::To_Display_Text(text));
     Fill_Grid();
     Apply_If_Immediate();
 }

@@ -8,6 +8,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
+#include "dialogs/edit/edit2_session.hpp"
 #include "dialogs/edit/edit2_dialog.hpp"
 #include "foundation/main_loop_post.hpp"
 #include "gui/edit_grid.hpp"
@@ -24,47 +25,16 @@ using Edit2_Dialog_Pkg::Edit2_Dialog_Record;
 
 const char* const Box_Help = "Prepend 'e' for an expression, 'f' for a linear factor, 'l' for a log factor or 'z' for a frequency in Hz.\nSee help for pitches and expressions";
 
-class Edit2_Editing : public Dialog_Session {
+class Edit2_Editing : public Edit2_Session {
 protected:
-    void SetUp() override {
-        Dialog_Session::SetUp();
-        E::Settings = {};
-        E::Keep_Edits = false;
-        E::Play_On = false;
-        E::Interval_Mode = E::Relative_Mode = false;
-        Edit2_Dialog_Pkg::Value_History().clear();
-    }
     void TearDown() override {
-        Window_Registry::Close_All();
-        Gui_Test::Pump();
-        E::Settings = {};
-        E::Play_On = false;
+        Close_Editor();
         if (device_) {
             Main_Loop_Post::Run_Posted();
             Scale_Sound::Finalize();
             Midi_IO::Install_Back_End(nullptr);
         }
         Dialog_Session::TearDown();
-    }
-    // The editor on the just scale 1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1.
-    Edit2_Dialog_Record& Open_Just() {
-        Type("clear");
-        for (const char* p : {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8", "2/1"}) Type(std::string("append ") + p);
-        Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
-        Gui_Test::Pump();
-        if (Edit2_Dialog() == nullptr) throw std::runtime_error("no editor: " + Status());
-        return *Edit2_Dialog();
-    }
-    static std::string Working() {
-        std::string text;
-        for (int32_t d = 0; d <= Scale_Bounded::Length(E::Working_Scale()); ++d)
-            text += (d > 0 ? " " : "") + E::Copy_Image(Scale_Bounded::Pitch_Of(E::Working_Scale(), d));
-        return text;
-    }
-    static void Select(std::initializer_list<int32_t> degrees) {
-        Edit2_Dialog()->Selection->unselect_all();
-        for (int32_t d : degrees) Edit2_Dialog()->Selection->select(E::Find_Row(d));
-        Gui_Test::Pump();
     }
     static std::string Path_Of(int32_t d) { return Edit2_Dialog()->Store->get_path(E::Find_Row(d)).to_string(); }
     // Text typed into the cell of degree D that the renderer draws.
