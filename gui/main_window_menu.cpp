@@ -229,6 +229,10 @@ void Fill_Menu(std::string_view name) {
     const auto menu = state.menus.find(name);
     if (menu == state.menus.end()) return;
     state.filled.emplace(name);
+    // The menu above a submenu first: its item attaches the submenu, so that the submenu's items
+    // can be activated only as far as the menus above them can (not while the menus are disabled).
+    for (const Row& row : Rows)
+        if (row.kind == Kind::Submenu && row.action.substr(4) == name) Fill_Menu(row.menu);
     Remove_Stand_Ins(name);
     for (std::size_t index = 0; index < std::size(Rows); ++index) {
         const Row& row = Rows[index];

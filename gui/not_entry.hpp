@@ -24,9 +24,6 @@ public:
     static const Columns& List_Columns();
     Glib::RefPtr<Gtk::ListStore> List() const { return list_; }
 
-protected:
-    void on_map() override;
-
 private:
     Glib::RefPtr<Gtk::ListStore> list_;
 };

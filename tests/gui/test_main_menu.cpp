@@ -135,20 +135,22 @@ TEST_F(Main_Menu, MenusHoldTheirItemsInTableOrderAndTitles) {
 }
 
 // The menus' items are made when first needed: an accelerator works before its menu was ever
-// opened, as the item's own would (not while the menus are disabled), and opening a menu from the
-// bar shows its items with their accelerators.
+// opened, as the item's own would (not while the menus are disabled), and a menu shown holds its
+// items with their accelerators.
 TEST_F(Main_Menu, AcceleratorsWorkBeforeTheirMenuOpensAndOpeningAMenuShowsItsItems) {
     Callback_Support::Record_Commands(&lines, false);
     ASSERT_TRUE(Window().Edit_Menu->get_children().empty());
     Main_Window_Pkg::Set_Waiting(true);
     EXPECT_FALSE(Accelerate(GDK_KEY_w, GDK_CONTROL_MASK));
+    // An item of a submenu (View > Scale by) no more than the others.
+    EXPECT_FALSE(Accelerate(GDK_KEY_F7, GDK_CONTROL_MASK | GDK_MOD1_MASK));
     EXPECT_TRUE(lines.empty());
     Main_Window_Pkg::Set_Waiting(false);
     EXPECT_TRUE(Accelerate(GDK_KEY_w, GDK_CONTROL_MASK));
     EXPECT_EQ(lines, std::vector<std::string>{"clear"});
 
-    // Each with the first press of its accelerator: a check item, an item of a submenu and an
-    // item of the Help menu.
+    // Each with a first press of its accelerator in its menu: an item of the View menu, of its
+    // submenu and of the Help menu.
     const struct {
         guint key;
         guint modifiers;
@@ -167,34 +169,27 @@ TEST_F(Main_Menu, AcceleratorsWorkBeforeTheirMenuOpensAndOpeningAMenuShowsItsIte
     EXPECT_TRUE(Accelerate(GDK_KEY_F7));
     EXPECT_NE(Window().Scale_Window_Check_Item->get_active(), shown);
 
-    // The Tools menu opened from the bar by its accelerator.
+    // The Tools menu shown, as the toolkit shows a menu it opens before it sizes and places it.
     ASSERT_TRUE(Window().Tools_Menu->get_children().empty());
-    EXPECT_TRUE(Accelerate(GDK_KEY_t, GDK_MOD1_MASK));
+    Window().Tools_Menu->show();
     const std::vector<Gtk::Widget*> items = Window().Tools_Menu->get_children();
-    Window().Menu_Bar->deactivate();
+    Window().Tools_Menu->hide();
     Gui_Test::Pump();
     ASSERT_FALSE(items.empty());
-    int with_accelerator = 0;
     for (const Main_Window_Pkg::Menu_Entry& entry : Main_Window_Pkg::Menu_Entries()) {
         if (entry.menu != "Tools") continue;
         EXPECT_NE(std::find(items.begin(), items.end(), entry.item), items.end()) << entry.label;
         EXPECT_TRUE(entry.item->get_visible()) << entry.label;
-        std::vector<Gtk::Widget*> stack{entry.item};
-        while (!stack.empty()) {
-            Gtk::Widget* widget = stack.back();
-            stack.pop_back();
-            if (auto* label = dynamic_cast<Gtk::AccelLabel*>(widget)) {
-                guint key = 0;
-                Gdk::ModifierType modifiers;
-                label->refetch();
-                label->get_accel(key, modifiers);
-                if (key != 0) ++with_accelerator;
-            } else if (auto* container = dynamic_cast<Gtk::Container*>(widget)) {
-                for (Gtk::Widget* child : container->get_children()) stack.push_back(child);
-            }
-        }
     }
-    EXPECT_GT(with_accelerator, 0);
+    // The accelerators belong to the items themselves now, which their labels show.
+    auto accelerators = [](const char* label) {
+        GList* closures = gtk_widget_list_accel_closures(GTK_WIDGET(Main_Window_Pkg::Find_Menu_Item("Tools", label)->gobj()));
+        const guint count = g_list_length(closures);
+        g_list_free(closures);
+        return count;
+    };
+    EXPECT_EQ(accelerators("_Calculate pitch..."), 1u);
+    EXPECT_EQ(accelerators("Solve _polynomial equation..."), 0u);
 }
 
 TEST_F(Main_Menu, ComposedTooltipsNameTheUndoSlotsAndTheFileKinds) {
