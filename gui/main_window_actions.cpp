@@ -203,7 +203,7 @@ void Set_Recent_Command_File(std::string_view file) {
     auto* item = Gtk::manage(new Gtk::MenuItem(label, true));
     Orvel_Tooltips::Set_Tooltip(*item, Orvel_Intl::Translate("Execute ") + name);
     item->signal_activate().connect(Guarded([] { On_Recent_Command_File(); }));
-    window.File_Menu->insert(*item, Command_File_Item_Position);
+    Find_Menu("File")->insert(*item, Command_File_Item_Position);
     item->show();
     window.Command_File_Item = item;
     Recent_Command_File = name.substr(0, Recent_Command_File_Capacity);

@@ -3,6 +3,7 @@
 #include <gtkmm/separatormenuitem.h>
 
 #include <map>
+#include <set>
 
 #include "settings/scale_home.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -63,9 +64,25 @@ constexpr Menu_Name Menus[] = {
 constexpr const char* Tearoff_Menus[] = {"File", "Edit", "Modify", "Combine", "Approximate",
                                          "View", "Analyse", "Tools", "Help", "New"};
 
+// The menus are filled on first need: a menu's items are made the first time it opens (its
+// "show", just before the toolkit sizes and places it), when a lookup asks for them, or when an
+// accelerator of one of its items is pressed. Until then each accelerator of the menu is held by
+// a stand-in in the accelerator group, so that every accelerator works from the start.
 struct Menu_State {
     std::map<std::string, Gtk::Menu*, std::less<>> menus;
+    std::set<std::string, std::less<>> filled;
+    // Every item in table order (a separator and a tear-off row have none); an item is null
+    // until its menu is filled.
     std::vector<Menu_Entry> entries;
+    std::vector<int> entry_of_row;  // -1 for a row without an entry
+    // The items made before their menu (the check items, which the window uses from the start).
+    std::map<std::size_t, Gtk::MenuItem*> made_early;
+    // The texts composed when the menus are built ("line:" actions and "=" tooltips), by row.
+    std::map<std::size_t, std::string> composed;
+    // The stand-ins of the accelerators, by menu, and the group that holds them.
+    std::map<std::string, std::vector<GClosure*>, std::less<>> stand_ins;
+    Glib::RefPtr<Gtk::AccelGroup> group;
+    Main_Window_Record* window = nullptr;
 };
 
 Menu_State& State() {
@@ -86,24 +103,28 @@ std::string Composed_Line(std::string_view name) {
     return {};
 }
 
-void Set_Composed_Tooltip(Gtk::Widget& item, std::string_view name) {
-    if (name == "Open_Any_Tooltip") {
-        Orvel_Tooltips::Set_Tooltip(item, Orvel_Intl::Translate("Use any") +
-                                              " (*.orv, *.kbm, *.cmd, *.mid, *.lst, *.seq, *.exe, *.zip, ..)");
-    } else if (name == "Undo_Tooltip") {
-        Orvel_Tooltips::Set_Tooltip(item, Orvel_Intl::Translate("Undo last current scale changing operation") + ". " +
-                                              Orvel_Intl::Translate("Number of undo scales:") +
-                                              Int_Utilities::Image(Scale_Desktop::Undo_Slots()));
-    }
+// The tooltips that the menu composes when it is built ("=" tooltips).
+std::string Composed_Tooltip(std::string_view name) {
+    if (name == "Open_Any_Tooltip")
+        return Orvel_Intl::Translate("Use any") + " (*.orv, *.kbm, *.cmd, *.mid, *.lst, *.seq, *.exe, *.zip, ..)";
+    if (name == "Undo_Tooltip")
+        return Orvel_Intl::Translate("Undo last current scale changing operation") + ". " +
+               Orvel_Intl::Translate("Number of undo scales:") + Int_Utilities::Image(Scale_Desktop::Undo_Slots());
+    return {};
 }
 
-void Set_Tooltip(Gtk::Widget& item, std::string_view tooltip) {
+bool Composes_Tooltip(const Row& row) { return !row.tooltip.empty() && row.tooltip.front() == '='; }
+bool Composes_Line(const Row& row) { return row.action.substr(0, 5) == "line:"; }
+
+void Set_Tooltip(Gtk::Widget& item, const Row& row, std::size_t index) {
+    const std::string_view tooltip = row.tooltip;
     if (tooltip.empty()) return;
     if (tooltip.substr(0, 7) == "markup:")
         Orvel_Tooltips::Set_Tooltip_Markup(item, tooltip.substr(7));
-    else if (tooltip.front() == '=')
-        Set_Composed_Tooltip(item, tooltip.substr(1));
-    else
+    else if (Composes_Tooltip(row)) {
+        const std::string& text = State().composed[index];
+        if (!text.empty()) Orvel_Tooltips::Set_Tooltip(item, text);
+    } else
         Orvel_Tooltips::Set_Tooltip(item, tooltip);
 }
 
@@ -125,7 +146,6 @@ void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view k
 }
 
 Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
-    const Menu_State& state = State();
     switch (row.kind) {
         case Kind::Separator: return Gtk::manage(new Gtk::SeparatorMenuItem());
         case Kind::Tearoff: return Gtk::manage(new Gtk::TearoffMenuItem());
@@ -133,7 +153,7 @@ Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
         case Kind::Item: return New_Menu_Item(Orvel_Intl::Translate(row.label), Icon_Image(row.icon));
         case Kind::Submenu: {
             auto* item = Gtk::manage(new Gtk::MenuItem(Orvel_Intl::Translate(row.label), true));
-            item->set_submenu(*state.menus.find(row.action.substr(4))->second);
+            item->set_submenu(*State().menus.find(row.action.substr(4))->second);
             return item;
         }
         case Kind::Check: {
@@ -148,6 +168,92 @@ Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
         }
     }
     return nullptr;
+}
+
+// An item's action and tooltip; its accelerator is added when it goes into its menu.
+void Prepare_Item(Gtk::MenuItem& item, const Row& row, std::size_t index) {
+    const bool check_with_own_handler = row.kind == Kind::Check && row.action != "do:On_Toolbar_Toggled";
+    if (Composes_Line(row)) {
+        const std::string line = State().composed[index];
+        item.signal_activate().connect(Callback_Support::Guarded([line] { Callback_Support::Execute_Command(line); }));
+    } else if (!check_with_own_handler) {
+        Parts::Connect_Action(item.signal_activate(), row.action);
+    }
+    Set_Tooltip(item, row, index);
+}
+
+void Fill_Menu(std::string_view name);
+
+// A stand-in of an accelerator pressed before its item's menu was filled: it fills the menu and
+// then does what the item's own accelerator does, activating the item when it can be activated
+// (it and the menus above it sensitive).
+gboolean On_Stand_In(GtkAccelGroup*, GObject*, guint, GdkModifierType, gpointer data) {
+    const auto index = static_cast<std::size_t>(GPOINTER_TO_SIZE(data));
+    return Callback_Support::Guarded(
+        [index] {
+            const Row& row = Rows[index];
+            Fill_Menu(row.menu);
+            const int entry = State().entry_of_row[index];
+            Gtk::MenuItem* item = entry < 0 ? nullptr : State().entries[static_cast<std::size_t>(entry)].item;
+            if (item == nullptr || !gtk_widget_can_activate_accel(GTK_WIDGET(item->gobj()), g_signal_lookup("activate", GTK_TYPE_MENU_ITEM)))
+                return false;
+            item->activate();
+            return true;
+        },
+        false)();
+}
+
+void Add_Stand_In(std::size_t index) {
+    const Parts::Accelerator accelerator = Parts::Parse_Keys(Rows[index].keys);
+    if (accelerator.key == 0) return;
+    GClosure* closure = g_cclosure_new(G_CALLBACK(On_Stand_In), GSIZE_TO_POINTER(index), nullptr);
+    gtk_accel_group_connect(State().group->gobj(), accelerator.key, GdkModifierType(accelerator.modifiers),
+                            GtkAccelFlags(0), closure);
+    State().stand_ins[Rows[index].menu].push_back(closure);
+}
+
+void Remove_Stand_Ins(std::string_view menu) {
+    Menu_State& state = State();
+    const auto found = state.stand_ins.find(menu);
+    if (found == state.stand_ins.end()) return;
+    const std::vector<GClosure*> closures = std::move(found->second);
+    state.stand_ins.erase(found);
+    for (GClosure* closure : closures) gtk_accel_group_disconnect(state.group->gobj(), closure);
+}
+
+// Makes the items of the menu (once) and puts them into it, after a tear-off item that may
+// already be there.
+void Fill_Menu(std::string_view name) {
+    Menu_State& state = State();
+    if (state.window == nullptr || state.filled.count(name) != 0) return;
+    const auto menu = state.menus.find(name);
+    if (menu == state.menus.end()) return;
+    state.filled.emplace(name);
+    // The menu above a submenu first: its item attaches the submenu, so that the submenu's items
+    // can be activated only as far as the menus above them can (not while the menus are disabled).
+    for (const Row& row : Rows)
+        if (row.kind == Kind::Submenu && row.action.substr(4) == name) Fill_Menu(row.menu);
+    Remove_Stand_Ins(name);
+    for (std::size_t index = 0; index < std::size(Rows); ++index) {
+        const Row& row = Rows[index];
+        if (row.menu != name) continue;
+        Gtk::MenuItem* item = nullptr;
+        if (const auto early = state.made_early.find(index); early != state.made_early.end()) {
+            item = early->second;
+            state.made_early.erase(early);
+        } else {
+            item = Make_Item(*state.window, row);
+            Prepare_Item(*item, row, index);
+        }
+        Add_Accelerator(*item, "activate", row.keys);
+        menu->second->append(*item);
+        item->show_all();
+        if (const int entry = state.entry_of_row[index]; entry >= 0) state.entries[static_cast<std::size_t>(entry)].item = item;
+    }
+}
+
+void Fill_All_Menus() {
+    for (const Menu_Name& name : Menus) Fill_Menu(name.name);
 }
 
 }  // namespace
@@ -165,33 +271,44 @@ Gtk::MenuItem* New_Menu_Item(std::string_view label, Gtk::Image* image) {
     return item;
 }
 
-const std::vector<Menu_Entry>& Menu_Entries() { return State().entries; }
+const std::vector<Menu_Entry>& Menu_Entries() {
+    Fill_All_Menus();
+    return State().entries;
+}
 
 Gtk::MenuItem* Find_Menu_Item(std::string_view menu, std::string_view label) {
     for (const Menu_Entry& entry : State().entries)
-        if (entry.menu == menu && entry.label == label) return entry.item;
+        if (entry.menu == menu && entry.label == label) {
+            Fill_Menu(menu);
+            return entry.item;
+        }
     return nullptr;
 }
 
 Gtk::Menu* Find_Menu(std::string_view menu) {
     const auto found = State().menus.find(menu);
-    return found == State().menus.end() ? nullptr : found->second;
+    if (found == State().menus.end()) return nullptr;
+    Fill_Menu(menu);
+    return found->second;
 }
 
 void Add_Tearoff_Items() {
+    const Menu_State& state = State();
     for (std::size_t i = 0; i < Tearoff_Items.size(); ++i) {
-        Gtk::Menu* menu = Find_Menu(Tearoff_Menus[i]);
-        if (menu == nullptr) continue;
+        const auto menu = state.menus.find(Tearoff_Menus[i]);
+        if (menu == state.menus.end()) continue;
         Tearoff_Items[i] = Gtk::manage(new Gtk::TearoffMenuItem());
-        menu->prepend(*Tearoff_Items[i]);
+        menu->second->prepend(*Tearoff_Items[i]);
     }
     if (Main_Window != nullptr) Main_Window->Menu_Bar->show_all();
 }
 
 void Remove_Tearoff_Items() {
+    const Menu_State& state = State();
     for (std::size_t i = 0; i < Tearoff_Items.size(); ++i) {
         if (Tearoff_Items[i] == nullptr) continue;
-        if (Gtk::Menu* menu = Find_Menu(Tearoff_Menus[i])) menu->set_tearoff_state(false);
+        if (const auto menu = state.menus.find(Tearoff_Menus[i]); menu != state.menus.end())
+            menu->second->set_tearoff_state(false);
         delete Tearoff_Items[i];
         Tearoff_Items[i] = nullptr;
     }
@@ -200,13 +317,16 @@ void Remove_Tearoff_Items() {
 namespace Parts {
 
 void Build_Menus(Main_Window_Record& window) {
+    Forget_Menus();
     Menu_State& state = State();
-    state.menus.clear();
-    state.entries.clear();
+    state.window = &window;
+    state.group = Globals::Accel_Group();
     for (const Menu_Name& name : Menus) {
         auto* menu = Gtk::manage(new Gtk::Menu());
         menu->set_accel_group(Globals::Accel_Group());
         if (*name.title != '\0') menu->set_title(Orvel_Intl::Translate(name.title));
+        // Filled as it opens: "show" comes before the toolkit measures and places the menu.
+        menu->signal_show().connect(Callback_Support::Guarded([menu_name = std::string(name.name)] { Fill_Menu(menu_name); }));
         state.menus[name.name] = menu;
     }
     window.File_Menu = state.menus["File"];
@@ -225,15 +345,19 @@ void Build_Menus(Main_Window_Record& window) {
         Add_Accelerator(*item, "activate", bar.keys);
         window.Menu_Bar->append(*item);
     }
-    for (const Row& row : Rows) {
-        Gtk::MenuItem* item = Make_Item(window, row);
-        const bool check_with_own_handler = row.kind == Kind::Check && row.action != "do:On_Toolbar_Toggled";
-        if (!check_with_own_handler) Parts::Connect_Action(item->signal_activate(), row.action);
-        Add_Accelerator(*item, "activate", row.keys);
-        state.menus[row.menu]->append(*item);
-        Set_Tooltip(*item, row.tooltip);
-        if (row.kind != Kind::Separator && row.kind != Kind::Tearoff)
-            state.entries.push_back(Menu_Entry{row.menu, std::string(row.label), item});
+    for (std::size_t index = 0; index < std::size(Rows); ++index) {
+        const Row& row = Rows[index];
+        if (Composes_Line(row)) state.composed[index] = Composed_Line(row.action.substr(5));
+        if (Composes_Tooltip(row)) state.composed[index] = Composed_Tooltip(row.tooltip.substr(1));
+        const bool has_entry = row.kind != Kind::Separator && row.kind != Kind::Tearoff;
+        state.entry_of_row.push_back(has_entry ? static_cast<int>(state.entries.size()) : -1);
+        if (has_entry) state.entries.push_back(Menu_Entry{row.menu, std::string(row.label), nullptr});
+        Add_Stand_In(index);
+        if (row.kind == Kind::Check) {
+            Gtk::MenuItem* item = Make_Item(window, row);
+            Prepare_Item(*item, row, index);
+            state.made_early[index] = item;
+        }
     }
 }
 
@@ -270,8 +394,11 @@ void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action) {
 }
 
 void Forget_Menus() {
-    State().menus.clear();
-    State().entries.clear();
+    Menu_State& state = State();
+    // The items made early whose menu never opened are in no container.
+    for (const auto& [index, item] : state.made_early) delete item;
+    for (const Menu_Name& name : Menus) Remove_Stand_Ins(name.name);
+    state = Menu_State{};
 }
 
 Accelerator Parse_Keys(std::string_view keys) {

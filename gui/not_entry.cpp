@@ -40,7 +40,12 @@ Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true) {
         if (staff_only && !Pitch_Notations::In_Fixed_System_Set(code)) continue;
         (*list_->append())[columns.code] = std::string(Pitch_Notations::Code_Text(code));
     }
-    set_model(list_);
+    // The list goes into the combo when the combo first comes on screen: the combo's drop-down
+    // menu makes an item for every row of its model, which a combo that stays hidden (the
+    // toolbar's, by default) never needs.
+    signal_map().connect(Callback_Support::Guarded([this] {
+        if (!get_model()) set_model(list_);
+    }));
     set_entry_text_column(columns.code);
     set_focus_on_click(false);
     set_name("list");

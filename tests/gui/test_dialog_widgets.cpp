@@ -164,6 +164,19 @@ TEST_F(Dialog_Widgets, TheStaffFormOfTheNotationFieldLacksTheSystemsWithoutNomin
     EXPECT_EQ(Not_Entry_Pkg::Get_Entry(*Not_Entry_Pkg::Gtk_New(false)).get_max_length(), 7);
 }
 
+// The drop-down list of a notation field on screen is the field's list, with the entry's text.
+TEST_F(Dialog_Widgets, ANotationFieldOnScreenDropsDownItsList) {
+    Gtk::Window window;
+    Not_Entry_Pkg::Not_Entry_Record* field = Not_Entry_Pkg::Gtk_New(false);
+    window.add(*field);
+    window.show_all();
+    Gui_Test::Pump();
+    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    EXPECT_EQ(Rows(field->List()).size(), static_cast<std::size_t>(Pitch_Notations::Available_Count()));
+    EXPECT_EQ(Not_Entry_Pkg::Get_Entry(*field).get_text().raw(),
+              std::string(Pitch_Notations::Code_Text(Pitch_Notations::Current_Notation)));
+}
+
 TEST_F(Dialog_Widgets, TheOffsetListOfE12GivesEveryStepItsNamesAndCents) {
     const Glib::RefPtr<Gtk::EntryCompletion> completion = Offset_Completion_Pkg::Gtk_New();
     Offset_Completion_Pkg::Fill(Pitch_Notations::Notation_Code::E12, completion);

@@ -116,7 +116,7 @@ TEST_F(Main_Menu, EveryCommandItemRunsItsLineByItsAccelerator) {
 }
 
 TEST_F(Main_Menu, MenusHoldTheirItemsInTableOrderAndTitles) {
-    ASSERT_NE(Window().New_Menu, nullptr);
+    ASSERT_NE(Main_Window_Pkg::Find_Menu("New"), nullptr);
     const std::vector<Gtk::Widget*> items = Window().New_Menu->get_children();
     // File > New starts with "_Scale"; without detachable menus there is no tear-off item.
     EXPECT_EQ(items.front(), Main_Window_Pkg::Find_Menu_Item("New", "_Scale"));
@@ -132,6 +132,64 @@ TEST_F(Main_Menu, MenusHoldTheirItemsInTableOrderAndTitles) {
     EXPECT_NE(dynamic_cast<Gtk::TearoffMenuItem*>(Window().Help_Menu->get_children().front()), nullptr);
     Main_Window_Pkg::Remove_Tearoff_Items();
     EXPECT_EQ(Window().New_Menu->get_children().front(), Main_Window_Pkg::Find_Menu_Item("New", "_Scale"));
+}
+
+// The menus' items are made when first needed: an accelerator works before its menu was ever
+// opened, as the item's own would (not while the menus are disabled), and a menu shown holds its
+// items with their accelerators.
+TEST_F(Main_Menu, AcceleratorsWorkBeforeTheirMenuOpensAndOpeningAMenuShowsItsItems) {
+    Callback_Support::Record_Commands(&lines, false);
+    ASSERT_TRUE(Window().Edit_Menu->get_children().empty());
+    Main_Window_Pkg::Set_Waiting(true);
+    EXPECT_FALSE(Accelerate(GDK_KEY_w, GDK_CONTROL_MASK));
+    // An item of a submenu (View > Scale by) no more than the others.
+    EXPECT_FALSE(Accelerate(GDK_KEY_F7, GDK_CONTROL_MASK | GDK_MOD1_MASK));
+    EXPECT_TRUE(lines.empty());
+    Main_Window_Pkg::Set_Waiting(false);
+    EXPECT_TRUE(Accelerate(GDK_KEY_w, GDK_CONTROL_MASK));
+    EXPECT_EQ(lines, std::vector<std::string>{"clear"});
+
+    // Each with a first press of its accelerator in its menu: an item of the View menu, of its
+    // submenu and of the Help menu.
+    const struct {
+        guint key;
+        guint modifiers;
+        std::string line;
+    } presses[] = {
+        {GDK_KEY_F6, 0, "show scale"},
+        {GDK_KEY_F7, GDK_CONTROL_MASK | GDK_MOD1_MASK, "show/notation scale"},
+        {GDK_KEY_F1, GDK_SHIFT_MASK, "@browse \"" + Home() + "/document.html\""},
+    };
+    for (const auto& press : presses) {
+        lines.clear();
+        EXPECT_TRUE(Accelerate(press.key, press.modifiers)) << press.line;
+        EXPECT_EQ(lines, std::vector<std::string>{press.line});
+    }
+    const bool shown = Window().Scale_Window_Check_Item->get_active();
+    EXPECT_TRUE(Accelerate(GDK_KEY_F7));
+    EXPECT_NE(Window().Scale_Window_Check_Item->get_active(), shown);
+
+    // The Tools menu shown, as the toolkit shows a menu it opens before it sizes and places it.
+    ASSERT_TRUE(Window().Tools_Menu->get_children().empty());
+    Window().Tools_Menu->show();
+    const std::vector<Gtk::Widget*> items = Window().Tools_Menu->get_children();
+    Window().Tools_Menu->hide();
+    Gui_Test::Pump();
+    ASSERT_FALSE(items.empty());
+    for (const Main_Window_Pkg::Menu_Entry& entry : Main_Window_Pkg::Menu_Entries()) {
+        if (entry.menu != "Tools") continue;
+        EXPECT_NE(std::find(items.begin(), items.end(), entry.item), items.end()) << entry.label;
+        EXPECT_TRUE(entry.item->get_visible()) << entry.label;
+    }
+    // The accelerators belong to the items themselves now, which their labels show.
+    auto accelerators = [](const char* label) {
+        GList* closures = gtk_widget_list_accel_closures(GTK_WIDGET(Main_Window_Pkg::Find_Menu_Item("Tools", label)->gobj()));
+        const guint count = g_list_length(closures);
+        g_list_free(closures);
+        return count;
+    };
+    EXPECT_EQ(accelerators("_Calculate pitch..."), 1u);
+    EXPECT_EQ(accelerators("Solve _polynomial equation..."), 0u);
 }
 
 TEST_F(Main_Menu, ComposedTooltipsNameTheUndoSlotsAndTheFileKinds) {
