@@ -118,12 +118,6 @@ Gtk::Image* Icon_Image(std::string_view icon) {
     return Globals::Image_From_File(icon, "xpm");
 }
 
-void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view keys) {
-    const Parts::Accelerator accelerator = Parts::Parse_Keys(keys);
-    if (accelerator.key == 0) return;
-    widget.add_accelerator(signal, Globals::Accel_Group(), accelerator.key, accelerator.modifiers, Gtk::ACCEL_VISIBLE);
-}
-
 Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
     const Menu_State& state = State();
     switch (row.kind) {
@@ -222,14 +216,14 @@ void Build_Menus(Main_Window_Record& window) {
     for (const Bar_Item& bar : Bar) {
         auto* item = Gtk::manage(new Gtk::MenuItem(Orvel_Intl::Translate(bar.label), true));
         item->set_submenu(*state.menus[bar.menu]);
-        Add_Accelerator(*item, "activate", bar.keys);
+        Add_Accelerator(*item, "activate", bar.keys, Globals::Accel_Group());
         window.Menu_Bar->append(*item);
     }
     for (const Row& row : Rows) {
         Gtk::MenuItem* item = Make_Item(window, row);
         const bool check_with_own_handler = row.kind == Kind::Check && row.action != "do:On_Toolbar_Toggled";
         if (!check_with_own_handler) Parts::Connect_Action(item->signal_activate(), row.action);
-        Add_Accelerator(*item, "activate", row.keys);
+        Add_Accelerator(*item, "activate", row.keys, Globals::Accel_Group());
         state.menus[row.menu]->append(*item);
         Set_Tooltip(*item, row.tooltip);
         if (row.kind != Kind::Separator && row.kind != Kind::Tearoff)
@@ -272,6 +266,13 @@ void Connect_Action(Glib::SignalProxy<void> signal, std::string_view action) {
 void Forget_Menus() {
     State().menus.clear();
     State().entries.clear();
+}
+
+void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view keys,
+                     const Glib::RefPtr<Gtk::AccelGroup>& group) {
+    const Accelerator accelerator = Parse_Keys(keys);
+    if (accelerator.key == 0 || !group) return;
+    widget.add_accelerator(signal, group, accelerator.key, accelerator.modifiers, Gtk::ACCEL_VISIBLE);
 }
 
 Accelerator Parse_Keys(std::string_view keys) {
