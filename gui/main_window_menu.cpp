@@ -139,12 +139,6 @@ Gtk::Image* Icon_Image(std::string_view icon) {
     return Globals::Image_From_File(icon, "xpm");
 }
 
-void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view keys) {
-    const Parts::Accelerator accelerator = Parts::Parse_Keys(keys);
-    if (accelerator.key == 0) return;
-    widget.add_accelerator(signal, Globals::Accel_Group(), accelerator.key, accelerator.modifiers, Gtk::ACCEL_VISIBLE);
-}
-
 Gtk::MenuItem* Make_Item(Main_Window_Record& window, const Row& row) {
     switch (row.kind) {
         case Kind::Separator: return Gtk::manage(new Gtk::SeparatorMenuItem());
@@ -245,7 +239,7 @@ void Fill_Menu(std::string_view name) {
             item = Make_Item(*state.window, row);
             Prepare_Item(*item, row, index);
         }
-        Add_Accelerator(*item, "activate", row.keys);
+        Parts::Add_Accelerator(*item, "activate", row.keys, Globals::Accel_Group());
         menu->second->append(*item);
         item->show_all();
         if (const int entry = state.entry_of_row[index]; entry >= 0) state.entries[static_cast<std::size_t>(entry)].item = item;
@@ -342,7 +336,7 @@ void Build_Menus(Main_Window_Record& window) {
     for (const Bar_Item& bar : Bar) {
         auto* item = Gtk::manage(new Gtk::MenuItem(Orvel_Intl::Translate(bar.label), true));
         item->set_submenu(*state.menus[bar.menu]);
-        Add_Accelerator(*item, "activate", bar.keys);
+        Add_Accelerator(*item, "activate", bar.keys, Globals::Accel_Group());
         window.Menu_Bar->append(*item);
     }
     for (std::size_t index = 0; index < std::size(Rows); ++index) {
@@ -399,6 +393,13 @@ void Forget_Menus() {
     for (const auto& [index, item] : state.made_early) delete item;
     for (const Menu_Name& name : Menus) Remove_Stand_Ins(name.name);
     state = Menu_State{};
+}
+
+void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view keys,
+                     const Glib::RefPtr<Gtk::AccelGroup>& group) {
+    const Accelerator accelerator = Parse_Keys(keys);
+    if (accelerator.key == 0 || !group) return;
+    widget.add_accelerator(signal, group, accelerator.key, accelerator.modifiers, Gtk::ACCEL_VISIBLE);
 }
 
 Accelerator Parse_Keys(std::string_view keys) {

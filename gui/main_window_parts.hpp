@@ -22,6 +22,10 @@ struct Accelerator {
     Gdk::ModifierType modifiers = Gdk::ModifierType(0);
 };
 Accelerator Parse_Keys(std::string_view keys);
+// Binds the keys of a table text to the widget's signal in the group, shown beside a menu item's
+// label; an empty or unknown key text binds nothing.
+void Add_Accelerator(Gtk::Widget& widget, const char* signal, std::string_view keys,
+                     const Glib::RefPtr<Gtk::AccelGroup>& group);
 
 // A row of a context menu (command entry, output view, toolbar): its one-character code, its
 // label (a stock identifier when Stock_Item), its picture ("stock:" and an identifier, "theme:"

@@ -18,6 +18,7 @@
 #include "foundation/html_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/string_utilities.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_play.hpp"
@@ -291,6 +292,8 @@ void Build_List(Browser_Dialog_Record& w, int width) {
 void Build(Browser_Dialog_Record& w) {
     const int width = Orvel_Ini::Get_Integer_Pair("Browser_Dialog_Size", 700, 550).first;
     w.set_resizable(true);
+    w.Menu_Keys = Gtk::AccelGroup::create();
+    w.add_accel_group(w.Menu_Keys);
     Start_Load = std::max(0, Orvel_Ini::Get_Integer("Browser_Start_Load", 1));
     std::vector<Gtk::TargetEntry> targets = {Gtk::TargetEntry("text/uri-list", Gtk::TargetFlags(0), 2)};
     w.drag_dest_set(targets, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
@@ -621,15 +624,12 @@ void On_Close_Keep() {
 }
 
 std::string Find_Description_Line(std::string_view description) {
-    std::string d(description.substr(0, description.find_first_of("+]")));
-    if (d.find_first_of("/ \t") != std::string::npos) d = "\"" + d + "\"";
-    // Every "[" and "," escaped with a backslash.
-    std::string escaped;
-    for (const char c : d) {
-        if (c == '[' || c == ',') escaped += '\\';
-        escaped += c;
-    }
-    return "directory/description " + escaped;
+    const Text_View whole(description);
+    // The text up to the first "+" or "]": Find_Set gives the index just before it, the last
+    // index when there is none.
+    const std::string cut = Scale_Desktop::Quoted_If_Needed(whole.Up_To(String_Utilities::Find_Set("+]", whole)));
+    return "directory/description " +
+           String_Utilities::Replace_Pattern(",", "\\,", String_Utilities::Replace_Pattern("[", "\\[", cut));
 }
 
 }  // namespace Callbacks

@@ -14,6 +14,7 @@
 // Browser_Show_Index, Browser_Show_Limit and the three Browser_Auto_ checks. GUI thread.
 #pragma once
 
+#include <gtkmm/accelgroup.h>
 #include <gtkmm/button.h>
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/label.h>
@@ -69,6 +70,9 @@ public:
     Gtk::CheckButton* Auto_Play_Check = nullptr;
     Gtk::CheckButton* Auto_Interval_Check = nullptr;
     Gtk::Menu* Popup_Menu = nullptr;
+    // The keys of the context menu's items (Home, End, Ctrl+E ...): the browser's own group, so
+    // that they act in this window and take no key from the main window's command line.
+    Glib::RefPtr<Gtk::AccelGroup> Menu_Keys;
 };
 
 // Program-wide browser state, kept while the window is closed.

@@ -14,7 +14,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_synth.hpp"
-#include "gui/globals.hpp"
+#include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "settings/orvel_ini.hpp"
 
@@ -24,13 +24,33 @@ using Orvel_Intl::Translate;
 
 namespace {
 
-Gtk::MenuItem* Item(Gtk::Menu& menu, std::string_view label, std::string_view tooltip, char code, bool sensitive = true) {
-    auto* item = Gtk::manage(new Gtk::MenuItem(Translate(label), true));
+using Main_Window_Pkg::Parts::Popup_Row;
+
+// An item of the row's label and picture (a stock item's own label and picture), with the keys
+// ("Ctrl+E") bound in the browser's group and shown beside the label.
+Gtk::MenuItem* Item(Gtk::Menu& menu, const Popup_Row& row, std::string_view keys, std::string_view tooltip,
+                    bool sensitive = true) {
+    Gtk::MenuItem* item = Main_Window_Pkg::Parts::New_Popup_Item(row);
+    Main_Window_Pkg::Parts::Add_Accelerator(*item, "activate", keys, Browser_Dialog()->Menu_Keys);
     if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*item, tooltip);
     item->set_sensitive(sensitive);
-    if (code != 0) item->signal_activate().connect(Callback_Support::Guarded([code] { On_Menu_Action(code); }));
+    if (const char code = row.code; code != 0)
+        item->signal_activate().connect(Callback_Support::Guarded([code] { On_Menu_Action(code); }));
     menu.append(*item);
     return item;
+}
+
+// A stock item of the code.
+Gtk::MenuItem* Stock(Gtk::Menu& menu, char code, const char* stock_id, std::string_view keys, std::string_view tooltip,
+                     bool sensitive = true) {
+    return Item(menu, {code, stock_id, true, "", "", ""}, keys, tooltip, sensitive);
+}
+
+// An item of the code with its own label and picture ("theme:" and an icon name, "stock:" and a
+// stock identifier, or a picture of the home directory).
+Gtk::MenuItem* Item(Gtk::Menu& menu, char code, const char* label, const char* image, std::string_view keys,
+                    std::string_view tooltip, bool sensitive = true) {
+    return Item(menu, {code, label, false, image, "", ""}, keys, tooltip, sensitive);
 }
 
 void Check_Item(Gtk::Menu& menu, std::string_view label, std::string_view tooltip, bool active, char code) {
@@ -56,7 +76,7 @@ void Create_Menu(bool popup) {
     delete w->Popup_Menu;
     w->Popup_Menu = new Gtk::Menu();
     Gtk::Menu& menu = *w->Popup_Menu;
-    menu.set_accel_group(Globals::Accel_Group());
+    menu.set_accel_group(w->Menu_Keys);
     Glib::RefPtr<Gtk::Adjustment> v = w->Scroller->get_vadjustment();
     const bool scrollable = v->get_upper() - v->get_lower() > v->get_page_size();
     const bool has_selection = bool(w->View->get_selection()->get_selected());
@@ -66,34 +86,38 @@ void Create_Menu(bool popup) {
     const std::string range = Translate(" to memory") + Number_Image(Start_Load) + " " + Translate("and higher");
     const int32_t tones = Scale_Desktop::Current_Length();
 
-    Item(menu, "_Top", "", 't', scrollable);
-    Item(menu, "_Bottom", "", 'b', scrollable);
+    Stock(menu, 't', "gtk-goto-top", "Home", "", scrollable);
+    Stock(menu, 'b', "gtk-goto-bottom", "End", "", scrollable);
     Separator(menu);
-    Item(menu, "Load scales from current _directory", Translate("Load all scales in ") + directory + range, 'a');
+    Item(menu, 'a', "Load scales from current _directory", "insfile.png", "",
+         Translate("Load all scales in ") + directory + range);
     if (tones > 0)
-        Item(menu, "Load scales with same si_ze",
-             Translate("Load scales with size") + Number_Image(tones) + Translate(" from ") + directory + range, 'A');
-    Item(menu, "Load scales _from zip file", Translate("Load all scales from a zip file") + range, 'z');
-    Item(menu, "_Open", "Load a scale from file. You can also drag and drop .orv files", 'o');
-    Item(menu, "O_pen scale list",
-         "Load the scales in a scale list, replacing current scales. You can also can drag and drop .lst files", 'T');
-    Gtk::MenuItem* duplicates = Item(menu, "Check for d_uplicates", "Show all equal scale memories in main window", 0);
+        Item(menu, 'A', "Load scales with same si_ze", "", "",
+             Translate("Load scales with size") + Number_Image(tones) + Translate(" from ") + directory + range);
+    Item(menu, 'z', "Load scales _from zip file", "zip.png", "", Translate("Load all scales from a zip file") + range);
+    Stock(menu, 'o', "gtk-open", "", "Load a scale from file. You can also drag and drop .orv files");
+    Item(menu, 'T', "O_pen scale list", "datasave.png", "",
+         "Load the scales in a scale list, replacing current scales. You can also can drag and drop .lst files");
+    Gtk::MenuItem* duplicates =
+        Item(menu, 0, "Check for d_uplicates", "equal.png", "", "Show all equal scale memories in main window");
     Callback_Support::Connect_Menu_Command(*duplicates, "compare/equal");
     Separator(menu);
-    Item(menu, "_Clear", "Make the selected scale empty and remove from the list", 'c', has_selection);
-    Item(menu, "Clear all", "", 'R', Last_Memory > 0);
-    Item(menu, "_Edit", "Enter or edit scale while hearing pitches and comparing attributes", 'E');
-    Item(menu, "_Input", "Input scale to selected scale memory", 'I');
-    Item(menu, "Co_mpare...", "", 'm');
-    Item(menu, "Se_nd", "Send or export tuning dump of selected scale to instrument", 'e');
-    Gtk::MenuItem* line = Item(menu, "Show b_y line", "Show pitches on a single line", 0);
+    Stock(menu, 'c', "gtk-clear", "", "Make the selected scale empty and remove from the list", has_selection);
+    Item(menu, 'R', "Clear all", "theme:edit-clear", "", "", Last_Memory > 0);
+    Stock(menu, 'E', "gtk-edit", "Ctrl+E", "Enter or edit scale while hearing pitches and comparing attributes");
+    Item(menu, 'I', "_Input", "docnew.png", "", "Input scale to selected scale memory");
+    Item(menu, 'm', "Co_mpare...", "comp.png", "Shift+Ctrl+C", "");
+    Item(menu, 'e', "Se_nd", "stock:gtk-convert", "Shift+Alt+S", "Send or export tuning dump of selected scale to instrument");
+    Gtk::MenuItem* line = Item(menu, 0, "Show b_y line", "watchli.png", "Alt+F6", "Show pitches on a single line");
     Callback_Support::Connect_Menu_Command(*line, "show/line scale");
     Separator(menu);
-    Item(menu, "Copy d_escription", "Copy the description of selected scale to the clipboard", 'd', has_selection);
-    Item(menu, "Find desc_ription", "Search files for description of selected scale", 'f', has_selection && g != 0);
-    Item(menu, "Co_py to current scale copy", "", 'C', has_selection && g != 0);
-    Item(menu, "Move all scales one up", "PUSH, warning: will lose highest scale", 'U');
-    Item(menu, "Move all scales one down", "POP, warning: will lose current scale", 'W');
+    Item(menu, 'd', "Copy d_escription", "desc.png", "", "Copy the description of selected scale to the clipboard",
+         has_selection);
+    Item(menu, 'f', "Find desc_ription", "theme:edit-find", "", "Search files for description of selected scale",
+         has_selection && g != 0);
+    Item(menu, 'C', "Co_py to current scale copy", "theme:edit-copy", "", "", has_selection && g != 0);
+    Item(menu, 'U', "Move all scales one up", "push.png", "", "PUSH, warning: will lose highest scale");
+    Item(menu, 'W', "Move all scales one down", "pop.png", "", "POP, warning: will lose current scale");
     Separator(menu);
     Check_Item(menu, "Include UNDO _scales", "", Include_Undo, 'u');
     Check_Item(menu, "Show limit col_umn",

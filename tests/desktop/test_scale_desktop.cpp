@@ -7,6 +7,7 @@
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/string_utilities.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_math.hpp"
 #include "support/error_matchers.hpp"
@@ -435,6 +436,36 @@ TEST_F(Desktop, SwitchesAndTexts) {
     EXPECT_EQ(Quoted_If_Needed("c:/scales/a.orv"), "\"c:/scales/a.orv\"");
     EXPECT_EQ(Quoted_If_Needed("my scale.orv"), "\"my scale.orv\"");
     EXPECT_EQ(Quoted_If_Needed("c:\\scales\\a.orv"), "c:\\scales\\a.orv");
+}
+
+// A text cut before its first stop character (Find_Set gives the last index to keep), quoted when
+// needed, then escaped by Replace_Pattern: no character is lost at either end.
+TEST(Desktop_Texts, CutQuotedAndEscapedTextsKeepEveryCharacter) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"a,b", "a\\,b"},
+        {"a b,c", "\"a b\\,c\""},
+        {"x,", "x\\,"},
+        {",", "\\,"},
+        {"Just [7], 5-limit", "\"Just \\[7\""},
+        {"[a,b]", "\\[a\\,b"},
+        {"Partch+43", "Partch"},
+        {"]a", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const Text_View text(c.text);
+        const std::string cut = Quoted_If_Needed(text.Up_To(String_Utilities::Find_Set("+]", text)));
+        const std::string escaped =
+            String_Utilities::Replace_Pattern(",", "\\,", String_Utilities::Replace_Pattern("[", "\\[", cut));
+        EXPECT_EQ(escaped, c.escaped) << c.text;
+    }
+    // A slice keeps the indices of its line; the result is the slice's characters alone.
+    const std::string line = "xx a,b";
+    EXPECT_EQ(String_Utilities::Replace_Pattern(",", "\\,", Quoted_If_Needed(Text_View(line).Slice(4, 6))), "a\\,b");
 }
 
 TEST_F(Desktop, WhatIsAPitchReference) {

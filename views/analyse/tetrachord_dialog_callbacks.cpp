@@ -336,7 +336,10 @@ void Create_Menu() {
     Gtk::Menu& m = *menu;
     Append_Item(m, Row_Item('a', "gtk-add", true, ""), 'a',
                 "Append tetrachord to the current scale, use CLEAR to make it empty first");
-    Gtk::MenuItem* clear = Main_Window_Pkg::Parts::New_Popup_Item({'\0', "_Clear scale", false, "theme:edit-clear", "<Control>w", ""});
+    // The program's keys: Ctrl+W empties the current scale from this window as from the main menu.
+    m.set_accel_group(Globals::Accel_Group());
+    Gtk::MenuItem* clear = Row_Item('\0', "_Clear scale", false, "theme:edit-clear");
+    Main_Window_Pkg::Parts::Add_Accelerator(*clear, "activate", "Ctrl+W", Globals::Accel_Group());
     Append_Item(m, clear, '\0', "Make the current scale empty");
     Callback_Support::Connect_Menu_Command(*clear, "clear");
     Append_Separator(m);

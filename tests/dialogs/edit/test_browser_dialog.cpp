@@ -2,6 +2,8 @@
 // selecting a row does to the current scale, its status line, the command lines of its buttons,
 // drops and menu, its closing question, and the copy-or-swap dialog's command lines, tooltips
 // and sensitivity.
+#include <gtkmm/accellabel.h>
+#include <gtkmm/image.h>
 #include <gtkmm/menuitem.h>
 
 #include <algorithm>
@@ -10,7 +12,10 @@
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/edit/browser_dialog.hpp"
 #include "dialogs/edit/copy_dialog.hpp"
+#include "gui/globals.hpp"
+#include "gui/main_window_parts.hpp"
 #include "settings/orvel_ini.hpp"
+#include "support/bound_keys.hpp"
 
 namespace {
 
@@ -71,11 +76,24 @@ protected:
         Gui_Test::Pump();
     }
     static std::string Status_Of(Browser_Dialog_Record& w) { return w.Status_Label->get_text().raw(); }
+    // The label or picture of the item: the first of that kind in its box (the item itself for a
+    // plain label), or nullptr.
+    template <class Part>
+    static Part* Part_Of(Gtk::Widget& widget) {
+        if (auto* part = dynamic_cast<Part*>(&widget)) return part;
+        if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+            for (Gtk::Widget* child : container->get_children())
+                if (Part* part = Part_Of<Part>(*child)) return part;
+        return nullptr;
+    }
     // The menu's item of that label, built afresh.
     static Gtk::MenuItem* Menu_Item(Browser_Dialog_Record& w, const std::string& label) {
         B::Create_Menu(false);
         for (Gtk::Widget* child : w.Popup_Menu->get_children())
-            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && item->get_label() == label) return item;
+            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr) {
+                const Gtk::Label* text = Part_Of<Gtk::Label>(*item);
+                if (text != nullptr && text->get_label() == label) return item;
+            }
         return nullptr;
     }
     void Choose(Browser_Dialog_Record& w, const std::string& label) {
@@ -281,6 +299,95 @@ TEST_F(Browser_Window, TheLimitColumnRefillsOnceAndADropLeavesTheOriginalScale) 
     EXPECT_EQ(Browser_Dialog_Pkg::Browser_Dialog(), nullptr);
     EXPECT_EQ(Current_Scale(), "1/1 9/8 5/4 3/2 2/1");
     EXPECT_EQ(Scale_Desktop::Description_Of(0), "Mine & <yours> too");
+}
+
+TEST_F(Browser_Window, TheMenuItemsShowTheirPicturesAndKeys) {
+    Fill_Memories();
+    Browser_Dialog_Record& w = Open();
+    // A picture of the home directory ("comp.png"), an icon name, or none.
+    struct Case {
+        const char* label;
+        const char* picture;
+        const char* icon;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"_Top", "", "go-top", "Home"},
+        {"_Bottom", "", "go-bottom", "End"},
+        {"_Edit", "", "accessories-text-editor", "<Control>e"},
+        {"Co_mpare...", "comp.png", "", "<Shift><Control>c"},
+        {"Se_nd", "", "view-refresh", "<Shift><Alt>s"},
+        {"Show b_y line", "watchli.png", "", "<Alt>F6"},
+        {"Load scales from current _directory", "insfile.png", "", ""},
+        {"Check for d_uplicates", "equal.png", "", ""},
+        {"Move all scales one up", "push.png", "", ""},
+        {"Clear all", "", "edit-clear", ""},
+        {"_Open", "", "document-open", ""},
+        {"Load scales with same si_ze", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Gtk::MenuItem* item = Menu_Item(w, c.label);
+        ASSERT_NE(item, nullptr) << c.label;
+        Gtk::Image* picture = Part_Of<Gtk::Image>(*item);
+        if (*c.picture != '\0') {
+            ASSERT_NE(picture, nullptr) << c.label;
+            EXPECT_EQ(picture->get_storage_type(), Gtk::IMAGE_PIXBUF) << c.label;
+            EXPECT_EQ(picture->get_pixbuf(), Globals::Pixbuf_From_File(c.picture)) << c.label;
+        } else if (*c.icon != '\0') {
+            ASSERT_NE(picture, nullptr) << c.label;
+            EXPECT_EQ(picture->get_icon_name().raw(), c.icon) << c.label;
+        } else {
+            EXPECT_EQ(picture, nullptr) << c.label;
+        }
+        // The keys are bound in the browser's group and shown by the item's label.
+        guint key = 0;
+        GdkModifierType modifiers{};
+        if (*c.keys != '\0') gtk_accelerator_parse(c.keys, &key, &modifiers);
+        const GtkAccelKey bound = Gui_Test::Bound_Keys(*item, w.Menu_Keys);
+        EXPECT_EQ(gdk_keyval_to_lower(bound.accel_key), gdk_keyval_to_lower(key)) << c.label;
+        EXPECT_EQ(bound.accel_mods, modifiers) << c.label;
+        if (key != 0) {
+            EXPECT_TRUE(bound.accel_flags & GTK_ACCEL_VISIBLE) << c.label;
+        }
+        auto* text = Part_Of<Gtk::AccelLabel>(*item);
+        ASSERT_NE(text, nullptr) << c.label;
+        EXPECT_EQ(text->get_accel_widget(), item) << c.label;
+    }
+}
+
+TEST_F(Browser_Window, HomeAndEndScrollTheListAndLeaveTheOtherWindowsKeysAlone) {
+    for (int32_t k = 1; k <= 30; ++k) Fill_Memory(k, {"9/8", "5/4", "2/1"}, "memory " + std::to_string(k));
+    Forget();
+    Browser_Dialog_Record& w = Open();
+    Gui_Test::Settle(w);
+    // The main window's group, which the command line and every other window share.
+    const auto bound = [] {
+        std::vector<guint> counts;
+        for (const char* keys : {"Home", "End", "Ctrl+E", "Shift+Alt+S", "Alt+F6"}) {
+            const auto accelerator = Main_Window_Pkg::Parts::Parse_Keys(keys);
+            guint count = 0;
+            gtk_accel_group_query(Globals::Accel_Group()->gobj(), accelerator.key,
+                                  static_cast<GdkModifierType>(accelerator.modifiers), &count);
+            counts.push_back(count);
+        }
+        return counts;
+    };
+    const std::vector<guint> before = bound();
+    B::Create_Menu(false);
+    // The window takes in the group's new keys when it is idle.
+    Gui_Test::Pump();
+    Glib::RefPtr<Gtk::Adjustment> v = w.Scroller->get_vadjustment();
+    ASSERT_GT(v->get_upper() - v->get_lower(), v->get_page_size());
+    Gui_Test::Press_Key(w, GDK_KEY_End);
+    EXPECT_EQ(v->get_value(), v->get_upper() - v->get_page_size());
+    // The key scrolls and selects nothing (the list's own End would make memory 30 current).
+    EXPECT_EQ(B::Selected_Memory(), 0);
+    Gui_Test::Press_Key(w, GDK_KEY_Home);
+    EXPECT_EQ(v->get_value(), v->get_lower());
+    // The menu's keys are the browser's: the shared group still has no Home and End, and its
+    // own keys are as many as before.
+    EXPECT_EQ(bound(), before);
+    EXPECT_EQ(before[0] + before[1], 0u);
 }
 
 class Copy_Window : public Browser_Window {};

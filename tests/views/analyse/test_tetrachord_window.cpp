@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
+#include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "model/pitches.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
+#include "support/bound_keys.hpp"
 #include "support/gui_session.hpp"
 #include "views/analyse/tetrachord_dialog.hpp"
 
@@ -124,6 +126,26 @@ TEST_F(Tetrachord_Window, TheSpeedItemsAreInsensitiveWhileOff) {
     EXPECT_FALSE(Menu_Item(window, "Play _slower")->get_sensitive());
     EXPECT_TRUE(Menu_Item(window, "Per_mute")->get_sensitive());
     window.Popup_Menu->popdown();
+}
+
+TEST_F(Tetrachord_Window, CtrlWClearsTheScaleOnceAndTheClearItemShowsIt) {
+    Type("equaltemp 12");
+    Tetrachord_Dialog_Record& window = Open();
+    Tc::Create_Menu();
+    Gtk::MenuItem* clear = Menu_Item(window, "_Clear scale");
+    ASSERT_NE(clear, nullptr);
+    const GtkAccelKey bound = Gui_Test::Bound_Keys(*clear, Globals::Accel_Group());
+    EXPECT_EQ(gdk_keyval_to_lower(bound.accel_key), static_cast<guint>(GDK_KEY_w));
+    EXPECT_EQ(bound.accel_mods, GDK_CONTROL_MASK);
+    EXPECT_TRUE(bound.accel_flags & GTK_ACCEL_VISIBLE);
+    window.Popup_Menu->popdown();
+    Gui_Test::Pump();
+    // The keys pressed in the window: one "clear", from this window's item or the main menu's.
+    ASSERT_EQ(Scale_Desktop::Current_Length(), 12);
+    lines.clear();
+    EXPECT_TRUE(Gui_Test::Press_Key(window, GDK_KEY_w, GDK_CONTROL_MASK));
+    EXPECT_EQ(lines, std::vector<std::string>{"clear"});
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 0);
 }
 
 TEST_F(Tetrachord_Window, MovingTheCrossRedrawsOnlyTheCross) {
