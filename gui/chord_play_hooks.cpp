@@ -2,6 +2,7 @@
 #include "gui/chord_play_hooks.hpp"
 
 #include <utility>
+#include <vector>
 
 namespace Chord_Play_Hooks {
 
@@ -10,6 +11,16 @@ namespace {
 Hooks& Installed() {
     static Hooks hooks;
     return hooks;
+}
+
+std::function<void(const Scale_Bounded::Scale&)>& Clavier() {
+    static std::function<void(const Scale_Bounded::Scale&)> entry;
+    return entry;
+}
+
+std::vector<Chord_Receiver>& Receivers() {
+    static std::vector<Chord_Receiver> receivers;
+    return receivers;
 }
 
 }  // namespace
@@ -22,6 +33,25 @@ void Set_Chord(const Scale_Bounded::Scale& chord) {
 
 void Refresh_From_Spins() {
     if (Installed().refresh_from_spins) Installed().refresh_from_spins();
+}
+
+void Install_Clavier(std::function<void(const Scale_Bounded::Scale& chord)> set_chord_pitches) {
+    Clavier() = std::move(set_chord_pitches);
+}
+
+void Set_Chord_Pitches(const Scale_Bounded::Scale& chord) {
+    if (Clavier()) Clavier()(chord);
+}
+
+void Add_Receiver(Chord_Receiver receiver) { Receivers().push_back(std::move(receiver)); }
+
+void Clear_Receivers() { Receivers().clear(); }
+
+bool Offer_Chord(const std::string& search_name, const std::string& chord_text) {
+    bool taken = false;
+    for (const Chord_Receiver& receiver : Receivers())
+        if (receiver && receiver(search_name, chord_text)) taken = true;
+    return taken;
 }
 
 }  // namespace Chord_Play_Hooks

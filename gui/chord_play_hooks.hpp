@@ -8,9 +8,16 @@
 //    and, while sounding, plays it anew (a window that stops feeding it).
 //
 // Neither changes the current scale nor the scale memories. GUI thread only.
+//
+// The other way round, the player hands its chord on through entries that other windows install:
+//  - the clavier's Set_Chord_Pitches (it approximates the chord on the current scale); nothing
+//    while no clavier installed it;
+//  - the receivers of a chosen row (the dialogs that take a chord by its name or its text): each
+//    answers whether it took the chord; a row nobody took goes to the clipboard.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/scale_bounded.hpp"
 
@@ -26,5 +33,17 @@ void Install(Hooks hooks);
 // The installed entries; nothing when none is installed.
 void Set_Chord(const Scale_Bounded::Scale& chord);
 void Refresh_From_Spins();
+
+// The clavier's entry (empty function: none), and the call that reaches it.
+void Install_Clavier(std::function<void(const Scale_Bounded::Scale& chord)> set_chord_pitches);
+void Set_Chord_Pitches(const Scale_Bounded::Scale& chord);
+
+// A receiver of a chosen row: Search_Name is the catalogue name to look up, Chord_Text the chord
+// as text ("4:5:6"); true when it took the chord.
+using Chord_Receiver = std::function<bool(const std::string& search_name, const std::string& chord_text)>;
+void Add_Receiver(Chord_Receiver receiver);
+void Clear_Receivers();
+// Offers the chord to every receiver; true when one took it.
+bool Offer_Chord(const std::string& search_name, const std::string& chord_text);
 
 }  // namespace Chord_Play_Hooks

@@ -153,6 +153,8 @@ def draw_treble_clef():
 def draw(name, size):
     if name == "keyg.png":
         return draw_treble_clef()
+    if name in CHORD_LIST_ICONS:
+        return draw_chord_list_icon(name, size)
     c = Canvas(size)
     white = (255, 255, 255)
     if name == "error.png":
@@ -222,6 +224,72 @@ def draw(name, size):
         c.rect(2, 0, size - 2, 1, colour)
         c.rect(2, size - 1, size - 2, size, colour)
         c.text(initials(name), white)
+    return c.png()
+
+
+# The List of Chords window's pictures: the tetrachord player's pyramid, the merge's two joined
+# sets, the locations' pin, the decimals' point, the anchored first ratio, the velocities'
+# loudspeaker, the inverse's division sign and the velocities' template.
+CHORD_LIST_ICONS = ("pyramid24.png", "union24.png", "loc24.png", "decimal.png", "anchor.png", "vol16.png",
+                    "div24.png", "template24.png")
+
+
+def line(c, x0, y0, x1, y1, r, colour):
+    steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+    for i in range(steps + 1):
+        t = i / steps
+        c.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, colour)
+
+
+def draw_chord_list_icon(name, size):
+    import math
+    c = Canvas(size)
+    s = size
+    ink = (40, 40, 40)
+    blue = (46, 94, 170)
+    red = (190, 50, 40)
+    if name == "pyramid24.png":
+        line(c, s * 0.5, 2, 2, s - 3, 0.9, (150, 110, 40))
+        line(c, s * 0.5, 2, s - 2, s - 3, 0.9, (150, 110, 40))
+        line(c, 2, s - 3, s - 2, s - 3, 0.9, (150, 110, 40))
+        line(c, s * 0.5, 2, s * 0.6, s - 3, 0.7, (110, 80, 30))
+    elif name == "union24.png":
+        c.disc(s * 0.38, s * 0.5, s * 0.3, (120, 160, 220))
+        c.disc(s * 0.62, s * 0.5, s * 0.3, (120, 160, 220))
+        c.ring(s * 0.38, s * 0.5, s * 0.3, 1.2, blue)
+        c.ring(s * 0.62, s * 0.5, s * 0.3, 1.2, blue)
+    elif name == "loc24.png":
+        c.disc(s * 0.5, s * 0.38, s * 0.3, red)
+        for y in range(int(s * 0.55), s - 2):
+            half = (s - 2 - y) * 0.35
+            c.rect(int(s * 0.5 - half), y, int(s * 0.5 + half) + 1, y + 1, red)
+        c.disc(s * 0.5, s * 0.38, s * 0.12, (255, 255, 255))
+    elif name == "decimal.png":
+        c.rect(2, 3, 4, s - 3, ink)
+        c.disc(s * 0.45, s - 4, 1.4, red)
+        c.ring(s * 0.75, s * 0.5, s * 0.22, 1.3, ink)
+    elif name == "anchor.png":
+        c.ring(s * 0.5, 3, 2, 1.0, ink)
+        c.rect(s // 2 - 1, 4, s // 2 + 1, s - 2, ink)
+        c.rect(3, 6, s - 3, 7, ink)
+        for i in range(40):
+            a = math.pi * i / 39
+            c.disc(s * 0.5 + math.cos(a) * (s * 0.4), s * 0.55 + math.sin(a) * (s * 0.3), 0.8, ink)
+    elif name == "vol16.png":
+        c.rect(2, int(s * 0.38), int(s * 0.35), int(s * 0.62), ink)
+        for x in range(int(s * 0.35), int(s * 0.65)):
+            h = (x - s * 0.35) * 0.9
+            c.rect(x, int(s * 0.38 - h), x + 1, int(s * 0.62 + h), ink)
+        c.ring(s * 0.6, s * 0.5, s * 0.38, 1.0, blue)
+    elif name == "div24.png":
+        c.rect(3, s // 2 - 1, s - 3, s // 2 + 1, ink)
+        c.disc(s * 0.5, s * 0.25, 2.0, blue)
+        c.disc(s * 0.5, s * 0.75, 2.0, blue)
+    elif name == "template24.png":
+        for k, shade in enumerate(((170, 170, 170), (120, 150, 200), blue)):
+            x, y = 2 + 3 * k, 2 + 3 * k
+            c.rect(x, y, x + s - 10, y + s - 10, shade)
+        c.rect(11, 11, s - 5, 13, (255, 255, 255))
     return c.png()
 
 

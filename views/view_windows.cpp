@@ -12,6 +12,7 @@
 #include "views/analyse/hora_dialog.hpp"
 #include "views/view/staff_dialog.hpp"
 #include "views/analyse/lat_play_dialog.hpp"
+#include "views/view/chord_play_dialog.hpp"
 
 namespace Window_Registry {
 
@@ -41,6 +42,8 @@ void Register_All_Views() {
     Register_Closer([] { Staff_Dialog_Pkg::Destroy_Window(); });
     Lat_Play_Dialog_Pkg::Initialize_Module();
     Register_Closer([] { Lat_Play_Dialog_Pkg::Destroy_Window(); });
+    Chord_Play_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] { Chord_Play_Dialog_Pkg::Destroy_Window(); });
 }
 
 }  // namespace Window_Registry

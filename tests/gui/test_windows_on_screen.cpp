@@ -238,6 +238,9 @@ const std::vector<Window_Row>& Windows() {
              Callback_Support::Execute_Command("equaltemp 12");
              Window_Registry::Show("Lat_Play_Dialog_Pkg", {"3/2", "5/4", "false"});
          }},
+        // The List of Chords, from the View menu and from its tool button.
+        {"List of Chords", [](Main_Window_Record&) { Activate_Menu_Item("View", "List of c_hords"); }},
+        {"List of Chords", [](Main_Window_Record& w) { Click(*w.Tool_Chord); }},
         // The file chooser runs modally: it is checked and cancelled from inside its own loop.
         {"Open Scale File",
          [](Main_Window_Record& w) {

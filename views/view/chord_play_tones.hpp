@@ -1,0 +1,90 @@
+// The List of Chords window's arithmetic, apart from its widgets: the chord of a catalogue entry
+// at an inversion (cycling, or climbing through the periods), the tone rows of the just-chord
+// editor (numerators, denominators) written from a chord and read back into one, and the edits
+// of those rows (the lowest prime moved between them, the inverse chord, the tones of a scale).
+//
+// A tone row holds one value per tone column, tone 1 (index 0) being the root; a numerator of 0
+// switches its tone off. A value counts as whole when it lies within Step_Size / 2 of an integer.
+// Arithmetic that overflows raises the model's errors (COMPUTE_ERROR of the rationals,
+// SCALE_BOUNDED.OVERFLOW); the rows passed in are then left as they were where that is said.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/scale_bounded.hpp"
+
+namespace Chord_Play_Dialog_Pkg::Tones {
+
+struct Tone_Rows {
+    std::vector<double> Nums;
+    std::vector<double> Dens;
+    explicit Tone_Rows(int count = 0) : Nums(static_cast<size_t>(count), 0.0), Dens(static_cast<size_t>(count), 1.0) {
+        if (count > 0) Nums[0] = 1.0;
+    }
+    int Count() const { return static_cast<int>(Nums.size()); }
+};
+
+// The nearest integer, halves away from zero.
+double Round_Away(double v);
+// |V - Round_Away (V)| < Step_Size / 2.
+bool Is_Whole(double v, double step_size);
+
+// The rows for Chord (degrees 1 .. Count above the root): an exact chord as the integers of its
+// chord form over 1 (1/1 5/4 3/2 reads 4 5 6 over 1 1 1); a tempered one by the Farey order
+// (nearest ratios of at most that denominator), else with Decimals as real numerators over 1,
+// else only the root. Tones beyond the rows are dropped.
+Tone_Rows From_Chord(const Scale_Bounded::Scale& chord, int tone_count, int farey_order, bool decimals);
+
+// The chord of the rows: degree 0 the root 1/1, then each sounding tone 2 .. in column order,
+// relative to tone 1; exact when every denominator and both values of the tone and of the root
+// are whole, else real. Transposition becomes 0 with First_Unison, else log2 of tone 1.
+void To_Chord(const Tone_Rows& rows, bool first_unison, double step_size, Scale_Bounded::Scale& chord,
+              double& transposition);
+
+// The last tone (1-based) whose numerator is not 0; 1 when none.
+int Last_Sounding(const Tone_Rows& rows);
+
+// Moves the lowest prime factor of the whole From values (of sounding tones) to the To values:
+// one From value divided by it, every other marked To value multiplied. Up = From denominators
+// to numerators. False when no value has a prime factor (the rows unchanged).
+bool Move_Lowest_Prime(Tone_Rows& rows, bool up, double step_size);
+
+// The inverse chord: silent tones up to the last sounding one removed, then the tones reversed
+// and each replaced by its reciprocal (4:5:6 over 1 1 1 reads 1 1 1 over 6 5 4, the chord
+// 10:12:15).
+void Invert(Tone_Rows& rows);
+
+// The rows read from the degrees 0 .. of Scale (numerator and denominator of an exact pitch,
+// the real ratio over 1 of another); the rest cleared. True when a degree was not exact.
+bool From_Scale(const Scale_Bounded::Scale& scale, Tone_Rows& rows);
+
+// ---- Inversions of a catalogue entry ------------------------------------------------------------
+
+struct Inverted {
+    int32_t Inversion = 0;       // the inversion reached (reduced unless climbing)
+    double Transposition = 0.0;  // octaves of the new bass above the root
+    Pitches::Pitch Bass = Pitches::Unison;  // the tone the inverted chord starts from
+};
+// Chord := the entry's tones Pitches (indices First .. Last, the top last) at inversion
+// Inversion + Step. Cycling reduces the inversion modulo the number of inversions (M + 1 for an
+// open chord, M when the top is 2/1); climbing keeps it and starts from the tone it names. An
+// open chord is rotated within the period (2/1, or 3/1 when Bohlen_Pierce) spanning its top.
+Inverted Invert_Entry(const Scale_Bounded::Pitch_Array& pitches, bool bohlen_pierce, int32_t inversion, int step,
+                      bool climb, Scale_Bounded::Scale& chord);
+// The tones of an inverted chord in cents with one decimal, each after its blank, from its
+// bass at Transposition (" 0.0 315.6 813.7"), at most 150 characters.
+std::string Inverted_Cents(const Scale_Bounded::Scale& chord, double transposition);
+
+// ---- Texts for other windows ---------------------------------------------------------------------
+
+// The name by which other windows look a catalogue name up: without trailing blanks; a name
+// that begins with a double quote loses every double quote; else the part before the first one.
+std::string Search_Name(std::string_view name);
+// The chord as text: the integer form when there is one (leading blanks dropped), else the
+// cents line from after its first blank that follows the first character.
+std::string Chord_Text(std::string_view ratio_text, std::string_view cents_text);
+
+}  // namespace Chord_Play_Dialog_Pkg::Tones
