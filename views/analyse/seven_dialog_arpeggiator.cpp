@@ -1,8 +1,6 @@
 // The clavier's arpeggiator thread: its patterns and its body.
 #include "views/analyse/seven_dialog_arpeggiator.hpp"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -88,65 +86,22 @@ void Next_Arpeggio_Index(Arpeggio_State& s, int pattern, int32_t n, const Arpegg
 }
 
 Arpeggiator::Arpeggiator(std::shared_ptr<Player_Clock> clock, Arpeggio_Draw draw)
-    : clock_(clock ? std::move(clock) : std::make_shared<Real_Clock>()), draw_(std::move(draw)) {
+    : Player_Thread(std::move(clock)), draw_(std::move(draw)) {
     if (!draw_) {
         // The thread's own generator: the program's is left to the GUI thread.
         auto generator = std::make_shared<Random_Numbers::Generator>();
         generator->Reset();
         draw_ = [generator](int32_t low, int32_t high) { return generator->Random_Integer(low, high); };
     }
-    clock_->Attach(lock_, cv_);
-    thread_ = std::thread([this] { Body(); });
-    pthread_setname_np(thread_.native_handle(), "the_arpeggiator");
+    Launch("the_arpeggiator");
 }
 
-Arpeggiator::~Arpeggiator() {
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        ending_ = true;
-    }
-    cv_.notify_all();
-    if (thread_.joinable()) thread_.join();
-}
+Arpeggiator::~Arpeggiator() { Finish(); }
 
-void Arpeggiator::Start() {
-    std::unique_lock<std::mutex> lock(lock_);
-    if (playing_ || ending_) return;
-    start_requested_ = true;
-    cv_.notify_all();
-    cv_.wait(lock, [this] { return !start_requested_; });
-}
-
-void Arpeggiator::Stop() {
-    std::unique_lock<std::mutex> lock(lock_);
-    if (!playing_) return;
-    stop_requested_ = true;
-    cv_.notify_all();
-    cv_.wait(lock, [this] { return !playing_; });
-}
-
-bool Arpeggiator::Playing() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return playing_;
-}
-
-void Arpeggiator::Body() {
-    std::unique_lock<std::mutex> lock(lock_);
-    for (;;) {
-        cv_.wait(lock, [this] { return start_requested_ || ending_; });
-        if (!start_requested_) return;  // the program ends while the thread waits
-        start_requested_ = false;
-        playing_ = true;
-        cv_.notify_all();
-        Play(lock);
-        stop_requested_ = false;
-        playing_ = false;
-        cv_.notify_all();
-    }
-}
+void Arpeggiator::Start() { Request_Start({}); }
 
 void Arpeggiator::Play(std::unique_lock<std::mutex>& lock) {
-    const auto stopping = [this] { return stop_requested_ || ending_; };
+    const auto stopping = [this] { return Stopping(); };
     lock.unlock();
     const int32_t first_count = Player_Chord_Count();
     lock.lock();

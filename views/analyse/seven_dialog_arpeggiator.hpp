@@ -13,12 +13,10 @@
 // and joins the thread.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "model/change_ringing.hpp"
 #include "views/analyse/tetrachord_player.hpp"
@@ -58,35 +56,21 @@ void Start_Arpeggio_State(Arpeggio_State& s, int32_t n);
 // I := the index after I for the pattern (0 .. 7) on a chord of N tones (N >= 1).
 void Next_Arpeggio_Index(Arpeggio_State& s, int pattern, int32_t n, const Arpeggio_Draw& draw);
 
-class Arpeggiator {
+class Arpeggiator final : public Tetrachord_Dialog_Pkg::Callbacks::Player_Thread {
 public:
     // The thread starts at once and waits. Without a clock the real one; without a draw a
     // generator of the thread's own.
     explicit Arpeggiator(std::shared_ptr<Player_Clock> clock = nullptr, Arpeggio_Draw draw = nullptr);
-    ~Arpeggiator();
-    Arpeggiator(const Arpeggiator&) = delete;
-    Arpeggiator& operator=(const Arpeggiator&) = delete;
+    ~Arpeggiator() override;
 
     // Begins playing the chord; returns once the thread has taken the request. Nothing while it
-    // plays.
+    // plays. (Stop and Playing are the thread's.)
     void Start();
-    // Ends the playing; returns once the thread has released its tone(s). At once while it waits.
-    void Stop();
-    bool Playing() const;
 
 private:
-    void Body();
-    void Play(std::unique_lock<std::mutex>& lock);
+    void Play(std::unique_lock<std::mutex>& lock) override;
 
-    std::shared_ptr<Player_Clock> clock_;
     Arpeggio_Draw draw_;
-    mutable std::mutex lock_;
-    std::condition_variable cv_;
-    bool start_requested_ = false;
-    bool stop_requested_ = false;
-    bool playing_ = false;
-    bool ending_ = false;
-    std::thread thread_;
 };
 
 // The program's arpeggiator (made on first use), and a replacement for it (tests: a virtual
