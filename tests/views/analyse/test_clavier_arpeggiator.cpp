@@ -94,9 +94,7 @@ protected:
 
     void SetUp() override {
         Gui_Session::SetUp();
-        midi.emplace();
-        Scale_Sound::Read_Program_Setting();
-        Scale_Sound::Open_Output();
+        midi.emplace(true);
         Type("equaltemp 12");
         Clav::Initialize_Chord();
         Clav::Channel_Keys.fill(Clav::None);
@@ -111,7 +109,6 @@ protected:
         Clav::Stop_Arpeggio(false);
         Clav::End_Player();
         Clav::Release_Chord(false);
-        Scale_Sound::Close_Output();
         midi.reset();
         Gui_Session::TearDown();
     }

@@ -36,9 +36,7 @@ protected:
 
     void SetUp() override {
         Gui_Session::SetUp();
-        midi.emplace();
-        Scale_Sound::Read_Program_Setting();
-        Scale_Sound::Open_Output();
+        midi.emplace(true);
         Type("equaltemp 12");
         area = View_Area_Pkg::Gtk_New();
         Clav::Attach_Keyboard(area);
@@ -67,7 +65,6 @@ protected:
         Clav::Release_Chord(false);
         Clav::Detach_Keyboard();
         delete area;
-        Scale_Sound::Close_Output();
         midi.reset();
         Modes_Window::Step_Count = 0;
         Gui_Session::TearDown();
