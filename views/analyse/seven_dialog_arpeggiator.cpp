@@ -9,19 +9,11 @@
 
 namespace Seven_Dialog_Pkg::Callbacks {
 
+using Tetrachord_Dialog_Pkg::Callbacks::Quietly;
+
 namespace {
 
 std::unique_ptr<Arpeggiator> Player;
-
-// The sound output's failures (a device that went away) do not end the thread: the tone is
-// simply not heard.
-template <typename F>
-void Quietly(F&& f) noexcept {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 }  // namespace
 

@@ -10,20 +10,6 @@
 
 namespace Tetrachord_Dialog_Pkg::Callbacks {
 
-namespace {
-
-// The sound output's failures (a device that went away) do not end the thread: the tone is
-// simply not heard.
-template <typename F>
-void Quietly(F&& f) noexcept {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
 void Start_Course(Sequence_State& s) {
     Change_Ringing::Initialize(s.Course, 4);
     Change_Ringing::Next(s.Course);  // rounds: 1 2 3 4

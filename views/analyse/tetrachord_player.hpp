@@ -89,6 +89,16 @@ private:
     Duration last_delay_{};
 };
 
+// Runs F; the sound output's failures (a device that went away) do not end a player thread: the
+// tone is simply not heard.
+template <typename F>
+void Quietly(F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
 // A player thread's requests: it waits for Start, plays (the derived Play) until Stop or the end
 // of the thread, and waits again. Start and Stop are synchronous: Start returns once the thread
 // has taken the request, Stop once Play has returned (at once while the thread waits). The
