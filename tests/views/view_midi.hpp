@@ -26,12 +26,20 @@ using Note_Counter = Sounding_Notes;
 class Virtual_Midi {
 public:
     using Notes = View_Test::Notes;
-    Virtual_Midi() : device_(std::make_shared<Midi_Virtual_Device::Virtual_Device>()), counter_(device_) {
+    // With Open, the shared output is also opened (with the program setting read) for the
+    // object's life, as a window that plays holds it.
+    explicit Virtual_Midi(bool open = false)
+        : device_(std::make_shared<Midi_Virtual_Device::Virtual_Device>()), counter_(device_), open_(open) {
         device_->Add_Output_Port({"Synth A:Port 1"});
         Midi_IO::Install_Back_End(device_);
         Scale_Sound::Start_Up();
+        if (open_) {
+            Scale_Sound::Read_Program_Setting();
+            Scale_Sound::Open_Output();
+        }
     }
     ~Virtual_Midi() {
+        if (open_) Scale_Sound::Close_Output();
         Scale_Sound::Finalize();
         Midi_IO::Install_Back_End(nullptr);
     }
@@ -40,6 +48,7 @@ public:
 private:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
     Note_Counter counter_;
+    bool open_ = false;
 };
 
 // A press (or release) of the mouse button at (X, Y) of the widget, with the modifier state.

@@ -10,20 +10,6 @@
 
 namespace Tetrachord_Dialog_Pkg::Callbacks {
 
-namespace {
-
-// The sound output's failures (a device that went away) do not end the thread: the tone is
-// simply not heard.
-template <typename F>
-void Quietly(F&& f) noexcept {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
 void Start_Course(Sequence_State& s) {
     Change_Ringing::Initialize(s.Course, 4);
     Change_Ringing::Next(s.Course);  // rounds: 1 2 3 4
@@ -103,15 +89,19 @@ Duration Virtual_Clock::Last_Delay() const {
     return last_delay_;
 }
 
-Tetrachord_Player::Tetrachord_Player(std::shared_ptr<Player_Clock> clock, Draw draw)
-    : clock_(clock ? std::move(clock) : std::make_shared<Real_Clock>()),
-      draw_(draw ? std::move(draw) : Draw([](int32_t low, int32_t high) { return Random_Numbers::Random_Integer(low, high); })) {
+Player_Thread::Player_Thread(std::shared_ptr<Player_Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<Real_Clock>()) {
     clock_->Attach(lock_, cv_);
-    thread_ = std::thread([this] { Body(); });
-    pthread_setname_np(thread_.native_handle(), "the_player");
 }
 
-Tetrachord_Player::~Tetrachord_Player() {
+Player_Thread::~Player_Thread() { Finish(); }
+
+void Player_Thread::Launch(const char* name) {
+    thread_ = std::thread([this] { Body(); });
+    pthread_setname_np(thread_.native_handle(), name);
+}
+
+void Player_Thread::Finish() {
     {
         std::lock_guard<std::mutex> guard(lock_);
         ending_ = true;
@@ -120,16 +110,16 @@ Tetrachord_Player::~Tetrachord_Player() {
     if (thread_.joinable()) thread_.join();
 }
 
-void Tetrachord_Player::Start(int32_t channel) {
+void Player_Thread::Request_Start(const std::function<void()>& setup) {
     std::unique_lock<std::mutex> lock(lock_);
     if (playing_ || ending_) return;
-    channel_ = channel;
+    if (setup) setup();
     start_requested_ = true;
     cv_.notify_all();
     cv_.wait(lock, [this] { return !start_requested_; });
 }
 
-void Tetrachord_Player::Stop() {
+void Player_Thread::Stop() {
     std::unique_lock<std::mutex> lock(lock_);
     if (!playing_) return;
     stop_requested_ = true;
@@ -137,9 +127,36 @@ void Tetrachord_Player::Stop() {
     cv_.wait(lock, [this] { return !playing_; });
 }
 
-bool Tetrachord_Player::Playing() const {
+bool Player_Thread::Playing() const {
     std::lock_guard<std::mutex> guard(lock_);
     return playing_;
+}
+
+void Player_Thread::Body() {
+    std::unique_lock<std::mutex> lock(lock_);
+    for (;;) {
+        cv_.wait(lock, [this] { return start_requested_ || ending_; });
+        if (!start_requested_) return;  // the program ends while the player waits
+        start_requested_ = false;
+        playing_ = true;
+        cv_.notify_all();
+        Play(lock);
+        stop_requested_ = false;
+        playing_ = false;
+        cv_.notify_all();
+    }
+}
+
+Tetrachord_Player::Tetrachord_Player(std::shared_ptr<Player_Clock> clock, Draw draw)
+    : Player_Thread(std::move(clock)),
+      draw_(draw ? std::move(draw) : Draw([](int32_t low, int32_t high) { return Random_Numbers::Random_Integer(low, high); })) {
+    Launch("the_player");
+}
+
+Tetrachord_Player::~Tetrachord_Player() { Finish(); }
+
+void Tetrachord_Player::Start(int32_t channel) {
+    Request_Start([&] { channel_ = channel; });
 }
 
 void Tetrachord_Player::Set_Tones(const std::array<double, 4>& tones) {
@@ -168,24 +185,9 @@ int32_t Tetrachord_Player::Current_Index() const {
     return sequence_.E;
 }
 
-void Tetrachord_Player::Body() {
-    std::unique_lock<std::mutex> lock(lock_);
-    for (;;) {
-        cv_.wait(lock, [this] { return start_requested_ || ending_; });
-        if (!start_requested_) return;  // the program ends while the player waits
-        start_requested_ = false;
-        playing_ = true;
-        cv_.notify_all();
-        Play_Until_Stopped(lock);
-        stop_requested_ = false;
-        playing_ = false;
-        cv_.notify_all();
-    }
-}
-
-void Tetrachord_Player::Play_Until_Stopped(std::unique_lock<std::mutex>& lock) {
+void Tetrachord_Player::Play(std::unique_lock<std::mutex>& lock) {
     Start_Course(sequence_);
-    const auto stopping = [this] { return stop_requested_ || ending_; };
+    const auto stopping = [this] { return Stopping(); };
     const int32_t channel = channel_;
     while (!stopping()) {
         const double pitch = tones_[static_cast<std::size_t>(sequence_.E)];

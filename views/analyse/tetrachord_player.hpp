@@ -89,22 +89,67 @@ private:
     Duration last_delay_{};
 };
 
-class Tetrachord_Player {
+// Runs F; the sound output's failures (a device that went away) do not end a player thread: the
+// tone is simply not heard.
+template <typename F>
+void Quietly(F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+// A player thread's requests: it waits for Start, plays (the derived Play) until Stop or the end
+// of the thread, and waits again. Start and Stop are synchronous: Start returns once the thread
+// has taken the request, Stop once Play has returned (at once while the thread waits). The
+// derived player launches the thread at the end of its constructor and finishes it first in its
+// destructor, so that Play never outlives what it uses.
+class Player_Thread {
+public:
+    Player_Thread(const Player_Thread&) = delete;
+    Player_Thread& operator=(const Player_Thread&) = delete;
+
+    // Ends the playing; returns once Play has returned. Nothing while waiting.
+    void Stop();
+    bool Playing() const;
+
+protected:
+    // Without a clock, the real one.
+    explicit Player_Thread(std::shared_ptr<Player_Clock> clock);
+    virtual ~Player_Thread();
+    void Launch(const char* name);
+    void Finish();
+    // The Start request; Setup runs first under the lock. Nothing while playing.
+    void Request_Start(const std::function<void()>& setup);
+    // Plays until Stopping (called with lock_ held; may release it meanwhile).
+    virtual void Play(std::unique_lock<std::mutex>& lock) = 0;
+    bool Stopping() const { return stop_requested_ || ending_; }
+
+    std::shared_ptr<Player_Clock> clock_;
+    mutable std::mutex lock_;
+    std::condition_variable cv_;
+
+private:
+    void Body();
+
+    bool start_requested_ = false;
+    bool stop_requested_ = false;
+    bool playing_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+class Tetrachord_Player final : public Player_Thread {
 public:
     // The thread starts at once and waits for Start. Without a clock, the real one; without a
     // draw, the program's random generator.
     explicit Tetrachord_Player(std::shared_ptr<Player_Clock> clock = nullptr, Draw draw = nullptr);
     // Stops any playing and ends the thread.
-    ~Tetrachord_Player();
-    Tetrachord_Player(const Tetrachord_Player&) = delete;
-    Tetrachord_Player& operator=(const Tetrachord_Player&) = delete;
+    ~Tetrachord_Player() override;
 
     // Plays on the channel until Stop; returns once the player has taken the request. Nothing
     // while playing.
     void Start(int32_t channel);
-    // Ends the playing; returns once the sounding tone has been released. Nothing while waiting.
-    void Stop();
-    bool Playing() const;
 
     void Set_Tones(const std::array<double, 4>& tones);
     // Modes 0 .. 6; others change nothing.
@@ -115,23 +160,14 @@ public:
     int32_t Current_Index() const;
 
 private:
-    void Body();
-    void Play_Until_Stopped(std::unique_lock<std::mutex>& lock);
+    void Play(std::unique_lock<std::mutex>& lock) override;
 
-    std::shared_ptr<Player_Clock> clock_;
     Draw draw_;
-    mutable std::mutex lock_;
-    std::condition_variable cv_;
     std::array<double, 4> tones_{};
     int32_t mode_ = Ascending;
     Duration delay_ = Initial_Step;
     int32_t channel_ = 0;
-    bool start_requested_ = false;
-    bool stop_requested_ = false;
-    bool playing_ = false;
-    bool ending_ = false;
     Sequence_State sequence_;
-    std::thread thread_;
 };
 
 }  // namespace Tetrachord_Dialog_Pkg::Callbacks
