@@ -22,6 +22,8 @@
 #include "notation/draw_accidentals.hpp"
 #include "notation/pitch_notations_reading.hpp"
 #include "notation/pitch_notations_utilities.hpp"
+#include "views/analyse/seven_dialog_chord.hpp"
+#include "views/analyse/seven_dialog_mode.hpp"
 #include "views/analyse/seven_dialog_utils.hpp"
 #include "views/view_area.hpp"
 #include "views/view_drawing.hpp"
@@ -450,8 +452,6 @@ void Remove_Mark(int32_t key) {
 
 }  // namespace
 
-bool Is_Active(int32_t) { return true; }
-
 void Load_Colours() {
     Clr_White = View_Drawing::Parse_Colour(Orvel_Ini::Get_String("Clav_Clr_White", "#FFFDF0"))
                     .value_or(Globals::Colour16{0xFFDC, 0xFD20, 0xF03C});
@@ -524,8 +524,12 @@ void Update(bool Resound, bool Reset) {
     if (Reset) {
         Mode_Count = -1;
         Tonic = 0;
+    } else {
+        Utils::Load_Mode();
     }
     Layout_Step_Count = 0;
+    // The arpeggiator sounds the chord's keys at their new pitches.
+    Hand_Chord_Pitches();
     Utils::Read_Key_Map();
     Build_Keyboard();
 }
@@ -534,9 +538,6 @@ void Relayout() {
     if (Keyboard != nullptr) Build_Keyboard();
 }
 
-// The chord belongs to the clavier's window: while no keyboard is attached there is none to fill.
-void Fill_Chord(bool, bool, bool, bool) {}
-
 void Present_Clavier() {
     if (Keyboard == nullptr) return;
     if (auto* window = dynamic_cast<Gtk::Window*>(Keyboard->get_toplevel())) Callback_Support::Present_Window(*window);
@@ -544,6 +545,7 @@ void Present_Clavier() {
 
 void Attach_Keyboard(View_Area_Pkg::View_Area_Record* Area) {
     Keyboard = Area;
+    Connect_Key_Display();
     Load_Fonts();
     Set_Highlight_Size();
     Draw_Accidentals::Set_Layout_Widget(Area);
@@ -566,6 +568,7 @@ void Detach_Keyboard() {
     if (Keyboard != nullptr) Draw_Accidentals::Set_Layout_Widget(nullptr);
     Keyboard = nullptr;
     Keyboard_Ready = false;
+    Disconnect_Key_Display();
     Held_Keys.clear();
     Marks.clear();
 }

@@ -88,6 +88,18 @@ void Swap_Chords();
 // arpeggiator under Channel_Lock. GUI thread.
 void Hand_Chord_Pitches();
 
+// ---- What the arpeggiator thread does with the chord (each under one hold of Channel_Lock) ----
+
+// The number of keys of the chord.
+int32_t Player_Chord_Count();
+// Sounds chord tone I (1-based; first wrapped into 1 .. Chord_Count) at its handed pitch on the
+// next free channel and sets Key; false when the chord is empty or no channel is free.
+bool Player_Strike(int32_t& I, int32_t& Key);
+// The key of chord tone I (wrapped likewise); false when the chord is empty.
+bool Player_Key(int32_t& I, int32_t& Key);
+// Releases the lowest channel that sounds Key, if any, and posts its Key_Off.
+void Player_Release(int32_t Key);
+
 // ---- The arpeggiator as the GUI sees it ----
 
 // The pattern (0 .. 8; 8 = Off: the arpeggiator does not run) and the one before the last stop.
