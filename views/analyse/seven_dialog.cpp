@@ -381,6 +381,8 @@ void Close_Down(Seven_Dialog_Record& w) {
     } catch (...) {
         Callback_Support::Bug_Report_Box(std::current_exception(), false);
     }
+    delete w.Popup_Menu;
+    w.Popup_Menu = nullptr;
     C::Detach_Keyboard();
     Remove_Hooks();
 }
@@ -400,7 +402,6 @@ void Destroy_Window() {
 
 void Initialize_Module() {
     Destroy_Window();
-    Callbacks::Initialize_Chord();
     Window_Registry::Register("Seven_Dialog_Pkg", [] {
         if (The_Window.Present()) return;
         Build();
@@ -426,13 +427,6 @@ void Close_Window() {
     Destroy_Window();
 }
 
-std::string Hint_Text(bool Chord_Or_Chords_Window, bool Map_Active, bool Maps_R_Or_T, bool Maps_Y, int Note_Count) {
-    if (Chord_Or_Chords_Window && Map_Active && Maps_R_Or_T) return "Play chord with right button";
-    if (Chord_Or_Chords_Window) return "Play chord with right button, R or T";
-    if (Map_Active && Maps_Y) return "";
-    if (Note_Count >= 1) return "Use Y key to fill chord with scale or mode";
-    return "";
-}
 
 void Show_Hint(std::string_view Text) {
     Seven_Dialog_Record* w = Instance();
@@ -506,8 +500,8 @@ void Hide_Tempo_Row() {
     w->Tempo_Row = nullptr;
     w->Tempo_Spin = nullptr;
     w->Pattern_Menu = nullptr;
+    // A managed row goes with its removal.
     w->Top_Row->remove(*row);
-    delete row;
     Focus_Octaves();
     Update_Hint();
 }

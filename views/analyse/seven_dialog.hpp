@@ -65,7 +65,7 @@ public:
 // The window, or nullptr while it is closed.
 Seven_Dialog_Record* Instance();
 void Destroy_Window();
-// The start-up state: no window, the chord memories read, the window registered.
+// The start-up state: no window, the window and its refresh routines registered.
 void Initialize_Module();
 
 namespace Callbacks {

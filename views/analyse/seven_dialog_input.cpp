@@ -95,8 +95,6 @@ bool Tempo_Row_Shown() {
     return w != nullptr && w->Tempo_Row != nullptr;
 }
 
-std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
-
 }  // namespace
 
 void Reset_Input() {
@@ -109,35 +107,8 @@ void Reset_Input() {
     Press_Pointer = {};
 }
 
-int Period_Modifier(unsigned State) {
-    int modifier = 0;
-    if ((State & (Shift_Mask | Alt_Mask)) != 0) modifier = 1;
-    if ((State & Ctrl_Mask) != 0) modifier -= 1;
-    return modifier;
-}
 
-int Next_Pattern(int Pattern, bool Backwards) {
-    if (Backwards) return Pattern <= 0 ? 8 : Pattern - 1;
-    return Pattern >= 8 ? 0 : Pattern + 1;
-}
 
-std::string Step_Text(int Shift, int Offset, int N) {
-    std::string text;
-    if (Shift != 0) text = Signed(Shift) + " ";
-    if (Offset != 0) {
-        text += Orvel_Intl::Translate("Letters");
-        if (N > 1) {
-            const int q = Offset / N;
-            const int r = Offset - q * N;
-            text += Signed(r);
-            if (q != 0) text += Orvel_Intl::Translate(" oct") + Signed(q);
-        } else {
-            text += Signed(Offset);
-        }
-    }
-    if (text.size() > 20) text.resize(20);
-    return text;
-}
 
 void Show_Step_Label() {
     Seven_Dialog_Record* w = Instance();
