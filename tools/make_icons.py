@@ -30,7 +30,9 @@ EXTRA = ["error.png", "minus2.png", "orvel32.png", "calculator.png", "forkhz.png
          "light48.png", "listtext.png", "logosm.png", "mapedit48.png", "master48.png",
          "menulist.png", "note.png", "note16a.png", "propsound48.png", "ratio48.png",
          "rleft16.png", "rright16.png", "terminal.png", "terminal24.png", "text-html24.png",
-         "unselect.png"]
+         "unselect.png",
+         # The chromatic clavier's buttons and menu.
+         "p-box.png", "preset16.png", "playkey.png", "repeat.png", "layout.png"]
 
 # A 3 by 5 font for the letters and digits that label the pictograms.
 FONT = {

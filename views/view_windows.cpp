@@ -13,6 +13,7 @@
 #include "views/view/staff_dialog.hpp"
 #include "views/analyse/lat_play_dialog.hpp"
 #include "views/view/chord_play_dialog.hpp"
+#include "views/analyse/seven_dialog.hpp"
 #include "views/analyse/seven_dialog_arpeggiator.hpp"
 #include "views/analyse/seven_dialog_chord.hpp"
 
@@ -48,7 +49,11 @@ void Register_All_Views() {
     Register_Closer([] { Chord_Play_Dialog_Pkg::Destroy_Window(); });
     // The clavier's chord memories, and its arpeggiator thread ended before the MIDI output closes.
     Seven_Dialog_Pkg::Callbacks::Initialize_Chord();
-    Register_Closer([] { Seven_Dialog_Pkg::Callbacks::End_Player(); });
+    Seven_Dialog_Pkg::Initialize_Module();
+    Register_Closer([] {
+        Seven_Dialog_Pkg::Destroy_Window();
+        Seven_Dialog_Pkg::Callbacks::End_Player();
+    });
 }
 
 }  // namespace Window_Registry

@@ -216,6 +216,9 @@ const std::vector<Window_Row>& Windows() {
          }},
         {"Edit Current Scale", [](Main_Window_Record& w) { Click(*w.Tool_Edit); }},
         {"Play Tetrachord", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "Tetrachord _player"); }},
+        // The chromatic clavier, from the Analyse menu (F4) and from the toolbar's Play.
+        {"Chromatic Clavier", [](Main_Window_Record&) { Activate_Menu_Item("Analyse", "C_hromatic clavier"); }},
+        {"Chromatic Clavier", [](Main_Window_Record& w) { Click(*w.Tool_Play); }},
         // The keyboard-mapping editor, from the Edit menu and from the toolbar.
         {"Edit MIDI Keyboard Mapping", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Edit ma_pping"); }},
         {"Edit MIDI Keyboard Mapping", [](Main_Window_Record& w) { Click(*w.Tool_Mapping); }},

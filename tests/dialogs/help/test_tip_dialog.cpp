@@ -425,7 +425,7 @@ TEST_F(Shipped_Tips, EveryWindowFindsItsTopicFromItsStartNumber) {
     EXPECT_GE(count, 181);
     const std::vector<std::pair<int, std::string>> topics = {
         {155, "Analyse:Lattice"}, {156, "editattr.par"},      {159, "Tools:Microtuning"}, {160, "Analyse:Tetrachord"},
-        {160, "cromatico"},       {164, "View:Staff"},        {166, "Tools:Solve equal"}, {169, "Tone Circle"},
+        {160, "cromatico"},       {160, "Analyse:Chromatic clavier"}, {164, "View:Staff"},        {166, "Tools:Solve equal"}, {169, "Tone Circle"},
         {175, "Horogram"},        {177, "Analyse:Triad"},     {178, "MIDI_Try_Pitch_1"},  {180, "Chord_Digits"},
     };
     for (const auto& [start, topic] : topics) {
