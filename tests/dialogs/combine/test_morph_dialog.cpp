@@ -195,17 +195,21 @@ TEST_F(Morph_Dialog_Window, TheSliderModePreviewsTheAverageInTheListOfChords) {
     EXPECT_TRUE(chords.empty());
 }
 
-TEST_F(Morph_Dialog_Window, UntilThePlayerIsBuiltTheSliderModeChangesNothingElse) {
+TEST_F(Morph_Dialog_Window, TheSliderModeOpensTheListOfChordsAndChangesNoScale) {
     Chord_Play_Hooks::Install({});
     Morph_Dialog_Record& dialog = Open();
     dialog.With_Spin->set_value(3);
     dialog.Slider_Check->set_active(true);
-    EXPECT_EQ(Status(), "Window not available");
+    Gtk::Window* chord_list = nullptr;
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_visible() && window->get_title() == "List of Chords") chord_list = window;
+    ASSERT_NE(chord_list, nullptr);
     dialog.Slider->set_value(1.5);
     dialog.Slider_Check->set_active(false);
     EXPECT_EQ(Morph_Dialog(), &dialog);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(Current_Scale(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    chord_list->close();
 }
 
 TEST_F(Morph_Dialog_Window, TheSliderReportsWhenThePointerLetsGo) {

@@ -151,7 +151,12 @@ TEST_F(Poly_Dialog_Window, TheListButtonOpensTheListOfChords) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->get_tooltip_text(), "Open list to select chord from, then double click");
     list->clicked();
-    EXPECT_EQ(Status(), "Window not available");
+    // The List of Chords opens (through the registry); the fake below takes its place.
+    Gtk::Window* chord_list = nullptr;
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_visible() && window->get_title() == "List of Chords") chord_list = window;
+    ASSERT_NE(chord_list, nullptr);
+    chord_list->close();
     std::vector<Window_Registry::Arguments>& chords = Fake_Window("Chord_Play_Dialog_Pkg");
     list->clicked();
     EXPECT_EQ(chords.size(), 1u);
