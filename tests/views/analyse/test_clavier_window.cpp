@@ -235,7 +235,10 @@ TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     boxes.clear();
     C::On_Map_Box_Press(1);
     EXPECT_EQ(Seven_Dialog_Pkg::Instance(), &w);
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message.find("File not found: "), std::string::npos);
+    EXPECT_NE(boxes[0].message.find("edit.cmd"), std::string::npos);
+    EXPECT_TRUE(C::Utils::Key_Map_Active);
     C::On_Map_Box_Press(3);
     EXPECT_FALSE(C::Utils::Key_Map_Active);
     Seven_Dialog_Pkg::Destroy_Window();
