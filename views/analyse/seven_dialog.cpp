@@ -110,6 +110,24 @@ void Build_Buttons(Seven_Dialog_Record& w, Gtk::Box& box) {
     w.Close_Button->grab_default();
 }
 
+// The volume button keeps an adjustment of its own that follows the program's velocity both ways:
+// the button's popup scale outlives the window, and the shared adjustment would go on signalling a
+// destroyed button after a closing. The link from the shared one is cut when the window closes.
+sigc::connection Velocity_Link;
+
+Glib::RefPtr<Gtk::Adjustment> Linked_Velocity() {
+    Glib::RefPtr<Gtk::Adjustment> shared = Globals::Velocity_Adjustment();
+    Glib::RefPtr<Gtk::Adjustment> own = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
+    own->signal_value_changed().connect(Guarded([shared, own] {
+        if (shared->get_value() != own->get_value()) shared->set_value(own->get_value());
+    }));
+    Velocity_Link.disconnect();
+    Velocity_Link = shared->signal_value_changed().connect(Guarded([shared, own] {
+        if (shared->get_value() != own->get_value()) own->set_value(shared->get_value());
+    }));
+    return own;
+}
+
 void Build_Top_Row(Seven_Dialog_Record& w, Gtk::Box& box) {
     w.Top_Row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     box.pack_start(*w.Top_Row, Gtk::PACK_SHRINK, 0);
@@ -136,7 +154,7 @@ void Build_Top_Row(Seven_Dialog_Record& w, Gtk::Box& box) {
     Orvel_Tooltips::Set_Tooltip(*w.Menu_Button, Orvel_Intl::Translate("Show menu") + "  Shift+F10");
     w.Top_Row->pack_end(*w.Menu_Button, Gtk::PACK_SHRINK, 0);
     auto* volume = Gtk::manage(new Gtk::VolumeButton());
-    volume->set_adjustment(Globals::Velocity_Adjustment());
+    volume->set_adjustment(Linked_Velocity());
     w.Top_Row->pack_end(*volume, Gtk::PACK_SHRINK, 0);
     Globals::Refresh_Velocity();
     w.Cents_Label = Gtk::manage(new Gtk::Label(""));
@@ -381,6 +399,7 @@ void Close_Down(Seven_Dialog_Record& w) {
     } catch (...) {
         Callback_Support::Bug_Report_Box(std::current_exception(), false);
     }
+    Velocity_Link.disconnect();
     delete w.Popup_Menu;
     w.Popup_Menu = nullptr;
     C::Detach_Keyboard();
@@ -570,8 +589,10 @@ void On_Preset_Clicked() {
         }
     }
     const Pitch_Notations::Notation_Code code = Pitch_Notations::Current_Notation;
-    Callback_Support::Execute_Command("equaltemp " + std::to_string(Pitch_Notations::Current_Division()) + " " +
-                                      Pitches::Image(Pitch_Notations::Period_Of(code), false, 3));
+    // The period's image may start with its own blank; the command has one blank between its words.
+    std::string period = Pitches::Image(Pitch_Notations::Period_Of(code), false, 3);
+    period.erase(0, period.find_first_not_of(' '));
+    Callback_Support::Execute_Command("equaltemp " + std::to_string(Pitch_Notations::Current_Division()) + " " + period);
 }
 
 bool On_Hint_Box_Press(unsigned Button) {

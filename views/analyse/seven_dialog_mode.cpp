@@ -133,12 +133,17 @@ void Apply_Mode(bool With_Frequency) {
         }
         steps = Modes::Step_Array(1, Mode_Degrees);
     }
+    // The refresh after each command forgets the clavier's own mode; the mode line is made first
+    // so that it keeps the tonic and the steps taken from the chord.
+    const std::string mode_line = "mode " + Modes::Steps_Image(steps, Tonic, false);
+    const int count = Mode_Count;
     if (With_Frequency && !Chord.empty()) {
         const std::string k = std::to_string(Chord[0]);
         Callback_Support::Execute_Command("set frequency %" + k);
         Callback_Support::Execute_Command("set offset %" + k);
+        Mode_Count = count;
     }
-    Callback_Support::Execute_Command("mode " + Modes::Steps_Image(steps, Tonic, false));
+    Callback_Support::Execute_Command(mode_line);
 }
 
 }  // namespace Utils

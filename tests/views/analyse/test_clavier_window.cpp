@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gdkmm/screen.h>
 #include <gtkmm/menuitem.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "gui/window_registry.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
+#include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
@@ -101,6 +103,86 @@ TEST_F(Clavier_Window, OneWindowOfTheDefaultSizeCentred) {
     EXPECT_EQ(w.Hint_Label->get_text(), "Use Y key to fill chord with scale or mode");
 }
 
+TEST_F(Clavier_Window, TheSavedPlaceAndWhatTheTwoClosingsStore) {
+    const int screen_width = Gdk::Screen::get_default()->get_width();
+    for (const int x : {-1, screen_width}) {
+        Orvel_Ini::Set_Integer_Pair("Clav_Dialog_Pos", x, 10);
+        EXPECT_EQ(Open().property_window_position().get_value(), Gtk::WIN_POS_CENTER) << x;
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Orvel_Ini::Set_Integer_Pair("Clav_Dialog_Pos", 0, 0);
+    const auto origin = [](Seven_Dialog_Record& w) {
+        Gui_Test::Settle(w);
+        int x = -1, y = -1;
+        w.get_window()->get_root_origin(x, y);
+        return std::pair{x, y};
+    };
+    Seven_Dialog_Record& w = Open();
+    EXPECT_EQ(w.property_window_position().get_value(), Gtk::WIN_POS_NONE);
+    EXPECT_EQ(origin(w), (std::pair{0, 0}));
+    // The title-bar close keeps the saved place.
+    w.move(40, 30);
+    EXPECT_EQ(origin(w), (std::pair{40, 30}));
+    w.close();
+    Gui_Test::Pump();
+    EXPECT_EQ(Seven_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_EQ(Orvel_Ini::Get_Integer_Pair("Clav_Dialog_Pos", -2, -2), (std::pair{0, 0}));
+    // Close stores the window's place.
+    Seven_Dialog_Record& again = Open();
+    again.move(40, 30);
+    EXPECT_EQ(origin(again), (std::pair{40, 30}));
+    again.Close_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Seven_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_EQ(Orvel_Ini::Get_Integer_Pair("Clav_Dialog_Pos", -2, -2), (std::pair{40, 30}));
+}
+
+TEST_F(Clavier_Window, TheEndStopsTheArpeggiatorReleasesTheChordThenWritesTheSettingsInOrder) {
+    Seven_Dialog_Record& w = Open();
+    C::Chord = {0, 4, 7};
+    C::On_Key_Press('t', 0);
+    EXPECT_EQ(Take().sounding, 3);
+    C::On_Key_Press('r', 0);
+    ASSERT_NE(w.Tempo_Spin, nullptr);
+    EXPECT_EQ(C::Play_Mode, C::ASC);
+    w.Tempo_Spin->set_value(120);
+    EXPECT_DOUBLE_EQ(C::Tempo, 120.0);
+    Seven_Dialog_Pkg::Destroy_Window();
+    EXPECT_EQ(C::Play_Mode, C::OFF);
+    EXPECT_FALSE(C::Chord_Sounding);
+    EXPECT_EQ(Take().sounding, 0);
+    EXPECT_DOUBLE_EQ(Orvel_Ini::Get_Float("Clav_Init_Tempo", 0.0), 120.0);
+    int previous = 0;
+    for (const char* key : {"Clav_Dialog_Size", "Clav_Draw_Cents", "Clav_Init_Tempo", "Clav_Key_File", "Clav_List_Cents",
+                            "Clav_List_Chord", "Clav_List_Degrees", "Clav_List_Intervals", "Clav_List_Steps",
+                            "Clav_Use_Tolerance", "Clav_Octaves", "Clav_Oct_Shift"}) {
+        const int index = Orvel_Ini::Find_Key(key);
+        EXPECT_GT(index, previous) << key;
+        previous = index;
+    }
+}
+
+TEST_F(Clavier_Window, PresetWithoutAScaleFileSetsTheEqualTemperamentOfTheNotation) {
+    std::filesystem::create_directories(work.Path() / "empty");
+    Orvel_Ini::Set_String("Clav_Scale_Dir", (work.Path() / "empty").string());
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", (work.Path() / "empty").string());
+    struct Case {
+        Pitch_Notations::Notation_Code code;
+        const char* line;
+    };
+    for (const Case& c : {Case{Pitch_Notations::Notation_Code::E12, "equaltemp 12 2/1"},
+                          Case{Pitch_Notations::Notation_Code::BP, "equaltemp 13 3/1"}}) {
+        Pitch_Notations::Current_Notation = c.code;
+        Seven_Dialog_Record& w = Open();
+        lines.clear();
+        w.Preset_Button->clicked();
+        ASSERT_FALSE(lines.empty()) << c.line;
+        EXPECT_EQ(lines.front(), c.line);
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
 TEST_F(Clavier_Window, HintsFollowTheChordAndARightClickClearsIt) {
     Seven_Dialog_Record& w = Open();
     C::Chord = {0, 4, 7};
@@ -153,7 +235,10 @@ TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     boxes.clear();
     C::On_Map_Box_Press(1);
     EXPECT_EQ(Seven_Dialog_Pkg::Instance(), &w);
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message.find("File not found: "), std::string::npos);
+    EXPECT_NE(boxes[0].message.find("edit.cmd"), std::string::npos);
+    EXPECT_TRUE(C::Utils::Key_Map_Active);
     C::On_Map_Box_Press(3);
     EXPECT_FALSE(C::Utils::Key_Map_Active);
     Seven_Dialog_Pkg::Destroy_Window();
