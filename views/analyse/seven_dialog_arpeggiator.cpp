@@ -138,7 +138,6 @@ void Arpeggiator::Play(std::unique_lock<std::mutex>& lock) {
     } else if (sounding != None) {
         Quietly([&] { Player_Release(sounding); });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     lock.lock();
 }
 
