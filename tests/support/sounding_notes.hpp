@@ -1,8 +1,12 @@
 // The notes that a virtual MIDI device has been sent, counted as a player's test reads them: the
 // keys started since the last reading and how many notes sound now (a note on of velocity 0
-// counts as a note off). The device's record is cleared at each reading.
+// counts as a note off). Each reading goes on from the message after the last one read and
+// leaves the device's record as it is: a player thread may send while a test reads, and a message
+// sent between a reading and a clearing would be lost.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,18 +24,21 @@ public:
 
     Sent Take() {
         Sent result;
-        for (const Midi_Virtual_Device::Sent_Message& m : device_->Sent()) {
-            if (m.bytes.size() != 3) continue;
-            const int kind = m.bytes[0] & 0xF0;
-            const std::pair<int, int> id{m.bytes[0] & 0x0F, m.bytes[1]};
-            if (kind == 0x90 && m.bytes[2] > 0) {
-                result.started.push_back(m.bytes[1]);
+        const std::vector<Midi_Virtual_Device::Sent_Message> sent = device_->Sent();
+        if (sent.size() < read_) read_ = 0;  // the record was cleared meanwhile
+        for (std::size_t k = read_; k < sent.size(); ++k) {
+            const std::vector<uint8_t>& bytes = sent[k].bytes;
+            if (bytes.size() != 3) continue;
+            const int kind = bytes[0] & 0xF0;
+            const std::pair<int, int> id{bytes[0] & 0x0F, bytes[1]};
+            if (kind == 0x90 && bytes[2] > 0) {
+                result.started.push_back(bytes[1]);
                 ++sounding_[id];
             } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
                 --sounding_[id];
             }
         }
-        device_->Clear_Sent();
+        read_ = sent.size();
         for (const auto& [id, count] : sounding_) result.sounding += count;
         return result;
     }
@@ -39,4 +46,5 @@ public:
 private:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
     std::map<std::pair<int, int>, int> sounding_;
+    std::size_t read_ = 0;  // the messages of the record read so far
 };

@@ -1,10 +1,6 @@
 // The virtual MIDI device under a window test of the views: installed with one output port and
 // the shared output's state started, and the notes it was sent counted (started, and sounding
 // now). Pointer presses and releases on a view's drawing area as the toolkit delivers them.
-//
-// The count reads the device's record without clearing it, from where the last reading ended:
-// a player thread may send while a test reads, and a message sent between a reading and a
-// clearing would be lost.
 #pragma once
 
 #include <gtkmm/widget.h>
@@ -26,39 +22,8 @@ namespace View_Test {
 // The notes a virtual device was sent (as tests/support/sounding_notes.hpp counts them).
 using Notes = Sounding_Notes::Sent;
 
-// The notes a virtual device was sent, counted: the keys started since the last reading and how
-// many notes sound now (a note on of velocity 0 counts as a note off). Each reading goes on from
-// the message after the last one read, so that none is lost to a sender on another thread.
-class Note_Counter {
-public:
-    explicit Note_Counter(std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device) : device_(std::move(device)) {}
-
-    Notes Take() {
-        Notes result;
-        const std::vector<Midi_Virtual_Device::Sent_Message> sent = device_->Sent();
-        if (sent.size() < read_) read_ = 0;  // the record was cleared meanwhile
-        for (std::size_t k = read_; k < sent.size(); ++k) {
-            const std::vector<uint8_t>& bytes = sent[k].bytes;
-            if (bytes.size() != 3) continue;
-            const int kind = bytes[0] & 0xF0;
-            const std::pair<int, int> id{bytes[0] & 0x0F, bytes[1]};
-            if (kind == 0x90 && bytes[2] > 0) {
-                result.started.push_back(bytes[1]);
-                ++sounding_[id];
-            } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
-                --sounding_[id];
-            }
-        }
-        read_ = sent.size();
-        for (const auto& [id, count] : sounding_) result.sounding += count;
-        return result;
-    }
-
-private:
-    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
-    std::map<std::pair<int, int>, int> sounding_;
-    std::size_t read_ = 0;  // the messages of the record read so far
-};
+// The notes a virtual device was sent, counted without clearing its record.
+using Note_Counter = Sounding_Notes;
 
 // The device installed with one output port and the shared output's state started, for as long
 // as the object lives.

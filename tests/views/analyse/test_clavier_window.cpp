@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/window_registry.hpp"
@@ -18,17 +19,15 @@
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
-#include "sound/midi_io.hpp"
-#include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
-#include "support/sounding_notes.hpp"
 #include "views/analyse/seven_dialog.hpp"
 #include "views/analyse/seven_dialog_arpeggiator.hpp"
 #include "views/analyse/seven_dialog_chord.hpp"
 #include "views/analyse/seven_dialog_input.hpp"
 #include "views/analyse/seven_dialog_utils.hpp"
 #include "views/modify/mode_dialog.hpp"
+#include "views/view_midi.hpp"
 
 namespace {
 
@@ -41,11 +40,7 @@ class Clavier_Window : public Gui_Session {
 protected:
     void SetUp() override {
         Gui_Session::SetUp();
-        device_ = std::make_shared<Midi_Virtual_Device::Virtual_Device>();
-        device_->Add_Output_Port({"Synth A:Port 1"});
-        Midi_IO::Install_Back_End(device_);
-        Scale_Sound::Start_Up();
-        notes_.emplace(device_);
+        midi_.emplace();
         Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
         Scale_Bounded::Clear(s);
         for (int k = 1; k <= 12; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 12.0));
@@ -58,8 +53,7 @@ protected:
         Scale_Sound::Set_Play_Move_Over(false);
         C::Chord.clear();
         C::Stored_Chord.clear();
-        Scale_Sound::Finalize();
-        Midi_IO::Install_Back_End(nullptr);
+        midi_.reset();
         Gui_Session::TearDown();
     }
     Seven_Dialog_Record& Open() {
@@ -67,10 +61,10 @@ protected:
         Seven_Dialog_Record* w = Seven_Dialog_Pkg::Instance();
         if (w == nullptr) throw std::runtime_error("the clavier is not open");
         Gui_Test::Settle(*w);
-        notes_->Take();
+        midi_->Take();
         return *w;
     }
-    Sounding_Notes::Sent Take() { return notes_->Take(); }
+    View_Test::Notes Take() { return midi_->Take(); }
     // The middle of the white key of a column, in the keyboard's pixels.
     static void Click(int column, unsigned button = 1, unsigned state = 0) {
         const C::Point p = C::Key_Point(column, 0);
@@ -81,8 +75,7 @@ protected:
             if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && item->get_label() == label) return item;
         return nullptr;
     }
-    std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;
-    std::optional<Sounding_Notes> notes_;
+    std::optional<View_Test::Virtual_Midi> midi_;
 };
 
 TEST_F(Clavier_Window, OneWindowOfTheDefaultSizeCentred) {
@@ -201,7 +194,7 @@ TEST_F(Clavier_Window, LettersPlayOnceAndReleaseAndNumLockChangesNothing) {
     Seven_Dialog_Record& w = Open();
     ASSERT_TRUE(C::Keyboard_Ready);
     C::On_Key_Press('c', 0);
-    const Sounding_Notes::Sent first = Take();
+    const View_Test::Notes first = Take();
     ASSERT_EQ(first.started.size(), 1u);
     EXPECT_EQ(first.sounding, 1);
     C::On_Key_Press('c', 0);  // auto-repeat
@@ -211,7 +204,7 @@ TEST_F(Clavier_Window, LettersPlayOnceAndReleaseAndNumLockChangesNothing) {
     EXPECT_TRUE(C::Held_Keys.empty());
     // The same key with Num Lock on, through the spin button's own signal.
     Gui_Test::Press_Key(*w.Octaves_Spin, 'c', GDK_MOD2_MASK);
-    const Sounding_Notes::Sent locked = Take();
+    const View_Test::Notes locked = Take();
     ASSERT_EQ(locked.started.size(), 1u);
     EXPECT_EQ(locked.started[0], first.started[0]);
     C::On_Key_Release('c', GDK_MOD2_MASK);
@@ -225,7 +218,7 @@ TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     ASSERT_TRUE(C::Utils::Key_Map_Active);
     EXPECT_NE(w.Map_Label->get_text().find("two.clv"), std::string::npos);
     C::On_Key_Press('q', 0);
-    const Sounding_Notes::Sent both = Take();
+    const View_Test::Notes both = Take();
     ASSERT_EQ(both.started.size(), 2u);
     EXPECT_EQ(both.started[1] - both.started[0], 4);
     C::On_Key_Release('q', 0);
@@ -281,7 +274,7 @@ TEST_F(Clavier_Window, TheMouseModesAndTheChordDraggedWithTheRightButton) {
     C::On_Button_Release(1, 0);
     EXPECT_EQ(Take().sounding, 1);
     Click(4);
-    const Sounding_Notes::Sent second = Take();
+    const View_Test::Notes second = Take();
     EXPECT_EQ(second.started.size(), 1u);
     EXPECT_EQ(second.sounding, 1);
     Scale_Sound::Set_Play_Legato(false);
