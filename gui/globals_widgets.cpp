@@ -9,6 +9,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/linked_velocity.hpp"
 #include "gui/main_window.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
@@ -83,6 +84,20 @@ void Refresh_Velocity() {
     const double v = a->get_value();
     a->set_value(0);
     a->set_value(v);
+}
+
+Glib::RefPtr<Gtk::Adjustment> Linked_Velocity_Adjustment(sigc::connection& link) {
+    Glib::RefPtr<Gtk::Adjustment> shared = Velocity_Adjustment();
+    Glib::RefPtr<Gtk::Adjustment> own = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
+    Gtk::Adjustment* self = own.get();  // its own handler must not keep it alive
+    own->signal_value_changed().connect(Callback_Support::Guarded([shared, self] {
+        if (shared->get_value() != self->get_value()) shared->set_value(self->get_value());
+    }));
+    link.disconnect();
+    link = shared->signal_value_changed().connect(Callback_Support::Guarded([shared, own] {
+        if (shared->get_value() != own->get_value()) own->set_value(shared->get_value());
+    }));
+    return own;
 }
 
 std::string Widget_Font_Name() {

@@ -15,6 +15,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/linked_velocity.hpp"
 #include "gui/ok_check.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/pb_warning.hpp"
@@ -193,15 +194,8 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     Gtk::Frame* options_frame = Frame("Other MIDI Options");
     auto* options = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     options->set_border_width(4);
-    Glib::RefPtr<Gtk::Adjustment> shared = Globals::Velocity_Adjustment();
-    Glib::RefPtr<Gtk::Adjustment> adjustment = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
+    Glib::RefPtr<Gtk::Adjustment> adjustment = Globals::Linked_Velocity_Adjustment(Velocity_Link);
     Velocity_Local = adjustment;
-    adjustment->signal_value_changed().connect(Guarded([shared, adjustment] {
-        if (shared->get_value() != adjustment->get_value()) shared->set_value(adjustment->get_value());
-    }));
-    Velocity_Link = shared->signal_value_changed().connect(Guarded([shared, adjustment] {
-        if (shared->get_value() != adjustment->get_value()) adjustment->set_value(shared->get_value());
-    }));
     Gtk::Box* velocity_row = Row();
     auto* volume = Gtk::make_managed<Gtk::VolumeButton>();
     volume->set_adjustment(adjustment);

@@ -18,6 +18,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
+#include "gui/linked_velocity.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/play_optionmenu.hpp"
@@ -115,18 +116,6 @@ void Build_Buttons(Seven_Dialog_Record& w, Gtk::Box& box) {
 // destroyed button after a closing. The link from the shared one is cut when the window closes.
 sigc::connection Velocity_Link;
 
-Glib::RefPtr<Gtk::Adjustment> Linked_Velocity() {
-    Glib::RefPtr<Gtk::Adjustment> shared = Globals::Velocity_Adjustment();
-    Glib::RefPtr<Gtk::Adjustment> own = Gtk::Adjustment::create(shared->get_value(), 0, 127, 1, 10, 0);
-    own->signal_value_changed().connect(Guarded([shared, own] {
-        if (shared->get_value() != own->get_value()) shared->set_value(own->get_value());
-    }));
-    Velocity_Link.disconnect();
-    Velocity_Link = shared->signal_value_changed().connect(Guarded([shared, own] {
-        if (shared->get_value() != own->get_value()) own->set_value(shared->get_value());
-    }));
-    return own;
-}
 
 void Build_Top_Row(Seven_Dialog_Record& w, Gtk::Box& box) {
     w.Top_Row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
@@ -154,7 +143,7 @@ void Build_Top_Row(Seven_Dialog_Record& w, Gtk::Box& box) {
     Orvel_Tooltips::Set_Tooltip(*w.Menu_Button, Orvel_Intl::Translate("Show menu") + "  Shift+F10");
     w.Top_Row->pack_end(*w.Menu_Button, Gtk::PACK_SHRINK, 0);
     auto* volume = Gtk::manage(new Gtk::VolumeButton());
-    volume->set_adjustment(Linked_Velocity());
+    volume->set_adjustment(Globals::Linked_Velocity_Adjustment(Velocity_Link));
     w.Top_Row->pack_end(*volume, Gtk::PACK_SHRINK, 0);
     Globals::Refresh_Velocity();
     w.Cents_Label = Gtk::manage(new Gtk::Label(""));
