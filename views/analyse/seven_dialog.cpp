@@ -24,6 +24,7 @@
 #include "gui/window_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_utilities.hpp"
 #include "settings/orvel_ini.hpp"
@@ -323,6 +324,10 @@ void Load_Clavier_Settings() {
     C::Utils::Show_Map_Name();
     C::Set_Highlight_Size();
     C::Update(true, true);
+    // The List of Chords open: the clavier takes up the last chord that window handed over
+    // (a copy, since the approximation stores what it is given in Chord_Pitches itself).
+    if (Chord_Play_Dialog_Pkg::Instance() != nullptr && Scale_Bounded::Length(C::Chord_Pitches) > 0)
+        C::Set_Chord_Pitches(Scale_Bounded::Scale(C::Chord_Pitches));
     C::Show_Step_Label();
     C::Update_Hint();
     Scale_Sound::Open_Output();

@@ -807,4 +807,31 @@ TEST_F(Clavier_Window, MovingOverKeysPlaysThemAndARightDragMovesTheChord) {
     EXPECT_EQ(Take().sounding, 0);
 }
 
+TEST_F(Clavier_Window, OpenedBesideTheListOfChordsItTakesUpTheLastChordThatWindowHandedOver) {
+    Open();
+    // A 4:5:6 handed over is approximated on the 12-tone scale: keys 0, 4 and 7.
+    Scale_Bounded::Scale chord(8);
+    Scale_Bounded::Append(chord, Pitches::From_Octaves(std::log2(5.0 / 4.0)));
+    Scale_Bounded::Append(chord, Pitches::From_Octaves(std::log2(6.0 / 4.0)));
+    C::Set_Chord_Pitches(chord);
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{0, 4, 7}));
+    // Reopened without the List of Chords the chord stays as the window left it (here: emptied).
+    Seven_Dialog_Pkg::Destroy_Window();
+    C::Chord.clear();
+    Open();
+    EXPECT_TRUE(C::Chord.empty());
+    Seven_Dialog_Pkg::Destroy_Window();
+    // Reopened while the List of Chords is open: the last chord handed over is approximated anew.
+    Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
+    ASSERT_NE(Chord_Play_Dialog_Pkg::Instance(), nullptr);
+    C::Chord.clear();
+    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+    Scale_Bounded::Clear(s);
+    for (int k = 1; k <= 24; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 24.0));
+    Open();
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{0, 8, 14}));
+    EXPECT_EQ(Scale_Bounded::Length(C::Chord_Pitches), 2);
+    Chord_Play_Dialog_Pkg::Destroy_Window();
+}
+
 }  // namespace
