@@ -94,7 +94,10 @@ void Cancel_Prompt();
 // spawn/detached, browser files @browse, "seq"/"tun"/"clv" @edit, "ini"/"log" type, "zip"
 // load/all with 1, "csv" load/cents, "wav" the player mpg123 through spawn/detached. Another
 // extension, or none, is the one-line error 'Cannot use file type ""'; nothing runs.
-void Open_File(std::string_view name);
+// True when the file was opened: its kind's command ran without failing or being cancelled (a
+// missing or unreadable file is a failure that the command reports itself), or the parameter
+// window opened; false otherwise.
+bool Open_File(std::string_view name);
 // True for "htm", "html", "pdf", "png", "xls" and "svg", in any case.
 bool Is_Browser_File(std::string_view extension);
 // True for a plain web address: "http://" or "https://" followed by characters that cannot end

@@ -11,6 +11,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/window_registry.hpp"
+#include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/scale_home.hpp"
 
@@ -56,13 +57,14 @@ bool Is_Listed_Text_File(std::string_view name) {
 }
 
 // A command file that takes parameters: its parameter window, in prompt mode until it closes.
-void Open_Parameter_Window(const std::string& quoted, int count) {
+bool Open_Parameter_Window(const std::string& quoted, int count) {
     if (!Window_Registry::Is_Registered("Par_Dialog_Pkg")) {
         Window_Not_Available();
-        return;
+        return false;
     }
     Set_Main_Window_Sensitive(false);
     Window_Registry::Show("Par_Dialog_Pkg", {quoted, Int_Utilities::Image(count).substr(1)});
+    return true;
 }
 
 }  // namespace
@@ -93,42 +95,50 @@ bool Is_Known_File_Kind(std::string_view extension) {
 
 }  // namespace
 
-void Open_File(std::string_view name) {
+bool Open_File(std::string_view name) {
     const std::string file(name);
     const std::string_view written = File_Name_Utilities::Extension(Text_View(file)).Chars();
     if (!Is_Known_File_Kind(written)) {
         Scale_Win_Interface::Put_Error("Cannot use file type ", "\"" + std::string(written) + "\"");
-        return;
+        return false;
     }
     const std::optional<std::string> quoted = Quoted_File_Name(file);
-    if (!quoted) return;
+    if (!quoted) return false;
     const std::string& q = *quoted;
     const std::string extension = Lower(written);
+    // The kind's own command, and whether it succeeded (read before a follow-up runs).
+    const auto run = [](const std::string& line) {
+        Execute_Command(line);
+        return !Scale_Callbacks::Command_Failed && !Scale_Callbacks::Command_Cancelled;
+    };
+    bool opened = false;
     if (extension == "orv") {
-        Execute_Command("load " + q);
+        opened = run("load " + q);
         Show_Scale();
     } else if (extension == "kbm") {
-        Execute_Command("load/map " + q);
+        opened = run("load/map " + q);
         if (Globals::Open_Autoshow) Execute_Command("show mapping");
     } else if (extension == "cmd") {
         const int count = Max_Parameter_Number(file);
-        if (count == 0)
-            Execute_Command("@" + q);
-        else
-            Open_Parameter_Window(q, count);
+        if (count == 0) {
+            opened = run("@" + q);
+        } else {
+            opened = Open_Parameter_Window(q, count);
+        }
     } else if (extension == "lst") {
-        Execute_Command("load/all @" + q);
+        opened = run("load/all @" + q);
         Show_Scale();
     } else if (extension == "mid" || extension == "midi") {
-        Execute_Command("@" + Scale_Desktop::Quoted_If_Needed(Scale_Home::Resolve_File("play.cmd")) + " " + q);
+        opened = run("@" + Scale_Desktop::Quoted_If_Needed(Scale_Home::Resolve_File("play.cmd")) + " " + q);
     } else if (extension == "txt") {
-        Execute_Command((Is_Listed_Text_File(file) ? "type " : "load/unformatted ") + q);
+        opened = run((Is_Listed_Text_File(file) ? "type " : "load/unformatted ") + q);
     } else if (Is_Browser_File(extension)) {
-        Execute_Command("@browse " + q);
+        opened = run("@browse " + q);
     } else {
         const Plain_Kind& kind = *Plain_Kind_Of(extension);
-        Execute_Command(kind.before + q + kind.after);
+        opened = run(kind.before + q + kind.after);
     }
+    return opened;
 }
 
 }  // namespace Callback_Support

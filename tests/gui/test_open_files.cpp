@@ -107,6 +107,27 @@ TEST_F(Open_Files, AScaleIsShownOnlyAfterALoadThatSucceeded) {
     EXPECT_EQ(lines, std::vector<std::string>{"load \"" + dir + "/missing.orv\""});
 }
 
+TEST_F(Open_Files, TheResultSaysWhetherTheFileOpened) {
+    work.Write("a b/good.orv", "! good.orv\nA fifth\n 1\n3/2\n");
+    std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/scales/bad/zero_ratio.orv", work.Path() / "a b" / "bad.orv");
+    std::vector<Window_Registry::Arguments> opened;
+    Window_Registry::Register("Par_Dialog_Pkg", [&](const Window_Registry::Arguments& arguments) { opened.push_back(arguments); });
+    const std::string parameters = work.Write("a b/one.cmd", "show 'p1'\n");
+    struct Case {
+        std::string file;
+        bool opened;
+    };
+    for (const Case& c : {Case{dir + "/good.orv", true}, Case{dir + "/missing.orv", false}, Case{dir + "/bad.orv", false},
+                          Case{dir + "/picture.jpeg", false}, Case{dir + "/say \"hi\".orv", false}, Case{parameters, true}}) {
+        EXPECT_EQ(Callback_Support::Open_File(c.file), c.opened) << c.file;
+        Callback_Support::Set_Main_Window_Sensitive(true);
+    }
+    EXPECT_EQ(opened.size(), 1u);
+    // Without the parameter window nothing opens.
+    Window_Registry::Clear();
+    EXPECT_FALSE(Callback_Support::Open_File(parameters));
+}
+
 TEST_F(Open_Files, ACommandFileWithParametersOpensItsParameterWindowInPromptMode) {
     std::vector<Window_Registry::Arguments> opened;
     Window_Registry::Register("Par_Dialog_Pkg", [&](const Window_Registry::Arguments& arguments) { opened.push_back(arguments); });

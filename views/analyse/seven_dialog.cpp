@@ -9,7 +9,6 @@
 #include <gtkmm/volumebutton.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -25,10 +24,10 @@
 #include "gui/window_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_utilities.hpp"
 #include "settings/orvel_ini.hpp"
-#include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
 #include "sound/clavier_key_events.hpp"
 #include "sound/relay_actions.hpp"
@@ -39,6 +38,7 @@
 #include "views/analyse/seven_dialog_input.hpp"
 #include "views/analyse/seven_dialog_mode.hpp"
 #include "views/analyse/seven_dialog_utils.hpp"
+#include "views/view/chord_play_dialog.hpp"
 #include "views/view_window.hpp"
 
 namespace Seven_Dialog_Pkg {
@@ -324,6 +324,10 @@ void Load_Clavier_Settings() {
     C::Utils::Show_Map_Name();
     C::Set_Highlight_Size();
     C::Update(true, true);
+    // The List of Chords open: the clavier takes up the last chord that window handed over
+    // (a copy, since the approximation stores what it is given in Chord_Pitches itself).
+    if (Chord_Play_Dialog_Pkg::Instance() != nullptr && Scale_Bounded::Length(C::Chord_Pitches) > 0)
+        C::Set_Chord_Pitches(Scale_Bounded::Scale(C::Chord_Pitches));
     C::Show_Step_Label();
     C::Update_Hint();
     Scale_Sound::Open_Output();
@@ -452,7 +456,9 @@ void Update_Hint() {
     Seven_Dialog_Record* w = Instance();
     if (w == nullptr || w->Tempo_Row != nullptr) return;
     const bool active = Utils::Key_Map_Active;
-    const std::string hint = Hint_Text(Chord_Count() >= 1, active, Utils::Key_Is_Mapped('R') || Utils::Key_Is_Mapped('T'),
+    // With the List of Chords open the right button plays the chord that window hands over.
+    const bool chord = Chord_Count() >= 1 || Chord_Play_Dialog_Pkg::Instance() != nullptr;
+    const std::string hint = Hint_Text(chord, active, Utils::Key_Is_Mapped('R') || Utils::Key_Is_Mapped('T'),
                                        Utils::Key_Is_Mapped('Y'), Scale_Desktop::Current_Scale().Count());
     if (!hint.empty()) {
         Show_Hint(hint);
@@ -568,11 +574,10 @@ void On_Preset_Clicked() {
     if (!file.empty()) {
         std::vector<std::string> folders{Orvel_Ini::Get_String("Clav_Scale_Dir", "")};
         if (!orv_path.empty()) folders.push_back(orv_path);
+        // A file that cannot be opened (missing, unreadable, not a scale) is reported by its load
+        // command; the next folder is tried, then the equal temperament.
         for (const std::string& dir : folders) {
-            const std::string path = File_Name_Utilities::Compose(dir, file);
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(Scale_Home::Resolve_File(path), error)) continue;
-            Callback_Support::Open_File(path);
+            if (!Callback_Support::Open_File(File_Name_Utilities::Compose(dir, file))) continue;
             Scale_Win_Interface::Flush_Before_Input();
             return;
         }

@@ -116,9 +116,11 @@ void Pattern_Submenu(Gtk::MenuItem& parent, Seven_Dialog_Record& w) {
         Pattern_Items.push_back(item);
         if (k < 8) Orvel_Tooltips::Set_Tooltip(*item, Pattern_Tips[k]);
         item->set_active(Play_Mode == k);
-        if (k < 8) Dispatch(*item, "p");
         submenu->append(*item);
     }
+    // Connected once the current pattern's item is active: making it active activates the item it
+    // takes over from, which must not choose a pattern (it would restart Repeat).
+    for (int k = 0; k < 8; ++k) Dispatch(*Pattern_Items[static_cast<size_t>(k)], "p");
     parent.set_submenu(*submenu);
 }
 

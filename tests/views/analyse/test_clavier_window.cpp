@@ -8,10 +8,20 @@
 #include <gdk/gdkkeysyms.h>
 #include <gdkmm/screen.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/radiomenuitem.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
+#include <thread>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/window_registry.hpp"
@@ -19,6 +29,9 @@
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "settings/orvel_tips.hpp"
+#include "sound/midi_io.hpp"
+#include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
 #include "views/analyse/seven_dialog.hpp"
@@ -27,6 +40,7 @@
 #include "views/analyse/seven_dialog_input.hpp"
 #include "views/analyse/seven_dialog_utils.hpp"
 #include "views/modify/mode_dialog.hpp"
+#include "views/view/chord_play_dialog.hpp"
 #include "views/view_midi.hpp"
 
 namespace {
@@ -49,6 +63,9 @@ protected:
     }
     void TearDown() override {
         Seven_Dialog_Pkg::Destroy_Window();
+        // A test's own arpeggiator (on a virtual clock) goes; the next one plays on the real clock.
+        C::End_Player();
+        Mode_Dialog_Pkg::Callbacks::Step_Count = 0;
         Scale_Sound::Set_Play_Legato(false);
         Scale_Sound::Set_Play_Move_Over(false);
         C::Chord.clear();
@@ -61,7 +78,7 @@ protected:
         Seven_Dialog_Record* w = Seven_Dialog_Pkg::Instance();
         if (w == nullptr) throw std::runtime_error("the clavier is not open");
         Gui_Test::Settle(*w);
-        midi_->Take();
+        if (midi_) midi_->Take();
         return *w;
     }
     View_Test::Notes Take() { return midi_->Take(); }
@@ -156,21 +173,23 @@ TEST_F(Clavier_Window, TheEndStopsTheArpeggiatorReleasesTheChordThenWritesTheSet
 }
 
 TEST_F(Clavier_Window, PresetWithoutAScaleFileSetsTheEqualTemperamentOfTheNotation) {
-    std::filesystem::create_directories(work.Path() / "empty");
-    Orvel_Ini::Set_String("Clav_Scale_Dir", (work.Path() / "empty").string());
-    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", (work.Path() / "empty").string());
+    const std::filesystem::path empty = work.Path() / "empty";
+    std::filesystem::create_directories(empty);
+    Orvel_Ini::Set_String("Clav_Scale_Dir", empty.string());
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", empty.string());
+    // E12 has no scale file of its own; BP's, missing from both folders, is tried in each first.
+    const std::string missing = Callback_Support::Quoted_File_Name((empty / "bohlen-p.orv").string()).value();
     struct Case {
         Pitch_Notations::Notation_Code code;
-        const char* line;
+        std::vector<std::string> lines;
     };
-    for (const Case& c : {Case{Pitch_Notations::Notation_Code::E12, "equaltemp 12 2/1"},
-                          Case{Pitch_Notations::Notation_Code::BP, "equaltemp 13 3/1"}}) {
+    for (const Case& c : {Case{Pitch_Notations::Notation_Code::E12, {"equaltemp 12 2/1"}},
+                          Case{Pitch_Notations::Notation_Code::BP, {"load " + missing, "load " + missing, "equaltemp 13 3/1"}}}) {
         Pitch_Notations::Current_Notation = c.code;
         Seven_Dialog_Record& w = Open();
         lines.clear();
         w.Preset_Button->clicked();
-        ASSERT_FALSE(lines.empty()) << c.line;
-        EXPECT_EQ(lines.front(), c.line);
+        EXPECT_EQ(lines, c.lines);
         Seven_Dialog_Pkg::Destroy_Window();
     }
     Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
@@ -341,6 +360,478 @@ TEST_F(Clavier_Window, TheServerShowsTheKeyboardWithASoundingChord) {
     EXPECT_TRUE(Gui_Test::Shows_On_Screen(w, (work.Path() / "clavier.png").string(), 3));
     C::On_Key_Press('t', 0);
     EXPECT_EQ(Take().sounding, 0);
+}
+
+TEST_F(Clavier_Window, PresetReportsAScaleFileThatDoesNotOpenAndTriesTheNextFolder) {
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::BP;
+    const std::filesystem::path first = work.Path() / "first";
+    const std::filesystem::path second = work.Path() / "second";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    Orvel_Ini::Set_String("Clav_Scale_Dir", first.string());
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", second.string());
+    const auto load = [](const std::filesystem::path& dir) {
+        return "load " + Callback_Support::Quoted_File_Name((dir / "bohlen-p.orv").string()).value();
+    };
+    std::string scale = "! bohlen-p.orv\n!\nThirteen equal steps of 3/1\n 13\n!\n";
+    for (int k = 1; k <= 13; ++k) scale += " " + std::to_string(k * 1901.955 / 13.0) + "\n";
+    std::ofstream(second / "bohlen-p.orv") << scale;
+    Seven_Dialog_Record& w = Open();
+    // Missing from the first folder: the second folder's file is the scale.
+    lines.clear();
+    w.Preset_Button->clicked();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], load(first));
+    EXPECT_EQ(lines[1], load(second));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "equaltemp 13 3/1"), 0);
+    EXPECT_EQ(Scale_Desktop::Current_Scale().Count(), 13);
+    EXPECT_NEAR(1200.0 * Pitches::Log2_Of(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), 13)), 1901.955, 1e-3);
+    // A damaged file in the first folder and no second folder: the load reports it, the equal
+    // temperament follows.
+    std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/scales/bad/zero_ratio.orv", first / "bohlen-p.orv");
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", "");
+    Scale_Win_Interface::Clear_Status();
+    lines.clear();
+    w.Preset_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{load(first), "equaltemp 13 3/1"}));
+    EXPECT_TRUE(Status_Shows_Error()) << Status();
+    // The damaged file, then none in the second folder: each load fails and says so.
+    Orvel_Ini::Set_String("Open_Dialog_Orv_Path", second.string());
+    std::filesystem::remove(second / "bohlen-p.orv");
+    Scale_Win_Interface::Clear_Status();
+    lines.clear();
+    w.Preset_Button->clicked();
+    EXPECT_EQ(lines, (std::vector<std::string>{load(first), load(second), "equaltemp 13 3/1"}));
+    EXPECT_EQ(Status(), "Scale file not found: " + (second / "bohlen-p.orv").string());
+    EXPECT_EQ(Scale_Desktop::Current_Scale().Count(), 13);
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
+// A virtual device that tells the test of every short message on the thread that sends it.
+class Watched_Device final : public Midi_Virtual_Device::Virtual_Device {
+public:
+    std::function<void(uint32_t)> watch;  // set before the first send, kept until the last
+    std::unique_ptr<Midi_IO::Output_Port> Open_Output(std::size_t index) override {
+        return std::make_unique<Port>(*this, Virtual_Device::Open_Output(index));
+    }
+
+private:
+    struct Port final : Midi_IO::Output_Port {
+        Port(Watched_Device& device, std::unique_ptr<Midi_IO::Output_Port> port) : device(device), port(std::move(port)) {}
+        void Send_Short(uint32_t message) override {
+            if (device.watch) device.watch(message);
+            port->Send_Short(message);
+        }
+        void Send_Long(std::span<const uint8_t> bytes) override { port->Send_Long(bytes); }
+        void Close() override { port->Close(); }
+        Watched_Device& device;
+        std::unique_ptr<Midi_IO::Output_Port> port;
+    };
+};
+
+// The watched device installed in place of the fixture's, for as long as the object lives.
+struct Watched_Midi {
+    std::shared_ptr<Watched_Device> device = std::make_shared<Watched_Device>();
+    Watched_Midi() {
+        device->Add_Output_Port({"Synth A:Port 1"});
+        Midi_IO::Install_Back_End(device);
+        Scale_Sound::Start_Up();
+    }
+    ~Watched_Midi() {
+        Seven_Dialog_Pkg::Destroy_Window();
+        C::End_Player();
+        Scale_Sound::Finalize();
+        Midi_IO::Install_Back_End(nullptr);
+    }
+};
+
+TEST_F(Clavier_Window, TheEndStopsTheArpeggiatorAndReleasesTheChordBeforeItWritesASetting) {
+    midi_.reset();
+    Watched_Midi midi;
+    // The settings the end writes: how many of them the table holds when a note ends.
+    const auto written = [] {
+        int n = 0;
+        for (const char* key : {"Clav_Dialog_Size", "Clav_Draw_Cents", "Clav_Init_Tempo", "Clav_Key_File", "Clav_List_Cents",
+                                "Clav_List_Chord", "Clav_List_Degrees", "Clav_List_Intervals", "Clav_List_Steps",
+                                "Clav_Use_Tolerance", "Clav_Octaves", "Clav_Oct_Shift"})
+            n += Orvel_Ini::Find_Key(key) > 0 ? 1 : 0;
+        return n;
+    };
+    struct Note_End {
+        bool from_player;  // sent by the arpeggiator's thread
+        int written;
+    };
+    std::mutex lock;
+    std::vector<Note_End> ends;
+    std::atomic<int> player_starts{0};
+    std::atomic<bool> closing{false};
+    const std::thread::id gui = std::this_thread::get_id();
+    midi.device->watch = [&](uint32_t message) {
+        const int kind = message & 0xF0;
+        const int velocity = (message >> 16) & 0x7F;
+        const bool from_player = std::this_thread::get_id() != gui;
+        if (kind == 0x90 && velocity > 0) {
+            if (from_player) ++player_starts;
+        } else if ((kind == 0x80 || kind == 0x90) && closing) {
+            // While the window closes the GUI thread waits for the arpeggiator's stop or works
+            // itself: nothing writes the settings while they are read here.
+            const std::lock_guard<std::mutex> guard(lock);
+            ends.push_back({from_player, written()});
+        }
+    };
+    // The arpeggiator's tone lasts until its stop: its clock never moves.
+    C::Install_Player(std::make_unique<C::Arpeggiator>(std::make_shared<C::Virtual_Clock>()));
+    Seven_Dialog_Record& w = Open();
+    C::Chord = {0, 4, 7};
+    C::On_Key_Press('t', 0);
+    C::On_Key_Press('r', 0);
+    ASSERT_NE(w.Tempo_Spin, nullptr);
+    w.Tempo_Spin->set_value(120);
+    for (int i = 0; i < 5000 && player_starts == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(player_starts, 1);
+    ASSERT_EQ(written(), 0);
+    closing = true;
+    Seven_Dialog_Pkg::Destroy_Window();
+    closing = false;
+    EXPECT_EQ(written(), 12);
+    EXPECT_DOUBLE_EQ(Orvel_Ini::Get_Float("Clav_Init_Tempo", 0.0), 120.0);
+    // First the arpeggiator's tone, then the chord's three tones, all before the first setting.
+    const std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(ends.size(), 4u);
+    EXPECT_TRUE(ends[0].from_player);
+    for (size_t k = 0; k < ends.size(); ++k) {
+        EXPECT_EQ(ends[k].from_player, k == 0) << k;
+        EXPECT_EQ(ends[k].written, 0) << k;
+    }
+}
+
+TEST_F(Clavier_Window, AMiddleClickSpeedsTheArpeggioUpOnlyWhileAToneLastsMoreThanTwoMilliseconds) {
+    Seven_Dialog_Record& w = Open();
+    const auto middle = [&w](unsigned state) {
+        View_Test::Button(*w.Keyboard, GDK_BUTTON_PRESS, 2, 10, 10, state);
+        View_Test::Button(*w.Keyboard, GDK_BUTTON_RELEASE, 2, 10, 10, state);
+    };
+    // Without the tempo row the click changes nothing.
+    middle(0);
+    EXPECT_DOUBLE_EQ(C::Tempo, 240.0);
+    C::Chord = {0, 4, 7};
+    C::On_Key_Press('r', 0);
+    ASSERT_NE(w.Tempo_Spin, nullptr);
+    struct Case {
+        unsigned state;
+        double tempo;
+    };
+    // 20 % faster; Shift or Ctrl 20 % slower (the spin keeps whole beats).
+    for (const Case& c : {Case{0, 288}, Case{GDK_SHIFT_MASK, 240}, Case{GDK_CONTROL_MASK, 200}, Case{0, 240}}) {
+        middle(c.state);
+        EXPECT_DOUBLE_EQ(w.Tempo_Spin->get_value(), c.tempo) << c.state;
+        EXPECT_DOUBLE_EQ(C::Tempo, c.tempo) << c.state;
+        EXPECT_EQ(C::Tone_Duration_Ns.load(), std::llround(60.0e9 / c.tempo)) << c.state;
+    }
+    // A tone of 2 ms (30000 BPM, beyond the spin's 6000) is not made shorter; slower still works.
+    C::Tone_Duration_Ns = 2'000'000;
+    middle(0);
+    EXPECT_DOUBLE_EQ(w.Tempo_Spin->get_value(), 240);
+    EXPECT_EQ(C::Tone_Duration_Ns.load(), 2'000'000);
+    middle(GDK_SHIFT_MASK);
+    EXPECT_DOUBLE_EQ(w.Tempo_Spin->get_value(), 200);
+    C::Tone_Duration_Ns = 2'000'001;
+    middle(0);
+    EXPECT_DOUBLE_EQ(w.Tempo_Spin->get_value(), 240);
+}
+
+TEST_F(Clavier_Window, SwapFromTheMenuOrCtrlF11ExchangesTheChordWithChordTwo) {
+    Seven_Dialog_Record& w = Open();
+    C::Chord = {0, 4, 7};
+    C::Stored_Chord = {2, 5};
+    C::Update_Hint();
+    Item(*C::Build_Menu(), "Swa_p chord and chord 2")->activate();
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(C::Stored_Chord, (std::vector<int32_t>{0, 4, 7}));
+    EXPECT_EQ(w.Popup_Menu, nullptr);
+    // An empty chord 2 swapped in: the hint line offers the fill again.
+    C::Stored_Chord.clear();
+    Item(*C::Build_Menu(), "Swa_p chord and chord 2")->activate();
+    EXPECT_TRUE(C::Chord.empty());
+    EXPECT_EQ(C::Stored_Chord, (std::vector<int32_t>{2, 5}));
+    ASSERT_NE(w.Hint_Label, nullptr);
+    EXPECT_EQ(w.Hint_Label->get_text(), "Use Y key to fill chord with scale or mode");
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F11, GDK_CONTROL_MASK));
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{2, 5}));
+    EXPECT_TRUE(C::Stored_Chord.empty());
+    EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
+}
+
+TEST_F(Clavier_Window, OffInThePatternMenuStopsTheArpeggiatorAndOpeningTheMenuRestartsNothing) {
+    C::Install_Player(std::make_unique<C::Arpeggiator>(std::make_shared<C::Virtual_Clock>()));
+    Seven_Dialog_Record& w = Open();
+    C::Chord = {0, 4, 7};
+    C::On_Key_Press('R', GDK_SHIFT_MASK);  // Off, backwards: Repeat
+    ASSERT_EQ(C::Play_Mode, C::REPEAT);
+    ASSERT_NE(w.Tempo_Row, nullptr);
+    int sounding = 0;
+    for (int i = 0; i < 5000 && sounding < 3; ++i) {
+        sounding = Take().sounding;
+        if (sounding < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(sounding, 3);
+    // The menu shows Repeat playing, and building it leaves the arpeggiator alone.
+    Gtk::Menu* menu = C::Build_Menu();
+    Gtk::Menu* patterns = Item(*menu, "Play chord arpe_ggiating")->get_submenu();
+    ASSERT_NE(patterns, nullptr);
+    EXPECT_TRUE(dynamic_cast<Gtk::RadioMenuItem*>(Item(*patterns, "Repeat"))->get_active());
+    EXPECT_EQ(C::Saved_Play_Mode, C::ASC);
+    const View_Test::Notes kept = Take();
+    EXPECT_TRUE(kept.started.empty());
+    EXPECT_EQ(kept.sounding, 3);
+    // "Off" has no handler of its own: the item it takes over from runs the dispatcher.
+    Item(*patterns, "Off")->activate();
+    EXPECT_EQ(C::Play_Mode, C::OFF);
+    EXPECT_EQ(C::Saved_Play_Mode, C::REPEAT);
+    EXPECT_FALSE(C::The_Player().Playing());
+    EXPECT_EQ(w.Tempo_Row, nullptr);
+    EXPECT_EQ(Take().sounding, 0);
+    EXPECT_EQ(w.Popup_Menu, nullptr);
+}
+
+TEST_F(Clavier_Window, CopyChordToScaleFillsTheMemoryFromTheChordsFirstTone) {
+    Orvel_Ini::Set_Integer("Clav_Chord_Copy_Scale", 2);
+    Open();
+    Scale_Bounded::Scale& memory = Scale_Desktop::Slot(2);
+    const auto octaves = [&memory] {
+        std::vector<double> pitches;
+        for (int32_t d = 1; d <= memory.Count(); ++d) pitches.push_back(Pitches::Log2_Of(Scale_Bounded::Pitch_Of(memory, d)));
+        return pitches;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& wanted) {
+        if (got.size() != wanted.size()) return false;
+        for (size_t k = 0; k < got.size(); ++k)
+            if (std::abs(got[k] - wanted[k]) > 1e-9) return false;
+        return true;
+    };
+    // Degrees 4, 7 and 12 above the first tone (14 lies a period above 2).
+    lines.clear();
+    C::Chord = {2, 6, 9, 14};
+    Item(*C::Build_Menu(), "Copy chord to scale _2")->activate();
+    EXPECT_TRUE(near(octaves(), {4 / 12.0, 7 / 12.0, 1.0}));
+    // Shift+F11 does the same; the current scale and the chord stay.
+    C::Chord = {-1, 3};
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F11, GDK_SHIFT_MASK));
+    EXPECT_TRUE(near(octaves(), {4 / 12.0}));
+    EXPECT_EQ(Scale_Desktop::Current_Scale().Count(), 12);
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{-1, 3}));
+    // One tone empties the memory; an empty chord changes nothing.
+    C::Chord = {5};
+    C::Menu_Action("!");
+    EXPECT_EQ(memory.Count(), 0);
+    Scale_Bounded::Append(memory, Pitches::From_Octaves(0.5));
+    C::Chord.clear();
+    C::Menu_Action("!");
+    EXPECT_EQ(memory.Count(), 1);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+}
+
+TEST_F(Clavier_Window, TheButtonsOpenTheirWindowsThroughTheRegistryAndGiveTheKeysBack) {
+    Seven_Dialog_Record& w = Open();
+    // The real windows are registered under the names the buttons use.
+    for (const char* name : {"Freq_Dialog_Pkg", "Tip_Dialog_Pkg", "Chord_Play_Dialog_Pkg", "Mode_Dialog_Pkg"})
+        EXPECT_TRUE(Window_Registry::Is_Registered(name)) << name;
+    struct Case {
+        Gtk::Button* button;
+        const char* name;
+        Window_Registry::Arguments arguments;
+    };
+    // Help opens the tips at the first tip from 160 on that names the "cembalo cromatico".
+    const int tip = Callback_Support::Topic_Tip_Number(160, "cromatico");
+    EXPECT_EQ(tip, 160);
+    EXPECT_NE(Orvel_Tips::Get_Message(tip).find("Chromatic clavier"), std::string::npos);
+    for (const Case& c : {Case{w.Help_Button, "Tip_Dialog_Pkg", {"160"}}, Case{w.Freq_Button, "Freq_Dialog_Pkg", {}},
+                          Case{w.Chord_Button, "Chord_Play_Dialog_Pkg", {"true"}}, Case{w.Mode_Button, "Mode_Dialog_Pkg", {}}}) {
+        std::vector<Window_Registry::Arguments>& opened = Fake_Window(c.name);
+        w.Shift_Spin->grab_focus();
+        c.button->clicked();
+        ASSERT_EQ(opened.size(), 1u) << c.name;
+        EXPECT_EQ(opened[0], c.arguments) << c.name;
+        EXPECT_EQ(w.get_focus(), static_cast<Gtk::Widget*>(w.Octaves_Spin)) << c.name;
+    }
+}
+
+TEST_F(Clavier_Window, ModeOpensTheModesWindow) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_EQ(Mode_Dialog_Pkg::Instance(), nullptr);
+    w.Mode_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_NE(Mode_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_EQ(Seven_Dialog_Pkg::Instance(), &w);
+    Mode_Dialog_Pkg::Destroy_Window();
+}
+
+TEST_F(Clavier_Window, TheHintWithAMappedRTheListOfChordsAndTheTempoRow) {
+    home.Write("r.clv", "R 0 4 7\n");
+    Orvel_Ini::Set_String("Clav_Key_File", "r.clv");
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(C::Utils::Key_Map_Active);
+    C::Chord = {0, 4, 7};
+    C::Update_Hint();
+    ASSERT_NE(w.Hint_Label, nullptr);
+    EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button");
+    C::Menu_Action("k");
+    EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
+    // The List of Chords open: its chord plays with the right button, also while the clavier's is empty.
+    C::Chord.clear();
+    Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
+    ASSERT_NE(Chord_Play_Dialog_Pkg::Instance(), nullptr);
+    C::Update_Hint();
+    EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
+    Chord_Play_Dialog_Pkg::Destroy_Window();
+    C::Update_Hint();
+    EXPECT_EQ(w.Hint_Label->get_text(), "Use Y key to fill chord with scale or mode");
+    // Beside the tempo row there is no hint, and a right click there keeps the chord.
+    C::Chord = {0, 4, 7};
+    C::On_Key_Press('r', 0);
+    ASSERT_NE(w.Tempo_Row, nullptr);
+    EXPECT_EQ(w.Hint_Label, nullptr);
+    C::On_Hint_Box_Press(3);
+    EXPECT_EQ(C::Chord.size(), 3u);
+}
+
+TEST_F(Clavier_Window, ALetterReleasesItsHeldNoteSpaceKeepsTheArpeggiatorAndRStepsThePatterns) {
+    Seven_Dialog_Record& w = Open();
+    // The note of "d" held down with the mouse: the letter releases it instead of playing it again.
+    Click(1);
+    ASSERT_EQ(C::Held_Keys, (std::vector<int32_t>{C::Column_Key(1, 0)}));
+    EXPECT_EQ(Take().sounding, 1);
+    C::On_Key_Press('d', 0);
+    EXPECT_TRUE(C::Held_Keys.empty());
+    const View_Test::Notes released = Take();
+    EXPECT_TRUE(released.started.empty());
+    EXPECT_EQ(released.sounding, 0);
+    C::On_Key_Release('d', 0);
+    C::On_Button_Release(1, 0);
+    EXPECT_TRUE(Take().started.empty());
+    // r: Ascending ... Repeat, Off (the tempo row goes), Ascending again.
+    C::Chord = {0, 4, 7};
+    std::vector<int> patterns;
+    std::vector<bool> rows;
+    for (int k = 0; k < 10; ++k) {
+        C::On_Key_Press('r', 0);
+        C::On_Key_Release('r', 0);
+        patterns.push_back(C::Play_Mode);
+        rows.push_back(w.Tempo_Row != nullptr);
+    }
+    EXPECT_EQ(patterns, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    EXPECT_EQ(rows, (std::vector<bool>{true, true, true, true, true, true, true, true, false, true}));
+    // Shift steps back: Off, then Repeat.
+    C::On_Key_Press('R', GDK_SHIFT_MASK);
+    EXPECT_EQ(C::Play_Mode, C::OFF);
+    C::On_Key_Press('R', GDK_SHIFT_MASK);
+    EXPECT_EQ(C::Play_Mode, C::REPEAT);
+    // Space releases the letters' notes and keeps the arpeggiator; with Shift it stops it too.
+    C::On_Key_Press('e', 0);
+    C::On_Key_Press('=', 0);
+    EXPECT_EQ(C::Held_Keys.size(), 1u);
+    EXPECT_EQ(C::Letter_Shift, 1);
+    C::On_Key_Press(GDK_KEY_space, 0);
+    EXPECT_TRUE(C::Held_Keys.empty());
+    EXPECT_EQ(C::Letter_Shift, 0);
+    EXPECT_EQ(C::Play_Mode, C::REPEAT);
+    EXPECT_NE(w.Tempo_Row, nullptr);
+    C::On_Key_Press(GDK_KEY_space, GDK_SHIFT_MASK);
+    EXPECT_EQ(C::Play_Mode, C::OFF);
+    EXPECT_EQ(w.Tempo_Row, nullptr);
+    EXPECT_FALSE(C::Chord_Sounding);
+    C::On_Key_Release('e', 0);
+}
+
+TEST_F(Clavier_Window, F9AndF12ChangeTheModeAndTheLayout) {
+    Seven_Dialog_Record& w = Open();
+    // F9: the chord becomes the mode, then no mode.
+    C::Chord = {0, 4, 7};
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F9, 0));
+    EXPECT_TRUE(C::Is_Active(4));
+    EXPECT_FALSE(C::Is_Active(5));
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F9, 0));
+    EXPECT_EQ(C::Mode_Count, -1);
+    EXPECT_TRUE(C::Is_Active(5));
+    // With an empty chord F9 takes the Modes window's mode (a pentatonic), F12 puts it on the white
+    // keys, Shift+F12 gives the notation's layout back.
+    namespace Modes_Window = Mode_Dialog_Pkg::Callbacks;
+    const std::vector<int32_t> steps{2, 2, 3, 2, 3};
+    Modes_Window::Mode_Steps = Modes::Step_Array(1, std::max<int32_t>(Modes::Max_Mode_Size(), int32_t(steps.size())));
+    for (size_t i = 0; i < steps.size(); ++i) Modes_Window::Mode_Steps(int32_t(i + 1)) = steps[i];
+    Modes_Window::Step_Count = int(steps.size());
+    Modes_Window::First_Degree = 0;
+    C::Chord.clear();
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F9, 0));
+    EXPECT_EQ(C::Mode_Count, 5);
+    EXPECT_FALSE(C::Is_Active(1));
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F12, 0));
+    EXPECT_EQ(C::Layout_Step_Count, 5);
+    Gui_Test::Settle(w);
+    EXPECT_EQ(C::Columns_Per_Period, 5);
+    EXPECT_TRUE(C::On_Key_Press(GDK_KEY_F12, GDK_SHIFT_MASK));
+    EXPECT_EQ(C::Layout_Step_Count, 0);
+    EXPECT_EQ(C::Mode_Count, 5);
+    Gui_Test::Settle(w);
+    EXPECT_EQ(C::Columns_Per_Period, 7);
+}
+
+TEST_F(Clavier_Window, MovingOverKeysPlaysThemAndARightDragMovesTheChord) {
+    Open();
+    const auto over = [](int column, unsigned state = 0) {
+        const C::Point p = C::Key_Point(column, 0);
+        C::On_Motion(state, p.X, p.Y);
+    };
+    Scale_Sound::Set_Play_Move_Over(true);
+    over(2);
+    EXPECT_EQ(C::Held_Keys, (std::vector<int32_t>{C::Column_Key(2, 0)}));
+    EXPECT_EQ(Take().sounding, 1);
+    over(4);
+    EXPECT_EQ(C::Held_Keys, (std::vector<int32_t>{C::Column_Key(4, 0)}));
+    const View_Test::Notes moved = Take();
+    EXPECT_EQ(moved.started.size(), 1u);
+    EXPECT_EQ(moved.sounding, 1);
+    C::On_Motion(0, -5, -5);
+    EXPECT_TRUE(C::Held_Keys.empty());
+    EXPECT_EQ(Take().sounding, 0);
+    Scale_Sound::Set_Play_Move_Over(false);
+    // The chord's first tone follows the pointer while the right button is down.
+    C::Chord = {0, 4, 7};
+    Click(1, 3);
+    for (const int column : {5, 3, 6}) {
+        over(column, GDK_BUTTON3_MASK);
+        const int32_t root = C::Column_Key(column, 0);
+        EXPECT_EQ(C::Chord, (std::vector<int32_t>{root, root + 4, root + 7})) << column;
+    }
+    C::On_Button_Release(3, 0);
+    EXPECT_EQ(Take().sounding, 0);
+}
+
+TEST_F(Clavier_Window, OpenedBesideTheListOfChordsItTakesUpTheLastChordThatWindowHandedOver) {
+    Open();
+    // A 4:5:6 handed over is approximated on the 12-tone scale: keys 0, 4 and 7.
+    Scale_Bounded::Scale chord(8);
+    Scale_Bounded::Append(chord, Pitches::From_Octaves(std::log2(5.0 / 4.0)));
+    Scale_Bounded::Append(chord, Pitches::From_Octaves(std::log2(6.0 / 4.0)));
+    C::Set_Chord_Pitches(chord);
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{0, 4, 7}));
+    // Reopened without the List of Chords the chord stays as the window left it (here: emptied).
+    Seven_Dialog_Pkg::Destroy_Window();
+    C::Chord.clear();
+    Open();
+    EXPECT_TRUE(C::Chord.empty());
+    Seven_Dialog_Pkg::Destroy_Window();
+    // Reopened while the List of Chords is open: the last chord handed over is approximated anew.
+    Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
+    ASSERT_NE(Chord_Play_Dialog_Pkg::Instance(), nullptr);
+    C::Chord.clear();
+    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+    Scale_Bounded::Clear(s);
+    for (int k = 1; k <= 24; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 24.0));
+    Open();
+    EXPECT_EQ(C::Chord, (std::vector<int32_t>{0, 8, 14}));
+    EXPECT_EQ(Scale_Bounded::Length(C::Chord_Pitches), 2);
+    Chord_Play_Dialog_Pkg::Destroy_Window();
 }
 
 }  // namespace
