@@ -303,6 +303,51 @@ TEST_F(Sound, The_Division_Sets_Its_Slider_Its_Step_And_The_Approximated_Chord) 
     EXPECT_TRUE(Orvel_Ini::Get_Boolean("Chord_Approx_Consistent", false));
 }
 
+// A press or release of the first mouse button at the slider's left end.
+void Slider_Button(Gtk::Scale& slider, GdkEventType type) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(slider.get_window()->gobj()));
+    event->button.button = 1;
+    event->button.x = slider.get_allocation().get_x() + 2;
+    event->button.y = slider.get_allocation().get_y() + slider.get_allocated_height() / 2.0;
+    event->button.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_widget_event(GTK_WIDGET(slider.gobj()), event);
+    gdk_event_free(event);
+    Gui_Test::Pump();
+}
+
+TEST_F(Sound, A_Dragged_Slider_Sets_The_Division_When_It_Is_Released) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Settle(window);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
+    window.Fraction_Adjustment->set_value(12.5);
+    Gui_Test::Pump();
+    EXPECT_EQ(CB::Division, 12.0);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
+    EXPECT_NEAR(CB::Division, window.Fraction_Adjustment->get_value(), 1e-9);
+    EXPECT_NEAR(window.Division_Spin->get_value(), window.Fraction_Adjustment->get_value(), 1e-9);
+}
+
+class Sound_Slider_Not_Delayed : public Chord_Sound_Window {
+protected:
+    std::string Settings() override { return "Chord_Slider_Delayed 0\n"; }
+};
+
+TEST_F(Sound_Slider_Not_Delayed, A_Dragged_Slider_Sets_The_Division_At_Once) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Settle(window);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
+    window.Fraction_Adjustment->set_value(12.5);
+    Gui_Test::Pump();
+    EXPECT_NEAR(CB::Division, 12.5, 1e-9);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
+}
+
 TEST_F(Sound, A_Chord_That_Is_Not_Consistent_Shows_An_Error_And_Stays_Unapproximated) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Neutral third dyad");
