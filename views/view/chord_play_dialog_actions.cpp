@@ -138,10 +138,12 @@ void Control_Key_Command(guint keyval) {
 void Menu_Action(const std::string& code) {
     Chord_Play_Dialog_Record* window = Instance();
     if (window == nullptr) return;
-    // The menu goes once its item's signal is over, whatever the action did.
-    if (window->Popup_Menu)
-        Glib::signal_idle().connect_once([] {
-            if (Chord_Play_Dialog_Record* open = Instance()) open->Popup_Menu.reset();
+    // The menu goes once its item's signal is over, whatever the action did (unless a newer
+    // popup has replaced it by then).
+    if (Gtk::Menu* done = window->Popup_Menu.get())
+        Glib::signal_idle().connect_once([done] {
+            if (Chord_Play_Dialog_Record* open = Instance(); open != nullptr && open->Popup_Menu.get() == done)
+                open->Popup_Menu.reset();
         });
     if (code.size() == 2 && code[0] == 'M' && code[1] >= '0' && code[1] <= '9') {
         Store_Memory(code[1] - '0');
