@@ -185,8 +185,15 @@ void Set_Mode(std::string_view text) {
     if (Fretboard_Dialog_Record* dialog = Fretboard_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Mode_Radio, *dialog->Parameter_Entry, text);
 }
 
+void Set_Chord(std::string_view text) {
+    if (Fretboard_Dialog_Record* dialog = Fretboard_Dialog()) Analyse_Widgets::Set_Kind_Text(*dialog->Chord_Radio, *dialog->Parameter_Entry, text);
+}
+
 void Install() {
     The_Dialog.Install("Fretboard_Dialog_Pkg", Show_Dialog);
+    Window_Registry::Register("Fretboard_Dialog_Pkg.Set_Chord", [](const Window_Registry::Arguments& arguments) {
+        if (!arguments.empty()) Set_Chord(arguments[0]);
+    });
     Window_Registry::Register("Fretboard_Dialog_Pkg.Set_Mode", [](const Window_Registry::Arguments& arguments) {
         if (!arguments.empty()) Set_Mode(arguments[0]);
     });

@@ -27,8 +27,9 @@
 //
 // Refresh: "Fretboard_Dialog_Pkg.Callbacks.Update" (scale-or-notation group).
 //
-// Window registry: "Fretboard_Dialog_Pkg", no arguments; the service
-// "Fretboard_Dialog_Pkg.Set_Mode" (Text) is Set_Mode. Kept for the run: the three histories,
+// Window registry: "Fretboard_Dialog_Pkg", no arguments; the services
+// "Fretboard_Dialog_Pkg.Set_Mode" (Text) and "Fretboard_Dialog_Pkg.Set_Chord" (Name) are
+// Set_Mode and Set_Chord. Kept for the run: the three histories,
 // the kind of the last line sent and the note-names check at the last Apply. GUI thread only.
 #pragma once
 
@@ -95,7 +96,10 @@ void Show_Dialog();
 // Selects "_Mode of current scale", makes Text the parameter entry's text and gives that entry
 // the focus (the Modes window hands its mode so). Nothing while the dialog is closed.
 void Set_Mode(std::string_view text);
-// Registers the dialog, its service and its refresh routine.
+// The same for "Cho_rd name" with a catalogue chord's name (the List of Chords hands its
+// selected chord so).
+void Set_Chord(std::string_view text);
+// Registers the dialog, its services and its refresh routine.
 void Install();
 
 namespace Callbacks {

@@ -25,6 +25,7 @@
 #include "gui/chord_play_hooks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
+#include "views/analyse/seven_dialog_chord.hpp"
 #include "views/view_window.hpp"
 
 namespace Chord_Play_Dialog_Pkg {
@@ -77,15 +78,15 @@ void Build_Toolbar(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Next_Button = Toolbar_Pkg::Append_Stock_Button(
         *toolbar, "gtk-go-forward", "", Translate("Next inversion; move root upwards") + "  Cursor right");
     Toolbar_Pkg::Append_Separator(*toolbar);
-    window.Later_Controls.push_back(Toolbar_Pkg::Append_Stock_Button(
-        *toolbar, "gtk-add", "", Translate("Append the selected chord to the current scale") + "  Ctrl+A"));
-    window.Later_Controls.push_back(
-        Toolbar_Pkg::Append_Stock_Button(*toolbar, "gtk-copy", "", "Copy the selected chord to the current scale"));
-    window.Later_Controls.push_back(
-        Toolbar_Pkg::Append_Button(*toolbar, "union24.png", "Merge", "Merge the selected chord with the current scale"));
+    window.Append_Button = Toolbar_Pkg::Append_Stock_Button(
+        *toolbar, "gtk-add", "", Translate("Append the selected chord to the current scale") + "  Ctrl+A");
+    window.Copy_Button =
+        Toolbar_Pkg::Append_Stock_Button(*toolbar, "gtk-copy", "", "Copy the selected chord to the current scale");
+    window.Merge_Button =
+        Toolbar_Pkg::Append_Button(*toolbar, "union24.png", "Merge", "Merge the selected chord with the current scale");
     Toolbar_Pkg::Append_Separator(*toolbar);
-    window.Later_Controls.push_back(
-        Toolbar_Pkg::Append_Stock_Button(*toolbar, "gtk-find", "", "Open chord presence dialog for selected name"));
+    window.Find_Button =
+        Toolbar_Pkg::Append_Stock_Button(*toolbar, "gtk-find", "", "Open chord presence dialog for selected name");
     window.Play_Button = Gtk::manage(new Gtk::ToggleToolButton(*Globals::Image_From_File("note.png"), Translate("Play")));
     window.Play_Button->set_active(Callbacks::Playing);
     Orvel_Tooltips::Set_Tooltip(*window.Play_Button,
@@ -93,10 +94,9 @@ void Build_Toolbar(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
                                           "cycle through inversions") +
                                     "  Ctrl+L");
     toolbar->append(*window.Play_Button);
-    window.Later_Controls.push_back(window.Play_Button);
     Toolbar_Pkg::Append_Separator(*toolbar);
-    window.Later_Controls.push_back(
-        Toolbar_Pkg::Append_Button(*toolbar, "loc24.png", "Locations", "Find locations of the chord in the current scale"));
+    window.Locations_Button =
+        Toolbar_Pkg::Append_Button(*toolbar, "loc24.png", "Locations", "Find locations of the chord in the current scale");
     Toolbar_Pkg::Append_Right_Icon(*toolbar, "chord48.png");
 }
 
@@ -149,7 +149,6 @@ void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Menu_Button = Calc_Button_Pkg::Gtk_New("Menu", "menulist.png");
     window.Menu_Button->set_relief(Gtk::RELIEF_NONE);
     Orvel_Tooltips::Set_Tooltip(*window.Menu_Button, Translate("Open dialog menu") + "  Shift+F10");
-    window.Later_Controls.push_back(window.Menu_Button);
     first->pack_end(*window.Menu_Button, Gtk::PACK_SHRINK, 0);
     auto* second = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     lines->pack_start(*second, Gtk::PACK_SHRINK, 0);
@@ -305,7 +304,7 @@ void Build_Division(Chord_Play_Dialog_Record& window, Gtk::Box& column) {
     column.pack_start(*row, Gtk::PACK_SHRINK, 0);
     Gtk::Label* label = Globals::New_Label("_Division:");
     row->pack_start(*label, Gtk::PACK_SHRINK, 0);
-    const double division = 12.0;
+    const double division = Callbacks::Division;
     window.Division_Spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(division, 1, 2147483647, 0.1, 1, 0), 1, 4));
     window.Division_Spin->set_numeric(true);
     window.Division_Spin->set_width_chars(10);
@@ -314,14 +313,13 @@ void Build_Division(Chord_Play_Dialog_Record& window, Gtk::Box& column) {
     window.Instrument_Label = Inst_Label_Pkg::Gtk_New();
     row->pack_end(*window.Instrument_Label, Gtk::PACK_SHRINK, 0);
     window.Fraction_Adjustment = Gtk::Adjustment::create(division, division, division + 1, 0.01, 0.05, 0.00001);
+    Callbacks::Slider_Delayed = Orvel_Ini::Get_Boolean("Chord_Slider_Delayed", true);
     window.Fraction_Slider = Gtk::manage(new Gtk::Scale(window.Fraction_Adjustment, Gtk::ORIENTATION_HORIZONTAL));
     window.Fraction_Slider->set_draw_value(false);
     Orvel_Tooltips::Set_Tooltip(*window.Fraction_Slider,
                                 "Fractional part of number of tones per octave. No delayed response in orvel.ini: "
                                 "Chord_Slider_Delayed 0");
     column.pack_start(*window.Fraction_Slider, Gtk::PACK_SHRINK, 4);
-    window.Later_Controls.push_back(window.Division_Spin);
-    window.Later_Controls.push_back(window.Fraction_Slider);
 }
 
 void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
@@ -349,8 +347,6 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     division->set_hexpand(true);
     Build_Division(window, *division);
     table->attach(*division, 1, 1);
-    window.Later_Controls.push_back(window.Approximate_Check);
-    window.Later_Controls.push_back(window.Consistent_Check);
 }
 
 void Fill_List(Chord_Play_Dialog_Record& window) {
@@ -444,10 +440,17 @@ void Initialize_Module() {
     Callbacks::Last_Entry = 1;
     Callbacks::First_Ratio_Unison = true;
     Callbacks::Decimals = false;
+    Callbacks::Division = 12.0;
+    Callbacks::Memory_Held = false;
+    Callbacks::Sounding_Count = 0;
+    Callbacks::Clear_Memories();
     Scale_Bounded::Clear(Callbacks::Chord());
     // The windows that feed the player a chord (the Morph window's preview).
-    Chord_Play_Hooks::Install({[](const Scale_Bounded::Scale& chord) { Callbacks::Take_Chord(chord); },
+    Chord_Play_Hooks::Install({[](const Scale_Bounded::Scale& chord) { Callbacks::Set_Chord(chord); },
                                [] { Callbacks::Refresh_From_Spins(); }});
+    // The clavier takes every chord of the player (it does nothing while it is closed).
+    Chord_Play_Hooks::Install_Clavier(
+        [](const Scale_Bounded::Scale& chord) { Seven_Dialog_Pkg::Callbacks::Set_Chord_Pitches(chord); });
     Window_Registry::Register("Chord_Play_Dialog_Pkg", [](const Window_Registry::Arguments&) { Show_Dialog(true); });
     Globals::Register_Update_Routine("Chord_Play_Dialog_Pkg.Callbacks.Update", [](bool, bool) { Callbacks::Update(); });
     Globals::Register_Update_Routine("Chord_Play_Dialog_Pkg.Callbacks.Update_Instrument", [](bool, bool) {

@@ -17,6 +17,27 @@
 // A chord whose numbers overflow the arithmetic shows an error box with the failure's text and
 // keeps the chord shown before.
 //
+// Sound: Play sounds the chord as a block (one channel a tone, at most 16 tones, each with its
+// tone's velocity) through the shared tuned output, which the window holds while it is open, and
+// every change of the chord sounds it anew; without an output Play stays off. A tone that finds
+// no free channel is left out silently, the tones before it sound on. The digits sound the ten
+// chord memories (16 tones each) while they are held; Ctrl+digit stores the chord in one (a
+// larger chord gives a message and leaves the memory), Ctrl+Z empties them.
+//
+// "_Approximate by ET" quantises the chord to Division tones per octave (spin and slider), to
+// the nearest step or by the consistent rule; a chord that the consistent rule cannot map shows
+// "Quantization was not consistent" and stays unapproximated.
+//
+// The actions (tool buttons, the popup menu of 30 items, the Control keys) append, copy or merge
+// the chord into the current scale (Copy and Merge save it for undo first), fill a scale memory
+// or the clipboard, run "show data 1", "show locations" and "clear", hand the chord to other
+// windows through the window registry ("Beats_Dialog_Pkg", "Chord_Dialog_Pkg",
+// "Fretboard_Dialog_Pkg.Set_Chord", "Location_Dialog_Pkg.Set_Intervals",
+// "Extend_Chord_Dialog_Pkg", "Poly_Dialog_Pkg", "Freq_Dialog_Pkg"), to the tetrachord player and
+// to the Chromatic Clavier. Further settings: "Chord_Copy_Scale" (1; a negative value or one above
+// the scale memories gives 1), "Chord_Approx_Consistent" (false, stored at closing),
+// "Chord_Slider_Delayed" (true: a dragged slider acts when released).
+//
 // Window registry: "Chord_Play_Dialog_Pkg", argument Present ("true" or "1").
 #pragma once
 
@@ -27,6 +48,7 @@
 #include <gtkmm/eventbox.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/label.h>
+#include <gtkmm/menu.h>
 #include <gtkmm/scale.h>
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/toggletoolbutton.h>
@@ -35,6 +57,7 @@
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,15 +138,19 @@ public:
     Gtk::EventBox* Instrument_Label = nullptr;
     Glib::RefPtr<Gtk::Adjustment> Fraction_Adjustment;
     Gtk::Scale* Fraction_Slider = nullptr;
+    // The popup menu built last (each popup replaces it; an action destroys it).
+    std::unique_ptr<Gtk::Menu> Popup_Menu;
     // The other controls the handlers connect.
     Gtk::Button* Close_Button = nullptr;
     Gtk::Button* Help_Button = nullptr;
     Gtk::Button* Menu_Button = nullptr;
     Gtk::ToolButton* Previous_Button = nullptr;
     Gtk::ToolButton* Next_Button = nullptr;
-    // The controls of the sounding, the memories, the division and the scale actions, which stay
-    // insensitive here.
-    std::vector<Gtk::Widget*> Later_Controls;
+    Gtk::ToolButton* Append_Button = nullptr;
+    Gtk::ToolButton* Copy_Button = nullptr;
+    Gtk::ToolButton* Merge_Button = nullptr;
+    Gtk::ToolButton* Find_Button = nullptr;
+    Gtk::ToolButton* Locations_Button = nullptr;
 };
 
 // The number of tone columns ("Chord_Spinbuttons", at least 1: a value below gives 8), fixed by
@@ -166,6 +193,21 @@ inline int Farey_Order = 0;
 inline int Get_Scale_Number = 0;
 // Whether the chord has four tones (the tetrachord player could take it).
 inline bool Tetrachord_Chord = false;
+// The equal division.
+inline bool Consistent_Mode = false;
+inline double Division = 12.0;
+// "Chord_Slider_Delayed": a dragged fraction slider acts when it is released.
+inline bool Slider_Delayed = true;
+// The sounding: the channel of each tone started by Sound_Chord and how many are in use.
+inline std::array<int, 16> Sound_Channels{};
+inline int Sounding_Count = 0;
+// A chord memory sounds while its digit key is held.
+inline bool Memory_Held = false;
+// The ten chord memories (15 degrees above the root each) and the octave offset stored with each.
+std::array<Scale_Bounded::Scale, 10>& Chord_Memories();
+inline std::array<double, 10> Memory_Offsets{};
+// The scale memory that "Copy to scale" fills ("Chord_Copy_Scale").
+inline int Copy_Scale_Number = 1;
 
 // The catalogue entry of the selected row; -1 when none is selected.
 int Selected_Entry();
@@ -188,16 +230,56 @@ void Show_Velocity_Row();
 void Prime(bool up);
 void Invert_Tones();
 void Get_Scale();
-// The chord of another window (its degrees 1 .. Count) shown and handed on; the chord rebuilt
-// from the spins and shown. Both do nothing while the window is closed.
-void Take_Chord(const Scale_Bounded::Scale& chord);
+// The chord of another window (its degrees 1 .. Count, approximated while the approximation is
+// on) shown, sounded and handed on; the chord rebuilt from the spins, shown and sounded (the
+// Morph window's entries). Both do nothing while the window is closed.
+void Set_Chord(const Scale_Bounded::Scale& chord);
 void Refresh_From_Spins();
+// ---- Sounding ----
+// Sounds the chord S (at most its first 16 tones) at Offset + Transposition octaves above the
+// base frequency, each tone with its velocity spin (beyond the spins the default velocity).
+void Sound_Chord(const Scale_Bounded::Scale& chord, double offset);
+// Silences what Sound_Chord started (only while Playing or a memory is held).
+void Release_Notes();
+// Release_Notes, then, while Playing, Sound_Chord (Chord, Octave_Offset).
+void Sound_Again();
+// The Play button toggled.
+void On_Play_Toggled();
+// A digit key pressed (the memory sounds while held) and released.
+void Play_Memory(int digit);
+void Release_Memory();
+// Chord memory D := the chord (with its offset); a chord of more than 16 tones gives a message.
+void Store_Memory(int digit);
+void Clear_Memories();
+// ---- The equal division ----
+// The approximation step of every change of the chord while Et_Mode is on.
+void Approximate_Chord();
+void On_Approximate_Toggled();
+void On_Consistent_Toggled();
+void On_Division_Changed();
+void On_Fraction_Changed();
+void Update_Division_Widgets();
+// ---- Actions ----
+// A popup-menu item's or accelerator's action by its code ("a", "0", "M3" ...); the popup menu
+// goes afterwards.
+void Menu_Action(const std::string& code);
+// The Control keys of the list and the spins (the key's value, letter case ignored).
+void Control_Key_Command(guint keyval);
+void On_Append_Clicked();
+void On_Copy_Clicked();
+void On_Merge_Clicked();
+void On_Find_Clicked();
+void On_Locations_Clicked();
+void On_Tetrachord_Clicked();
+// Builds the popup menu anew from the current state and pops it up at the pointer.
+void Create_Menu();
 // The chord as text for the clipboard and other windows.
 std::string Chord_Text();
 // The refresh after a change of the notation system; nothing while the window is closed.
 void Update();
-// The keys of the list (true when handled).
+// The keys of the list (true when handled) and their release.
 bool List_Key(guint keyval, bool shift, bool control);
+void List_Key_Release(guint keyval, bool control);
 // A double click or Enter on a row.
 void Row_Activated();
 // The Close button: the position stored, the window closed.

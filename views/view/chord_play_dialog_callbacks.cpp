@@ -1,5 +1,7 @@
 // The List of Chords window's handlers: the selected row as the chord, its inversions, the info
-// lines, the just-chord editor, the keys of the list, a chosen row and closing.
+// lines, the just-chord editor, the sounding and the chord memories, the equal division, the keys
+// of the list, a chosen row and closing. The actions and the popup menu are in
+// chord_play_dialog_actions.cpp and chord_play_dialog_create_menu.cpp.
 #include <glibmm/main.h>
 #include <glibmm/markup.h>
 #include <gtkmm/clipboard.h>
@@ -27,6 +29,7 @@
 #include "model/scale_utilities.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "sound/scale_sound.hpp"
 #include "views/analyse/seven_dialog_callbacks.hpp"
 #include "views/analyse/tetrachord_dialog.hpp"
 #include "views/view/chord_play_dialog.hpp"
@@ -39,6 +42,11 @@ using Callback_Support::Guarded;
 using Orvel_Intl::Translate;
 
 std::unique_ptr<Scale_Bounded::Scale> The_Chord;
+
+// While the division widgets are being set from Division (the slider's changes are not the
+// user's then), and while the fraction slider is dragged with the mouse.
+bool Setting_Division = false;
+bool Slider_Held = false;
 
 Chord_Play_Dialog_Record* Window() { return Instance(); }
 
@@ -84,11 +92,55 @@ int32_t Found_Entry(const Scale_Bounded::Scale& chord) {
 
 std::string Entry_Name(int32_t entry) { return entry == 0 ? std::string() : Display(Chords::Chord_Name(entry).chars); }
 
-// The hand-over after every change: the tetrachord player (when the chord has four tones) and
-// the clavier.
+// The hand-over after every change: the tetrachord player (when the chord has four tones, which
+// makes the Tetrachord button sensitive) and the clavier.
 void Hand_On() {
     Tetrachord_Chord = Tetrachord_Dialog_Pkg::Callbacks::Set_From_Chord(Chord());
+    if (Chord_Play_Dialog_Record* window = Window()) window->Tetrachord_Button->set_sensitive(Tetrachord_Chord);
     Chord_Play_Hooks::Set_Chord_Pitches(Chord());
+}
+
+// The figures of the equal division beside "_Approximate by ET".
+void Show_Et_Labels() {
+    Chord_Play_Dialog_Record* window = Window();
+    window->Et_Label_2->set_text(Et_Mode ? Tones::Unique_Text(Division) : std::string());
+    window->Et_Label_1->set_text(Et_Mode && Consistent_Mode ? Tones::Limit_Text(Division) : std::string());
+}
+
+// The chord rebuilt after a change of the division or its options: from the spins it is shown,
+// sounded and handed on here; a catalogue chord is all that by Select_Chord.
+void Renew_Chord() {
+    Chord_From_Spins();
+    if (!Just_Mode) return;
+    Display_Chord();
+    Sound_Again();
+    Hand_On();
+}
+
+// The velocity of tone I (1-based): its spin, beyond the spins the default velocity.
+int Tone_Velocity(int tone) {
+    Chord_Play_Dialog_Record* window = Window();
+    if (window == nullptr || tone > Tone_Count()) return Scale_Sound::Default_Velocity();
+    return static_cast<int>(std::lround(window->Vel_Adjustments[static_cast<size_t>(tone - 1)]->get_value()));
+}
+
+// Sounds the chord's tones 0 .. at most 15 at Offset octaves above the base frequency. A tone
+// that finds no free channel ends it: the tones before it sound on, silently as in the other
+// views.
+void Sound_Tones(const Scale_Bounded::Scale& chord, double offset) {
+    const int32_t last = std::min(Scale_Bounded::Length(chord), 15);
+    for (int32_t i = 0; i <= last; ++i) {
+        int32_t channel = 0;
+        try {
+            channel = Scale_Sound::Next_Free_Channel(true);
+        } catch (const Scale_Sound::NO_MORE_CHANNELS&) {
+            return;
+        }
+        if (Sounding_Count >= static_cast<int>(Sound_Channels.size())) return;
+        Sound_Channels[static_cast<size_t>(Sounding_Count)] = channel;
+        Sounding_Count += 1;
+        Scale_Sound::Note_On(channel, offset + Scale_Bounded::Octaves_Of(chord, i), Tone_Velocity(i + 1), false);
+    }
 }
 
 void Set_Sensitive_When_Selected() {
@@ -128,6 +180,7 @@ void On_Just_Toggled() {
     Set_Just_Sensitivity();
     if (Just_Mode) Spins_From_Chord();
     Chord_From_Spins();
+    if (Just_Mode) Sound_Again();
     Display_Chord();
     Hand_On();
     Set_Sensitive_When_Selected();
@@ -183,6 +236,61 @@ void Connect_Handlers(Chord_Play_Dialog_Record& window) {
             },
             false),
         false);
+    window.Chord_View->signal_key_release_event().connect(
+        Guarded(
+            [](GdkEventKey* event) {
+                Checked([&] { List_Key_Release(event->keyval, (event->state & GDK_CONTROL_MASK) != 0); });
+                return false;
+            },
+            false),
+        false);
+    // A right click opens the menu and leaves the selection as it was.
+    window.Chord_View->signal_button_press_event().connect(
+        Guarded([](GdkEventButton* event) { return event->button == 3; }, false), false);
+    window.Chord_View->signal_button_release_event().connect(Guarded(
+                                                                 [](GdkEventButton* event) {
+                                                                     if (event->button == 3) Checked(Create_Menu);
+                                                                     return false;
+                                                                 },
+                                                                 false),
+                                                             false);
+    window.Chord_View->signal_popup_menu().connect(Guarded(
+        [] {
+            Checked(Create_Menu);
+            return true;
+        },
+        true));
+    window.Menu_Button->signal_clicked().connect(Guarded([] { Checked(Create_Menu); }));
+    window.Play_Button->signal_toggled().connect(Guarded([] { Checked(On_Play_Toggled); }));
+    window.Append_Button->signal_clicked().connect(Guarded([] { Checked(On_Append_Clicked); }));
+    window.Copy_Button->signal_clicked().connect(Guarded([] { Checked(On_Copy_Clicked); }));
+    window.Merge_Button->signal_clicked().connect(Guarded([] { Checked(On_Merge_Clicked); }));
+    window.Find_Button->signal_clicked().connect(Guarded([] { Checked(On_Find_Clicked); }));
+    window.Locations_Button->signal_clicked().connect(Guarded([] { Checked(On_Locations_Clicked); }));
+    window.Tetrachord_Button->signal_clicked().connect(Guarded([] { Checked(On_Tetrachord_Clicked); }));
+    window.Approximate_Check->signal_toggled().connect(Guarded([] { Checked(On_Approximate_Toggled); }));
+    window.Consistent_Check->signal_toggled().connect(Guarded([] { Checked(On_Consistent_Toggled); }));
+    window.Division_Spin->get_adjustment()->signal_value_changed().connect(Guarded([] { Checked(On_Division_Changed); }));
+    window.Fraction_Adjustment->signal_value_changed().connect(Guarded([] {
+        if (!(Slider_Delayed && Slider_Held)) Checked(On_Fraction_Changed);
+    }));
+    // The delayed slider: a drag acts once, when the button is released.
+    window.Fraction_Slider->signal_button_press_event().connect(Guarded(
+                                                                     [](GdkEventButton*) {
+                                                                         Slider_Held = true;
+                                                                         return false;
+                                                                     },
+                                                                     false),
+                                                                 false);
+    window.Fraction_Slider->signal_button_release_event().connect(Guarded(
+        [](GdkEventButton*) {
+            if (Slider_Held) {
+                Slider_Held = false;
+                Checked(On_Fraction_Changed);
+            }
+            return false;
+        },
+        false));
     window.Just_Check->signal_toggled().connect(Guarded([] { Checked(On_Just_Toggled); }));
     window.Decimals_Check->signal_toggled().connect(Guarded([] { Checked(On_Decimals_Toggled); }));
     window.First_Ratio_Check->signal_toggled().connect(Guarded([] {
@@ -193,10 +301,12 @@ void Connect_Handlers(Chord_Play_Dialog_Record& window) {
         Velocities_Shown = Window()->Velocities_Check->get_active();
         Show_Velocity_Row();
     }));
-    const auto escape = [](GdkEventKey* event) {
+    const auto spin_key = [](GdkEventKey* event) {
+        if ((event->state & GDK_CONTROL_MASK) != 0) Checked([event] { Control_Key_Command(event->keyval); });
         if (event->keyval == GDK_KEY_Escape) Close_From_Handler();
         return false;
     };
+    window.Division_Spin->signal_key_press_event().connect(Guarded(spin_key, false), false);
     for (int i = 0; i < Tone_Count(); ++i) {
         window.Num_Adjustments[static_cast<size_t>(i)]->signal_value_changed().connect(
             Guarded([i] { Checked([i] { On_Tone_Changed(Row_Kind::Numerator, i); }); }));
@@ -204,7 +314,13 @@ void Connect_Handlers(Chord_Play_Dialog_Record& window) {
             Guarded([i] { Checked([i] { On_Tone_Changed(Row_Kind::Denominator, i); }); }));
         for (Gtk::SpinButton* spin : {window.Num_Spins[static_cast<size_t>(i)], window.Den_Spins[static_cast<size_t>(i)],
                                       window.Vel_Spins[static_cast<size_t>(i)]})
-            spin->signal_key_press_event().connect(Guarded(escape, false), false);
+            spin->signal_key_press_event().connect(Guarded(spin_key, false), false);
+        window.Num_Spins[static_cast<size_t>(i)]->signal_activate().connect(Guarded([] { Checked(Sound_Again); }));
+        window.Den_Spins[static_cast<size_t>(i)]->signal_activate().connect(Guarded([] { Checked(Sound_Again); }));
+        // A velocity of a tone the chord has sounds the chord anew.
+        window.Vel_Adjustments[static_cast<size_t>(i)]->signal_value_changed().connect(Guarded([i] {
+            if (i + 1 <= Scale_Bounded::Length(Chord()) + 1) Checked(Sound_Again);
+        }));
     }
     window.Nums_Clear_Button->signal_clicked().connect(Guarded([] {
         Checked([] {
@@ -260,10 +376,15 @@ void Select_Chord(int step, bool climb) {
     Inversion = inverted.Inversion;
     Just_Mode = false;
     Transposition = inverted.Transposition;
+    Release_Notes();
     if (Inversion == 0) {
         Spins_From_Chord();
+        if (Et_Mode) Approximate_Chord();
+        if (Playing) Sound_Chord(chord, Octave_Offset);
         Display_Chord();
     } else {
+        if (Et_Mode) Approximate_Chord();
+        if (Playing) Sound_Chord(chord, Octave_Offset);
         window->Cents_Line_Label->set_markup("<span color=\"blue\">" +
                                              Glib::Markup::escape_text(Tones::Inverted_Cents(chord, Transposition)) +
                                              "</span>");
@@ -272,6 +393,7 @@ void Select_Chord(int step, bool climb) {
         Names_Line = true;
         Show_Chord_Line(Scale_Desktop::Offset_Pitch * inverted.Bass);
         window->Ratio_Label->set_text(Scale_Bounded::Presentations::Chord_Image(chord));
+        Show_Et_Labels();
     }
     Just_Mode = window->Just_Check->get_active();
     Hand_On();
@@ -286,15 +408,17 @@ void Display_Chord() {
     Scale_Bounded::Copy(Chord(), sorted);
     Scale_Bounded::Sort(sorted);
     Scale_Utilities::Remove_Duplicates(sorted, 1.0e-10);
-    if (Scale_Bounded::Length(sorted) == 1)
+    if (Scale_Bounded::Length(sorted) == 1) {
         window->Name_Label->set_text(Display(Intervals::Name_Of_Pitch(Scale_Bounded::Pitch_Of(sorted, 1))));
-    else
-        window->Name_Label->set_text(Entry_Name(Found_Entry(sorted)));
+    } else {
+        const int32_t entry = Found_Entry(sorted);
+        window->Name_Label->set_text(entry == 0 && Et_Mode ? Tones::Et_Chord_Name(window->Division_Spin->get_text().raw())
+                                                           : Entry_Name(entry));
+    }
     Names_Line = true;
     Show_Chord_Line(Scale_Desktop::Offset_Pitch);
     window->Ratio_Label->set_text(Scale_Bounded::Presentations::Chord_Image(Chord()));
-    window->Et_Label_1->set_text("");
-    window->Et_Label_2->set_text("");
+    Show_Et_Labels();
 }
 
 Tones::Tone_Rows Rows_Of_Spins() {
@@ -338,13 +462,10 @@ void Chord_From_Spins() {
     }
     Tones::To_Chord(Rows_Of_Spins(), First_Ratio_Unison, Step_Size, Chord(), Transposition);
     Set_Invert_Sensitivity(true);
+    if (Et_Mode) Approximate_Chord();
 }
 
-void Rebuild() {
-    Chord_From_Spins();
-    Display_Chord();
-    Hand_On();
-}
+void Rebuild() { Renew_Chord(); }
 
 void Apply_Decimals() {
     Chord_Play_Dialog_Record* window = Window();
@@ -417,14 +538,16 @@ void Get_Scale() {
     Rebuild();
 }
 
-void Take_Chord(const Scale_Bounded::Scale& chord) {
+void Set_Chord(const Scale_Bounded::Scale& chord) {
     if (Window() == nullptr) return;
     Checked([&chord] {
         const int32_t count = std::min(Scale_Bounded::Length(chord), Chord().Max());
         Scale_Bounded::Clear(Chord());
         for (int32_t i = 1; i <= count; ++i) Scale_Bounded::Append(Chord(), Scale_Bounded::Pitch_Of(chord, i));
         Inversion = 0;
+        if (Et_Mode) Approximate_Chord();
         Display_Chord();
+        Sound_Again();
         Hand_On();
     });
 }
@@ -446,8 +569,18 @@ void Update() {
     Orvel_Tooltips::Set_Tooltip(*window->Names_Box, Translate("Note names in ") + Pitch_Notations::Current_Code());
 }
 
-bool List_Key(guint keyval, bool shift, bool) {
+bool List_Key(guint keyval, bool shift, bool control) {
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) {
+        if (control)
+            Control_Key_Command(keyval);
+        else
+            Play_Memory(static_cast<int>(keyval - GDK_KEY_0));
+        return true;
+    }
     switch (keyval) {
+        case GDK_KEY_space:
+            if (Chord_Play_Dialog_Record* window = Window()) window->Play_Button->set_active(!Playing);
+            return true;
         case GDK_KEY_plus:
         case GDK_KEY_equal:
         case GDK_KEY_KP_Add:
@@ -473,8 +606,14 @@ bool List_Key(guint keyval, bool shift, bool) {
             Window_Registry::Show("Seven_Dialog_Pkg");
             return true;
         default:
-            return false;
+            if (!control) return false;
+            Control_Key_Command(keyval);
+            return true;
     }
+}
+
+void List_Key_Release(guint keyval, bool control) {
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9 && !control) Release_Memory();
 }
 
 void Row_Activated() {
@@ -504,6 +643,7 @@ void Close_Chord_Window() {
 
 void On_Remove(Chord_Play_Dialog_Record& window) {
     Orvel_Ini::Set_Integer_Pair("Chord_Dialog_Size", window.get_width(), window.get_height());
+    Orvel_Ini::Set_Boolean("Chord_Approx_Consistent", Consistent_Mode);
     Orvel_Ini::Set_Boolean("Chord_Cents_Show", Cents_Shown);
     Orvel_Ini::Set_Boolean("Chord_Focus_Clavier", Focus_Clavier);
     Orvel_Ini::Set_Boolean("Chord_Lim_Show", Limit_Shown);
@@ -511,6 +651,14 @@ void On_Remove(Chord_Play_Dialog_Record& window) {
     Orvel_Ini::Set_Boolean("Chord_Show_Velocity", Velocities_Shown);
     Orvel_Ini::Set_Boolean("Chord_Size_Show", Size_Shown);
     Orvel_Ini::Set_Integer("Chord_Spinbuttons", Tone_Count());
+    try {
+        Release_Notes();
+    } catch (const Orvel_Error&) {
+        // A failing device: the output is given back all the same.
+    }
+    Memory_Held = false;
+    Slider_Held = false;
+    Scale_Sound::Close_Output();
 }
 
 void Initialize_Player(Chord_Play_Dialog_Record& window) {
@@ -520,16 +668,33 @@ void Initialize_Player(Chord_Play_Dialog_Record& window) {
     if (!(Step_Size > 0.0)) Step_Size = 0.001;
     Velocities_Shown = Orvel_Ini::Get_Boolean("Chord_Show_Velocity", false);
     Focus_Clavier = Orvel_Ini::Get_Boolean("Chord_Focus_Clavier", false);
+    Copy_Scale_Number = Tones::Copy_Scale_Number_Of(Orvel_Ini::Get_Integer("Chord_Copy_Scale", 1), Scale_Desktop::Scale_Count());
+    Consistent_Mode = Orvel_Ini::Get_Boolean("Chord_Approx_Consistent", false);
     Spins_Enabled = true;
     Just_Mode = false;
     Et_Mode = false;
+    Sounding_Count = 0;
+    Memory_Held = false;
+    Slider_Held = false;
     Set_Just_Sensitivity();
     window.show_all();
     Show_Velocity_Row();
-    for (Gtk::Widget* widget : window.Later_Controls) widget->set_sensitive(false);
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window.Consistent_Check),
+                                static_cast<Gtk::Widget*>(window.Division_Spin),
+                                static_cast<Gtk::Widget*>(window.Fraction_Slider)})
+        widget->set_sensitive(false);
+    window.Tetrachord_Button->set_sensitive(false);
     window.Velocities_Check->set_active(Velocities_Shown);
+    window.Consistent_Check->set_active(Consistent_Mode);
+    Update_Division_Widgets();
+    Scale_Sound::Open_Output();
     Connect_Handlers(window);
     if (Decimals) Apply_Decimals();
+    if (Playing) {
+        Octave_Offset = 0.0;
+        Transposition = 0.0;
+        Checked([] { Sound_Chord(Chord(), 0.0); });
+    }
     // The first display: the row selected when the list was filled.
     Checked([] {
         if (Selected_Entry() >= 0) {
@@ -538,6 +703,134 @@ void Initialize_Player(Chord_Play_Dialog_Record& window) {
         }
     });
     Set_Sensitive_When_Selected();
+}
+
+// ---- Sounding ----
+
+void Sound_Chord(const Scale_Bounded::Scale& chord, double offset) { Sound_Tones(chord, offset + Transposition); }
+
+void Release_Notes() {
+    // Only what Sound_Chord started: a channel of another window is never silenced.
+    const int count = Sounding_Count;
+    Sounding_Count = 0;
+    for (int i = 0; i < count; ++i) Scale_Sound::Note_Off_Channel(Sound_Channels[static_cast<size_t>(i)]);
+}
+
+void Sound_Again() {
+    Release_Notes();
+    if (Playing) Sound_Chord(Chord(), Octave_Offset);
+}
+
+void On_Play_Toggled() {
+    Chord_Play_Dialog_Record* window = Window();
+    if (window == nullptr) return;
+    if (window->Play_Button->get_active()) {
+        Inversion = 0;
+        Octave_Offset = 0.0;
+        Playing = Scale_Sound::Output_Users() > 0;
+        if (Playing)
+            Sound_Chord(Chord(), 0.0);
+        else
+            window->Play_Button->set_active(false);
+    } else {
+        Release_Notes();
+        Playing = false;
+    }
+}
+
+std::array<Scale_Bounded::Scale, 10>& Chord_Memories() {
+    static std::array<Scale_Bounded::Scale, 10> memories = [] {
+        const int32_t c = Tones::Memory_Capacity;
+        return std::array<Scale_Bounded::Scale, 10>{Scale_Bounded::Scale(c), Scale_Bounded::Scale(c), Scale_Bounded::Scale(c),
+                                                    Scale_Bounded::Scale(c), Scale_Bounded::Scale(c), Scale_Bounded::Scale(c),
+                                                    Scale_Bounded::Scale(c), Scale_Bounded::Scale(c), Scale_Bounded::Scale(c),
+                                                    Scale_Bounded::Scale(c)};
+    }();
+    return memories;
+}
+
+void Play_Memory(int digit) {
+    Chord_Play_Dialog_Record* window = Window();
+    // Holding the key repeats its press: the memory sounds once.
+    if (window == nullptr || Memory_Held || digit < 0 || digit > 9) return;
+    window->Play_Button->set_active(false);
+    Memory_Held = true;
+    // The memory sounds as it was stored: its offset holds the transposition of that time.
+    Sound_Tones(Chord_Memories()[static_cast<size_t>(digit)], Memory_Offsets[static_cast<size_t>(digit)]);
+}
+
+void Release_Memory() {
+    if (Chord_Play_Dialog_Record* window = Window()) window->Play_Button->set_active(false);
+    Release_Notes();
+    Playing = false;
+    Memory_Held = false;
+}
+
+void Store_Memory(int digit) {
+    if (digit < 0 || digit > 9) return;
+    const int32_t length = Scale_Bounded::Length(Chord());
+    if (length > Tones::Memory_Capacity) {
+        Message_Box::Show_Error(Translate("A chord memory holds at most 16 tones; this chord has") + " " +
+                                    std::to_string(length + 1),
+                                "", {}, Window());
+        return;
+    }
+    Scale_Bounded::Copy(Chord(), Chord_Memories()[static_cast<size_t>(digit)]);
+    Memory_Offsets[static_cast<size_t>(digit)] = Octave_Offset + Transposition;
+}
+
+void Clear_Memories() {
+    for (Scale_Bounded::Scale& memory : Chord_Memories()) Scale_Bounded::Clear(memory);
+    Memory_Offsets.fill(0.0);
+}
+
+// ---- The equal division ----
+
+void Approximate_Chord() {
+    if (!Tones::Approximate(Chord(), Division, Consistent_Mode))
+        Message_Box::Show_Error(Translate("Quantization was not consistent"), "", {}, Window());
+}
+
+void On_Approximate_Toggled() {
+    Chord_Play_Dialog_Record* window = Window();
+    Et_Mode = window->Approximate_Check->get_active();
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window->Consistent_Check),
+                                static_cast<Gtk::Widget*>(window->Division_Spin),
+                                static_cast<Gtk::Widget*>(window->Fraction_Slider)})
+        widget->set_sensitive(Et_Mode);
+    if (Et_Mode) window->Division_Spin->grab_focus();
+    Renew_Chord();
+}
+
+void On_Consistent_Toggled() {
+    Consistent_Mode = Window()->Consistent_Check->get_active();
+    Renew_Chord();
+}
+
+void On_Division_Changed() {
+    Chord_Play_Dialog_Record* window = Window();
+    Division = window->Division_Spin->get_adjustment()->get_value();
+    Update_Division_Widgets();
+    Renew_Chord();
+}
+
+void On_Fraction_Changed() {
+    Chord_Play_Dialog_Record* window = Window();
+    if (window == nullptr || Setting_Division) return;
+    window->Division_Spin->set_value(window->Fraction_Adjustment->get_value());
+}
+
+void Update_Division_Widgets() {
+    Chord_Play_Dialog_Record* window = Window();
+    if (window == nullptr) return;
+    const Tones::Fraction_Range range = Tones::Fraction_Slider_Range(Division);
+    // Setting the bounds moves the slider: that is no choice of the user's.
+    Setting_Division = true;
+    const Glib::RefPtr<Gtk::Adjustment>& fraction = window->Fraction_Adjustment;
+    fraction->configure(std::clamp(Division, range.Lower, range.Upper), range.Lower, range.Upper,
+                        fraction->get_step_increment(), fraction->get_page_increment(), fraction->get_page_size());
+    Setting_Division = false;
+    Orvel_Tooltips::Set_Tooltip(*window->Division_Spin, Tones::Division_Tooltip(Division));
 }
 
 }  // namespace Chord_Play_Dialog_Pkg::Callbacks

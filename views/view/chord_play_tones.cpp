@@ -1,14 +1,18 @@
 // The List of Chords window's arithmetic: inversions and the just-chord editor's tone rows.
 #include "views/view/chord_play_tones.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "analysis/harmonicity.hpp"
+#include "construct/scale_manipulations.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "foundation/rational_math_lib.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
+#include "model/tuning_math.hpp"
 
 namespace Chord_Play_Dialog_Pkg::Tones {
 
@@ -250,6 +254,83 @@ std::string Chord_Text(std::string_view ratio_text, std::string_view cents_text)
     const size_t blank = cents_text.size() > 1 ? cents_text.find(' ', 1) : std::string_view::npos;
     if (blank == std::string_view::npos) return {};
     return std::string(cents_text.substr(blank + 1));
+}
+
+// ---- The equal division -------------------------------------------------------------------------
+
+namespace {
+
+using Orvel_Intl::Translate;
+
+bool Usable_Division(double division) { return std::isfinite(division) && division > 0.0; }
+
+std::string Blank_Image(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+}  // namespace
+
+Fraction_Range Fraction_Slider_Range(double division) {
+    const double lower = std::floor(division);
+    return {lower, lower + 0.99999};
+}
+
+std::string Division_Tooltip(double division) {
+    return Translate("Number of tones per octave, step is") + Scale_Math::Cents_Image(1.0 / division, 4, true);
+}
+
+bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent) {
+    if (!Usable_Division(division)) return !consistent;
+    if (!consistent) {
+        Scale_Manipulations::Quantize(chord, division, Scale_Manipulations::Quantize_Kind::Round);
+        return true;
+    }
+    Scale_Bounded::Scale work = chord;
+    if (!Scale_Manipulations::Quantize_Consistent(work, division)) return false;
+    chord = std::move(work);
+    return true;
+}
+
+std::string Unique_Text(double division) {
+    const long long whole = static_cast<long long>(std::llround(division));
+    const int32_t limit =
+        Tuning_Math::Unique_Limit(1.0 / division, static_cast<int32_t>(std::clamp<long long>(whole, 1, 2147483647)), false);
+    return Translate("unique:") + Blank_Image(limit);
+}
+
+std::string Limit_Text(double division) {
+    return Translate("limit:") + Blank_Image(Tuning_Math::Consistency_Limit(1, 1.0 / division));
+}
+
+std::string Et_Chord_Name(std::string_view division_text) {
+    return Translate("Chord in ") + std::string(division_text) + Translate("-tone ET");
+}
+
+// ---- Actions ------------------------------------------------------------------------------------
+
+std::string Append_Line(const Scale_Bounded::Scale& chord) {
+    const int32_t count = Scale_Bounded::Length(chord);
+    if (count < 1) return {};
+    std::string line = "append/line/interval ";
+    for (int32_t i = 0; i < count; ++i)
+        line += Pitches::Image(Pitches::Divide(Scale_Bounded::Pitch_Of(chord, i + 1), Scale_Bounded::Pitch_Of(chord, i)),
+                               false, 6);
+    return line;
+}
+
+void Chord_As_Scale(const Scale_Bounded::Scale& chord, Scale_Bounded::Scale& target) {
+    Scale_Bounded::Copy(chord, target);
+    if (Pitches::Less(Scale_Bounded::Period(target), Pitches::Octave)) Scale_Bounded::Append(target, Pitches::Octave);
+}
+
+int Copy_Scale_Number_Of(int setting, int scale_count) { return setting < 0 || setting > scale_count ? 1 : setting; }
+
+// ---- Texts of the popup menu --------------------------------------------------------------------
+
+std::string Copy_Scale_Label(int number) { return Translate("Copy to scale") + " _" + std::to_string(number); }
+
+std::string Memory_Tooltip(int k, int32_t length) {
+    std::string text = Translate("Copy to the memory played by key") + Blank_Image(k);
+    if (length != 0) text += ":" + Blank_Image(length + 1) + Translate(" tones");
+    return text;
 }
 
 }  // namespace Chord_Play_Dialog_Pkg::Tones

@@ -1,7 +1,9 @@
 // The List of Chords window's arithmetic, apart from its widgets: the chord of a catalogue entry
 // at an inversion (cycling, or climbing through the periods), the tone rows of the just-chord
 // editor (numerators, denominators) written from a chord and read back into one, and the edits
-// of those rows (the lowest prime moved between them, the inverse chord, the tones of a scale).
+// of those rows (the lowest prime moved between them, the inverse chord, the tones of a scale),
+// the chord approximated in an equal division and the texts that the sounding, the actions and
+// the popup menu compose from the chord and the settings.
 //
 // A tone row holds one value per tone column, tone 1 (index 0) being the root; a numerator of 0
 // switches its tone off. A value counts as whole when it lies within Step_Size / 2 of an integer.
@@ -86,5 +88,55 @@ std::string Search_Name(std::string_view name);
 // The chord as text: the integer form when there is one (leading blanks dropped), else the
 // cents line from after its first blank that follows the first character.
 std::string Chord_Text(std::string_view ratio_text, std::string_view cents_text);
+
+// ---- The equal division -------------------------------------------------------------------------
+
+// The range of the fraction slider: the division rounded down (towards minus infinity) and that
+// plus 0.99999 (12.5 spans 12 .. 12.99999).
+struct Fraction_Range {
+    double Lower = 0.0;
+    double Upper = 0.0;
+};
+Fraction_Range Fraction_Slider_Range(double division);
+// The division spin's tooltip: "Number of tones per octave, step is" and the step 1 / Division
+// in cents with 4 decimals and the unit (12.5: "... step is 96.0000 cents").
+std::string Division_Tooltip(double division);
+// The chord approximated in Division tones per octave: by the consistent rule when Consistent,
+// else to the nearest step. False when the consistent rule was not consistent: the chord is
+// then left as it was, unapproximated. A division that is not finite and positive changes
+// nothing (false with Consistent, true else).
+bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent);
+// The figures of the division beside "_Approximate by ET": "unique:" and the highest harmonic
+// whose ratios all get distinct steps; "limit:" and the highest harmonic up to which the
+// division is consistent. Each number with its leading blank.
+std::string Unique_Text(double division);
+std::string Limit_Text(double division);
+// The name of a chord that is not in the catalogue while the approximation is on, from the
+// division spin's text: "Chord in 12.0000-tone ET".
+std::string Et_Chord_Name(std::string_view division_text);
+
+// ---- Actions ------------------------------------------------------------------------------------
+
+// The command that appends the chord's steps to the current scale: "append/line/interval", one
+// blank, and for each degree the step from the one below as Pitches::Image with 6 decimals and
+// no unit, each with its own leading blank (4:5:6 gives "append/line/interval  5/4 6/5"). Empty
+// for a chord without a tone above its root (the command would ask for them).
+std::string Append_Line(const Scale_Bounded::Scale& chord);
+// The chord as a scale of its own (the clavier plays it on an empty current scale): its degrees,
+// and 2/1 appended as a new degree when the top lies below it. OVERFLOW when Target is full.
+void Chord_As_Scale(const Scale_Bounded::Scale& chord, Scale_Bounded::Scale& target);
+// The scale memory that "Copy to scale" fills, from the setting "Chord_Copy_Scale": a negative
+// value or one above the number of scale memories gives 1.
+int Copy_Scale_Number_Of(int setting, int scale_count);
+
+// ---- Texts of the popup menu --------------------------------------------------------------------
+
+// "Copy to scale" (translated), " _" and the number, so that its digits carry the mnemonic.
+std::string Copy_Scale_Label(int number);
+// The tooltip of chord memory K's submenu item, from the memory's length (its degrees above the
+// root): "Copy to the memory played by key 3" when empty, else ": 4 tones" follows.
+std::string Memory_Tooltip(int k, int32_t length);
+// The chord memories hold 15 degrees above the root, 16 tones.
+inline constexpr int32_t Memory_Capacity = 15;
 
 }  // namespace Chord_Play_Dialog_Pkg::Tones

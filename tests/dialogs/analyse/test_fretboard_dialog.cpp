@@ -293,4 +293,17 @@ TEST_F(Fretboard_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesTh
     EXPECT_EQ(Apply(dialog), Lines{"fretboard/mode Major"});
 }
 
+TEST_F(Fretboard_Dialog_Window, SetChordSelectsTheChordNameKindWithTheName) {
+    Window_Registry::Show("Fretboard_Dialog_Pkg.Set_Chord", {"Major triad"});
+    Gui_Test::Pump();
+    EXPECT_EQ(Fretboard_Dialog(), nullptr);
+    Fretboard_Dialog_Record& dialog = Open();
+    dialog.Mode_Radio->set_active(true);
+    Window_Registry::Show("Fretboard_Dialog_Pkg.Set_Chord", {"Major triad"});
+    Gui_Test::Pump();
+    EXPECT_TRUE(dialog.Chord_Radio->get_active());
+    EXPECT_EQ(dialog.Parameter_Entry->get_text(), "Major triad");
+    EXPECT_EQ(Apply(dialog), Lines{"fretboard/chord Major triad"});
+}
+
 }  // namespace

@@ -184,7 +184,12 @@ TEST_F(Chooser_Dialog, ATypedDescriptionSurvivesSelectionChangesAndIsReturned) {
 TEST_F(Chooser_Dialog, ShowSendsShowScaleOrTheFilesCommandAndTheMenuItsOwn) {
     const std::string scale = work.Write("a b.orv", "! a b.orv\nTwo\n 1\n 2/1\n");
     const std::string quoted = "\"" + scale + "\"";
-    When_Shown({[&](Open_Dialog_Record&) { Open2_Dialog_Pkg::Callbacks::Show_File(); },
+    When_Shown({[&](Open_Dialog_Record& dialog) {
+                    // With nothing chosen: a chooser that has read its folder by now may have put
+                    // its cursor on the only file there.
+                    dialog.Chooser->unselect_all();
+                    Open2_Dialog_Pkg::Callbacks::Show_File();
+                },
                 [&](Open_Dialog_Record& dialog) { dialog.Chooser->set_current_folder(work.Path().string()); },
                 [&](Open_Dialog_Record& dialog) { Select(dialog, scale); },
                 [&](Open_Dialog_Record& dialog) {

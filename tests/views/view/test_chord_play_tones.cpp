@@ -1,6 +1,7 @@
 // The List of Chords window's arithmetic: the chord of the tone rows (exact, real, relative to
 // the base), the rows of a chord, the lowest prime moved, the inverse, the tones of a scale, the
-// inversions of catalogue entries and the texts handed to other windows.
+// inversions of catalogue entries, the texts handed to other windows, the equal division's
+// approximation, range and texts, the append command, the chord as a scale and the menu's texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -230,6 +231,117 @@ TEST(Chord_Play_Tones, Texts_For_Other_Windows) {
     EXPECT_EQ(Tones::Chord_Text(" 4:5:6", " 0.000 386.314 701.955"), "4:5:6");
     EXPECT_EQ(Tones::Chord_Text("", " 0.000 400.000 700.000"), "400.000 700.000");
     EXPECT_EQ(Tones::Chord_Text("", ""), "");
+}
+
+// The chord's degrees 1 .. Count in cents, rounded to 0.1.
+std::vector<double> Cents(const Scale_Bounded::Scale& chord) {
+    std::vector<double> out;
+    for (int32_t i = 1; i <= Scale_Bounded::Length(chord); ++i)
+        out.push_back(std::round(Scale_Bounded::Octaves_Of(chord, i) * 12000.0) / 10.0);
+    return out;
+}
+
+TEST(Chord_Play_Tones, The_Division_Gives_The_Slider_Range_And_The_Step) {
+    struct Case {
+        double division;
+        double lower;
+        const char* step;
+    };
+    for (const Case& c : std::vector<Case>{{12.5, 12, "96.0000 cents"},
+                                           {12.0, 12, "100.0000 cents"},
+                                           {19.99, 19, "60.0300 cents"},
+                                           {1.0, 1, "1200.0000 cents"}}) {
+        const Tones::Fraction_Range range = Tones::Fraction_Slider_Range(c.division);
+        EXPECT_EQ(range.Lower, c.lower) << c.division;
+        EXPECT_DOUBLE_EQ(range.Upper, c.lower + 0.99999) << c.division;
+        const std::string tip = Tones::Division_Tooltip(c.division);
+        EXPECT_EQ(tip.rfind("Number of tones per octave, step is", 0), 0u) << tip;
+        EXPECT_TRUE(tip.ends_with(std::string(" ") + c.step)) << tip;
+    }
+}
+
+TEST(Chord_Play_Tones, A_Chord_Is_Approximated_Nearest_Or_Consistently) {
+    struct Case {
+        const char* what;
+        std::vector<Pitches::Pitch> tones;
+        double division;
+        bool consistent;
+        bool done;
+        std::vector<double> cents;
+    };
+    const std::vector<Case> cases = {
+        {"4:5:6 in 12, nearest", {F(5, 4), F(3, 2)}, 12, false, true, {400, 700}},
+        {"4:5:6 in 12, consistent", {F(5, 4), F(3, 2)}, 12, true, true, {400, 700}},
+        {"4:5:6 in 12.5: steps of 96 cents", {F(5, 4), F(3, 2)}, 12.5, false, true, {384, 672}},
+        {"9:11 in 12, nearest: 3 steps", {F(11, 9)}, 12, false, true, {300}},
+        // The patent val maps 11/9 to 4 steps, its nearest is 3: the chord stays as it was.
+        {"9:11 in 12, consistent: not consistent", {F(11, 9)}, 12, true, false, {347.4}},
+        {"no division", {F(5, 4)}, 0, true, false, {386.3}},
+    };
+    for (const Case& c : cases) {
+        Scale_Bounded::Scale chord = Chord_Of(c.tones);
+        EXPECT_EQ(Tones::Approximate(chord, c.division, c.consistent), c.done) << c.what;
+        EXPECT_EQ(Cents(chord), c.cents) << c.what;
+        if (!c.done) {
+            EXPECT_TRUE(Scale_Bounded::Is_Rational(chord)) << c.what;
+        }
+    }
+}
+
+TEST(Chord_Play_Tones, The_Division_Figures_And_The_Name_Of_An_Approximated_Chord) {
+    EXPECT_EQ(Tones::Unique_Text(12), "unique: 6");
+    EXPECT_EQ(Tones::Limit_Text(12), "limit: 10");
+    EXPECT_EQ(Tones::Et_Chord_Name("12.0000"), "Chord in 12.0000-tone ET");
+}
+
+TEST(Chord_Play_Tones, The_Append_Command_Takes_The_Steps_Of_The_Chord) {
+    struct Case {
+        const char* what;
+        std::vector<Pitches::Pitch> tones;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"4:5:6", {F(5, 4), F(3, 2)}, "append/line/interval  5/4 6/5"},
+        {"4:5:6:8", {F(5, 4), F(3, 2), F(2, 1)}, "append/line/interval  5/4 6/5 4/3"},
+        {"a real tone", {Pitches::From_Octaves(0.25), F(3, 2)}, "append/line/interval  300.000000 401.955001"},
+        {"the root alone", {}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Tones::Append_Line(Chord_Of(c.tones)), c.line) << c.what;
+}
+
+TEST(Chord_Play_Tones, A_Chord_As_A_Scale_Reaches_The_Octave) {
+    struct Case {
+        const char* what;
+        std::vector<Pitches::Pitch> tones;
+        std::vector<std::string> degrees;
+    };
+    const std::vector<Case> cases = {
+        {"below 2/1: the octave appended", {F(5, 4), F(3, 2)}, {"5/4", "3/2", "2/1"}},
+        {"up to 2/1", {F(5, 4), F(3, 2), F(2, 1)}, {"5/4", "3/2", "2/1"}},
+        {"beyond 2/1", {F(5, 3), F(7, 3)}, {"5/3", "7/3"}},
+        {"the root alone", {}, {"2/1"}},
+    };
+    for (const Case& c : cases) {
+        Scale_Bounded::Scale scale(8);
+        Tones::Chord_As_Scale(Chord_Of(c.tones), scale);
+        EXPECT_EQ(Degrees(scale), c.degrees) << c.what;
+    }
+    Scale_Bounded::Scale full(2);
+    EXPECT_THROW(Tones::Chord_As_Scale(Chord_Of({F(5, 4), F(3, 2)}), full), Scale_Bounded::OVERFLOW);
+}
+
+TEST(Chord_Play_Tones, The_Copy_Scale_Setting_And_The_Menu_Texts) {
+    struct Case {
+        int setting;
+        int number;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1}, {5, 5}, {0, 0}, {10, 10}, {11, 1}, {-1, 1}, {-7, 1}})
+        EXPECT_EQ(Tones::Copy_Scale_Number_Of(c.setting, 10), c.number) << c.setting;
+    EXPECT_EQ(Tones::Copy_Scale_Label(5), "Copy to scale _5");
+    EXPECT_EQ(Tones::Copy_Scale_Label(12), "Copy to scale _12");
+    EXPECT_EQ(Tones::Memory_Tooltip(2, 3), "Copy to the memory played by key 2: 4 tones");
+    EXPECT_EQ(Tones::Memory_Tooltip(0, 0), "Copy to the memory played by key 0");
+    EXPECT_EQ(Tones::Memory_Tooltip(9, 15), "Copy to the memory played by key 9: 16 tones");
 }
 
 }  // namespace

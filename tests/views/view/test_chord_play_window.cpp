@@ -139,9 +139,10 @@ TEST_F(Chord_Window, Without_Settings_It_Is_Built_As_Its_Defaults_Say) {
     EXPECT_EQ(window.Vel_Adjustments[1]->get_upper(), 127.0);
     EXPECT_EQ(window.Just_Check->get_label(), "Make _just chord (0=off):");
     for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window.Division_Spin), static_cast<Gtk::Widget*>(window.Fraction_Slider),
-                                static_cast<Gtk::Widget*>(window.Consistent_Check), static_cast<Gtk::Widget*>(window.Tetrachord_Button),
-                                static_cast<Gtk::Widget*>(window.Play_Button)})
+                                static_cast<Gtk::Widget*>(window.Consistent_Check), static_cast<Gtk::Widget*>(window.Tetrachord_Button)})
         EXPECT_FALSE(widget->get_sensitive());
+    EXPECT_TRUE(window.Play_Button->get_sensitive());
+    EXPECT_TRUE(window.Menu_Button->get_sensitive());
     // Opening again presents the same window.
     EXPECT_EQ(&Open(), &window);
     EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, work.File("chords.png"), 3));

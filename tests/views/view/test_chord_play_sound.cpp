@@ -1,0 +1,371 @@
+// The List of Chords window sounding on the virtual MIDI device: Play and the chord's changes,
+// the 16-tone limit, the octave keys, no device, no free channel, the chord memories held on the
+// digit keys, the Morph window's chord, and the approximation in an equal division.
+#include "views/view/chord_play_fixture.hpp"
+
+#include "gui/chord_play_hooks.hpp"
+
+namespace {
+
+using namespace Chord_Play_Test;
+
+using Sound = Chord_Sound_Window;
+
+TEST_F(Sound, Play_Sounds_The_Chord_As_A_Block_With_Each_Tones_Velocity_And_Follows_Its_Changes) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    EXPECT_TRUE(window.Play_Button->get_sensitive());
+    for (size_t i = 0; i < 3; ++i) window.Vel_Adjustments[i]->set_value(90.0 - 10.0 * static_cast<double>(i));
+    Gui_Test::Pump();
+    EXPECT_TRUE(Sent().empty());
+
+    Play(window, true);
+    EXPECT_TRUE(CB::Playing);
+    std::vector<Tone> tones = Sent();
+    EXPECT_EQ(Cents_Of(tones), (std::vector<double>{0.0, 386.3, 702.0}));
+    EXPECT_EQ(Velocities_Of(tones), (std::vector<int>{90, 80, 70}));
+    // One channel a tone.
+    EXPECT_NE(tones[0].channel, tones[1].channel);
+    EXPECT_NE(tones[1].channel, tones[2].channel);
+    EXPECT_EQ(Sounding(), 3);
+
+    // A velocity of the chord's tones sounds it anew; one beyond them does not.
+    window.Vel_Adjustments[1]->set_value(60);
+    Gui_Test::Pump();
+    EXPECT_EQ(Velocities_Of(Sent()), (std::vector<int>{90, 60, 70}));
+    window.Vel_Adjustments[5]->set_value(10);
+    Gui_Test::Pump();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Sounding(), 3);
+
+    // Another row, and an inversion, replace the chord that sounds.
+    Select(window, "Minor triad");
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 315.6, 702.0}));
+    EXPECT_EQ(Sounding(), 3);
+    Click(*window.Next_Button);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 386.3, 884.4}));
+    EXPECT_EQ(Sounding(), 3);
+
+    // The just-chord editor's changes sound too.
+    window.Just_Check->set_active(true);
+    Gui_Test::Pump();
+    Sent();
+    // 12:15:20 over 1:1:1; the third tone becomes 18/12.
+    window.Num_Adjustments[2]->set_value(18);
+    Gui_Test::Pump();
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 386.3, 702.0}));
+    EXPECT_EQ(Sounding(), 3);
+    window.Just_Check->set_active(false);
+    Gui_Test::Pump();
+
+    // Space and Ctrl+L switch Play; off silences the chord.
+    Press(window, GDK_KEY_space);
+    EXPECT_FALSE(CB::Playing);
+    EXPECT_FALSE(window.Play_Button->get_active());
+    EXPECT_EQ(Sounding(), 0);
+    Press(window, GDK_KEY_l, GDK_CONTROL_MASK);
+    EXPECT_TRUE(CB::Playing);
+    EXPECT_EQ(Sounding(), 3);
+    // Closing the window releases it.
+    Chord_Play_Dialog_Pkg::Destroy_Window();
+    EXPECT_EQ(Sounding(), 0);
+}
+
+TEST_F(Sound, A_Chord_Of_Twenty_Tones_Sounds_Its_First_Sixteen_In_Either_Position) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Twenty harmonics");
+    Play(window, true);
+    std::vector<Tone> tones = Sent();
+    ASSERT_EQ(tones.size(), 16u);
+    EXPECT_EQ(Sounding(), 16);
+    // Beyond the eight velocity spins, the default velocity.
+    EXPECT_EQ(tones[8].velocity, Scale_Sound::Default_Velocity());
+    EXPECT_NEAR(tones[15].cents, 4800.0, 0.1);
+    Click(*window.Next_Button);
+    EXPECT_EQ(Sent().size(), 16u);
+    EXPECT_EQ(Sounding(), 16);
+}
+
+TEST_F(Sound, Plus_Raises_The_Sounding_Chord_An_Octave_Up_To_Seven) {
+    // A low base frequency, so that seven octaves up stay within the keys.
+    Type("set frequency 16.351598");
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    Play(window, true);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 386.3, 702.0}));
+    Press(window, GDK_KEY_plus);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{1200.0, 1586.3, 1902.0}));
+    for (int i = 2; i <= 7; ++i) Press(window, GDK_KEY_plus);
+    EXPECT_EQ(Cents_Of(Sent()).back(), 8400.0 + 702.0);
+    Press(window, GDK_KEY_plus);
+    EXPECT_EQ(CB::Octave_Offset, 7.0);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{8400.0, 8786.3, 9102.0}));
+    EXPECT_EQ(Sounding(), 3);
+    Press(window, GDK_KEY_minus);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{7200.0, 7586.3, 7902.0}));
+}
+
+TEST_F(Sound, A_Tone_Without_A_Free_Channel_Is_Left_Out_Silently) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Dominant seventh");
+    // Three channels left for four tones.
+    for (int c = 0; c < 13; ++c) Scale_Sound::Reserve_Channel(c, true);
+    boxes.clear();
+    Play(window, true);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(CB::Playing);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 386.3, 702.0}));
+    EXPECT_EQ(Sounding(), 3);
+    // The next change releases those three and strikes again.
+    Select(window, "Major triad");
+    EXPECT_EQ(Sounding(), 3);
+    Play(window, false);
+    EXPECT_EQ(Sounding(), 0);
+    for (int c = 0; c < 13; ++c) Scale_Sound::Reserve_Channel(c, false);
+}
+
+TEST_F(Sound, The_Digits_Sound_The_Chord_Memories_While_Held) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    Press(window, GDK_KEY_3, GDK_CONTROL_MASK);
+    EXPECT_EQ(Degrees(CB::Chord_Memories()[3]), (std::vector<std::string>{"5/4", "3/2"}));
+    Select(window, "Minor triad");
+    Play(window, true);
+    EXPECT_EQ(Sounding(), 3);
+    Sent();
+
+    Press(window, GDK_KEY_3);
+    // Play goes off: the memory alone sounds.
+    EXPECT_FALSE(CB::Playing);
+    EXPECT_FALSE(window.Play_Button->get_active());
+    EXPECT_TRUE(CB::Memory_Held);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 386.3, 702.0}));
+    EXPECT_EQ(Sounding(), 3);
+    // The key's repeats strike nothing more.
+    Press(window, GDK_KEY_3);
+    Press(window, GDK_KEY_4);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Sounding(), 3);
+    Release(window, GDK_KEY_3);
+    EXPECT_FALSE(CB::Memory_Held);
+    EXPECT_EQ(Sounding(), 0);
+    // Changing the chord sounds nothing now that Play is off.
+    Select(window, "Major triad");
+    EXPECT_EQ(Sounding(), 0);
+
+    // The menu stores too; Ctrl+Z empties every memory.
+    Action("M7");
+    EXPECT_EQ(Scale_Bounded::Length(CB::Chord_Memories()[7]), 2);
+    Press(window, GDK_KEY_z, GDK_CONTROL_MASK);
+    for (const Scale_Bounded::Scale& memory : CB::Chord_Memories()) EXPECT_EQ(Scale_Bounded::Length(memory), 0);
+    Action("M7");
+    Action("E");
+    EXPECT_EQ(Scale_Bounded::Length(CB::Chord_Memories()[7]), 0);
+}
+
+TEST_F(Sound, A_Memory_Sounds_Where_It_Was_Stored) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    // A climbing inversion starts from the third: the chord sounds a major third up.
+    Press(window, GDK_KEY_Right, GDK_SHIFT_MASK);
+    Play(window, true);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{386.3, 702.0, 1200.0}));
+    Press(window, GDK_KEY_5, GDK_CONTROL_MASK);
+    EXPECT_NEAR(CB::Memory_Offsets[5], std::log2(1.25), 1e-12);
+    // Held while that inversion is still the chord: the same pitches, not a third higher.
+    Press(window, GDK_KEY_5);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{386.3, 702.0, 1200.0}));
+    Release(window, GDK_KEY_5);
+    // And so from root position.
+    Select(window, "Minor triad");
+    Press(window, GDK_KEY_5);
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{386.3, 702.0, 1200.0}));
+    Release(window, GDK_KEY_5);
+    EXPECT_EQ(Sounding(), 0);
+}
+
+TEST_F(Sound, A_Chord_Of_More_Than_Sixteen_Tones_Stays_Out_Of_A_Memory) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    Press(window, GDK_KEY_1, GDK_CONTROL_MASK);
+    Select(window, "Twenty harmonics");
+    boxes.clear();
+    Press(window, GDK_KEY_1, GDK_CONTROL_MASK);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(boxes[0].message, "A chord memory holds at most 16 tones; this chord has 20");
+    EXPECT_EQ(Degrees(CB::Chord_Memories()[1]), (std::vector<std::string>{"5/4", "3/2"}));
+    // Sixteen tones fit.
+    Select(window, "Sixteen harmonics");
+    boxes.clear();
+    Action("M1");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Scale_Bounded::Length(CB::Chord_Memories()[1]), 15);
+    Press(window, GDK_KEY_1);
+    EXPECT_EQ(Sent().size(), 16u);
+    Release(window, GDK_KEY_1);
+}
+
+TEST_F(Sound, The_Morph_Window_Chord_Is_Shown_And_Sounded) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    Play(window, true);
+    Sent();
+    Scale_Bounded::Scale chord(4);
+    Scale_Bounded::Append(chord, Pitches::From_Fraction(6, 5));
+    Scale_Bounded::Append(chord, Pitches::From_Fraction(3, 2));
+    Chord_Play_Hooks::Set_Chord(chord);
+    Gui_Test::Pump();
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"6/5", "3/2"}));
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 315.6, 702.0}));
+    EXPECT_EQ(window.Name_Label->get_text(), "Minor triad");
+    EXPECT_EQ(Sounding(), 3);
+    Chord_Play_Hooks::Refresh_From_Spins();
+    Gui_Test::Pump();
+    EXPECT_EQ(Sounding(), 3);
+}
+
+class Sound_Without_Device : public Chord_Sound_Window {
+protected:
+    bool With_Device() override { return false; }
+};
+
+TEST_F(Sound_Without_Device, Play_Stays_Off) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    EXPECT_EQ(Scale_Sound::Output_Users(), 0);
+    Play(window, true);
+    EXPECT_FALSE(window.Play_Button->get_active());
+    EXPECT_FALSE(CB::Playing);
+    Press(window, GDK_KEY_space);
+    EXPECT_FALSE(CB::Playing);
+}
+
+// ---- The equal division ----
+
+TEST_F(Sound, The_Division_Sets_Its_Slider_Its_Step_And_The_Approximated_Chord) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    EXPECT_FALSE(window.Division_Spin->get_sensitive());
+    Play(window, true);
+    Sent();
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Pump();
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window.Division_Spin), static_cast<Gtk::Widget*>(window.Fraction_Slider),
+                                static_cast<Gtk::Widget*>(window.Consistent_Check)})
+        EXPECT_TRUE(widget->get_sensitive());
+    EXPECT_TRUE(window.Division_Spin->has_focus());
+    // At 12 the triad leaves the catalogue.
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"400.0", "700.0"}));
+    EXPECT_EQ(window.Name_Label->get_text(), "Chord in 12.0000-tone ET");
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 400.0, 700.0}));
+    EXPECT_EQ(window.Et_Label_2->get_text().raw().rfind("unique:", 0), 0u);
+    EXPECT_EQ(window.Et_Label_1->get_text(), "");
+    window.Consistent_Check->set_active(true);
+    Gui_Test::Pump();
+    EXPECT_EQ(window.Et_Label_1->get_text().raw().rfind("limit:", 0), 0u);
+    EXPECT_TRUE(CB::Consistent_Mode);
+    window.Consistent_Check->set_active(false);
+    Gui_Test::Pump();
+    EXPECT_EQ(window.Et_Label_1->get_text(), "");
+    Sent();
+
+    window.Division_Spin->set_value(12.5);
+    Gui_Test::Pump();
+    EXPECT_EQ(CB::Division, 12.5);
+    EXPECT_EQ(window.Fraction_Adjustment->get_lower(), 12.0);
+    EXPECT_DOUBLE_EQ(window.Fraction_Adjustment->get_upper(), 12.99999);
+    EXPECT_NEAR(window.Fraction_Adjustment->get_value(), 12.5, 1e-9);
+    EXPECT_TRUE(window.Division_Spin->get_tooltip_text().raw().ends_with("96.0000 cents"))
+        << window.Division_Spin->get_tooltip_text();
+    EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{0.0, 384.0, 672.0}));
+    // The slider sets the fraction.
+    window.Fraction_Adjustment->set_value(12.25);
+    Gui_Test::Pump();
+    EXPECT_NEAR(CB::Division, 12.25, 1e-9);
+    EXPECT_NEAR(window.Division_Spin->get_value(), 12.25, 1e-9);
+    // A whole step moves the slider's range along.
+    window.Division_Spin->set_value(19.25);
+    Gui_Test::Pump();
+    EXPECT_EQ(window.Fraction_Adjustment->get_lower(), 19.0);
+    EXPECT_NEAR(CB::Division, 19.25, 1e-9);
+
+    window.Approximate_Check->set_active(false);
+    Gui_Test::Pump();
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"5/4", "3/2"}));
+    EXPECT_EQ(window.Et_Label_1->get_text(), "");
+    EXPECT_EQ(window.Et_Label_2->get_text(), "");
+    EXPECT_FALSE(window.Division_Spin->get_sensitive());
+    // Closing stores the consistent option.
+    window.Consistent_Check->set_active(true);
+    Gui_Test::Pump();
+    Chord_Play_Dialog_Pkg::Destroy_Window();
+    EXPECT_TRUE(Orvel_Ini::Get_Boolean("Chord_Approx_Consistent", false));
+}
+
+// A press or release of the first mouse button at the slider's left end.
+void Slider_Button(Gtk::Scale& slider, GdkEventType type) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(slider.get_window()->gobj()));
+    event->button.button = 1;
+    event->button.x = slider.get_allocation().get_x() + 2;
+    event->button.y = slider.get_allocation().get_y() + slider.get_allocated_height() / 2.0;
+    event->button.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_widget_event(GTK_WIDGET(slider.gobj()), event);
+    gdk_event_free(event);
+    Gui_Test::Pump();
+}
+
+TEST_F(Sound, A_Dragged_Slider_Sets_The_Division_When_It_Is_Released) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Settle(window);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
+    window.Fraction_Adjustment->set_value(12.5);
+    Gui_Test::Pump();
+    EXPECT_EQ(CB::Division, 12.0);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
+    EXPECT_NEAR(CB::Division, window.Fraction_Adjustment->get_value(), 1e-9);
+    EXPECT_NEAR(window.Division_Spin->get_value(), window.Fraction_Adjustment->get_value(), 1e-9);
+}
+
+class Sound_Slider_Not_Delayed : public Chord_Sound_Window {
+protected:
+    std::string Settings() override { return "Chord_Slider_Delayed 0\n"; }
+};
+
+TEST_F(Sound_Slider_Not_Delayed, A_Dragged_Slider_Sets_The_Division_At_Once) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Settle(window);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
+    window.Fraction_Adjustment->set_value(12.5);
+    Gui_Test::Pump();
+    EXPECT_NEAR(CB::Division, 12.5, 1e-9);
+    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
+}
+
+TEST_F(Sound, A_Chord_That_Is_Not_Consistent_Shows_An_Error_And_Stays_Unapproximated) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Neutral third dyad");
+    window.Consistent_Check->set_active(true);
+    Gui_Test::Pump();
+    boxes.clear();
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Pump();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(boxes[0].message, "Quantization was not consistent");
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"11/9"}));
+    // Nearest rounding takes it.
+    boxes.clear();
+    window.Consistent_Check->set_active(false);
+    Gui_Test::Pump();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"300.0"}));
+}
+
+}  // namespace
