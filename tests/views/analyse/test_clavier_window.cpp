@@ -678,9 +678,10 @@ TEST_F(Clavier_Window, TheHintWithAMappedRTheListOfChordsAndTheTempoRow) {
     C::Menu_Action("k");
     EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
     // The List of Chords open: its chord plays with the right button, also while the clavier's is empty.
-    C::Chord.clear();
     Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
     ASSERT_NE(Chord_Play_Dialog_Pkg::Instance(), nullptr);
+    // (The List of Chords hands its selected chord over as it opens.)
+    C::Chord.clear();
     C::Update_Hint();
     EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
     Chord_Play_Dialog_Pkg::Destroy_Window();

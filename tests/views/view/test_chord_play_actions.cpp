@@ -19,13 +19,13 @@ namespace {
 
 using namespace Chord_Play_Test;
 
-using Actions = Chord_Sound_Window;
+using Chord_Play_Actions = Chord_Sound_Window;
 
 bool Ran(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-TEST_F(Actions, The_Commands_Composed_From_The_Chord) {
+TEST_F(Chord_Play_Actions, TheCommandsComposedFromTheChord) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     lines.clear();
@@ -54,7 +54,7 @@ TEST_F(Actions, The_Commands_Composed_From_The_Chord) {
     EXPECT_EQ(lines, (std::vector<std::string>{"clear"}));
 }
 
-TEST_F(Actions, Copy_And_Merge_Save_The_Scale_For_Undo) {
+TEST_F(Chord_Play_Actions, CopyAndMergeSaveTheScaleForUndo) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Type("equaltemp 5");
@@ -77,12 +77,12 @@ TEST_F(Actions, Copy_And_Merge_Save_The_Scale_For_Undo) {
     EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
 }
 
-class Actions_Copy_Scale_5 : public Chord_Sound_Window {
+class Chord_Play_Copy_Scale_5 : public Chord_Sound_Window {
 protected:
     std::string Settings() override { return "Chord_Copy_Scale 5\n"; }
 };
 
-TEST_F(Actions_Copy_Scale_5, Copy_To_Scale_Fills_The_Memory_Of_The_Setting) {
+TEST_F(Chord_Play_Copy_Scale_5, CopyToScaleFillsTheMemoryOfTheSetting) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Minor triad");
     EXPECT_EQ(CB::Copy_Scale_Number, 5);
@@ -94,18 +94,18 @@ TEST_F(Actions_Copy_Scale_5, Copy_To_Scale_Fills_The_Memory_Of_The_Setting) {
     EXPECT_EQ(Scale_Desktop::Length_Of(1), 0);
 }
 
-class Actions_Copy_Scale_Negative : public Chord_Sound_Window {
+class Chord_Play_Copy_Scale_Negative : public Chord_Sound_Window {
 protected:
     std::string Settings() override { return "Chord_Copy_Scale -2\n"; }
 };
 
-TEST_F(Actions_Copy_Scale_Negative, A_Negative_Copy_Scale_Gives_The_First_Memory) {
+TEST_F(Chord_Play_Copy_Scale_Negative, ANegativeCopyScaleGivesTheFirstMemory) {
     Chord_Play_Dialog_Record& window = Open();
     EXPECT_EQ(CB::Copy_Scale_Number, 1);
     EXPECT_EQ(Label(*Popup(window)[5]), "Copy to scale _1");
 }
 
-TEST_F(Actions, The_Chord_Goes_To_The_Other_Windows) {
+TEST_F(Chord_Play_Actions, TheChordGoesToTheOtherWindows) {
     std::vector<Window_Registry::Arguments>& beats = Fake_Window("Beats_Dialog_Pkg");
     std::vector<Window_Registry::Arguments>& presence = Fake_Window("Chord_Dialog_Pkg");
     std::vector<Window_Registry::Arguments>& fretboard = Fake_Window("Fretboard_Dialog_Pkg");
@@ -153,7 +153,7 @@ TEST_F(Actions, The_Chord_Goes_To_The_Other_Windows) {
     EXPECT_EQ(fretboard_chord.size(), 1u);
 }
 
-TEST_F(Actions, The_Tetrachord_Player_Takes_A_Chord_Of_Four_Tones) {
+TEST_F(Chord_Play_Actions, TheTetrachordPlayerTakesAChordOfFourTones) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     EXPECT_FALSE(window.Tetrachord_Button->get_sensitive());
@@ -169,7 +169,7 @@ TEST_F(Actions, The_Tetrachord_Player_Takes_A_Chord_Of_Four_Tones) {
     Tetrachord_Dialog_Pkg::Destroy_Window();
 }
 
-TEST_F(Actions, Play_In_The_Clavier_Makes_An_Empty_Scale_Of_The_Chord_And_Strikes_It_Then_Stops_It) {
+TEST_F(Chord_Play_Actions, PlayInTheClavierMakesAnEmptyScaleOfTheChordAndStrikesItThenStopsIt) {
     Type("clear");
     ASSERT_EQ(Scale_Desktop::Current_Length(), 0);
     Chord_Play_Dialog_Record& window = Open();
@@ -194,7 +194,7 @@ TEST_F(Actions, Play_In_The_Clavier_Makes_An_Empty_Scale_Of_The_Chord_And_Strike
 
 // ---- The popup menu ----
 
-TEST_F(Actions, Without_A_Selected_Row_The_Chord_Items_Are_Insensitive) {
+TEST_F(Chord_Play_Actions, WithoutASelectedRowTheChordItemsAreInsensitive) {
     CB::Last_Entry = 999;
     Chord_Play_Dialog_Record& window = Open();
     ASSERT_EQ(CB::Selected_Entry(), -1);
@@ -223,7 +223,7 @@ TEST_F(Actions, Without_A_Selected_Row_The_Chord_Items_Are_Insensitive) {
     window.Popup_Menu->popdown();
 }
 
-TEST_F(Actions, The_Items_Labels_Keys_And_Tooltips) {
+TEST_F(Chord_Play_Actions, TheItemsLabelsKeysAndTooltips) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     std::vector<Gtk::MenuItem*> items = Popup(window);
@@ -260,7 +260,7 @@ TEST_F(Actions, The_Items_Labels_Keys_And_Tooltips) {
     EXPECT_FALSE(window.Popup_Menu);
 }
 
-TEST_F(Actions, The_Check_Items_Show_The_States_And_Switch_Them) {
+TEST_F(Chord_Play_Actions, TheCheckItemsShowTheStatesAndSwitchThem) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     const auto checked = [&](int n) { return dynamic_cast<Gtk::CheckMenuItem&>(*Popup(window)[n - 1]).get_active(); };
@@ -322,7 +322,7 @@ void Row_Button(Gtk::TreeView& view, GdkEventType type, guint button, int row) {
     Gui_Test::Pump();
 }
 
-TEST_F(Actions, A_Right_Click_Opens_The_Menu_And_Keeps_The_Selection) {
+TEST_F(Chord_Play_Actions, ARightClickOpensTheMenuAndKeepsTheSelection) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Gui_Test::Settle(window);
@@ -340,7 +340,7 @@ TEST_F(Actions, A_Right_Click_Opens_The_Menu_And_Keeps_The_Selection) {
     EXPECT_EQ(window.Name_Label->get_text(), "Dominant seventh");
 }
 
-TEST_F(Actions, The_Open_Menu_Shows_On_Screen) {
+TEST_F(Chord_Play_Actions, TheOpenMenuShowsOnScreen) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Gui_Test::Settle(window);

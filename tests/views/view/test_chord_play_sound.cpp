@@ -9,9 +9,9 @@ namespace {
 
 using namespace Chord_Play_Test;
 
-using Sound = Chord_Sound_Window;
+using Chord_Play_Sound = Chord_Sound_Window;
 
-TEST_F(Sound, Play_Sounds_The_Chord_As_A_Block_With_Each_Tones_Velocity_And_Follows_Its_Changes) {
+TEST_F(Chord_Play_Sound, PlaySoundsTheChordAsABlockWithEachTonesVelocityAndFollowsItsChanges) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     EXPECT_TRUE(window.Play_Button->get_sensitive());
@@ -71,7 +71,7 @@ TEST_F(Sound, Play_Sounds_The_Chord_As_A_Block_With_Each_Tones_Velocity_And_Foll
     EXPECT_EQ(Sounding(), 0);
 }
 
-TEST_F(Sound, A_Chord_Of_Twenty_Tones_Sounds_Its_First_Sixteen_In_Either_Position) {
+TEST_F(Chord_Play_Sound, AChordOfTwentyTonesSoundsItsFirstSixteenInEitherPosition) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Twenty harmonics");
     Play(window, true);
@@ -86,7 +86,7 @@ TEST_F(Sound, A_Chord_Of_Twenty_Tones_Sounds_Its_First_Sixteen_In_Either_Positio
     EXPECT_EQ(Sounding(), 16);
 }
 
-TEST_F(Sound, Plus_Raises_The_Sounding_Chord_An_Octave_Up_To_Seven) {
+TEST_F(Chord_Play_Sound, PlusRaisesTheSoundingChordAnOctaveUpToSeven) {
     // A low base frequency, so that seven octaves up stay within the keys.
     Type("set frequency 16.351598");
     Chord_Play_Dialog_Record& window = Open();
@@ -105,7 +105,7 @@ TEST_F(Sound, Plus_Raises_The_Sounding_Chord_An_Octave_Up_To_Seven) {
     EXPECT_EQ(Cents_Of(Sent()), (std::vector<double>{7200.0, 7586.3, 7902.0}));
 }
 
-TEST_F(Sound, A_Tone_Without_A_Free_Channel_Is_Left_Out_Silently) {
+TEST_F(Chord_Play_Sound, AToneWithoutAFreeChannelIsLeftOutSilently) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Dominant seventh");
     // Three channels left for four tones.
@@ -124,7 +124,7 @@ TEST_F(Sound, A_Tone_Without_A_Free_Channel_Is_Left_Out_Silently) {
     for (int c = 0; c < 13; ++c) Scale_Sound::Reserve_Channel(c, false);
 }
 
-TEST_F(Sound, The_Digits_Sound_The_Chord_Memories_While_Held) {
+TEST_F(Chord_Play_Sound, TheDigitsSoundTheChordMemoriesWhileHeld) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Press(window, GDK_KEY_3, GDK_CONTROL_MASK);
@@ -163,7 +163,7 @@ TEST_F(Sound, The_Digits_Sound_The_Chord_Memories_While_Held) {
     EXPECT_EQ(Scale_Bounded::Length(CB::Chord_Memories()[7]), 0);
 }
 
-TEST_F(Sound, A_Memory_Sounds_Where_It_Was_Stored) {
+TEST_F(Chord_Play_Sound, AMemorySoundsWhereItWasStored) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     // A climbing inversion starts from the third: the chord sounds a major third up.
@@ -184,7 +184,7 @@ TEST_F(Sound, A_Memory_Sounds_Where_It_Was_Stored) {
     EXPECT_EQ(Sounding(), 0);
 }
 
-TEST_F(Sound, A_Chord_Of_More_Than_Sixteen_Tones_Stays_Out_Of_A_Memory) {
+TEST_F(Chord_Play_Sound, AChordOfMoreThanSixteenTonesStaysOutOfAMemory) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Press(window, GDK_KEY_1, GDK_CONTROL_MASK);
@@ -206,7 +206,7 @@ TEST_F(Sound, A_Chord_Of_More_Than_Sixteen_Tones_Stays_Out_Of_A_Memory) {
     Release(window, GDK_KEY_1);
 }
 
-TEST_F(Sound, The_Morph_Window_Chord_Is_Shown_And_Sounded) {
+TEST_F(Chord_Play_Sound, TheMorphWindowChordIsShownAndSounded) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     Play(window, true);
@@ -225,12 +225,12 @@ TEST_F(Sound, The_Morph_Window_Chord_Is_Shown_And_Sounded) {
     EXPECT_EQ(Sounding(), 3);
 }
 
-class Sound_Without_Device : public Chord_Sound_Window {
+class Chord_Play_Without_Device : public Chord_Sound_Window {
 protected:
     bool With_Device() override { return false; }
 };
 
-TEST_F(Sound_Without_Device, Play_Stays_Off) {
+TEST_F(Chord_Play_Without_Device, PlayStaysOff) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     EXPECT_EQ(Scale_Sound::Output_Users(), 0);
@@ -243,7 +243,7 @@ TEST_F(Sound_Without_Device, Play_Stays_Off) {
 
 // ---- The equal division ----
 
-TEST_F(Sound, The_Division_Sets_Its_Slider_Its_Step_And_The_Approximated_Chord) {
+TEST_F(Chord_Play_Sound, TheDivisionSetsItsSliderItsStepAndTheApproximatedChord) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     EXPECT_FALSE(window.Division_Spin->get_sensitive());
@@ -317,7 +317,7 @@ void Slider_Button(Gtk::Scale& slider, GdkEventType type) {
     Gui_Test::Pump();
 }
 
-TEST_F(Sound, A_Dragged_Slider_Sets_The_Division_When_It_Is_Released) {
+TEST_F(Chord_Play_Sound, ADraggedSliderSetsTheDivisionWhenItIsReleased) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     window.Approximate_Check->set_active(true);
@@ -331,12 +331,12 @@ TEST_F(Sound, A_Dragged_Slider_Sets_The_Division_When_It_Is_Released) {
     EXPECT_NEAR(window.Division_Spin->get_value(), window.Fraction_Adjustment->get_value(), 1e-9);
 }
 
-class Sound_Slider_Not_Delayed : public Chord_Sound_Window {
+class Chord_Play_Slider_Not_Delayed : public Chord_Sound_Window {
 protected:
     std::string Settings() override { return "Chord_Slider_Delayed 0\n"; }
 };
 
-TEST_F(Sound_Slider_Not_Delayed, A_Dragged_Slider_Sets_The_Division_At_Once) {
+TEST_F(Chord_Play_Slider_Not_Delayed, ADraggedSliderSetsTheDivisionAtOnce) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
     window.Approximate_Check->set_active(true);
@@ -348,7 +348,7 @@ TEST_F(Sound_Slider_Not_Delayed, A_Dragged_Slider_Sets_The_Division_At_Once) {
     Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
 }
 
-TEST_F(Sound, A_Chord_That_Is_Not_Consistent_Shows_An_Error_And_Stays_Unapproximated) {
+TEST_F(Chord_Play_Sound, AChordThatIsNotConsistentShowsAnErrorAndStaysUnapproximated) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Neutral third dyad");
     window.Consistent_Check->set_active(true);
