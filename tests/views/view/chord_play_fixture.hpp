@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ struct Tone {
     double cents = 0.0;
 };
 
+// The window opened through the registry as the menu opens it, and its first frame run.
+inline Chord_Play_Dialog_Record& Open_Chord_Window() {
+    Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
+    Gui_Test::Pump();
+    Chord_Play_Dialog_Record* window = Chord_Play_Dialog_Pkg::Instance();
+    if (window == nullptr) throw std::runtime_error("the List of Chords is not open");
+    return *window;
+}
+
+// Selects the row of the chord listed under Name.
+inline void Select_Row(Chord_Play_Dialog_Record& window, const std::string& name) {
+    for (const Gtk::TreeModel::Row& row : window.Chord_Store->children())
+        if (Glib::ustring(row[window.Columns.Names]).raw() == name) {
+            window.Chord_View->get_selection()->select(row);
+            Gui_Test::Pump();
+            return;
+        }
+    FAIL() << name << " is not listed";
+}
+
 class Chord_Sound_Window : public Gui_Session {
 protected:
     // Without a device (a test of the window without MIDI output) no device is installed.
@@ -90,22 +111,11 @@ protected:
         Chords::Initialize();
     }
     Chord_Play_Dialog_Record& Open() {
-        Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
-        Gui_Test::Pump();
-        Chord_Play_Dialog_Record* window = Chord_Play_Dialog_Pkg::Instance();
-        if (window == nullptr) throw std::runtime_error("the List of Chords is not open");
+        Chord_Play_Dialog_Record& window = Open_Chord_Window();
         Sent();
-        return *window;
+        return window;
     }
-    void Select(Chord_Play_Dialog_Record& window, const std::string& name) {
-        for (const Gtk::TreeModel::Row& row : window.Chord_Store->children())
-            if (Glib::ustring(row[window.Columns.Names]).raw() == name) {
-                window.Chord_View->get_selection()->select(row);
-                Gui_Test::Pump();
-                return;
-            }
-        FAIL() << name << " is not listed";
-    }
+    void Select(Chord_Play_Dialog_Record& window, const std::string& name) { Select_Row(window, name); }
     static void Play(Chord_Play_Dialog_Record& window, bool on) {
         window.Play_Button->set_active(on);
         Gui_Test::Pump();

@@ -18,6 +18,7 @@
 #include "settings/orvel_ini.hpp"
 #include "support/gui_session.hpp"
 #include "views/view/chord_play_dialog.hpp"
+#include "views/view/chord_play_fixture.hpp"
 
 namespace {
 
@@ -46,22 +47,8 @@ protected:
         home.Write("chordnam.par", text);
         Chords::Initialize();
     }
-    Chord_Play_Dialog_Record& Open() {
-        Window_Registry::Show("Chord_Play_Dialog_Pkg", {"true"});
-        Gui_Test::Pump();
-        Chord_Play_Dialog_Record* window = Chord_Play_Dialog_Pkg::Instance();
-        if (window == nullptr) throw std::runtime_error("the List of Chords is not open");
-        return *window;
-    }
-    void Select(Chord_Play_Dialog_Record& window, const std::string& name) {
-        for (const Gtk::TreeModel::Row& row : window.Chord_Store->children())
-            if (Glib::ustring(row[window.Columns.Names]).raw() == name) {
-                window.Chord_View->get_selection()->select(row);
-                Gui_Test::Pump();
-                return;
-            }
-        FAIL() << name << " is not listed";
-    }
+    Chord_Play_Dialog_Record& Open() { return Chord_Play_Test::Open_Chord_Window(); }
+    void Select(Chord_Play_Dialog_Record& window, const std::string& name) { Chord_Play_Test::Select_Row(window, name); }
     static std::string Cents(Chord_Play_Dialog_Record& window) { return window.Cents_Line_Label->get_text().raw(); }
     static std::string Ratio(Chord_Play_Dialog_Record& window) {
         return Globals::Trim_Leading_Blanks(window.Ratio_Label->get_text().raw());
