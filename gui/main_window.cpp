@@ -149,11 +149,13 @@ void Create() {
         window.Toolbar->hide();
     }
     Globals::Init_Colours();
-    window.show();
+    // The start font again after the colours took the output view's font as the main font: its
+    // rules are those in force already.
     if (start_font)
         Globals::Set_Main_Font(*start_font);
     else
         Callbacks::Set_Font_Size(Font_Size);
+    window.show();
     window.Command_Entry->grab_focus();
 }
 

@@ -1,7 +1,10 @@
 // The main window as the program makes it: its defaults, its picture, prompt mode and quitting.
 #include <gdkmm/pixbuf.h>
+#include <gtkmm/entrycompletion.h>
 
 #include "gui/globals.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "notation/pitch_notations.hpp"
 #include "support/gui_session.hpp"
 
 #include <functional>
@@ -54,6 +57,32 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
     EXPECT_FALSE(Error_Image_Shown());
     EXPECT_TRUE(Entry().is_focus());
     EXPECT_EQ(Status(), "Type any command below here");
+}
+
+// The toolbar's notation field, hidden by default, is made without its list and completion; its
+// list holds every system available after the start-up (the Sagittal systems of "sag_et.par"
+// among them), and the list and the completion come when the field first shows.
+TEST_F(Main_Window_Defaults, TheToolbarsNotationListHoldsEverySystemAndComesWithItsCompletionWhenShown) {
+    Not_Entry_Pkg::Not_Entry_Record& combo = *Window().Notation_Combo;
+    Gtk::Entry& entry = Not_Entry_Pkg::Get_Entry(combo);
+    EXPECT_FALSE(combo.get_model());
+    EXPECT_FALSE(entry.get_completion());
+    EXPECT_EQ(static_cast<int>(combo.List()->children().size()), Pitch_Notations::Available_Count());
+    std::vector<std::string> sagittal;
+    for (const Gtk::TreeModel::Row& row : combo.List()->children()) {
+        const std::string code = row.get_value(Not_Entry_Pkg::Not_Entry_Record::List_Columns().code).raw();
+        if (Pitch_Notations::Is_Sagittal_Et(Pitch_Notations::Value_Of_Code(code))) sagittal.push_back(code);
+    }
+    EXPECT_FALSE(sagittal.empty());
+    Main_Window_Pkg::Notation_Combo_Shown = true;
+    Main_Window_Pkg::Show_Toolbar_Extras();
+    Gui_Test::Pump();
+    ASSERT_TRUE(combo.get_mapped());
+    EXPECT_EQ(combo.get_model(), Glib::RefPtr<Gtk::TreeModel>(combo.List()));
+    ASSERT_TRUE(entry.get_completion());
+    EXPECT_EQ(entry.get_completion()->get_model(), combo.get_model());
+    EXPECT_TRUE(entry.get_completion()->get_inline_completion());
+    EXPECT_EQ(entry.get_text(), "E12");
 }
 
 TEST_F(Main_Window_Defaults, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
@@ -219,6 +248,27 @@ TEST_F(No_Toolbar, MainButtonbarZeroHidesTheToolbarAndASmallFontSizeIsKeptButNot
 class Stored_Font : public Gui_Session {
     std::string Settings() override { return "Main_Font_Name DejaVu Sans Mono 9\nMain_Font_Size 12\nMain_Window_Size 640 480\n"; }
 };
+
+// The stored font's rules are in force when the window first shows, and the font's measures
+// follow a change of the font when they are next asked for.
+TEST_F(Stored_Font, TheOutputViewShowsTheStoredFontAndItsMeasuresFollowAChangeOfTheFont) {
+    PangoFontDescription* shown = nullptr;
+    gtk_style_context_get(Window().Output_View->get_style_context()->gobj(), GTK_STATE_FLAG_NORMAL, "font", &shown,
+                          nullptr);
+    ASSERT_NE(shown, nullptr);
+    const Pango::FontDescription font(shown, false);
+    EXPECT_EQ(font.get_family(), "DejaVu Sans Mono");
+    EXPECT_EQ(font.get_size(), 12 * PANGO_SCALE);
+    const int height = Globals::Output_Line_Height();
+    const int width = Globals::Output_Char_Width();
+    ASSERT_GT(height, 0);
+    Main_Window_Pkg::Callbacks::Set_Font_Size(24);
+    EXPECT_GT(Globals::Output_Line_Height(), height);
+    EXPECT_GT(Globals::Output_Char_Width(), width);
+    Main_Window_Pkg::Callbacks::Set_Font_Size(12);
+    EXPECT_EQ(Globals::Output_Line_Height(), height);
+    EXPECT_EQ(Globals::Output_Char_Width(), width);
+}
 
 TEST_F(Stored_Font, TheStoredFontAndSizeBecomeTheMainFontAndTheWindowTakesItsStoredSize) {
     EXPECT_EQ(Globals::Main_Font_Name(), "DejaVu Sans Mono 12");
