@@ -3,7 +3,6 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/main.h>
 #include <gtkmm/stylecontext.h>
-#include <pango/pangocairo.h>
 
 #include <string>
 #include <vector>
@@ -30,10 +29,6 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     if (started) return;
     started = true;
     gtk_init(argc, argv);
-    // The font map starts reading the font configuration in a thread of its own; made now, it
-    // reads while the theme loads and the windows are built, instead of when the first text is
-    // measured.
-    pango_cairo_font_map_get_default();
     Gtk::Main::init_gtkmm_internals();
     // The last line of defence: a handler connected without the guard.
     Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });

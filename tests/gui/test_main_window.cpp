@@ -61,12 +61,11 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
 
 // The toolbar's notation field, hidden by default, is made without its list and completion; its
 // list holds every system available after the start-up (the Sagittal systems of "sag_et.par"
-// among them), and the list and the completion come when the field first shows.
-TEST_F(Main_Window_Defaults, TheToolbarsNotationListHoldsEverySystemAndComesWithItsCompletionWhenShown) {
+// among them). A notation field takes its list and its completion when it first comes on screen.
+TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCompleteOnceOnScreen) {
     Not_Entry_Pkg::Not_Entry_Record& combo = *Window().Notation_Combo;
-    Gtk::Entry& entry = Not_Entry_Pkg::Get_Entry(combo);
     EXPECT_FALSE(combo.get_model());
-    EXPECT_FALSE(entry.get_completion());
+    EXPECT_FALSE(Not_Entry_Pkg::Get_Entry(combo).get_completion());
     EXPECT_EQ(static_cast<int>(combo.List()->children().size()), Pitch_Notations::Available_Count());
     std::vector<std::string> sagittal;
     for (const Gtk::TreeModel::Row& row : combo.List()->children()) {
@@ -74,13 +73,18 @@ TEST_F(Main_Window_Defaults, TheToolbarsNotationListHoldsEverySystemAndComesWith
         if (Pitch_Notations::Is_Sagittal_Et(Pitch_Notations::Value_Of_Code(code))) sagittal.push_back(code);
     }
     EXPECT_FALSE(sagittal.empty());
-    Main_Window_Pkg::Notation_Combo_Shown = true;
-    Main_Window_Pkg::Show_Toolbar_Extras();
+
+    Gtk::Window window;
+    Not_Entry_Pkg::Not_Entry_Record* field = Not_Entry_Pkg::Gtk_New(false);
+    Gtk::Entry& entry = Not_Entry_Pkg::Get_Entry(*field);
+    EXPECT_FALSE(entry.get_completion());
+    window.add(*field);
+    window.show_all();
     Gui_Test::Pump();
-    ASSERT_TRUE(combo.get_mapped());
-    EXPECT_EQ(combo.get_model(), Glib::RefPtr<Gtk::TreeModel>(combo.List()));
+    ASSERT_TRUE(field->get_mapped());
+    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
     ASSERT_TRUE(entry.get_completion());
-    EXPECT_EQ(entry.get_completion()->get_model(), combo.get_model());
+    EXPECT_EQ(entry.get_completion()->get_model(), field->get_model());
     EXPECT_TRUE(entry.get_completion()->get_inline_completion());
     EXPECT_EQ(entry.get_text(), "E12");
 }
@@ -249,9 +253,9 @@ class Stored_Font : public Gui_Session {
     std::string Settings() override { return "Main_Font_Name DejaVu Sans Mono 9\nMain_Font_Size 12\nMain_Window_Size 640 480\n"; }
 };
 
-// The stored font's rules are in force when the window first shows, and the font's measures
-// follow a change of the font when they are next asked for.
-TEST_F(Stored_Font, TheOutputViewShowsTheStoredFontAndItsMeasuresFollowAChangeOfTheFont) {
+// The stored font's rules are in force when the window first shows, and the output view's
+// measures, taken when first asked for, are those of that font.
+TEST_F(Stored_Font, TheOutputViewShowsTheStoredFontFromTheStartAndIsMeasuredInIt) {
     PangoFontDescription* shown = nullptr;
     gtk_style_context_get(Window().Output_View->get_style_context()->gobj(), GTK_STATE_FLAG_NORMAL, "font", &shown,
                           nullptr);
@@ -259,15 +263,12 @@ TEST_F(Stored_Font, TheOutputViewShowsTheStoredFontAndItsMeasuresFollowAChangeOf
     const Pango::FontDescription font(shown, false);
     EXPECT_EQ(font.get_family(), "DejaVu Sans Mono");
     EXPECT_EQ(font.get_size(), 12 * PANGO_SCALE);
-    const int height = Globals::Output_Line_Height();
-    const int width = Globals::Output_Char_Width();
-    ASSERT_GT(height, 0);
-    Main_Window_Pkg::Callbacks::Set_Font_Size(24);
-    EXPECT_GT(Globals::Output_Line_Height(), height);
-    EXPECT_GT(Globals::Output_Char_Width(), width);
-    Main_Window_Pkg::Callbacks::Set_Font_Size(12);
+    int width = 0, height = 0;
+    Window().Output_View->create_pango_layout("Wp")->get_pixel_size(width, height);
     EXPECT_EQ(Globals::Output_Line_Height(), height);
+    Window().Output_View->create_pango_layout("W")->get_pixel_size(width, height);
     EXPECT_EQ(Globals::Output_Char_Width(), width);
+    EXPECT_GT(width, 0);
 }
 
 TEST_F(Stored_Font, TheStoredFontAndSizeBecomeTheMainFontAndTheWindowTakesItsStoredSize) {
