@@ -178,8 +178,10 @@ void Show_Window() {
     if (record == nullptr) return;
     if (!record->Built) Build(*record);
     Set_Highlight(*record, -1);
-    record->show_all();
+    // The wait line is hidden before the window shows: the window is sized and drawn without it.
+    record->get_child()->show_all();
     record->Wait_Label.hide();
+    record->show();
     if (Glib::RefPtr<Gdk::Window> text = record->Text_View.get_window(Gtk::TEXT_WINDOW_TEXT))
         text->set_cursor(Gdk::Cursor::create(text->get_display(), Gdk::LEFT_PTR));
     Scroll_To_End();

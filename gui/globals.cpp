@@ -29,12 +29,14 @@ struct Gui_State {
     Pango::FontDescription main_font;
     int line_height = 0;
     int char_width = 0;
+    bool font_measured = false;  // the two measures above are those of the main font as it is
     std::string icon_path;  // the folder of the program's own icons in the icon theme's search path
     Colour16 output_base{0xffff, 0xffff, 0xffff};
     Colour16 dark_blue{0, 0, 0x8b8b};
     Colour16 dark_grey{0xa9a9, 0xa9a9, 0xa9a9};
     Glib::RefPtr<Gtk::CssProvider> status_css;
     Glib::RefPtr<Gtk::CssProvider> font_css;
+    std::string font_rules;  // the rules that font_css holds
 };
 
 Gui_State& State() {
@@ -168,10 +170,17 @@ void Init_Colours() {
         if (base.get_alpha() != 0.0) state.output_base = To_Colour16(base);
     }
     state.status_error_bg = Error_Background(state.status_bg, factor);
-    Installed_Provider(state.status_css)
-        ->load_from_data("#main_status_box." + std::string(Status_Error_Class) + " { background-color: " +
-                         Css_Colour(state.status_error_bg) + "; background-image: none; }");
-    Measure_Output_Font();
+    // The rule goes to the status box alone, the only widget that it matches: a rule added to
+    // the screen would make the style of every widget be computed again.
+    if (!state.status_css) state.status_css = Gtk::CssProvider::create();
+    state.status_css->load_from_data("#main_status_box." + std::string(Status_Error_Class) + " { background-color: " +
+                                     Css_Colour(state.status_error_bg) + "; background-image: none; }");
+    static constexpr const char* Carries_Status_Css = "orvel-status-css";
+    if (window != nullptr && window->Status_Box->get_data(Carries_Status_Css) == nullptr) {
+        window->Status_Box->get_style_context()->add_provider(state.status_css, Own_Style_Priority);
+        window->Status_Box->set_data(Carries_Status_Css, state.status_css->gobj());
+    }
+    state.font_measured = false;
     Open_Autoshow = Orvel_Ini::Get_Boolean("Open_Autoshow", false);
     Font_From_Text = Orvel_Ini::Get_Boolean("Font_From_Text", false);
 }
@@ -194,10 +203,15 @@ void Set_Main_Font(const Pango::FontDescription& font) {
     Pango::FontDescription smaller = font;
     if ((font.get_set_fields() & Pango::FONT_MASK_SIZE) && font.get_size() > PANGO_SCALE)
         smaller.set_size(font.get_size() - PANGO_SCALE);
-    Installed_Provider(state.font_css)
-        ->load_from_data("#main_output, #main_entry, #main_status, #com_history { " + declarations + " } #" +
-                         std::string(Scale_Window_Text_Name) + " { " + Css_Font(smaller) + " }");
-    Measure_Output_Font();
+    std::string rules = "#main_output, #main_entry, #main_status, #com_history { " + declarations + " } #" +
+                        std::string(Scale_Window_Text_Name) + " { " + Css_Font(smaller) + " }";
+    // The same rules again change no style: loading them would only make every widget's style
+    // be computed anew.
+    if (!state.font_css || rules != state.font_rules) {
+        Installed_Provider(state.font_css)->load_from_data(rules);
+        state.font_rules = std::move(rules);
+    }
+    state.font_measured = false;
 }
 
 const Pango::FontDescription& Main_Font() { return State().main_font; }
@@ -212,10 +226,21 @@ void Measure_Output_Font() {
     State().line_height = height;
     window->Output_View->create_pango_layout("W")->get_pixel_size(width, height);
     State().char_width = width;
+    State().font_measured = true;
 }
 
-int Output_Line_Height() { return State().line_height; }
-int Output_Char_Width() { return State().char_width; }
+namespace {
+
+// The measures are taken when first asked for after a change of the font.
+const Gui_State& Measured() {
+    if (!State().font_measured) Measure_Output_Font();
+    return State();
+}
+
+}  // namespace
+
+int Output_Line_Height() { return Measured().line_height; }
+int Output_Char_Width() { return Measured().char_width; }
 
 int Line_At_Y(int y, int line_height) {
     if (y < 0 || line_height <= 0) return -1;

@@ -50,9 +50,9 @@ Colour16 Error_Background(Colour16 normal, float factor);
 
 // Reads Main_Status_Error_Bg (default 0.8), takes the status box's normal background (the main
 // window's, as the box draws none of its own), derives the error background and makes it the
-// style of the status box's "error" state; takes the output view's theme font as the main font
-// and measures it; reads Open_Autoshow and Font_From_Text. Called once by the main window's
-// creation, after its widgets exist.
+// style of the status box's "error" state (a style rule of the status box itself); takes the
+// output view's font as the main font, measured on first need; reads Open_Autoshow and
+// Font_From_Text. Called once by the main window's creation, after the window is shown.
 void Init_Colours();
 Colour16 Status_Bg();
 Colour16 Status_Error_Bg();
@@ -78,7 +78,8 @@ inline bool Font_From_Text = false;
 inline constexpr std::string_view Scale_Window_Text_Name = "scale_window_text";
 // The main font: applied to the output view, the command entry, the status label and the Command
 // History window's text view, and one point smaller to the text views of the Scale windows (by
-// their widget name); measured again ("Wp" for the line height, "W" for the width).
+// their widget name); measured again ("Wp" for the line height, "W" for the width) when the
+// measures are next asked for. Rules equal to those in force are not loaded again.
 void Set_Main_Font(const Pango::FontDescription& font);
 const Pango::FontDescription& Main_Font();
 // The text form of the main font as Pango writes it (stored as Main_Font_Name).
@@ -90,7 +91,8 @@ std::string Widget_Font_Name();
 Pango::FontDescription Graph_Font(std::string_view key, std::string_view default_font);
 // The width of the screen in pixels.
 int Screen_Width();
-// Measures the main font in the output view.
+// Measures the main font in the output view now; Output_Line_Height and Output_Char_Width
+// measure it themselves when the font changed since.
 void Measure_Output_Font();
 int Output_Line_Height();
 int Output_Char_Width();

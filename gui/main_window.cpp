@@ -2,6 +2,8 @@
 
 #include <gtkmm/separatortoolitem.h>
 
+#include <optional>
+
 #include "settings/orvel_ini.hpp"
 #include "interpreter/version_strings.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -104,6 +106,15 @@ void Create() {
     Detach_Menus = Orvel_Ini::Get_Boolean("Main_Detach_Menu", false);
     All_Toolbuttons = Orvel_Ini::Get_Boolean("Toolbutton_All", false);
     Tearoff_Items.fill(nullptr);
+    Font_Size = Startup_Font_Size = std::max(0, Orvel_Ini::Get_Integer("Main_Font_Size", 0));
+    // The main font of the settings, at the size of the settings: its style rules go in before
+    // the widgets are made, since rules added later make every widget's style be computed again.
+    std::optional<Pango::FontDescription> start_font;
+    if (!font_name.empty()) {
+        start_font.emplace(font_name);
+        if (Font_Size > 2) start_font->set_size(Font_Size * PANGO_SCALE);
+        Globals::Set_Main_Font(*start_font);
+    }
 
     Main_Window = new Main_Window_Record();
     Initialize(*Main_Window);
@@ -114,11 +125,7 @@ void Create() {
     window.History_Check_Item->set_active(init_commands_window);
     window.History_Check_Item->signal_activate().connect(
         Guarded([] { Callbacks::On_Command_History_Toggled(); }));
-    Globals::Init_Colours();
     if (Detach_Menus) Add_Tearoff_Items();
-    if (!font_name.empty()) Globals::Set_Main_Font(Pango::FontDescription(font_name));
-    Font_Size = Startup_Font_Size = std::max(0, Orvel_Ini::Get_Integer("Main_Font_Size", 0));
-    Callbacks::Set_Font_Size(Font_Size);
     Callbacks::Set_Recent_Command_File(Orvel_Ini::Get_String("Cmd_File_Hist", ""));
     Commands_Window_Pkg::Create_Record();
     window.Scale_Window_Check_Item->set_active(init_scale_window);
@@ -129,7 +136,10 @@ void Create() {
     // before the main window, which then comes up in front of it.
     if (init_commands_window) Commands_Window_Pkg::Show_Window();
 
-    window.show_all();
+    // The widgets inside the window are shown, then those that the settings hide are hidden
+    // again, before the window itself comes on screen: its first size negotiation, realization
+    // and frame take in only the widgets that show.
+    window.get_child()->show_all();
     window.Status_Error_Image->hide();
     if (Toolbar_Shown) {
         Set_Toolbar_Style();
@@ -138,6 +148,14 @@ void Create() {
     } else {
         window.Toolbar->hide();
     }
+    Globals::Init_Colours();
+    // The start font again after the colours took the output view's font as the main font: its
+    // rules are those in force already.
+    if (start_font)
+        Globals::Set_Main_Font(*start_font);
+    else
+        Callbacks::Set_Font_Size(Font_Size);
+    window.show();
     window.Command_Entry->grab_focus();
 }
 

@@ -31,16 +31,14 @@ constexpr Tool_Row Tool_Rows[] = {
 };
 
 Gtk::ToolButton* Make_Button(const Tool_Row& row) {
-    auto* button = Gtk::manage(new Gtk::ToolButton());
-    // Each button as wide as its own label, so that the whole row fits the window.
-    button->set_homogeneous(false);
     Gtk::Image* image = nullptr;
     std::string label = Orvel_Intl::Translate(row.label);
+    bool use_underline = false;
     if (row.icon.substr(0, 6) == "stock:") {
         const std::string_view id = row.icon.substr(6);
         image = Globals::Stock_Image(id, Gtk::ICON_SIZE_LARGE_TOOLBAR);
         label = Globals::Stock_Label(id);
-        button->set_use_underline(true);
+        use_underline = true;
     } else if (row.icon.substr(0, 12) == "stock-image:") {
         image = Globals::Stock_Image(row.icon.substr(12), Gtk::ICON_SIZE_LARGE_TOOLBAR);
     } else if (row.icon.substr(0, 6) == "theme:") {
@@ -49,8 +47,13 @@ Gtk::ToolButton* Make_Button(const Tool_Row& row) {
     } else {
         image = Globals::Image_From_File(row.icon, "xpm");
     }
-    if (image != nullptr) button->set_icon_widget(*image);
-    button->set_label(label);
+    // The button gets its label, picture and underline together: a tool button builds its
+    // contents again after each of them set one by one. Each button is as wide as its own label,
+    // so that the whole row fits the window.
+    GObject* object = G_OBJECT(g_object_new(GTK_TYPE_TOOL_BUTTON, "label", label.c_str(), "use-underline", use_underline,
+                                            "icon-widget", image == nullptr ? nullptr : image->gobj(), nullptr));
+    auto* button = Gtk::manage(Glib::wrap(GTK_TOOL_BUTTON(object)));
+    button->set_homogeneous(false);
     const std::string tooltip(row.tooltip);
     if (tooltip.rfind("markup:", 0) == 0)
         button->set_tooltip_markup(Orvel_Intl::Translate(tooltip.substr(7)) + std::string(row.hint));

@@ -31,32 +31,41 @@ const Not_Entry_Record::Columns& Not_Entry_Record::List_Columns() {
     return columns;
 }
 
-Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true) {
+Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff_only_(staff_only) {
+    // The list and the completion wait until the combo first comes on screen: the combo's
+    // drop-down menu makes an item for every row of its model and the completion a window of its
+    // own, which a combo that stays hidden (the toolbar's, by default) never needs. The entry
+    // cannot be typed in before.
+    signal_map().connect(Callback_Support::Guarded([this] { On_First_Map(); }));
+    set_entry_text_column(List_Columns().code);
+    set_focus_on_click(false);
+    set_name("list");
+    Get_Entry(*this).set_max_length(Max_Code_Length);
+}
+
+Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
+    if (list_) return list_;
     const Columns& columns = List_Columns();
     list_ = Gtk::ListStore::create(columns);
     for (int n = 0; n < Pitch_Notations::Code_Count; ++n) {
         const Pitch_Notations::Notation_Code code = Pitch_Notations::Code_At(n);
         if (!Pitch_Notations::Is_Available(code)) continue;
-        if (staff_only && !Pitch_Notations::In_Fixed_System_Set(code)) continue;
+        if (staff_only_ && !Pitch_Notations::In_Fixed_System_Set(code)) continue;
         (*list_->append())[columns.code] = std::string(Pitch_Notations::Code_Text(code));
     }
-    // The list goes into the combo when the combo first comes on screen: the combo's drop-down
-    // menu makes an item for every row of its model, which a combo that stays hidden (the
-    // toolbar's, by default) never needs.
-    signal_map().connect(Callback_Support::Guarded([this] {
-        if (!get_model()) set_model(list_);
-    }));
-    set_entry_text_column(columns.code);
-    set_focus_on_click(false);
-    set_name("list");
-    Gtk::Entry& entry = Get_Entry(*this);
-    entry.set_max_length(Max_Code_Length);
+    return list_;
+}
+
+void Not_Entry_Record::On_First_Map() {
+    if (!get_model()) set_model(List());
+    if (completing_) return;
+    completing_ = true;
     Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-    completion->set_model(list_);
-    completion->set_text_column(columns.code);
+    completion->set_model(List());
+    completion->set_text_column(List_Columns().code);
     completion->set_inline_completion(true);
     completion->set_popup_single_match(false);
-    entry.set_completion(completion);
+    Get_Entry(*this).set_completion(completion);
 }
 
 Not_Entry_Record* Gtk_New(bool staff_only) {

@@ -22,10 +22,17 @@ public:
         Columns() { add(code); }
     };
     static const Columns& List_Columns();
-    Glib::RefPtr<Gtk::ListStore> List() const { return list_; }
+    // The list, filled when first asked for.
+    Glib::RefPtr<Gtk::ListStore> List() const;
 
 private:
-    Glib::RefPtr<Gtk::ListStore> list_;
+    // The list goes into the combo, and the entry gets its completion, when the field first
+    // comes on screen.
+    void On_First_Map();
+
+    bool staff_only_;
+    mutable Glib::RefPtr<Gtk::ListStore> list_;
+    bool completing_ = false;
 };
 
 // A new notation field (managed) showing the current notation system.

@@ -1,7 +1,10 @@
 // The main window as the program makes it: its defaults, its picture, prompt mode and quitting.
 #include <gdkmm/pixbuf.h>
+#include <gtkmm/entrycompletion.h>
 
 #include "gui/globals.hpp"
+#include "gui/main_window_callbacks.hpp"
+#include "notation/pitch_notations.hpp"
 #include "support/gui_session.hpp"
 
 #include <functional>
@@ -54,6 +57,36 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
     EXPECT_FALSE(Error_Image_Shown());
     EXPECT_TRUE(Entry().is_focus());
     EXPECT_EQ(Status(), "Type any command below here");
+}
+
+// The toolbar's notation field, hidden by default, is made without its list and completion; its
+// list holds every system available after the start-up (the Sagittal systems of "sag_et.par"
+// among them). A notation field takes its list and its completion when it first comes on screen.
+TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCompleteOnceOnScreen) {
+    Not_Entry_Pkg::Not_Entry_Record& combo = *Window().Notation_Combo;
+    EXPECT_FALSE(combo.get_model());
+    EXPECT_FALSE(Not_Entry_Pkg::Get_Entry(combo).get_completion());
+    EXPECT_EQ(static_cast<int>(combo.List()->children().size()), Pitch_Notations::Available_Count());
+    std::vector<std::string> sagittal;
+    for (const Gtk::TreeModel::Row& row : combo.List()->children()) {
+        const std::string code = row.get_value(Not_Entry_Pkg::Not_Entry_Record::List_Columns().code).raw();
+        if (Pitch_Notations::Is_Sagittal_Et(Pitch_Notations::Value_Of_Code(code))) sagittal.push_back(code);
+    }
+    EXPECT_FALSE(sagittal.empty());
+
+    Gtk::Window window;
+    Not_Entry_Pkg::Not_Entry_Record* field = Not_Entry_Pkg::Gtk_New(false);
+    Gtk::Entry& entry = Not_Entry_Pkg::Get_Entry(*field);
+    EXPECT_FALSE(entry.get_completion());
+    window.add(*field);
+    window.show_all();
+    Gui_Test::Pump();
+    ASSERT_TRUE(field->get_mapped());
+    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    ASSERT_TRUE(entry.get_completion());
+    EXPECT_EQ(entry.get_completion()->get_model(), field->get_model());
+    EXPECT_TRUE(entry.get_completion()->get_inline_completion());
+    EXPECT_EQ(entry.get_text(), "E12");
 }
 
 TEST_F(Main_Window_Defaults, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
@@ -219,6 +252,24 @@ TEST_F(No_Toolbar, MainButtonbarZeroHidesTheToolbarAndASmallFontSizeIsKeptButNot
 class Stored_Font : public Gui_Session {
     std::string Settings() override { return "Main_Font_Name DejaVu Sans Mono 9\nMain_Font_Size 12\nMain_Window_Size 640 480\n"; }
 };
+
+// The stored font's rules are in force when the window first shows, and the output view's
+// measures, taken when first asked for, are those of that font.
+TEST_F(Stored_Font, TheOutputViewShowsTheStoredFontFromTheStartAndIsMeasuredInIt) {
+    PangoFontDescription* shown = nullptr;
+    gtk_style_context_get(Window().Output_View->get_style_context()->gobj(), GTK_STATE_FLAG_NORMAL, "font", &shown,
+                          nullptr);
+    ASSERT_NE(shown, nullptr);
+    const Pango::FontDescription font(shown, false);
+    EXPECT_EQ(font.get_family(), "DejaVu Sans Mono");
+    EXPECT_EQ(font.get_size(), 12 * PANGO_SCALE);
+    int width = 0, height = 0;
+    Window().Output_View->create_pango_layout("Wp")->get_pixel_size(width, height);
+    EXPECT_EQ(Globals::Output_Line_Height(), height);
+    Window().Output_View->create_pango_layout("W")->get_pixel_size(width, height);
+    EXPECT_EQ(Globals::Output_Char_Width(), width);
+    EXPECT_GT(width, 0);
+}
 
 TEST_F(Stored_Font, TheStoredFontAndSizeBecomeTheMainFontAndTheWindowTakesItsStoredSize) {
     EXPECT_EQ(Globals::Main_Font_Name(), "DejaVu Sans Mono 12");
