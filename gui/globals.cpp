@@ -273,9 +273,19 @@ std::string Stock_Icon_Name(std::string_view stock_id) {
 }
 
 void Set_Window_Icon() {
-    // The theme's lookup finds the pictures of its search path, which has_icon does not see.
-    if (Gtk::IconTheme::get_default()->lookup_icon("orvel32", 32, Gtk::IconLookupFlags(0)))
-        Gtk::Window::set_default_icon_name("orvel32");
+    // The picture itself, at the dialog icon size: for an icon name the toolkit sends the window
+    // manager only the sizes that an icon theme lists for it, and a picture of the theme's search
+    // path has none, so a window would get no icon at all.
+    int width = 48;
+    int height = 48;
+    gtk_icon_size_lookup(GTK_ICON_SIZE_DIALOG, &width, &height);
+    Glib::RefPtr<Gdk::Pixbuf> icon;
+    try {
+        icon = Gtk::IconTheme::get_default()->load_icon("orvel32", std::max(width, height), Gtk::ICON_LOOKUP_FORCE_SIZE);
+    } catch (const Glib::Error&) {
+        return;  // no picture: the windows keep the toolkit's default
+    }
+    if (icon) Gtk::Window::set_default_icon(icon);
 }
 
 Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size) {

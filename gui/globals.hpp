@@ -111,7 +111,8 @@ int Line_At_Y(int y);
 void Register_Stock_Icons();
 // The icon name of one of the program's stock icons ("gtk-calc" -> "calculator"); empty for others.
 std::string Stock_Icon_Name(std::string_view stock_id);
-// The default icon of every window: the stock icon "orvel-32".
+// The default icon of every window: the stock icon "orvel-32" at the dialog icon size; without
+// its picture the toolkit's default stays.
 void Set_Window_Icon();
 // A new image (managed) of a stock identifier at the icon size: the program's own stock icons
 // first, then the toolkit's stock items. nullptr for an identifier that names no picture.

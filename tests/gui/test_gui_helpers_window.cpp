@@ -3,6 +3,7 @@
 // fonts of drawings and the instrument labels.
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/icontheme.h>
+#include <gtkmm/window.h>
 
 #include "gui/inst_label.hpp"
 #include "support/gui_session.hpp"
@@ -58,7 +59,27 @@ TEST_F(Gui_Helpers, TheProgramsStockIconsAreNamedIconsOfTheHomeDirectorysPicture
         delete image;
     }
     EXPECT_EQ(Globals::Stock_Icon_Name("gtk-open"), "");
-    EXPECT_STREQ(gtk_window_get_default_icon_name(), "orvel32");
+    // The default icon is the picture at the dialog size, and a shown window hands it to the X
+    // server (a name alone, the picture being no theme's, would give the window no icon).
+    const std::vector<Glib::RefPtr<Gdk::Pixbuf>> defaults = Gtk::Window::get_default_icon_list();
+    ASSERT_EQ(defaults.size(), 1u);
+    int width = 0;
+    int height = 0;
+    gtk_icon_size_lookup(GTK_ICON_SIZE_DIALOG, &width, &height);
+    EXPECT_EQ(defaults[0]->get_width(), width);
+    EXPECT_EQ(defaults[0]->get_height(), height);
+    Gtk::Window shown;
+    shown.show();
+    Gui_Test::Pump();
+    GdkAtom type = GDK_NONE;
+    gint format = 0;
+    gint length = 0;
+    guchar* data = nullptr;
+    ASSERT_TRUE(gdk_property_get(shown.get_window()->gobj(), gdk_atom_intern_static_string("_NET_WM_ICON"), GDK_NONE, 0,
+                                 1 << 20, FALSE, &type, &format, &length, &data));
+    // Width and height, then a pixel a long.
+    EXPECT_EQ(static_cast<size_t>(length), (2u + static_cast<size_t>(width * height)) * sizeof(long));
+    g_free(data);
     // The search path holds the home directory's picture folder once, whatever the number of starts.
     Globals::Register_Stock_Icons();
     const std::vector<Glib::ustring> path = theme->get_search_path();
