@@ -3,6 +3,7 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/main.h>
 #include <gtkmm/stylecontext.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     if (started) return;
     started = true;
     gtk_init(argc, argv);
+    // The font map reads the font configuration in a thread of its own from the moment it is
+    // made: made here (after the toolkit has set the locale, which that reading depends on), it
+    // reads while the theme loads, and the first text measured (the toolbar's notation field)
+    // no longer waits for it.
+    pango_cairo_font_map_get_default();
     Gtk::Main::init_gtkmm_internals();
     // The last line of defence: a handler connected without the guard.
     Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });
