@@ -35,14 +35,20 @@ void Startup(benchmark::State& state) {
 BENCHMARK(Startup)->UseRealTime()->Unit(benchmark::kMillisecond);
 ORVEL_BENCH_COMPARE("Startup", "Startup_True", 3.0);
 
-void Startup_Prime_Count_100000(benchmark::State& state) {
-    const fs::path home = Orvel_Bench::Home({"Prime_Count 100000"});
+// A start with the prime count of the settings file. The baseline names the default (10) in its
+// settings file too: a settings file with entries is written again at the end, which an empty one
+// is not, and that write (two fsyncs) would otherwise count against the large prime count.
+void Start_With_Prime_Count(benchmark::State& state, const std::string& count) {
+    const fs::path home = Orvel_Bench::Home({"Prime_Count " + count});
     for (auto _ : state)
         if (!Orvel_Bench::Run_Or_Skip(state, Orvel_Bench::Run_Program(Orvel_Bench::Console_Program(), {}, "exit\n", home)))
             break;
 }
+void Startup_Prime_Count_10(benchmark::State& state) { Start_With_Prime_Count(state, "10"); }
+BENCHMARK(Startup_Prime_Count_10)->UseRealTime()->Unit(benchmark::kMillisecond);
+void Startup_Prime_Count_100000(benchmark::State& state) { Start_With_Prime_Count(state, "100000"); }
 BENCHMARK(Startup_Prime_Count_100000)->UseRealTime()->Unit(benchmark::kMillisecond);
-ORVEL_BENCH_COMPARE("Startup_Prime_Count_100000", "Startup", 1.5);
+ORVEL_BENCH_COMPARE("Startup_Prime_Count_100000", "Startup_Prime_Count_10", 1.5);
 
 // The peak memory of a start and EXIT with the capacity setting Max_Scale_Size.
 void Startup_Memory(benchmark::State& state) {
