@@ -38,7 +38,9 @@ bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
 bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, Anchor_Start); }
 
 // The text with its character references decoded; a malformed reference leaves the line as it is.
-std::string Decoded(const std::string& line) {
+// A line without "&" and NUL (which the decoding drops) is its own decoding, and is not copied.
+std::string Decoded(std::string line) {
+    if (line.find_first_of(std::string_view("&\0", 2)) == std::string::npos) return line;
     try {
         return Html_Utilities::Decode_Entities(Text_View(line)).chars;
     } catch (const Html_Utilities::LEXICAL_ERROR&) {
@@ -190,35 +192,36 @@ std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
         if (open == std::string::npos) break;
         const size_t close = line.find('>', open + 1);
         if (close == std::string::npos) break;  // a "<" that no ">" closes stays as it is
-        std::string name = line.substr(open + 1, close - open - 1);
-        String_Utilities::To_Lower_In_Place(name);
-        if (!tags_on_ && name != "/xmp") {
+        // The tag's name, compared without regard to case and without a copy of it.
+        const std::string_view name = std::string_view(line).substr(open + 1, close - open - 1);
+        const auto is = [name](std::string_view tag) { return Equal_Ignoring_Case(name, tag); };
+        if (!tags_on_ && !is("/xmp")) {
             position = close + 1;
             continue;
         }
         std::string replacement;
-        if (name == "kbd") {
+        if (is("kbd")) {
             replacement = "<";
-        } else if (name == "/kbd") {
+        } else if (is("/kbd")) {
             replacement = ">";
-        } else if (name == "cite" || name == "/cite") {
+        } else if (is("cite") || is("/cite")) {
             replacement = "\"";
-        } else if (name == "sup") {
+        } else if (is("sup")) {
             replacement = "^";
-        } else if (name == "li") {
+        } else if (is("li")) {
             if (list_counter_ < 0) {
                 replacement = "- ";
             } else {
                 ++list_counter_;
                 replacement = std::to_string(list_counter_) + ". ";
             }
-        } else if (name == "ul") {
+        } else if (is("ul")) {
             list_counter_ = -1;
-        } else if (name == "ol") {
+        } else if (is("ol")) {
             list_counter_ = 0;
-        } else if (name == "xmp") {
+        } else if (is("xmp")) {
             tags_on_ = false;
-        } else if (name == "/xmp") {
+        } else if (is("/xmp")) {
             tags_on_ = true;
         }
         line.replace(open, close - open + 1, replacement);
@@ -254,7 +257,7 @@ void Html_Help_Read_Demand::Open_Index() {
             Close();
             return;
         }
-        const std::string decoded = Decoded(*line);
+        const std::string decoded = Decoded(std::move(*line));
         if (decoded.size() < Count_Start.size() || decoded.compare(0, Count_Start.size(), Count_Start) != 0) continue;
         try {
             announced = Topic_Count(decoded);

@@ -103,6 +103,12 @@ TEST(OrvelHelp, LinesAreConvertedFromHtml) {
         Help_File file(c.text);
         for (const auto& [key, text] : c.reads) EXPECT_EQ(file.reader.Find_Items(key, false), text) << c.text << key;
     }
+
+    // Tag names in any case; a NUL byte is dropped with or without a character reference on its
+    // line.
+    static constexpr char with_nul[] = "<! --1-->\nA <KBD>x</Kbd> <XMP><b></XMP> a&amp;b\0c\nB d\0e\n<! --~-->\n";
+    Help_File mixed(std::string(with_nul, sizeof with_nul - 1));
+    EXPECT_EQ(mixed.reader.Find_Items("a", false), "A <x> <b> a&bc\nB de");
 }
 
 TEST(OrvelHelp, TopicsAreReadFromWhereTheScanFoundThem) {
