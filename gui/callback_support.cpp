@@ -63,6 +63,17 @@ void Connect_Button_Command(Gtk::ToolButton& button, std::string line) {
     button.signal_clicked().connect(Guarded([line = std::move(line)] { On_Button_Command(line); }));
 }
 
+void Popup_Menu_At_Pointer(Gtk::Menu& menu, Gtk::Widget& widget) {
+    menu.attach_to_widget(widget);
+    menu.show_all();
+    if (GdkEvent* event = gtk_get_current_event()) {
+        menu.popup_at_pointer(event);
+        gdk_event_free(event);
+    } else {
+        menu.popup_at_widget(&widget, Gdk::GRAVITY_CENTER, Gdk::GRAVITY_NORTH_WEST, nullptr);
+    }
+}
+
 namespace {
 
 Notation_Selector& The_Notation_Selector() {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <gtkmm/button.h>
+#include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/toolbutton.h>
@@ -47,6 +48,9 @@ void On_Button_Command(const std::string& line);
 void Connect_Menu_Command(Gtk::MenuItem& item, std::string line);
 void Connect_Button_Command(Gtk::Button& button, std::string line);
 void Connect_Button_Command(Gtk::ToolButton& button, std::string line);
+// A window's popup menu attached to Widget, shown and popped up at the pointer of the click or
+// key being handled; without such an event (a call of its own), over Widget's centre.
+void Popup_Menu_At_Pointer(Gtk::Menu& menu, Gtk::Widget& widget);
 
 // Lets the user pick a notation system (Select_Notation_System) and runs "set notation "
 // followed by its code; a selector closed without a choice does nothing.

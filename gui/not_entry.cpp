@@ -58,8 +58,7 @@ Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
 
 void Not_Entry_Record::On_First_Map() {
     if (!get_model()) set_model(List());
-    if (completing_) return;
-    completing_ = true;
+    if (Get_Entry(*this).get_completion()) return;
     Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
     completion->set_model(List());
     completion->set_text_column(List_Columns().code);

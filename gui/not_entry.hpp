@@ -32,7 +32,6 @@ private:
 
     bool staff_only_;
     mutable Glib::RefPtr<Gtk::ListStore> list_;
-    bool completing_ = false;
 };
 
 // A new notation field (managed) showing the current notation system.

@@ -453,15 +453,7 @@ void Show_Popup_Menu() {
     Orvel_Tooltips::Set_Tooltip(*list, T("Show all modes with a step count of") + Image(n) + T(" in main window"));
     Callback_Support::Connect_Menu_Command(*list, "mode/all_show" + Image(n));
 
-    menu->attach_to_widget(*window->Mode_View);
-    menu->show_all();
-    // At the pointer for a click or a key; without an event (a call of its own) over the list.
-    if (GdkEvent* event = gtk_get_current_event()) {
-        menu->popup_at_pointer(event);
-        gdk_event_free(event);
-    } else {
-        menu->popup_at_widget(window->Mode_View, Gdk::GRAVITY_CENTER, Gdk::GRAVITY_NORTH_WEST, nullptr);
-    }
+    Callback_Support::Popup_Menu_At_Pointer(*menu, *window->Mode_View);
     window->Popup_Menu = std::move(menu);
 }
 

@@ -243,8 +243,9 @@ void Sound_Chord(const Scale_Bounded::Scale& chord, double offset);
 void Release_Notes();
 // Release_Notes, then, while Playing, Sound_Chord (Chord, Octave_Offset).
 void Sound_Again();
-// The Play button toggled.
+// The Play button toggled; Toggle_Play toggles it (Space, Ctrl+L, the menu's "P_lay").
 void On_Play_Toggled();
+void Toggle_Play();
 // A digit key pressed (the memory sounds while held) and released.
 void Play_Memory(int digit);
 void Release_Memory();

@@ -127,9 +127,7 @@ void Control_Key_Command(guint keyval) {
         case GDK_KEY_z: Clear_Memories(); break;
         case GDK_KEY_a: On_Append_Clicked(); break;
         case GDK_KEY_j: Show_Frequency_Window(); break;
-        case GDK_KEY_l:
-            if (Chord_Play_Dialog_Record* window = Instance()) window->Play_Button->set_active(!Playing);
-            break;
+        case GDK_KEY_l: Toggle_Play(); break;
         case GDK_KEY_w: Callback_Support::Execute_Command("clear"); break;
         default: break;
     }
@@ -174,7 +172,7 @@ void Menu_Action(const std::string& code) {
         case '4': On_Tetrachord_Clicked(); break;
         case 'F': Show_Frequency_Window(); break;
         case 'E': Clear_Memories(); break;
-        case 'p': window->Play_Button->set_active(!Playing); break;
+        case 'p': Toggle_Play(); break;
         case 'C': Play_In_Clavier(); break;
         case 'u': Focus_Clavier = !Focus_Clavier; break;
         case 'h':

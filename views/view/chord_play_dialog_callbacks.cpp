@@ -107,14 +107,12 @@ void Show_Et_Labels() {
     window->Et_Label_1->set_text(Et_Mode && Consistent_Mode ? Tones::Limit_Text(Division) : std::string());
 }
 
-// The chord rebuilt after a change of the division or its options: from the spins it is shown,
-// sounded and handed on here; a catalogue chord is all that by Select_Chord.
-void Renew_Chord() {
-    Chord_From_Spins();
-    if (!Just_Mode) return;
-    Display_Chord();
-    Sound_Again();
-    Hand_On();
+// The controls of the equal division, which "_Approximate by ET" switches on.
+void Set_Division_Sensitive(Chord_Play_Dialog_Record& window, bool sensitive) {
+    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window.Consistent_Check),
+                                static_cast<Gtk::Widget*>(window.Division_Spin),
+                                static_cast<Gtk::Widget*>(window.Fraction_Slider)})
+        widget->set_sensitive(sensitive);
 }
 
 // The velocity of tone I (1-based): its spin, beyond the spins the default velocity.
@@ -465,7 +463,15 @@ void Chord_From_Spins() {
     if (Et_Mode) Approximate_Chord();
 }
 
-void Rebuild() { Renew_Chord(); }
+void Rebuild() {
+    // From the spins the chord is shown, sounded and handed on here; a catalogue chord is all
+    // that by Select_Chord.
+    Chord_From_Spins();
+    if (!Just_Mode) return;
+    Display_Chord();
+    Sound_Again();
+    Hand_On();
+}
 
 void Apply_Decimals() {
     Chord_Play_Dialog_Record* window = Window();
@@ -579,7 +585,7 @@ bool List_Key(guint keyval, bool shift, bool control) {
     }
     switch (keyval) {
         case GDK_KEY_space:
-            if (Chord_Play_Dialog_Record* window = Window()) window->Play_Button->set_active(!Playing);
+            Toggle_Play();
             return true;
         case GDK_KEY_plus:
         case GDK_KEY_equal:
@@ -679,10 +685,7 @@ void Initialize_Player(Chord_Play_Dialog_Record& window) {
     Set_Just_Sensitivity();
     window.show_all();
     Show_Velocity_Row();
-    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window.Consistent_Check),
-                                static_cast<Gtk::Widget*>(window.Division_Spin),
-                                static_cast<Gtk::Widget*>(window.Fraction_Slider)})
-        widget->set_sensitive(false);
+    Set_Division_Sensitive(window, false);
     window.Tetrachord_Button->set_sensitive(false);
     window.Velocities_Check->set_active(Velocities_Shown);
     window.Consistent_Check->set_active(Consistent_Mode);
@@ -719,6 +722,10 @@ void Release_Notes() {
 void Sound_Again() {
     Release_Notes();
     if (Playing) Sound_Chord(Chord(), Octave_Offset);
+}
+
+void Toggle_Play() {
+    if (Chord_Play_Dialog_Record* window = Window()) window->Play_Button->set_active(!Playing);
 }
 
 void On_Play_Toggled() {
@@ -794,24 +801,21 @@ void Approximate_Chord() {
 void On_Approximate_Toggled() {
     Chord_Play_Dialog_Record* window = Window();
     Et_Mode = window->Approximate_Check->get_active();
-    for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window->Consistent_Check),
-                                static_cast<Gtk::Widget*>(window->Division_Spin),
-                                static_cast<Gtk::Widget*>(window->Fraction_Slider)})
-        widget->set_sensitive(Et_Mode);
+    Set_Division_Sensitive(*window, Et_Mode);
     if (Et_Mode) window->Division_Spin->grab_focus();
-    Renew_Chord();
+    Rebuild();
 }
 
 void On_Consistent_Toggled() {
     Consistent_Mode = Window()->Consistent_Check->get_active();
-    Renew_Chord();
+    Rebuild();
 }
 
 void On_Division_Changed() {
     Chord_Play_Dialog_Record* window = Window();
     Division = window->Division_Spin->get_adjustment()->get_value();
     Update_Division_Widgets();
-    Renew_Chord();
+    Rebuild();
 }
 
 void On_Fraction_Changed() {

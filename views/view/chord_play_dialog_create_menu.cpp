@@ -156,16 +156,7 @@ void Create_Menu() {
     Append(m, Check_Item("Show ce_nts column", Cents_Shown), "e", true, "Show or hide; column sorts by chord range");
     Append(m, Check_Item("Show li_mit column", Limit_Shown), "L", true, "Show or hide; can be used for column sorting");
 
-    menu->attach_to_widget(*window->Chord_View);
-    menu->show_all();
-    // At the pointer of the click or key that opened it; without one (a call of its own) over the
-    // list.
-    if (GdkEvent* event = gtk_get_current_event()) {
-        menu->popup_at_pointer(event);
-        gdk_event_free(event);
-    } else {
-        menu->popup_at_widget(window->Chord_View, Gdk::GRAVITY_CENTER, Gdk::GRAVITY_NORTH_WEST, nullptr);
-    }
+    Callback_Support::Popup_Menu_At_Pointer(*menu, *window->Chord_View);
     window->Popup_Menu = std::move(menu);
 }
 

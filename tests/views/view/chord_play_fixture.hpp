@@ -29,6 +29,7 @@
 #include "support/gui_session.hpp"
 #include "views/analyse/seven_dialog.hpp"
 #include "views/analyse/seven_dialog_chord.hpp"
+#include "views/view/chord_degree_images.hpp"
 #include "views/view/chord_play_dialog.hpp"
 
 namespace Chord_Play_Test {
@@ -186,18 +187,11 @@ protected:
     }
     // The chord's degrees: "5/4" for an exact one, the cents rounded to 0.1 for a real one.
     static std::vector<std::string> Degrees(const Scale_Bounded::Scale& chord = CB::Chord()) {
-        std::vector<std::string> out;
-        for (int32_t i = 1; i <= Scale_Bounded::Length(chord); ++i) {
-            const Pitches::Pitch p = Scale_Bounded::Pitch_Of(chord, i);
-            if (p.Is_Rational()) {
-                out.push_back(std::to_string(p.Exact().Numerator) + "/" + std::to_string(p.Exact().Denominator));
-            } else {
-                char text[32];
-                std::snprintf(text, sizeof text, "%.1f", std::round(Pitches::Log2_Of(p) * 12000.0) / 10.0);
-                out.push_back(text);
-            }
-        }
-        return out;
+        return Degree_Images(chord, [](const Pitches::Pitch& p) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", std::round(Pitches::Log2_Of(p) * 12000.0) / 10.0);
+            return std::string(text);
+        });
     }
 
     // The popup menu's items in order (separators too), and an item's label as shown.

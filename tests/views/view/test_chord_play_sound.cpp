@@ -317,14 +317,19 @@ void Slider_Button(Gtk::Scale& slider, GdkEventType type) {
     Gui_Test::Pump();
 }
 
-TEST_F(Chord_Play_Sound, ADraggedSliderSetsTheDivisionWhenItIsReleased) {
-    Chord_Play_Dialog_Record& window = Open();
-    Select(window, "Major triad");
+// With the approximation on, the fraction slider pressed and dragged to Value, still held.
+void Drag_Slider(Chord_Play_Dialog_Record& window, double value) {
     window.Approximate_Check->set_active(true);
     Gui_Test::Settle(window);
     Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
-    window.Fraction_Adjustment->set_value(12.5);
+    window.Fraction_Adjustment->set_value(value);
     Gui_Test::Pump();
+}
+
+TEST_F(Chord_Play_Sound, ADraggedSliderSetsTheDivisionWhenItIsReleased) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    Drag_Slider(window, 12.5);
     EXPECT_EQ(CB::Division, 12.0);
     Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
     EXPECT_NEAR(CB::Division, window.Fraction_Adjustment->get_value(), 1e-9);
@@ -339,11 +344,7 @@ protected:
 TEST_F(Chord_Play_Slider_Not_Delayed, ADraggedSliderSetsTheDivisionAtOnce) {
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Major triad");
-    window.Approximate_Check->set_active(true);
-    Gui_Test::Settle(window);
-    Slider_Button(*window.Fraction_Slider, GDK_BUTTON_PRESS);
-    window.Fraction_Adjustment->set_value(12.5);
-    Gui_Test::Pump();
+    Drag_Slider(window, 12.5);
     EXPECT_NEAR(CB::Division, 12.5, 1e-9);
     Slider_Button(*window.Fraction_Slider, GDK_BUTTON_RELEASE);
 }

@@ -11,6 +11,7 @@
 #include "foundation/errors.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
+#include "views/view/chord_degree_images.hpp"
 #include "views/view/chord_play_tones.hpp"
 
 namespace {
@@ -29,18 +30,11 @@ Tone_Rows Rows(std::vector<double> nums, std::vector<double> dens) {
 
 // The chord's degrees 1 .. Count: "5/4" for an exact one, the ratio with 4 decimals for a real.
 std::vector<std::string> Degrees(const Scale_Bounded::Scale& chord) {
-    std::vector<std::string> out;
-    for (int32_t i = 1; i <= Scale_Bounded::Length(chord); ++i) {
-        const Pitches::Pitch p = Scale_Bounded::Pitch_Of(chord, i);
-        if (p.Is_Rational()) {
-            out.push_back(std::to_string(p.Exact().Numerator) + "/" + std::to_string(p.Exact().Denominator));
-        } else {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.4f", p.Ratio());
-            out.push_back(text);
-        }
-    }
-    return out;
+    return Chord_Play_Test::Degree_Images(chord, [](const Pitches::Pitch& p) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f", p.Ratio());
+        return std::string(text);
+    });
 }
 
 Scale_Bounded::Scale Chord_Of(const std::vector<Pitches::Pitch>& tones, int capacity = 16) {
