@@ -3,7 +3,8 @@
 # orvel-console otherwise. Arguments are passed to the program.
 source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
 orvel_install_deps
-orvel_build
+# Only the programs it may start: the tests are built by ./test.sh.
+orvel_build orvel orvel-console tembrix
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$BUILD_DIR/orvel" ]; then
   exec "$BUILD_DIR/orvel" "$@"
 elif [ -x "$BUILD_DIR/orvel-console" ]; then

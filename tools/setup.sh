@@ -23,13 +23,22 @@ orvel_install_deps() {
   fi
 }
 
+# Configures build/ on first use and builds the targets named, or everything (the tests too)
+# when none is named.
 orvel_build() {
   local jobs
   jobs="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+  # Sources are compiled in batches (ORVEL_UNITY_BUILD), with line tables for debug information
+  # (-g1: backtraces and profiles keep their file names and lines; a debugger wanting variables is
+  # pointed at a build of its own): a cold build on two cores fits in a quarter of the time.
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ORVEL_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ORVEL_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DORVEL_UNITY_BUILD=ON
   fi
-  cmake --build "$BUILD_DIR" -j "$jobs"
+  local targets=()
+  local target
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake --build "$BUILD_DIR" -j "$jobs" "${targets[@]}"
 }
 
 # Runs a command with a display: under Xvfb where there is none. Xvfb starts over each time its
