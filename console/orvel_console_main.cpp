@@ -40,11 +40,11 @@ int Run(const std::vector<std::string>& arguments) {
     Terminal_Back_End::Terminal& terminal = Terminal_Back_End::Install();
     Scale_Callbacks::Initialize_Modules();
     Orvel_Intl::Bind_Text_Domains();
-    // No toolkit runs here, so the usage text has no toolkit options.
     // A cancellation is shown in the normal colours, so the interpreter's flags tell it; every
     // error is seen by the terminal as well, those of the lines of command files among them.
     bool line_failed = false;
     auto Take_Flags = [&] { line_failed = line_failed || Scale_Callbacks::Command_Failed || Scale_Callbacks::Command_Cancelled; };
+    // No toolkit runs here, so the usage text has no toolkit options.
     Scale_Callbacks::Startup(arguments, false);
     Take_Flags();
     Globals::Clear_Change_Flags();

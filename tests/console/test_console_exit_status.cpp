@@ -69,7 +69,7 @@ TEST(ConsoleExitStatus, AScriptWithAFailingLineEndsWithOne) {
         if (!c.startup.empty()) home.Write("startup.cmd", c.startup);
         work.Write("bad.cmd", "equaltemp 12\nbogus\n");
         const Console_Process::Result r = Console_Process::Run({}, c.script, home.Path().string(), work.Path().string());
-        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.errors;
+        EXPECT_EQ(r.exit_status, c.status) << c.what << "\n" << r.errors;
     }
 }
 

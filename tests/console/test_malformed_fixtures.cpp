@@ -77,9 +77,7 @@ TEST(MalformedFixtures, NoReaderReportsAnInternalError) {
             for (size_t at; (at = script.find("NAME")) != std::string::npos;) script.replace(at, 4, file);
             const Console_Process::Result r =
                 Console_Process::Run({}, "set onerror cont\n" + script, home.Path().string(), work.Path().string());
-            // The run ends by itself: with 1 when a reader refused the file, as a script ends
-            // after a failing line.
-            EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status << " " << name << "/bad/" << file << "\n" << r.errors;
+            EXPECT_EQ(r.status, 0) << name << "/bad/" << file << "\n" << r.errors;
             EXPECT_EQ(Internal_Errors(r), "") << name << "/bad/" << file;
             ++fed;
         }

@@ -85,7 +85,7 @@ TEST(ReadmeExample, TheConsoleLinesOfTheReadmeDoWhatItSays) {
         script += line + "\n";
         last = Fresh_Work();
         const Console_Process::Result r = Console_Process::Run({}, script, home.Path().string(), last->Path().string());
-        EXPECT_EQ(r.status, 0) << line << "\n" << r.errors;
+        EXPECT_EQ(r.exit_status, 0) << line << "\n" << r.errors;
         EXPECT_EQ(Console_Process::Said(r.errors), std::vector<std::string>{}) << line;
         if (line.starts_with("show scale")) {
             // The notes are named in the 31-tone notation: a degree between C and C#.

@@ -32,12 +32,7 @@ struct Case {
 // Checks the run of the case's script. With Quiet_Status, a case without a message must leave
 // nothing on the status line but its prompt.
 inline void Check(const Case& c, const Console_Process::Result& r, bool quiet_status) {
-    // A script ends with 1 after a failing line: only a case that expects a message may fail.
-    if (c.error.empty()) {
-        ASSERT_EQ(r.status, 0) << c.script << r.errors;
-    } else {
-        ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << " " << c.script << r.errors;
-    }
+    ASSERT_EQ(r.status, 0) << c.script << r.errors;
     const std::vector<std::string> section = Console_Process::Last_Section(r.output);
     const std::string context = c.script + "\n" + r.output + "\n" + r.errors;
     if (c.count >= 0) {
