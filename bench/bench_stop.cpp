@@ -25,7 +25,9 @@ void Run_Stopped(benchmark::State& state, const std::vector<std::string>& setup,
     double seconds = 0.0;
     for (auto _ : state) {
         const Orvel_Bench::Stopped_Run run = Orvel_Bench::Run_And_Stop(setup, command, Stop_After, home, answer);
-        if (run.status != 0) {
+        // A stopped command ends "Cancelled", a failed line of the script: the console then
+        // ends with 1.
+        if (run.status != (run.stopped ? 1 : 0)) {
             state.SkipWithError("the console failed");
             break;
         }

@@ -2,7 +2,10 @@
 // (the modules, then the start-up procedure with the program's arguments), then reads command
 // lines from standard input (with a prompt when it is a terminal); the output view goes to
 // standard output and the status line to standard error. The session ends with LEAVE (or EXIT),
-// which writes the settings file, or at the end of the input.
+// which writes the settings file, or at the end of the input. Fed from a pipe or a file (a
+// script), it exits with status 1 when any command line of the run failed (an error, such as
+// "Unknown command" or "Illegal parameter", or "Cancelled"), else 0; an interactive run always
+// exits with 0. EXIT takes no code of its own: the rest of its line is ignored.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -37,19 +40,26 @@ int Run(const std::vector<std::string>& arguments) {
     Terminal_Back_End::Terminal& terminal = Terminal_Back_End::Install();
     Scale_Callbacks::Initialize_Modules();
     Orvel_Intl::Bind_Text_Domains();
+    // A cancellation is shown in the normal colours, so the interpreter's flags tell it; every
+    // error is seen by the terminal as well, those of the lines of command files among them.
+    bool line_failed = false;
+    auto Take_Flags = [&] { line_failed = line_failed || Scale_Callbacks::Command_Failed || Scale_Callbacks::Command_Cancelled; };
     // No toolkit runs here, so the usage text has no toolkit options.
     Scale_Callbacks::Startup(arguments, false);
+    Take_Flags();
     Globals::Clear_Change_Flags();
     std::string line;
     while (!terminal.Quit_Requested() && terminal.Read_Command_Line(line, Prompt)) {
         Scale_Callbacks::Execute_Command_String(line);
+        Take_Flags();
         // What the GUI's refresh after a command does; no window here shows the changes.
         Globals::Clear_Change_Flags();
     }
     if (terminal.Quit_Requested()) Save_Settings();
     // The shared MIDI output closes as after its last user: sounding notes are released.
     Scale_Sound::Finalize();
-    return 0;
+    const bool failed = line_failed || terminal.Error_Shown();
+    return failed && !terminal.Input_Is_Terminal() ? 1 : 0;
 }
 
 // The console's form of the internal-error box: the current scale is saved first, then the

@@ -315,6 +315,7 @@ void Terminal::Show_Status(std::string_view text, Status_Colours colours) {
     const bool busy_notice = text == Scale_Win_Interface::Please_Wait_Text;
     if (busy_notice && (!errors_is_terminal_ || last_status_ == text)) return;
     last_status_ = std::string(text);
+    if (colours == Status_Colours::Error) error_shown_ = true;
     End_Open_Status_Line();
     const std::string shown = colours == Status_Colours::Error && errors_is_terminal_ ? In_Red(text) : std::string(text);
     if (interactive_) {

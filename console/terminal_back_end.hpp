@@ -54,6 +54,9 @@ public:
     bool End_Of_Input() const { return end_of_input_; }
     bool Interactive() const { return interactive_; }
     bool Input_Is_Terminal() const { return input_is_terminal_; }
+    // An error was shown on the status line since the terminal was made (by a command line of
+    // the input, of a command file or of the start-up, or by the saving of the settings).
+    bool Error_Shown() const { return error_shown_; }
     // A message box of the layers below: its title, message and help text on the error stream;
     // the answer is the box's default button.
     Message_Box_Hooks::Response Show_Message_Box(const Message_Box_Hooks::Message_Box& box);
@@ -121,6 +124,7 @@ private:
     bool end_of_input_ = false;
     bool quit_requested_ = false;
     bool status_line_open_ = false;
+    bool error_shown_ = false;
     // A stop was taken since the output was last written: the next line goes out at once (the
     // room for lines is closed meanwhile, so that every line comes through Append_Output_Line).
     bool write_after_stop_ = false;

@@ -338,11 +338,11 @@ std::string Save_On_Fatal_Error() noexcept {
         if (Current_Length() == 0) return {};
         std::string description = Description_Of(0);
         if (description.empty()) description = Fallback_Description;
-        // The home directory, then where the program writes its own files when the home
-        // directory is not writable, and at last the working directory.
-        auto home = [] { return Scale_Home::Home_File("saved.orv"); };
+        // Where the program writes its own files, then the home directory, and at last the
+        // working directory.
         auto own_files = [] { return Scale_Home::User_File_For_Writing("saved.orv"); };
-        for (auto place : {+home, +own_files}) {
+        auto home = [] { return Scale_Home::Home_File("saved.orv"); };
+        for (auto place : {+own_files, +home}) {
             try {
                 const std::string path = place();
                 Scale_Bounded::Save(Current_Scale(), path, description);

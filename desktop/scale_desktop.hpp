@@ -178,8 +178,8 @@ std::string Short_File_Name();
 
 // ---- Fatal error, time --------------------------------------------------------------------------
 
-// Saves a non-empty current scale as "saved.orv": in the home directory, or where the program
-// writes its own files when the home directory is not writable, else in the working directory.
+// Saves a non-empty current scale as "saved.orv": where the program writes its own files
+// (Scale_Home::User_File_For_Writing), else in the home directory, else in the working directory.
 // Never raises. Returns the path written, empty when nothing was saved.
 std::string Save_On_Fatal_Error() noexcept;
 // "05-MAR-2024 14:03:09", or with Milliseconds "14:03:09.125"; with Interval the time since the

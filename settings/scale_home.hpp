@@ -2,10 +2,12 @@
 // files, "startup.cmd", the theme file, help and tips; the functions here turn a bare file name
 // into a full path. The home directory is ORVEL_HOME when it is set, else the program's data
 // directory (the repository's data/ when the program runs from its build tree, the installed
-// share directory otherwise). When the home directory is not writable (an installed program),
-// the files the program writes there ("orvel.ini", "saved.orv", result lists) go to the user's
-// configuration directory ($XDG_CONFIG_HOME/orvel, by default ~/.config/orvel) instead, and are
-// read from there first.
+// share directory otherwise). The files that are the user's ("orvel.ini", "saved.orv", result
+// lists, a rewritten "startup.cmd") go to the user's configuration directory ($XDG_CONFIG_HOME/
+// orvel, by default ~/.config/orvel), and are read from there first, when the home directory is
+// the installed share directory, writable or not, or when it is not writable; else (ORVEL_HOME,
+// the build tree) they stay in the home directory. A settings file that an earlier version wrote
+// beside the installed data is moved into the configuration directory when it is first read.
 #pragma once
 
 #include <string>
@@ -40,18 +42,21 @@ std::string User_Home_File(std::string_view name);
 
 // Whether the program may create and replace files in the home directory.
 bool Home_Is_Writable();
-// The user's configuration directory that takes the program's own files when the home directory
-// is not writable: $XDG_CONFIG_HOME/orvel when XDG_CONFIG_HOME is an absolute path, else
+// The user's configuration directory that takes the program's own files when they do not stay
+// in the home directory: $XDG_CONFIG_HOME/orvel when XDG_CONFIG_HOME is an absolute path, else
 // ~/.config/orvel.
 std::string User_Config_Directory();
-// Where the program writes a file of its own ("orvel.ini", "saved.orv", result lists): the
-// home directory when it is writable, else the user's configuration directory, which is created
-// when it does not exist yet.
+// Where the program writes a file of its own ("orvel.ini", "saved.orv", result lists, a
+// rewritten "startup.cmd"): the home directory when it is ORVEL_HOME or the build tree's data
+// and writable, else the user's configuration directory, which is created when it does not
+// exist yet.
 std::string User_File_For_Writing(std::string_view name);
-// Where the program reads back a file of its own: the copy in the user's configuration
-// directory when the home directory is not writable and that copy exists, else the file of the
-// home directory. Used for "orvel.ini" and "startup.cmd", which are never read from the
-// current directory.
+// Where the program reads back a file of its own: the home directory's file when the program
+// writes its own files there; else the copy in the user's configuration directory when it
+// exists, else the file of the home directory (what the installation ships). An "orvel.ini"
+// that an earlier version wrote into a writable installed share directory is first moved into
+// the configuration directory (copied safely, then removed), and that copy is the answer. Used
+// for "orvel.ini" and "startup.cmd", which are never read from the current directory.
 std::string User_File_For_Reading(std::string_view name);
 
 // The directory that was current when the program started.

@@ -24,7 +24,7 @@ TEST(ConsoleStopKey, EndsEachEndlessListAndTheScriptGoesOn) {
     const Console_Process::Result r =
         Console_Process::Run_Stopping({}, "equaltemp/consistent 9\nequaltemp/unique 6\nequaltemp/supervanish 12 5\nshow scale\n",
                                       std::nullopt, {Consistent_9, Unique_6});
-    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.exit_status, 1) << r.errors;  // a script with a cancelled line has failed
     const size_t consistent = r.output.find(std::string("|\n") + Consistent_9);
     const size_t unique = r.output.find(std::string("|\n") + Unique_6);
     ASSERT_NE(consistent, std::string::npos) << r.output;
@@ -41,7 +41,7 @@ TEST(ConsoleStopKey, AStoppedLastLineEndsTheSession) {
     const Console_Process::Result r =
         Console_Process::Run_Stopping({}, "equaltemp/unique 6 2/1 12\n", std::nullopt,
                                       {" 13: unique limit = 6, step = 92.30769231 cents\n"});
-    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.exit_status, 1) << r.errors;  // a script with a cancelled line has failed
     EXPECT_NE(r.output.find("|\n 12: unique limit = 6, step = 100.00000000 cents\n"), std::string::npos) << r.output;
     EXPECT_EQ(Count(r.errors, "Cancelled"), 1) << r.errors;
 }

@@ -28,7 +28,7 @@ TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
                                "set onerror maybe\r\n"
                                "exit\n"
                                "nonsense after the end\n");
-    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_EQ(r.exit_status, 1) << r.errors;  // lines failed: EXIT ends the script with 1
     EXPECT_EQ(r.errors, "Type any command below here\n"
                         "Unknown command\n"
                         "Warning: parameter was truncated\n"
@@ -38,7 +38,7 @@ TEST(DispatchConsole, RunsAScriptOfLinesFromAPipe) {
 
 TEST(DispatchConsole, EndsAtTheEndOfInput) {
     Console_Process::Result r = Run_Console("set onerror stop\nfrobnicate");
-    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_EQ(r.exit_status, 1) << r.errors;  // its last line failed
     EXPECT_EQ(r.errors, "Type any command below here\nUnknown command\n");
 }
 
