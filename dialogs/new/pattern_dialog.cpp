@@ -190,6 +190,8 @@ void Build_Sizes(Pattern_Dialog_Record& dialog) {
 
     auto* scrolled = Gtk::manage(new Gtk::ScrolledWindow());
     scrolled->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    // Room for four size rows at the least, so that the stored size shows more than two.
+    scrolled->set_min_content_height(150);
     box->pack_start(*scrolled, true, true, 0);
     auto* inside = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
     scrolled->add(*inside);
