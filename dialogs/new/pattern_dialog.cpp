@@ -72,8 +72,14 @@ void Build_Parameters(Pattern_Dialog_Record& dialog) {
     dialog.Sum_Label = Globals::New_Label("");
     dialog.Sum_Label->set_selectable(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Sum_Label, "Sum of the relative step sizes for the given interval pattern");
-    table.attach(*dialog.Status_Label, 0, 3);
-    table.attach(*dialog.Sum_Label, 1, 3, 2, 1);
+    // A row of their own across the table: a long red message wraps there instead of widening
+    // the labels' column and squeezing the pattern beside it.
+    dialog.Status_Label->set_line_wrap(true);
+    dialog.Status_Label->set_max_width_chars(40);
+    auto* status_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 12));
+    status_row->pack_start(*dialog.Status_Label, false, false, 0);
+    status_row->pack_end(*dialog.Sum_Label, false, false, 0);
+    table.attach(*status_row, 0, 3, 3, 1);
 
     auto* immediate_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 12));
     const Ok_Check_Pkg::Ok_Check immediate = Ok_Check_Pkg::Gtk_New();
@@ -184,6 +190,8 @@ void Build_Sizes(Pattern_Dialog_Record& dialog) {
 
     auto* scrolled = Gtk::manage(new Gtk::ScrolledWindow());
     scrolled->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    // Room for four size rows at the least, so that the stored size shows more than two.
+    scrolled->set_min_content_height(150);
     box->pack_start(*scrolled, true, true, 0);
     auto* inside = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
     scrolled->add(*inside);

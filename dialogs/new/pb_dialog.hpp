@@ -17,8 +17,8 @@
 // takes the pitches of the rows selected in the scale editor, one per argument: while the dialog
 // is open and "Select unison intervals from Edit _dialog" is ticked they replace the unison text
 // (joined by blanks) and the check runs; otherwise nothing happens. It opens
-// "Equal_Data_Dialog_Pkg" (then "Equal_Data_Dialog_Pkg.Store_Vanishing", which makes its radio
-// button for storing the vanishing intervals active), "Edit2_Dialog_Pkg" with "true" (then
+// "Equal_Data_Dialog_Pkg" with "true" (its radio button for storing the vanishing intervals
+// active), "Edit2_Dialog_Pkg" with "true" (then
 // "Edit2_Dialog_Pkg.Selection_Options" with "true" for multiple selection and "false" for
 // applying changes immediately) and "Lat_Play_Dialog_Pkg" with the two lattice factors as
 // ratios ("3/1", "5/1"). Kept for the run: the unison history, the three option checks as last

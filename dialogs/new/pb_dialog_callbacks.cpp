@@ -107,8 +107,7 @@ void On_Select_From_Edit() {
 }
 
 void On_Vanishing_Commas() {
-    Window_Registry::Show("Equal_Data_Dialog_Pkg");
-    if (Window_Registry::Is_Registered("Equal_Data_Dialog_Pkg")) Window_Registry::Show("Equal_Data_Dialog_Pkg.Store_Vanishing");
+    Window_Registry::Show("Equal_Data_Dialog_Pkg", {"true"});
 }
 
 void On_2D_Play() {

@@ -134,7 +134,9 @@ void Apply() {
     if (Scale_Bounded::Length(scale) == 0) return;
     Scale_Bounded::Copy(scale, Scale_Desktop::Current_Scale());
     Callback_Support::Refresh_After_Scale_Change();
-    Callback_Support::Show_Scale();
+    // The change ran no command, so the failure flag still tells of the last typed command, not of
+    // this change (Show_Scale reads it): the scale is listed whenever automatic listing is on.
+    if (Globals::Open_Autoshow) Callback_Support::Execute_Command("show scale");
 }
 
 void Draw_Sliders() {

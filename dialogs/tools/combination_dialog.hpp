@@ -8,7 +8,9 @@
 // or, for all pitches of the current scale (all its floats), the same line with "$1" for the
 // interval wrapped in ITERATE: "iterate/scale", "iterate/rational" for simpler and bridge
 // intervals, "iterate/floats_only" for the floats, the inner line in double quotes. The scale
-// file is quoted when it holds "/", a blank or a tab. A blank interval sends nothing; a line that
+// file is quoted when it holds "/", a blank or a tab; since a quote cannot stand inside ITERATE's
+// quoted line, the dialog then runs "show combination $1 "<file>"" itself for each pitch (each
+// float) of the current scale, with "$1" and "%I" set as ITERATE sets them. A blank interval sends nothing; a line that
 // passes without an error or warning remembers its interval.
 //
 // Window registry: "Combination_Dialog_Pkg", no arguments. GUI thread only.

@@ -6,6 +6,8 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "model/scale_bounded.hpp"
 
 namespace Combination_Dialog_Pkg::Callbacks {
 
@@ -22,6 +24,26 @@ std::string Combination_Line(const Combination_Dialog_Record& dialog, const std:
     return "show combination " + interval + (file.empty() ? "" : " " + file);
 }
 
+// The line once for each pitch of the current scale (only its floats when asked), as ITERATE/SCALE
+// and ITERATE/FLOATS_ONLY would run it: pitch memory 1 ("$1") and the counter ("%I") set to each
+// degree in turn, the runs ended by a failure (while errors stop) or a cancellation. ITERATE
+// takes its line in double quotes and the language has no quote inside quotes, so a line holding
+// a quoted file name is run this way.
+void Run_For_Each_Pitch(const std::string& line, bool floats_only) {
+    const Scale_Bounded::Scale& current = Scale_Desktop::Current_Scale();
+    Scale_Bounded::Scale pitches(current.Max());
+    Scale_Bounded::Copy(current, pitches);
+    for (int32_t k = 1; k <= pitches.Count(); ++k) {
+        const Pitches::Pitch p = Scale_Bounded::Pitch_Of(pitches, k);
+        if (floats_only && p.Is_Rational()) continue;
+        Scale_Desktop::Iteration_Counter = k;
+        Scale_Desktop::Pitch_Memory(1) = p;
+        Callback_Support::Execute_Command(line);
+        if ((Scale_Callbacks::Command_Failed && Scale_Callbacks::Stop_On_Error) || Scale_Callbacks::Command_Cancelled) break;
+    }
+    Scale_Desktop::Iteration_Counter = 0;
+}
+
 }  // namespace
 
 void On_Calculate_Clicked() {
@@ -32,12 +54,17 @@ void On_Calculate_Clicked() {
     const std::string file = file_text.empty() ? std::string() : Scale_Desktop::Quoted_If_Needed(file_text);
     const bool floats = dialog.Floats_Choice->get_active();
     if (floats || dialog.All_Pitches_Choice->get_active()) {
+        const std::string line = Combination_Line(dialog, "$1", file);
+        if (line.find('"') != std::string::npos) {
+            Run_For_Each_Pitch(line, floats);
+            return;
+        }
         std::string prefix = "iterate/scale ";
         if (floats)
             prefix = "iterate/floats_only ";
         else if (dialog.Bridge_Choice->get_active() || dialog.Simpler_Choice->get_active())
             prefix = "iterate/rational ";
-        Callback_Support::Execute_Command(prefix + "\"" + Combination_Line(dialog, "$1", file) + "\"");
+        Callback_Support::Execute_Command(prefix + "\"" + line + "\"");
         return;
     }
     if (Is_Blank(interval)) return;

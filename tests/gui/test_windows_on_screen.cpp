@@ -1,10 +1,12 @@
 // Every window of the program as the X server shows it when a user opens it: one row per window,
 // opened from its menu item or button, whose picture read back from the server after its first
-// frame must be of the window's size and not of one colour, with the main window still answering a
-// command line afterwards. A window that a later issue builds adds its row to Windows below.
+// frame must be of the window's size and not of one colour, whose default size must fit the
+// screen (1280 x 1024) and hold every button of its button rows, with the main window still
+// answering a command line afterwards. A window that a later issue builds adds its row to Windows below.
 //
 // The pointer tests move the X server's one pointer and press its button (XTest), so they run alone
 // (CMakeLists.txt runs the suite Windows_Under_Pointer serially).
+#include <gtkmm/buttonbox.h>
 #include <gtkmm/toolbutton.h>
 
 #include <fstream>
@@ -59,6 +61,62 @@ Gtk::ToolButton* Tool_Button_Labelled(Gtk::Widget& widget, const std::string& la
         for (Gtk::Widget* child : container->get_children())
             if (Gtk::ToolButton* found = Tool_Button_Labelled(*child, label)) return found;
     return nullptr;
+}
+
+// The buttons of the widget's button rows (every button box in it) that the window shows, depth
+// first: those of a notebook's other pages are not mapped and left out.
+void Collect_Row_Buttons(Gtk::Widget& widget, bool in_row, std::vector<Gtk::Button*>& buttons) {
+    if (!widget.get_visible() || !widget.get_mapped()) return;
+    if (auto* button = dynamic_cast<Gtk::Button*>(&widget); button != nullptr && in_row) {
+        buttons.push_back(button);
+        return;
+    }
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget)) {
+        const bool row = in_row || dynamic_cast<Gtk::ButtonBox*>(&widget) != nullptr;
+        for (Gtk::Widget* child : container->get_children()) Collect_Row_Buttons(*child, row, buttons);
+    }
+}
+
+std::string Button_Name(Gtk::Button& button) {
+    const std::string label = button.get_label().raw();
+    if (!label.empty()) return label;
+    if (const std::string tip = button.get_tooltip_text().raw(); !tip.empty()) return tip;
+    return "(a button without a label)";
+}
+
+// The windows whose default size is mended elsewhere, with the reason.
+bool Size_Mended_Elsewhere(const std::string& title) {
+    // The List of Chords is made to fit a 1,280-pixel screen by its own change (its rows wrapped).
+    return title == "List of Chords";
+}
+
+// The window, as it is shown at its default size, fits the screen and holds each button of its
+// button rows whole.
+::testing::AssertionResult Button_Rows_Inside(Gtk::Window& window) {
+    if (Size_Mended_Elsewhere(window.get_title().raw())) return ::testing::AssertionSuccess();
+    const int width = window.get_allocated_width();
+    const int height = window.get_allocated_height();
+    Gdk::Rectangle screen;
+    window.get_display()->get_monitor_at_window(window.get_window())->get_geometry(screen);
+    if (width > screen.get_width() || height > screen.get_height())
+        return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" is " << width << " x " << height
+                                             << ", larger than the screen's " << screen.get_width() << " x "
+                                             << screen.get_height();
+    std::vector<Gtk::Button*> buttons;
+    Collect_Row_Buttons(window, false, buttons);
+    std::string outside;
+    for (Gtk::Button* button : buttons) {
+        int x = 0, y = 0;
+        const bool placed = button->translate_coordinates(window, 0, 0, x, y);
+        const int w = button->get_allocated_width(), h = button->get_allocated_height();
+        if (!placed || !button->get_child_visible() || w <= 1 || h <= 1 || x < 0 || y < 0 || x + w > width || y + h > height)
+            outside += " \"" + Button_Name(*button) + "\" at " + std::to_string(x) + ", " + std::to_string(y) + " (" +
+                       std::to_string(w) + " x " + std::to_string(h) + ")";
+    }
+    if (!outside.empty())
+        return ::testing::AssertionFailure() << "the window \"" << window.get_title() << "\" of " << width << " x " << height
+                                             << " cuts off:" << outside;
+    return ::testing::AssertionSuccess();
 }
 
 // How a window is opened and the beginning of its title.
@@ -298,6 +356,9 @@ const std::vector<Window_Row>& Windows() {
         {"Scale Memory Browser", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "_Browse scales"); }},
         {"Scale Memory Browser", [](Main_Window_Record& w) { Click(*w.Tool_Browse); }},
         {"Copy or Swap", [](Main_Window_Record&) { Activate_Menu_Item("Edit", "Cop_y or swap..."); }},
+        // The horogram, as the temperament windows open it: generator and period in octaves, the
+        // steps down.
+        {"Horogram", [](Main_Window_Record&) { Window_Registry::Show("Hora_Dialog_Pkg.Show_Horogram", {"0.585", "1", "0"}); }},
     };
     return rows;
 }
@@ -315,6 +376,7 @@ protected:
                 Gtk::Window* window = Shown_Window(row.title);
                 if (window == nullptr) return g_get_monotonic_time() < end;
                 result = Gui_Test::Shows_On_Screen(*window, path);
+                if (*result) result = Button_Rows_Inside(*window);
                 if (auto* dialog = dynamic_cast<Gtk::Dialog*>(window); dialog != nullptr && dialog->get_modal())
                     dialog->response(Gtk::RESPONSE_CANCEL);
                 return false;

@@ -330,6 +330,17 @@ void Close_Down(Hora_Dialog_Record& window) {
     }
 }
 
+// Generator and period taken as Show_Horogram takes them (absolute values, the generator reduced
+// into the period); false, and nothing changed, for a period of at most 1e-10 octaves.
+bool Store(double generator, double period) {
+    const double p = std::fabs(period);
+    if (!(p > 1e-10) || !std::isfinite(p) || !std::isfinite(generator)) return false;
+    S.Period = p;
+    S.Generator = std::fabs(generator);
+    if (S.Generator > S.Period) S.Generator = Scale_Math::Float_Mod(S.Generator, S.Period);
+    return true;
+}
+
 }  // namespace
 
 Hora_Dialog_Record::~Hora_Dialog_Record() = default;
@@ -337,14 +348,10 @@ Hora_Dialog_Record::~Hora_Dialog_Record() = default;
 Hora_Dialog_Record* Instance() { return The_Window.Get(); }
 
 void Show_Horogram(double generator, double period, int steps) {
-    const double p = std::fabs(period);
-    if (!(p > 1e-10) || !std::isfinite(p) || !std::isfinite(generator)) {
+    if (!Store(generator, period)) {
         Message_Box::Show_Error(Orvel_Intl::Translate("A 1/1 octave cannot be used"), "");
         return;
     }
-    S.Period = p;
-    S.Generator = std::fabs(generator);
-    if (S.Generator > S.Period) S.Generator = Scale_Math::Float_Mod(S.Generator, S.Period);
     if (Hora_Dialog_Record* window = Instance()) {
         if (window->Steps_Spin->get_value_as_int() == steps) {
             Callbacks::Update();
@@ -380,6 +387,20 @@ void Initialize_Module() {
     Window_Registry::Register("Hora_Dialog_Pkg.Show_Horogram", [](const Window_Registry::Arguments& arguments) {
         Show_Horogram(Number(arguments, 0), Number(arguments, 1), static_cast<int>(std::lround(Number(arguments, 2))));
     });
+    Window_Registry::Register("Hora_Dialog_Pkg.Store_Generator", [](const Window_Registry::Arguments& arguments) {
+        Store_Generator(Number(arguments, 0), Number(arguments, 1));
+    });
+    Window_Registry::Register("Hora_Dialog_Pkg.Set_Steps_Down", [](const Window_Registry::Arguments& arguments) {
+        Set_Steps_Down(static_cast<int>(std::lround(Number(arguments, 0))));
+    });
+}
+
+void Store_Generator(double generator, double period) {
+    if (Store(generator, period)) Callbacks::Update();
+}
+
+void Set_Steps_Down(int steps) {
+    if (Hora_Dialog_Record* window = Instance()) window->Steps_Spin->set_value(steps);
 }
 
 namespace Callbacks {

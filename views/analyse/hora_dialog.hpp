@@ -1,6 +1,7 @@
 // The horogram window ("Hora_Dialog_Pkg.Show_Horogram", opened by the temperament, approximation
 // and tool dialogs with three texts: the generator's and the period's sizes in octaves and the
-// number of generators to go down from 1/1): the rings of the scale sizes that the generator
+// number of generators to go down from 1/1; followed by the sliders window through
+// "Hora_Dialog_Pkg.Store_Generator" and "Hora_Dialog_Pkg.Set_Steps_Down"): the rings of the scale sizes that the generator
 // builds in the period (views/analyse/horogram_geometry.hpp), the options of cents, maximally
 // even sizes, skipping, steps down and scale marks, the scaling slider, and Close, Save as and
 // Help. One window at a time. GUI thread only.
@@ -66,6 +67,14 @@ Hora_Dialog_Record* Instance();
 // Generator and period in octaves (absolute values; the generator reduced into the period), the
 // steps down; a period of at most 1e-10 shows "A 1/1 octave cannot be used" and changes nothing.
 void Show_Horogram(double generator, double period, int steps);
+// The temperament by sliders window's services ("Hora_Dialog_Pkg.Store_Generator" with the
+// generator's and the period's sizes in octaves, "Hora_Dialog_Pkg.Set_Steps_Down" with the
+// count), registered at start-up: after each of its evaluations the horogram's generator and
+// period (taken as Show_Horogram takes them; a period of at most 1e-10 is ignored) and a redraw
+// of the open window; its down count set into the open window's Steps_Spin. Closed, the window
+// keeps the generator for the next Show_Horogram and ignores the count.
+void Store_Generator(double generator, double period);
+void Set_Steps_Down(int steps);
 void Destroy_Window();
 void Initialize_Module();
 

@@ -4,6 +4,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>
+#include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 
 #include <vector>
@@ -59,7 +60,7 @@ void Show_Status(int k) {
     window->Y_Label->set_text(Display(Player::Y_Line(k)));
 }
 
-// The plane: background, scale texts, checkerboard, grid, diagonals and names.
+// The plane: rulers' ranges, background, scale texts, checkerboard, grid, diagonals and names.
 void Draw_Plane(Triad_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     Notation_Label_Pkg::Update(*window.Notation_Label);
     const std::vector<double> sizes = Degree_Sizes();
@@ -76,6 +77,8 @@ void Draw_Plane(Triad_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
     Player::Triad_State.Height = height;
     Player::Triad_State.X_Scale = plane.X_Scale;
     Player::Triad_State.Y_Scale = plane.Y_Scale;
+    window.H_Ruler.Set_Range(plane.X_Scale * 1200, p * 1200);
+    window.V_Ruler.Set_Range(p * 1200, plane.Y_Scale * 1200);
     cr->set_line_width(Triad_Plane::Line_Width(height, n));
     cr->set_source_rgb(1, 1, 1);
     cr->rectangle(0, 0, width, height);
@@ -143,6 +146,8 @@ bool On_Motion(GdkEventMotion*) {
     Triad_Dialog_Record* window = Instance();
     if (window == nullptr) return false;
     const View_Area_Pkg::Pointer at = window->Area->Pointer_Position();
+    window->H_Ruler.Set_Mark(at.x);
+    window->V_Ruler.Set_Mark(at.y);
     const int k = Player::Motion(at.x, at.y, (at.state & Gdk::SHIFT_MASK) != 0, (at.state & Gdk::BUTTON1_MASK) != 0,
                                  Shift_Of(at.state));
     Show_Status(k);
@@ -338,7 +343,13 @@ void Show_Dialog() {
     window.add(*box);
     window.Area = View_Area_Pkg::Gtk_New();
     window.Area->set_size_request(200, 200);
-    box->pack_start(*window.Area, Gtk::PACK_EXPAND_WIDGET, 0);
+    auto* plane = Gtk::manage(new Gtk::Grid());
+    window.Area->set_hexpand(true);
+    window.Area->set_vexpand(true);
+    plane->attach(window.H_Ruler.Area(), 1, 0, 1, 1);
+    plane->attach(window.V_Ruler.Area(), 0, 1, 1, 1);
+    plane->attach(*window.Area, 1, 1, 1, 1);
+    box->pack_start(*plane, Gtk::PACK_EXPAND_WIDGET, 0);
     Build_Play_Row(window, *box);
     Build_Limit_Row(window, *box);
     Build_Numbers(window, *box);

@@ -6,7 +6,8 @@
 //
 // Settings: "Triad_Dialog_Size" (-1 600), "Triad_Draw_Name" (false, written on closing),
 // "Triad_Show_Numbers" (true: the information frame shown), "Graph_Font" ("Courier New 10").
-// The rulers of the old toolkit have no counterpart in GTK 3 and are left out.
+// Above the plane and left of it, the cents rulers of X and Y (views/view_ruler.hpp): over the
+// range of the plane, with a mark that follows the pointer over it.
 #pragma once
 
 #include <gtkmm/button.h>
@@ -21,6 +22,7 @@
 #include <pangomm/fontdescription.h>
 
 #include "views/view_area.hpp"
+#include "views/view_ruler.hpp"
 
 namespace Triad_Dialog_Pkg {
 
@@ -29,6 +31,10 @@ public:
     Triad_Dialog_Record() = default;
     ~Triad_Dialog_Record() override;
     View_Area_Pkg::View_Area_Record* Area = nullptr;
+    // In cents: X from X_Scale x 1200 at the left to the period at the right; Y from the period at
+    // the top to Y_Scale x 1200 at the bottom.
+    View_Ruler::Ruler H_Ruler{View_Ruler::Orientation::Horizontal};
+    View_Ruler::Ruler V_Ruler{View_Ruler::Orientation::Vertical};
     Gtk::ToggleButton* Snap_Button = nullptr;
     Gtk::SpinButton* Limit_Spin = nullptr;
     Gtk::CheckButton* Names_Check = nullptr;

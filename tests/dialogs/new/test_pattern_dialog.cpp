@@ -2,6 +2,8 @@
 // lines of the three size modes with their limits, the derived sizes and their errors, the
 // property labels and presets, sizes kept across edits, the rewrite, Get From Scale, Apply
 // immediately, the size buttons and the registry service.
+#include <gtkmm/scrolledwindow.h>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/pattern_dialog.hpp"
 
@@ -107,6 +109,30 @@ TEST_F(Pattern_Dialog_Window, OpensCentredAtItsStoredSizeWithAnEmptyPattern) {
     Gui_Test::Pump();
     EXPECT_EQ(Pattern_Dialog(), nullptr);
     EXPECT_TRUE(lines.empty());
+}
+
+// At the stored size the rows of a three-symbol pattern show whole, and a long red message wraps
+// under the pattern instead of squeezing it.
+TEST_F(Pattern_Dialog_Window, TheStoredSizeShowsTheSizeRowsAndTheWholePatternEntry) {
+    Pattern_Dialog_Record& dialog = Open();
+    dialog.Pattern_Entry->set_text("a a b a c a b");
+    ASSERT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pattern_rows.png").string()));
+    Gtk::Widget* scrolled = dialog.Size_Spins.front()->get_parent();
+    while (scrolled != nullptr && dynamic_cast<Gtk::ScrolledWindow*>(scrolled) == nullptr) scrolled = scrolled->get_parent();
+    ASSERT_NE(scrolled, nullptr);
+    ASSERT_EQ(Shown_Rows(), 3);
+    for (int row = 0; row < 3; ++row) {
+        Gtk::SpinButton& spin = *dialog.Size_Spins[static_cast<std::size_t>(row)];
+        int x = 0, y = 0;
+        ASSERT_TRUE(spin.translate_coordinates(*scrolled, 0, 0, x, y));
+        EXPECT_LE(y + spin.get_allocated_height(), scrolled->get_allocated_height()) << "size row " << row + 1;
+    }
+    const int wide = dialog.Pattern_Combo->get_allocated_width();
+    dialog.Pattern_Entry->set_text("abcdefghijklmnopqrstuvwxyzABCDEFGHIJ");
+    ASSERT_NE(Status_Text().find("Too many different symbols"), std::string::npos);
+    ASSERT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pattern_red.png").string()));
+    EXPECT_GE(dialog.Pattern_Combo->get_allocated_width(), wide * 9 / 10);
+    EXPECT_GT(dialog.Pattern_Combo->get_allocated_width(), dialog.get_allocated_width() / 2);
 }
 
 TEST_F(Pattern_Dialog_Window, RelativeSizesQueueTheOctaveAndTheSizesByCode) {

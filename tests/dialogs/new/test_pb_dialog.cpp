@@ -1,8 +1,10 @@
 // The "New Periodicity Block" window: its first state, the live check in the status and wedgie
 // lines, the answers and lines of each kind and option, the follow-ups only after a block was
-// made, the scale editor's service, and the windows it opens through the registry.
+// made, the scale editor's service, and the windows it opens through the registry (the real
+// equal temperament window among them).
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/pb_dialog.hpp"
+#include "dialogs/tools/equal_data_dialog.hpp"
 
 namespace {
 
@@ -186,15 +188,22 @@ TEST_F(Pb_Dialog_Window, TheEditorsSelectedRowsReplaceTheUnisonIntervalsWhileSel
     EXPECT_FALSE(Applicable(dialog));
 }
 
-TEST_F(Pb_Dialog_Window, TheWindowsOfLaterIssuesAnswerNotAvailable) {
+TEST_F(Pb_Dialog_Window, VanishingCommasOpensTheEqualTemperamentWindowOnStoringTheVanishingIntervals) {
     Pb_Dialog_Record& dialog = Open();
     dialog.Vanishing_Button->clicked();
-    EXPECT_EQ(Status(), "Window not available");
-    std::vector<Window_Registry::Arguments>& equal = Fake_Window("Equal_Data_Dialog_Pkg");
-    std::vector<Window_Registry::Arguments>& store = Fake_Window("Equal_Data_Dialog_Pkg.Store_Vanishing");
+    Gui_Test::Pump();
+    Equal_Data_Dialog_Pkg::Equal_Data_Dialog_Record* equal = Equal_Data_Dialog_Pkg::Equal_Data_Dialog();
+    ASSERT_NE(equal, nullptr) << Status();
+    EXPECT_NE(Status(), "Window not available");
+    EXPECT_TRUE(equal->Vanish_Radio->get_active());
+    EXPECT_EQ(equal->Vanish_Radio->get_label(), "S_tore intervals vanishing in this ET in current scale");
+    EXPECT_TRUE(Shows_On_Screen(*equal, (work.Path() / "equal_data_vanishing.png").string()));
+    // An open one is presented and switched over too.
+    equal->Data_Radio->set_active(true);
     dialog.Vanishing_Button->clicked();
-    EXPECT_EQ(equal.size(), 1u);
-    EXPECT_EQ(store.size(), 1u);
+    Gui_Test::Pump();
+    EXPECT_EQ(Equal_Data_Dialog_Pkg::Equal_Data_Dialog(), equal);
+    EXPECT_TRUE(equal->Vanish_Radio->get_active());
 }
 
 }  // namespace

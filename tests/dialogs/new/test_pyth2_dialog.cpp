@@ -1,15 +1,18 @@
 // The "New Temperament by Sliders" window: opening and its first state, drawing the sliders (the
 // generator's degree from a typed generator, the generator buttons, the result labels), the
 // deviation mode, the size and down counts, Get Scale on equal, Pythagorean and irregular
-// scales, applying without a command, the no-generator mode, and the horogram's services.
+// scales, applying without a command (listed after a failed command too), the no-generator mode,
+// and the horogram's services, with the real horogram following the window.
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/pyth2_dialog.hpp"
 #include "settings/orvel_ini.hpp"
+#include "support/horogram_probe.hpp"
 
 namespace {
 
@@ -332,6 +335,58 @@ TEST_F(Pyth2_Dialog_Window, TheHorogramGetsGeneratorPeriodAndDownCountThroughThe
     EXPECT_EQ(stored[0], (Window_Registry::Arguments{" 0.5849625007211562", " 1.0000000000000000"}));
     dialog.Horogram_Button->clicked();
     EXPECT_EQ(horogram, (Arguments_List{{" 0.5849625007211562", " 1.0000000000000000", " 3"}}));
+}
+
+TEST_F(Pyth2_Dialog_Window, AnOpenHorogramFollowsTheGeneratorAndTheDownCount) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    dialog.Horogram_Button->clicked();
+    Gui_Test::Pump();
+    const Horogram_Probe::Seen opened = Horogram_Probe::Now();
+    ASSERT_NE(opened.Window, nullptr) << Status();
+    EXPECT_NEAR(opened.Generator, std::log2(1.5), 1e-12);
+    EXPECT_EQ(opened.Steps_Down, 0);
+    dialog.Down_Spin->set_value(2);
+    Gui_Test::Pump();
+    EXPECT_EQ(Horogram_Probe::Now().Steps_Down, 2);
+    dialog.Generator_Entry->set_text("696.578");
+    dialog.Generator_Entry->activate();
+    Gui_Test::Pump();
+    const Horogram_Probe::Seen followed = Horogram_Probe::Now();
+    ASSERT_EQ(followed.Window, opened.Window);
+    EXPECT_NEAR(followed.Generator, 696.578 / 1200, 1e-9);
+    EXPECT_DOUBLE_EQ(followed.Period, 1.0);
+    EXPECT_GT(followed.Drawings, opened.Drawings) << "the open horogram is drawn again";
+    EXPECT_TRUE(Shows_On_Screen(*followed.Window, (work.Path() / "horogram_following.png").string()));
+    // Closed, it keeps the last generator for the next opening and ignores the down count.
+    Horogram_Probe::Close();
+    dialog.Down_Spin->set_value(1);
+    dialog.Generator_Entry->set_text("700.0");
+    dialog.Generator_Entry->activate();
+    Gui_Test::Pump();
+    EXPECT_EQ(Horogram_Probe::Now().Window, nullptr);
+    EXPECT_NEAR(Horogram_Probe::Now().Generator, 700.0 / 1200, 1e-9);
+}
+
+// The window runs no command of its own, so a command that failed before it does not keep the
+// new scale from being listed.
+TEST_F(Pyth2_Dialog_Window, AfterAFailedCommandEveryWayOfApplyingListsTheScale) {
+    Pyth2_Dialog_Record& dialog = Draw(12, "3/2");
+    // Each way of applying, after a command that failed: the scale is listed ("show scale" only).
+    const auto listed = [&](const char* way, const std::function<void()>& apply) {
+        Type("equaltemp 19 x");
+        ASSERT_TRUE(Scale_Callbacks::Command_Failed) << way;
+        Forget();
+        apply();
+        Gui_Test::Pump();
+        EXPECT_FALSE(lines.empty()) << way << " lists nothing";
+        for (const std::string& line : lines) EXPECT_EQ(line, "show scale") << way;
+    };
+    listed("Apply", [&] { dialog.Apply_Button->clicked(); });
+    EXPECT_NE(Output().find("2187/2048"), std::string::npos);
+    listed("turning apply-immediately on", [&] { dialog.Apply_Immediately_Check->set_active(true); });
+    listed("Draw Sliders with apply-immediately", [&] { Draw(7, "3/2"); });
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
+    listed("OK", [&] { dialog.Ok_Button->clicked(); });
 }
 
 // The number of slider slots comes from the settings once; a value below 1 counts as 52.

@@ -1,7 +1,9 @@
 // The "Find Interval Combinations" dialog: the line of each method for the given interval and
-// for all pitches, the scale file quoted or left out, nothing for a blank interval, the rows and
+// for all pitches, the scale file quoted or left out (a quoted one run for each pitch by the
+// dialog), nothing for a blank interval, the rows and
 // the floats scope that follow the method, and the history across a reopening.
 #include <algorithm>
+#include <filesystem>
 
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/tools/combination_dialog.hpp"
@@ -74,6 +76,54 @@ TEST_F(Combination_Dialog_Window, EachMethodAndScopeComposesItsLine) {
     dialog.Given_Interval_Choice->set_active(true);
     dialog.Interval_Entry->set_text("  \t ");
     EXPECT_TRUE(Calculate(dialog).empty()) << "a blank interval sends nothing";
+}
+
+// ITERATE's line is quoted and cannot hold a quoted file name: with a file name that must be quoted
+// the dialog runs the line for each pitch itself, and SHOW COMBINATION gets the whole name.
+TEST_F(Combination_Dialog_Window, AQuotedScaleFileReachesTheCommandOfEachPitchWhole) {
+    Make_Scale({"9/8", "701.955", "2/1"});
+    std::filesystem::create_directories(work.Path() / "with blank");
+    const std::string slashed = work.File("just_major.orv");
+    const std::string blank = (work.Path() / "with blank" / "just major.orv").string();
+    for (const std::string& path : {slashed, blank})
+        std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/scales/just_major.orv", path);
+    Combination_Dialog_Record& dialog = Open();
+    struct Case {
+        Gtk::RadioButton* scope;
+        std::string file;
+        std::size_t runs;  // 1/1's degrees 1 .. 3, or the one float
+    };
+    const Case cases[] = {
+        {dialog.All_Pitches_Choice, slashed, 3},
+        {dialog.All_Pitches_Choice, blank, 3},
+        {dialog.Floats_Choice, slashed, 1},
+        {dialog.Floats_Choice, blank, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + (c.scope == dialog.Floats_Choice ? " (floats)" : ""));
+        c.scope->set_active(true);
+        dialog.File_Entry->set_text(c.file);
+        Window().Output_Buffer->set_text("");
+        const std::vector<std::string> sent = Calculate(dialog);
+        EXPECT_EQ(sent, std::vector<std::string>(c.runs, "show combination $1 \"" + c.file + "\""));
+        EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Output();
+        EXPECT_EQ(Output().find("not found"), std::string::npos) << Output();
+        EXPECT_EQ(Scale_Desktop::Iteration_Counter, 0);
+    }
+    // Each run is the command typed for that pitch with the file: the same output.
+    dialog.Floats_Choice->set_active(true);
+    dialog.File_Entry->set_text(blank);
+    Window().Output_Buffer->set_text("");
+    Calculate(dialog);
+    const std::string from_dialog = Output();
+    Window().Output_Buffer->set_text("");
+    Type("show combination 701.955 \"" + blank + "\"");
+    EXPECT_EQ(from_dialog, Output());
+    // A file that is not there fails the first run, and the runs stop.
+    dialog.All_Pitches_Choice->set_active(true);
+    dialog.File_Entry->set_text(work.File("none/missing.orv"));
+    EXPECT_EQ(Calculate(dialog).size(), 1u);
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
 }
 
 TEST_F(Combination_Dialog_Window, TheRowsFollowTheMethodAndScope) {

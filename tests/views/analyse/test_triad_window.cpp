@@ -1,8 +1,13 @@
 // The triad player window: opened from its menu item's name for a scale, refused for an empty
 // scale and for a 1/1 octave, its plane on the screen, the title by mode, the snapping cursor,
-// the limit kept for the run, a press on the plane playing through the shared output, and the
-// settings written when it closes.
+// the limit kept for the run, a press on the plane playing through the shared output, the cents
+// rulers on the screen with their marks following the pointer, and the settings written when it
+// closes.
 #include <gtest/gtest.h>
+
+#include <gdkmm/pixbuf.h>
+
+#include <algorithm>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/window_registry.hpp"
@@ -43,6 +48,69 @@ TEST_F(Triad_Window, OpensForAScaleAndShowsThePlaneOnTheScreen) {
     // A second opening only presents it.
     Window_Registry::Show("Triad_Dialog_Pkg");
     EXPECT_EQ(Triad_Dialog_Pkg::Instance(), &window);
+}
+
+// The pixels of the picture in the rectangle of the widget (in the window's coordinates) that are
+// of a colour: dark (the ticks and numbers) or red (the pointer's mark).
+int Pixels_In(const Glib::RefPtr<Gdk::Pixbuf>& picture, Gtk::Widget& widget, Gtk::Window& window, bool red) {
+    int left = 0, top = 0;
+    if (!widget.translate_coordinates(window, 0, 0, left, top)) return 0;
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(top + widget.get_allocated_height(), picture->get_height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + widget.get_allocated_width(), picture->get_width()); ++x) {
+            const guint8* p = picture->get_pixels() + y * picture->get_rowstride() + x * picture->get_n_channels();
+            if (red ? (p[0] > 150 && p[1] < 60 && p[2] < 60) : (p[0] < 80 && p[1] < 80 && p[2] < 80)) ++count;
+        }
+    return count;
+}
+
+TEST_F(Triad_Window, TheCentsRulersShowTheRangeOfThePlaneAndFollowThePointer) {
+    Triad_Dialog_Pkg::Triad_Dialog_Record& window = Open();
+    View_Ruler::Ruler& h = window.H_Ruler;
+    View_Ruler::Ruler& v = window.V_Ruler;
+    EXPECT_DOUBLE_EQ(h.Lower(), Player::Triad_State.X_Scale * 1200);
+    EXPECT_DOUBLE_EQ(h.Upper(), 1200.0);
+    EXPECT_DOUBLE_EQ(v.Lower(), 1200.0);
+    EXPECT_DOUBLE_EQ(v.Upper(), Player::Triad_State.Y_Scale * 1200);
+    // Above the plane and sharing its columns; left of it and sharing its rows.
+    int ax = 0, ay = 0, hx = 0, hy = 0, vx = 0, vy = 0;
+    ASSERT_TRUE(window.Area->translate_coordinates(window, 0, 0, ax, ay));
+    ASSERT_TRUE(h.Area().translate_coordinates(window, 0, 0, hx, hy));
+    ASSERT_TRUE(v.Area().translate_coordinates(window, 0, 0, vx, vy));
+    EXPECT_EQ(hx, ax);
+    EXPECT_EQ(h.Area().get_allocated_width(), window.Area->get_allocated_width());
+    EXPECT_EQ(hy + h.Area().get_allocated_height(), ay);
+    EXPECT_EQ(vy, ay);
+    EXPECT_EQ(v.Area().get_allocated_height(), window.Area->get_allocated_height());
+    EXPECT_EQ(vx + v.Area().get_allocated_width(), ax);
+    EXPECT_EQ(h.Area().get_allocated_height(), View_Ruler::Thickness);
+
+    const Glib::RefPtr<Gdk::Pixbuf> before = Gui_Test::Screen_Picture(window);
+    ASSERT_TRUE(before);
+    before->save(work.File("triad_rulers.png"), "png");
+    EXPECT_GT(Pixels_In(before, h.Area(), window, false), 100) << "ticks and numbers on the screen";
+    EXPECT_GT(Pixels_In(before, v.Area(), window, false), 100);
+    EXPECT_EQ(Pixels_In(before, h.Area(), window, true), 0) << "no mark before the pointer comes";
+
+    // The pointer over the plane, a third across and a quarter down.
+    const int x = window.Area->get_allocated_width() / 3, y = window.Area->get_allocated_height() / 4;
+    int origin_x = 0, origin_y = 0;
+    window.Area->get_window()->get_origin(origin_x, origin_y);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    gdk_device_warp(pointer, gdk_screen_get_default(), origin_x + x, origin_y + y);
+    for (int i = 0; i < 200 && (h.Mark() != x || v.Mark() != y); ++i) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
+    EXPECT_EQ(h.Mark(), x);
+    EXPECT_EQ(v.Mark(), y);
+    EXPECT_NEAR(h.Position(), h.Lower() + (h.Upper() - h.Lower()) * x / h.Area().get_allocated_width(), 1e-9);
+    const Glib::RefPtr<Gdk::Pixbuf> after = Gui_Test::Screen_Picture(window);
+    ASSERT_TRUE(after);
+    after->save(work.File("triad_rulers_mark.png"), "png");
+    EXPECT_GT(Pixels_In(after, h.Area(), window, true), 10) << "the mark above the pointer";
+    EXPECT_GT(Pixels_In(after, v.Area(), window, true), 10) << "the mark beside the pointer";
+    gdk_device_warp(pointer, gdk_screen_get_default(), 0, 0);
 }
 
 TEST_F(Triad_Window, AnEmptyScaleAndAOneOneOctaveShowTheirBoxesInstead) {
