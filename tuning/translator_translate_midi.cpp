@@ -302,7 +302,7 @@ void Translate_Midi::Replay(const Midi_Event& e) {
         break;
     case Event_Kind::NOTE_ON: {
         Error_Time = e.Time;
-        const Key_Bend kb = Key_And_Bend(e.Value);
+        const Key_Bend kb = Key_And_Bend(e.Value, resolution_);
         const int m = Allocate_Channel(kb.Bend, e.Channel, e.Time, e.Data_Byte);
         note_map_[e.Channel][static_cast<size_t>(e.Data)] = {m, kb.Key};
         break;
@@ -417,7 +417,7 @@ int Translate_Midi::Retuned_Key(int key) {
     const int32_t d = p_.Key_Degrees[static_cast<size_t>(key)];
     if (d == Note_Map::Unmapped) throw UNMAPPED_NOTE(Raise_Point("translator", 2131));
     Error_Time = current_time_;
-    return Key_And_Bend(p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d)).Key;
+    return Key_And_Bend(p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d), resolution_).Key;
 }
 
 void Translate_Midi::Replay_Note(int32_t t, int key, int c, Event_Kind kind) {
@@ -661,9 +661,8 @@ void Translate_Midi::Pitch_Bend_Pass(Midi::File_IO::Output_File& out) {
     Line("Writing pitch bend track");
     Put_Meta_Text(3, Midi::File_IO::Pitch_Bend_Track_Name);
     if (p_.Voices_Changed) Put_Meta_Text(1, "Voices were changed due to channel limit");
-    const double resolution = Scale_Parameters::MIDI_Pb_Resolution();
-    if (resolution != 4096.0) {
-        const std::string text = "Pitch bend resolution is" + Scale_Math::Float_Image(resolution, 1) + " steps/100 cents";
+    if (resolution_ != 4096.0) {
+        const std::string text = "Pitch bend resolution is" + Scale_Math::Float_Image(resolution_, 1) + " steps/100 cents";
         Line(text);
         Put_Meta_Text(1, text);
     }
@@ -723,6 +722,7 @@ void Translate_Midi::Retune() {
 
 void Translate_Midi::Run_Passes() {
     p_.Voices_Changed = false;
+    resolution_ = Scale_Parameters::MIDI_Pb_Resolution();
     buffer_capacity_ = static_cast<size_t>(5) * static_cast<size_t>(std::max(p_.Event_Capacity, 0)) +
                        static_cast<size_t>(std::max(p_.Byte_Capacity, 0));
     buffer_.reserve(buffer_capacity_);

@@ -115,6 +115,8 @@ private:
 
     Retune_Parameters& p_;
     Pass pass_ = Pass::Collecting;
+    // The pitch-bend resolution of the settings, read once at the start of the passes.
+    double resolution_ = 4096.0;
 
     std::vector<uint8_t> buffer_;
     size_t buffer_capacity_ = 0;
