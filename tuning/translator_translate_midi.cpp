@@ -137,28 +137,33 @@ void Translate_Midi::Put_Delta(int32_t time) {
 
 // ---- Channel allocation -------------------------------------------------------------------------
 
+void Translate_Midi::Set_Controller(std::array<int, 128>& values, std::vector<uint8_t>& controllers, uint8_t x, int value) {
+    if (values[x] == -1) controllers.insert(std::lower_bound(controllers.begin(), controllers.end(), x), x);
+    values[x] = value;
+}
+
 void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
     const size_t mi = static_cast<size_t>(m), ci = static_cast<size_t>(c);
     if (pass_ == Pass::Rewriting) {
         if (!p_.Block_Controller) {
-            bool stale = false;
-            for (size_t x = 0; x < 128; ++x)
-                if (sent_[mi][x] != -1 && source_value_[ci][x] == -1) stale = true;
+            const bool stale = std::any_of(sent_controllers_[mi].begin(), sent_controllers_[mi].end(),
+                                           [&](uint8_t x) { return source_value_[ci][x] == -1; });
             if (stale) {
                 Put_Delta(current_time_);
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(121);
                 Put_Byte(0);
                 sent_[mi].fill(-1);
+                sent_controllers_[mi].clear();
             }
-            for (size_t x = 0; x < 128; ++x) {
+            for (const uint8_t x : source_controllers_[ci]) {
                 const int v = source_value_[ci][x];
-                if (v != -1 && v != sent_[mi][x]) {
+                if (v != sent_[mi][x]) {
                     Put_Delta(current_time_);
                     Put_Byte(static_cast<uint8_t>(0xB0 | m));
-                    Put_Byte(static_cast<uint8_t>(x));
+                    Put_Byte(x);
                     Put_Byte(static_cast<uint8_t>(v));
-                    sent_[mi][x] = v;
+                    Set_Controller(sent_[mi], sent_controllers_[mi], x, v);
                 }
             }
         }
@@ -502,10 +507,10 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(controller);
                 Put_Byte(value);
-                sent_[mi][controller] = value;
+                Set_Controller(sent_[mi], sent_controllers_[mi], controller, value);
             }
         }
-        source_value_[ni][controller] = value;
+        Set_Controller(source_value_[ni], source_controllers_[ni], controller, value);
         controllers_seen_[controller] = true;
         if (controller == 101 || controller == 100) {
             const size_t pair = static_cast<size_t>(registered_messages_ / 2);
@@ -729,6 +734,8 @@ void Translate_Midi::Run_Passes() {
     tempos_ = {0, 500000};
     for (auto& row : sent_) row.fill(-1);
     for (auto& row : source_value_) row.fill(-1);
+    for (auto& list : sent_controllers_) list.clear();
+    for (auto& list : source_controllers_) list.clear();
     for (auto& row : note_map_) row.fill({-1, 0});
     wheel_offset_.fill(0);
     Reset_Track_State();
