@@ -2,7 +2,8 @@
 // (the toolkit, the program's modules, the theme, the main window built and shown, the start-up
 // procedure, and the window torn down at EXIT), against a bare gtkmm program that starts the
 // toolkit and shows and destroys a window (target: within 1.5 times its time), and against the
-// least window of the main window's kind, which tells what of the difference is orvel's own.
+// least window of the main window's kind, which tells what of the difference is orvel's own
+// (target: within 1.1 times its time).
 // Needs an X server (tools/bench.sh starts one when there is no display); without one the cases
 // are skipped.
 #include <benchmark/benchmark.h>
@@ -44,6 +45,6 @@ ORVEL_BENCH_COMPARE("Gui_Start_Floor_Window", "Gui_Start_Bare_Gtkmm_Window", 1.5
 void Gui_Start_And_Exit(benchmark::State& state) { Run_Gui_Program(state, ORVEL_BENCH_GUI, {"--exit"}); }
 BENCHMARK(Gui_Start_And_Exit)->UseRealTime()->Unit(benchmark::kMillisecond);
 ORVEL_BENCH_COMPARE("Gui_Start_And_Exit", "Gui_Start_Bare_Gtkmm_Window", 1.5);
-ORVEL_BENCH_COMPARE("Gui_Start_And_Exit", "Gui_Start_Floor_Window", 1.5);
+ORVEL_BENCH_COMPARE("Gui_Start_And_Exit", "Gui_Start_Floor_Window", 1.1);
 
 }  // namespace

@@ -45,6 +45,7 @@ struct Comparison {
     double limit;
     std::string counter;
     double seconds = 0.0;  // a limit on the case's time, where the target is a time
+    std::string baseline_counter;  // the baseline's counter, where it is not Counter
 };
 
 std::vector<Comparison>& Comparisons() {
@@ -118,17 +119,20 @@ public:
         bool heading = false;
         for (const Comparison& c : Comparisons()) {
             const std::optional<double> a = Value(c.case_name, c.counter);
-            const std::optional<double> b = Value(c.baseline_name, c.counter);
+            const std::string& baseline_counter = c.baseline_counter.empty() ? c.counter : c.baseline_counter;
+            const std::optional<double> b = Value(c.baseline_name, baseline_counter);
             if (!a || !b) continue;  // filtered out, or failed
             if (!heading) {
                 out << "\nComparisons (medians; ratio = case / baseline)\n";
                 heading = true;
             }
             const double ratio = *b != 0.0 ? *a / *b : 0.0;
-            auto image = [&](double v) { return c.counter.empty() ? Time_Image(v) : Value_Image(v) + " " + c.counter; };
+            auto image = [&](double v, const std::string& counter) {
+                return counter.empty() ? Time_Image(v) : Value_Image(v) + " " + counter;
+            };
             char line[512];
             std::snprintf(line, sizeof line, "%-34s %16s  vs %-30s %16s  ratio %6.2f", c.case_name.c_str(),
-                          image(*a).c_str(), c.baseline_name.c_str(), image(*b).c_str(), ratio);
+                          image(*a, c.counter).c_str(), c.baseline_name.c_str(), image(*b, baseline_counter).c_str(), ratio);
             out << line;
             if (c.limit > 0.0) out << "  (at most " << Value_Image(c.limit) << ": " << (ratio <= c.limit ? "met" : "NOT MET") << ")";
             if (c.seconds > 0.0)
@@ -159,12 +163,19 @@ private:
 }  // namespace
 
 int Compare(std::string case_name, std::string baseline_name, double limit, std::string counter) {
-    Comparisons().push_back({std::move(case_name), std::move(baseline_name), limit, std::move(counter)});
+    Comparisons().push_back({std::move(case_name), std::move(baseline_name), limit, std::move(counter), 0.0, ""});
+    return 0;
+}
+
+int Compare_Counters(std::string case_name, std::string counter, std::string baseline_counter, double limit) {
+    std::string baseline_name = case_name;
+    Comparisons().push_back({std::move(case_name), std::move(baseline_name), limit, std::move(counter), 0.0,
+                             std::move(baseline_counter)});
     return 0;
 }
 
 int Compare_Within(std::string case_name, std::string baseline_name, double seconds) {
-    Comparisons().push_back({std::move(case_name), std::move(baseline_name), 0.0, "", seconds});
+    Comparisons().push_back({std::move(case_name), std::move(baseline_name), 0.0, "", seconds, ""});
     return 0;
 }
 
@@ -253,7 +264,8 @@ std::vector<char*> Pointers(Text_List& texts) {
 }  // namespace
 
 Program_Run Run_Program(const std::string& program, const std::vector<std::string>& arguments,
-                        const std::string& input, const fs::path& home, const fs::path& directory) {
+                        const std::string& input, const fs::path& home, const fs::path& directory,
+                        std::string* output_text) {
     // The input goes through a file, so that no pipe can fill while the output is read.
     const fs::path input_file = Scratch() / "input.txt";
     std::ofstream(input_file, std::ios::binary) << input;
@@ -284,7 +296,10 @@ Program_Run Run_Program(const std::string& program, const std::vector<std::strin
         char chunk[65536];
         ssize_t count;
         while ((count = read(output[0], chunk, sizeof chunk)) > 0 || (count < 0 && errno == EINTR))
-            if (count > 0) run.output_bytes += count;
+            if (count > 0) {
+                run.output_bytes += count;
+                if (output_text != nullptr) output_text->append(chunk, static_cast<size_t>(count));
+            }
         int status = 0;
         if (waitpid(pid, &status, 0) == pid) {
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

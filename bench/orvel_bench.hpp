@@ -11,7 +11,8 @@
 //
 //   After the cases, the program prints each comparison: the case's time, the baseline's, their
 //   ratio and the limit (a limit of 0 is none). With a counter name, the counter's values are
-//   compared instead of the times (ORVEL_BENCH_COMPARE_COUNTER). A target that is a time, not a
+//   compared instead of the times (ORVEL_BENCH_COMPARE_COUNTER), or two counters of one case
+//   that measures its own baseline (ORVEL_BENCH_COMPARE_COUNTERS). A target that is a time, not a
 //   ratio, is declared with the baseline beside which it is shown,
 //   ORVEL_BENCH_COMPARE_WITHIN("Divide_3_2_6", "Divide_3_2_6_Lines_Only", 1.0): the limit is then
 //   on the case's time in seconds. A case is named as
@@ -46,6 +47,9 @@ namespace Orvel_Bench {
 int Compare(std::string case_name, std::string baseline_name, double limit, std::string counter = "");
 // Declares a case whose target is a time: at most Seconds, shown beside Baseline.
 int Compare_Within(std::string case_name, std::string baseline_name, double seconds);
+// Declares a comparison of two counters of one case, for a case that measures its baseline
+// itself (Counter at most Limit times Baseline_Counter).
+int Compare_Counters(std::string case_name, std::string counter, std::string baseline_counter, double limit);
 
 #define ORVEL_BENCH_JOIN2(a, b) a##b
 #define ORVEL_BENCH_JOIN(a, b) ORVEL_BENCH_JOIN2(a, b)
@@ -54,6 +58,9 @@ int Compare_Within(std::string case_name, std::string baseline_name, double seco
 #define ORVEL_BENCH_COMPARE_WITHIN(case_name, baseline_name, seconds) \
     static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) = \
         ::Orvel_Bench::Compare_Within(case_name, baseline_name, seconds)
+#define ORVEL_BENCH_COMPARE_COUNTERS(case_name, counter, baseline_counter, limit) \
+    static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) =         \
+        ::Orvel_Bench::Compare_Counters(case_name, counter, baseline_counter, limit)
 #define ORVEL_BENCH_COMPARE_COUNTER(case_name, baseline_name, counter, limit)         \
     static const int ORVEL_BENCH_JOIN(orvel_bench_compare_, __LINE__) = \
         ::Orvel_Bench::Compare(case_name, baseline_name, limit, counter)
@@ -86,10 +93,11 @@ struct Program_Run {
 
 // Runs Program with Arguments, Input on its standard input (and then the end of input), its
 // standard output into a pipe that is read to the end, its error stream to /dev/null; in the
-// working directory Directory (empty: this one), with ORVEL_HOME set to Home (empty: unset).
+// working directory Directory (empty: this one), with ORVEL_HOME set to Home (empty: unset); the
+// output is kept in Output_Text where it is given.
 Program_Run Run_Program(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input, const std::filesystem::path& home = {},
-                        const std::filesystem::path& directory = {});
+                        const std::filesystem::path& directory = {}, std::string* output_text = nullptr);
 
 // Run_Program, with the program's peak resident memory: it runs under a small process of its own
 // (the probe), since a child of the benchmark counts the benchmark's memory until it execs.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "foundation/line_reader.hpp"
 #include "foundation/safe_file.hpp"
@@ -32,8 +33,18 @@ constexpr const char* Header_Lines[] = {
 // Values longer than this are never read as numbers.
 constexpr std::size_t Longest_Number_Text = 160;
 
+// Hashes keys given as any text, so that a look-up by string_view makes no string.
+struct Key_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+};
+
+// The entries in table order, and an index from each key to the position (0-based) of its first
+// entry, so that a look-up never scans the table: the index changes with every entry that is
+// added, and is made again whenever the order changes (Load, Save's sort).
 struct Table {
     std::vector<std::string> entries;
+    std::unordered_map<std::string, std::size_t, Key_Hash, std::equal_to<>> index;
     std::vector<std::string> load_warnings;
     std::string loaded_file;
 };
@@ -46,6 +57,13 @@ Table& The_Table() {
 std::size_t Separator_Index(std::string_view entry) { return entry.find_first_of(" ="); }
 
 std::string_view Key_Of(std::string_view entry) { return entry.substr(0, Separator_Index(entry)); }
+
+// Every key to its first entry in table order.
+void Rebuild_Index(Table& table) {
+    table.index.clear();
+    table.index.reserve(table.entries.size());
+    for (std::size_t i = 0; i < table.entries.size(); ++i) table.index.emplace(Key_Of(table.entries[i]), i);
+}
 
 // The value of an entry: the text after its first separator; nothing for a key alone.
 std::optional<std::string_view> Value_Of(std::string_view entry) {
@@ -96,13 +114,16 @@ std::optional<std::pair<double, std::size_t>> Read_Real(std::string_view text) {
     return std::pair(negative ? -value : value, static_cast<std::size_t>(end - text.data()));
 }
 
+// An entry replaced keeps its key (a key found holds no separator), so the index stays as it is;
+// an entry appended is indexed under the key it reads as, unless that key has an entry already.
 void Store(std::string_view key, std::string entry) {
+    Table& table = The_Table();
     int index = Find_Key(key);
-    std::vector<std::string>& entries = The_Table().entries;
     if (index == 0) {
-        entries.push_back(std::move(entry));
+        table.entries.push_back(std::move(entry));
+        table.index.emplace(Key_Of(table.entries.back()), table.entries.size() - 1);
     } else {
-        entries[static_cast<std::size_t>(index - 1)] = std::move(entry);
+        table.entries[static_cast<std::size_t>(index - 1)] = std::move(entry);
     }
 }
 
@@ -132,6 +153,7 @@ void Replace_File(const std::string& path, const std::string& text) {
 void Load() {
     Table& table = The_Table();
     table.entries.clear();
+    table.index.clear();
     table.load_warnings.clear();
     table.loaded_file = Scale_Home::User_File_For_Reading(File_Name);
     std::FILE* file = std::fopen(table.loaded_file.c_str(), "rb");
@@ -158,10 +180,12 @@ void Load() {
                                       "; only the settings before it are used");
     }
     std::fclose(file);
+    Rebuild_Index(table);
 }
 
 void Save() {
-    std::vector<std::string>& entries = The_Table().entries;
+    Table& table = The_Table();
+    std::vector<std::string>& entries = table.entries;
     const std::string path = Scale_Home::User_File_For_Writing(File_Name);
     // An empty table leaves an existing file as it is (it may hold only comments); where there is
     // no file yet, the file is made with its header lines, so that the program's end always
@@ -169,6 +193,7 @@ void Save() {
     if (entries.empty() && ::access(path.c_str(), F_OK) == 0) return;
     // Texts compare as unsigned bytes, a prefix first.
     Shell_Sort(entries);
+    Rebuild_Index(table);
     std::string text;
     for (const char* line : Header_Lines) text.append(line).push_back('\n');
     for (const std::string& entry : entries) text.append(entry).push_back('\n');
@@ -180,11 +205,9 @@ const std::vector<std::string>& Load_Warnings() { return The_Table().load_warnin
 const std::string& Loaded_File() { return The_Table().loaded_file; }
 
 int Find_Key(std::string_view key) {
-    const std::vector<std::string>& entries = The_Table().entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (Key_Of(entries[i]) == key) return static_cast<int>(i + 1);
-    }
-    return 0;
+    const Table& table = The_Table();
+    const auto found = table.index.find(key);
+    return found == table.index.end() ? 0 : static_cast<int>(found->second + 1);
 }
 
 int Count() { return static_cast<int>(The_Table().entries.size()); }

@@ -29,6 +29,7 @@ namespace Compile_Detail {
 Compiler::Compiler(const Scale_Bounded::Scale& given_scale, int32_t event_capacity, int32_t tempo_capacity, bool mts)
     : Given(given_scale),
       MTS_Mode(mts),
+      Pb_Resolution(Scale_Parameters::MIDI_Pb_Resolution()),
       Events(event_capacity),
       Tempo_Capacity(tempo_capacity >= 1 ? static_cast<size_t>(tempo_capacity) : throw CONSTRAINT_ERROR()),
       Work(Scale_Parameters::Max_Scale_Size()),
@@ -384,7 +385,7 @@ private:
 
     void Bend() {
         const double x = Octaves(Resolve_Pitch(line_.Kind_1, Text_1(), line_.Value_1));
-        const double steps = std::round(x * 12.0 * Scale_Parameters::MIDI_Pb_Resolution());
+        const double steps = std::round(x * 12.0 * c_.Pb_Resolution);
         if (!(steps >= -16384.0 && steps <= 16383.0)) {
             Error_Time = c_.Current_Time;
             throw PITCH_RANGE_ERROR(Raise_Point("translator", 630));
@@ -662,8 +663,10 @@ Sequence_Size Estimate_Sequence_Size(const std::string& sequence_file, bool mts_
     return Sequence_Size{events, tempi};
 }
 
-Key_Bend Key_And_Bend(double x) {
-    const Scale_Math::Semitone_Split split = Scale_Math::Split_Semitones(x, Scale_Parameters::MIDI_Pb_Resolution());
+Key_Bend Key_And_Bend(double x) { return Key_And_Bend(x, Scale_Parameters::MIDI_Pb_Resolution()); }
+
+Key_Bend Key_And_Bend(double x, double resolution) {
+    const Scale_Math::Semitone_Split split = Scale_Math::Split_Semitones(x, resolution);
     const int64_t key = int64_t{split.Semitones} + 60;
     if (key < 0 || key > 127) throw PITCH_RANGE_ERROR(Raise_Point("translator", 680));
     return Key_Bend{static_cast<int>(key), split.Remainder + 8192};

@@ -71,7 +71,10 @@ struct Key_Bend {
     int32_t Bend = 0;  // 14-bit pitch bend, centre 8192
 };
 // The key nearest to pitch X (octaves from middle C) and the bend that brings it to X, at the
-// pitch-bend resolution of the settings. PITCH_RANGE_ERROR for a key outside 0 .. 127.
+// pitch-bend resolution Resolution (bend steps a semitone). PITCH_RANGE_ERROR for a key outside
+// 0 .. 127. A translation reads the resolution once and passes it to every note.
+Key_Bend Key_And_Bend(double x, double resolution);
+// The same at the resolution of the settings, read at this call.
 Key_Bend Key_And_Bend(double x);
 
 // Voice_Uses_Channel (voice, output channel): the channels given to each voice.

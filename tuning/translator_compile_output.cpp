@@ -426,7 +426,7 @@ private:
 
     void Bend_Note_On(const Midi_Event& e) {
         const int voice = e.Channel;
-        const Key_Bend kb = Key_And_Bend(e.Value);
+        const Key_Bend kb = Key_And_Bend(e.Value, c_.Pb_Resolution);
         const Chan_P_Key pair{static_cast<uint8_t>(voice), e.Value};
         int ch;
         if (map_.Is_Bound(pair)) {

@@ -37,6 +37,8 @@ struct Compiler {
 
     const Scale_Bounded::Scale& Given;  // the caller's scale, never changed
     const bool MTS_Mode;
+    // The pitch-bend resolution of the settings, read once for the whole compilation.
+    const double Pb_Resolution;
 
     // The lists.
     Event_List Events;

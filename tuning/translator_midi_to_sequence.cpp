@@ -136,7 +136,7 @@ public:
     Conversion(const Note_Map::Key_Map& mapping, const std::string& midi_name, const std::string& sequence_name,
                const Scale_Bounded::Scale& scale, const Sequence_Options& options)
         : mapping_(mapping), midi_name_(midi_name), sequence_name_(sequence_name), scale_(scale), o_(options),
-          form_(Form_Of(options)), events_(0) {}
+          form_(Form_Of(options)), pb_resolution_(Scale_Parameters::MIDI_Pb_Resolution()), events_(0) {}
 
     bool Run();
 
@@ -171,6 +171,7 @@ private:
     const Scale_Bounded::Scale& scale_;
     const Sequence_Options& o_;
     const Note_Form form_;
+    const double pb_resolution_;  // the pitch-bend resolution of the settings, read once
 
     int32_t octave_degree_ = 12;
     std::array<bool, 16> channel_usable_{};
@@ -532,7 +533,7 @@ void Conversion::Write_Channel_Section(int channel) {
             case Event_Kind::PITCH_BEND:
                 Line(comment + T(e.Time) + "    transpose 0");
                 if (e.Data != 0) {
-                    const double cents = e.Data * 100.0 / Scale_Parameters::MIDI_Pb_Resolution();
+                    const double cents = e.Data * 100.0 / pb_resolution_;
                     Line(comment + T(e.Time) + "    transpose (" + Without_Blanks(Scale_Math::Float_Image(cents, 6)) +
                          ")  ! " + U(e.Data));
                 }

@@ -137,28 +137,33 @@ void Translate_Midi::Put_Delta(int32_t time) {
 
 // ---- Channel allocation -------------------------------------------------------------------------
 
+void Translate_Midi::Set_Controller(std::array<int, 128>& values, std::vector<uint8_t>& controllers, uint8_t x, int value) {
+    if (values[x] == -1) controllers.insert(std::lower_bound(controllers.begin(), controllers.end(), x), x);
+    values[x] = value;
+}
+
 void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
     const size_t mi = static_cast<size_t>(m), ci = static_cast<size_t>(c);
     if (pass_ == Pass::Rewriting) {
         if (!p_.Block_Controller) {
-            bool stale = false;
-            for (size_t x = 0; x < 128; ++x)
-                if (sent_[mi][x] != -1 && source_value_[ci][x] == -1) stale = true;
+            const bool stale = std::any_of(sent_controllers_[mi].begin(), sent_controllers_[mi].end(),
+                                           [&](uint8_t x) { return source_value_[ci][x] == -1; });
             if (stale) {
                 Put_Delta(current_time_);
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(121);
                 Put_Byte(0);
                 sent_[mi].fill(-1);
+                sent_controllers_[mi].clear();
             }
-            for (size_t x = 0; x < 128; ++x) {
+            for (const uint8_t x : source_controllers_[ci]) {
                 const int v = source_value_[ci][x];
-                if (v != -1 && v != sent_[mi][x]) {
+                if (v != sent_[mi][x]) {
                     Put_Delta(current_time_);
                     Put_Byte(static_cast<uint8_t>(0xB0 | m));
-                    Put_Byte(static_cast<uint8_t>(x));
+                    Put_Byte(x);
                     Put_Byte(static_cast<uint8_t>(v));
-                    sent_[mi][x] = v;
+                    Set_Controller(sent_[mi], sent_controllers_[mi], x, v);
                 }
             }
         }
@@ -302,7 +307,7 @@ void Translate_Midi::Replay(const Midi_Event& e) {
         break;
     case Event_Kind::NOTE_ON: {
         Error_Time = e.Time;
-        const Key_Bend kb = Key_And_Bend(e.Value);
+        const Key_Bend kb = Key_And_Bend(e.Value, resolution_);
         const int m = Allocate_Channel(kb.Bend, e.Channel, e.Time, e.Data_Byte);
         note_map_[e.Channel][static_cast<size_t>(e.Data)] = {m, kb.Key};
         break;
@@ -417,7 +422,7 @@ int Translate_Midi::Retuned_Key(int key) {
     const int32_t d = p_.Key_Degrees[static_cast<size_t>(key)];
     if (d == Note_Map::Unmapped) throw UNMAPPED_NOTE(Raise_Point("translator", 2131));
     Error_Time = current_time_;
-    return Key_And_Bend(p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d)).Key;
+    return Key_And_Bend(p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d), resolution_).Key;
 }
 
 void Translate_Midi::Replay_Note(int32_t t, int key, int c, Event_Kind kind) {
@@ -502,10 +507,10 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(controller);
                 Put_Byte(value);
-                sent_[mi][controller] = value;
+                Set_Controller(sent_[mi], sent_controllers_[mi], controller, value);
             }
         }
-        source_value_[ni][controller] = value;
+        Set_Controller(source_value_[ni], source_controllers_[ni], controller, value);
         controllers_seen_[controller] = true;
         if (controller == 101 || controller == 100) {
             const size_t pair = static_cast<size_t>(registered_messages_ / 2);
@@ -661,9 +666,8 @@ void Translate_Midi::Pitch_Bend_Pass(Midi::File_IO::Output_File& out) {
     Line("Writing pitch bend track");
     Put_Meta_Text(3, Midi::File_IO::Pitch_Bend_Track_Name);
     if (p_.Voices_Changed) Put_Meta_Text(1, "Voices were changed due to channel limit");
-    const double resolution = Scale_Parameters::MIDI_Pb_Resolution();
-    if (resolution != 4096.0) {
-        const std::string text = "Pitch bend resolution is" + Scale_Math::Float_Image(resolution, 1) + " steps/100 cents";
+    if (resolution_ != 4096.0) {
+        const std::string text = "Pitch bend resolution is" + Scale_Math::Float_Image(resolution_, 1) + " steps/100 cents";
         Line(text);
         Put_Meta_Text(1, text);
     }
@@ -723,12 +727,15 @@ void Translate_Midi::Retune() {
 
 void Translate_Midi::Run_Passes() {
     p_.Voices_Changed = false;
+    resolution_ = Scale_Parameters::MIDI_Pb_Resolution();
     buffer_capacity_ = static_cast<size_t>(5) * static_cast<size_t>(std::max(p_.Event_Capacity, 0)) +
                        static_cast<size_t>(std::max(p_.Byte_Capacity, 0));
     buffer_.reserve(buffer_capacity_);
     tempos_ = {0, 500000};
     for (auto& row : sent_) row.fill(-1);
     for (auto& row : source_value_) row.fill(-1);
+    for (auto& list : sent_controllers_) list.clear();
+    for (auto& list : source_controllers_) list.clear();
     for (auto& row : note_map_) row.fill({-1, 0});
     wheel_offset_.fill(0);
     Reset_Track_State();

@@ -112,9 +112,13 @@ private:
     void Pitch_Bend_Pass(Midi::File_IO::Output_File& out);
     void Report();
     void Line(const std::string& text);
+    // Values[X] := Value, X entered in Controllers (ascending) when it held no value.
+    static void Set_Controller(std::array<int, 128>& values, std::vector<uint8_t>& controllers, uint8_t x, int value);
 
     Retune_Parameters& p_;
     Pass pass_ = Pass::Collecting;
+    // The pitch-bend resolution of the settings, read once at the start of the passes.
+    double resolution_ = 4096.0;
 
     std::vector<uint8_t> buffer_;
     size_t buffer_capacity_ = 0;
@@ -130,6 +134,10 @@ private:
     std::array<std::array<bool, 16>, 16> assigned_{};  // (source, output)
     std::array<std::array<int, 128>, 16> sent_{};
     std::array<std::array<int, 128>, 16> source_value_{};
+    // The controllers that hold a value in sent_ and source_value_, per channel, ascending: a
+    // note's channel set-up visits these alone instead of all 128 for every note.
+    std::array<std::vector<uint8_t>, 16> sent_controllers_;
+    std::array<std::vector<uint8_t>, 16> source_controllers_;
     std::array<std::array<std::pair<int, int>, 128>, 16> note_map_{};
 
     int32_t last_written_ = 0;

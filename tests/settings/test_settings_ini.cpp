@@ -101,6 +101,38 @@ TEST_F(Ini_Test, KeysAreFoundExactly) {
     EXPECT_EQ(Orvel_Ini::Get_String("Graph_Font", "default"), "default");
 }
 
+TEST_F(Ini_Test, LookUpsFollowEveryChangeOfTheTable) {
+    Start_With("Zed 1\n"
+               "Alpha 2\n"
+               "Zed 3\n");
+    EXPECT_EQ(Orvel_Ini::Find_Key("Zed"), 1);
+    EXPECT_EQ(Orvel_Ini::Find_Key("Alpha"), 2);
+    Orvel_Ini::Set_String("New", "4");
+    EXPECT_EQ(Orvel_Ini::Find_Key("New"), 4);
+    EXPECT_EQ(Orvel_Ini::Get_Integer("New", 0), 4);
+
+    // Saving sorts the table: the look-ups find the entries at their new places, the first of
+    // two entries of one key still first.
+    Orvel_Ini::Save();
+    EXPECT_EQ(Orvel_Ini::Find_Key("Alpha"), 1);
+    EXPECT_EQ(Orvel_Ini::Find_Key("New"), 2);
+    EXPECT_EQ(Orvel_Ini::Find_Key("Zed"), 3);
+    Orvel_Ini::Set_Integer("Zed", 9);
+    EXPECT_EQ(Orvel_Ini::Entry(3), "Zed  9");
+    EXPECT_EQ(Orvel_Ini::Entry(4), "Zed 3");
+    EXPECT_EQ(Orvel_Ini::Count(), 4);
+
+    // An entry set under a text with a blank is found by the key it reads as.
+    Orvel_Ini::Set_String("Two words", "x");
+    EXPECT_EQ(Orvel_Ini::Find_Key("Two"), 5);
+    EXPECT_EQ(Orvel_Ini::Get_String("Two", ""), "words x");
+
+    // A fresh load forgets what was set.
+    Start_With("Other 1\n");
+    EXPECT_EQ(Orvel_Ini::Find_Key("Zed"), 0);
+    EXPECT_EQ(Orvel_Ini::Find_Key("Other"), 1);
+}
+
 TEST_F(Ini_Test, ValueFollowsTheFirstBlankOrEqualsSign) {
     Start_With("Equals=12\n"
                "Blank 12\n"

@@ -190,6 +190,28 @@ TEST(ExampleMidiConsole, JustThirdSoundsOnTwoChannels) {
     EXPECT_NEAR(1200 * std::log2(high / low), 1200 * std::log2(5.0 / 4.0), 3.0) << low << " " << high;
 }
 
+// The pitch-bend resolution of the settings holds for every note of the file, also when the
+// settings file holds many other entries (it is read once per retuning, not per note).
+TEST(ExampleMidiConsole, TheSettingsBendResolutionHoldsForEveryNote) {
+    const Temporary_Directory home, work;
+    std::string settings = "[Configuration]\n";
+    for (int i = 0; i < 300; ++i) settings += "Entry_" + std::to_string(i) + " " + std::to_string(i) + "\n";
+    settings += "MIDI_Pb_Resolution 8192\n";
+    std::ofstream(home.File("orvel.ini")) << settings;
+    std::string notes = Chord_Track({60, 64});
+    for (int i = 0; i < 20; ++i)
+        notes += "t.append(Message('note_on', note=64, velocity=90, time=10))\n"
+                 "t.append(Message('note_off', note=64, velocity=0, time=10))\n";
+    Mido_File(work.File("third.mid"), notes);
+    const Run_Result run = Run_Example(home, work, std::string(Just_Scale) + "example/midi third tout\n");
+    ASSERT_EQ(run.Errors(), "");
+    EXPECT_NE(run.Output().find("Pitch bend resolution is 8192.0 steps/100 cents"), std::string::npos) << run.Output();
+    const Lines mido = Read_Outside(work.File("tout.mid"));
+    // 5/4 lies 13.686 cents below key 64: 1121 steps of 8192 a semitone (561 at the default 4096).
+    EXPECT_GE(With_Text(mido, "pitch=-1121").size(), 1u);
+    EXPECT_EQ(With_Text(mido, "pitch=-561").size(), 0u);
+}
+
 TEST(ExampleMidiConsole, TracksShareOneAllocationAndSwappingCanBeTurnedOff) {
     const Temporary_Directory home, work;
     // Two tracks, both on channel 1, sounding keys 60 and 64 at the same tick.

@@ -1,0 +1,124 @@
+// Every window of the program opened as a user opens it, from its menu item or tool button, one
+// after another in a fresh program (orvel_bench_windows, orvel itself driving its own menus on
+// the X server), with the time from the click to the window's first frame; the baseline is a bare
+// dialog opened from a menu item in the same program before each window. Target: no window's
+// first frame takes more than 3 times the bare dialog's (the scale editor opens on a scale of
+// 1,200 notes). Counters: the bare dialog's median and the slowest window's time (ms), and the
+// times of the User Options window, the scale editor, the scale memory browser and the List of
+// Chords; at the end of the program the ten slowest windows are printed with their medians over
+// the repetitions. Needs an X server (tools/bench.sh starts one when there is no display);
+// without one the case is skipped.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/orvel_bench.hpp"
+
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The times of every run of the program: the bare dialog's and each window's, by name.
+struct Window_Times {
+    std::vector<double> bare;
+    std::map<std::string, std::vector<double>> windows;
+};
+
+Window_Times& All_Runs() {
+    static Window_Times times;
+    return times;
+}
+
+// The ten slowest windows by their medians, with their ratio to the bare dialog's median.
+void Print_Slowest() {
+    const Window_Times& t = All_Runs();
+    if (t.windows.empty()) return;
+    const double bare = Median(t.bare);
+    std::vector<std::pair<double, std::string>> slowest;
+    for (const auto& [name, seconds] : t.windows) slowest.emplace_back(Median(seconds), name);
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::printf("\nThe ten slowest windows, click to first frame (medians; bare dialog %.1f ms)\n", bare * 1e3);
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, slowest.size()); ++i) {
+        const auto& [seconds, name] = slowest[i];
+        if (seconds < 0.0)
+            std::printf("  %-50s  not shown\n", name.c_str());
+        else
+            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, bare > 0.0 ? seconds / bare : 0.0);
+    }
+    std::fflush(stdout);
+}
+
+// One run's lines: "bare<TAB>seconds" and "window<TAB>name<TAB>seconds".
+void Read_Run(const std::string& output, Window_Times& run) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() == 2 && fields[0] == "bare") run.bare.push_back(std::atof(fields[1].c_str()));
+        if (fields.size() == 3 && fields[0] == "window") run.windows[fields[1]].push_back(std::atof(fields[2].c_str()));
+    }
+}
+
+void Windows_First_Frame(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no X display");
+        return;
+    }
+    static const bool printing = [] { return std::atexit(Print_Slowest) == 0; }();
+    (void)printing;
+    const auto home = Orvel_Bench::Home();
+    for (auto _ : state) {
+        std::string output;
+        const Orvel_Bench::Program_Run run = Orvel_Bench::Run_Program(ORVEL_BENCH_WINDOWS, {}, "", home, {}, &output);
+        if (!Orvel_Bench::Run_Or_Skip(state, run)) return;
+        Window_Times times;
+        Read_Run(output, times);
+        if (times.bare.empty() || times.windows.empty()) {
+            state.SkipWithError("the program measured no window");
+            return;
+        }
+        double slowest = 0.0;
+        int missing = 0;
+        for (const auto& [name, seconds] : times.windows) {
+            for (double s : seconds) {
+                if (s < 0.0) ++missing;
+                slowest = std::max(slowest, s);
+            }
+            auto& all = All_Runs().windows[name];
+            all.insert(all.end(), seconds.begin(), seconds.end());
+        }
+        All_Runs().bare.insert(All_Runs().bare.end(), times.bare.begin(), times.bare.end());
+        state.SetIterationTime(run.seconds);
+        state.counters["bare_dialog_ms"] = Median(times.bare) * 1e3;
+        state.counters["slowest_ms"] = slowest * 1e3;
+        state.counters["windows"] = static_cast<double>(times.windows.size());
+        state.counters["not_shown"] = missing;
+        auto window_ms = [&](const char* name) {
+            const auto found = times.windows.find(name);
+            return found == times.windows.end() ? -1.0 : Median(found->second) * 1e3;
+        };
+        state.counters["user_options_ms"] = window_ms("Edit > gtk-preferences");
+        state.counters["scale_editor_1200_ms"] = window_ms("Edit > _Edit scale");
+        state.counters["browser_ms"] = window_ms("Edit > _Browse scales");
+        state.counters["chord_list_ms"] = window_ms("View > List of c_hords");
+    }
+}
+BENCHMARK(Windows_First_Frame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "slowest_ms", "bare_dialog_ms", 3.0);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "user_options_ms", "bare_dialog_ms", 3.0);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_1200_ms", "bare_dialog_ms", 3.0);
+
+}  // namespace
