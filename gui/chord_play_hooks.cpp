@@ -1,6 +1,7 @@
 // The List of Chords player's entries for the dialogs.
 #include "gui/chord_play_hooks.hpp"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,8 @@ std::function<void(const Scale_Bounded::Scale&)>& Clavier() {
     return entry;
 }
 
-std::vector<Chord_Receiver>& Receivers() {
-    static std::vector<Chord_Receiver> receivers;
+std::vector<std::pair<std::string, Chord_Receiver>>& Receivers() {
+    static std::vector<std::pair<std::string, Chord_Receiver>> receivers;
     return receivers;
 }
 
@@ -43,13 +44,20 @@ void Set_Chord_Pitches(const Scale_Bounded::Scale& chord) {
     if (Clavier()) Clavier()(chord);
 }
 
-void Add_Receiver(Chord_Receiver receiver) { Receivers().push_back(std::move(receiver)); }
+void Add_Receiver(const std::string& window, Chord_Receiver receiver) {
+    for (auto& [name, entry] : Receivers())
+        if (name == window) {
+            entry = std::move(receiver);
+            return;
+        }
+    Receivers().emplace_back(window, std::move(receiver));
+}
 
 void Clear_Receivers() { Receivers().clear(); }
 
 bool Offer_Chord(const std::string& search_name, const std::string& chord_text) {
     bool taken = false;
-    for (const Chord_Receiver& receiver : Receivers())
+    for (const auto& [name, receiver] : Receivers())
         if (receiver && receiver(search_name, chord_text)) taken = true;
     return taken;
 }

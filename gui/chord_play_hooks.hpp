@@ -39,9 +39,11 @@ void Install_Clavier(std::function<void(const Scale_Bounded::Scale& chord)> set_
 void Set_Chord_Pitches(const Scale_Bounded::Scale& chord);
 
 // A receiver of a chosen row: Search_Name is the catalogue name to look up, Chord_Text the chord
-// as text ("4:5:6"); true when it took the chord.
+// as text ("4:5:6"); true when it took the chord (a window takes it only while it is open).
+// Each window adds its receiver under its own name when it registers; adding a name again
+// replaces that window's receiver.
 using Chord_Receiver = std::function<bool(const std::string& search_name, const std::string& chord_text)>;
-void Add_Receiver(Chord_Receiver receiver);
+void Add_Receiver(const std::string& window, Chord_Receiver receiver);
 void Clear_Receivers();
 // Offers the chord to every receiver; true when one took it.
 bool Offer_Chord(const std::string& search_name, const std::string& chord_text);

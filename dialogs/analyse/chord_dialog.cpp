@@ -13,6 +13,7 @@
 #include "foundation/strings_edit_utf8.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/chord_play_hooks.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_loop.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -189,6 +190,12 @@ void Show_With_Pattern(const Window_Registry::Arguments& arguments) {
 
 void Install() {
     The_Dialog.Install("Chord_Dialog_Pkg", Show_With_Pattern);
+    // A row chosen in the List of Chords: its name becomes the open dialog's pattern.
+    Chord_Play_Hooks::Add_Receiver("Chord_Dialog_Pkg", [](const std::string& search_name, const std::string&) {
+        if (!The_Dialog) return false;
+        Show_With_Pattern({search_name});
+        return true;
+    });
     The_Dialog.Register_Update("Chord_Dialog_Pkg.Callbacks.Update", Callbacks::Update);
 }
 

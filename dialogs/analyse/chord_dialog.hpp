@@ -19,7 +19,8 @@
 // Refresh: "Chord_Dialog_Pkg.Callbacks.Update" (notation group): the maximum-difference label.
 //
 // Window registry: "Chord_Dialog_Pkg", optionally one argument: a chord name (from the List of
-// Chords) that becomes the pattern, with the pattern mode chosen. GUI thread only.
+// Chords) that becomes the pattern, with the pattern mode chosen. While the dialog is open, a row
+// chosen in that list does the same (Chord_Play_Hooks). GUI thread only.
 #pragma once
 
 #include <gtkmm/checkbutton.h>

@@ -9,6 +9,7 @@
 #include "dialogs/analyse/location_dialog.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "gui/chord_play_hooks.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
@@ -198,6 +199,15 @@ void Install() {
         if (!arguments.empty()) Set_Mode(arguments[0]);
     });
     The_Dialog.Register_Update("Fretboard_Dialog_Pkg.Callbacks.Update", Callbacks::Update);
+    // A row chosen in the List of Chords: its name goes to the open dialog while it lists a
+    // chord by name.
+    Chord_Play_Hooks::Add_Receiver("Fretboard_Dialog_Pkg", [](const std::string& search_name, const std::string&) {
+        Fretboard_Dialog_Record* dialog = Fretboard_Dialog();
+        if (dialog == nullptr || !dialog->Chord_Radio->get_active()) return false;
+        Show_Dialog();
+        Set_Chord(search_name);
+        return true;
+    });
 }
 
 }  // namespace Fretboard_Dialog_Pkg

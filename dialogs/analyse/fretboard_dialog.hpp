@@ -29,7 +29,8 @@
 //
 // Window registry: "Fretboard_Dialog_Pkg", no arguments; the services
 // "Fretboard_Dialog_Pkg.Set_Mode" (Text) and "Fretboard_Dialog_Pkg.Set_Chord" (Name) are
-// Set_Mode and Set_Chord. Kept for the run: the three histories,
+// Set_Mode and Set_Chord; while "Cho_rd name" is chosen, a row chosen in the List of Chords is
+// handed to Set_Chord (Chord_Play_Hooks). Kept for the run: the three histories,
 // the kind of the last line sent and the note-names check at the last Apply. GUI thread only.
 #pragma once
 

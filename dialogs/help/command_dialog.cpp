@@ -329,8 +329,9 @@ void Destroy_Window() {
 
 Gtk::Button* New_List_Button() {
     Gtk::Button* button = Calc_Button_Pkg::Gtk_New("_List...", "gtk-index", true);
-    // The List of Chords opens in its list form (its window clears its own flag when it is new).
-    button->signal_clicked().connect(Guarded([] { Window_Registry::Show("Chord_Play_Dialog_Pkg", {"1"}); }));
+    // The List of Chords opened from here does not start sounding: its second argument sets its
+    // Play off when the window is closed.
+    button->signal_clicked().connect(Guarded([] { Window_Registry::Show("Chord_Play_Dialog_Pkg", {"1", "1"}); }));
     return button;
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/modify/extend_chord_dialog.hpp"
 
 #include "dialogs/help/command_dialog.hpp"
+#include "gui/chord_play_hooks.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Extend_Chord_Dialog_Pkg {
@@ -58,6 +59,14 @@ void Show_With_Chord(const Window_Registry::Arguments& arguments) {
     if (!arguments.empty() && The_Dialog) The_Dialog->Chord_Entry->set_text(arguments.front());
 }
 
-void Install() { The_Dialog.Install("Extend_Chord_Dialog_Pkg", Show_With_Chord); }
+void Install() {
+    The_Dialog.Install("Extend_Chord_Dialog_Pkg", Show_With_Chord);
+    // A row chosen in the List of Chords becomes the open dialog's chord.
+    Chord_Play_Hooks::Add_Receiver("Extend_Chord_Dialog_Pkg", [](const std::string&, const std::string& chord_text) {
+        if (!The_Dialog) return false;
+        Show_With_Chord({chord_text});
+        return true;
+    });
+}
 
 }  // namespace Extend_Chord_Dialog_Pkg

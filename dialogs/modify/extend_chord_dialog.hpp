@@ -7,7 +7,8 @@
 // checks nothing itself: the command reports a chord it cannot read.
 //
 // Window registry: "Extend_Chord_Dialog_Pkg", optionally one argument: a chord that replaces the
-// chord entry's text (the List of Chords hands its chord so, also into the open window). Kept for
+// chord entry's text (the List of Chords hands its chord so, also into the open window, and a
+// row chosen in that list reaches the open window through Chord_Play_Hooks). Kept for
 // the run: the chord history and the normalize choice of the last OK or Apply. No refresh
 // routine. GUI thread only.
 #pragma once

@@ -6,6 +6,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/chord_play_hooks.hpp"
 #include "gui/globals.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -95,6 +96,14 @@ void Show_With_Chord(const Window_Registry::Arguments& arguments) {
     if (!arguments.empty() && The_Dialog) The_Dialog->Intervals_Entry->set_text(arguments.front());
 }
 
-void Install() { The_Dialog.Install("Poly_Dialog_Pkg", Show_With_Chord); }
+void Install() {
+    The_Dialog.Install("Poly_Dialog_Pkg", Show_With_Chord);
+    // A row chosen in the List of Chords becomes the open dialog's chord.
+    Chord_Play_Hooks::Add_Receiver("Poly_Dialog_Pkg", [](const std::string&, const std::string& chord_text) {
+        if (!The_Dialog) return false;
+        Show_With_Chord({chord_text});
+        return true;
+    });
+}
 
 }  // namespace Poly_Dialog_Pkg

@@ -6,7 +6,8 @@
 // which can hand this dialog a chord (Show_Dialog, then Intervals_Entry's text).
 //
 // Window registry: "Poly_Dialog_Pkg", optionally one argument: a chord that replaces the text
-// of the intervals entry (the List of Chords hands its chord so). Kept for the run: the intervals history and
+// of the intervals entry (the List of Chords hands its chord so; while the dialog is open, a row
+// chosen in that list becomes its chord too, Chord_Play_Hooks). Kept for the run: the intervals history and
 // the multiplicity last applied. GUI thread only.
 #pragma once
 

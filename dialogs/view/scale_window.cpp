@@ -424,6 +424,10 @@ void Install() {
         }
         if (The_Window == nullptr) {
             Initialize();
+            // The listing's columns line up only in the main font (a fixed-width one unless the
+            // user chose another); its rules are in place only once a font was set, which a
+            // settings file without Main_Font_Name never does.
+            Globals::Set_Main_Font(Globals::Main_Font());
             Show_Scale_Memory();
         } else {
             Callback_Support::Present_Window(*The_Window);

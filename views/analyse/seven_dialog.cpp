@@ -324,6 +324,7 @@ void Load_Clavier_Settings() {
     C::Utils::Show_Map_Name();
     C::Set_Highlight_Size();
     C::Update(true, true);
+    C::Show_Notation();
     // The List of Chords open: the clavier takes up the last chord that window handed over
     // (a copy, since the approximation stores what it is given in Chord_Pitches itself).
     if (Chord_Play_Dialog_Pkg::Instance() != nullptr && Scale_Bounded::Length(C::Chord_Pitches) > 0)
@@ -418,8 +419,10 @@ void Initialize_Module() {
         if (The_Window.Present()) return;
         Build();
     });
-    Globals::Register_Update_Routine("Seven_Dialog_Pkg.Callbacks.Update",
-                                     [](bool resound, bool reset) { Callbacks::Update(resound, reset); });
+    Globals::Register_Update_Routine("Seven_Dialog_Pkg.Callbacks.Update", [](bool resound, bool reset) {
+        Callbacks::Update(resound, reset);
+        Callbacks::Show_Notation();
+    });
     Globals::Register_Update_Routine("Seven_Dialog_Pkg.Callbacks.Redraw_Keyboard", [](bool, bool) { Callbacks::Relayout(); });
     Globals::Register_Update_Routine("Seven_Dialog_Pkg.Callbacks.Update_Instrument",
                                      [](bool, bool) { Callbacks::Update_Instrument(); });
@@ -564,6 +567,14 @@ void Select_Key_File() {
         Update_Hint();
     }
     Focus_Octaves();
+}
+
+void Show_Notation() {
+    Seven_Dialog_Record* w = Instance();
+    if (w == nullptr) return;
+    Not_Entry_Pkg::Show_Current(*w->Notation_Combo);
+    Orvel_Tooltips::Set_Tooltip(*w->Preset_Button, Preset_Tooltip());
+    w->Preset_Button->set_sensitive(Preset_Sensitive());
 }
 
 void On_Preset_Clicked() {

@@ -92,6 +92,9 @@ void Update_Instrument();
 void Toggle_Full_Screen();
 void Copy_Chord_To_Scale();
 void Select_Key_File();
+// The second row follows the notation system: the notation field shows the current system, and
+// "P_reset" its compatible scale file in the tooltip and its sensitivity. Nothing while closed.
+void Show_Notation();
 // The buttons and boxes of the second row.
 void On_Preset_Clicked();
 bool On_Hint_Box_Press(unsigned Button);

@@ -322,6 +322,9 @@ void Build_Division(Chord_Play_Dialog_Record& window, Gtk::Box& column) {
     column.pack_start(*window.Fraction_Slider, Gtk::PACK_SHRINK, 4);
 }
 
+// The options in one column: the just-chord options, the tone rows, then the equal division's
+// check buttons and its division row below them (side by side the window would be some 1,700
+// pixels wide at its natural size, wider than many screens).
 void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     auto* table = Gtk::manage(new Gtk::Grid());
     box.pack_start(*table, Gtk::PACK_SHRINK, 1);
@@ -342,11 +345,11 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     approximate->pack_start(*window.Et_Label_1, Gtk::PACK_SHRINK, 1);
     window.Et_Label_2 = Gtk::manage(new Gtk::Label());
     approximate->pack_start(*window.Et_Label_2, Gtk::PACK_SHRINK, 4);
-    table->attach(*approximate, 1, 0);
+    table->attach(*approximate, 0, 2);
     auto* division = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
     division->set_hexpand(true);
     Build_Division(window, *division);
-    table->attach(*division, 1, 1);
+    table->attach(*division, 0, 3);
 }
 
 void Fill_List(Chord_Play_Dialog_Record& window) {
@@ -451,7 +454,12 @@ void Initialize_Module() {
     // The clavier takes every chord of the player (it does nothing while it is closed).
     Chord_Play_Hooks::Install_Clavier(
         [](const Scale_Bounded::Scale& chord) { Seven_Dialog_Pkg::Callbacks::Set_Chord_Pitches(chord); });
-    Window_Registry::Register("Chord_Play_Dialog_Pkg", [](const Window_Registry::Arguments&) { Show_Dialog(true); });
+    Window_Registry::Register("Chord_Play_Dialog_Pkg", [](const Window_Registry::Arguments& arguments) {
+        // The "_List..." buttons of other dialogs: a window opened from them starts silent.
+        const bool silent = arguments.size() >= 2 && (arguments[1] == "1" || arguments[1] == "true");
+        if (silent && Instance() == nullptr) Callbacks::Playing = false;
+        Show_Dialog(true);
+    });
     Globals::Register_Update_Routine("Chord_Play_Dialog_Pkg.Callbacks.Update", [](bool, bool) { Callbacks::Update(); });
     Globals::Register_Update_Routine("Chord_Play_Dialog_Pkg.Callbacks.Update_Instrument", [](bool, bool) {
         if (Chord_Play_Dialog_Record* window = Instance()) Inst_Label_Pkg::Update(*window->Instrument_Label);

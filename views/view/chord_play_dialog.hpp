@@ -38,7 +38,9 @@
 // the scale memories gives 1), "Chord_Approx_Consistent" (false, stored at closing),
 // "Chord_Slider_Delayed" (true: a dragged slider acts when released).
 //
-// Window registry: "Chord_Play_Dialog_Pkg", argument Present ("true" or "1").
+// Window registry: "Chord_Play_Dialog_Pkg", arguments Present ("true" or "1") and, optionally,
+// Silent ("1" or "true": when the window is closed, Play goes off before it opens, so that the
+// window opened by another dialog's "_List..." button does not start sounding).
 #pragma once
 
 #include <gtkmm/adjustment.h>

@@ -196,11 +196,19 @@ void Set_All(std::vector<Glib::RefPtr<Gtk::Adjustment>>& adjustments, double val
     for (const Glib::RefPtr<Gtk::Adjustment>& a : adjustments) a->set_value(value);
 }
 
+// The window's size as it is allocated on screen; a window that is not shown (hidden already,
+// or never mapped) keeps what was stored.
+void Store_Size(Chord_Play_Dialog_Record& window) {
+    if (!window.get_mapped()) return;
+    Orvel_Ini::Set_Integer_Pair("Chord_Dialog_Size", window.get_allocated_width(), window.get_allocated_height());
+}
+
 // Removing the window from a handler of its own widgets: the window is closed at once, its
-// widgets go once the signal is over.
+// widgets go once the signal is over. Its size is stored while it still shows.
 void Close_From_Handler() {
     Chord_Play_Dialog_Record* window = Window();
     if (window == nullptr) return;
+    Store_Size(*window);
     Glib::signal_idle().connect_once([] { Destroy_Window(); });
     window->hide();
 }
@@ -648,7 +656,7 @@ void Close_Chord_Window() {
 }
 
 void On_Remove(Chord_Play_Dialog_Record& window) {
-    Orvel_Ini::Set_Integer_Pair("Chord_Dialog_Size", window.get_width(), window.get_height());
+    Store_Size(window);
     Orvel_Ini::Set_Boolean("Chord_Approx_Consistent", Consistent_Mode);
     Orvel_Ini::Set_Boolean("Chord_Cents_Show", Cents_Shown);
     Orvel_Ini::Set_Boolean("Chord_Focus_Clavier", Focus_Clavier);

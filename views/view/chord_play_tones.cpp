@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_manipulations.hpp"
@@ -266,6 +268,14 @@ bool Usable_Division(double division) { return std::isfinite(division) && divisi
 
 std::string Blank_Image(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
+// The rounded division, or nothing when it is too large for its figures.
+std::optional<long long> Figured_Division(double division) {
+    if (!(division < static_cast<double>(Largest_Figured_Division) + 0.5)) return std::nullopt;
+    return std::max(std::llround(division), 1LL);
+}
+
+std::string Not_Computed() { return " " + Translate("not computed above") + Blank_Image(Largest_Figured_Division); }
+
 }  // namespace
 
 Fraction_Range Fraction_Slider_Range(double division) {
@@ -290,13 +300,13 @@ bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent) 
 }
 
 std::string Unique_Text(double division) {
-    const long long whole = static_cast<long long>(std::llround(division));
-    const int32_t limit =
-        Tuning_Math::Unique_Limit(1.0 / division, static_cast<int32_t>(std::clamp<long long>(whole, 1, 2147483647)), false);
-    return Translate("unique:") + Blank_Image(limit);
+    const std::optional<long long> whole = Figured_Division(division);
+    if (!whole) return Translate("unique:") + Not_Computed();
+    return Translate("unique:") + Blank_Image(Tuning_Math::Unique_Limit(1.0 / division, static_cast<int32_t>(*whole), false));
 }
 
 std::string Limit_Text(double division) {
+    if (!Figured_Division(division)) return Translate("limit:") + Not_Computed();
     return Translate("limit:") + Blank_Image(Tuning_Math::Consistency_Limit(1, 1.0 / division));
 }
 

@@ -108,7 +108,11 @@ std::string Division_Tooltip(double division);
 bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent);
 // The figures of the division beside "_Approximate by ET": "unique:" and the highest harmonic
 // whose ratios all get distinct steps; "limit:" and the highest harmonic up to which the
-// division is consistent. Each number with its leading blank.
+// division is consistent. Each number with its leading blank. Their work and memory grow with
+// the division (at 10,000,000 tones seconds and hundreds of megabytes), so above
+// Largest_Figured_Division (rounded) they are not computed: each text then reads its keyword and
+// "not computed above 100000".
+inline constexpr long long Largest_Figured_Division = 100000;
 std::string Unique_Text(double division);
 std::string Limit_Text(double division);
 // The name of a chord that is not in the catalogue while the approximation is on, from the

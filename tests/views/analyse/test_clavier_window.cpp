@@ -7,6 +7,7 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <gdkmm/screen.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/menuitem.h>
 #include <gtkmm/radiomenuitem.h>
 
@@ -193,6 +194,30 @@ TEST_F(Clavier_Window, PresetWithoutAScaleFileSetsTheEqualTemperamentOfTheNotati
         Seven_Dialog_Pkg::Destroy_Window();
     }
     Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
+TEST_F(Clavier_Window, TheNotationFieldAndPresetFollowSetNotation) {
+    Seven_Dialog_Record& w = Open();
+    Gtk::Entry& field = *w.Notation_Combo->get_entry();
+    EXPECT_EQ(field.get_text().raw(), "E12");
+    struct Case {
+        const char* code;
+        const char* tooltip;
+    };
+    for (const Case& c : {Case{"E19", "Set an equal temperament compatible with the notation"},
+                          Case{"BP", "Load a scale compatible with the notation: bohlen-p.orv"},
+                          Case{"E12", "Set an equal temperament compatible with the notation"}}) {
+        SCOPED_TRACE(c.code);
+        Type(std::string("set notation ") + c.code);
+        EXPECT_EQ(field.get_text().raw(), c.code);
+        EXPECT_EQ(w.Preset_Button->get_tooltip_text().raw(), c.tooltip);
+        EXPECT_TRUE(w.Preset_Button->get_sensitive());
+    }
+    // Showing the system runs no command of its own.
+    lines.clear();
+    Type("set notation E19");
+    EXPECT_EQ(lines, (std::vector<std::string>{"set notation E19"}));
+    Type("set notation E12");
 }
 
 TEST_F(Clavier_Window, HintsFollowTheChordAndARightClickClearsIt) {

@@ -286,6 +286,12 @@ TEST(Chord_Play_Tones, The_Division_Figures_And_The_Name_Of_An_Approximated_Chor
     EXPECT_EQ(Tones::Unique_Text(12), "unique: 6");
     EXPECT_EQ(Tones::Limit_Text(12), "limit: 10");
     EXPECT_EQ(Tones::Et_Chord_Name("12.0000"), "Chord in 12.0000-tone ET");
+    // Up to the largest figured division (rounded) the figures are computed, above it not.
+    EXPECT_EQ(Tones::Unique_Text(100000.4).find("not computed"), std::string::npos);
+    for (double division : {100000.5, 10000000.0, 2147483647.0}) {
+        EXPECT_EQ(Tones::Unique_Text(division), "unique: not computed above 100000") << division;
+        EXPECT_EQ(Tones::Limit_Text(division), "limit: not computed above 100000") << division;
+    }
 }
 
 TEST(Chord_Play_Tones, The_Append_Command_Takes_The_Steps_Of_The_Chord) {
