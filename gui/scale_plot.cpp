@@ -184,7 +184,8 @@ void Show_Log_Lines(std::string_view text, std::string_view prefix = "gnuplot: "
             const std::string_view::size_type end = std::min(text.find('\n'), text.size());
             std::string_view line = text.substr(0, end);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.find_first_not_of(" \t") != std::string_view::npos) Scale_Win_Interface::Put_Line(std::string(prefix) + std::string(line));
+            if (line.find_first_not_of(" \t") != std::string_view::npos)
+                Scale_Win_Interface::Put_Line(std::string(prefix) + std::string(line));
             text.remove_prefix(std::min(end + 1, text.size()));
         }
     } catch (const Scale_Win_Interface::Cancelled&) {
