@@ -144,6 +144,8 @@ Command_Parts Split_Command_Line(std::string_view command) {
         while (!file.empty() && Is_White(file.front())) file.remove_prefix(1);
         while (!file.empty() && Is_White(file.back())) file.remove_suffix(1);
         if (file.empty()) throw NO_SUCCESS("No output file named: " + std::string(command));
+        // A quoted name (as the command files pass theirs) names the file without its quotes.
+        if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
         parts.output_file = std::string(file);
         rest = rest.substr(0, redirection);
     }

@@ -2,6 +2,7 @@
 #include <gtkmm/accellabel.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -255,7 +256,16 @@ void Fill_All_Menus() {
 Gtk::MenuItem* New_Menu_Item(std::string_view label, Gtk::Image* image) {
     auto* item = Gtk::manage(new Gtk::MenuItem());
     auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
-    if (image != nullptr) box->pack_start(*image, Gtk::PACK_SHRINK, 0);
+    if (image != nullptr) {
+        // A theme icon is drawn at the menu's size even when the theme has it only larger (the
+        // "edit-clear" of a bare Adwaita is 48 pixels), so the item is as tall as its neighbours.
+        if (image->get_storage_type() == Gtk::IMAGE_ICON_NAME) {
+            int width = 16, height = 16;
+            Gtk::IconSize::lookup(Gtk::ICON_SIZE_MENU, width, height);
+            image->set_pixel_size(std::max(width, height));
+        }
+        box->pack_start(*image, Gtk::PACK_SHRINK, 0);
+    }
     auto* text = Gtk::manage(new Gtk::AccelLabel(std::string(label), true));
     text->set_xalign(0.0f);
     text->set_accel_widget(*item);

@@ -29,6 +29,12 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     static bool started = false;
     if (started) return;
     started = true;
+    // Orvel draws with cairo alone. Left to itself, GDK gives every window the visual that suits
+    // OpenGL, with a colormap of its own; on an X server without a window manager (Xvfb), a window
+    // of that visual that opens beneath another one raised over it afterwards (the tooltip of the
+    // button that opened it) shows nothing of what is drawn into it until it is moved or uncovered.
+    // The screen's own visual has no such fault. A GDK_GL the user set is kept.
+    g_setenv("GDK_GL", "disable", FALSE);
     gtk_init(argc, argv);
     // The font map reads the font configuration in a thread of its own from the moment it is
     // made: made here (after the toolkit has set the locale, which that reading depends on), it

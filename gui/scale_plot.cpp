@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 
+#include <glibmm/main.h>
+
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
@@ -157,6 +159,66 @@ bool Write_Files(std::string_view kind, Plot_Setup& setup, const std::string& da
 // The refusal of an empty scale (Ask: the user may go on); true when the plot must not go on.
 bool Refused(bool ask) { return Callback_Support::Check_Not_Empty(Empty_Hint, ask); }
 
+// gnuplot's words about a plot on the screen. Nobody waits for that gnuplot, so the command file
+// sends what it writes into the log of the run's directory, and the log is read while the watch
+// lasts: each line it gains is shown in the output view as it comes (a window terminal that this
+// gnuplot lacks, an error of a script). A new plot's watch replaces the last one.
+struct Log_Watch {
+    std::string path;
+    std::string::size_type shown = 0;
+    gint64 end = 0;
+    sigc::connection timer;
+};
+
+Log_Watch& Watch() {
+    static Log_Watch* watch = new Log_Watch;
+    return *watch;
+}
+
+// The lines of the text in the output view, each after the prefix (blank ones left out).
+void Show_Log_Lines(std::string_view text, std::string_view prefix = "gnuplot: ") {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    Scale_Win_Interface::Begin_Output(false);
+    try {
+        while (!text.empty()) {
+            const std::string_view::size_type end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.find_first_not_of(" \t") != std::string_view::npos)
+                Scale_Win_Interface::Put_Line(std::string(prefix) + std::string(line));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    } catch (const Scale_Win_Interface::Cancelled&) {
+        // The user ended the pager: the rest is not shown.
+    }
+    Scale_Win_Interface::End_Output();
+}
+
+// Shows what the log gained since the last look: its whole lines, and at the watch's end the rest.
+// False when the watch is over.
+bool Read_Log() {
+    Log_Watch& watch = Watch();
+    const bool last = g_get_monotonic_time() >= watch.end;
+    std::ifstream in(watch.path, std::ios::binary);
+    if (in) {
+        in.seekg(static_cast<std::streamoff>(watch.shown));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string::size_type whole = last ? text.size() : text.rfind('\n') + 1;  // npos + 1 is 0
+        Show_Log_Lines(std::string_view(text).substr(0, whole));
+        watch.shown += whole;
+    }
+    return !last;
+}
+
+void Watch_Log(const std::string& path) {
+    Log_Watch& watch = Watch();
+    watch.timer.disconnect();
+    watch.path = path;
+    watch.shown = 0;
+    watch.end = g_get_monotonic_time() + Log_Watch_Seconds * G_USEC_PER_SEC;
+    watch.timer = Glib::signal_timeout().connect(Callback_Support::Guarded([] { return Read_Log(); }, false), 100);
+}
+
 }  // namespace
 
 std::string_view Terminal_File(Plot_Output_Type type) { return Row_Of(type).terminal; }
@@ -215,12 +277,23 @@ void Make_Plot(std::string_view kind, Attribute attribute, bool individual) {
     const std::optional<std::string> terminal = Callback_Support::Quoted_File_Name(Scale_Home::Home_File(Terminal_File(type)));
     const std::optional<std::string> settings = Callback_Support::Quoted_File_Name(data_in);
     const std::optional<std::string> script = Callback_Support::Quoted_File_Name(Scale_Home::Home_File(std::string(kind) + ".plt"));
-    if (!command || !terminal || !settings || !script) return;
+    const std::string log_path = directory + "/" + std::string(Log_File);
+    const std::optional<std::string> log = Callback_Support::Quoted_File_Name(log_path);
+    if (!command || !terminal || !settings || !script || !log) return;
     Plot_Setup setup = Current_Setup(attribute, individual);
     if (!Write_Files(kind, setup, data_path, data_in)) return;
-    Callback_Support::Execute_Command("@" + *command + " " + *terminal + " " + *settings + " " + *script);
+    const bool on_screen = Command_File(type) == "gnuplot.cmd";
+    std::error_code ignored;
+    std::filesystem::remove(log_path, ignored);
+    Callback_Support::Execute_Command("@" + *command + " " + *terminal + " " + *settings + " " + *script + " " + *log);
     // A file left by an earlier plot is not shown as this one's when gnuplot could not be run.
-    if (Scale_Callbacks::Command_Failed) return;
+    if (Scale_Callbacks::Command_Failed) {
+        // The screen's gnuplot is started without waiting: its command failed only when it
+        // could not be started at all.
+        if (on_screen) Show_Log_Lines("could not start gnuplot", "");
+        return;
+    }
+    if (on_screen) Watch_Log(log_path);
     if (const std::string opened = Opened_File(type); !opened.empty()) Callback_Support::Open_File(opened);
 }
 

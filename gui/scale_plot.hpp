@@ -5,10 +5,13 @@
 // command file of the home directory that starts gnuplot with three scripts: the terminal file of
 // the output type, "data.in" and the kind's plot script "<kind>.plt":
 //
-//   @"<home>/gnuplot.cmd" "<home>/plotwindow.in" "<run>/data.in" "<home>/scale.plt"
+//   @"<home>/gnuplot.cmd" "<home>/plotwindow.in" "<run>/data.in" "<home>/scale.plt" "<run>/gnuplot.log"
 //
 // The screen types (AQUA, WINDOWS, X11) use "gnuplot.cmd", which starts gnuplot without waiting
-// for it; the file types use "gnuplotf.cmd", which waits, and the file written in the current
+// for it and sends what gnuplot writes into the log named last ('p4'): what the log gains in the
+// first Log_Watch_Seconds is shown in the output view, line by line after "gnuplot: " (gnuplot's
+// own words when it cannot draw the plot), and a gnuplot that cannot be started at all is told by
+// "could not start gnuplot". The file types use "gnuplotf.cmd", which waits, and the file written in the current
 // directory ("scaleplot" with the type's extension) is then opened by its kind (Callback_Support::Open_File), except
 // PostScript. Whether gnuplot is installed is told by the program that the first spawn line of
 // "gnuplot.cmd" names: the file must exist (checked once per run).
@@ -49,6 +52,9 @@ std::string_view Command_File(Plot_Output_Type type);
 // The file opened after the plot ("scaleplot" and the type's extension); empty for the screen
 // types and PS.
 std::string Opened_File(Plot_Output_Type type);
+// The log of a plot on the screen, in the run's directory, and how long it is watched.
+inline constexpr std::string_view Log_File = "gnuplot.log";
+inline constexpr int Log_Watch_Seconds = 10;
 
 // Whether the program named by the first spawn line of "gnuplot.cmd" exists; computed on the
 // first call and kept until the program ends.

@@ -3,6 +3,10 @@
 # cover those of another running beside it: a window test reads its window's pixels back from the
 # server, and the pointer and the clipboard belong to one server too. ctest runs each GUI test
 # through this script. Without Xvfb the command runs on the display it was given.
+#
+# With ORVEL_WINDOW_MANAGER=openbox the server gets a window manager too, as a user's desktop has
+# one: it reparents, places and decorates the windows and answers their size requests itself, so
+# a window that paints only on a bare server shows it. The command starts once openbox runs.
 set -u
 if ! command -v Xvfb > /dev/null; then exec "$@"; fi
 
@@ -22,8 +26,45 @@ if [ -z "$number" ]; then
   exit 1
 fi
 
+manager=
+case "${ORVEL_WINDOW_MANAGER:-}" in
+  "") ;;
+  openbox)
+    if ! command -v openbox > /dev/null; then
+      echo "own_display.sh: ORVEL_WINDOW_MANAGER=openbox, but openbox is not installed (deps.txt)" >&2
+      kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -rf "$dir"
+      exit 1
+    fi
+    # Its own empty configuration folder: no user's openbox settings or autostart take part.
+    # Openbox runs its start-up command once it manages the screen.
+    XDG_CONFIG_HOME="$dir/config" DISPLAY=":$number" openbox --sm-disable --startup "touch $dir/managing" \
+      > "$dir/manager.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do
+      [ -e "$dir/managing" ] && break
+      kill -0 "$manager" 2> /dev/null || break
+      sleep 0.1
+    done
+    if [ ! -e "$dir/managing" ]; then
+      echo "own_display.sh: openbox did not start:" >&2
+      cat "$dir/manager.log" >&2
+      kill "$manager" "$server" 2> /dev/null; wait 2> /dev/null; rm -rf "$dir"
+      exit 1
+    fi
+    ;;
+  *)
+    echo "own_display.sh: unknown ORVEL_WINDOW_MANAGER '$ORVEL_WINDOW_MANAGER' (openbox or empty)" >&2
+    kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -rf "$dir"
+    exit 1
+    ;;
+esac
+
 status=0
 DISPLAY=":$number" "$@" || status=$?
+if [ -n "$manager" ]; then
+  kill "$manager" 2> /dev/null
+  wait "$manager" 2> /dev/null
+fi
 # The server is asked to end, and made to end if it has not within five seconds.
 kill "$server" 2> /dev/null
 for _ in $(seq 50); do

@@ -106,6 +106,7 @@ void Show_Dialog() {
 
     dialog.Factors_Entry->signal_changed().connect(Guarded([] { Callbacks::Check_Factors(); }));
     dialog.Combination_Spin->signal_value_changed().connect(Guarded([] { Callbacks::On_Combination_Changed(); }));
+    dialog.Last_Combination_Spin->signal_value_changed().connect(Guarded([] { Callbacks::On_Last_Combination_Changed(); }));
     dialog.Expanded_Radio->signal_toggled().connect(Guarded([] { Callbacks::On_Expanded_Toggled(); }));
     dialog.Get_Scale_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Get_Scale(); }));
     dialog.Main_Entry = dialog.Factors_Entry;

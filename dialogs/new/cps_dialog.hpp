@@ -5,7 +5,9 @@
 // when numbers with a dot are linear values. After a command that reported nothing: the factors
 // go into the history, then "delete 0" (the 1/1 is no member of a CPS) and "normalize" as
 // chosen, and "show scale"; after a failure none of them. OK and Apply stay insensitive
-// while the entry holds no factor; the spin buttons keep the counts within the factors.
+// while the entry holds no factor; the spin buttons keep the counts within the factors, and a
+// count that fewer factors lowered for a while comes back to the user's value once the factors
+// allow it again (typing "1 3 5 7" keeps a count of 2).
 //
 // Window registry: "Cps_Dialog_Pkg", no arguments. Kept for the run: the factors history, which
 // the square tonality diamond dialog shares, and the two check buttons as last applied. GUI
@@ -37,6 +39,11 @@ public:
     Gtk::CheckButton* Delete_Unison_Check = nullptr;
     Gtk::CheckButton* Normalize_Check = nullptr;
     Gtk::Button* Get_Scale_Button = nullptr;
+    // The counts as the user last chose them, which the spin buttons take again when the number
+    // of factors allows; Adapting_Counts is set while Check_Factors narrows or widens the ranges.
+    int Wanted_Count = 2;
+    int Wanted_Last_Count = 1;
+    bool Adapting_Counts = false;
 };
 
 // The open window, or nullptr.
@@ -56,6 +63,7 @@ namespace Callbacks {
 void Apply();
 void Check_Factors();
 void On_Combination_Changed();
+void On_Last_Combination_Changed();
 void On_Expanded_Toggled();
 void On_Get_Scale();
 }  // namespace Callbacks

@@ -23,11 +23,14 @@ std::string Verb(const Cps_Dialog_Record& dialog) {
 }
 
 // A spin button's range that keeps its lower bound and takes the upper one, when it can hold a
-// value at all (no factors: the widgets stay as they were).
-void Set_Upper(Gtk::SpinButton& spin, int upper) {
+// value at all (no factors: the widgets stay as they were). The value becomes the user's Wanted
+// one as far as the range holds it: fewer factors lower it for a while, more bring it back.
+void Set_Upper(Gtk::SpinButton& spin, int upper, int wanted) {
     double lower = 0, old_upper = 0;
     spin.get_range(lower, old_upper);
-    if (upper >= lower) spin.set_range(lower, upper);
+    if (upper < lower) return;
+    spin.set_range(lower, upper);
+    spin.set_value(std::clamp<double>(wanted, lower, upper));
 }
 
 }  // namespace
@@ -57,8 +60,14 @@ void Apply() {
 void Check_Factors() {
     Cps_Dialog_Record& dialog = *Cps_Dialog();
     const int factors = Callback_Support::Count_Items(dialog.Factors_Entry->get_text().raw());
-    if (dialog.Expanded_Radio->get_active()) Set_Upper(*dialog.Last_Combination_Spin, factors);
-    Set_Upper(*dialog.Combination_Spin, factors);
+    dialog.Adapting_Counts = true;
+    struct Adapted {
+        Cps_Dialog_Record& dialog;
+        ~Adapted() { dialog.Adapting_Counts = false; }
+    } adapted{dialog};
+    // The first count first: its change moves the lower bound of the last count.
+    Set_Upper(*dialog.Combination_Spin, factors, dialog.Wanted_Count);
+    if (dialog.Expanded_Radio->get_active()) Set_Upper(*dialog.Last_Combination_Spin, factors, dialog.Wanted_Last_Count);
     dialog.Ok_Button->set_sensitive(factors > 0);
     dialog.Apply_Button->set_sensitive(factors > 0);
 }
@@ -66,10 +75,16 @@ void Check_Factors() {
 void On_Combination_Changed() {
     Cps_Dialog_Record& dialog = *Cps_Dialog();
     const int count = Count(*dialog.Combination_Spin);
+    if (!dialog.Adapting_Counts) dialog.Wanted_Count = count;
     double lower = 0, upper = 0;
     dialog.Last_Combination_Spin->get_range(lower, upper);
     dialog.Last_Combination_Spin->set_range(count, std::max<double>(upper, count));
     if (Count(*dialog.Last_Combination_Spin) < count) dialog.Last_Combination_Spin->set_value(count);
+}
+
+void On_Last_Combination_Changed() {
+    Cps_Dialog_Record& dialog = *Cps_Dialog();
+    if (!dialog.Adapting_Counts) dialog.Wanted_Last_Count = Count(*dialog.Last_Combination_Spin);
 }
 
 void On_Expanded_Toggled() {

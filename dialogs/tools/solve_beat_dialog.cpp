@@ -58,7 +58,8 @@ void Show_Dialog() {
     Solve_Beat_Dialog_Record& dialog = *The_Dialog;
     dialog.set_resizable(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Calculate_Button, "Calculate generator for above beating ratio and store it in pitch memory $0");
-    dialog.How_To_Button = Globals::Stock_Button("gtk-help");
+    // The how-to opens the tips, not the help window: a label and picture of its own beside Help.
+    dialog.How_To_Button = Calc_Button_Pkg::Gtk_New("Ho_w To", "light.png");
     Orvel_Tooltips::Set_Tooltip(*dialog.How_To_Button, "How to use this dialog");
     dialog.Button_Box->pack_start(*dialog.How_To_Button, true, true, 0);
 

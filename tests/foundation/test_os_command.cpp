@@ -47,6 +47,8 @@ TEST(OsCommand, SplittingACommandLine) {
         {"echo one >  out file.txt \t", "echo", {"one"}, "out file.txt"},
         {"echo one >out.txt", "echo", {"one"}, "out.txt"},
         {"echo a>b>c", "echo", {"a"}, "b>c"},
+        // A quoted output file, as the command files name theirs: the name without its quotes.
+        {"echo one > \"/tmp/my dir/out.txt\"", "echo", {"one"}, "/tmp/my dir/out.txt"},
         {"echo ; touch x", "echo", {";", "touch", "x"}, nullptr},
         {"prog\targ", "prog", {"arg"}, nullptr},
     };

@@ -1,6 +1,7 @@
 // The main menu: every item bound to a command line runs its line, by its accelerator where it
 // has one; the items whose windows are not built yet answer "Window not available"; composed
-// lines and texts name this run's home directory and memories.
+// lines and texts name this run's home directory and memories; the items of an open menu stand
+// alike tall on the screen.
 #include <fstream>
 
 #include "gui/main_window_parts.hpp"
@@ -190,6 +191,32 @@ TEST_F(Main_Menu, AcceleratorsWorkBeforeTheirMenuOpensAndOpeningAMenuShowsItsIte
     };
     EXPECT_EQ(accelerators("_Calculate pitch..."), 1u);
     EXPECT_EQ(accelerators("Solve _polynomial equation..."), 0u);
+}
+
+// The Edit menu opened from the menu bar and drawn by the X server: Clear, whose theme picture
+// exists only larger than a menu's, stands as tall as the items around it.
+TEST_F(Main_Menu, TheEditMenusClearItemIsAsTallAsItsNeighbours) {
+    Window().present();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    Gtk::Menu& menu = *Window().Edit_Menu;
+    auto* title = dynamic_cast<Gtk::MenuItem*>(menu.get_attach_widget());
+    ASSERT_NE(title, nullptr);
+    auto* bar = dynamic_cast<Gtk::MenuShell*>(title->get_parent());
+    ASSERT_NE(bar, nullptr);
+    bar->select_item(*title);
+    Gui_Test::Pump();
+    for (int i = 0; i < 250 && !menu.get_mapped(); ++i) {
+        g_usleep(10000);
+        Gui_Test::Pump();
+    }
+    ASSERT_TRUE(menu.get_mapped()) << "the Edit menu opens";
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(menu));
+    const int clear = Main_Window_Pkg::Find_Menu_Item("Edit", "gtk-clear")->get_allocated_height();
+    for (const char* neighbour : {"_Append pitch...", "Assu_me rationals", "_Normalize", "_Sort"})
+        EXPECT_EQ(clear, Main_Window_Pkg::Find_Menu_Item("Edit", neighbour)->get_allocated_height()) << neighbour;
+    bar->deselect();
+    bar->cancel();
+    Gui_Test::Pump();
 }
 
 TEST_F(Main_Menu, ComposedTooltipsNameTheUndoSlotsAndTheFileKinds) {

@@ -1,7 +1,8 @@
 // The plots through gnuplot from the View menu: the command line each output type runs and the
 // file it opens, the files written into the run's own directory, the refusals (no gnuplot, an
 // empty scale, a scale too small for the fifth-third plot), the settings read at start-up, and
-// gnuplot itself (Debian's gnuplot-nox) drawing the shipped scripts through the PNG terminal.
+// gnuplot itself (Debian's gnuplot-x11) drawing the shipped scripts through the PNG terminal and
+// telling in the output view why it cannot draw a plot on the screen.
 #include <gdkmm/pixbuf.h>
 
 #include <filesystem>
@@ -43,7 +44,8 @@ protected:
     std::string Home(const std::string& name) { return "\"" + home.File(name) + "\""; }
     // The line that runs the kind's plot through the command file.
     std::string Plot_Line(const std::string& command, const std::string& terminal, const std::string& kind) {
-        return "@" + Home(command) + " " + Home(terminal) + " \"" + Run_File("data.in") + "\" " + Home(kind + ".plt");
+        return "@" + Home(command) + " " + Home(terminal) + " \"" + Run_File("data.in") + "\" " + Home(kind + ".plt") + " \"" +
+               Run_File("gnuplot.log") + "\"";
     }
     void Activate(std::string_view menu, std::string_view label) {
         Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(menu, label);
@@ -214,7 +216,7 @@ TEST_F(Unusable_Plot_Settings, ValuesTheOptionsDoNotOfferReadAsTheDefaults) {
     EXPECT_NE(Read(Run_File("scale.dat")).find("\n 7 7  700.0000 G\n"), std::string::npos);
 }
 
-// gnuplot itself, as Debian's gnuplot-nox installs it (deps.txt): the shipped command files and
+// gnuplot itself, as Debian's gnuplot-x11 installs it (deps.txt): the shipped command files and
 // scripts, the PNG terminal.
 class Gnuplot_Plots : public Plots {
 protected:
@@ -238,7 +240,7 @@ protected:
 };
 
 TEST_F(Gnuplot_Plots, ThePngTypeLeavesAPictureOfTheScalePlotAndOpensIt) {
-    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot-nox (deps.txt) is not installed at /usr/bin/gnuplot";
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot (deps.txt) is not installed at /usr/bin/gnuplot";
     Type("equaltemp 12");
     lines.clear();
     const Glib::RefPtr<Gdk::Pixbuf> picture = Plot([this] { Activate("Plots", "_Scale plot"); });
@@ -254,7 +256,7 @@ TEST_F(Gnuplot_Plots, ThePngTypeLeavesAPictureOfTheScalePlotAndOpensIt) {
 }
 
 TEST_F(Gnuplot_Plots, EveryShippedScriptRunsThroughThePngTerminalWithoutAnError) {
-    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot-nox (deps.txt) is not installed at /usr/bin/gnuplot";
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available()) << "gnuplot (deps.txt) is not installed at /usr/bin/gnuplot";
     Type("equaltemp 12");
     Scale_Desktop::Set_Description(0, Text_View("Twelve \"equal\" \\ steps"));
     const std::vector<std::pair<const char*, std::function<void()>>> plots = {
@@ -290,6 +292,33 @@ TEST_F(Gnuplot_Plots, AFailedRunOpensNoPictureOfAnEarlierPlot) {
     Activate("Plots", "_Scale plot");
     EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplotf.cmd", "plotpng.in", "scale")});
     EXPECT_EQ(Status(), "Command could not be executed");
+}
+
+// A plot on the screen whose gnuplot cannot draw it: gnuplot's own words come into the output view
+// (a terminal this gnuplot lacks, as the window type meets it with gnuplot-nox), and a gnuplot
+// that cannot be started at all says so.
+TEST_F(Gnuplot_Plots, AScreenPlotThatGnuplotCannotDrawShowsGnuplotsMessage) {
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
+    Type("equaltemp 12");
+    Scale_Plot::Output_Type = Plot_Output_Type::WINDOWS;
+    home.Write("plotwindow.in", "set terminal nosuchterminal\n");
+    lines.clear();
+    Activate("Plots", "_Scale plot");
+    EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplot.cmd", "plotwindow.in", "scale")});
+    const gint64 end = g_get_monotonic_time() + 8 * G_USEC_PER_SEC;
+    while (Output().find("unknown or ambiguous terminal type") == std::string::npos && g_get_monotonic_time() < end)
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(5000);
+    EXPECT_NE(Output().find("gnuplot: "), std::string::npos) << Output();
+    EXPECT_NE(Output().find("unknown or ambiguous terminal type"), std::string::npos) << Output();
+
+    // The program the command file names exists but cannot be run.
+    home.Write("notgnuplot", "not a program\n");
+    home.Write("gnuplot.cmd", "spawn/detached \"" + home.File("notgnuplot") + "\" 'p1' 'p2' 'p3' > 'p4'\n");
+    Scale_Plot::Install();
+    Scale_Plot::Output_Type = Plot_Output_Type::WINDOWS;
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
+    Activate("Plots", "_Scale plot");
+    EXPECT_NE(Output().find("could not start gnuplot"), std::string::npos) << Output();
 }
 
 }  // namespace

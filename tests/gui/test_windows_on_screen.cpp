@@ -420,6 +420,24 @@ TEST_F(Windows_On_Screen, EveryWindowShowsOnScreenWhenOpenedAndTheMainWindowAnsw
     }
 }
 
+// The windows take the screen's own visual, not the one GDK would choose for OpenGL (with a
+// colormap of its own): on Xvfb, a window of that visual opened beneath a window raised over it
+// afterwards (the tooltip of the toolbar button that opened it, a dialog a window manager keeps
+// above) showed nothing of what was drawn into it until it was moved or uncovered.
+TEST_F(Windows_On_Screen, TheWindowsTakeTheScreensOwnVisual) {
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const VisualID screen_visual = XVisualIDFromVisual(DefaultVisual(display, DefaultScreen(display)));
+    Activate_Menu_Item("Tools", "Microtuning MIDI Re_lay...");
+    Gui_Test::Pump();
+    for (const char* title : {"Orvel", "Microtuning MIDI Relay"}) {
+        Gtk::Window* window = Shown_Window(title);
+        ASSERT_NE(window, nullptr) << title;
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(*window)) << title;
+        EXPECT_EQ(gdk_x11_visual_get_xvisual(gdk_window_get_visual(window->get_window()->gobj()))->visualid, screen_visual)
+            << title;
+    }
+}
+
 // ---- With the pointer on the button ----
 
 class Windows_Under_Pointer : public Gui_Session {

@@ -1,6 +1,6 @@
 // The "New Combination Product Set" window: its first state, the counts following the factors,
-// the expanded set's answers and lines, the ten verbs, a failing factor, too many factors for
-// the answer queue, and Get Scale.
+// the expanded set's answers and lines, the counts kept while the factors are typed, the ten
+// verbs, a failing factor, too many factors for the answer queue, and Get Scale.
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/cps_dialog.hpp"
 
@@ -21,6 +21,10 @@ protected:
         Gui_Test::Pump();
         if (Cps_Dialog() == nullptr) throw std::runtime_error("the window did not open: " + Status());
         return *Cps_Dialog();
+    }
+    // Types the text into the factors entry one key at a time, as the user does.
+    static void Type_Factors(Cps_Dialog_Record& dialog, std::string_view text) {
+        for (char c : text) Gui_Test::Press_Key(*dialog.Factors_Entry, gdk_unicode_to_keyval(static_cast<guint32>(c)));
     }
     static std::pair<double, double> Range(Gtk::SpinButton& spin) {
         double lower = 0, upper = 0;
@@ -89,6 +93,36 @@ TEST_F(Cps_Dialog_Window, AnExpandedSetQueuesBothCountsThenRunsItsFollowUps) {
     dialog.Stellated_Radio->set_active(true);
     EXPECT_EQ(dialog.Combination_Label->get_label(), "Com_bination count:");
     EXPECT_FALSE(dialog.Last_Combination_Spin->get_sensitive());
+}
+
+// The first factor typed allows a count of 1 only; the count the user chose comes back with the
+// second, and OK makes the hexany of four factors, not a scale of the factors themselves.
+TEST_F(Cps_Dialog_Window, TypingTheFactorsKeepsTheCountsTheUserChose) {
+    Cps_Dialog_Record& dialog = Open();
+    Type_Factors(dialog, "1 3 5 7");
+    ASSERT_EQ(dialog.Factors_Entry->get_text(), "1 3 5 7");
+    EXPECT_EQ(dialog.Combination_Spin->get_value_as_int(), 2);
+    Forget();
+    dialog.Ok_Button->clicked();
+    EXPECT_EQ(queued, (std::vector<std::string>{" 4", " 2", "1", "3", "5", "7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"cps", "delete 0", "normalize", "show scale"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 6) << Current_Scale();
+
+    // The same for both counts of an expanded set, the factors typed again after a clear.
+    Cps_Dialog_Record& again = Open();
+    again.Expanded_Radio->set_active(true);
+    Type_Factors(again, "1 3 5");
+    again.Combination_Spin->set_value(2);
+    again.Last_Combination_Spin->set_value(3);
+    again.Factors_Entry->set_text("");
+    Type_Factors(again, "1 3 5 7");
+    EXPECT_EQ(again.Combination_Spin->get_value_as_int(), 2);
+    EXPECT_EQ(again.Last_Combination_Spin->get_value_as_int(), 3);
+    // Fewer factors than the count still lower it, as far as they must.
+    again.Factors_Entry->set_text("1");
+    EXPECT_EQ(again.Combination_Spin->get_value_as_int(), 1);
+    EXPECT_EQ(again.Last_Combination_Spin->get_value_as_int(), 1);
 }
 
 TEST_F(Cps_Dialog_Window, EachKindAndNumberFormComposesItsVerb) {

@@ -47,7 +47,7 @@ TEST_F(Solve_Beat_Dialog_Window, ThePreviewOfTheExample) {
     Solve_Beat_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.get_title(), "Calculate Equal Beating Linear Temperament");
     EXPECT_EQ(dialog.Help_Subject(), "POLYNOMIAL/SOLVE\nMULTIPLY/RELBEATS");
-    EXPECT_EQ(Button_Labels(*dialog.Button_Box), (std::vector<std::string>{"C_alculate", "_Close", "_Help", "_Help"}));
+    EXPECT_EQ(Button_Labels(*dialog.Button_Box), (std::vector<std::string>{"C_alculate", "_Close", "_Help", "Ho_w To"}));
     EXPECT_TRUE(dialog.Calculate_Button->has_default());
     EXPECT_TRUE(dialog.Beating_Radio->get_active());
     EXPECT_FALSE(dialog.Show_Beats_Button->get_sensitive());

@@ -219,7 +219,7 @@ TEST_F(Cycle_Window, ThePlotButtonsPlotInTheCycleOrderOfTheDegree) {
     Callback_Support::Record_Commands(&lines, false);
     const auto plot_line = [this](const std::string& kind) {
         return "@\"" + home.File("gnuplot.cmd") + "\" \"" + home.File("plotwindow.in") + "\" \"" + Run_File("data.in") +
-               "\" \"" + home.File(kind + ".plt") + "\"";
+               "\" \"" + home.File(kind + ".plt") + "\" \"" + Run_File("gnuplot.log") + "\"";
     };
     window.Fifth_Entry->set_text("701.955");
     window.Difference_Check->set_active(true);
