@@ -1,12 +1,15 @@
-// A home directory of the fuzz target's own (made once with mkdtemp and named by ORVEL_HOME), and
-// a data file in it rewritten with every input, for readers that take their file from the home
-// directory.
+// A home directory of the fuzz target's own (made once with mkdtemp, in memory (/dev/shm) where
+// the machine has it, named by ORVEL_HOME and removed when the program ends), and a data file in
+// it rewritten with every input, for readers that take their file from the home directory. In
+// memory, a reader that writes its file back safely (written, synced, renamed) costs no disk.
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -14,16 +17,24 @@
 
 namespace Fuzz_Home {
 
+struct Directory {
+    std::string path;
+    Directory() {
+        path = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/orvel-fuzz-home-XXXXXX" : "/tmp/orvel-fuzz-home-XXXXXX";
+        if (::mkdtemp(path.data()) == nullptr) abort();
+        setenv("ORVEL_HOME", path.c_str(), 1);
+        Scale_Home::Initialize();
+    }
+    ~Directory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 // The home directory; made on the first call.
 inline const std::string& Home() {
-    static const std::string home = [] {
-        std::string pattern = "/tmp/orvel-fuzz-home-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        setenv("ORVEL_HOME", pattern.c_str(), 1);
-        Scale_Home::Initialize();
-        return pattern;
-    }();
-    return home;
+    static const Directory home;
+    return home.path;
 }
 
 // Writes the input as the home directory's file Name.
