@@ -1,39 +1,30 @@
-// A home directory of the fuzz target's own (made once with mkdtemp, in memory (/dev/shm) where
-// the machine has it, named by ORVEL_HOME and removed when the program ends), and a data file in
-// it rewritten with every input, for readers that take their file from the home directory. In
-// memory, a reader that writes its file back safely (written, synced, renamed) costs no disk.
+// A home directory of the fuzz target's own (a scratch directory, fuzz_scratch_directory.hpp,
+// named by ORVEL_HOME), and a data file in it rewritten with every input, for readers that take
+// their file from the home directory.
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_scratch_directory.hpp"
 #include "settings/scale_home.hpp"
 
 namespace Fuzz_Home {
 
-struct Directory {
-    std::string path;
-    Directory() {
-        path = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/orvel-fuzz-home-XXXXXX" : "/tmp/orvel-fuzz-home-XXXXXX";
-        if (::mkdtemp(path.data()) == nullptr) abort();
+struct Home_Directory : Fuzz_Scratch::Directory {
+    Home_Directory() : Directory("orvel-fuzz-home") {
         setenv("ORVEL_HOME", path.c_str(), 1);
         Scale_Home::Initialize();
-    }
-    ~Directory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
 };
 
 // The home directory; made on the first call.
 inline const std::string& Home() {
-    static const Directory home;
+    static const Home_Directory home;
     return home.path;
 }
 

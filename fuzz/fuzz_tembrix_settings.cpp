@@ -5,17 +5,18 @@
 // back (the two unused ones zero). The input is also taken as the configuration's bytes.
 // Fuzz seeds: fuzz/seeds/tembrix_settings
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "fuzz/fuzz_support.hpp"
+#include "fuzz/fuzz_scratch_directory.hpp"
 #include "player/device_config.hpp"
 #include "player/gui/file_picker.hpp"
 #include "player/gui/settings_store.hpp"
@@ -23,20 +24,18 @@
 
 namespace {
 
-using Fuzz_Support::Check;
+// The player links nothing of Orvel, its targets neither: the finding of a failed check.
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
 
-// The configuration folder of the target's own, removed when the program ends.
-struct Config_Home {
-    std::string path;
-    Config_Home() {
-        path = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/tembrix-fuzz-XXXXXX" : "/tmp/tembrix-fuzz-XXXXXX";
-        if (::mkdtemp(path.data()) == nullptr) abort();
+// The configuration folder of the target's own.
+struct Config_Home : Fuzz_Scratch::Directory {
+    Config_Home() : Directory("tembrix-fuzz") {
         setenv("XDG_CONFIG_HOME", path.c_str(), 1);
         std::filesystem::create_directories(path + "/korva");
-    }
-    ~Config_Home() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
 };
 

@@ -355,23 +355,20 @@ void Build_Sagittal_Page(Acci_Dialog_Record& w) {
     std::vector<Sagittal_Entry> entries;
     const Sagittal_End end = Read_Sagittal_Entries(file, path, entries);
     int r = 0;
-    for (const Sagittal_Entry& entry : entries) {
-        Gtk::Label* sharp = Symbol_Label(entry.symbol);
+    // A symbol in column Column of the entry's rows, its mirror below it.
+    const auto attach_pair = [grid](const std::string& symbol, const std::string& mirror, int column, int row) {
+        Gtk::Label* sharp = Symbol_Label(symbol);
         Set_Margins(*sharp, 1, 1);
-        grid->attach(*sharp, 0, r, 1, 1);
-        Gtk::Label* flat = Symbol_Label(entry.mirror);
+        grid->attach(*sharp, column, row, 1, 1);
+        Gtk::Label* flat = Symbol_Label(mirror);
         flat->set_vexpand(true);
-        grid->attach(*flat, 0, r + 1, 1, 1);
+        grid->attach(*flat, column, row + 1, 1, 1);
+    };
+    for (const Sagittal_Entry& entry : entries) {
+        attach_pair(entry.symbol, entry.mirror, 0, r);
         Attach_Sagittal_Glyph(*grid, entry.glyph, r);
         Attach_Sagittal_Glyph(*grid, entry.mirror_glyph, r + 1);
-        if (entry.lines >= 2) {
-            Gtk::Label* sharp = Symbol_Label(entry.second);
-            Set_Margins(*sharp, 1, 1);
-            grid->attach(*sharp, 1, r, 1, 1);
-            Gtk::Label* flat = Symbol_Label(entry.second_mirror);
-            flat->set_vexpand(true);
-            grid->attach(*flat, 1, r + 1, 1, 1);
-        }
+        if (entry.lines >= 2) attach_pair(entry.second, entry.second_mirror, 1, r);
         if (entry.lines >= 3) {
             Attach_Description(*grid, entry.description, 3, r);
             Attach_Description(*grid, Replace_All(Replace_All(entry.description, "Sharp", "Flat"), "sharp", "flat"), 3,

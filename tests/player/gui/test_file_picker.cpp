@@ -173,7 +173,9 @@ TEST_F(Picker, TheStartFolderOfEveryStoredValue) {
     };
     for (const auto& c : cases) {
         Settings_Delete_Key(Settings_Subkey);
-        if (c.stored) ASSERT_TRUE(Settings_Write_String(Settings_Subkey, "curdir", *c.stored));
+        if (c.stored) {
+            ASSERT_TRUE(Settings_Write_String(Settings_Subkey, "curdir", *c.stored));
+        }
         EXPECT_EQ(Picker_Start_Folder("/current"), c.start) << c.what;
     }
 }
