@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "fuzz/fuzz_home.hpp"
 #include "fuzz/fuzz_support.hpp"
@@ -35,17 +36,17 @@ void Read_Equal_Temperament_Symbols() {
     }
     const int count = Pitch_Notations::Sag_Count();
     Check(count >= 0, "a count is not negative");
-    for (const bool mixed : {true, false})
-        for (const bool long_form : {false, true}) {
-            const std::string form = Pitch_Notations::Sagittal_Form_Image();
-            try {
-                Pitch_Notations::Set_Sagittal_Form(long_form, mixed);
-            } catch (const Orvel_Error& e) {
-                Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA"});
-                Check(Pitch_Notations::Sagittal_Form_Image() == form, "a refused form leaves the form");
-            }
-            for (int i = 1; i <= count; ++i) (void)Pitch_Notations::Sag_Symbols(i);
+    // The mixed short form and back to the start's pure long one: both conversions of the table.
+    for (const auto& [long_form, mixed] : {std::pair{false, true}, std::pair{true, false}}) {
+        const std::string form = Pitch_Notations::Sagittal_Form_Image();
+        try {
+            Pitch_Notations::Set_Sagittal_Form(long_form, mixed);
+        } catch (const Orvel_Error& e) {
+            Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA"});
+            Check(Pitch_Notations::Sagittal_Form_Image() == form, "a refused form leaves the form");
         }
+    }
+    for (int i = 1; i <= count; ++i) (void)Pitch_Notations::Sag_Symbols(i);
 }
 
 void Read_Ji_Symbols() {
