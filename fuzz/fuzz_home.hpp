@@ -1,6 +1,6 @@
-// A home directory of the fuzz target's own (made once with mkdtemp and named by ORVEL_HOME), and
-// a data file in it rewritten with every input, for readers that take their file from the home
-// directory.
+// A home directory of the fuzz target's own (a scratch directory, fuzz_scratch_directory.hpp,
+// named by ORVEL_HOME), and a data file in it rewritten with every input, for readers that take
+// their file from the home directory.
 #pragma once
 
 #include <stdlib.h>
@@ -10,20 +10,22 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_scratch_directory.hpp"
 #include "settings/scale_home.hpp"
 
 namespace Fuzz_Home {
 
+struct Home_Directory : Fuzz_Scratch::Directory {
+    Home_Directory() : Directory("orvel-fuzz-home") {
+        setenv("ORVEL_HOME", path.c_str(), 1);
+        Scale_Home::Initialize();
+    }
+};
+
 // The home directory; made on the first call.
 inline const std::string& Home() {
-    static const std::string home = [] {
-        std::string pattern = "/tmp/orvel-fuzz-home-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        setenv("ORVEL_HOME", pattern.c_str(), 1);
-        Scale_Home::Initialize();
-        return pattern;
-    }();
-    return home;
+    static const Home_Directory home;
+    return home.path;
 }
 
 // Writes the input as the home directory's file Name.

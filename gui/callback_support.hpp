@@ -193,6 +193,10 @@ Pitches::Pitch Evaluate_Pitch_Expression(std::string_view text);
 // The buffer's text replaced by the file's lines (LF or CR LF line ends; each line whole, shown
 // as UTF-8); a file that cannot be opened leaves the buffer unchanged.
 void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name);
+// The text that Load_Text_File shows of the file: its lines, each whole, shown as UTF-8 and ended
+// by a line feed; nothing when the file cannot be opened. A read that fails (or an overlong line)
+// ends the text after the lines before it, and error receives its message.
+std::optional<std::string> Text_File_Display_Text(std::string_view name, std::optional<std::string>& error);
 // The file of the home directory (or the absolute name) read in pieces of 128 characters; each
 // piece that is not empty and is no comment ("!") is appended unless the list holds it already.
 // When the file cannot be read, the default text (when not empty) is added the same way.

@@ -31,17 +31,27 @@ constexpr std::size_t Theme_Name_Characters = 32;
 
 }  // namespace
 
-void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name) {
+std::optional<std::string> Text_File_Display_Text(std::string_view name, std::optional<std::string>& error) {
     std::ifstream in{std::string(name), std::ios::binary};
-    if (!in) return;
-    buffer->set_text("");
+    if (!in) return std::nullopt;
+    std::string text;
     // Whole lines: saving the view back gives the file it showed.
     try {
         for (std::string line; Line_Reader::Get_Line(in, line, name);)
-            buffer->insert_at_cursor(Scale_Win_Interface::To_Display_Text(line) + "\n");
-    } catch (const Orvel_Error& error) {
-        Scale_Win_Interface::Put_Error(error.Message(), "");  // the lines before it stay shown
+            text += Scale_Win_Interface::To_Display_Text(line) + "\n";
+    } catch (const Orvel_Error& failure) {
+        error = failure.Message();  // the lines before it stay shown
     }
+    return text;
+}
+
+void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name) {
+    std::optional<std::string> error;
+    const std::optional<std::string> text = Text_File_Display_Text(name, error);
+    if (!text) return;
+    buffer->set_text("");
+    buffer->insert_at_cursor(*text);
+    if (error) Scale_Win_Interface::Put_Error(*error, "");
 }
 
 void Load_List_File(std::vector<std::string>& list, std::string_view name, std::string_view default_text) {

@@ -188,7 +188,9 @@ void Check_Sag_Et_File();
 // The start-up test and the load of one reading of the file: Check_Sag_Et_File, then
 // Load_Sag_Et_File.
 void Check_And_Load_Sag_Et_File();
-// What the start does with the file: Check_And_Load_Sag_Et_File and the long symbol form. When the
+// What the start does with the file: Check_And_Load_Sag_Et_File and the long symbol form (a file
+// whose symbols do not fit the long form keeps the short one, with a red line that says so;
+// the start raises nothing). When the
 // home holds the shipped file (and the table has room for it), which loads without a message,
 // that waits until a Sagittal notation is first used.
 void Start_Sag_Et_File();

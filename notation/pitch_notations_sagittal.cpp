@@ -258,6 +258,9 @@ bool Put_Output_Text(const std::string& Line) {
     }
 }
 
+// What the start says of a file whose symbols do not fit the long form.
+constexpr const char* Long_Form_Refused = "sag_et.par: a symbol is too long for the long form; the short form is kept";
+
 void Report_Invalid_Line(const std::string& Line) { Put_Output_Text("Invalid format of sag_et.par: " + Line); }
 
 // The loader: the current definition, whether lines are accepted for it, whether it has been
@@ -432,7 +435,13 @@ void Start_Sag_Et_File() {
         }
     }
     Check_And_Load_Sag_Et_File();
-    Set_Sagittal_Long(true);
+    // A symbol that fits the file's short form may be too long for the long one: the start keeps
+    // the short form and says so, since a hand-edited file must not cost the start.
+    try {
+        Set_Sagittal_Long(true);
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Put_Output_Text(Long_Form_Refused);
+    }
 }
 
 namespace Detail {

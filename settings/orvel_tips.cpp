@@ -51,8 +51,11 @@ State& The_State() {
 
 // The tips, each line given by Read (std::string_view Default): the next data line, or Default
 // at the end.
+// The tips are gathered apart and kept only when all of them were read: the count is the file's
+// word, and a file that claims more tips than it holds must not cost memory for each claimed one.
 template <class Read>
 void Read_Tips(State& s, Read read) {
+    std::vector<std::string> messages;
     for (int i = 0; i < s.count; ++i) {
         std::string text = read("");
         for (;;) {
@@ -62,8 +65,9 @@ void Read_Tips(State& s, Read read) {
             text += '\n';
             text += line;
         }
-        s.messages[static_cast<size_t>(i)] = std::move(text);
+        messages.push_back(std::move(text));
     }
+    s.messages = std::move(messages);
 }
 
 void Load(State& s) {
@@ -103,7 +107,6 @@ void Initialize() {
     } catch (const Orvel_Error&) {
         state->count = 0;
     }
-    state->messages.assign(static_cast<size_t>(state->count), std::string());
 }
 
 int Count() {

@@ -17,11 +17,15 @@ SECONDS_EACH="${1:-60}"
 [ $# -gt 0 ] && shift
 case "$SECONDS_EACH" in *[!0-9]* | '') echo "usage: tools/fuzz.sh [SECONDS] [TARGET...]" >&2; exit 2 ;; esac
 
-if ! command -v clang++ > /dev/null; then
+# clang (Debian 12: clang 14) with its sanitizer and libFuzzer runtimes, installed when missing.
+fuzzer_runtime() { echo "$(clang++ -print-resource-dir 2>/dev/null)/lib/linux/libclang_rt.fuzzer-$(uname -m).a"; }
+if ! command -v clang++ > /dev/null || [ ! -f "$(fuzzer_runtime)" ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  # The runtimes' package of the installed clang's major version; Debian 12's is 14.
+  major="$(clang++ -dumpversion 2>/dev/null | cut -d. -f1 || true)"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends clang "libclang-rt-${major:-14}-dev"
 fi
 
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
@@ -64,7 +68,9 @@ run_one() {
   scratch="$(mktemp -d)"
   if (cd "$scratch" && "$BUILD/$target" -max_total_time="$SECONDS_EACH" -timeout=25 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target-" "$corpus") > "$log" 2>&1; then
-    echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
+    local runs
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')"
+    echo "$target: $runs runs ($(( ${runs:-0} / (SECONDS_EACH > 0 ? SECONDS_EACH : 1) )) a second), no finding"
     rm -rf "$scratch"
     return 0
   fi

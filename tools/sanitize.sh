@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer (leaks included) in
-# build-sanitize/ and runs every test there; any finding fails the test that met it.
+# Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer (leaks included) in
+# build-sanitize/ and runs the tests there; any finding fails the test that met it.
 #   tools/sanitize.sh            ASan + UBSan
 #   tools/sanitize.sh --thread   ThreadSanitizer instead, in build-tsan/ (the MIDI layer, the sound
 #                                state, the relay, the players and the windows that run them)
-# Further arguments go to ctest (for example -R test_model, or -R 'Midi|Sound|Relay|Player|Play'
-# with --thread).
+# Further arguments go to ctest (for example -R Dialog, or -R 'Midi|Sound|Relay|Player|Play'
+# with --thread). With a filter (-R REGEX) only the test programs that hold a test it selects are
+# built, with what they need (the programs that their tests start); a test program is selected
+# when its name or the name of one of its tests (Suite.Name, as ctest lists them) matches. A
+# filter that selects one of the plain tests (the data checks, install_prefix) builds the whole
+# tree, as no filter does.
 #
 # ThreadSanitizer takes its suppressions from tools/tsan.supp, which hide races inside the
 # system's libraries only. Before the tests, --thread builds sanitize/tsan_own_races.cpp, which
@@ -44,7 +48,65 @@ source "$ROOT/tools/setup.sh"
 orvel_install_deps
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$FLAGS" "${probe[@]}" > /dev/null
-cmake --build "$BUILD" -j "$JOBS"
+
+# The regular expression of the arguments' -R (--tests-regex), empty when there is none.
+filter=""
+previous=""
+for argument in "$@"; do
+  case "$previous" in -R | --tests-regex) filter="$argument" ;; esac
+  case "$argument" in -R?*) filter="${argument#-R}" ;; esac
+  previous="$argument"
+done
+
+# The targets that the filter needs: the test programs of tests/ whose sources define a test it
+# selects; "all" when it selects a plain test (or there is no filter).
+selected_targets() {
+  local plain
+  plain="$(cd "$BUILD" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -v '_NOT_BUILT$' || true)"
+  python3 - "$ROOT/tests" "$1" "$plain" <<'PYTHON'
+import pathlib, re, sys
+tests, pattern, plain = pathlib.Path(sys.argv[1]), re.compile(sys.argv[2]), sys.argv[3].split()
+if any(pattern.search(name) for name in plain):
+    print("all")
+    sys.exit()
+# Each program with its sources and the prefix of its tests' names (CMakeLists.txt).
+programs = {}
+for folder in sorted(tests.iterdir()):
+    if folder.is_dir() and folder.name not in ("support", "data", "player"):
+        programs["test_" + folder.name] = (sorted(folder.rglob("*.cpp")), "")
+player = tests / "player"
+programs["test_player"] = (sorted(player.glob("*.cpp")), "Tembrix.")
+programs["test_player_gui"] = (sorted((player / "gui").glob("*.cpp")), "Tembrix.")
+defined = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+instantiated = re.compile(r"\bINSTANTIATE_(?:TEST_SUITE|TYPED_TEST_SUITE)_P\s*\(\s*(\w+)\s*,\s*(\w+)")
+for program, (sources, prefix) in programs.items():
+    if not sources:
+        continue
+    text = "\n".join(source.read_text(errors="replace") for source in sources)
+    # A parameterized test is listed as Instance/Suite.Name/Index.
+    instances = {}
+    for instance, suite in instantiated.findall(text):
+        instances.setdefault(suite, []).append(instance + "/")
+    names = [program]
+    for suite, test in defined.findall(text):
+        for instance in instances.get(suite, [""]):
+            names.append(prefix + instance + suite + "." + test + ("/0" if instance else ""))
+    if any(pattern.search(name) for name in names):
+        print(program)
+PYTHON
+}
+
+targets=(all)
+if [ -n "$filter" ]; then
+  mapfile -t targets < <(selected_targets "$filter")
+  if [ ${#targets[@]} -eq 0 ]; then
+    echo "sanitize: no test matches $filter" >&2
+    exit 2
+  fi
+fi
+if [ "$mode" = thread ] && [ "${targets[0]}" != all ]; then targets+=(orvel_tsan_own_races); fi
+echo "sanitize ($mode): building ${targets[*]}"
+cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
 cd "$BUILD"
 
 # The suppressions hide no race of ours: each of the program's races must come out as one report

@@ -375,8 +375,8 @@ void Install() {
                                                                     {"Edit2_Dialog_Pkg.Html", C::Html},
                                                                     {"Edit2_Dialog_Pkg.Excel", C::Excel}};
     for (const auto& [name, routine] : open_editor_routines)
-        Window_Registry::Register(name, [routine] {
-            if (Edit2_Dialog() != nullptr) routine();
+        Window_Registry::Register(name, [run = routine] {
+            if (Edit2_Dialog() != nullptr) run();
         });
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update", C::Update);
     The_Dialog.Register_Update("Edit2_Dialog_Pkg.Callbacks.Update_Notation", C::Update_Description);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <istream>
 #include <string>
 
 #include "foundation/line_reader.hpp"
@@ -297,6 +298,50 @@ void Add_Description(Gtk::Grid& grid, std::string_view text, int row) {
     grid.attach(*label, 2, row - 1, 1, 1);
 }
 
+Sagittal_End Read_Sagittal_Entries(std::istream& file, const std::string& path, std::vector<Sagittal_Entry>& entries) {
+    std::string line;
+    try {
+        while (Line_Reader::Get_Line(file, line, path)) {
+            if (!line.empty() && line[0] == '!') continue;
+            // Everything of a line first: a line whose symbol has no glyph (or whose mirror is
+            // longer than a symbol may be) ends the page before any of its cells is shown.
+            if (entries.empty() || entries.back().lines == 4) {
+                Sagittal_Entry entry;
+                entry.mirror = Pitch_Notations::Mirror_Accidental(line);
+                entry.glyph = Draw_Accidentals::Sagittal_Glyph_Names(line, ".png", false);
+                entry.mirror_glyph = Draw_Accidentals::Sagittal_Glyph_Names(entry.mirror, ".png", false);
+                entry.symbol = line;
+                entry.lines = 1;
+                entries.push_back(std::move(entry));
+                continue;
+            }
+            Sagittal_Entry& entry = entries.back();
+            switch (entry.lines) {
+                case 1:
+                    entry.second_mirror = Pitch_Notations::Mirror_Accidental(line);
+                    entry.second = line;
+                    break;
+                case 2:
+                    entry.description = line;
+                    break;
+                default:
+                    entry.remark = line;
+                    break;
+            }
+            ++entry.lines;
+        }
+    } catch (const Draw_Accidentals::No_Sa_File&) {
+        return Sagittal_End::Stopped;
+    } catch (const CONSTRAINT_ERROR&) {
+        return Sagittal_End::Stopped;
+    } catch (const Line_Reader::Line_Too_Long&) {
+        return Sagittal_End::Unreadable;
+    } catch (const DEVICE_ERROR&) {
+        return Sagittal_End::Unreadable;
+    }
+    return Sagittal_End::Complete;
+}
+
 void Build_Sagittal_Page(Acci_Dialog_Record& w) {
     Gtk::Grid* grid = New_Page_Grid(1, 14);
     w.Sagittal_Grid = grid;
@@ -307,62 +352,32 @@ void Build_Sagittal_Page(Acci_Dialog_Record& w) {
         Callback_Support::File_Not_Found_Box("sag_desc.par");
         return;
     }
+    std::vector<Sagittal_Entry> entries;
+    const Sagittal_End end = Read_Sagittal_Entries(file, path, entries);
     int r = 0;
-    int c = 0;
-    std::string line;
-    try {
-        while (Line_Reader::Get_Line(file, line, path)) {
-            if (!line.empty() && line[0] == '!') continue;
-            switch (c) {
-                case 0: {
-                    // Everything of the symbol first: a symbol without a glyph ends the page
-                    // before any of its cells is shown.
-                    const std::string mirror = Pitch_Notations::Mirror_Accidental(line);
-                    const std::string glyph = Draw_Accidentals::Sagittal_Glyph_Names(line, ".png", false);
-                    const std::string mirror_glyph = Draw_Accidentals::Sagittal_Glyph_Names(mirror, ".png", false);
-                    Gtk::Label* sharp = Symbol_Label(line);
-                    Set_Margins(*sharp, 1, 1);
-                    grid->attach(*sharp, 0, r, 1, 1);
-                    Gtk::Label* flat = Symbol_Label(mirror);
-                    flat->set_vexpand(true);
-                    grid->attach(*flat, 0, r + 1, 1, 1);
-                    Attach_Sagittal_Glyph(*grid, glyph, r);
-                    Attach_Sagittal_Glyph(*grid, mirror_glyph, r + 1);
-                    c = 1;
-                    break;
-                }
-                case 1: {
-                    const std::string mirror = Pitch_Notations::Mirror_Accidental(line);
-                    Gtk::Label* sharp = Symbol_Label(line);
-                    Set_Margins(*sharp, 1, 1);
-                    grid->attach(*sharp, 1, r, 1, 1);
-                    Gtk::Label* flat = Symbol_Label(mirror);
-                    flat->set_vexpand(true);
-                    grid->attach(*flat, 1, r + 1, 1, 1);
-                    c = 2;
-                    break;
-                }
-                case 2:
-                    Attach_Description(*grid, line, 3, r);
-                    Attach_Description(*grid, Replace_All(Replace_All(line, "Sharp", "Flat"), "sharp", "flat"), 3, r + 1);
-                    c = 3;
-                    break;
-                default:
-                    Attach_Description(*grid, line, 4, r);
-                    r += 2;
-                    c = 0;
-                    break;
-            }
+    // A symbol in column Column of the entry's rows, its mirror below it.
+    const auto attach_pair = [grid](const std::string& symbol, const std::string& mirror, int column, int row) {
+        Gtk::Label* sharp = Symbol_Label(symbol);
+        Set_Margins(*sharp, 1, 1);
+        grid->attach(*sharp, column, row, 1, 1);
+        Gtk::Label* flat = Symbol_Label(mirror);
+        flat->set_vexpand(true);
+        grid->attach(*flat, column, row + 1, 1, 1);
+    };
+    for (const Sagittal_Entry& entry : entries) {
+        attach_pair(entry.symbol, entry.mirror, 0, r);
+        Attach_Sagittal_Glyph(*grid, entry.glyph, r);
+        Attach_Sagittal_Glyph(*grid, entry.mirror_glyph, r + 1);
+        if (entry.lines >= 2) attach_pair(entry.second, entry.second_mirror, 1, r);
+        if (entry.lines >= 3) {
+            Attach_Description(*grid, entry.description, 3, r);
+            Attach_Description(*grid, Replace_All(Replace_All(entry.description, "Sharp", "Flat"), "sharp", "flat"), 3,
+                               r + 1);
         }
-    } catch (const Draw_Accidentals::No_Sa_File&) {
-        // A symbol without a glyph: the page keeps the rows before it.
-    } catch (const CONSTRAINT_ERROR&) {
-        // A mirror longer than a symbol may be: the same.
-    } catch (const Line_Reader::Line_Too_Long&) {
-        Callback_Support::File_Not_Found_Box("sag_desc.par");
-    } catch (const DEVICE_ERROR&) {
-        Callback_Support::File_Not_Found_Box("sag_desc.par");
+        if (entry.lines >= 4) Attach_Description(*grid, entry.remark, 4, r);
+        r += 2;
     }
+    if (end == Sagittal_End::Unreadable) Callback_Support::File_Not_Found_Box("sag_desc.par");
 }
 
 }  // namespace Acci_Dialog_Pkg

@@ -23,8 +23,11 @@
 #include <gtkmm/grid.h>
 #include <gtkmm/notebook.h>
 
+#include <istream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/dialog_base.hpp"
 
@@ -72,7 +75,25 @@ void Install();
 void Add_Symbol(Gtk::Grid& grid, std::string_view symbol, int row);
 void Add_Glyph(Gtk::Grid& grid, std::string_view glyph, int row);
 void Add_Description(Gtk::Grid& grid, std::string_view text, int row);
-// The Sagittal page from "sag_desc.par", appended to the window's notebook.
+// An entry of "sag_desc.par": four data lines, the symbol (with its mirror and the glyph files of
+// both), a second symbol (with its mirror), the description and a remark; Lines tells how many of
+// the four the file gave.
+struct Sagittal_Entry {
+    std::string symbol, mirror, glyph, mirror_glyph;
+    std::string second, second_mirror;
+    std::string description;
+    std::string remark;
+    int lines = 0;
+};
+// How the reading of "sag_desc.par" ended: at the file's end; at a symbol without a glyph or
+// with a mirror longer than a symbol may be, which ends the page; or at an overlong line or a
+// failed read, which the file-not-found box reports.
+enum class Sagittal_End { Complete, Stopped, Unreadable };
+// Appends the entries of the file (its lines, "!" lines skipped) to Entries, the last one
+// perhaps incomplete; a line that ends the reading adds nothing.
+Sagittal_End Read_Sagittal_Entries(std::istream& file, const std::string& path, std::vector<Sagittal_Entry>& entries);
+// The Sagittal page from "sag_desc.par" (Read_Sagittal_Entries), appended to the window's
+// notebook.
 void Build_Sagittal_Page(Acci_Dialog_Record& w);
 
 namespace Callbacks {

@@ -88,10 +88,8 @@ void Set_Row(std::size_t cut, const Gtk::TreeRow& row, std::string_view line) {
     row[columns.Parameters] = Parameter_Markup(line);
 }
 
-void Read_Commands(Command_Dialog_Record& window, std::istream& file) {
-    Glib::RefPtr<Gtk::TreeStore> store = window.Store;
+void Parse_Commands(std::istream& file, Command_Tree& tree) {
     bool new_group = true;
-    Gtk::TreeIter group;
     std::string whole;
     while (Line_Reader::Get_Line(file, whole, "commands.txt")) {
         // A long line is handled in pieces of Line_Piece characters, each a line of its own.
@@ -103,24 +101,49 @@ void Read_Commands(Command_Dialog_Record& window, std::istream& file) {
             }
             if (line.front() == '!') continue;
             const std::size_t tab = std::min(line.find('\t'), line.size());
-            if (new_group || !group) {
+            if (new_group || tree.groups.empty()) {
                 new_group = false;
                 const std::size_t end = Word_End(line);
-                group = store->append();
-                Set_Row(std::min(end, tab), *group, line);
-                if (line.find('/') != std::string_view::npos && line.front() != '@') Set_Row(tab, *store->append(group->children()), line);
-                if (end > 3 && line.substr(0, 3) == "Set") {
-                    window.Set_Group = group;
-                    window.Has_Set_Group = true;
-                } else if (end > 4 && line.substr(0, 4) == "Show") {
-                    window.Show_Group = group;
-                    window.Has_Show_Group = true;
-                }
+                Command_Row& group = tree.groups.emplace_back(Command_Row{std::string(line), std::min(end, tab), {}});
+                if (line.find('/') != std::string_view::npos && line.front() != '@')
+                    group.children.push_back({std::string(line), tab, {}});
+                if (end > 3 && line.substr(0, 3) == "Set")
+                    tree.set_group = tree.groups.size() - 1;
+                else if (end > 4 && line.substr(0, 4) == "Show")
+                    tree.show_group = tree.groups.size() - 1;
             } else {
-                Set_Row(tab, *store->append(group->children()), line);
+                tree.groups.back().children.push_back({std::string(line), tab, {}});
             }
         }
     }
+}
+
+void Read_Commands(Command_Dialog_Record& window, std::istream& file) {
+    Command_Tree tree;
+    // The rows read before an overlong line are shown too.
+    const auto fill = [&window, &tree] {
+        Glib::RefPtr<Gtk::TreeStore> store = window.Store;
+        for (std::size_t g = 0; g < tree.groups.size(); ++g) {
+            const Command_Row& group = tree.groups[g];
+            Gtk::TreeIter row = store->append();
+            Set_Row(group.cut, *row, group.line);
+            for (const Command_Row& child : group.children) Set_Row(child.cut, *store->append(row->children()), child.line);
+            if (tree.set_group == g) {
+                window.Set_Group = row;
+                window.Has_Set_Group = true;
+            } else if (tree.show_group == g) {
+                window.Show_Group = row;
+                window.Has_Show_Group = true;
+            }
+        }
+    };
+    try {
+        Parse_Commands(file, tree);
+    } catch (const Line_Reader::Line_Too_Long&) {
+        fill();
+        throw;
+    }
+    fill();
 }
 
 void Initialize() {

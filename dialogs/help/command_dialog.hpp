@@ -28,6 +28,7 @@
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,23 @@ Command_Dialog_Record* Instance();
 void Load_Commands();
 // Builds the window (empty tree).
 void Initialize();
-// Reads the file's lines into the window's tree.
+// A row of the tree as the file gives it: its line (a piece of at most Line_Piece characters),
+// where the row's command ends in it (Set_Row's cut), and, for a group, its children.
+struct Command_Row {
+    std::string line;
+    std::size_t cut = 0;
+    std::vector<Command_Row> children;
+};
+// The groups of the file, and which of them is the last "Set" group and the last "Show" group.
+struct Command_Tree {
+    std::vector<Command_Row> groups;
+    std::optional<std::size_t> set_group, show_group;
+};
+// Reads the file's lines into Tree (see the header comment). Line_Reader::Line_Too_Long for an
+// overlong line, Tree then holding the rows before it.
+void Parse_Commands(std::istream& file, Command_Tree& tree);
+// Reads the file's lines into the window's tree (Parse_Commands); on Line_Too_Long, the rows
+// before the overlong line are in the tree.
 void Read_Commands(Command_Dialog_Record& window, std::istream& file);
 // A row's columns from Line: the command up to Cut, the parameters as below.
 void Set_Row(std::size_t cut, const Gtk::TreeRow& row, std::string_view line);

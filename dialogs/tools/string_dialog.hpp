@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/dialog_base.hpp"
 
@@ -48,8 +49,15 @@ namespace Callbacks {
 // Writes the comment line and the five texts to the file (in the home directory unless the name
 // is absolute; "tmpstr.par" in the writable home); True when written, else the error box.
 bool Write_Parameter_File(std::string_view name);
-// Fills the five entries from the default parameter file; the error box when it is missing or a
-// value is not a number (the entries filled so far keep their texts).
+// The number of values of a parameter file.
+inline constexpr std::size_t Parameter_Count = 5;
+// Appends the values of the parameter file Name to Images as the entries show them (3 decimals;
+// a value missing at the file's end reads as an empty text does). False when the file cannot be
+// opened, or at the first value that is not a number (or a read that fails), after the images
+// before it.
+bool Read_Parameters(const std::string& name, std::vector<std::string>& images);
+// Fills the five entries from the default parameter file (Read_Parameters); the error box when it
+// is missing or a value is not a number (the entries filled so far keep their texts).
 void Load_Parameters();
 void Apply();
 void On_Monochord_Toggled();

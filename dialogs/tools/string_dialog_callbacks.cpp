@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/tools/string_dialog.hpp"
 #include "foundation/errors.hpp"
@@ -31,7 +32,7 @@ void Show_Error(std::string_view message, const std::string& name) {
                        .parent = String_Dialog()});
 }
 
-std::array<Gtk::Entry*, 5> Entries(String_Dialog_Record& dialog) {
+std::array<Gtk::Entry*, Parameter_Count> Entries(String_Dialog_Record& dialog) {
     return {dialog.Scale_Length_Entry, dialog.Fret_Height_Entry, dialog.Nut_Height_Entry, dialog.Bridge_Height_Entry,
             dialog.Length_Increment_Entry};
 }
@@ -56,24 +57,30 @@ bool Write_Parameter_File(std::string_view name) {
     }
 }
 
+bool Read_Parameters(const std::string& name, std::vector<std::string>& images) {
+    std::ifstream file(name);
+    if (!file.is_open()) return false;
+    Parameter_Input::Piece_Reader reader;
+    reader.Reset(name);
+    try {
+        for (std::size_t i = 0; i < Parameter_Count; ++i) {
+            const std::optional<std::string> line = Parameter_Input::Get_Data_Line(reader, file);
+            const double value = Scale_Math::Ratio_Value(line ? *line : std::string());
+            images.push_back(Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(value, 3)));
+        }
+    } catch (const std::exception&) {  // a value that is not a number, or a read that failed
+        return false;
+    }
+    return true;
+}
+
 void Load_Parameters() {
     String_Dialog_Record& dialog = *String_Dialog();
     const std::string name = Scale_Parameters::String_File();
-    std::ifstream file(name);
-    bool good = file.is_open();
-    if (good) {
-        Parameter_Input::Piece_Reader reader;
-        reader.Reset(name);
-        try {
-            for (Gtk::Entry* entry : Entries(dialog)) {
-                const std::optional<std::string> line = Parameter_Input::Get_Data_Line(reader, file);
-                const double value = Scale_Math::Ratio_Value(line ? *line : std::string());
-                entry->set_text(Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(value, 3)));
-            }
-        } catch (const std::exception&) {  // a value that is not a number, or a read that failed
-            good = false;
-        }
-    }
+    std::vector<std::string> images;
+    const bool good = Read_Parameters(name, images);
+    const std::array<Gtk::Entry*, Parameter_Count> entries = Entries(dialog);
+    for (std::size_t i = 0; i < images.size(); ++i) entries[i]->set_text(images[i]);
     if (!good) Show_Error("Error in string parameter file ", name);
 }
 

@@ -210,30 +210,10 @@ Gtk::Frame* Product_Frame(Vector_Dialog_Record& dialog) {
 Glib::RefPtr<Gtk::ListStore> Pitch_List() {
     Glib::RefPtr<Gtk::ListStore> list = Gtk::ListStore::create(Columns());
     for (const char* text : {"$0", "$1", "%1", "%si"}) (*list->append())[Columns().text] = text;
-    std::ifstream file(Scale_Home::Home_File(Scale_Desktop::Interval_Names_File()));
-    std::string line;
-    int skipped = 0;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > 132) line.resize(132);
-        if (line.empty() || line.front() == '!') continue;
-        if (skipped < 2) {
-            ++skipped;
-            continue;
-        }
-        const size_t blank = line.find(' ', std::min<size_t>(2, line.size()));
-        std::string text = line.substr(0, blank);
-        text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
-        std::string name;
-        if (blank != std::string::npos) {
-            name = line.substr(blank);
-            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
-            if (!name.empty() && name.front() == '=') name.erase(0, 1);
-            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
-        }
+    for (const Interval_Name& entry : Interval_Names(Scale_Home::Home_File(Scale_Desktop::Interval_Names_File()))) {
         Gtk::TreeModel::Row row = *list->append();
-        row[Columns().text] = Scale_Win_Interface::To_Display_Text(text);
-        row[Columns().name] = Scale_Win_Interface::To_Display_Text(name);
+        row[Columns().text] = Scale_Win_Interface::To_Display_Text(entry.text);
+        row[Columns().name] = Scale_Win_Interface::To_Display_Text(entry.name);
     }
     return list;
 }
@@ -429,6 +409,34 @@ void Set_Pitch_From_Text(const Window_Registry::Arguments& arguments) {
 }
 
 }  // namespace
+
+std::vector<Interval_Name> Interval_Names(const std::string& path) {
+    std::vector<Interval_Name> entries;
+    std::ifstream file(path);
+    std::string line;
+    int skipped = 0;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > 132) line.resize(132);
+        if (line.empty() || line.front() == '!') continue;
+        if (skipped < 2) {
+            ++skipped;
+            continue;
+        }
+        const size_t blank = line.find(' ', std::min<size_t>(2, line.size()));
+        std::string text = line.substr(0, blank);
+        text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
+        std::string name;
+        if (blank != std::string::npos) {
+            name = line.substr(blank);
+            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
+            if (!name.empty() && name.front() == '=') name.erase(0, 1);
+            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
+        }
+        entries.push_back({std::move(text), std::move(name)});
+    }
+    return entries;
+}
 
 Vector_Dialog_Record* Instance() { return The_Dialog.get(); }
 

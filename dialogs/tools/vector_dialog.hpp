@@ -115,6 +115,18 @@ inline std::vector<Gtk::SpinButton*> Exponent_Spins;
 inline constexpr std::string_view Size_Key = "Vector_Dialog_Size";
 inline constexpr int Default_Height = 650;
 
+// An entry of the interval-names file as the entry's list offers it: the pitch text and its name
+// (program text).
+struct Interval_Name {
+    std::string text;
+    std::string name;
+};
+// The entries of the interval-names file Path in file order: its data lines (at most 132
+// characters each, "!" lines and empty ones skipped) after the first two; the text up to the
+// first blank from the third character, without leading blanks, and the rest without its leading
+// blanks and one "=" before them. Nothing when it cannot be read.
+std::vector<Interval_Name> Interval_Names(const std::string& path);
+
 void Show_Dialog();
 // The window must be open.
 void Set_Pitch(const Pitches::Pitch& pitch, bool show_text);

@@ -38,7 +38,11 @@ void Walk_List_File(const std::string& pattern, const std::function<bool(const s
         if (line.empty() || Is_White(line[0]) || line[0] == '!') continue;
         const std::string name = line.substr(0, static_cast<size_t>(
                                                     std::find_if(line.begin(), line.end(), Is_White) - line.begin()));
-        if (!action(File_Name_Utilities::Add_Default_Extension(name, "orv"))) return;
+        // A word that names a directory ("sub/") names no file: the line is passed over, as no
+        // command can read a file of the empty name it would give.
+        const std::string file = File_Name_Utilities::Add_Default_Extension(name, "orv");
+        if (file.empty()) continue;
+        if (!action(file)) return;
     }
 }
 

@@ -41,7 +41,7 @@ std::string List_File_Name(Text_View argument);
 // Calls Action with each file of Pattern until it returns false or the files run out. A pattern
 // beginning with "@" names a list file: on each of its lines that is not empty and begins
 // neither with white space nor with "!", the first word is a file name (".orv" added when it has
-// no extension), used as it stands. Any other pattern (the empty one counts as "*") is matched
+// no extension), used as it stands; a word without a file's name ("sub/") is passed over. Any other pattern (the empty one counts as "*") is matched
 // with the host's wildcards against the names of its directory (the current one when it names
 // none), hidden names (those beginning with ".") left out, in the order of the names; each name
 // is passed joined to the pattern's directory part. LIST_ERROR when the list file cannot be

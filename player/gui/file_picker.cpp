@@ -282,15 +282,23 @@ bool Selected(Gtk::TreeModel::Row& row) {
 
 }  // namespace
 
+std::string Picker_Start_Folder(const std::string& current) {
+    std::string stored;
+    // A hand-edited setting may lack the final "/" that every folder of the picker has; one that
+    // is then too long is not used.
+    if (Settings_Read_String(Settings_Subkey, "curdir", stored, Path_Limit + 1)) {
+        stored = Picker_As_Folder(stored);
+        if (stored.size() <= Path_Limit) return stored;
+    }
+    return Picker_As_Folder(current);
+}
+
 void Picker_Create_Window(Gtk::Window* owner) {
     if (Picker) return;
     Picker = std::make_unique<Picker_Dialog>();
     if (owner != nullptr) Picker->set_transient_for(*owner);
     Fill_Drive_Combo();
-    std::string folder = Picker_As_Folder(Glib::get_current_dir());
-    std::string stored;
-    if (Settings_Read_String(Settings_Subkey, "curdir", stored, Path_Limit + 1)) folder = stored;
-    Picker_Set_Folder(folder);
+    Picker_Set_Folder(Picker_Start_Folder(Glib::get_current_dir()));
     Picker->move(420, 426);
     Picker->show_all();
 }

@@ -24,7 +24,10 @@ struct Picker_Row {
     std::string date;   // files only
 };
 
-// Owned by Owner (none: nullptr); starts in the stored folder, else the current directory.
+// The folder the picker starts in: the stored "curdir", else Current; either made a folder
+// (Picker_As_Folder). A stored folder longer than Path_Limit is not used.
+std::string Picker_Start_Folder(const std::string& current);
+// Owned by Owner (none: nullptr); starts in Picker_Start_Folder of the current directory.
 void Picker_Create_Window(Gtk::Window* owner);
 Gtk::Window* Picker_Window();
 // Writes the folder as "curdir".

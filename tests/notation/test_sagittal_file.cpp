@@ -264,6 +264,17 @@ TEST_F(Sagittal_File, TheStartOfAnEditedFileChecksAndLoadsAtOnce) {
     EXPECT_EQ(Symbols_Of(SA22), (Symbols{"/|", "||\\", "/||\\", "/|||", "X\\", "/X\\"}));
 }
 
+// A symbol that fits the short form but not the long one costs the start nothing: the start
+// keeps the short form and says so.
+TEST_F(Sagittal_File, TheStartOfAFileTooLongForTheLongFormKeepsTheShortForm) {
+    Write("d 72 42\n/NNN ~|\n");
+    EXPECT_NO_THROW(Start_Sag_Et_File());
+    EXPECT_EQ(Capture.Red_Lines(), (std::vector<std::string>{
+                                       "sag_et.par: a symbol is too long for the long form; the short form is kept"}));
+    EXPECT_EQ(Sagittal_Form_Image(), "pure short");
+    EXPECT_EQ(Symbols_Of(SA72), (Symbols{"/NNN", "~|", "/XXX", "~M"}));
+}
+
 TEST_F(Sagittal_File, TheShippedFileInASmallTableLoadsAtTheStart) {
     std::ifstream Shipped(Notation_Home::Shipped() + "/sag_et.par", std::ios::binary);
     Write(std::string(std::istreambuf_iterator<char>(Shipped), {}));

@@ -80,3 +80,14 @@ TEST_F(Tips_Test, AFileRemovedBeforeANewStartGivesNoTips) {
     EXPECT_EQ(Orvel_Tips::Count(), 1);
     EXPECT_EQ(Orvel_Tips::Get_Message(1), "written again");
 }
+
+// A count far beyond the tips that the file holds is a damaged file like any other: the error,
+// without memory taken for every tip it claims (two thousand million of them here).
+TEST_F(Tips_Test, AHugeCountOfAShortFileIsAFileError) {
+    Use(settings_test::Read_File(std::string(ORVEL_SOURCE_DIR) + "/tests/data/tips/bad/huge_count.par"));
+    EXPECT_THROW(Orvel_Tips::Count(), Orvel_Tips::FILE_ERROR);
+    EXPECT_THROW(Orvel_Tips::Get_Message(1), Orvel_Tips::FILE_ERROR);
+    Use("1\nread again after the damaged file\n~\n");
+    EXPECT_EQ(Orvel_Tips::Count(), 1);
+    EXPECT_EQ(Orvel_Tips::Get_Message(1), "read again after the damaged file");
+}

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app_fixture.hpp"
 #include "player/gui/app.hpp"
 #include "player/gui/file_picker.hpp"
 #include "player/gui/settings_store.hpp"
+#include "player/picker_rules.hpp"
 #include "player/seq_engine.hpp"
 #include "screen_picture.hpp"
 
@@ -140,6 +142,42 @@ TEST_F(Picker, TheFolderIsSavedAtQuit) {
     std::string stored;
     ASSERT_TRUE(Settings_Read_String(Settings_Subkey, "curdir", stored, 260));
     EXPECT_EQ(stored, folder_ + "sub/");
+}
+
+// A hand-edited "curdir" without its final "/" still names a folder: the picker starts in it and
+// goes down from it, instead of gluing the next name to its last one.
+TEST_F(Picker, AStoredFolderWithoutItsSlashIsAFolder) {
+    ASSERT_TRUE(Settings_Write_String(Settings_Subkey, "curdir", folder_.substr(0, folder_.size() - 1)));
+    Picker_Destroy();
+    Picker_Create_Window(nullptr);
+    EXPECT_EQ(Picker_Folder(), folder_);
+    EXPECT_TRUE(Picker_Select("sub"));
+    Picker_Enter_Folder("sub");
+    EXPECT_EQ(Picker_Folder(), folder_ + "sub/");
+}
+
+TEST_F(Picker, TheStartFolderOfEveryStoredValue) {
+    const std::string at_limit(Path_Limit, 'a');
+    const struct {
+        const char* what;
+        std::optional<std::string> stored;
+        std::string start;
+    } cases[] = {
+        {"a folder", "/music/", "/music/"},
+        {"a folder without its slash", "/music", "/music/"},
+        {"the volumes", "", ""},
+        {"nothing stored", std::nullopt, "/current/"},
+        {"too long with its slash", at_limit, "/current/"},
+        {"too long to be read", at_limit + "/", "/current/"},
+        {"at the limit", at_limit.substr(1) + "/", at_limit.substr(1) + "/"},
+    };
+    for (const auto& c : cases) {
+        Settings_Delete_Key(Settings_Subkey);
+        if (c.stored) {
+            ASSERT_TRUE(Settings_Write_String(Settings_Subkey, "curdir", *c.stored));
+        }
+        EXPECT_EQ(Picker_Start_Folder("/current"), c.start) << c.what;
+    }
 }
 
 }  // namespace
