@@ -829,18 +829,20 @@ def f_harmonic(cr, v):
         poly(cr, [(x, 2 + (0 if k == 0 else 2)), (x, 14)], RED if k == 0 else BLUE, 1.2)
 
 
+# The arrows that are arrows alone: each its strokes (from, to), colour, width and head.
+ARROWS = {
+    "right": [((2, 8), (14, 8), BLUE, 1.6, 4)], "left": [((14, 8), (2, 8), BLUE, 1.6, 4)],
+    "up": [((8, 14), (8, 2), GREEN, 1.6, 4)], "down": [((8, 2), (8, 14), RED, 1.6, 4)],
+    "swap": [((2, 5), (13.5, 5), BLUE, 1.4, 3), ((14, 11), (2.5, 11), RED, 1.4, 3)],
+    "updown": [((5, 13), (5, 3), GREEN, 1.4, 3), ((11, 3), (11, 13), RED, 1.4, 3)],
+    "random": [((2, 4), (14, 12), PURPLE, 1.4, 3), ((2, 12), (14, 4), PURPLE, 1.4, 3)],
+}
+
+
 def f_arrows(cr, v):
-    if v == "right":
-        arrow(cr, 2, 8, 14, 8, BLUE, 1.6, 4)
-    elif v == "left":
-        arrow(cr, 14, 8, 2, 8, BLUE, 1.6, 4)
-    elif v == "up":
-        arrow(cr, 8, 14, 8, 2, GREEN, 1.6, 4)
-    elif v == "down":
-        arrow(cr, 8, 2, 8, 14, RED, 1.6, 4)
-    elif v == "swap":
-        arrow(cr, 2, 5, 13.5, 5, BLUE, 1.4, 3)
-        arrow(cr, 14, 11, 2.5, 11, RED, 1.4, 3)
+    if v in ARROWS:
+        for start, end, colour, width, head in ARROWS[v]:
+            arrow(cr, *start, *end, colour, width, head)
     elif v == "flip":
         poly(cr, [(8, 1.5), (8, 14.5)], GREY, 1.0)
         poly(cr, [(6.5, 3), (6.5, 13), (1.5, 13)], BLUE, 1.2, closed=True, paper=LIGHT_BLUE)
@@ -864,9 +866,6 @@ def f_arrows(cr, v):
     elif v == "shift":
         poly(cr, [(2, 4), (2, 12)], GREY, 1.0)
         arrow(cr, 4, 8, 14, 8, BLUE, 1.6, 3.5)
-    elif v == "updown":
-        arrow(cr, 5, 13, 5, 3, GREEN, 1.4, 3)
-        arrow(cr, 11, 3, 11, 13, RED, 1.4, 3)
     elif v == "merge":
         poly(cr, [(2, 3), (8, 8)], BLUE, 1.4)
         poly(cr, [(2, 13), (8, 8)], RED, 1.4)
@@ -883,9 +882,6 @@ def f_arrows(cr, v):
         arrow(cr, 1.5, 8, 6.5, 8, BLUE, 1.4, 3)
         arrow(cr, 14.5, 8, 9.5, 8, BLUE, 1.4, 3)
         poly(cr, [(8, 3), (8, 13)], GREY, 1.0)
-    elif v == "random":
-        for a, b in (((2, 4), (14, 12)), ((2, 12), (14, 4))):
-            arrow(cr, *a, *b, PURPLE, 1.4, 3)
     elif v == "undo":
         cr.arc_negative(9, 9, 4.5, 0, math.pi * 1.1)
         stroke(cr, BLUE, 1.5)
