@@ -1398,8 +1398,8 @@ def rule_of(name):
     return RULES.get(bare) or RULES.get(stem_of(name))
 
 
-def paint(cr, spec):
-    family, _, variant = spec.partition(":")
+def paint(cr, rule):
+    family, _, variant = rule.partition(":")
     FAMILIES[family.replace("-", "_")](cr, variant)
 
 
