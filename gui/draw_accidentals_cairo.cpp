@@ -1,6 +1,7 @@
 #include "gui/draw_accidentals_cairo.hpp"
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "foundation/strings_edit_utf8.hpp"
@@ -15,6 +16,8 @@ namespace {
 // The kept Sagittal images by glyph number, and the conventional images of the clavier's forms.
 struct Images {
     std::array<Cairo::RefPtr<Cairo::ImageSurface>, Last_Glyph + 1> Kept;
+    // The pictures at twice the size by glyph number, read once (empty when a glyph has none).
+    std::map<int, Cairo::RefPtr<Cairo::ImageSurface>> Sharp;
     Gtk::Widget* Layout_Widget = nullptr;
 };
 
@@ -60,11 +63,27 @@ int Draw_Text(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Cai
     return X + width + 1;
 }
 
+// The glyph's picture at twice its size (its file name with "@2x" before ".png") for a target of
+// scale 2 or more, with that scale: it paints at the size of the small one with every pixel of the
+// screen's. Empty for a target of scale 1 or a glyph without one.
+Cairo::RefPtr<Cairo::ImageSurface> Sharp_Image(const Cairo::RefPtr<Cairo::Context>& Cr, int Glyph) {
+    double x_scale = 1.0, y_scale = 1.0;
+    cairo_surface_get_device_scale(Cr->get_target()->cobj(), &x_scale, &y_scale);
+    if (x_scale < 2.0) return {};
+    auto [found, fresh] = The_Images().Sharp.try_emplace(Glyph);
+    if (fresh) {
+        std::string path = Glyph_File_Name(Glyph, true);
+        if (path.size() > 4) path.insert(path.size() - 4, "@2x");
+        found->second = Read_Png(path);
+        if (found->second) cairo_surface_set_device_scale(found->second->cobj(), 2.0, 2.0);
+    }
+    return found->second;
+}
+
+// The glyph in Cr's source colour, as the text beside it: its picture is the mask.
 void Paint(const Cairo::RefPtr<Cairo::Context>& Cr, const Cairo::RefPtr<Cairo::ImageSurface>& Image, int X, int Top) {
     Cr->save();
-    Cr->set_source(Image, X, Top);
-    Cr->rectangle(X, Top, Image->get_width(), Image->get_height());
-    Cr->fill();
+    Cr->mask(Image, X, Top);
     Cr->restore();
 }
 
@@ -91,7 +110,8 @@ int Draw_Items(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Ca
             for (char c : item.Text) X = Draw_Text(Widget, Font, Cr, Utf8(std::string_view(&c, 1)), X, Y);
             continue;
         }
-        Paint(Cr, image, X, top);
+        const Cairo::RefPtr<Cairo::ImageSurface> sharp = Sharp_Image(Cr, item.Glyph);
+        Paint(Cr, sharp ? sharp : image, X, top);
         X += Item_Advance(items, i);
     }
     return X;
@@ -158,6 +178,7 @@ int Draw_Note_Label_Gdk(const Cairo::RefPtr<Cairo::Context>& Cr, const Pango::Fo
 
 void Forget_Images() {
     for (auto& image : The_Images().Kept) image.clear();
+    The_Images().Sharp.clear();
 }
 
 }  // namespace Draw_Accidentals

@@ -1,9 +1,11 @@
 // Drawing note names with accidental glyphs (the cairo half of Draw_Accidentals; the cutting of
 // names and the glyph tables are notation/draw_accidentals.hpp). Letters are drawn as Pango
 // text, each accidental token as its PNG image from the home directory's folder "html" at the
-// token's fixed advance. A token whose image is missing or unreadable is drawn as text, never
-// left as a gap. Every routine returns the x position after the last item drawn; Y is the top of
-// the text. Texts are Latin-1 (the Greek letters of Greek_Label excepted). GUI thread only.
+// token's fixed advance, in the colour of the text (the image is the mask of Cr's source); on a
+// target of scale 2 the image drawn at twice the size (its file name with "@2x" before ".png")
+// where there is one. A token whose image is missing or unreadable is drawn as text, never left
+// as a gap. Every routine returns the x position after the last item drawn; Y is the top of the
+// text. Texts are Latin-1 (the Greek letters of Greek_Label excepted). GUI thread only.
 //
 // The two forms that take no widget draw their text with the layout widget of
 // Set_Layout_Widget (the clavier's); they keep every conventional image they have read.

@@ -17,6 +17,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/main_window.hpp"
 #include "gui/stock_items.hpp"
+#include "gui/theme_icons.hpp"
 
 namespace Globals {
 
@@ -335,19 +336,76 @@ Glib::RefPtr<Gdk::Pixbuf> Pixbuf_From_File(std::string_view name, std::string_vi
     return picture;
 }
 
+namespace {
+
+// The pictures that the desktop's icon theme shows by a name of its own.
+struct Theme_Icon {
+    std::string_view picture;
+    const char* icon_name;
+};
+
+constexpr Theme_Icon Theme_Icons[] = {
+#define ORVEL_THEME_ICON(picture, icon) {picture, icon},
+#include "gui/theme_icons.def"
+#undef ORVEL_THEME_ICON
+};
+
+Gtk::Image* Missing_Image() {
+    auto* missing = Gtk::manage(new Gtk::Image());
+    missing->set_from_icon_name("image-missing", Gtk::ICON_SIZE_MENU);
+    return missing;
+}
+
+}  // namespace
+
+std::string Theme_Icon_Name(std::string_view picture) {
+    for (const Theme_Icon& icon : Theme_Icons) {
+        if (icon.picture != picture) continue;
+        // The theme's own icon, not the program's picture that the search path also offers
+        // under that name.
+        const Gtk::IconInfo info = Gtk::IconTheme::get_default()->lookup_icon(icon.icon_name, 16, Gtk::IconLookupFlags(0));
+        if (!info) return {};
+        const std::string file = info.get_filename();
+        const std::string& own = State().icon_path;
+        if (file.empty() || (!own.empty() && file.starts_with(own))) return {};
+        return icon.icon_name;
+    }
+    return {};
+}
+
+int Screen_Scale() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen == nullptr ? 1 : std::max(1, gdk_window_get_scale_factor(gdk_screen_get_root_window(screen)));
+}
+
 Gtk::Image* Image_From_File(std::string_view name, std::string_view subdirectory) {
     const std::string path = Scale_Home::Home_Subdir_File(subdirectory, name);
-    if (!Glib::file_test(path, Glib::FILE_TEST_EXISTS)) {
-        auto* missing = Gtk::manage(new Gtk::Image());
-        missing->set_from_icon_name("image-missing", Gtk::ICON_SIZE_MENU);
-        return missing;
-    }
+    if (!Glib::file_test(path, Glib::FILE_TEST_EXISTS)) return Missing_Image();
     Glib::RefPtr<Gdk::Pixbuf> picture = Pixbuf_From_File(name, subdirectory);
+    if (subdirectory == "xpm") {
+        if (const std::string icon = Theme_Icon_Name(name); !icon.empty()) {
+            // The theme's icon at the picture's size: the menus and toolbars keep their measures.
+            auto* themed = Gtk::manage(new Gtk::Image());
+            themed->set_from_icon_name(icon, Gtk::ICON_SIZE_MENU);
+            themed->set_pixel_size(picture ? picture->get_width() : 16);
+            return themed;
+        }
+    }
     if (!picture) picture = Pixbuf_From_File("minus2.png", "xpm");
-    if (!picture) {
-        auto* missing = Gtk::manage(new Gtk::Image());
-        missing->set_from_icon_name("image-missing", Gtk::ICON_SIZE_MENU);
-        return missing;
+    if (!picture) return Missing_Image();
+    if (Screen_Scale() >= 2 && name.size() > 4) {
+        // On a screen of scale 2 the picture drawn at twice the size, where there is one, shown
+        // at the size of the small one: every pixel of the screen drawn, none enlarged.
+        std::string sharp_name(name);
+        sharp_name.insert(sharp_name.size() - 4, "@2x");
+        const Glib::RefPtr<Gdk::Pixbuf> sharp = Pixbuf_From_File(sharp_name, subdirectory);
+        if (sharp && sharp->get_width() == 2 * picture->get_width()) {
+            cairo_surface_t* surface = gdk_cairo_surface_create_from_pixbuf(sharp->gobj(), 2, nullptr);
+            auto* image = Gtk::manage(new Gtk::Image());
+            gtk_image_set_from_surface(image->gobj(), surface);
+            cairo_surface_destroy(surface);
+            return image;
+        }
     }
     return Gtk::manage(new Gtk::Image(picture));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the accidental glyphs of the home directory's folder "html": the 56 conventional
 accidentals and the Sagittal symbols that the names of the shipped symbol files use, as black
-strokes on a transparent ground (PNG, drawn with cairo, Debian package python3-cairo). Run by
+strokes on a transparent ground (PNG, drawn with cairo, Debian package python3-cairo), each also
+at twice its size ("name@2x.png"), which the views paint where the screen's scale is 2. Run by
 hand from the repository's root after a glyph table or a symbol file changes:
 
     /usr/bin/python3 tools/make_glyphs.py           # writes data/html/
@@ -306,8 +307,17 @@ def draw_sagittal(cr, letters, w):
 
 
 def png(path, w, paint):
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, HEIGHT)
+    """The glyph at its size, and at twice it as "name@2x.png" for screens of scale 2 (the same
+    strokes on a grid of twice the pixels, never the small one enlarged)."""
+    for scale in (1, 2):
+        target = path if scale == 1 else path.with_name(path.stem + "@2x.png")
+        png_at(target, w, paint, scale)
+
+
+def png_at(path, w, paint, scale):
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w * scale, HEIGHT * scale)
     cr = cairo.Context(surface)
+    cr.scale(scale, scale)
     cr.set_source_rgba(0, 0, 0, 1)
     cr.set_line_width(LINE)
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -319,7 +329,7 @@ def write_all(out):
     names = set()
     for stem, advance, kind in CONVENTIONAL:
         png(out / (stem + ".png"), advance, lambda cr, k=kind, w=advance: draw_conventional(cr, k, w))
-        names.add(stem + ".png")
+        names.update((stem + ".png", stem + "@2x.png"))
     for row in (ROOT / "tools" / "glyph_tokens.txt").read_bytes().split(b"\n"):
         if not row:
             continue
@@ -329,7 +339,7 @@ def write_all(out):
         letters = name[2:-4]
         w = sagittal_width(letters)
         png(out / name, w, lambda cr, l=letters, w=w: draw_sagittal(cr, l, w))
-        names.add(name)
+        names.update((name, name[:-4] + "@2x.png"))
     return names
 
 

@@ -259,3 +259,35 @@ TEST_F(Glyph_Drawing, TheSurfaceAndClavierFormsDrawTheSameWidth) {
         EXPECT_EQ(Draw_Note_Label_Gdk(cr, font, names[i].first, names[i].second, 10, 10), widths[i]) << names[i].second;
     Set_Layout_Widget(nullptr);
 }
+
+// A glyph paints in the colour of the text beside it (its picture is the mask), and on a target
+// of scale 2 from its picture at twice the size, pixel for pixel, not the small one enlarged.
+TEST_F(Glyph_Drawing, AGlyphPaintsInTheTextsColourAndFromItsLargePictureAtScale2) {
+    const Glib::RefPtr<Gdk::Pixbuf> sharp = Gdk::Pixbuf::create_from_file((home.Path() / "html" / "a@2x.png").string());
+    for (const int scale : {1, 2}) {
+        auto target = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, 40 * scale, 30 * scale);
+        cairo_surface_set_device_scale(target->cobj(), scale, scale);
+        auto cr = Cairo::Context::create(target);
+        cr->set_source_rgb(0, 0.5, 1);
+        EXPECT_EQ(Draw_Accidental(widget, font, cr, E19, "#", 10, 5), 10 + Png_Width(Glyph_File_Name(1, true)));
+        target->flush();
+        int inked = 0, differ = 0;
+        for (int y = 0; y < target->get_height(); ++y)
+            for (int x = 0; x < target->get_width(); ++x) {
+                const unsigned char* p = target->get_data() + y * target->get_stride() + 4 * x;  // B G R A
+                if (p[3] > 128) {
+                    ++inked;  // premultiplied: no red, blue as opaque as the glyph
+                    EXPECT_EQ(p[2], 0);
+                    EXPECT_NEAR(p[0], p[3], 1);
+                }
+                if (scale == 2 && x >= 20 && y >= 10 && x - 20 < sharp->get_width() && y - 10 < sharp->get_height()) {
+                    const guint8* q = sharp->get_pixels() + (y - 10) * sharp->get_rowstride() + (x - 20) * sharp->get_n_channels();
+                    if (std::abs(int(q[3]) - int(p[3])) > 2) ++differ;
+                }
+            }
+        EXPECT_GT(inked, 3 * scale) << scale;
+        if (scale == 2) {
+            EXPECT_EQ(differ, 0);
+        }
+    }
+}

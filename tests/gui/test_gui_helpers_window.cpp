@@ -40,7 +40,8 @@ TEST_F(Gui_Helpers, APictureThatCannotBeReadShowsMinus2AndAMissingFileTheToolkit
     Gtk::Image* missing = Globals::Image_From_File("no such picture.png");
     EXPECT_EQ(missing->get_storage_type(), Gtk::IMAGE_ICON_NAME);
     EXPECT_EQ(missing->property_icon_name().get_value(), "image-missing");
-    Gtk::Image* good = Globals::Image_From_File("zoom-in.png");
+    // A drawn picture that the icon theme does not replace.
+    Gtk::Image* good = Globals::Image_From_File("circle24.png");
     EXPECT_EQ(good->get_storage_type(), Gtk::IMAGE_PIXBUF);
     for (Gtk::Image* image : {broken, missing, good}) delete image;
 }
