@@ -32,11 +32,12 @@ struct Command_Parts {
 
 // Splits a command line. The program name runs to the first white space, or, when the line
 // begins with a double quote, to the first white space after the next double quote; double
-// quotes at its ends are removed. When the rest holds ">", the arguments are the text before the
-// first ">" and the output file is the text after it without the blanks around it (NO_SUCCESS
-// when nothing is left). The argument text is split at white space; a double-quoted part belongs to one
-// argument (the quotes removed), and \" stands for a double quote. NO_SUCCESS for a line that
-// names no program.
+// quotes at its ends are removed. When the rest holds a ">" outside double quotes, the arguments
+// are the text before the first such ">" and the output file is the text after it without the
+// blanks around it and without the double quotes that enclose it (NO_SUCCESS when nothing is
+// left); a ">" inside double quotes belongs to its argument. The argument text is split at
+// white space; a double-quoted part belongs to one argument (the quotes removed), and \" stands
+// for a double quote. NO_SUCCESS for a line that names no program.
 Command_Parts Split_Command_Line(std::string_view command);
 
 // Runs the command line and waits for it to end. Without an output file the program must run

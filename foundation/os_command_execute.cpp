@@ -44,6 +44,22 @@ std::vector<std::string> Split_Arguments(std::string_view text) {
     }
 }
 
+// The position of the first ">" of the argument text that stands outside double quotes (a \"
+// is a quote character, not a quote), or npos: a quoted argument may hold a ">".
+size_t Unquoted_Redirection(std::string_view text) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
+            ++i;
+        } else if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (text[i] == '>' && !quoted) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // How a run went: Code is what Execute_Status reports, Message what NO_SUCCESS carries.
 struct Outcome {
     int code = 0;
@@ -136,13 +152,15 @@ Command_Parts Split_Command_Line(std::string_view command) {
     parts.program = String_Utilities::Strip_Quotes(Text_View(name)).Str();
     if (parts.program.empty()) throw NO_SUCCESS("No program named: " + std::string(command));
     std::string_view rest = line.substr(name_end);
-    const size_t redirection = rest.find('>');
+    const size_t redirection = Unquoted_Redirection(rest);
     if (redirection != std::string_view::npos) {
         // The blanks around the file name only set it apart, as a user of a shell expects:
         // "echo hi > out.txt" writes out.txt, not a file whose name begins with a blank.
         std::string_view file = rest.substr(redirection + 1);
         while (!file.empty() && Is_White(file.front())) file.remove_prefix(1);
         while (!file.empty() && Is_White(file.back())) file.remove_suffix(1);
+        // A quoted name is one name whatever it holds: "> "my out.txt"" writes my out.txt.
+        if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
         if (file.empty()) throw NO_SUCCESS("No output file named: " + std::string(command));
         // A quoted name (as the command files pass theirs) names the file without its quotes.
         if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "foundation/errors.hpp"
+#include "foundation/failure_reason.hpp"
 
 namespace Replacement_Files {
 
@@ -19,9 +20,11 @@ bool Is_Name_Error(int error) {
     return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == EISDIR || error == ELOOP;
 }
 
+// A failure for the system's reason, which the error carries.
 [[noreturn]] void Failed(int error, int point) {
-    if (Is_Name_Error(error)) Open_Failed(point);
-    Disk_Failed(point);
+    const std::string message = Failure_Reason::Raise_Point_Because("replacement_files", point, error);
+    if (Is_Name_Error(error)) throw Persist_Exceptions::OPEN_ERROR(message);
+    throw Persist_Exceptions::DISK_ERROR(message);
 }
 
 }  // namespace
@@ -41,22 +44,32 @@ void Replacement_File::Open(const std::string& target) {
     file_ = file;
     target_ = target;
     replacement_ = std::move(replacement);
-    failed_ = false;
+    failed_ = 0;
 }
 
 void Replacement_File::Write(const void* data, size_t count) {
     if (file_ == nullptr) Disk_Failed(10);
     if (count > 0 && std::fwrite(data, 1, count, file_) != count) {
-        failed_ = true;
-        Disk_Failed(11);
+        failed_ = errno != 0 ? errno : EIO;
+        Failed(failed_, 11);
     }
 }
 
 void Replacement_File::Put(unsigned char byte) {
     if (file_ == nullptr) Disk_Failed(12);
     if (std::fputc(byte, file_) == EOF) {
-        failed_ = true;
-        Disk_Failed(13);
+        failed_ = errno != 0 ? errno : EIO;
+        Failed(failed_, 13);
+    }
+}
+
+void Replacement_File::Write_At(long offset, const void* data, size_t count) {
+    if (file_ == nullptr) Disk_Failed(14);
+    const bool written = std::fseek(file_, offset, SEEK_SET) == 0 && std::fwrite(data, 1, count, file_) == count &&
+                         std::fseek(file_, 0, SEEK_END) == 0;
+    if (!written) {
+        failed_ = errno != 0 ? errno : EIO;
+        Failed(failed_, 15);
     }
 }
 
@@ -64,13 +77,15 @@ void Replacement_File::Commit() {
     if (file_ == nullptr) Disk_Failed(20);
     std::FILE* file = file_;
     file_ = nullptr;
-    bool written = !failed_ && std::fflush(file) == 0 && Safe_File::Flush(replacement_) == 0;
-    written = written && Safe_File::Rename(replacement_) == 0;
+    int error = failed_;
+    if (error == 0 && std::fflush(file) != 0) error = errno != 0 ? errno : EIO;
+    if (error == 0) error = Safe_File::Flush(replacement_);
+    if (error == 0) error = Safe_File::Rename(replacement_);
     // Closing the file releases the lock, after the rename.
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
+    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    if (error != 0) {
         Safe_File::Abandon(replacement_);
-        Disk_Failed(21);
+        throw Persist_Exceptions::DISK_ERROR(Failure_Reason::Raise_Point_Because("replacement_files", 21, error));
     }
 }
 

@@ -10,7 +10,8 @@
 //
 // Raises Persist_Exceptions::OPEN_ERROR when the file system rejects the target's name (no such
 // directory, a directory of that name, an invalid name) and DISK_ERROR for every other failure
-// (no permission, a full disk, a file already open).
+// (no permission, a full disk, a file already open); a failure of the system carries its reason
+// (Failure_Reason).
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,8 @@ public:
     // Appends bytes; DISK_ERROR when the file is not open or the write fails.
     void Write(const void* data, size_t count);
     void Put(unsigned char byte);
+    // Writes bytes over those at Offset (a header filled in at the end), then goes on at the end.
+    void Write_At(long offset, const void* data, size_t count);
     // Closes the file and renames it over the target; DISK_ERROR when that fails or the file is
     // not open, and the temporary file is removed. The file is closed in every case.
     void Commit();
@@ -46,7 +49,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string target_;                   // as given
     Safe_File::Replacement replacement_;  // the temporary file and the file it replaces
-    bool failed_ = false;                  // a write failed
+    int failed_ = 0;                       // the error number of a failed write
 };
 
 }  // namespace Replacement_Files

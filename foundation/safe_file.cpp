@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail_Open(int error) {
     if (error == ENAMETOOLONG) throw Name_Too_Long(std::strerror(error));
+    // A full disk refuses the temporary file too: that is a failed write, not a refused name.
+    if (error == ENOSPC || error == EDQUOT) throw Write_Error(std::strerror(error));
     throw Open_Error(std::strerror(error));
 }
 

@@ -13,7 +13,7 @@
 // Failures carry the system's reason as their message ("Permission denied"): Open_Error when the
 // file cannot be created or replaced, Name_Too_Long when the name or a part of it is too long for
 // the system (the callers pass it on, so that the user is told so), Write_Error when writing or
-// flushing fails (a full disk).
+// flushing fails, or when a full disk refuses even the temporary file.
 #pragma once
 
 #include <string>

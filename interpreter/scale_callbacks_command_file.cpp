@@ -1,5 +1,6 @@
 #include "interpreter/scale_callbacks_command_file.hpp"
 
+#include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
@@ -77,7 +78,7 @@ void Do_Cmd_File(std::string_view File_Name, std::string_view Parameters) {
         if (Keyboard_Input::Depth() >= Keyboard_Input::Max_Depth) {
             Report_Error("Command files nested too deep (at most 10 open at once): ", name);
         } else {
-            Report_Error("Command file not found: ", name);
+            Report_Error(File_Access::Not_Opened("Command file not found: ", name), name);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "foundation/failure_reason.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/dispatch_table.hpp"
 #include "interpreter/globals.hpp"
@@ -31,8 +32,9 @@ enum Lowered : unsigned {
     All_But_Directory = Scale | Mapping | Frequency | Channels | Notation
 };
 
-// With_Detail: the row's message followed by the error's own (which names a file).
-enum class Reaction { Error, With_Detail, Cancelled, Already_Reported };
+// With_Detail: the row's message followed by the error's own (which names a file); With_Reason:
+// followed by the system's reason when the error carries one ("No space left on device").
+enum class Reaction { Error, With_Detail, With_Reason, Cancelled, Already_Reported };
 
 // How the named exceptions end a command.
 struct Failure_Row {
@@ -46,7 +48,7 @@ constexpr Failure_Row Failures[] = {
     {"SCALE_BOUNDED.OVERFLOW", Reaction::Error, "Overflow in scale size", Nothing},
     {"PERSIST_EXCEPTIONS.OPEN_ERROR", Reaction::Error, "File not found", Nothing},
     {"SCALE_DIR.FILE_ERROR", Reaction::Error, "Error reading or writing file", Nothing},
-    {"PERSIST_EXCEPTIONS.DISK_ERROR", Reaction::Error, "Error reading or writing file", Nothing},
+    {"PERSIST_EXCEPTIONS.DISK_ERROR", Reaction::With_Reason, "Error reading or writing file", Nothing},
     {"SAFE_FILE.NAME_TOO_LONG", Reaction::Error, "File name too long", Nothing},
     {"END_ERROR", Reaction::Error, "Error in file format", Nothing},
     {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", Reaction::Error, "Error in file format", Nothing},
@@ -170,6 +172,7 @@ void Report_Failure(const Orvel_Error& e) {
         switch (row.reaction) {
             case Reaction::Error: Report_Error(row.message); break;
             case Reaction::With_Detail: Report_Error(row.message, e.Message()); break;
+            case Reaction::With_Reason: Report_Error(row.message, Failure_Reason::Detail_Of(e)); break;
             case Reaction::Cancelled: Report_Cancelled(); break;
             case Reaction::Already_Reported: break;
         }

@@ -66,8 +66,9 @@ void Replace_File(const std::string& target, const std::vector<std::string>& lin
         Safe_File::Replace(target, text);
     } catch (const Safe_File::Open_Error&) {
         throw OPEN_ERROR(Point(182, instance));
-    } catch (const Safe_File::Write_Error&) {
-        throw DISK_ERROR(Point(184, instance));
+    } catch (const Safe_File::Write_Error& e) {
+        // The system's reason goes with it (Failure_Reason), for the report to name.
+        throw DISK_ERROR(Point(184, instance) + ": " + e.Message());
     }
 }
 

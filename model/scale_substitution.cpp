@@ -32,7 +32,9 @@ std::vector<std::string> Parameters_Of(Text_View params) {
 
 std::string Inserted_Form(const std::string& token) {
     const size_t first_quote = token.find('"');
-    if (first_quote == std::string::npos) return token;
+    // A ">" would start an output redirection on a SPAWN line: such a value is quoted, so that a
+    // file name given to a command file stays one argument.
+    if (first_quote == std::string::npos) return token.find('>') == std::string::npos ? token : '"' + token + '"';
     const bool enclosing_pair = token.size() >= 2 && first_quote == 0 && token.back() == '"' &&
                                 token.find('"', 1) == token.size() - 1;
     if (enclosing_pair) return token;
@@ -40,7 +42,7 @@ std::string Inserted_Form(const std::string& token) {
     for (char c : token) {
         if (c != '"') value += c;
     }
-    if (value.empty() || value.find_first_of(" \t") != std::string::npos) return '"' + value + '"';
+    if (value.empty() || value.find_first_of(" \t>") != std::string::npos) return '"' + value + '"';
     return value;
 }
 

@@ -22,9 +22,11 @@ bool Is_Placeholder(Text_View text, int i);
 std::vector<std::string> Parameters_Of(Text_View params);
 
 // The form in which a parameter token enters a command line: unchanged when it holds no double
-// quote or is one pair of enclosing quotes; otherwise its quotes are grouping marks that the
-// command line cannot carry where they stand, so they are removed and the whole value is
-// enclosed in one pair when it holds a space or HT, or is empty.
+// quote and no ">", or is one pair of enclosing quotes; enclosed in one pair when it holds a ">"
+// and no quote (so that a file name stays one argument of a SPAWN line, not a redirection);
+// otherwise its quotes are grouping marks that the command line cannot carry where they stand,
+// so they are removed and the whole value is enclosed in one pair when it holds a space, HT or
+// ">", or is empty.
 std::string Inserted_Form(const std::string& token);
 
 // Line with its placeholders replaced by the parameters of Params. Scanning stops at the first

@@ -114,6 +114,9 @@ int32_t Next_Free_Channel(bool advance) {
     Sound_Guard guard(Sound_Lock());
     if (advance) State().last_channel = Detail::Next_Channel(State().last_channel);
     const int32_t last = State().last_channel;
+    // With the output closed (no device, or one that failed to open) nothing sounds and no channel
+    // is enabled: the round robin's channel serves, so that the windows play silently.
+    if (!Open()) return last;
     int32_t c = First_Free(last, TMO::Channels - 1);
     if (c < 0) c = First_Free(0, last);
     if (c < 0) throw NO_MORE_CHANNELS(Raise_Point("scale_sound_notes", 121));

@@ -1,18 +1,21 @@
 #include "sound/wav_file_io.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/replacement_files.hpp"
 
 namespace Wav_File_Io {
 
 namespace {
 
+// The file is written beside its target and replaces it only when closed whole: a failed write
+// (a full disk) leaves the file of that name as it was.
 struct Output {
-    std::FILE* file = nullptr;
+    Replacement_Files::Replacement_File file;
     bool bits_32 = false;
+    uint64_t size = 0;  // the bytes written
 };
 
 Output& State() {
@@ -31,8 +34,8 @@ void Put_Tag(std::vector<uint8_t>& bytes, const char* tag) {
 void Write_Bytes(const std::vector<uint8_t>& bytes) {
     Output& o = State();
     if (bytes.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), o.file) != bytes.size())
-        throw Persist_Exceptions::DISK_ERROR(Raise_Point("wav_file_io", 2));
+    o.file.Write(bytes.data(), bytes.size());
+    o.size += bytes.size();
 }
 
 }  // namespace
@@ -41,9 +44,10 @@ std::string Create(const std::string& name, int32_t sample_rate, int32_t channel
     Close();
     const std::string file_name = File_Name_Utilities::Add_Default_Extension(name, "wav");
     Output& o = State();
-    o.file = file_name.empty() ? nullptr : std::fopen(file_name.c_str(), "wb");
-    if (o.file == nullptr) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_file_io", 1));
+    if (file_name.empty()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_file_io", 1));
+    o.file.Open(file_name);
     o.bits_32 = bits_32;
+    o.size = 0;
     const uint32_t bits = bits_32 ? 32 : 16;
     const uint32_t block = static_cast<uint32_t>(channels) * bits / 8;
     std::vector<uint8_t> header;
@@ -60,13 +64,18 @@ std::string Create(const std::string& name, int32_t sample_rate, int32_t channel
     Put_Le(header, bits, 2);
     Put_Tag(header, "data");
     Put_Le(header, 0, 4);
-    Write_Bytes(header);
+    try {
+        Write_Bytes(header);
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        o.file.Discard();
+        throw;
+    }
     return file_name;
 }
 
 void Write_Samples(std::span<const double> samples, double factor) {
     Output& o = State();
-    if (o.file == nullptr) throw Persist_Exceptions::DISK_ERROR(Raise_Point("wav_file_io", 3));
+    if (!o.file.Is_Open()) throw Persist_Exceptions::DISK_ERROR(Raise_Point("wav_file_io", 3));
     const double low = o.bits_32 ? -2147483648.5 : -32768.5;
     const double high = o.bits_32 ? 2147483647.5 : 32767.5;
     const int width = o.bits_32 ? 4 : 2;
@@ -84,23 +93,20 @@ void Write_Samples(std::span<const double> samples, double factor) {
 
 void Close() {
     Output& o = State();
-    if (o.file == nullptr) return;
-    std::FILE* file = o.file;
-    o.file = nullptr;
-    bool good = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = good ? std::ftell(file) : -1;
-    good = good && size >= Header_Size;
-    if (good) {
+    if (!o.file.Is_Open()) return;
+    try {
         std::vector<uint8_t> riff, data;
-        Put_Le(riff, static_cast<uint32_t>(size - 8), 4);
-        Put_Le(data, static_cast<uint32_t>(size - Header_Size), 4);
-        good = std::fseek(file, 4, SEEK_SET) == 0 && std::fwrite(riff.data(), 1, 4, file) == 4 &&
-               std::fseek(file, 40, SEEK_SET) == 0 && std::fwrite(data.data(), 1, 4, file) == 4;
+        Put_Le(riff, static_cast<uint32_t>(o.size - 8), 4);
+        Put_Le(data, static_cast<uint32_t>(o.size - Header_Size), 4);
+        o.file.Write_At(4, riff.data(), riff.size());
+        o.file.Write_At(40, data.data(), data.size());
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        o.file.Discard();
+        throw;
     }
-    if (std::fclose(file) != 0) good = false;
-    if (!good) throw Persist_Exceptions::DISK_ERROR(Raise_Point("wav_file_io", 5));
+    o.file.Commit();
 }
 
-bool Is_Open() { return State().file != nullptr; }
+bool Is_Open() { return State().file.Is_Open(); }
 
 }  // namespace Wav_File_Io

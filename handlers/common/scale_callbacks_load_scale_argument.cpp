@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -68,9 +69,13 @@ void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target
         try {
             description = Load_File(File_Name_Utilities::Compose(Scale_Home::Home_Directory(), name), Target);
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Report_Error("Scale file not found: ", name);
+            Report_Error(File_Access::Not_Opened("Scale file not found: ", name), name);
             throw Error_Was_Handled();
         }
+    } catch (const Scale_Bounded::Psc::WRONG_NAME&) {
+        // A name that names no file at all (an empty one) is no scale file either.
+        Report_Error("Scale file not found: ", name);
+        throw Error_Was_Handled();
     }
     Scale_Desktop::Set_Description(-1, description);
     if (Begin_Unit) {

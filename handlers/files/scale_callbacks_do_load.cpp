@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/line_reader.hpp"
@@ -210,7 +211,7 @@ void Do_Load_Zip(const std::string& archive, int32_t first_slot, int32_t size_fi
             if ((ended = !load.Load_Entry(entry))) break;
         if (!load.Found() && !ended) Report_Error("No scale files found in ", archive);
     } catch (const Zip_Archive::ARCHIVE_OPEN_ERROR&) {
-        Report_Error("File not found");
+        Report_Archive_Not_Opened(archive);
     } catch (const Zip_Archive::WRONG_PASSWORD&) {
         Report_Error("Cannot load from password protected archive");
     } catch (const Zip_Archive::USER_ABORT&) {
@@ -234,7 +235,10 @@ void Do_Load(std::string_view Name, std::string_view Memory, std::string_view Si
         Report_Error("Error in file format of ", file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         if (!file.empty() && file.front() == '@') Report_Error("List files can only be used with /ALL");
-        Report_Error("Scale file not found", ": " + pattern);
+        if (File_Access::Unreadable(pattern))
+            Report_Error("File cannot be read: ", pattern);
+        else
+            Report_Error("Scale file not found", ": " + pattern);
         Globals::Scale_Changed = false;
     } catch (const Scale_Bounded::OVERFLOW&) {
         Report_Error("Overflow in scale size");

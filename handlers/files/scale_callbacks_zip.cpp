@@ -1,6 +1,9 @@
 // The archive callbacks and IMPORT/ZIP.
 #include "handlers/files/scale_callbacks_zip.hpp"
 
+#include <filesystem>
+
+#include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
@@ -38,6 +41,16 @@ void Refuse_Zip_Entry(const Zip_Archive::Entry& entry) {
     Scale_Win_Interface::Put("Unsafe zip entry not unpacked: " + entry.name);
 }
 
+void Report_Archive_Not_Opened(const std::string& archive) {
+    std::error_code error;
+    if (File_Access::Unreadable(archive))
+        Report_Error("File cannot be read: ", archive);
+    else if (std::filesystem::exists(archive, error))
+        Report_Error("Not a zip archive: ", archive);
+    else
+        Report_Error("File not found");
+}
+
 void Do_Import_Zip(std::string_view Archive, std::string_view Target) {
     const std::string target = Unquoted(Target);
     const std::string archive = File_Name_Utilities::Add_Default_Extension(Text_View(Unquoted(Archive)), "zip");
@@ -48,8 +61,9 @@ void Do_Import_Zip(std::string_view Archive, std::string_view Target) {
         return;
     }
     Scale_Win_Interface::Begin_Output(true);
+    const std::string path = target.empty() ? archive : File_Name_Utilities::Compose(Text_View(target), Text_View(archive));
     try {
-        Zip_Archive::Archive zip(target.empty() ? archive : File_Name_Utilities::Compose(Text_View(target), Text_View(archive)));
+        Zip_Archive::Archive zip(path);
         Zip_Archive::Callbacks callbacks;
         callbacks.progress = &Zip_Feedback;
         callbacks.existing_file = &Overwrite_All_Conflicts;
@@ -59,7 +73,7 @@ void Do_Import_Zip(std::string_view Archive, std::string_view Target) {
         zip.Extract_All(target, callbacks);
         Scale_Win_Interface::Put_Line(zip.Comment());
     } catch (const Zip_Archive::ARCHIVE_OPEN_ERROR&) {
-        Report_Error("File not found");
+        Report_Archive_Not_Opened(path);
     } catch (const Zip_Archive::WRONG_PASSWORD&) {
         Report_Error("Wrong password");
     } catch (const Zip_Archive::USER_ABORT&) {

@@ -28,6 +28,10 @@ std::optional<std::string> Ask_Zip_Password(const Zip_Archive::Entry& entry);
 // The refusal callback of IMPORT/ZIP: a red line naming the entry that is not unpacked.
 void Refuse_Zip_Entry(const Zip_Archive::Entry& entry);
 
+// The error of an archive that did not open: "File not found" when there is no such file, else
+// that it cannot be read or is no zip archive (an empty, text or damaged file), with its name.
+void Report_Archive_Not_Opened(const std::string& archive);
+
 // LOAD/ALL of an archive: its ".orv" entries, in ascending order of their upper-case names, into
 // the memories from First_Slot on (Size_Filter above 0: only scales of that note count), each
 // shown by its upper-case name and its description unless No_Output. Called by Do_Load.

@@ -37,8 +37,9 @@ void Write_Lines(const std::string& name, const std::vector<std::string>& lines)
         Safe_File::Replace(name, text);
     } catch (const Safe_File::Open_Error&) {
         Open_Failed(45);
-    } catch (const Safe_File::Write_Error&) {
-        Open_Failed(66);
+    } catch (const Safe_File::Write_Error& e) {
+        // A full disk: the report names the system's reason (Failure_Reason).
+        throw Persist_Exceptions::DISK_ERROR(Raise_Point("scale_import", 66) + ": " + e.Message());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/html_utilities.hpp"
 #include "foundation/int_utilities.hpp"
@@ -146,7 +147,11 @@ void Do_Set_Int_File(std::string_view Name) {
     try {
         Intervals::Load(file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("Interval file not found: ", file);
+        std::error_code size_error;
+        if (std::filesystem::is_regular_file(file, size_error) && std::filesystem::file_size(file, size_error) == 0)
+            Report_Error("Interval file is empty: ", file);
+        else
+            Report_Error(File_Access::Not_Opened("Interval file not found: ", file), file);
         return;
     }
     Scale_Desktop::Set_Interval_Names_File(Text_View(file));

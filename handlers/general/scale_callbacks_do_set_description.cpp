@@ -60,6 +60,11 @@ void Do_Set_Description(std::string_view Target) {
         return;
     }
     const std::string name = Scale_File_Name(Target, false);
+    // An empty name ("") names no scale file.
+    if (String_Utilities::Strip_Quotes(Text_View(name)).Chars().empty()) {
+        Report_Error("Scale file not found: ", "");
+        return;
+    }
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(name, work, true);
     Scale_Win_Interface::Put_Line(Scale_Desktop::Description_Of(-1));

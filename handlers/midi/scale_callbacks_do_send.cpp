@@ -6,6 +6,7 @@
 
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
@@ -102,9 +103,9 @@ bool Reporting(bool file_errors, Work work) {
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         if (!file_errors) throw;
         Report_Error("File could not be created");
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
         if (!file_errors) throw;
-        Report_Error("File could not be created");
+        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
     }
     return false;
 }

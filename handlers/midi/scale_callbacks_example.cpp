@@ -8,6 +8,7 @@
 
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
@@ -161,8 +162,8 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
             Retune_By_Tuning_Dump(input, output);
         else
             Compile(input, output, Mts);
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
-        Report_Error("File could not be created");
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Report_Error("File could not be created");
     } catch (const END_ERROR&) {
@@ -222,9 +223,9 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
             Report_Error("File could not be created");
         else
             Report_Error("Partial file not found: ", partials);
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
         unit.Close();
-        Report_Error("File could not be created");
+        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
     }
 }
 
@@ -257,8 +258,8 @@ void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, 
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Report_Error("File not found", ": " + (midi.empty() ? typed.Str() : midi));
         return;
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
-        Report_Error("File could not be created");
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
         return;
     } catch (const END_ERROR&) {
         Report_Error("Premature end of MIDI file");

@@ -51,6 +51,14 @@ TEST(OsCommand, SplittingACommandLine) {
         {"echo one > \"/tmp/my dir/out.txt\"", "echo", {"one"}, "/tmp/my dir/out.txt"},
         {"echo ; touch x", "echo", {";", "touch", "x"}, nullptr},
         {"prog\targ", "prog", {"arg"}, nullptr},
+        // A quoted argument is one argument whatever it holds: a ">" there redirects nothing.
+        {"xdg-open \"a>b.mid\"", "xdg-open", {"a>b.mid"}, nullptr},
+        {"xdg-open \"/my files/a > b.mid\"", "xdg-open", {"/my files/a > b.mid"}, nullptr},
+        {"timidity -Ow \"x>y.mid\" > log.txt", "timidity", {"-Ow", "x>y.mid"}, "log.txt"},
+        {"echo \\\"a>b", "echo", {"\"a"}, "b"},
+        {"echo \"a\\\">b\" c", "echo", {"a\">b", "c"}, nullptr},
+        {"echo one > \"out file>.txt\"", "echo", {"one"}, "out file>.txt"},
+        {"\"/opt/a>b/run\" x", "/opt/a>b/run", {"x"}, nullptr},
     };
     for (const Case& c : cases) {
         const Os_Command::Command_Parts parts = Os_Command::Split_Command_Line(c.line);
@@ -105,7 +113,7 @@ TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
     // The text after ">" names the file, without the blanks around it; the program's own
     // failure does not count once the file was made.
     EXPECT_NO_THROW(Os_Command::Execute("sh -c \"echo out; ls orvel-missing; exit 4\" > result.txt"));
-    // The first ">" ends the arguments, inside quotes too.
+    // A ">" inside quotes belongs to its argument; the first one outside ends the arguments.
     EXPECT_NO_THROW(Os_Command::Execute("sh -c \"echo a >&2\" >listing.txt"));
     EXPECT_THROW(Os_Command::Execute("orvel-no-such-program a > out"), Os_Command::NO_SUCCESS);
     EXPECT_NE(Os_Command::Execute_Status("orvel-no-such-program >missing.txt"), 0);
@@ -114,7 +122,8 @@ TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
     const std::string result = dir.Read("result.txt");
     EXPECT_TRUE(result.starts_with("out\nls: ") && result.find("orvel-missing") != std::string::npos) << result;
     EXPECT_FALSE(Exists(dir.File(" result.txt")));
-    EXPECT_TRUE(Exists(dir.File("&2\" >listing.txt")));
+    EXPECT_EQ(dir.Read("listing.txt"), "a\n");
+    EXPECT_FALSE(Exists(dir.File("&2\" >listing.txt")));
 }
 
 TEST(OsCommand, StartDoesNotWait) {

@@ -61,4 +61,8 @@ TEST(ScaleSubstitution, ParametersStayOneParameterOfTheCommandLine) {
     EXPECT_EQ(Substitute("echo 'p1' x", "\"").chars, "echo \"\" x");
     EXPECT_EQ(Substitute("echo 'p1' x", "\"\"").chars, "echo \"\" x");
     EXPECT_EQ(Substitute("echo 'p2'", "\"a b\" c").chars, "echo c");
+    // A ">" of a file name would start a redirection on a SPAWN line: the name is enclosed.
+    EXPECT_EQ(Substitute("spawn/detached xdg-open 'p1'", "a>b.mid").chars, "spawn/detached xdg-open \"a>b.mid\"");
+    EXPECT_EQ(Substitute("spawn timidity -Ow 'p1'", "\"x>y.mid\"").chars, "spawn timidity -Ow \"x>y.mid\"");
+    EXPECT_EQ(Substitute("spawn x 'p1'", "dir/\"a\">b").chars, "spawn x \"dir/a>b\"");
 }

@@ -91,8 +91,9 @@ TEST_F(ZipCommands, LoadAllFailures) {
     EXPECT_EQ(Run("load/all texts.zip"), Lines{"No scale files found in texts.zip"});
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
     EXPECT_EQ(Run("load/all missing.zip"), Lines{"File not found"});
+    // A file that is there but is no archive is said to be none, by its name.
     work.Write("broken.zip", "PK but no archive");
-    EXPECT_EQ(Run("load/all broken.zip"), Lines{"File not found"});
+    EXPECT_EQ(Run("load/all broken.zip"), Lines{"Not a zip archive: broken.zip"});
 
     // The memories run out: the last ones are filled, then one message.
     Write_Scales();
@@ -161,7 +162,7 @@ TEST_F(ZipCommands, ImportIntoATargetKeepsTheWorkingDirectory) {
     EXPECT_EQ(Run("import/zip \"my scales\" \"target/t.orv\""), Lines{"Directory not found: target/t.orv"});
     EXPECT_EQ(fs::current_path(), before);
     work.Write("target/damaged.zip", "PK\x03\x04 nothing else");
-    EXPECT_EQ(Run("import/zip damaged target"), Lines{"File not found"});
+    EXPECT_EQ(Run("import/zip damaged target"), Lines{"Not a zip archive: target/damaged.zip"});
     EXPECT_EQ(fs::current_path(), before);
 }
 

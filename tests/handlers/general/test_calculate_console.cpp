@@ -251,6 +251,19 @@ TEST(CalculateConsole, SpawnRunsProgramsWithoutAShell) {
     EXPECT_TRUE(std::filesystem::exists(work.File("detached.txt")));
 }
 
+TEST(CalculateConsole, AFileNameHandedToACommandFilesSpawnLineIsOneArgumentWhateverItHolds) {
+    // A command file of the kind of play.cmd: the name, typed bare or quoted as the windows pass
+    // it, must reach the program whole and never open a file after its ">" for output.
+    const Temporary_Directory work;
+    work.Write("play.cmd", "spawn touch 'p1'\n");
+    work.Write("b.mid", "keep");
+    const Run_Result r = Run_Script("@play.cmd a>b.mid\n@play.cmd \"c>b.mid\"\n@play.cmd \"my d>b.mid\"\n", work);
+    EXPECT_EQ(r.errors, Lines{});
+    EXPECT_EQ(work.Read("b.mid"), "keep");
+    for (const char* made : {"a>b.mid", "c>b.mid", "my d>b.mid"}) EXPECT_TRUE(std::filesystem::exists(work.File(made))) << made;
+    EXPECT_FALSE(std::filesystem::exists(work.File("b.mid\""))) << "no stray file";
+}
+
 // ---- TIP -----------------------------------------------------------------------------------------
 
 TEST(CalculateConsole, TipsOfASmallFile) {
