@@ -11,6 +11,8 @@
 #include "settings/scale_home.hpp"
 #include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "sound/midi_io.hpp"
+#include "sound/scale_sound.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_loop.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -189,6 +191,14 @@ void Handle_Callback_Failure(std::exception_ptr failure) noexcept {
             std::rethrow_exception(failure);
         } catch (const Scale_Win_Interface::Too_Many_Answers&) {
             Scale_Win_Interface::Put_Error("Too many answers for one command", "");
+            return;
+        } catch (const Scale_Sound::NO_MORE_CHANNELS&) {
+            // A tone that finds no free channel is not played, as in the List of Chords: the
+            // program goes on.
+            return;
+        } catch (const Midi_IO::NO_SUCCESS& e) {
+            // The MIDI device failed while a window played: nothing sounds, the program goes on.
+            Scale_Win_Interface::Put_Error("MIDI output failed: ", e.Message());
             return;
         } catch (...) {
         }
