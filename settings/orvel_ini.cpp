@@ -49,8 +49,10 @@ struct Table {
     std::string loaded_file;
 };
 
+// Never destroyed: windows held in static storage store their settings as they are destroyed at
+// the program's exit, which may come after this table's own destruction would.
 Table& The_Table() {
-    static Table table;
+    static Table& table = *new Table;
     return table;
 }
 

@@ -13,10 +13,84 @@ from the repository's root after a picture changes:
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_icons import Canvas  # noqa: E402  (the pictograms' pixel canvas and PNG writer)
+# A 3 by 5 font for the letters and digits that label the pictograms.
+FONT = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+}
+
+
+
+class Canvas:
+    def __init__(self, size, height=None):
+        self.size = size
+        self.height = height or size
+        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(self.height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.size and 0 <= y < self.height:
+            self.pixels[y][x] = colour + (255,) if len(colour) == 3 else colour
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.put(x, y, colour)
+
+    def box(self, cx, cy, r):
+        """The pixel rows and columns that a circle of radius r about (cx, cy) can touch."""
+        lo = lambda v: max(0, int(v - r) - 1)
+        hi = lambda v, end: min(end, int(v + r) + 2)
+        return range(lo(cy), hi(cy, self.height)), range(lo(cx), hi(cx, self.size))
+
+    def disc(self, cx, cy, r, colour):
+        rows, cols = self.box(cx, cy, r)
+        for y in rows:
+            for x in cols:
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.put(x, y, colour)
+
+    def ring(self, cx, cy, r, width, colour):
+        rows, cols = self.box(cx, cy, r)
+        for y in rows:
+            for x in cols:
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if r - width <= d <= r:
+                    self.put(x, y, colour)
+
+    def text(self, letters, colour):
+        scale = max(1, self.size // 12)
+        width = len(letters) * 4 * scale - scale
+        x0 = (self.size - width) // 2
+        y0 = (self.size - 5 * scale) // 2
+        for i, letter in enumerate(letters):
+            bits = FONT.get(letter)
+            if bits is None:
+                continue
+            for row in range(5):
+                for col in range(3):
+                    if bits[row * 3 + col] == "1":
+                        self.rect(x0 + (i * 4 + col) * scale, y0 + row * scale,
+                                  x0 + (i * 4 + col + 1) * scale, y0 + (row + 1) * scale, colour)
+
+    def png(self):
+        raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in self.pixels)
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        header = struct.pack(">IIBBBBB", self.size, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                + chunk(b"IEND", b""))
+
+
 
 ROOT = Path(__file__).resolve().parent.parent
 FOLDER = ROOT / "player" / "pictures"

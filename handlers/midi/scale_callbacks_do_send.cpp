@@ -100,9 +100,9 @@ bool Reporting(bool file_errors, Work work) {
         Report_Error("Cannot do for current synthesizer type");
     } catch (const Tuning_Standards::Tune::NOT_12_TONE_MAP&) {
         Report_Error("Synthesizer needs 12 tones in keyboard mapping");
-    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+    } catch (const Persist_Exceptions::OPEN_ERROR& e) {
         if (!file_errors) throw;
-        Report_Error("File could not be created");
+        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         if (!file_errors) throw;
         Report_Error("File could not be created", Failure_Reason::Detail_Of(e));

@@ -79,6 +79,7 @@ TEST_F(Without_Sequencer, TheChromaticClavierPlayedByMouseAndKeyboardSoundsNothi
     }
     ASSERT_NE(clavier, nullptr) << "the toolbar's Play button opens the clavier";
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(*clavier));
+    EXPECT_TRUE(Gui_Test::Shows_On_Screen(*clavier, work.File("clavier_without_sequencer.png")));
     Gtk::DrawingArea* keys = Largest_Drawing_Area(*clavier);
     ASSERT_NE(keys, nullptr);
     const int width = keys->get_allocated_width(), height = keys->get_allocated_height();
@@ -107,7 +108,6 @@ TEST_F(Without_Sequencer, TheChromaticClavierPlayedByMouseAndKeyboardSoundsNothi
     }
     EXPECT_TRUE(boxes.empty()) << boxes.front().message;
     EXPECT_FALSE(Main_Loop::Quit_Requested());
-    EXPECT_TRUE(Gui_Test::Shows_On_Screen(*clavier, work.File("clavier_without_sequencer.png")));
 
     // The program goes on: the main window answers a command line.
     Type("show scale");
