@@ -30,10 +30,12 @@ orvel_build() {
   jobs="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
   # Sources are compiled in batches (ORVEL_UNITY_BUILD), with line tables for debug information
   # (-g1: backtraces and profiles keep their file names and lines; a debugger wanting variables is
-  # pointed at a build of its own): a cold build on two cores fits in a quarter of the time.
+  # pointed at a build of its own): a cold build on two cores fits in a quarter of the time. The
+  # tests run as a few processes a test program (ORVEL_TEST_SHARDS), not one a test.
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ORVEL_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DORVEL_UNITY_BUILD=ON
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DORVEL_UNITY_BUILD=ON \
+          -DORVEL_TEST_SHARDS=ON
   fi
   local targets=()
   local target

@@ -44,8 +44,6 @@ const Subject_Columns& Columns() {
     return columns;
 }
 
-bool Subject_Store_Built = false;
-
 // The number of topics, -1 for a damaged help file: that is reported once (the reader raises
 // its error only to its first caller), and afterwards the file has no topics.
 int Topic_Count() {
@@ -58,10 +56,11 @@ int Topic_Count() {
     }
 }
 
+// Fills the completion's subjects from the help file's reader as it stands when the window is
+// made (a reader started again, on another file, lists that file's subjects).
 void Fill_Subject_Store() {
     Glib::RefPtr<Gtk::ListStore> store = Subject_Store();
-    if (Subject_Store_Built) return;
-    Subject_Store_Built = true;
+    store->clear();
     for (const std::string& key : Orvel_Help::Anchors()) {
         if (!key.empty() && key[0] >= 'a' && key[0] <= 'z') break;
         (*store->append())[Columns().Subject] = Scale_Win_Interface::To_Display_Text(key);

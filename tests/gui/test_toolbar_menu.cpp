@@ -83,6 +83,9 @@ TEST_F(Toolbar_Menu, IconifyingTheMainWindowIconifiesTheOtherWindowsAndMaximizin
     // The Command History window, open by default, is one of the others: closed here, so that
     // one window stands for them.
     Window().History_Check_Item->set_active(false);
+    // So are the windows that earlier tests of the same program left open (hidden here too).
+    for (Gtk::Window* open : Gtk::Window::list_toplevels())
+        if (open != &Window() && open->get_visible()) open->hide();
     Gtk::Window other;
     other.show();
     Gui_Test::Pump();
