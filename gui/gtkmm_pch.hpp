@@ -2,4 +2,5 @@
 // to each of them). Only the GUI folders and their tests see gtkmm; the core never does.
 #pragma once
 
+#include "foundation/std_pch.hpp"
 #include <gtkmm.h>
