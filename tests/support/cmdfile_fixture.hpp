@@ -37,6 +37,8 @@ protected:
         Scale_Callbacks::Register_All_Handlers();
         Serve_Echo();
         Scale_Callbacks::Stop_On_Error = true;
+        // The outcome of the last command an earlier test of the program ran.
+        Scale_Callbacks::Command_Failed = Scale_Callbacks::Command_Warned = Scale_Callbacks::Command_Cancelled = false;
     }
 
     void TearDown() override {

@@ -623,7 +623,7 @@ TEST_F(Option_Window, WithoutAModelTheSynthItemsOpenTheModelList) {
         Option_Dialog_Record* w = Option_Dialog();
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->Notebook->get_current_page(), 5) << name;
-        bool shown = false;
+        gboolean shown = FALSE;  // the property is a gboolean, an int wide
         g_object_get(w->Model_Combo->gobj(), "popup-shown", &shown, nullptr);
         EXPECT_TRUE(shown) << name;
         int x = 0, y = 0;
