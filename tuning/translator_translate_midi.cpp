@@ -2,6 +2,7 @@
 #include "tuning/translator_translate_midi.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "foundation/errors.hpp"
@@ -218,17 +219,13 @@ void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
 int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocity) {
     const size_t ci = static_cast<size_t>(c);
     auto used = [&](int i) { return p_.Channel_Used[static_cast<size_t>(i)]; };
-    auto free_column = [&](int i) {
-        for (size_t s = 0; s < 16; ++s)
-            if (assigned_[s][static_cast<size_t>(i)]) return false;
-        return true;
-    };
+    auto bit = [](int i) { return static_cast<uint16_t>(1u << i); };
     auto take = [&](int i) {  // rules 7 to 9
         const size_t ii = static_cast<size_t>(i);
         note_count_[ii] = 1;
         Setup_Channel(i, c, b);
-        for (size_t s = 0; s < 16; ++s) assigned_[s][ii] = false;
-        assigned_[ci][ii] = true;
+        for (uint16_t& row : assigned_) row = static_cast<uint16_t>(row & ~bit(i));
+        assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
         return i;
     };
     if (p_.No_Swap) {
@@ -236,21 +233,28 @@ int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocit
         Setup_Channel(c, c, b);
         return c;
     }
-    for (int i = 0; i < 16; ++i)
-        if (assigned_[ci][static_cast<size_t>(i)] && bend_[static_cast<size_t>(i)] == b) {
+    // The output channels of the source, lowest first.
+    for (unsigned rest = assigned_[ci]; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        if (bend_[static_cast<size_t>(i)] == b) {
             ++note_count_[static_cast<size_t>(i)];
             return i;
         }
-    for (int i = 0; i < 16; ++i)
-        if (assigned_[ci][static_cast<size_t>(i)] && note_count_[static_cast<size_t>(i)] == 0) {
+    }
+    for (unsigned rest = assigned_[ci]; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        if (note_count_[static_cast<size_t>(i)] == 0) {
             note_count_[static_cast<size_t>(i)] = 1;
             Setup_Channel(i, c, b);
             return i;
         }
+    }
+    unsigned given = 0;  // the output channels given to any source
+    for (const uint16_t row : assigned_) given |= row;
     for (int i = 0; i < 16; ++i)
-        if (used(i) && free_column(i)) {
+        if (used(i) && (given & bit(i)) == 0) {
             ++note_count_[static_cast<size_t>(i)];
-            assigned_[ci][static_cast<size_t>(i)] = true;
+            assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
             Setup_Channel(i, c, b);
             return i;
         }
@@ -265,12 +269,9 @@ int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocit
         for (int i = 0; i < 16; ++i) {
             const size_t ii = static_cast<size_t>(i);
             if (i == j || !used(i) || note_count_[ii] != 0 || bend_[ii] != bend_[jj] || program_[ii] != program_[jj]) continue;
-            for (size_t s = 0; s < 16; ++s)
-                if (assigned_[s][ii]) {
-                    assigned_[s][ii] = false;
-                    assigned_[s][jj] = true;
-                }
-            assigned_[ci][ii] = true;
+            for (uint16_t& row : assigned_)
+                if ((row & bit(i)) != 0) row = static_cast<uint16_t>((row & ~bit(i)) | bit(j));
+            assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
             note_count_[ii] = 1;
             Setup_Channel(i, c, b);
             return i;
@@ -363,7 +364,7 @@ void Translate_Midi::Reset_Track_State() {
     bend_.fill(0);
     program_.fill(-1);
     source_program_.fill(-1);
-    for (auto& row : assigned_) row.fill(false);
+    assigned_.fill(0);
     last_written_ = 0;
     current_time_ = 0;
     cursor_ = 0;
@@ -477,9 +478,10 @@ void Translate_Midi::Append(Retune_Event e) {
 // known program.
 bool Translate_Midi::Forwarding(int m, int n) const {
     const size_t mi = static_cast<size_t>(m);
-    if (!p_.Channel_Used[mi] || !assigned_[static_cast<size_t>(n)][mi]) return false;
+    const unsigned bit = 1u << m;
+    if (!p_.Channel_Used[mi] || (assigned_[static_cast<size_t>(n)] & bit) == 0) return false;
     for (size_t s = 0; s < 16; ++s)
-        if (s != static_cast<size_t>(n) && assigned_[s][mi]) return false;
+        if (s != static_cast<size_t>(n) && (assigned_[s] & bit) != 0) return false;
     return program_[mi] != -1 && program_[mi] == source_program_[static_cast<size_t>(n)];
 }
 
@@ -569,7 +571,7 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
         if (!p_.Block_Controller) {
             for (int m = 0; m < 16; ++m) {
                 const size_t mi = static_cast<size_t>(m);
-                if (!p_.Channel_Used[mi] || !assigned_[ni][mi]) continue;
+                if (!p_.Channel_Used[mi] || (assigned_[ni] & 1u << m) == 0) continue;
                 Put_Delta(e.Time);
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(controller);

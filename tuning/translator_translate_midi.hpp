@@ -168,7 +168,8 @@ private:
     std::array<int, 16> program_{};
     std::array<int, 16> source_program_{};
     std::array<int32_t, 16> wheel_offset_{};
-    std::array<std::array<bool, 16>, 16> assigned_{};  // (source, output)
+    // Per source channel, the output channels given to it: bit I for output channel I.
+    std::array<uint16_t, 16> assigned_{};
     std::array<std::array<int, 128>, 16> sent_{};
     std::array<std::array<int, 128>, 16> source_value_{};
     // The controllers that hold a value in sent_ and source_value_, per channel, ascending: a
