@@ -104,6 +104,11 @@ void Output_File::Write_Byte(uint8_t b) {
     file_.Put(b);
 }
 
+void Output_File::Write_Bytes(std::span<const uint8_t> bytes) {
+    Check_Open();
+    file_.Write(bytes.data(), bytes.size());
+}
+
 void Output_File::Write_Text(std::string_view s) {
     Check_Open();
     file_.Write(s.data(), s.size());
@@ -264,12 +269,15 @@ void Input_File::Open(const std::string& name) {
     }
     file_ = file;
     bytes_left_ = 0;
+    buffer_.resize(Read_Ahead);
+    position_ = filled_ = 0;
 }
 
 void Input_File::Close_Input() {
     if (file_ == nullptr) return;
     std::FILE* file = file_;
     file_ = nullptr;
+    position_ = filled_ = 0;
     if (std::fclose(file) != 0) throw Persist_Exceptions::DISK_ERROR(Raise_Point("midi_file_io", 24));
 }
 
@@ -278,14 +286,20 @@ void Input_File::Set_Bytes_Left(int32_t count) {
     bytes_left_ = count;
 }
 
+bool Input_File::Refill() {
+    position_ = 0;
+    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return filled_ > 0;
+}
+
 uint8_t Input_File::Next() {
+    if (position_ < filled_) return buffer_[position_++];
     if (file_ == nullptr) throw USE_ERROR(Raise_Point("midi_file_io", 26));
-    const int c = std::getc(file_);
-    if (c == EOF) {
+    if (!Refill()) {
         if (std::ferror(file_)) throw DEVICE_ERROR(Raise_Point("midi_file_io", 27));
         throw END_ERROR(Raise_Point("midi_file_io", 28));
     }
-    return static_cast<uint8_t>(c);
+    return buffer_[position_++];
 }
 
 void Input_File::Count_Off(int32_t count) {
@@ -296,18 +310,23 @@ void Input_File::Count_Off(int32_t count) {
     bytes_left_ -= count;
 }
 
+void Input_File::Take(int32_t count, std::vector<uint8_t>* bytes, int device_point, int end_point) {
+    while (count > 0) {
+        if (position_ == filled_ && !Refill()) {
+            if (std::ferror(file_)) throw DEVICE_ERROR(Raise_Point("midi_file_io", device_point));
+            throw END_ERROR(Raise_Point("midi_file_io", end_point));
+        }
+        const size_t n = std::min(static_cast<size_t>(count), filled_ - position_);
+        if (bytes != nullptr) bytes->insert(bytes->end(), buffer_.begin() + static_cast<std::ptrdiff_t>(position_),
+                                            buffer_.begin() + static_cast<std::ptrdiff_t>(position_ + n));
+        position_ += n;
+        count -= static_cast<int32_t>(n);
+    }
+}
+
 void Input_File::Skip_Raw(int32_t count) {
     if (file_ == nullptr) throw USE_ERROR(Raise_Point("midi_file_io", 30));
-    std::array<char, 4096> block;
-    while (count > 0) {
-        const size_t want = static_cast<size_t>(std::min<int32_t>(count, static_cast<int32_t>(block.size())));
-        const size_t got = std::fread(block.data(), 1, want, file_);
-        count -= static_cast<int32_t>(got);
-        if (got < want) {
-            if (std::ferror(file_)) throw DEVICE_ERROR(Raise_Point("midi_file_io", 31));
-            throw END_ERROR(Raise_Point("midi_file_io", 32));
-        }
-    }
+    Take(count, nullptr, 31, 32);
 }
 
 void Input_File::Drop(int32_t count) {
@@ -324,19 +343,11 @@ void Input_File::Drop(int32_t count) {
 
 void Input_File::Read_Into(int32_t count, std::vector<uint8_t>& bytes) {
     if (count > bytes_left_) Drop(count);  // raises
-    // Appended in blocks, so that a length that the file does not hold allocates nothing.
-    while (count > 0) {
-        const int32_t block = std::min<int32_t>(count, 4096);
-        const size_t at = bytes.size();
-        bytes.resize(at + static_cast<size_t>(block));
-        const size_t got = std::fread(bytes.data() + at, 1, static_cast<size_t>(block), file_);
-        if (got < static_cast<size_t>(block)) {
-            if (std::ferror(file_)) throw DEVICE_ERROR(Raise_Point("midi_file_io", 33));
-            throw END_ERROR(Raise_Point("midi_file_io", 34));
-        }
-        count -= block;
-        bytes_left_ -= block;
-    }
+    if (file_ == nullptr) throw USE_ERROR(Raise_Point("midi_file_io", 37));
+    // Taken from the read-ahead block by block, so that a length that the file does not hold
+    // allocates no more than the file gives.
+    Take(count, &bytes, 33, 34);
+    bytes_left_ -= count;
 }
 
 bool Input_File::Check_Tag(std::string_view tag) {

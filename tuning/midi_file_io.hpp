@@ -107,6 +107,8 @@ public:
     bool Is_Open() const noexcept { return file_.Is_Open(); }
 
     void Write_Byte(uint8_t b);
+    // The bytes in their order, in one write.
+    void Write_Bytes(std::span<const uint8_t> bytes);
     // Each character as one byte.
     void Write_Text(std::string_view s);
     void Write_16(int32_t v);  // 0 .. 65535
@@ -192,7 +194,15 @@ public:
     void Read_Track(const Event_Handler& handler);
 
 private:
+    // The file is read ahead in blocks of this size: the readers take their bytes from the
+    // block, never a byte at a time from the stream.
+    static constexpr size_t Read_Ahead = 65536;
+
     uint8_t Next();                         // one byte of the file, not counted off
+    bool Refill();                          // the next block; false at the end of the file
+    // Count bytes of the file, appended to Bytes unless it is null; END_ERROR (DEVICE_ERROR when
+    // reading fails) at the points given when the file ends first.
+    void Take(int32_t count, std::vector<uint8_t>* bytes, int device_point, int end_point);
     void Count_Off(int32_t count);          // after bytes were read
     void Drop(int32_t count);               // reads and counts off Count bytes
     void Skip_Raw(int32_t count);           // reads Count bytes without counting them off
@@ -201,6 +211,9 @@ private:
 
     std::FILE* file_ = nullptr;
     int32_t bytes_left_ = 0;
+    std::vector<uint8_t> buffer_;  // the block read ahead: bytes position_ .. filled_ - 1 unread
+    size_t position_ = 0;
+    size_t filled_ = 0;
     std::vector<uint8_t> event_;  // the bytes of the event being handed over
 };
 

@@ -2,6 +2,7 @@
 #include "tuning/translator_translate_midi.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "foundation/errors.hpp"
@@ -46,6 +47,14 @@ uint8_t Data_Byte(const Midi::File_IO::Track_Event& e, size_t i) {
     if (b > 127) Invalid(2102);
     return b;
 }
+
+// The rank of a kind in the event order: NOTE_ON shares the place of NOTE_OFF.
+int Class_Rank(Event_Kind kind) {
+    return kind == Event_Kind::NOTE_ON ? static_cast<int>(Event_Kind::NOTE_OFF) : static_cast<int>(kind);
+}
+
+// How far Append looks back for the event that numbers the new one, as Append_Event does.
+constexpr int32_t Look_Back = 256;
 
 std::string Simple_Name(std::string_view name) {
     const size_t p = name.find_last_of("/:\\");
@@ -97,8 +106,15 @@ std::string Translate_Midi::Tuned_Track_Name(std::string_view input_name, bool n
     return Simple_Name(input_name) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
 }
 
-Translate_Midi::Translate_Midi(Retune_Parameters& parameters)
-    : p_(parameters), events_(std::max<int32_t>(parameters.Event_Capacity, 0)) {}
+Translate_Midi::Translate_Midi(Retune_Parameters& parameters) : p_(parameters) {
+    // Reserved, not filled: the pages of the list are touched as events arrive.
+    events_.reserve(static_cast<size_t>(std::max<int32_t>(parameters.Event_Capacity, 0)) + 1);
+    Retune_Event sentinel;
+    sentinel.Kind = static_cast<uint32_t>(Event_Kind::NOTE_OFF);
+    events_.push_back(sentinel);
+    window_[0] = 0;
+    window_count_ = 1;
+}
 
 Translate_Midi::~Translate_Midi() = default;
 
@@ -171,12 +187,12 @@ void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
             // Just before the note, or after a note-off of that channel met close before it.
             int32_t off_time = 0;
             for (int32_t i = cursor_; i >= 1; --i) {
-                const Midi_Event& e = events_(i);
-                if (e.Kind == Event_Kind::NOTE_OFF && e.Channel == m) {
+                const Retune_Event& e = events_[static_cast<size_t>(i)];
+                if (e.Kind_Of() == Event_Kind::NOTE_OFF && static_cast<int>(e.Channel) == m) {
                     off_time = e.Time;
                     break;
                 }
-                if (e.Time <= events_(cursor_).Time - 2) break;
+                if (e.Time <= events_[static_cast<size_t>(cursor_)].Time - 2) break;
             }
             const int32_t at = std::max({current_time_ - 1, last_written_, off_time});
             current_time_ = at;
@@ -203,17 +219,13 @@ void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
 int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocity) {
     const size_t ci = static_cast<size_t>(c);
     auto used = [&](int i) { return p_.Channel_Used[static_cast<size_t>(i)]; };
-    auto free_column = [&](int i) {
-        for (size_t s = 0; s < 16; ++s)
-            if (assigned_[s][static_cast<size_t>(i)]) return false;
-        return true;
-    };
+    auto bit = [](int i) { return static_cast<uint16_t>(1u << i); };
     auto take = [&](int i) {  // rules 7 to 9
         const size_t ii = static_cast<size_t>(i);
         note_count_[ii] = 1;
         Setup_Channel(i, c, b);
-        for (size_t s = 0; s < 16; ++s) assigned_[s][ii] = false;
-        assigned_[ci][ii] = true;
+        for (uint16_t& row : assigned_) row = static_cast<uint16_t>(row & ~bit(i));
+        assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
         return i;
     };
     if (p_.No_Swap) {
@@ -221,21 +233,28 @@ int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocit
         Setup_Channel(c, c, b);
         return c;
     }
-    for (int i = 0; i < 16; ++i)
-        if (assigned_[ci][static_cast<size_t>(i)] && bend_[static_cast<size_t>(i)] == b) {
+    // The output channels of the source, lowest first.
+    for (unsigned rest = assigned_[ci]; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        if (bend_[static_cast<size_t>(i)] == b) {
             ++note_count_[static_cast<size_t>(i)];
             return i;
         }
-    for (int i = 0; i < 16; ++i)
-        if (assigned_[ci][static_cast<size_t>(i)] && note_count_[static_cast<size_t>(i)] == 0) {
+    }
+    for (unsigned rest = assigned_[ci]; rest != 0; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        if (note_count_[static_cast<size_t>(i)] == 0) {
             note_count_[static_cast<size_t>(i)] = 1;
             Setup_Channel(i, c, b);
             return i;
         }
+    }
+    unsigned given = 0;  // the output channels given to any source
+    for (const uint16_t row : assigned_) given |= row;
     for (int i = 0; i < 16; ++i)
-        if (used(i) && free_column(i)) {
+        if (used(i) && (given & bit(i)) == 0) {
             ++note_count_[static_cast<size_t>(i)];
-            assigned_[ci][static_cast<size_t>(i)] = true;
+            assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
             Setup_Channel(i, c, b);
             return i;
         }
@@ -250,12 +269,9 @@ int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocit
         for (int i = 0; i < 16; ++i) {
             const size_t ii = static_cast<size_t>(i);
             if (i == j || !used(i) || note_count_[ii] != 0 || bend_[ii] != bend_[jj] || program_[ii] != program_[jj]) continue;
-            for (size_t s = 0; s < 16; ++s)
-                if (assigned_[s][ii]) {
-                    assigned_[s][ii] = false;
-                    assigned_[s][jj] = true;
-                }
-            assigned_[ci][ii] = true;
+            for (uint16_t& row : assigned_)
+                if ((row & bit(i)) != 0) row = static_cast<uint16_t>((row & ~bit(i)) | bit(j));
+            assigned_[ci] = static_cast<uint16_t>(assigned_[ci] | bit(i));
             note_count_[ii] = 1;
             Setup_Channel(i, c, b);
             return i;
@@ -294,26 +310,46 @@ int Translate_Midi::Allocate_Channel(int32_t b, int c, int32_t time, int velocit
     throw CHANNEL_OVERFLOW(Raise_Point("translator", 2120));
 }
 
-void Translate_Midi::Release(const Midi_Event& e) {
-    const auto [m, key] = note_map_[e.Channel][static_cast<size_t>(e.Data)];
+void Translate_Midi::Release(const Retune_Event& e) {
+    const auto [m, key] = note_map_[e.Channel][static_cast<size_t>(e.Key())];
     (void)key;
     if (m >= 0 && note_count_[static_cast<size_t>(m)] > 0) --note_count_[static_cast<size_t>(m)];
 }
 
-void Translate_Midi::Replay(const Midi_Event& e) {
-    switch (e.Kind) {
+double Translate_Midi::Key_Pitch(int key) {
+    const size_t k = static_cast<size_t>(key);
+    if (!key_pitch_known_[k]) {
+        key_pitch_[k] = p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, p_.Key_Degrees[k]);
+        key_pitch_known_[k] = true;
+    }
+    return key_pitch_[k];
+}
+
+// Key_And_Bend of the key's pitch; a pitch outside the MIDI keys raises PITCH_RANGE_ERROR at
+// every note of the key, as it would computed anew.
+Key_Bend Translate_Midi::Retuned(int key) {
+    const size_t k = static_cast<size_t>(key);
+    if (!key_bend_known_[k]) {
+        key_bend_[k] = Key_And_Bend(Key_Pitch(key), resolution_);
+        key_bend_known_[k] = true;
+    }
+    return key_bend_[k];
+}
+
+void Translate_Midi::Replay(const Retune_Event& e) {
+    switch (e.Kind_Of()) {
     case Event_Kind::NOTE_OFF:
         Release(e);
         break;
     case Event_Kind::NOTE_ON: {
         Error_Time = e.Time;
-        const Key_Bend kb = Key_And_Bend(e.Value, resolution_);
-        const int m = Allocate_Channel(kb.Bend, e.Channel, e.Time, e.Data_Byte);
-        note_map_[e.Channel][static_cast<size_t>(e.Data)] = {m, kb.Key};
+        const Key_Bend kb = Retuned(e.Key());
+        const int m = Allocate_Channel(kb.Bend, static_cast<int>(e.Channel), e.Time, e.Velocity());
+        note_map_[e.Channel][static_cast<size_t>(e.Key())] = {m, kb.Key};
         break;
     }
     case Event_Kind::PROG_CHANGE:
-        source_program_[e.Channel] = e.Data;
+        source_program_[e.Channel] = static_cast<int>(e.Data);
         break;
     default:
         break;
@@ -328,7 +364,7 @@ void Translate_Midi::Reset_Track_State() {
     bend_.fill(0);
     program_.fill(-1);
     source_program_.fill(-1);
-    for (auto& row : assigned_) row.fill(false);
+    assigned_.fill(0);
     last_written_ = 0;
     current_time_ = 0;
     cursor_ = 0;
@@ -340,27 +376,28 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
         const int c = e.Status & 0x0F;
         if (!p_.Channel_Used[static_cast<size_t>(c)]) return;
         const int kind = e.Status >> 4;
-        Midi_Event ev;
+        Retune_Event ev;
         ev.Time = e.Time;
         ev.Track = static_cast<uint16_t>(current_track_);
-        ev.Channel = static_cast<uint8_t>(c);
+        ev.Channel = static_cast<uint32_t>(c);
         if (kind == 0x8 || kind == 0x9) {
             const uint8_t key = Data_Byte(e, 0), velocity = Data_Byte(e, 1);
             const int32_t d = p_.Key_Degrees[key];
             if (d == Note_Map::Unmapped) throw UNMAPPED_NOTE(Raise_Point("translator", 2130));
-            ev.Kind = kind == 0x9 && velocity > 0 ? Translator::Event_Kind::NOTE_ON : Translator::Event_Kind::NOTE_OFF;
-            ev.Data = key;
-            ev.Data_Byte = velocity;
-            ev.Value = p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d);
+            const Translator::Event_Kind note = kind == 0x9 && velocity > 0 ? Translator::Event_Kind::NOTE_ON : Translator::Event_Kind::NOTE_OFF;
+            ev.Kind = static_cast<uint32_t>(note);
+            ev.Data = static_cast<uint32_t>(key) | static_cast<uint32_t>(velocity) << 8;
+            // The pitch as the replays take it, computed at the key's first note.
+            Key_Pitch(key);
         } else if (kind == 0xC) {
             const uint8_t program = Data_Byte(e, 0);
-            ev.Kind = Translator::Event_Kind::PROG_CHANGE;
+            ev.Kind = static_cast<uint32_t>(Translator::Event_Kind::PROG_CHANGE);
             ev.Data = program;
             programs_used_[program] = true;
         } else {
             return;
         }
-        last_ = Append_Event(ev, events_, last_);
+        Append(ev);
     } else if (e.Kind == Event_Kind::Meta && !e.Bytes.empty()) {
         const uint8_t type = e.Bytes[0];
         const std::string text(e.Bytes.begin() + 1, e.Bytes.begin() + 1 + static_cast<std::ptrdiff_t>(std::min(e.Bytes.size() - 1, Meta_Text_Capacity)));
@@ -394,12 +431,12 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
                 if (e.Time == 0) {
                     tempos_[1] = tempo;
                 } else {
-                    Midi_Event ev;
+                    Retune_Event ev;
                     ev.Time = e.Time;
                     ev.Track = static_cast<uint16_t>(current_track_);
-                    ev.Kind = Translator::Event_Kind::TEMPO_CHANGE;
-                    ev.Data = tempo;
-                    last_ = Append_Event(ev, events_, last_);
+                    ev.Kind = static_cast<uint32_t>(Translator::Event_Kind::TEMPO_CHANGE);
+                    ev.Data = static_cast<uint32_t>(tempo);
+                    Append(ev);
                 }
             }
             break;
@@ -408,13 +445,43 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
     }
 }
 
+void Translate_Midi::Append(Retune_Event e) {
+    if (last_ >= p_.Event_Capacity) throw BUFFER_OVERFLOW(Raise_Point("translator", 410));
+    const int32_t at = last_ + 1;
+    const int32_t first = std::max(at - Look_Back, 0);
+    while (window_count_ > 0 && window_[window_head_] < first) {
+        window_head_ = (window_head_ + 1) % window_.size();
+        --window_count_;
+    }
+    // The nearest element of the look-back with the event's time and class; there is none when
+    // the event is later than all of them.
+    if (window_count_ > 0 && e.Time <= events_[static_cast<size_t>(window_[window_head_])].Time) {
+        const int rank = Class_Rank(e.Kind_Of());
+        for (int32_t i = last_; i >= first; --i) {
+            const Retune_Event& earlier = events_[static_cast<size_t>(i)];
+            if (earlier.Time == e.Time && Class_Rank(earlier.Kind_Of()) == rank) {
+                if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
+                e.Seq = static_cast<int16_t>(earlier.Seq + 1);
+                break;
+            }
+        }
+    }
+    events_.push_back(e);
+    last_ = at;
+    while (window_count_ > 0 && events_[static_cast<size_t>(window_[(window_head_ + window_count_ - 1) % window_.size()])].Time <= e.Time)
+        --window_count_;
+    window_[(window_head_ + window_count_) % window_.size()] = at;
+    ++window_count_;
+}
+
 // An output channel that carries source N's messages: used, given to N alone, playing N's
 // known program.
 bool Translate_Midi::Forwarding(int m, int n) const {
     const size_t mi = static_cast<size_t>(m);
-    if (!p_.Channel_Used[mi] || !assigned_[static_cast<size_t>(n)][mi]) return false;
+    const unsigned bit = 1u << m;
+    if (!p_.Channel_Used[mi] || (assigned_[static_cast<size_t>(n)] & bit) == 0) return false;
     for (size_t s = 0; s < 16; ++s)
-        if (s != static_cast<size_t>(n) && assigned_[s][mi]) return false;
+        if (s != static_cast<size_t>(n) && (assigned_[s] & bit) != 0) return false;
     return program_[mi] != -1 && program_[mi] == source_program_[static_cast<size_t>(n)];
 }
 
@@ -422,19 +489,21 @@ int Translate_Midi::Retuned_Key(int key) {
     const int32_t d = p_.Key_Degrees[static_cast<size_t>(key)];
     if (d == Note_Map::Unmapped) throw UNMAPPED_NOTE(Raise_Point("translator", 2131));
     Error_Time = current_time_;
-    return Key_And_Bend(p_.Offset + Scale_Bounded::Octaves_Of(*p_.Scale, d), resolution_).Key;
+    return Retuned(key).Key;
 }
 
 void Translate_Midi::Replay_Note(int32_t t, int key, int c, Event_Kind kind) {
     current_time_ = t;
     for (;;) {
-        const Midi_Event& e = events_(cursor_);
-        if (cursor_ > 0 && e.Time >= t && e.Track == current_track_ && e.Data == key && e.Channel == c && e.Kind == kind) break;
+        const Retune_Event& e = events_[static_cast<size_t>(cursor_)];
+        if (cursor_ > 0 && e.Time >= t && e.Track == current_track_ && e.Key() == key && static_cast<int>(e.Channel) == c &&
+            e.Kind_Of() == kind)
+            break;
         // A note that the list does not hold (it cannot happen for a file read twice alike):
         // it keeps the last channel and key the map gave it.
         if (cursor_ >= last_) break;
         ++cursor_;
-        Replay(events_(cursor_));
+        Replay(events_[static_cast<size_t>(cursor_)]);
     }
 }
 
@@ -502,7 +571,7 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
         if (!p_.Block_Controller) {
             for (int m = 0; m < 16; ++m) {
                 const size_t mi = static_cast<size_t>(m);
-                if (!p_.Channel_Used[mi] || !assigned_[ni][mi]) continue;
+                if (!p_.Channel_Used[mi] || (assigned_[ni] & 1u << m) == 0) continue;
                 Put_Delta(e.Time);
                 Put_Byte(static_cast<uint8_t>(0xB0 | m));
                 Put_Byte(controller);
@@ -577,7 +646,7 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
 void Translate_Midi::Write_Chunk(Midi::File_IO::Output_File& out) {
     out.Write_Text("MTrk");
     out.Write_32(static_cast<int32_t>(buffer_.size()));
-    for (uint8_t b : buffer_) out.Write_Byte(b);
+    out.Write_Bytes(buffer_);
 }
 
 void Translate_Midi::Collecting_Pass() {
@@ -614,7 +683,13 @@ void Translate_Midi::Collecting_Pass() {
              (p_.Block_Program ? " (blocked)" : ""));
     }
     if (first) Line("No program change messages");
-    Sort_Events(events_, 1, last_);
+    // Stable: events equal in time, class and Seq keep the order in which they were appended.
+    std::stable_sort(events_.begin() + 1, events_.end(), [](const Retune_Event& a, const Retune_Event& b) {
+        if (a.Time != b.Time) return a.Time < b.Time;
+        const int ra = Class_Rank(a.Kind_Of()), rb = Class_Rank(b.Kind_Of());
+        if (ra != rb) return ra < rb;
+        return a.Seq < b.Seq;
+    });
 }
 
 void Translate_Midi::Rewriting_Pass(Midi::File_IO::Output_File& out) {
@@ -631,11 +706,11 @@ void Translate_Midi::Rewriting_Pass(Midi::File_IO::Output_File& out) {
     const std::string tuned_name = Tuned_Track_Name(p_.Input_Name, p_.No_Swap);
     if (p_.Format == 0) {
         for (int32_t i = 1; i <= last_; ++i) {
-            const Midi_Event& e = events_(i);
-            if (e.Kind != Event_Kind::TEMPO_CHANGE) continue;
+            const Retune_Event& e = events_[static_cast<size_t>(i)];
+            if (e.Kind_Of() != Event_Kind::TEMPO_CHANGE) continue;
             if (static_cast<int32_t>(tempos_.size()) + 2 > p_.Tempo_Capacity) throw BUFFER_OVERFLOW(Raise_Point("translator", 2140));
             tempos_.push_back(e.Time);
-            tempos_.push_back(e.Data);
+            tempos_.push_back(static_cast<int32_t>(e.Data));
         }
         out.Write_Example_First_Track(tempos_, tuned_name, 4, 2, 24, 8);
     }
@@ -681,7 +756,7 @@ void Translate_Midi::Pitch_Bend_Pass(Midi::File_IO::Output_File& out) {
         Put_Meta_Text(1, text.substr(0, Meta_Text_Capacity));
     }
     for (int32_t i = 1; i <= last_; ++i) {
-        const Midi_Event& e = events_(i);
+        const Retune_Event& e = events_[static_cast<size_t>(i)];
         current_time_ = e.Time > 0 ? e.Time - 1 : 0;
         Replay(e);
     }
@@ -728,6 +803,8 @@ void Translate_Midi::Retune() {
 void Translate_Midi::Run_Passes() {
     p_.Voices_Changed = false;
     resolution_ = Scale_Parameters::MIDI_Pb_Resolution();
+    key_pitch_known_.fill(false);
+    key_bend_known_.fill(false);
     buffer_capacity_ = static_cast<size_t>(5) * static_cast<size_t>(std::max(p_.Event_Capacity, 0)) +
                        static_cast<size_t>(std::max(p_.Byte_Capacity, 0));
     buffer_.reserve(buffer_capacity_);

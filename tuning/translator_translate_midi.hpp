@@ -34,6 +34,7 @@
 #include "model/note_map.hpp"
 #include "model/scale_bounded.hpp"
 #include "tuning/midi_file_io.hpp"
+#include "tuning/translator_compile.hpp"
 #include "tuning/translator_events.hpp"
 
 namespace Translator {
@@ -87,6 +88,25 @@ public:
 private:
     enum class Pass { Collecting, Rewriting, Pitch_Bend };
 
+    // One event of the joint list in 12 bytes (the list of a 1 MB file holds a quarter of a
+    // million, and every byte of it is written, sorted and replayed once per track): a note's key
+    // (bits 0 .. 7) and velocity (bits 8 .. 15), a program or a tempo in Data. The list keeps the
+    // numbering and order of Event_List (translator_events.hpp): Seq numbers the events of one
+    // instant and kind class within the 256 elements before each, and the order is time, class,
+    // Seq, then the order of appending.
+    struct Retune_Event {
+        int32_t Time = 0;
+        uint16_t Track = 0;
+        int16_t Seq = 0;
+        uint32_t Data : 24 = 0;
+        uint32_t Channel : 4 = 0;
+        uint32_t Kind : 4 = 0;  // an Event_Kind
+        Event_Kind Kind_Of() const { return static_cast<Event_Kind>(Kind); }
+        int Key() const { return static_cast<int>(Data & 0xFF); }
+        int Velocity() const { return static_cast<int>(Data >> 8 & 0xFF); }
+    };
+    static_assert(sizeof(Retune_Event) == 12);
+
     static void Count_File(Retune_Parameters& p);
     void Run_Passes();
 
@@ -97,8 +117,13 @@ private:
 
     int Allocate_Channel(int32_t bend, int c, int32_t time, int velocity);
     void Setup_Channel(int m, int c, int32_t bend);
-    void Release(const Midi_Event& e);
-    void Replay(const Midi_Event& e);
+    void Append(Retune_Event e);
+    void Release(const Retune_Event& e);
+    void Replay(const Retune_Event& e);
+    // The pitch of a mapped key (octaves above middle C) and its retuned key and bend, each
+    // computed once per retuning.
+    double Key_Pitch(int key);
+    Key_Bend Retuned(int key);
     void Replay_Note(int32_t t, int key, int c, Event_Kind kind);
 
     void Reset_Track_State();
@@ -123,15 +148,28 @@ private:
     std::vector<uint8_t> buffer_;
     size_t buffer_capacity_ = 0;
     Midi::File_IO::Tempo_List tempos_;
-    Event_List events_;
+    // Elements 0 .. last_: element 0 is the sentinel (time 0, NOTE_OFF, Seq 0); room is reserved
+    // for Event_Capacity events and never grows.
+    std::vector<Retune_Event> events_;
     int32_t last_ = 0;
+    // The positions among the 256 elements before the next (and the last one) whose times fall from each to the
+    // next (a ring, window_head_ the oldest): the first holds the greatest time there, and an
+    // event later than it has no element of its time to number it after.
+    std::array<int32_t, 512> window_{};
+    size_t window_head_ = 0;
+    size_t window_count_ = 0;
+    std::array<double, 128> key_pitch_{};
+    std::array<bool, 128> key_pitch_known_{};
+    std::array<Key_Bend, 128> key_bend_{};
+    std::array<bool, 128> key_bend_known_{};
 
     std::array<int, 16> note_count_{};
     std::array<int32_t, 16> bend_{};
     std::array<int, 16> program_{};
     std::array<int, 16> source_program_{};
     std::array<int32_t, 16> wheel_offset_{};
-    std::array<std::array<bool, 16>, 16> assigned_{};  // (source, output)
+    // Per source channel, the output channels given to it: bit I for output channel I.
+    std::array<uint16_t, 16> assigned_{};
     std::array<std::array<int, 128>, 16> sent_{};
     std::array<std::array<int, 128>, 16> source_value_{};
     // The controllers that hold a value in sent_ and source_value_, per channel, ascending: a

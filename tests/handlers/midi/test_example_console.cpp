@@ -518,4 +518,36 @@ TEST(ExampleConsole, WaveFilesAreWrittenAndRead) {
     EXPECT_NE(soxi.output.find("Sample Rate    : 48000"), std::string::npos) << soxi.output;
 }
 
+
+// The bytes of retuned files, as checked in beside their inputs: four tracks on channels 1 to 3
+// and 10 under running status with overlapping notes, programs, controllers, bends, polyphonic
+// and channel pressure, system-exclusive messages and texts, retuned to the just scale with and
+// without channel swapping (channel 10 excluded in the second), and a file of format 0 with
+// tempo changes. Any change in how the retuning reads, allocates or writes shows here first.
+TEST(ExampleMidiConsole, RetunedFilesKeepTheirBytes) {
+    const Temporary_Directory home, work;
+    for (const char* name : {"retune_mix.mid", "retune_zero.mid"})
+        std::filesystem::copy_file(std::string(ORVEL_TEST_DATA_DIR "/midi/") + name, work.File(name));
+    const Run_Result run = Run_Example(home, work, std::string(Just_Scale) +
+                                                       "example/midi retune_mix mix_just
+set exclude 10
+"
+                                                       "example/midi/noswap retune_mix mix_noswap
+"
+                                                       "example/midi retune_zero zero_just
+");
+    ASSERT_EQ(run.Errors(), "");
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const char* name : {"mix_just", "mix_noswap", "zero_just"}) {
+        const std::string written = work.File(std::string(name) + ".mid");
+        const std::string expected = bytes(std::string(ORVEL_TEST_DATA_DIR "/midi/retuned_") + name + ".mid");
+        ASSERT_FALSE(expected.empty()) << name;
+        EXPECT_TRUE(bytes(written) == expected) << name;
+        EXPECT_GT(Read_Outside(written).size(), 100u) << name;
+    }
+}
+
 }  // namespace
