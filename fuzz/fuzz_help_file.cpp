@@ -1,7 +1,9 @@
 // The help file "help.htm": the input is the file of a reader, which scans it and then reads
 // every topic, whole, by abbreviated name and by a sub-entry, and lays out the list of topics.
 // Texts never outgrow the sizes the scan measured (each topic is read from the state it began in).
-// Fuzz seeds: tests/data/help data/help.htm
+// The shipped file's first topics and its end stand for it among the seeds: the whole of it
+// (148 KB) made an input take a tenth of a second.
+// Fuzz seeds: tests/data/help fuzz/seeds/help_file
 #include <cstddef>
 #include <cstdint>
 #include <cctype>

@@ -3,7 +3,7 @@
 // view (Text_File_Display_Text, which Load_Text_File shows). Neither raises; every list item is a
 // piece of at most 128 characters that is no comment, held once; the view's text is valid UTF-8
 // of whole lines.
-// Fuzz seeds: data/basefreq.par data/mapfreq.par data/editattr.par tests/data/lattices/bad
+// Fuzz seeds: data/basefreq.par data/mapfreq.par data/editattr.par tests/data/lattices/bad fuzz/seeds/list_files
 #include <glib.h>
 
 #include <algorithm>

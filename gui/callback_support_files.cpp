@@ -35,10 +35,15 @@ std::optional<std::string> Text_File_Display_Text(std::string_view name, std::op
     std::ifstream in{std::string(name), std::ios::binary};
     if (!in) return std::nullopt;
     std::string text;
-    // Whole lines: saving the view back gives the file it showed.
+    // Whole lines: saving the view back gives the file it showed. A NUL byte is no UTF-8 that
+    // the text view takes (it refuses the whole text): it is shown as U+FFFD.
     try {
-        for (std::string line; Line_Reader::Get_Line(in, line, name);)
-            text += Scale_Win_Interface::To_Display_Text(line) + "\n";
+        for (std::string line; Line_Reader::Get_Line(in, line, name);) {
+            std::string shown = Scale_Win_Interface::To_Display_Text(line);
+            for (std::size_t at = shown.find('\0'); at != std::string::npos; at = shown.find('\0', at + 3))
+                shown.replace(at, 1, "\xEF\xBF\xBD");
+            text += shown + "\n";
+        }
     } catch (const Orvel_Error& failure) {
         error = failure.Message();  // the lines before it stay shown
     }

@@ -29,7 +29,7 @@ fi
 
 if [ "$mode" = thread ]; then
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-tsan}"
-  FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
+  FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
   # The suppressions are added to options of the caller's too.
   export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}:suppressions=$ROOT/tools/tsan.supp"
   probe=(-DORVEL_TSAN_PROBE=ON)
@@ -37,7 +37,7 @@ else
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-sanitize}"
   # g++ 12 warns falsely of uninitialized members inside std::regex when the sanitizers
   # instrument it; the warning stays on in the other builds.
-  FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -Wno-maybe-uninitialized"
+  FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-maybe-uninitialized"
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   # The toolkit's and the sound system's own caches are not our leaks.
@@ -46,7 +46,10 @@ fi
 
 source "$ROOT/tools/setup.sh"
 orvel_install_deps
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A unity build with line tables only (-g1), as ./test.sh builds: the reports' stacks keep their
+# files and lines, and a cold build of the window tests takes a fraction of the time.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_UNITY_BUILD=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$FLAGS" "${probe[@]}" > /dev/null
 
 # The regular expression of the arguments' -R (--tests-regex), empty when there is none.

@@ -25,6 +25,13 @@ TEST_F(Text_Files, ALongLineLoadsAsOneLineAndSavesBackUnchanged) {
     EXPECT_EQ(buffer->get_text().raw(), content);
 }
 
+TEST_F(Text_Files, ANulByteIsShownAsTheReplacementCharacterAndTheRestOfTheFileStays) {
+    const std::string path = work.Write("nul.txt", std::string("a\0b\n\xE9t\xE9\0\nlast\n", 14));
+    const Glib::RefPtr<Gtk::TextBuffer> buffer = Gtk::TextBuffer::create();
+    Callback_Support::Load_Text_File(buffer, path);
+    EXPECT_EQ(buffer->get_text().raw(), "a\xEF\xBF\xBD" "b\n\xC3\xA9t\xC3\xA9\xEF\xBF\xBD\nlast\n");
+}
+
 TEST_F(Text_Files, SavingWritesOneLinePerLineFeedEndedStretchAndTheRestAsALastLine) {
     const std::pair<const char*, const char*> cases[] = {{"a\nb", "a\nb\n"}, {"abc", "abc\n"}, {"", ""}, {"a\n", "a\n"}};
     const Glib::RefPtr<Gtk::TextBuffer> buffer = Gtk::TextBuffer::create();
