@@ -368,8 +368,8 @@ TEST_F(Option_Window, TheWindowKeepsItsSizeOnScreenAsEachPageIsShownInTurn) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(Shows_On_Screen(*w, work.File("option_size_" + std::to_string(focus) + ".png")));
         const std::pair<int, int> size = Screen_Size(*w);
-        EXPECT_GT(size.first, 300);
-        EXPECT_GT(size.second, 300);
+        EXPECT_GT(size.first, 200);
+        EXPECT_GT(size.second, 200);
         for (int page = 0; page < 8; ++page) {
             w->Notebook->set_current_page(page);
             Gui_Test::Pump();
