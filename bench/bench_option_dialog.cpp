@@ -50,6 +50,7 @@ void Options_Apply_100_Primes(benchmark::State& state) {
     Scale_Window_Pkg::Show_Scale_Memory();
     Browser_Dialog_Pkg::Show_Dialog();
     Option_Dialog_Pkg::Show(0);
+    Option_Dialog_Pkg::Build_All_Pages();
     Main_Loop::Process_Pending_Events();
     Option_Dialog_Pkg::Option_Dialog_Record* window = Option_Dialog_Pkg::Option_Dialog();
     if (window == nullptr || window->Coefficient_Combos.size() != 101u) {

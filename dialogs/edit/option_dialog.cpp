@@ -3,7 +3,9 @@
 #include <gtkmm/frame.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/scale.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
+#include <gtkmm/viewport.h>
 
 #include <filesystem>
 
@@ -33,7 +35,6 @@ namespace C = Callbacks;
 using Callback_Support::Guarded;
 
 Dialog_Base::Instance<Option_Dialog_Record> The_Dialog;
-constexpr int Font_Page = 6;
 
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 using Pages::Utf8;
@@ -244,14 +245,50 @@ void Build_Continuation(Option_Dialog_Record& w, Gtk::Box& page) {
     table.attach(*Globals::New_Help_Text_Button("SET ONERROR"), 1, 1);
 }
 
-void Build_Output_Page(Option_Dialog_Record& w) {
-    Gtk::Box& page = Add_Page(w, "Out_put", "layout32.png");
+void Build_Output_Page(Option_Dialog_Record& w, Gtk::Box& page) {
     Build_Base_Frequency(w, page);
     Build_Attribute(w, page);
     Build_Note_Naming(w, page);
     Build_Show_Scale(w, page);
     Build_Continuation(w, page);
     Evaluate::Update_Attribute_Parameter("/");
+}
+
+// The pages in index order: the tab's label and picture, the builder.
+struct Page_Entry {
+    std::string_view label;
+    std::string_view icon;
+    void (*build)(Option_Dialog_Record&, Gtk::Box&);
+};
+constexpr Page_Entry Page_Table[] = {
+    {"Out_put", "layout32.png", Build_Output_Page},
+    {"_General", "personal32.png", Pages::Build_General_Page},
+    {"_Edit Dialog", "edit32.png", Pages::Build_Edit_Page},
+    {"Appro_ximation", "apprpref32.png", Pages::Build_Approximation_Page},
+    {"_MIDI", "audio32.png", Pages::Build_Midi_Page},
+    {"_Synth", "synths32.png", Pages::Build_Synth_Page},
+    {"_Font", "font32.png", Pages::Build_Font_Page},
+    {"G_raph", "chart32.png", Pages::Build_Graph_Page},
+};
+
+// What a page needs once its widgets are made and shown: the fields that follow the program's
+// state filled, the widgets that start hidden hidden.
+void Fill_New_Page(Option_Dialog_Record& w, int page) {
+    if (page == Output_Page) {
+        w.Attribute_Entry->set_text(Scale_Attribute::Attrib_Util::Image(Scale_Desktop::Current_Attribute, 2));
+        Evaluate::Update_Attribute_Parameter(w.Attribute_Entry->get_text().raw());
+        C::On_Notation_Changed();
+        w.Notation_Entry->signal_changed().connect(The_Dialog.While_Open(C::On_Notation_Changed));
+        w.Offset_Entry->signal_changed().connect(The_Dialog.While_Open(C::Update_Offset_Name));
+        C::Update_Offset_Name();
+        Evaluate::Update_Attribute_Parameter("/");
+    } else if (page == Edit_Page) {
+        // Its visibility follows the list's reading alone (the window's show_all leaves it).
+        w.Attribute_List_Error->set_no_show_all(true);
+        w.Attribute_List_Error->set_visible(Attribute_List_Format_Error);
+        Evaluate::Load_Attribute_List();
+    }
+    C::Update_Page(page);
 }
 
 // OK (Close): the font, then every other page. Apply: the font alone on the Font
@@ -270,7 +307,8 @@ void Apply_Pages(bool close) {
     }
 }
 
-// Builds the frame and the pages into the new window (the frame's Open made the button row).
+// Builds the frame and the notebook with its empty pages into the new window (the frame's Open
+// made the button row); the pages are built as they are shown.
 void Initialize(Option_Dialog_Record& w) {
     w.set_resizable(true);
     Edit2_Dialog_Pkg::Callbacks::Load_Editor_Settings();
@@ -283,22 +321,10 @@ void Initialize(Option_Dialog_Record& w) {
     w.Ok_Button->set_can_default(true);
     w.Ok_Button->grab_default();
 
-    // The pages in index order.
-    Build_Output_Page(w);
-    Pages::Build_General_Page(w, Add_Page(w, "_General", "personal32.png"));
-    Pages::Build_Edit_Page(w, Add_Page(w, "_Edit Dialog", "edit32.png"));
-    Pages::Build_Approximation_Page(w, Add_Page(w, "Appro_ximation", "apprpref32.png"));
-    Pages::Build_Midi_Page(w, Add_Page(w, "_MIDI", "audio32.png"));
-    Pages::Build_Synth_Page(w, Add_Page(w, "_Synth", "synths32.png"));
-    Pages::Build_Font_Page(w, Add_Page(w, "_Font", "font32.png"));
-    Pages::Build_Graph_Page(w, Add_Page(w, "G_raph", "chart32.png"));
-
-    w.Attribute_Entry->set_text(Scale_Attribute::Attrib_Util::Image(Scale_Desktop::Current_Attribute, 2));
-    Evaluate::Update_Attribute_Parameter(w.Attribute_Entry->get_text().raw());
-    C::On_Notation_Changed();
-    w.Notation_Entry->signal_changed().connect(The_Dialog.While_Open(C::On_Notation_Changed));
-    w.Offset_Entry->signal_changed().connect(The_Dialog.While_Open(C::Update_Offset_Name));
-    C::Update_Offset_Name();
+    for (const Page_Entry& page : Page_Table) w.Page_Bodies.push_back(&Add_Page(w, page.label, page.icon));
+    w.Page_Built.assign(w.Page_Bodies.size(), false);
+    // Connected once the pages are there: appending the first page made it current without a build.
+    w.Notebook->signal_switch_page().connect(Guarded([](Gtk::Widget*, guint page) { Show_Page(static_cast<int>(page)); }));
 }
 
 }  // namespace
@@ -320,7 +346,18 @@ Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::st
     tab->pack_start(*text, false, false, 0);
     tab->show_all();
     auto* body = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
-    window.Notebook->append_page(*body, *tab);
+    // The body scrolls: a page built after the first frame asks for no more room than the scroller's
+    // least, so that the window keeps the size the first page gave it.
+    auto* scroller = Gtk::manage(new Gtk::ScrolledWindow());
+    scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+    scroller->set_shadow_type(Gtk::SHADOW_NONE);
+    auto* viewport = Gtk::manage(new Gtk::Viewport(scroller->get_hadjustment(), scroller->get_vadjustment()));
+    viewport->set_shadow_type(Gtk::SHADOW_NONE);
+    viewport->add(*body);
+    scroller->add(*viewport);
+    scroller->show_all();
+    window.Notebook->append_page(*scroller, *tab);
+    window.Page_Scrollers.push_back(scroller);
     return *body;
 }
 
@@ -343,13 +380,12 @@ void Show(int focus) {
     if (built) {
         if (focus == 25) w.move(10, 10);
         Initialize(w);
+        // The page shown first is built before the window is shown: its natural size is the window's.
+        Show_Page(focus % 10);
+        w.Notebook->set_current_page(focus % 10);
         w.Show();
-        Evaluate::Update_Attribute_Parameter("/");
-        if (!Attribute_List_Format_Error) w.Attribute_List_Error->hide();
-        C::Update();
-        Evaluate::Load_Attribute_List();
-        C::Check_Values();
     }
+    Show_Page(focus % 10);
     w.Notebook->set_current_page(focus % 10);
     switch (focus) {
         case 0: w.Notebook->grab_focus(); break;
@@ -381,11 +417,47 @@ void Install() {
     });
     Window_Registry::Register_Closer([] { The_Dialog.Close(); });
     Window_Registry::Register("Option_Dialog_Pkg.Set_Frequency_Text", [](const Window_Registry::Arguments& arguments) {
-        if (Option_Dialog_Record* w = The_Dialog.get(); w != nullptr && !arguments.empty()) w->Frequency_Entry->set_text(arguments.front());
+        if (Option_Dialog_Record* w = The_Dialog.get(); w != nullptr && !arguments.empty()) {
+            Build_Page(Output_Page);
+            w->Frequency_Entry->set_text(arguments.front());
+        }
     });
     // The frequency history follows the base frequency also while the window is closed.
     Globals::Register_Update_Routine("Option_Dialog_Pkg.Callbacks.Update_Frequency", [](bool, bool) { C::Update_Frequency_History(); });
     The_Dialog.Register_Update("Option_Dialog_Pkg.Callbacks.Update", C::Update);
+}
+
+void Build_Page(int page) {
+    Option_Dialog_Record* w = The_Dialog.get();
+    if (w == nullptr || page < 0 || page >= static_cast<int>(w->Page_Built.size()) || Page_Is_Built(page)) return;
+    const auto index = static_cast<std::size_t>(page);
+    w->Page_Built[index] = true;
+    Gtk::Box& body = *w->Page_Bodies[index];
+    Page_Table[page].build(*w, body);
+    // A page built before the window shows gives the window its size; a later one scrolls in it.
+    if (!w->get_visible()) {
+        w->Page_Scrollers[index]->set_propagate_natural_width(true);
+        w->Page_Scrollers[index]->set_propagate_natural_height(true);
+    }
+    body.show_all();
+    Fill_New_Page(*w, page);
+    C::Check_Values();
+}
+
+void Show_Page(int page) {
+    Build_Page(page);
+    Option_Dialog_Record* w = The_Dialog.get();
+    if (w != nullptr && page == Font_Page && w->Font_Chooser == nullptr && Page_Is_Built(page))
+        Pages::Add_Font_Chooser(*w, *w->Page_Bodies[static_cast<std::size_t>(page)]);
+}
+
+void Build_All_Pages() {
+    for (int page = 0; page < static_cast<int>(std::size(Page_Table)); ++page) Build_Page(page);
+}
+
+bool Page_Is_Built(int page) {
+    const Option_Dialog_Record* w = The_Dialog.get();
+    return w != nullptr && page >= 0 && page < static_cast<int>(w->Page_Built.size()) && w->Page_Built[static_cast<std::size_t>(page)];
 }
 
 Hist_Combo_Pkg::History& Frequency_History() {

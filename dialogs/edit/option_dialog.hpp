@@ -4,6 +4,13 @@
 // every other page; Apply on the Font page applies the font alone, on any other page everything but
 // the font.
 // One window at a time; opening it again presents it without rebuilding it, so typed values stay.
+// A page is built when it is first shown (the page the window opens at, before the window is
+// shown); Apply and OK build the pages not shown yet before they read the pages, so that what they
+// send does not depend on the pages the user looked at. A widget of a page not built yet is
+// nullptr. The Font page's font chooser is made only when that page is shown: OK without it
+// applies the main font unchanged. Each page's body scrolls; the window takes the natural size of
+// the page built before it is shown and keeps it as later pages are built (they scroll when they
+// need more room).
 //
 // Most options become SET lines at OK or Apply, run through Callback_Support::Execute_Command in
 // the order of option_dialog_plan.hpp; the toolbar, menu, window and scale-editor switches act at
@@ -34,14 +41,15 @@
 #include <gtkmm/comboboxtext.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/entrycompletion.h>
-#include <gtkmm/filechooserbutton.h>
 #include <gtkmm/fontchooserwidget.h>
 #include <gtkmm/label.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/textview.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,11 +61,40 @@
 
 namespace Option_Dialog_Pkg {
 
+// A folder setting: a button showing the folder's name (the whole path as its tooltip) that asks
+// for another folder through the program's file chooser (File_Chooser, kind "dir") on a click.
+class Folder_Button : public Gtk::Button {
+public:
+    explicit Folder_Button(std::string title);
+    // The folder shown, in the system's encoding.
+    const std::string& Folder() const { return folder_; }
+    void Set_Folder(const std::string& folder);
+
+private:
+    std::string title_;
+    std::string folder_;
+    Gtk::Label* name_ = nullptr;
+};
+
+// The pages' indices.
+inline constexpr int Output_Page = 0;
+inline constexpr int General_Page = 1;
+inline constexpr int Edit_Page = 2;
+inline constexpr int Approximation_Page = 3;
+inline constexpr int Midi_Page = 4;
+inline constexpr int Synth_Page = 5;
+inline constexpr int Font_Page = 6;
+inline constexpr int Graph_Page = 7;
+
 class Option_Dialog_Record : public Dialog_Base::Top_Level_Window {
 public:
     Option_Dialog_Record();
 
     Gtk::Notebook* Notebook = nullptr;
+    // The pages' bodies in index order, the scrolled windows holding them, and which are built.
+    std::vector<Gtk::Box*> Page_Bodies;
+    std::vector<Gtk::ScrolledWindow*> Page_Scrollers;
+    std::vector<bool> Page_Built;
 
     // Output page.
     Hist_Combo_Pkg::Hist_Combo_Record* Frequency_Combo = nullptr;
@@ -114,7 +151,7 @@ public:
     Gtk::CheckButton* Search_Entry_Check = nullptr;
     Gtk::CheckButton* Detach_Menus_Check = nullptr;
     Gtk::CheckButton* Iconify_Check = nullptr;
-    Gtk::FileChooserButton* Directory_Chooser = nullptr;
+    Folder_Button* Directory_Chooser = nullptr;
     Gtk::Button* Home_Directory_Button = nullptr;
     Gtk::Button* Save_Directory_Button = nullptr;
     Gtk::Button* Seed_Button = nullptr;
@@ -171,7 +208,7 @@ public:
     Gtk::Button* Export_All_Button = nullptr;
     Gtk::Button* Show_Dump_Button = nullptr;
 
-    // Font page.
+    // Font page (the chooser nullptr until the page is shown).
     Gtk::FontChooserWidget* Font_Chooser = nullptr;
     Gtk::CheckButton* Graph_Font_Check = nullptr;
     Gtk::Label* Theme_Label = nullptr;  // nullptr where no theme label is shown
@@ -197,6 +234,17 @@ Option_Dialog_Record* Option_Dialog();
 void Show(int focus);
 // Registers the window, its services and its refresh routines.
 void Install();
+// Builds page Page (0 .. 7) of the open window, when it is not built yet, and fills it from the
+// program's state; nothing while the window is closed.
+void Build_Page(int page);
+// Page Page as the notebook shows it: built (Build_Page), and on the Font page the font chooser
+// made.
+void Show_Page(int page);
+// Builds every page not built yet (Apply and OK, before they read the pages); the font chooser is
+// not made.
+void Build_All_Pages();
+// True when the open window's page Page is built.
+bool Page_Is_Built(int page);
 // Appends a notebook page: its tab the picture of Icon and the mnemonic label, the label named
 // "booklabel"; gives the page's body, a vertical box that the page packs its frames into.
 Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon);
@@ -223,7 +271,8 @@ void Update_Attribute_Parameter(std::string_view text);
 void Load_Attribute_List();
 // The Synth page's model choice: "set synthesizer" and Default_Synth when another model is chosen.
 void Default_Synth();
-// The Font page's font: the main font, and its size in whole points as Main_Font_Size.
+// The Font page's font: the main font, and its size in whole points as Main_Font_Size (without
+// the page's chooser, the main font as it is).
 void Apply_Font();
 
 }  // namespace Evaluate
@@ -234,8 +283,10 @@ namespace Callbacks {
 // prime.
 void Check_Values();
 // The current directory into the General page's chooser (and the later pages' mapping and
-// channel fields); nothing while the window is closed.
+// channel fields); nothing while the window is closed, nothing on a page not built yet.
 void Update();
+// The same for page Page alone (General, MIDI and Synth have such fields), as it is built.
+void Update_Page(int page);
 // The current base frequency (6 decimals) into the base-frequency history, open or closed.
 void Update_Frequency_History();
 // The lines of "basefreq.par" appended to the base-frequency history, each once (empty lines and

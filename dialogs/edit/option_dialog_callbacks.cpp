@@ -44,18 +44,6 @@ std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 using Pages::Utf8;
 std::string Text_Of(Gtk::Entry& entry) { return To_Program_Text(entry.get_text().raw()); }
 
-// The directory chooser's folder (its selection, else the folder it shows), in the system's
-// encoding; and the folder given to it.
-std::string Chooser_Folder(Gtk::FileChooserButton& chooser) {
-    std::string folder = chooser.get_filename();
-    if (folder.empty()) folder = chooser.get_current_folder();
-    return folder;
-}
-void Set_Chooser_Folder(Gtk::FileChooserButton& chooser, const std::string& folder) {
-    chooser.set_current_folder(folder);
-    chooser.select_filename(folder);
-}
-
 std::string Current_Directory() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
@@ -100,7 +88,7 @@ Evaluate::Page_Values Read_Values(Option_Dialog_Record& w) {
         v.lower_limits[i] = w.Lower_Spins[i]->get_value_as_int();
         v.upper_limits[i] = w.Upper_Spins[i]->get_value_as_int();
     }
-    v.folder = Chooser_Folder(*w.Directory_Chooser);
+    v.folder = w.Directory_Chooser->Folder();
     v.attribute_list_modified = w.Attribute_List_View->get_buffer()->get_modified();
     Evaluate::Midi_Values m;
     for (Gtk::SpinButton* spin : {w.Reference_Key_Spin, w.Middle_Key_Spin, w.Device_Id_Spin, w.Preset_Spin, w.Plot_Decimals_Spin}) spin->update();
@@ -198,6 +186,7 @@ void Apply_Options() {
     Option_Dialog_Record* open = Option_Dialog();
     if (open == nullptr || open->Applying) return;
     Option_Dialog_Record& w = *open;
+    Build_All_Pages();
     const Page_Values values = Read_Values(w);
     const Program_State state = Current_State();
     w.Applying = true;
@@ -244,10 +233,12 @@ void Default_Synth() {
 void Apply_Font() {
     Option_Dialog_Record* w = Option_Dialog();
     if (w == nullptr) return;
-    const Pango::FontDescription font(w->Font_Chooser->get_font());
+    // A Font page never shown holds the main font: that is applied, unchanged.
+    const Pango::FontDescription font(w->Font_Chooser != nullptr ? w->Font_Chooser->get_font().raw() : Globals::Main_Font_Name());
     Globals::Set_Main_Font(font);
     // Points, halves upwards.
-    Main_Window_Pkg::Font_Size = static_cast<int>(std::floor(static_cast<double>(font.get_size()) / PANGO_SCALE + 0.5));
+    if ((font.get_set_fields() & Pango::FONT_MASK_SIZE) != 0)
+        Main_Window_Pkg::Font_Size = static_cast<int>(std::floor(static_cast<double>(font.get_size()) / PANGO_SCALE + 0.5));
 }
 
 void Update_Attribute_Parameter(std::string_view text) {
@@ -292,31 +283,42 @@ namespace Callbacks {
 
 void Check_Values() {
     Option_Dialog_Record* w = Option_Dialog();
-    if (w == nullptr || w->Ok_Button == nullptr || w->Prime_Limit_Entry == nullptr) return;
+    if (w == nullptr || w->Ok_Button == nullptr) return;
+    // A page not built yet shows the program's values when it is built, which are valid.
     const std::optional<std::string> reference =
         w->Reference_Entry != nullptr ? std::optional<std::string>(w->Reference_Entry->get_text().raw()) : std::nullopt;
-    const bool valid = Evaluate::Values_Valid(w->Frequency_Entry->get_text().raw(), w->Prime_Limit_Entry->get_text().raw(), reference);
+    const bool valid = Evaluate::Values_Valid(w->Frequency_Entry != nullptr ? w->Frequency_Entry->get_text().raw() : "1",
+                                              w->Prime_Limit_Entry != nullptr ? w->Prime_Limit_Entry->get_text().raw() : "2", reference);
     w->Ok_Button->set_sensitive(valid);
     w->Apply_Button->set_sensitive(valid);
 }
 
-void Update() {
+void Update_Page(int page) {
     Option_Dialog_Record* w = Option_Dialog();
-    if (w == nullptr) return;
-    const Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
-    w->Reference_Entry->set_text(Evaluate::Six_Decimals(Note_Map::Reference_Frequency(map)));
-    w->Reference_Key_Spin->set_value(Note_Map::Reference_Key(map));
-    w->Middle_Key_Spin->set_value(Note_Map::Middle_Key(map));
-    w->Exclude_Entry->set_text(Utf8(Scale_Desktop::Excluded_Channels()));
-    w->Export_Status->set_markup(T("Conversion of all scales in") + " <b>" + Glib::Markup::escape_text(Utf8(Current_Directory())).raw() + "</b>");
-    Set_Chooser_Folder(*w->Directory_Chooser, Current_Directory());
+    if (w == nullptr || !Page_Is_Built(page)) return;
+    if (page == General_Page) {
+        w->Directory_Chooser->Set_Folder(Current_Directory());
+    } else if (page == Midi_Page) {
+        const Note_Map::Key_Map& map = Scale_Desktop::Current_Map();
+        w->Reference_Entry->set_text(Evaluate::Six_Decimals(Note_Map::Reference_Frequency(map)));
+        w->Reference_Key_Spin->set_value(Note_Map::Reference_Key(map));
+        w->Middle_Key_Spin->set_value(Note_Map::Middle_Key(map));
+        w->Exclude_Entry->set_text(Utf8(Scale_Desktop::Excluded_Channels()));
+    } else if (page == Synth_Page) {
+        w->Export_Status->set_markup(T("Conversion of all scales in") + " <b>" +
+                                     Glib::Markup::escape_text(Utf8(Current_Directory())).raw() + "</b>");
+    }
+}
+
+void Update() {
+    for (const int page : {Midi_Page, Synth_Page, General_Page}) Update_Page(page);
 }
 
 void Load_Frequency_List() { Callback_Support::Load_List_File(Frequency_History(), "basefreq.par", "261.625565"); }
 
 void Update_Frequency_History() {
     const std::string text = Evaluate::Six_Decimals(Scale_Desktop::Base_Frequency);
-    if (Option_Dialog_Record* w = Option_Dialog())
+    if (Option_Dialog_Record* w = Option_Dialog(); w != nullptr && w->Frequency_Combo != nullptr)
         Hist_Combo_Pkg::Add_To_History(text, *w->Frequency_Combo, Frequency_History());
     else
         Hist_Combo_Pkg::Add_If_Absent(text, Frequency_History(), true);
@@ -456,10 +458,10 @@ void On_Detach_Menus_Toggled() {
         Main_Window_Pkg::Remove_Tearoff_Items();
 }
 
-void On_Set_Home_Directory() { Set_Chooser_Folder(*Option_Dialog()->Directory_Chooser, Scale_Home::Home_File("")); }
+void On_Set_Home_Directory() { Option_Dialog()->Directory_Chooser->Set_Folder(Scale_Home::Home_File("")); }
 
 void On_Save_Directory() {
-    const std::string folder = Chooser_Folder(*Option_Dialog()->Directory_Chooser);
+    const std::string folder = Option_Dialog()->Directory_Chooser->Folder();
     if (folder.empty()) return;
     if (!Evaluate::Save_In_Startup_Cmd("cd ", "cd " + folder)) Callback_Support::Write_Error_Box("startup.cmd");
 }
@@ -585,8 +587,9 @@ void On_Remove() {
     Orvel_Ini::Set_Boolean("Open_Autoshow", Globals::Open_Autoshow);
     Orvel_Ini::Set_Boolean("Iconify_Dialogs", Main_Window_Pkg::Iconify_Dialogs);
     Edit2_Dialog_Pkg::Callbacks::Save_Editor_Settings();
-    // The history is built again from "basefreq.par" and the settings when the window opens next.
-    Frequency_History().clear();
+    // The history is built again from "basefreq.par" and the settings when the window opens next
+    // (when the Output page was built: else the history holds what the refresh added meanwhile).
+    if (w.Frequency_Combo != nullptr) Frequency_History().clear();
 }
 
 }  // namespace Callbacks

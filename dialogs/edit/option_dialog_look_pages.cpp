@@ -64,11 +64,15 @@ Gtk::Button* Add_Edit_File_Button(Gtk::Box& column, const char* file, std::strin
 
 // ---- Font ----
 
-void Build_Font_Page(Option_Dialog_Record& w, Gtk::Box& page) {
+void Add_Font_Chooser(Option_Dialog_Record& w, Gtk::Box& page) {
     w.Font_Chooser = Gtk::manage(new Gtk::FontChooserWidget());
     w.Font_Chooser->set_font(Globals::Main_Font_Name());
     page.pack_start(*w.Font_Chooser, true, true, 0);
+    page.reorder_child(*w.Font_Chooser, 0);
+    w.Font_Chooser->show_all();
+}
 
+void Build_Font_Page(Option_Dialog_Record& w, Gtk::Box& page) {
     auto* graphics = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));
     w.Graph_Font_Check = Gtk::manage(new Gtk::CheckButton(T("_Use this font in graphics too"), true));
     w.Graph_Font_Check->set_active(Globals::Font_From_Text);

@@ -1,6 +1,8 @@
 #include "dialogs/edit/option_dialog_pages.hpp"
 
+#include <glibmm/convert.h>
 #include <gtkmm/frame.h>
+#include <gtkmm/image.h>
 #include <gtkmm/scrolledwindow.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_settings.hpp"
+#include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -22,6 +25,39 @@
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+
+namespace Option_Dialog_Pkg {
+
+// The folder's picture and name side by side; the program's file chooser is made only on a click,
+// so that the window that shows the button does not pay for a chooser of its own.
+Folder_Button::Folder_Button(std::string title) : title_(std::move(title)) {
+    auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));
+    auto* picture = Gtk::manage(new Gtk::Image());
+    picture->set_from_icon_name("folder", Gtk::ICON_SIZE_MENU);
+    name_ = Gtk::manage(new Gtk::Label());
+    name_->set_xalign(0.0f);
+    name_->set_ellipsize(Pango::ELLIPSIZE_MIDDLE);
+    row->pack_start(*picture, false, false, 0);
+    row->pack_start(*name_, true, true, 0);
+    add(*row);
+    signal_clicked().connect(Callback_Support::Guarded([this] {
+        File_Chooser::Request request;
+        request.kind = "dir";
+        request.title = title_;
+        request.name = folder_;
+        request.parent = dynamic_cast<Gtk::Window*>(get_toplevel());
+        if (const std::optional<std::string> chosen = File_Chooser::Select_File(request); chosen && !chosen->empty())
+            Set_Folder(*chosen);
+    }));
+}
+
+void Folder_Button::Set_Folder(const std::string& folder) {
+    folder_ = folder;
+    name_->set_text(folder.empty() ? std::string() : Glib::filename_display_basename(folder).raw());
+    set_tooltip_text(Glib::filename_display_name(folder).raw());
+}
+
+}  // namespace Option_Dialog_Pkg
 
 namespace Option_Dialog_Pkg::Pages {
 
@@ -134,27 +170,8 @@ void Build_General_Page(Option_Dialog_Record& w, Gtk::Box& page) {
                                    C::On_Iconify_Toggled);
 
     Gtk::Grid& directory = Add_Table(page, "Directory Options");
-    w.Directory_Chooser = Gtk::manage(new Gtk::FileChooserButton(T("Select a Directory"), Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER));
-    w.Directory_Chooser->set_preview_widget_active(false);
+    w.Directory_Chooser = Gtk::manage(new Folder_Button(T("Select a Directory")));
     w.Directory_Chooser->set_hexpand(true);
-    {
-        std::error_code error;
-        const std::string home = Scale_Home::Home_Directory();
-        const std::string current = std::filesystem::current_path(error).string();
-        const std::string last = Orvel_Ini::Get_String("Open_Dialog_Orv_Path", "");
-        std::vector<std::string> added;
-        for (const std::string& folder : {last, home, current == home ? std::string() : current}) {
-            if (folder.empty() || std::find(added.begin(), added.end(), folder) != added.end() ||
-                !std::filesystem::is_directory(folder, error))
-                continue;
-            added.push_back(folder);
-            try {
-                w.Directory_Chooser->add_shortcut_folder(folder);
-            } catch (const Glib::Error&) {
-                // A folder the chooser lists already.
-            }
-        }
-    }
     directory.attach(*Dialog_Base::New_Label_For("C_urrent directory:", *w.Directory_Chooser), 0, 0);
     directory.attach(*w.Directory_Chooser, 1, 0, 3, 1);
     w.Home_Directory_Button = New_Button("Set _to Orvel Directory", "folder-h24.png", {}, While_Open(C::On_Set_Home_Directory));

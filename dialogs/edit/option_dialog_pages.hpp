@@ -43,7 +43,10 @@ std::string Background_Text(Globals::Colour16 colour);
 // Appends to the column a flat button showing File blue and underlined, tooltip "@edit " File, a
 // line feed and the translated description, that edits the file.
 Gtk::Button* Add_Edit_File_Button(Gtk::Box& column, const char* file, std::string_view description);
+// The Font page without its font chooser, and the chooser (set to the main font) put first on the
+// page when the page is shown.
 void Build_Font_Page(Option_Dialog_Record& w, Gtk::Box& page);
+void Add_Font_Chooser(Option_Dialog_Record& w, Gtk::Box& page);
 void Build_Graph_Page(Option_Dialog_Record& w, Gtk::Box& page);
 
 // The Approximation page's buttons, on the open window's fields.

@@ -46,7 +46,19 @@ std::string Read_File(const std::filesystem::path& path) {
 
 class Option_Window : public Dialog_Session {
 protected:
-    Option_Dialog_Record& Open() { return Open_From_Menu("Edit", "gtk-preferences", Option_Dialog); }
+    // The window with every page shown once (so built, the font chooser made), back at the Output
+    // page, for the tests that reach the pages' widgets directly.
+    Option_Dialog_Record& Open() {
+        Option_Dialog_Record& w = Open_From_Menu("Edit", "gtk-preferences", Option_Dialog);
+        for (int page = 7; page >= 0; --page) w.Notebook->set_current_page(page);
+        Gui_Test::Pump();
+        return w;
+    }
+    // The window's size as the X server has it.
+    static std::pair<int, int> Screen_Size(Gtk::Window& w) {
+        GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(w.gobj()));
+        return {gdk_window_get_width(window), gdk_window_get_height(window)};
+    }
     Lines Apply(Option_Dialog_Record& w) {
         Forget();
         w.Apply_Button->clicked();
@@ -237,13 +249,177 @@ TEST_F(Option_Window, TheParameterRowFollowsTheAttribute) {
     Scale_Callbacks::Attribute_Factor = 1.0;
 }
 
+TEST_F(Option_Window, APageIsBuiltWhenFirstShownAndApplySendsWhatAWindowOfEveryPageSends) {
+    // Opened at the Output page: only that page is built, the font chooser and the folder button
+    // not made.
+    Option_Dialog_Record& w = Open_From_Menu("Edit", "gtk-preferences", Option_Dialog);
+    for (int page = 0; page < 8; ++page) EXPECT_EQ(Option_Dialog_Pkg::Page_Is_Built(page), page == 0) << page;
+    EXPECT_EQ(w.Font_Chooser, nullptr);
+    EXPECT_EQ(w.Directory_Chooser, nullptr);
+    EXPECT_NE(w.Frequency_Entry, nullptr);
+    EXPECT_TRUE(w.Ok_Button->get_sensitive());
+    EXPECT_TRUE(Shows_On_Screen(w, work.File("option_dialog_lazy.png")));
+
+    // Shown, the Font page is built with its chooser and shows on screen.
+    w.Notebook->set_current_page(Option_Dialog_Pkg::Font_Page);
+    Gui_Test::Pump();
+    EXPECT_TRUE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Font_Page));
+    ASSERT_NE(w.Font_Chooser, nullptr);
+    EXPECT_TRUE(Shows_On_Screen(w, work.File("option_dialog_font_page.png")));
+    EXPECT_FALSE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Graph_Page));
+    w.Notebook->set_current_page(Option_Dialog_Pkg::Output_Page);
+
+    // Apply builds the rest first: the lines are those of a window whose pages were all built.
+    const Lines lazily = Apply(w);
+    for (int page = 0; page < 8; ++page) EXPECT_TRUE(Option_Dialog_Pkg::Page_Is_Built(page)) << page;
+    w.Cancel_Button->clicked();
+    Gui_Test::Pump();
+    Option_Dialog_Record& again = Open();
+    EXPECT_EQ(Apply(again), lazily);
+    EXPECT_GT(lazily.size(), 20u);
+}
+
+TEST_F(Option_Window, AWindowOpenedAtALaterPageBuildsThatPageFirstAndOkKeepsTheFont) {
+    const std::string font = Globals::Main_Font_Name();
+    const int size = Main_Window_Pkg::Font_Size;
+    Window_Registry::Show("Option_Dialog_Pkg", {"23"});  // the maximum difference
+    Gui_Test::Pump();
+    Option_Dialog_Record* w = Option_Dialog();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Notebook->get_current_page(), Option_Dialog_Pkg::Approximation_Page);
+    for (int page = 0; page < 8; ++page)
+        EXPECT_EQ(Option_Dialog_Pkg::Page_Is_Built(page), page == Option_Dialog_Pkg::Approximation_Page) << page;
+    EXPECT_TRUE(w->Maxdiff_Entry->has_focus());
+    EXPECT_TRUE(w->Ok_Button->get_sensitive());
+    // The base frequency window sets the Output page's entry, building the page for it.
+    Window_Registry::Show("Option_Dialog_Pkg.Set_Frequency_Text", {"440"});
+    ASSERT_NE(w->Frequency_Entry, nullptr);
+    EXPECT_EQ(w->Frequency_Entry->get_text(), "440");
+    w->Frequency_Entry->set_text("261.625565");
+    // OK applies the font the Font page would have shown, which is the main font.
+    Forget();
+    w->Ok_Button->clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(Option_Dialog(), nullptr);
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_EQ(Count_Starting(lines, "set harmconst"), Harmonicity::Prime_Count() + 1);
+    EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(font).to_string().raw());
+    Globals::Set_Main_Font(Pango::FontDescription(font));
+    Main_Window_Pkg::Font_Size = size;
+}
+
+TEST_F(Option_Window, OkSendsTheSameLinesWhicheverPagesWereShownAndKeepsTheFontOfAFontPageNeverShown) {
+    // A font of its own, with half a point, so that a font chooser that was never shown (which
+    // reads back as "Normal") or a rounding shows.
+    const std::string before = Globals::Main_Font_Name();
+    const int size_before = Main_Window_Pkg::Font_Size;
+    Globals::Set_Main_Font(Pango::FontDescription("Serif Bold 13.5"));
+    const std::string font = Globals::Main_Font_Name();
+    const struct {
+        const char* name;
+        std::vector<int> pages;  // shown in this order after the window opened at the Output page
+    } cases[] = {
+        {"every page", {1, 2, 3, 4, 5, 6, 7, 0}},
+        {"the Output page alone", {}},
+        {"the Font page", {6}},
+        {"General and MIDI", {1, 4}},
+        {"Approximation, Synth and Graph", {3, 5, 7}},
+        {"Edit Dialog, then back", {2, 0}},
+    };
+    Lines every_page;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Option_Dialog_Record& w = Open_From_Menu("Edit", "gtk-preferences", Option_Dialog);
+        for (const int page : c.pages) {
+            w.Notebook->set_current_page(page);
+            Gui_Test::Pump();
+        }
+        const bool font_shown = std::find(c.pages.begin(), c.pages.end(), Option_Dialog_Pkg::Font_Page) != c.pages.end();
+        EXPECT_EQ(w.Font_Chooser != nullptr, font_shown);
+        Forget();
+        w.Ok_Button->clicked();
+        Gui_Test::Pump();
+        EXPECT_EQ(Option_Dialog(), nullptr);
+        EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        if (every_page.empty()) {
+            every_page = lines;
+            EXPECT_GT(every_page.size(), 20u);
+            EXPECT_EQ(Count_Starting(every_page, "set harmconst"), Harmonicity::Prime_Count() + 1);
+        } else {
+            EXPECT_EQ(lines, every_page);
+        }
+        if (!font_shown) {
+            EXPECT_EQ(Globals::Main_Font_Name(), font);
+            EXPECT_EQ(Main_Window_Pkg::Font_Size, 14);
+        }
+        Globals::Set_Main_Font(Pango::FontDescription(font));
+    }
+    Globals::Set_Main_Font(Pango::FontDescription(before));
+    Main_Window_Pkg::Font_Size = size_before;
+}
+
+TEST_F(Option_Window, TheWindowKeepsItsSizeOnScreenAsEachPageIsShownInTurn) {
+    // Opened at the Output page (the menu), the Approximation page (23) and the Font page (6).
+    for (const int focus : {0, 23, 6}) {
+        SCOPED_TRACE(focus);
+        Window_Registry::Show("Option_Dialog_Pkg", {std::to_string(focus)});
+        Gui_Test::Pump();
+        Option_Dialog_Record* w = Option_Dialog();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(Shows_On_Screen(*w, work.File("option_size_" + std::to_string(focus) + ".png")));
+        const std::pair<int, int> size = Screen_Size(*w);
+        EXPECT_GT(size.first, 200);
+        EXPECT_GT(size.second, 200);
+        for (int page = 0; page < 8; ++page) {
+            w->Notebook->set_current_page(page);
+            Gui_Test::Pump();
+            EXPECT_TRUE(Shows_On_Screen(*w, work.File("option_size_" + std::to_string(focus) + "_" + std::to_string(page) + ".png")))
+                << page;
+            EXPECT_EQ(Screen_Size(*w), size) << page;
+        }
+        // Apply builds nothing more in sight and leaves the size too.
+        Apply(*w);
+        Gui_Test::Pump();
+        EXPECT_EQ(Screen_Size(*w), size);
+        w->Cancel_Button->clicked();
+        Gui_Test::Pump();
+    }
+}
+
+TEST_F(Option_Window, TheFolderButtonShowsTheFoldersNameAndAsksTheFileChooserOnAClick) {
+    Option_Dialog_Record& w = Open();
+    Option_Dialog_Pkg::Folder_Button& button = *w.Directory_Chooser;
+    EXPECT_EQ(button.Folder(), std::filesystem::current_path().string());
+    const std::filesystem::path folder = work.Path() / "chosen folder";
+    std::filesystem::create_directory(folder);
+    // Cancelled: nothing changes.
+    button.clicked();
+    Gui_Test::Pump();
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0].kind, "dir");
+    EXPECT_EQ(choosers[0].title, "Select a Directory");
+    EXPECT_EQ(choosers[0].name, std::filesystem::current_path().string());
+    EXPECT_EQ(choosers[0].parent, &w);
+    EXPECT_EQ(Count_Starting(Apply(w), "cd "), 0);
+    // Chosen: the button shows the folder's name, Apply goes there.
+    chosen.push_back(folder.string());
+    button.clicked();
+    Gui_Test::Pump();
+    EXPECT_EQ(button.Folder(), folder.string());
+    bool named = false;
+    for (Gtk::Widget* part : dynamic_cast<Gtk::Box*>(button.get_child())->get_children())
+        if (auto* label = dynamic_cast<Gtk::Label*>(part)) named = label->get_text() == "chosen folder";
+    EXPECT_TRUE(named);
+    EXPECT_EQ(button.get_tooltip_text(), folder.string());
+    EXPECT_TRUE(Holds(Apply(w), "cd \"" + folder.string() + "\""));
+}
+
 TEST_F(Option_Window, TheGeneralPageChangesTheDirectoryOnlyWhenAnotherIsChosen) {
     Option_Dialog_Record& w = Open();
     const std::filesystem::path folder = work.Path() / "a b";
     std::filesystem::create_directory(folder);
     EXPECT_EQ(Count_Starting(Apply(w), "cd "), 0);
-    w.Directory_Chooser->set_current_folder(folder.string());
-    w.Directory_Chooser->select_filename(folder.string());
+    w.Directory_Chooser->Set_Folder(folder.string());
     Gui_Test::Pump();
     EXPECT_TRUE(Holds(Apply(w), "cd \"" + folder.string() + "\""));
     EXPECT_EQ(std::filesystem::current_path(), folder);
