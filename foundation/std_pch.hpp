@@ -1,7 +1,10 @@
-// The standard library's headers that the sources use most, compiled once a library or program
-// (the build adds it to each of their sources as a precompiled header): they make up nineteen
-// twentieths of what the compiler reads for a batch of the core's sources. A source still
-// includes what it uses itself; this header only spares the compiler reading them again.
+// The standard library's headers that the sources use most, compiled once for the GUI's and the
+// test programs' sources (the build adds it to each of them as a precompiled header): they make
+// up nineteen twentieths of what the compiler reads for a batch of sources. A source still
+// includes what it uses itself; this header only spares the compiler reading them again. The
+// core's sources go without: measured, it saved them nothing, and g++ 12 then reports its own
+// string copies inlined at -O2 (-Warray-bounds) that it otherwise keeps quiet as a system
+// header's.
 #pragma once
 
 #include <algorithm>
