@@ -529,13 +529,9 @@ TEST(ExampleMidiConsole, RetunedFilesKeepTheirBytes) {
     for (const char* name : {"retune_mix.mid", "retune_zero.mid"})
         std::filesystem::copy_file(std::string(ORVEL_TEST_DATA_DIR "/midi/") + name, work.File(name));
     const Run_Result run = Run_Example(home, work, std::string(Just_Scale) +
-                                                       "example/midi retune_mix mix_just
-set exclude 10
-"
-                                                       "example/midi/noswap retune_mix mix_noswap
-"
-                                                       "example/midi retune_zero zero_just
-");
+                                                       "example/midi retune_mix mix_just\nset exclude 10\n"
+                                                       "example/midi/noswap retune_mix mix_noswap\n"
+                                                       "example/midi retune_zero zero_just\n");
     ASSERT_EQ(run.Errors(), "");
     const auto bytes = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
