@@ -6,6 +6,7 @@
 
 #include "foundation/excel_out.hpp"
 #include "foundation/excel_out_private.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/safe_file.hpp"
 
 namespace Excel_Out {
@@ -137,38 +138,41 @@ public:
         if (const int error = Safe_File::Begin(name, replacement_)) {
             const bool name_fault = error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP;
             if (name_fault) throw NAME_ERROR(Raise_Point("excel_out", 1020));
-            throw USE_ERROR(Raise_Point("excel_out", 1021));
+            Failed(error, 1021);
         }
         file_ = ::fdopen(replacement_.fd, "w+b");
         if (file_ == nullptr) {
+            const int error = errno;
             ::close(replacement_.fd);
             Safe_File::Abandon(replacement_);
-            throw USE_ERROR(Raise_Point("excel_out", 1027));
+            Failed(error, 1027);
         }
     }
     ~File_Medium() override { Discard(); }
 
     void Write(std::string_view bytes) override {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) throw USE_ERROR(Raise_Point("excel_out", 1034));
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Failed(errno, 1034);
     }
     int64_t Index() {
         const off_t position = ::ftello(file_);
-        if (position < 0) throw USE_ERROR(Raise_Point("excel_out", 1038));
+        if (position < 0) Failed(errno, 1038);
         return static_cast<int64_t>(position) + 1;
     }
     void Set_Index(int64_t index) {
         Require(index >= 1, 1042);
-        if (::fseeko(file_, static_cast<off_t>(index - 1), SEEK_SET) != 0) throw USE_ERROR(Raise_Point("excel_out", 1043));
+        if (::fseeko(file_, static_cast<off_t>(index - 1), SEEK_SET) != 0) Failed(errno, 1043);
     }
-    // Flushes the temporary file, renames it over the target and closes it.
+    // Flushes the temporary file, renames it over the target and closes it. A full disk is most
+    // often met here, when the buffered records reach the file.
     void Commit() {
-        bool ok = std::fflush(file_) == 0 && Safe_File::Flush(replacement_) == 0;
-        ok = ok && Safe_File::Rename(replacement_) == 0;
-        ok = std::fclose(file_) == 0 && ok;
+        int error = std::fflush(file_) == 0 ? 0 : (errno != 0 ? errno : EIO);
+        if (error == 0) error = Safe_File::Flush(replacement_);
+        if (error == 0) error = Safe_File::Rename(replacement_);
+        if (std::fclose(file_) != 0 && error == 0) error = errno != 0 ? errno : EIO;
         file_ = nullptr;
-        if (!ok) {
+        if (error != 0) {
             Discard();
-            throw USE_ERROR(Raise_Point("excel_out", 1052));
+            Failed(error, 1052);
         }
     }
 
@@ -177,6 +181,11 @@ private:
         Safe_File::Abandon(replacement_);
         if (file_ != nullptr) std::fclose(file_);
         file_ = nullptr;
+    }
+
+    // USE_ERROR with the system's reason (Failure_Reason), for the report to name it.
+    [[noreturn]] static void Failed(int error, int point) {
+        throw USE_ERROR(Failure_Reason::Raise_Point_Because("excel_out", point, error != 0 ? error : EIO));
     }
 
     Safe_File::Replacement replacement_;

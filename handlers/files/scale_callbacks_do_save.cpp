@@ -12,6 +12,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/character_utilities.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
@@ -137,6 +138,10 @@ void Do_Save(std::string_view Name, std::string_view Memory, bool Keep_Text, boo
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Scale_Desktop::Set_Last_File_Name(previous);
         Report_Error("Error reading or writing file");
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        // Written in part (a full disk): the old file stays, and the report names the reason.
+        Scale_Desktop::Set_Last_File_Name(previous);
+        Report_Error("Error reading or writing file", Failure_Reason::Detail_Of(e));
     }
 }
 

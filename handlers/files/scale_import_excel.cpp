@@ -1,6 +1,7 @@
 // SAVE/EXCEL: the cents of a scale as a spreadsheet workbook.
 #include "handlers/files/scale_import.hpp"
 #include "foundation/excel_out.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 
@@ -31,8 +32,11 @@ void Save_Excel(const Scale_Bounded::Scale& s, std::string_view name, std::strin
         book.Close();
     } catch (const NAME_ERROR&) {
         throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_import", 130));
-    } catch (const USE_ERROR&) {
-        throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_import", 132));
+    } catch (const USE_ERROR& e) {
+        // The file could not be written (a full disk): the report names the system's reason.
+        const std::string reason = Failure_Reason::Reason_Of(e);
+        if (reason.empty()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_import", 132));
+        throw Persist_Exceptions::DISK_ERROR(Raise_Point("scale_import", 133) + ": " + reason);
     }
 }
 

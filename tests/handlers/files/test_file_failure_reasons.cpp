@@ -35,19 +35,25 @@ std::vector<std::string> Names_In(const std::string& folder) {
 TEST_F(File_Failure_Reasons, OnAFullDiskEveryWriterKeepsTheOldFileAndSaysWhy) {
     midi_bytes::Write_File(work.File("in.mid"), midi_bytes::File_Bytes(96, {{{0, {0x90, 60, 100}}, {96, {0x80, 60, 0}}}}));
     struct Case {
-        std::string setup;    // lines run before the disk is full
-        std::string command;  // D stands for the full disk's folder
-        std::string file;     // the file the command writes over
-        std::string message;  // the error, before ": " and the reason
-        bool asks = false;    // the command asks whether to replace the file: Replace
+        std::string setup;                 // lines run before the disk is full
+        std::string command;               // D stands for the full disk's folder
+        std::string file;                  // the file the command writes over
+        std::string message;               // the error, before ": " and the reason
+        std::vector<std::string> answers;  // to the command's questions: the description, Replace
     };
     const Case cases[] = {
-        {"", "save/keep_text \"D/s.orv\"", "s.orv", "Error reading or writing file", true},
-        {"", "save/keep_text/cents \"D/s.txt\"", "s.txt", "Error reading or writing file", true},
-        {"", "save/csv \"D/s.csv\"", "s.csv", "Error reading or writing file"},
-        {"", "example/wave \"D/w.wav\" 1", "w.wav", "File could not be created"},
-        {"", "example/midi in.mid \"D/out.mid\"", "out.mid", "File could not be created"},
-        {"set synth 107", "send/file \"D/t.mid\"", "t.mid", "File could not be created"},
+        {"", "save \"D/s.orv\"", "s.orv", "Error reading or writing file", {"a description", "r"}},
+        {"", "save/keep_text \"D/s.orv\"", "s.orv", "Error reading or writing file", {"r"}},
+        {"", "save/cents \"D/s.txt\"", "s.txt", "Error reading or writing file", {"a description", "r"}},
+        {"", "save/keep_text/cents \"D/s.txt\"", "s.txt", "Error reading or writing file", {"r"}},
+        {"", "save/csv \"D/s.csv\"", "s.csv", "Error reading or writing file", {}},
+        {"", "save/excel \"D/s.xls\"", "s.xls", "Error reading or writing file", {}},
+        {"", "save/pitch \"D/p.orv\"", "p.orv", "Error reading or writing file", {"r"}},
+        {"", "example/wave \"D/w.wav\" 1", "w.wav", "File could not be created", {}},
+        {"", "example/midi in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
+        {"", "example/midi/mts in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
+        {"", "example/midi/noswap in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
+        {"set synth 107", "send/file \"D/t.mid\"", "t.mid", "File could not be created", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -59,9 +65,10 @@ TEST_F(File_Failure_Reasons, OnAFullDiskEveryWriterKeepsTheOldFileAndSaysWhy) {
         std::string command = c.command;
         command.replace(command.find('D'), 1, disk.Path());
         disk.Fill();
-        if (c.asks) capture.Answer("r");
+        for (const std::string& answer : c.answers) capture.Answer(answer);
         const std::vector<std::string> statuses = Run(command);
         ASSERT_FALSE(statuses.empty());
+        EXPECT_EQ(capture.Unanswered_Questions(), 0) << "the command asks each question of its row";
         EXPECT_EQ(statuses.back(), c.message + ": " + disk.Reason());
         EXPECT_EQ(disk.Read(c.file), old);
         EXPECT_EQ(Names_In(disk.Path()), std::vector<std::string>{c.file}) << "no temporary file is left";
