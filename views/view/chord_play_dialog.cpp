@@ -21,6 +21,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
+#include "gui/tree_view_sizing.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/chord_play_hooks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -352,9 +353,14 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     table->attach(*division, 0, 3);
 }
 
+// Fills the store apart from the view, which otherwise follows every row added, then fits the
+// columns to what they show (one row height serves for all).
 void Fill_List(Chord_Play_Dialog_Record& window) {
     const Chord_Columns& c = window.Columns;
     Gtk::TreeModel::iterator remembered;
+    // The view forgets its search column with its model.
+    const int search = window.Chord_View->get_search_column();
+    window.Chord_View->unset_model();
     try {
         const int32_t count = Chords::Count();
         for (int32_t n = 1; n <= count; ++n) {
@@ -368,14 +374,14 @@ void Fill_List(Chord_Play_Dialog_Record& window) {
             row[c.Entry] = n;
             if (n == Callbacks::Last_Entry) remembered = row;
         }
-        if (count == 0) {
-            (*window.Chord_Store->append())[c.Names] = "(chordnam.par " + Translate("not found") + ")";
-            return;
-        }
+        if (count == 0) (*window.Chord_Store->append())[c.Names] = "(chordnam.par " + Translate("not found") + ")";
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         (*window.Chord_Store->append())[c.Names] = Translate("(error in format of ") + "chordnam.par)";
-        return;
+        remembered = {};
     }
+    window.Chord_View->set_model(window.Chord_Store);
+    window.Chord_View->set_search_column(search);
+    Tree_View_Sizing::Fit_Columns(*window.Chord_View, Tree_View_Sizing::Rows::Fixed_Height);
     if (remembered) {
         window.Chord_View->get_selection()->select(remembered);
         window.Chord_View->scroll_to_row(window.Chord_Store->get_path(remembered), 0.4);
