@@ -7,6 +7,7 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
 #include <gtkmm/toolbar.h>
+#include <gtkmm/viewport.h>
 
 #include <algorithm>
 #include <string>
@@ -132,6 +133,7 @@ void Build_List(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Chord_View->set_headers_visible(Callbacks::Headers_Shown);
 }
 
+// The lines of the selected chord wrap, so that a chord of many tones does not widen the window.
 void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     auto* outer = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     box.pack_start(*outer, Gtk::PACK_SHRINK, 0);
@@ -141,11 +143,13 @@ void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     lines->pack_start(*first, Gtk::PACK_SHRINK, 3);
     window.Cents_Line_Label = Gtk::manage(new Gtk::Label());
     window.Cents_Line_Label->set_selectable(true);
+    window.Cents_Line_Label->set_line_wrap(true);
     window.Cents_Line_Label->set_use_markup(true);
     window.Cents_Line_Label->set_name("edit");
     first->pack_start(*window.Cents_Line_Label, Gtk::PACK_SHRINK, 0);
     window.Name_Label = Gtk::manage(new Gtk::Label());
     window.Name_Label->set_selectable(true);
+    window.Name_Label->set_line_wrap(true);
     first->pack_start(*window.Name_Label, Gtk::PACK_SHRINK, 18);
     window.Menu_Button = Calc_Button_Pkg::Gtk_New("Menu", "menulist.png");
     window.Menu_Button->set_relief(Gtk::RELIEF_NONE);
@@ -156,11 +160,13 @@ void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Names_Box = Gtk::manage(new Gtk::EventBox());
     window.Note_Names_Label = Gtk::manage(new Gtk::Label());
     window.Note_Names_Label->set_selectable(true);
+    window.Note_Names_Label->set_line_wrap(true);
     window.Note_Names_Label->set_name("edit");
     window.Names_Box->add(*window.Note_Names_Label);
     second->pack_start(*window.Names_Box, Gtk::PACK_SHRINK, 0);
     window.Ratio_Label = Gtk::manage(new Gtk::Label());
     window.Ratio_Label->set_selectable(true);
+    window.Ratio_Label->set_line_wrap(true);
     window.Ratio_Label->set_name("acci");
     second->pack_start(*window.Ratio_Label, Gtk::PACK_SHRINK, 15);
 }
@@ -333,7 +339,18 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     Build_Just_Row(window, *just);
     table->attach(*just, 0, 0);
     Build_Tone_Table(window);
-    table->attach(*window.Tone_Table, 0, 1);
+    // The tone rows in a scrolled area as wide as the window allows: eight tones with their
+    // buttons ask some 1,400 pixels, more than many screens have; they scroll sideways there.
+    auto* tones = Gtk::manage(new Gtk::ScrolledWindow());
+    tones->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
+    tones->set_propagate_natural_width(true);
+    tones->set_overlay_scrolling(false);
+    auto* viewport = Gtk::manage(new Gtk::Viewport(tones->get_hadjustment(), tones->get_vadjustment()));
+    viewport->set_shadow_type(Gtk::SHADOW_NONE);
+    viewport->add(*window.Tone_Table);
+    tones->add(*viewport);
+    window.Tone_Scroller = tones;
+    table->attach(*tones, 0, 1);
     auto* approximate = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     approximate->pack_start(*Globals::Image_From_File("eqapp.png"), Gtk::PACK_SHRINK, 0);
     window.Approximate_Check = New_Check("_Approximate by ET", "Take chord's approximation in the division below");
