@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
@@ -85,6 +88,26 @@ double Log_Unit_Of(int k, Attribute kind) { return Context_Of(k, kind).Log_Unit;
 
 namespace {
 
+// A pitch exactly as held: its kind, its ratio's bits and its exact value.
+using Pitch_Key = std::tuple<bool, uint64_t, int64_t, int64_t>;
+Pitch_Key Key_Of(const Pitches::Pitch& p) {
+    uint64_t bits = 0;
+    const double ratio = p.Ratio();
+    std::memcpy(&bits, &ratio, sizeof bits);
+    return {p.Is_Rational(), bits, p.Exact().Numerator, p.Exact().Denominator};
+}
+
+}  // namespace
+
+// The names of the pitches met while a Fill_Pass lives: each row's interval name, and each
+// notation column's cell, by pitch.
+struct Name_Cache {
+    std::map<Pitch_Key, std::string> interval_names;
+    std::map<std::pair<int, Pitch_Key>, Cell> notation_cells;
+};
+
+namespace {
+
 Notation_Code Notation_Of(int k) {
     return k == 0 ? Pitch_Notations::Current_Notation : Columns().columns[static_cast<std::size_t>(k)].notation;
 }
@@ -110,7 +133,25 @@ double Lt_Value(std::string_view name) {
     return value;
 }
 
+Name_Cache* Pass_Names = nullptr;
+
+Cell Compute_Notation_Cell(int k, const Pitches::Pitch& p);
+
 Cell Notation_Cell(int k, const Pitches::Pitch& p) {
+    if (Pass_Names == nullptr) return Compute_Notation_Cell(k, p);
+    const auto key = std::pair(k, Key_Of(p));
+    if (const auto found = Pass_Names->notation_cells.find(key); found != Pass_Names->notation_cells.end()) return found->second;
+    return Pass_Names->notation_cells.emplace(key, Compute_Notation_Cell(k, p)).first->second;
+}
+
+std::string Interval_Name(const Pitches::Pitch& p) {
+    if (Pass_Names == nullptr) return Scale_Win_Interface::To_Display_Text(Intervals::Name_Of_Pitch(p));
+    const Pitch_Key key = Key_Of(p);
+    if (const auto found = Pass_Names->interval_names.find(key); found != Pass_Names->interval_names.end()) return found->second;
+    return Pass_Names->interval_names.emplace(key, Scale_Win_Interface::To_Display_Text(Intervals::Name_Of_Pitch(p))).first->second;
+}
+
+Cell Compute_Notation_Cell(int k, const Pitches::Pitch& p) {
     const Notation_Code code = Notation_Of(k);
     std::string name = Settings.Edit_Short_Notation
                            ? Pitch_Notations::Note_Name_Image(p, code, Scale_Desktop::Offset_Pitch, Naming_Tolerance())
@@ -337,6 +378,14 @@ Cell Attribute_Cell(Attribute kind, int k, const Pitches::Pitch& p, int32_t d) {
     return cell;
 }
 
+Fill_Pass::Fill_Pass() : names_(std::make_unique<Name_Cache>()) {
+    if (Pass_Names == nullptr) Pass_Names = names_.get();
+}
+
+Fill_Pass::~Fill_Pass() {
+    if (Pass_Names == names_.get()) Pass_Names = nullptr;
+}
+
 Grid_Row Fill_Row(int32_t d) {
     Grid_Row row;
     row.Degree = d;
@@ -347,7 +396,7 @@ Grid_Row Fill_Row(int32_t d) {
         row.Pitch = Pitches::Image(p, false, 5);
         row.Octaves = x;
         row.Cents = Scale_Math::Cents_Image(x, Settings.Edit_Cents_Aft, false);
-        row.Name = Scale_Win_Interface::To_Display_Text(Intervals::Name_Of_Pitch(p));
+        row.Name = Interval_Name(p);
         if (Settings.Edit_Cents_Background) row.Cents_Colour = Pitch_Colour(x);
         bool first_interval = true;
         for (int k = 0; k <= Column_Count; ++k) {

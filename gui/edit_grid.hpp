@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +140,21 @@ struct Grid_Row {
 Cell Attribute_Cell(Scale_Attribute::Attribute kind, int k, const Pitches::Pitch& p, int32_t d);
 // Every model column of the row of degree D.
 Grid_Row Fill_Row(int32_t d);
+
+// While a Fill_Pass lives (one filling of the whole grid, when nothing else changes), Fill_Row
+// computes the interval name and each notation column's note name once per distinct pitch; the
+// first pass made holds, a nested one changes nothing. Outside of one, every row computes its own.
+struct Name_Cache;
+class Fill_Pass {
+public:
+    Fill_Pass();
+    ~Fill_Pass();
+    Fill_Pass(const Fill_Pass&) = delete;
+    Fill_Pass& operator=(const Fill_Pass&) = delete;
+
+private:
+    std::unique_ptr<Name_Cache> names_;
+};
 
 // A cell of another row that a change of one degree rewrites.
 struct Dependent_Cell {

@@ -27,6 +27,7 @@
 #include "gui/message_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
+#include "gui/tree_view_sizing.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_utilities.hpp"
@@ -470,6 +471,10 @@ void Fill_List() {
     w.Open_Button->set_sensitive(false);
     Show_Refreshing();
     Last_Memory = 0;
+    // Filled apart from the view, which otherwise follows every row added; the view forgets its
+    // search column with its model.
+    const int search = w.View->get_search_column();
+    w.View->unset_model();
     w.Model->clear();
     const Columns& c = w.Model_Columns;
     Gtk::TreeModel::Row copy = *w.Model->append();
@@ -497,20 +502,21 @@ void Fill_List() {
         else
             Last_Memory = i;
     }
-    w.Open_Button->set_sensitive(Last_Memory < count);
-    Set_Status(Translate(Scale_Desktop::Current_Length() > 0 ? "Current scale selected" : "Current scale is empty"), false);
-    List_Ready = selecting;
-    w.View->get_selection()->select(copy);
-    List_Ready = true;
-    w.View->columns_autosize();
     if (Show_Limit) {
         for (const Gtk::TreeModel::Row& row : w.Model->children()) {
             const Scale_Bounded::Scale& scale = Scale_Desktop::Slot(row[c.Number] == 0 ? 0 : int32_t(row[c.Number]));
             if (Scale_Bounded::Is_Rational(scale)) row[c.Limit] = Limit_Of(row[c.Number] == 0 ? Browser_Copy() : scale);
         }
-        w.View->columns_autosize();
     }
     Limits_Computed = Show_Limit;
+    w.View->set_model(w.Model);
+    w.View->set_search_column(search);
+    Tree_View_Sizing::Fit_Columns(*w.View, Tree_View_Sizing::Rows::Own_Height);
+    w.Open_Button->set_sensitive(Last_Memory < count);
+    Set_Status(Translate(Scale_Desktop::Current_Length() > 0 ? "Current scale selected" : "Current scale is empty"), false);
+    List_Ready = selecting;
+    w.View->get_selection()->select(copy);
+    List_Ready = true;
 }
 
 void Update() {

@@ -12,6 +12,7 @@
 #include "gui/edit_grid.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/tree_view_sizing.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
@@ -251,11 +252,14 @@ void Fill_Grid() {
     w.Store->clear();
     const int32_t n = Scale_Bounded::Length(Working_Scale());
     Row_Writer writer(w.Store_Columns);
-    for (int32_t d = 0; d <= n; ++d) {
-        GtkTreeIter iter;
-        writer.Int(0, d);
-        writer.Row(Fill_Row(d), Column_Count);
-        writer.Insert(Store_Of(w), &iter);
+    {
+        const Fill_Pass pass;
+        for (int32_t d = 0; d <= n; ++d) {
+            GtkTreeIter iter;
+            writer.Int(0, d);
+            writer.Row(Fill_Row(d), Column_Count);
+            writer.Insert(Store_Of(w), &iter);
+        }
     }
     w.Cents_Column->set_visible(Settings.Edit_Show_Cents);
     w.Name_Column->set_visible(Settings.Edit_Show_Name);
@@ -265,7 +269,7 @@ void Fill_Grid() {
     if (scroll && scroll->get_upper() >= position) scroll->set_value(position);
     Selected_Degrees().clear();
     Select_Nearest_Ignoring_Errors();
-    w.View->columns_autosize();
+    Tree_View_Sizing::Fit_Columns(*w.View, Tree_View_Sizing::Rows::Fixed_Height);
     Sync_Slider(n, false);
     w.show_all();
     Show_Description();
@@ -276,6 +280,7 @@ void Refresh_Rows() {
     Edit2_Dialog_Record& w = *Edit2_Dialog();
     Prepare_Attribute_Columns();
     Row_Writer writer(w.Store_Columns);
+    const Fill_Pass pass;
     for (Gtk::TreeModel::iterator row = w.Store->children().begin(); row; ++row) {
         writer.Row(Fill_Row(Degree_Of_Row(row)), Column_Count);
         writer.Set(Store_Of(w), row.gobj());

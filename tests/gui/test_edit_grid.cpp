@@ -2,6 +2,8 @@
 // cell texts of a just scale, INTERVAL and NOTATION columns, the cell colours, the settings
 // groups with their defaults and the search column.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/edit_grid.hpp"
@@ -129,6 +131,47 @@ TEST_F(Edit_Grid, ANotationColumnOfEnFollowsTheCurrentNoteCount) {
     E::Set_Up_Columns();
     EXPECT_EQ(E::Column_Header(1), "E31");
     EXPECT_EQ(E::Column_Count, 1);
+}
+
+// Within a Fill_Pass the note and interval names are computed once per pitch and column: the rows
+// come out as they do without one, for a scale that repeats its pitches (exact and in cents) under
+// notations that name pitches differently; a pass ended leaves later rows their own names.
+TEST_F(Edit_Grid, AFillPassGivesTheRowsTheirOwnNamesOncePerPitchAndColumn) {
+    Type("clear");
+    for (const char* p : {"5/4", "5/4", "3/2", "386.0", "386.0", "3/2", "7/4", "2/1"}) Type(std::string("append ") + p);
+    ASSERT_EQ(Scale_Desktop::Current_Length(), 8) << Status();
+    Columns("notation E12\nnotation E19\nnotation E31\n");
+    ASSERT_EQ(E::Column_Count, 3);
+    std::vector<E::Grid_Row> alone;
+    for (int32_t d = 0; d <= 8; ++d) alone.push_back(E::Fill_Row(d));
+    bool named_apart = false;
+    for (const E::Grid_Row& row : alone) named_apart = named_apart || Text(row, 1) != Text(row, 3);
+    EXPECT_TRUE(named_apart) << "E12 and E31 name some pitch differently";
+    EXPECT_NE(alone[1].Name, alone[4].Name) << "5/4 has a name, 386 cents none";
+    const auto same = [&](const E::Grid_Row& row, const E::Grid_Row& expected) {
+        EXPECT_EQ(row.Pitch, expected.Pitch);
+        EXPECT_EQ(row.Name, expected.Name);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(Text(row, k), Text(expected, k)) << "column " << k;
+            EXPECT_EQ(row.Cells[std::size_t(k)]->Value, expected.Cells[std::size_t(k)]->Value) << "column " << k;
+        }
+    };
+    {
+        const E::Fill_Pass pass;
+        const E::Fill_Pass nested;
+        for (int32_t d = 0; d <= 8; ++d) {
+            SCOPED_TRACE("degree " + std::to_string(d));
+            same(E::Fill_Row(d), alone[std::size_t(d)]);
+        }
+    }
+    // After the pass the pitch of degree 1 changes: its row is named anew.
+    Type("clear");
+    for (const char* p : {"6/5", "2/1"}) Type(std::string("append ") + p);
+    E::Load_From_Current();
+    const E::Grid_Row changed = E::Fill_Row(1);
+    EXPECT_EQ(changed.Pitch, " 6/5");
+    EXPECT_NE(Text(changed, 1), Text(alone[1], 1));
+    EXPECT_NE(changed.Name, alone[1].Name);
 }
 
 TEST_F(Edit_Grid, ANotationTextThatNamesNoSystemDropsItsColumnAndTheRest) {

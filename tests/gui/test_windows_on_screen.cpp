@@ -84,16 +84,9 @@ std::string Button_Name(Gtk::Button& button) {
     return "(a button without a label)";
 }
 
-// The windows whose default size is mended elsewhere, with the reason.
-bool Size_Mended_Elsewhere(const std::string& title) {
-    // The List of Chords is made to fit a 1,280-pixel screen by its own change (its rows wrapped).
-    return title == "List of Chords";
-}
-
 // The window, as it is shown at its default size, fits the screen and holds each button of its
 // button rows whole.
 ::testing::AssertionResult Button_Rows_Inside(Gtk::Window& window) {
-    if (Size_Mended_Elsewhere(window.get_title().raw())) return ::testing::AssertionSuccess();
     const int width = window.get_allocated_width();
     const int height = window.get_allocated_height();
     Gdk::Rectangle screen;

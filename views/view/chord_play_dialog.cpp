@@ -7,6 +7,7 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
 #include <gtkmm/toolbar.h>
+#include <gtkmm/viewport.h>
 
 #include <algorithm>
 #include <string>
@@ -21,6 +22,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
+#include "gui/tree_view_sizing.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/chord_play_hooks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -131,6 +133,7 @@ void Build_List(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Chord_View->set_headers_visible(Callbacks::Headers_Shown);
 }
 
+// The lines of the selected chord wrap, so that a chord of many tones does not widen the window.
 void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     auto* outer = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     box.pack_start(*outer, Gtk::PACK_SHRINK, 0);
@@ -140,11 +143,13 @@ void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     lines->pack_start(*first, Gtk::PACK_SHRINK, 3);
     window.Cents_Line_Label = Gtk::manage(new Gtk::Label());
     window.Cents_Line_Label->set_selectable(true);
+    window.Cents_Line_Label->set_line_wrap(true);
     window.Cents_Line_Label->set_use_markup(true);
     window.Cents_Line_Label->set_name("edit");
     first->pack_start(*window.Cents_Line_Label, Gtk::PACK_SHRINK, 0);
     window.Name_Label = Gtk::manage(new Gtk::Label());
     window.Name_Label->set_selectable(true);
+    window.Name_Label->set_line_wrap(true);
     first->pack_start(*window.Name_Label, Gtk::PACK_SHRINK, 18);
     window.Menu_Button = Calc_Button_Pkg::Gtk_New("Menu", "menulist.png");
     window.Menu_Button->set_relief(Gtk::RELIEF_NONE);
@@ -155,11 +160,13 @@ void Build_Info_Lines(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     window.Names_Box = Gtk::manage(new Gtk::EventBox());
     window.Note_Names_Label = Gtk::manage(new Gtk::Label());
     window.Note_Names_Label->set_selectable(true);
+    window.Note_Names_Label->set_line_wrap(true);
     window.Note_Names_Label->set_name("edit");
     window.Names_Box->add(*window.Note_Names_Label);
     second->pack_start(*window.Names_Box, Gtk::PACK_SHRINK, 0);
     window.Ratio_Label = Gtk::manage(new Gtk::Label());
     window.Ratio_Label->set_selectable(true);
+    window.Ratio_Label->set_line_wrap(true);
     window.Ratio_Label->set_name("acci");
     second->pack_start(*window.Ratio_Label, Gtk::PACK_SHRINK, 15);
 }
@@ -332,7 +339,18 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     Build_Just_Row(window, *just);
     table->attach(*just, 0, 0);
     Build_Tone_Table(window);
-    table->attach(*window.Tone_Table, 0, 1);
+    // The tone rows in a scrolled area as wide as the window allows: eight tones with their
+    // buttons ask some 1,400 pixels, more than many screens have; they scroll sideways there.
+    auto* tones = Gtk::manage(new Gtk::ScrolledWindow());
+    tones->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
+    tones->set_propagate_natural_width(true);
+    tones->set_overlay_scrolling(false);
+    auto* viewport = Gtk::manage(new Gtk::Viewport(tones->get_hadjustment(), tones->get_vadjustment()));
+    viewport->set_shadow_type(Gtk::SHADOW_NONE);
+    viewport->add(*window.Tone_Table);
+    tones->add(*viewport);
+    window.Tone_Scroller = tones;
+    table->attach(*tones, 0, 1);
     auto* approximate = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     approximate->pack_start(*Globals::Image_From_File("eqapp.png"), Gtk::PACK_SHRINK, 0);
     window.Approximate_Check = New_Check("_Approximate by ET", "Take chord's approximation in the division below");
@@ -352,9 +370,14 @@ void Build_Options(Chord_Play_Dialog_Record& window, Gtk::Box& box) {
     table->attach(*division, 0, 3);
 }
 
+// Fills the store apart from the view, which otherwise follows every row added, then fits the
+// columns to what they show (one row height serves for all).
 void Fill_List(Chord_Play_Dialog_Record& window) {
     const Chord_Columns& c = window.Columns;
     Gtk::TreeModel::iterator remembered;
+    // The view forgets its search column with its model.
+    const int search = window.Chord_View->get_search_column();
+    window.Chord_View->unset_model();
     try {
         const int32_t count = Chords::Count();
         for (int32_t n = 1; n <= count; ++n) {
@@ -368,14 +391,14 @@ void Fill_List(Chord_Play_Dialog_Record& window) {
             row[c.Entry] = n;
             if (n == Callbacks::Last_Entry) remembered = row;
         }
-        if (count == 0) {
-            (*window.Chord_Store->append())[c.Names] = "(chordnam.par " + Translate("not found") + ")";
-            return;
-        }
+        if (count == 0) (*window.Chord_Store->append())[c.Names] = "(chordnam.par " + Translate("not found") + ")";
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         (*window.Chord_Store->append())[c.Names] = Translate("(error in format of ") + "chordnam.par)";
-        return;
+        remembered = {};
     }
+    window.Chord_View->set_model(window.Chord_Store);
+    window.Chord_View->set_search_column(search);
+    Tree_View_Sizing::Fit_Columns(*window.Chord_View, Tree_View_Sizing::Rows::Fixed_Height);
     if (remembered) {
         window.Chord_View->get_selection()->select(remembered);
         window.Chord_View->scroll_to_row(window.Chord_Store->get_path(remembered), 0.4);

@@ -52,6 +52,7 @@
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/scale.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/toggletoolbutton.h>
 #include <gtkmm/toolbutton.h>
@@ -116,6 +117,7 @@ public:
     Gtk::Label* Et_Label_1 = nullptr;
     Gtk::Label* Et_Label_2 = nullptr;
     Gtk::Grid* Tone_Table = nullptr;
+    Gtk::ScrolledWindow* Tone_Scroller = nullptr;  // the tone rows scroll sideways where the screen is narrow
     Gtk::Box* Nums_Row = nullptr;
     Gtk::Box* Dens_Row = nullptr;
     Gtk::Box* Vel_Row = nullptr;

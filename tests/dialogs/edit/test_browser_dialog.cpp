@@ -283,6 +283,10 @@ TEST_F(Browser_Window, TheLimitColumnRefillsOnceAndADropLeavesTheOriginalScale) 
     EXPECT_EQ(Browser_Dialog_Pkg::Fill_Count, fills + 1);
     EXPECT_TRUE(w.Limit_Column->get_visible());
     EXPECT_EQ(Rows(w)[1].limit, 5);
+    // The refill keeps the list's search column and fits the shown column to its figures.
+    EXPECT_EQ(w.View->get_search_column(), Orvel_Ini::Get_Integer("Browser_Search_Column", 4));
+    EXPECT_EQ(w.Limit_Column->get_sizing(), Gtk::TREE_VIEW_COLUMN_FIXED);
+    EXPECT_GE(w.Limit_Column->get_fixed_width(), 25);
     Choose(w, "Show limit col_umn");
     Choose(w, "Show limit col_umn");
     EXPECT_EQ(Browser_Dialog_Pkg::Fill_Count, fills + 1);

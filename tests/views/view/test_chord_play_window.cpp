@@ -358,4 +358,62 @@ TEST_F(Chord_Window, Closing_Stores_The_Settings_And_Close_Also_The_Position) {
     EXPECT_NE(Orvel_Ini::Get_String("Chord_Dialog_Pos", ""), "");
 }
 
+// Whether the widget lies whole inside the window as it is laid out (a control cut off by the
+// window's edge, or by the scrolled area it is in, is not).
+::testing::AssertionResult Inside(Gtk::Window& window, Gtk::Widget& widget, const char* name) {
+    int x = 0, y = 0;
+    const int w = widget.get_allocated_width(), h = widget.get_allocated_height();
+    if (!widget.get_mapped() || !widget.translate_coordinates(window, 0, 0, x, y))
+        return ::testing::AssertionFailure() << name << " is not shown";
+    if (x < 0 || y < 0 || x + w > window.get_allocated_width() || y + h > window.get_allocated_height())
+        return ::testing::AssertionFailure() << name << " at " << x << ", " << y << " (" << w << " x " << h
+                                             << ") is cut off by the window of " << window.get_allocated_width() << " x "
+                                             << window.get_allocated_height();
+    return ::testing::AssertionSuccess();
+}
+
+// At its natural size, with the velocity row and the equal division's figures shown, the window
+// fits a screen 1,280 pixels wide with every control in it: the tone rows scroll sideways where
+// they do not fit, and a chord of twenty tones wraps its lines instead of widening the window.
+TEST_F(Chord_Window, At_Its_Natural_Size_It_Fits_A_1280_Pixel_Screen_With_Every_Control) {
+    Use_Catalogue(Chord_Play_Test::Catalogue);
+    Chord_Play_Dialog_Record& window = Open();
+    window.Velocities_Check->set_active(true);
+    window.Approximate_Check->set_active(true);
+    Gui_Test::Pump();
+    ASSERT_TRUE(Gui_Test::Shows_On_Screen(window, work.File("chords_natural.png"), 3));
+    const int width = window.get_allocated_width();
+    EXPECT_LE(width, 1280);
+    EXPECT_FALSE(window.Et_Label_2->get_text().empty()) << "the unique: figure is shown";
+    const std::vector<std::pair<const char*, Gtk::Widget*>> controls = {
+        {"Close", window.Close_Button},         {"Tetrachord", window.Tetrachord_Button},
+        {"Help", window.Help_Button},           {"Menu", window.Menu_Button},
+        {"Make just chord", window.Just_Check}, {"Show decimals", window.Decimals_Check},
+        {"First ratio = 1/1", window.First_Ratio_Check}, {"Set velocities", window.Velocities_Check},
+        {"Approximate by ET", window.Approximate_Check}, {"Consistent", window.Consistent_Check},
+        {"the first ET label", window.Et_Label_1}, {"unique:", window.Et_Label_2},
+        {"Division", window.Division_Spin},      {"the division's slider", window.Fraction_Slider},
+        {"the instrument", window.Instrument_Label}, {"the tone rows", window.Tone_Scroller},
+        {"the first numerator", window.Num_Spins.front()}, {"the list", window.Chord_View},
+    };
+    for (const auto& [name, widget] : controls) EXPECT_TRUE(Inside(window, *widget, name));
+    // The tone rows' far end is reached by scrolling: the last velocity, Invert and Get Scale.
+    const Glib::RefPtr<Gtk::Adjustment> sideways = window.Tone_Scroller->get_hadjustment();
+    sideways->set_value(sideways->get_upper() - sideways->get_page_size());
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    for (const auto& [name, widget] : std::vector<std::pair<const char*, Gtk::Widget*>>{
+             {"the last velocity", window.Vel_Spins.back()}, {"Invert", window.Invert_Button}, {"Get Scale", window.Get_Scale_Button}}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(widget->translate_coordinates(*window.Tone_Scroller, 0, 0, x, y)) << name;
+        EXPECT_GE(x, 0) << name;
+        EXPECT_LE(x + widget->get_allocated_width(), window.Tone_Scroller->get_allocated_width()) << name;
+        EXPECT_TRUE(Inside(window, *widget, name));
+    }
+    Select(window, "Twenty harmonics");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    EXPECT_EQ(window.get_allocated_width(), width) << "twenty tones do not widen the window";
+    EXPECT_TRUE(Inside(window, *window.Cents_Line_Label, "the cents line"));
+    EXPECT_TRUE(Inside(window, *window.Menu_Button, "Menu"));
+}
+
 }  // namespace
