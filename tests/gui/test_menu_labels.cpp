@@ -1,0 +1,143 @@
+// No window shows a toolkit identifier as text: every window the main menu opens is opened as a
+// user opens it, every popup menu that needs no data of the user's is built (each widget's
+// popup-menu key, each "Menu" button, the file chooser's Menu inside its own loop), and then every
+// label of every window and menu that exists (the main menu and its submenus among them) is read:
+// none may begin with "gtk-", the form of a stock identifier that found no label.
+#include <gtkmm/button.h>
+#include <gtkmm/dialog.h>
+#include <gtkmm/label.h>
+#include <gtkmm/menuitem.h>
+
+#include <glibmm/main.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui/main_window.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+struct Menu_Row {
+    const char* menu;
+    const char* label;
+    const char* action;
+};
+
+// The rows of the main menu as the program builds it.
+const std::vector<Menu_Row>& Menu_Rows() {
+    static const std::vector<Menu_Row> rows = {
+#define ORVEL_MENU(Menu, Kind, Label, Icon, Keys, Action, Tooltip) {#Menu, Label, Action},
+#include "gui/main_window_menu.def"
+#undef ORVEL_MENU
+    };
+    return rows;
+}
+
+// Every widget below Widget, itself first; a menu item's submenu counts as its child.
+void Walk(Gtk::Widget& widget, std::vector<Gtk::Widget*>& out) {
+    out.push_back(&widget);
+    if (auto* item = dynamic_cast<Gtk::MenuItem*>(&widget))
+        if (Gtk::Menu* submenu = item->get_submenu()) Walk(*submenu, out);
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children()) Walk(*child, out);
+}
+
+// Every widget of every toplevel window that exists now (each menu lives in a window of its own).
+std::vector<Gtk::Widget*> All_Widgets() {
+    std::vector<Gtk::Widget*> out;
+    for (Gtk::Window* window : Gtk::Window::list_toplevels()) Walk(*window, out);
+    return out;
+}
+
+// The labels that show a stock identifier, with the title of their window.
+std::set<std::string> Raw_Identifiers() {
+    std::set<std::string> found;
+    for (Gtk::Widget* widget : All_Widgets())
+        if (auto* label = dynamic_cast<Gtk::Label*>(widget); label != nullptr && label->get_text().raw().starts_with("gtk-")) {
+            auto* top = dynamic_cast<Gtk::Window*>(label->get_toplevel());
+            found.insert(label->get_text().raw() + " in \"" + (top != nullptr ? top->get_title().raw() : std::string()) + "\"");
+        }
+    return found;
+}
+
+// A button's label: its own, or that of the label inside it (the program's image buttons).
+std::string Label_Of(Gtk::Button& button) {
+    if (!button.get_label().empty()) return button.get_label().raw();
+    std::vector<Gtk::Widget*> widgets;
+    Walk(button, widgets);
+    for (Gtk::Widget* widget : widgets)
+        if (auto* label = dynamic_cast<Gtk::Label*>(widget)) return label->get_label().raw();
+    return {};
+}
+
+// Builds the popup menus that need nothing of the user: the popup-menu key on every widget that
+// has a window of its own, and a click on every "Menu" button.
+void Build_Popup_Menus(const std::vector<Gtk::Widget*>& widgets) {
+    for (Gtk::Widget* widget : widgets) {
+        if (!widget->get_realized() || !widget->get_visible()) continue;
+        if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Label_Of(*button) == "Menu") {
+            button->clicked();
+        } else if (widget->get_can_focus()) {
+            gboolean handled = FALSE;
+            g_signal_emit_by_name(widget->gobj(), "popup-menu", &handled);
+        }
+        Gui_Test::Pump();
+    }
+}
+
+class Menu_Labels : public Gui_Session {};
+
+TEST_F(Menu_Labels, No_Window_Or_Menu_Shows_A_Stock_Identifier) {
+    int opened = 0;
+    for (const Menu_Row& row : Menu_Rows()) {
+        if (!std::string_view(row.action).starts_with("win:")) continue;
+        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(row.menu, row.label);
+        ASSERT_NE(item, nullptr) << row.menu << " > " << row.label;
+        item->activate();
+        Gui_Test::Pump();
+        ++opened;
+    }
+    EXPECT_GE(opened, 100);
+    // The main menus are filled when they are first shown.
+    for (const Menu_Row& row : Menu_Rows()) ASSERT_NE(Main_Window_Pkg::Find_Menu(row.menu), nullptr) << row.menu;
+    // The Scale window has a check item of its own.
+    Main_Window_Pkg::Find_Menu_Item("View", "_Scale window")->activate();
+    Gui_Test::Pump();
+    Build_Popup_Menus(All_Widgets());
+    EXPECT_EQ(Raw_Identifiers(), std::set<std::string>());
+}
+
+TEST_F(Menu_Labels, The_File_Choosers_Menu_Shows_No_Stock_Identifier) {
+    Gui_Test::Use_The_Programs_File_Chooser();
+    bool seen = false;
+    std::set<std::string> found;
+    // The chooser runs a loop of its own: its menu is built and read from inside that loop, then
+    // the chooser is cancelled.
+    sigc::connection watch = Glib::signal_timeout().connect(
+        [&] {
+            for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+                auto* chooser = dynamic_cast<Gtk::Dialog*>(window);
+                if (chooser == nullptr || !chooser->get_mapped()) continue;
+                std::vector<Gtk::Widget*> widgets;
+                Walk(*chooser, widgets);
+                Build_Popup_Menus(widgets);
+                found = Raw_Identifiers();
+                seen = true;
+                for (Gtk::Widget* widget : widgets)
+                    if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Label_Of(*button) == "_Cancel")
+                        button->clicked();
+                return false;
+            }
+            return true;
+        },
+        20);
+    Main_Window_Pkg::Find_Menu_Item("File", "O_pen scale...")->activate();
+    Gui_Test::Pump();
+    watch.disconnect();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(found, std::set<std::string>());
+}
+
+}  // namespace
