@@ -1,6 +1,7 @@
 #include "gui/callback_support.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 
 #include "foundation/int_utilities.hpp"
@@ -38,16 +39,99 @@ std::vector<std::string>*& The_Answer_Record() {
 
 }  // namespace
 
-void Execute_Command(std::string_view line) {
-    const Recording& recording = The_Recording();
-    if (recording.log != nullptr) recording.log->emplace_back(line);
-    Scale_Win_Interface::Clear_Command_Line();
-    Scale_Win_Interface::Process_Pending_Events();
-    if (recording.run) Scale_Callbacks::Execute_Command_String(line);
+namespace {
+
+// The command running now, and the lines handed in meanwhile. A command lets pending events run
+// (so that Stop works); a line typed or submitted by a window then must not run inside it, against
+// its half-made scale: it waits here and runs when the command has ended, in the order given,
+// once the window that started the command has done its own follow-up lines (which read the
+// command's own result).
+struct Command_Queue {
+    bool running = false;  // the interpreter runs a line
+    int depth = 0;         // Execute_Commands under way
+    bool posted = false;   // Run_Waiting_Lines is posted to the main loop
+    std::deque<std::string> waiting;
+};
+
+Command_Queue& The_Queue() {
+    static Command_Queue queue;
+    return queue;
+}
+
+void Run_Line(std::string_view line);
+
+// The waiting lines, each as Execute_Command runs it, from the main loop when no command is
+// under way; a command under way posts it again when it ends.
+void Run_Waiting_Lines() {
+    Command_Queue& queue = The_Queue();
+    queue.posted = false;
+    while (queue.depth == 0 && !queue.waiting.empty()) {
+        const std::string next = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        Run_Line(next);
+    }
+}
+
+void Post_Waiting_Lines() {
+    Command_Queue& queue = The_Queue();
+    if (queue.posted || queue.waiting.empty()) return;
+    queue.posted = true;
+    Glib::signal_idle().connect(Guarded(
+        [] {
+            Run_Waiting_Lines();
+            return false;
+        },
+        false));
+}
+
+// An Execute_Command under way, for the life of the object; the last to end posts the lines
+// that came meanwhile.
+class Under_Way {
+public:
+    Under_Way() { ++The_Queue().depth; }
+    ~Under_Way() {
+        if (--The_Queue().depth == 0) Post_Waiting_Lines();
+    }
+    Under_Way(const Under_Way&) = delete;
+    Under_Way& operator=(const Under_Way&) = delete;
+};
+
+// The steps of one line; the queue's running flag is up from the events let run before it
+// (a line handed in then comes after this one) until the interpreter has run it.
+void Run_Line(std::string_view line) {
+    const Under_Way under_way;
+    Command_Queue& queue = The_Queue();
+    const bool run = The_Recording().run;
+    queue.running = run;
+    try {
+        Scale_Win_Interface::Clear_Command_Line();
+        Scale_Win_Interface::Process_Pending_Events();
+        if (run) Scale_Callbacks::Execute_Command_String(line);
+    } catch (...) {
+        queue.running = false;
+        throw;
+    }
+    queue.running = false;
     Globals::Apply_Mapping_Change();
     Globals::Refresh_Open_Dialogs(true);
     Globals::Apply_Channel_And_Directory_Change();
     Scale_Win_Interface::Process_Pending_Events();
+}
+
+}  // namespace
+
+void Execute_Command(std::string_view line) {
+    const Recording& recording = The_Recording();
+    if (recording.log != nullptr) recording.log->emplace_back(line);
+    Command_Queue& queue = The_Queue();
+    if (queue.running || !queue.waiting.empty()) {
+        queue.waiting.emplace_back(line);
+        // With no command under way the waiting lines run now, this one last, so that its caller
+        // reads its own result; otherwise when the command has ended.
+        if (queue.depth == 0) Run_Waiting_Lines();
+        return;
+    }
+    Run_Line(line);
 }
 
 void On_Menu_Command(const std::string& line) { Execute_Command(line); }

@@ -273,6 +273,17 @@ void Seq_Wait_State(Seq_Status status) {
     State_Changed.wait(lock, [&] { return State.load() == status; });
 }
 
+namespace {
+
+// A file that does not open is named with the reason in the control panel's text list, where
+// the user looks, not only in the debug list.
+void Show_Open_Failure(const std::string& reason, const std::string& path) {
+    Hooks().Main_Clear_Text_List();
+    Hooks().Main_Add_Text(reason + ": " + path);
+}
+
+}  // namespace
+
 bool Seq_Open(const std::string& path) {
     if (!Change_State(Seq_Status::Free, Seq_Status::Loading)) {
         Debug_Log("MIDI Stream: Can't Open");
@@ -280,12 +291,14 @@ bool Seq_Open(const std::string& path) {
     }
     if (!Seq_Read_File(path)) {
         Debug_Log("Error opening file");
+        Show_Open_Failure("Error opening file", path);
         Seq_Set_State(Seq_Status::Free);
         return false;
     }
     if (!Seq_Parse_Header()) {
         Seq_Free_File();
         Debug_Log("Error reading header");
+        Show_Open_Failure("Error reading header", path);
         Seq_Set_State(Seq_Status::Free);
         return false;
     }

@@ -44,7 +44,8 @@ void Seq_Set_State(Seq_Status status);
 void Seq_Wait_State(Seq_Status status);
 
 // Free -> Loading -> Stop: reads and checks the file ("Error opening file", "Error reading
-// header"); "MIDI Stream: Can't Open" in any state but Free.
+// header" in the debug list, and the same followed by ": " and the path as the one line of the
+// main dialog's text list); "MIDI Stream: Can't Open" in any state but Free.
 bool Seq_Open(const std::string& path);
 // Stop -> Play: opens the device ("Error opening midi device"), prepares the playback (reset,
 // lead-in) on the calling thread and starts the playback thread; "MIDI Stream: Can't Play" in any

@@ -276,7 +276,7 @@ void Main_Clear_Text_List() {
 
 std::string Main_File_Field() { return Main.file_field; }
 std::string Main_State_Field() { return Main.state_field; }
-std::vector<std::string> Main_Text_List() { return Main.texts; }
+std::vector<std::string> Main_Text_List() { return Main_Dialog_Window ? Main_Dialog_Window->texts.Lines() : Main.texts; }
 
 void Main_Command(int id) {
     switch (id) {

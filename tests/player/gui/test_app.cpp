@@ -214,4 +214,32 @@ TEST_F(App, FilesThatCannotBePlayedAreReportedInTheDebugList) {
     EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
 }
 
+TEST_F(App, AFileOnTheCommandLineThatCannotBePlayedIsNamedWithItsReasonInTheControlPanel) {
+    Store_Config();
+    Start_App();
+    ASSERT_NE(Main_Window(), nullptr);
+    struct Case {
+        Bytes content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Bytes{'M', 'T', 'h', 'x', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0}, "Error reading header"},  // malformed
+        {Bytes{}, "Error reading header"},                                                       // empty
+        {Bytes{0x00, 0xFF, 0x13, 0x37, 0x80, 0x7F, 0xC3, 0x28, 0x01, 0x02}, "Error reading header"},  // binary
+    };
+    for (const Case& c : cases) {
+        const std::string file = Write(c.content);
+        SCOPED_TRACE(file);
+        // Handed over by a second start of the built program, as its command line gives it.
+        EXPECT_EQ(Run_Program({file}), 0);
+        const std::string line = std::string(c.reason) + ": " + file;
+        EXPECT_TRUE(Pump_Until([&] { return !Player_Worker_Running() && Main_Text_List() == std::vector<std::string>{line}; }))
+            << (Main_Text_List().empty() ? std::string("no line") : Main_Text_List().front());
+        EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+    }
+    Player_Load_And_Play(scratch_ + "/missing.mid");
+    Settle();
+    EXPECT_EQ(Main_Text_List(), std::vector<std::string>{"Error opening file: " + scratch_ + "/missing.mid"});
+}
+
 }  // namespace

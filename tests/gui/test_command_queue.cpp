@@ -1,0 +1,118 @@
+// Command lines handed in while a command runs (typed into the command entry, or submitted by a
+// window, while the command lets pending events run): each runs after the command has ended, in
+// the order given, never inside it against its half-made scale, and none is lost.
+#include <gtkmm/button.h>
+#include <gtkmm/spinbutton.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "interpreter/string_command_buffer.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+using Command_Queue = Gui_Session;
+
+// Lets the main loop run until Done holds, at most the time given; Done's result.
+bool Run_Until(const std::function<bool()>& done, int milliseconds) {
+    const gint64 end = g_get_monotonic_time() + gint64(milliseconds) * 1000;
+    while (!done() && g_get_monotonic_time() < end)
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+    return done();
+}
+
+Gtk::Window* Shown_Window(const std::string& title) {
+    for (Gtk::Window* window : Gtk::Window::list_toplevels())
+        if (window->get_visible() && window->get_title().raw() == title) return window;
+    return nullptr;
+}
+
+// The first widget of type T under Widget for which Fits holds, or nullptr.
+template <typename T>
+T* Find(Gtk::Widget& widget, const std::function<bool(T&)>& fits) {
+    if (auto* found = dynamic_cast<T*>(&widget); found != nullptr && fits(*found)) return found;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (T* found = Find<T>(*child, fits)) return found;
+    return nullptr;
+}
+
+// The pitch lines of a scale file: those after its description and its count.
+int Tone_Count(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '!') lines.push_back(line);
+    return lines.size() < 2 ? -1 : static_cast<int>(lines.size()) - 2;
+}
+
+// The command history, newest first.
+std::vector<std::string> History(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        String_Command_Buffer::Older();
+        lines.push_back(String_Command_Buffer::Current_Text());
+    }
+    return lines;
+}
+
+// File > New > Hobbit scale, size 9, OK; the line "save x.orv" typed into the command entry the
+// given time after OK, while the scale is still being made or after.
+TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheWholeScale) {
+    for (const int delay_ms : {300, 1500, 2500}) {
+        SCOPED_TRACE(delay_ms);
+        Type("clear");
+        std::filesystem::remove(work.File("x.orv"));
+        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("New", "Ho_bbit scale");
+        ASSERT_NE(item, nullptr);
+        item->activate();
+        Gtk::Window* dialog = nullptr;
+        ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
+        Gtk::SpinButton* size = Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; });
+        ASSERT_NE(size, nullptr);
+        size->set_value(9);
+        Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
+        ASSERT_NE(ok, nullptr);
+        sigc::connection typing = Glib::signal_timeout().connect(
+            [this] {
+                Entry().set_text("save x.orv");
+                Entry().activate();
+                return false;
+            },
+            delay_ms);
+        ok->clicked();
+        ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("x.orv")); }, 30000))
+            << "the typed line ran";
+        Gui_Test::Pump();
+        EXPECT_EQ(Tone_Count(work.File("x.orv")), 9) << "the file holds the whole scale";
+        const std::vector<std::string> history = History(2);
+        EXPECT_EQ(history[0], "save x.orv");
+        EXPECT_TRUE(history[1].starts_with("hobbit 9")) << history[1];
+    }
+}
+
+// A window's line and a typed one, both handed in while a command runs, run after it in order;
+// the command's own result is what its window reads right after it.
+TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
+    Type("clear");
+    sigc::connection submitting = Glib::signal_timeout().connect(
+        [this] {
+            Callback_Support::Execute_Command("equaltemp 7");
+            Entry().set_text("save y.orv");
+            Entry().activate();
+            return false;
+        },
+        1);
+    // A long command that lets pending events run: the timeout fires inside it.
+    Type("hobbit 9 2/1");
+    const bool hobbit_failed = Scale_Callbacks::Command_Failed;
+    EXPECT_FALSE(hobbit_failed);
+    ASSERT_TRUE(Run_Until([&] { return !submitting.connected() && std::filesystem::exists(work.File("y.orv")); }, 30000));
+    EXPECT_EQ(Tone_Count(work.File("y.orv")), 7) << "equaltemp 7 ran after the hobbit scale, and the save after it";
+    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 9 2/1"}));
+}
+
+}  // namespace
