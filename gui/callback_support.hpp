@@ -8,12 +8,16 @@
 // line (Scale_Callbacks::Execute_Command_String: parse, prompt for a missing parameter, dispatch;
 // every failure of the command is reported by the interpreter); then Apply_Mapping_Change,
 // Refresh_Open_Dialogs (true) and Apply_Channel_And_Directory_Change run whatever the command did;
-// and pending events run again. It raises nothing the interpreter did not let through.
+// and pending events run again. It raises nothing the interpreter did not let through. A line
+// handed in while a line runs (typed, or submitted by a window, while the command lets pending
+// events run) waits, and runs when that command and its window's follow-up lines have ended, in
+// the order given.
 //
 // Guarded: no exception may cross into the toolkit's C code. Every signal handler is connected
 // through Guarded; a failure that reaches it is an internal fault, shown in the fatal error box,
 // after which the program ends, except SCALE_WIN_INTERFACE.TOO_MANY_ANSWERS (a window queued more
-// answers than a command can take), which is a one-line error.
+// answers than a command can take), which is a one-line error, SCALE_SOUND.NO_MORE_CHANNELS (a
+// tone that finds no free channel is not played) and MIDI_IO.NO_SUCCESS (a one-line error).
 #pragma once
 
 #include <gtkmm/button.h>
