@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "gui/callback_support.hpp"
+#include "gui/theme_colours.hpp"
 
 namespace View_Area_Pkg {
 
@@ -70,6 +71,7 @@ void View_Area_Record::Make_Picture() {
     cr->set_source_rgb(colour.get_red(), colour.get_green(), colour.get_blue());
     cr->paint();
     if (painter_) {
+        const Theme_Colours::Painting colours(*this);
         cr->save();
         painter_(cr, width, height);
         cr->restore();
@@ -113,6 +115,7 @@ void View_Area_Record::Queue_Rectangle(const Gdk::Rectangle& rectangle) {
 }
 
 void View_Area_Record::Draw_Into(const Drawing& drawing) {
+    const Theme_Colours::Painting colours(*this);
     const Cairo::RefPtr<Cairo::ImageSurface> picture = Picture();
     Cairo::RefPtr<Cairo::Surface> recording;
     const Gdk::Rectangle changed = Ink_Bounds(drawing, &recording);
@@ -127,6 +130,7 @@ void View_Area_Record::Draw_Into(const Drawing& drawing) {
 
 void View_Area_Record::Set_Overlay(Drawing overlay) {
     Queue_Rectangle(overlay_bounds_);
+    const Theme_Colours::Painting colours(*this);
     overlay_bounds_ = overlay ? Ink_Bounds(overlay, nullptr) : Gdk::Rectangle(0, 0, 0, 0);
     overlay_ = std::move(overlay);
     Queue_Rectangle(overlay_bounds_);
@@ -209,6 +213,7 @@ bool View_Area_Record::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
         cr->set_source(picture, 0, 0);
         cr->paint();
         if (overlay_) {
+            const Theme_Colours::Painting colours(*this);
             cr->save();
             overlay_(cr);
             cr->restore();

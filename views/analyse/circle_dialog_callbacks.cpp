@@ -18,6 +18,7 @@
 #include "gui/message_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
+#include "gui/theme_colours.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_bounded.hpp"
@@ -58,7 +59,7 @@ void Draw_Square_Symbol(const Cr& cr, double x, double y) {
     Set_Colour(cr, Colour.Interval_2);
     cr->rectangle(x - 3, y - 3, 6, 6);
     cr->fill();
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     cr->set_line_width(1.0);
     cr->rectangle(x - 3.5, y - 3.5, 7, 7);
     cr->stroke();
@@ -66,7 +67,7 @@ void Draw_Square_Symbol(const Cr& cr, double x, double y) {
 }
 
 void Draw_Diamond_Symbol(const Cr& cr, double x, double y) {
-    cr->set_source_rgb(1, 0, 0);
+    Theme_Colours::Set_Readable(cr, 1, 0, 0);
     cr->move_to(x, y - 4.5);
     cr->line_to(x + 4.5, y);
     cr->line_to(x, y + 4.5);
@@ -96,7 +97,7 @@ void Draw_Line(const Cr& cr, const Pixel& from, const Pixel& to) {
 
 void Show_Message(const Cr& cr, std::string_view text) {
     Drawn_Message = text;
-    cr->set_source_rgb(1, 0, 0);
+    Theme_Colours::Set_Readable(cr, 1, 0, 0);
     cr->set_font_size(12);
     cr->move_to(4, Height - 32);
     cr->show_text(Orvel_Intl::Translate(text));
@@ -107,12 +108,12 @@ void Draw_Legend(Circle_Dialog_Record& window, const Cr& cr) {
     const std::string sevenths = Orvel_Intl::Translate("harmonic 7ths");
     const int w = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, sevenths)).width;
     const double x = Width - w - 4;
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     View_Drawing::Show_Text(cr, plain, sevenths, x, Height - 16);
     View_Drawing::Show_Text(cr, plain, Orvel_Intl::Translate("minor 3rds"), x, Height - 31);
     View_Drawing::Show_Text(cr, plain, Orvel_Intl::Translate("major 3rds"), x, Height - 46);
     View_Drawing::Show_Text(cr, plain, Orvel_Intl::Translate("5ths"), x, Height - 61);
-    cr->set_source_rgb(0, 0, 0.8);
+    Theme_Colours::Set_Readable(cr, 0, 0, 0.8);
     Draw_Filled_Square(cr, x - 15, Height - 25, 7);
     Draw_Diamond_Symbol(cr, x - 12, Height - 37);
     Draw_Square_Symbol(cr, x - 12, Height - 53);
@@ -139,15 +140,15 @@ void Draw_Radar(const Cr& cr, const Frame& f, const Cycle& c, const std::vector<
         const Pixel wolf = Polar_To_Point(f, a, r.Wolf_Fifth, r.Wolf_Fifth);
         Draw_Square_Symbol(cr, wolf.X, wolf.Y);
         const Pixel minor = Polar_To_Point(f, a, r.Minor_Of_Major, r.Minor_Of_Major);
-        cr->set_source_rgb(0, 0, 0.8);
+        Theme_Colours::Set_Readable(cr, 0, 0, 0.8);
         Draw_Filled_Square(cr, minor.X - 3.5, minor.Y - 3.5, 7);
         const Pixel major = Polar_To_Point(f, a, r.Major_Of_Minor, r.Major_Of_Minor);
         Draw_Diamond_Symbol(cr, major.X, major.Y);
     }
     cr->set_line_width(2.0);
-    cr->set_source_rgb(0, 0, 0.8);
+    Theme_Colours::Set_Readable(cr, 0, 0, 0.8);
     Draw_Polygon(cr, minors);
-    cr->set_source_rgb(1, 0, 0);
+    Theme_Colours::Set_Readable(cr, 1, 0, 0);
     Draw_Polygon(cr, majors);
     cr->set_line_width(Line_Width);
 }
@@ -177,7 +178,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
         cr->arc(x0 + r, y0 + r, scaled / 4, 0, 2 * std::numbers::pi);
         cr->stroke();
         cr->unset_dash();
-        cr->set_source_rgb(0.627, 0.125, 0.941);  // "purple"
+        Theme_Colours::Set_Readable(cr, 0.627, 0.125, 0.941);  // "purple"
         cr->arc(x0 + r, y0 + r, scaled * 0.733313 / 2, 0, 2 * std::numbers::pi);
         cr->stroke();
         Draw_Legend(window, cr);
@@ -199,7 +200,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
     } else {
         for (const Transposition_Tick& tick : Transposition_Ticks(s, f, c, Transpose_Long_Ticks)) {
             if (tick.Unison)
-                cr->set_source_rgb(0.627, 0.125, 0.941);
+                Theme_Colours::Set_Readable(cr, 0.627, 0.125, 0.941);
             else
                 Set_Colour(cr, Colour.Transposition);
             Draw_Line(cr, tick.Inner, tick.Outer);
@@ -215,7 +216,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
         const int32_t k = static_cast<int32_t>(int64_t(i) * c.Generator);
         const double o = Scale_Bounded::Octaves_Of(s, k);
         const double a = o / c.Span;
-        cr->set_source_rgb(0, 0, 0);
+        Theme_Colours::Set_Foreground(cr);
         if (i < c.Points) {
             Point_Record point{a, k, c.Points, c.Notes, {}, {}, 0};
             Tick_Endpoints(f, Radar_Mode, Long_Ticks, point);
@@ -228,7 +229,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
                     Scale_Desktop::Offset_Pitch, Scale_Desktop::Tolerance);
                 Draw_Accidentals::Draw_Note_Label_Cr(*window.Area, window.Label_Font, cr, Pitch_Notations::Current_Notation,
                                                      name, at.X - 3 - half_width, at.Y - 6);
-                cr->set_source_rgb(0, 0, 0);
+                Theme_Colours::Set_Foreground(cr);
             }
         }
         if (Draw_Cents && i > 0) {
@@ -244,7 +245,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
                 Set_Colour(cr, Colour.Interval_1);
                 Draw_Filled_Square(cr, rr.Seventh_Point.X - 2.5, rr.Seventh_Point.Y - 2.5, 5);
             }
-            cr->set_source_rgb(0, 0, 0.8);
+            Theme_Colours::Set_Readable(cr, 0, 0, 0.8);
             Draw_Filled_Square(cr, rr.Minor.X - 3.5, rr.Minor.Y - 3.5, 7);
             Draw_Diamond_Symbol(cr, rr.Major.X, rr.Major.Y);
             Draw_Square_Symbol(cr, rr.Fifth.X, rr.Fifth.Y);
@@ -775,7 +776,7 @@ void Play_Selection(int shift) {
     const double width = Line_Width;
     const auto highlight = [window, e, width](bool triad) {
         window->Area->Set_Overlay([e, width, triad](const Cr& cr) {
-            cr->set_source_rgb(1, 0, 0);
+            Theme_Colours::Set_Readable(cr, 1, 0, 0);
             cr->set_line_width(width);
             Draw_Line(cr, e.P1, e.P2);
             if (triad) Draw_Line(cr, e.P1, e.P3);

@@ -14,6 +14,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
+#include "gui/theme_colours.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound.hpp"
@@ -265,7 +266,7 @@ void Draw_Diamond(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height
             Draw_Cell(cr, fonts, row, column, false, Globals::Dark_Blue(), Globals::Colour16{});
     const std::string message = Message_Line(State.Grid);
     if (!message.empty()) {
-        cr->set_source_rgb(1, 0, 0);
+        Theme_Colours::Set_Readable(cr, 1, 0, 0);
         cr->set_font_size(12);
         cr->move_to(4, l.Draw_Height + 14);
         cr->show_text(Display(message));

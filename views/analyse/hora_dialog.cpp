@@ -19,6 +19,7 @@
 #include "gui/message_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/theme_colours.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_math.hpp"
@@ -55,7 +56,7 @@ void Draw_Arrow(const Cairo::RefPtr<Cairo::Context>& cr, const G::Frame& f, doub
     cr->set_line_width(1.8);
     cr->set_line_cap(Cairo::LINE_CAP_ROUND);
     cr->set_line_join(Cairo::LINE_JOIN_MITER);
-    cr->set_source_rgb(arrow.Red, arrow.Green, arrow.Blue);
+    Theme_Colours::Set_Readable(cr, arrow.Red, arrow.Green, arrow.Blue);
     const double a = arrow.Angle;
     const double x1 = X_At(f.Centre_X, radius + 1, a), y1 = Y_At(f.Centre_Y, radius + 1, a);
     const double bx = X_At(f.Centre_X, radius + 14, a), by = Y_At(f.Centre_Y, radius + 14, a);
@@ -81,7 +82,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
     const int skip = static_cast<int>(std::lround(window.Skip_Spin->get_value()));
     const double r = G::Fraction_Of(S.Generator, S.Period);
     const Pango::FontDescription plain = window.get_pango_context()->get_font_description();
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     const std::string text = "g=" + Scale_Math::Float_Image(r, 8) + "\n" +
                              Scale_Math::Trimmed_Float_Image(360 * r, 6) + "\xC2\xB0";
     const View_Drawing::Text_Size size = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, text));
@@ -96,7 +97,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
         const std::vector<double> spokes = G::Spoke_Angles(n, r, steps);
         if (!spokes.empty()) {
             cr->set_line_width(S.Spoke_Width);
-            cr->set_source_rgb(0.2, 0.3, 0.8);
+            Theme_Colours::Set_Readable(cr, 0.2, 0.3, 0.8);
             for (double a : spokes) {
                 cr->move_to(X_At(f.Centre_X, radius, a), Y_At(f.Centre_Y, radius, a));
                 cr->line_to(X_At(f.Centre_X, radius + f.Spacing, a), Y_At(f.Centre_Y, radius + f.Spacing, a));
@@ -108,15 +109,15 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
         S.Drawn.push_back(n);
         cr->set_line_width(S.Circle_Width);
         switch (G::Colour_Of(n, r, convergent)) {
-            case G::Ring_Colour::Black: cr->set_source_rgb(0, 0, 0); break;
+            case G::Ring_Colour::Black: Theme_Colours::Set_Foreground(cr); break;
             case G::Ring_Colour::Light_Green: cr->set_source_rgb(0.7, 0.86, 0); break;
-            case G::Ring_Colour::Green: cr->set_source_rgb(0.24, 0.62, 0.26); break;
+            case G::Ring_Colour::Green: Theme_Colours::Set_Readable(cr, 0.24, 0.62, 0.26); break;
         }
         cr->arc(f.Centre_X, f.Centre_Y, radius, 0, 2 * std::numbers::pi);
         cr->stroke();
         if (S.Show_Cents) {
             const G::Steps_Of_Ring st = G::Step_Sizes(n, r);
-            cr->set_source_rgb(0, 0, 0);
+            Theme_Colours::Set_Foreground(cr);
             const std::string cw = Int_Utilities::Image(static_cast<int32_t>(std::lround(1200 * st.Clockwise * S.Period)));
             const std::string ccw =
                 Int_Utilities::Image(static_cast<int32_t>(std::lround(1200 * st.Counter_Clockwise * S.Period)));
@@ -126,7 +127,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             const int w = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, ccw_text)).width;
             View_Drawing::Show_Text(cr, plain, ccw_text, f.Centre_X - w - 3, f.Text_Row - radius);
         }
-        cr->set_source_rgb(1, 0, 0);
+        Theme_Colours::Set_Readable(cr, 1, 0, 0);
         const std::string image = Int_Utilities::Image(n);
         const std::string size_text = image.substr(image.find_first_not_of(' '));
         const int w = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, S.Font, size_text)).width;
@@ -158,7 +159,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             cr->move_to(legend_x, y);
             cr->line_to(legend_x + 12, y);
             cr->stroke();
-            cr->set_source_rgb(0, 0, 0);
+            Theme_Colours::Set_Foreground(cr);
             const std::string label =
                 S.Degree_Arrows ? " %" + std::to_string(arrow.Degree) : Int_Utilities::Image(arrow.Prime);
             View_Drawing::Show_Text(cr, plain, label, legend_x + 14, y - 7);
@@ -166,7 +167,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
         }
     }
     if (S.Show_Cents) {
-        cr->set_source_rgb(0, 0, 0);
+        Theme_Colours::Set_Foreground(cr);
         for (const G::Cents_Label& label : G::Cents_Labels(last_size, steps, S.Generator, S.Period, S.Digits)) {
             const double px = X_At(f.Centre_X, radius + 16, label.Angle);
             const double py = Y_At(f.Centre_Y, radius + 16, label.Angle);
@@ -176,7 +177,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
                                     py - ts.height / 2);
         }
     }
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     if (S.Resize_Hint) {
         cr->set_font_size(11);
         cr->move_to(4, height - 2);

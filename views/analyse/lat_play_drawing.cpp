@@ -8,6 +8,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/draw_accidentals_cairo.hpp"
+#include "gui/theme_colours.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
@@ -175,7 +176,7 @@ void Draw_Cell(const Cairo::RefPtr<Cairo::Context>& cr, Pens& pens, int col, int
 
 void Show_Message(const Cairo::RefPtr<Cairo::Context>& cr, const std::string& text, Globals::Colour16 colour, double y) {
     D.Message = text;
-    View_Drawing::Set_Source(cr, colour);
+    View_Drawing::Set_Source(cr, Theme_Colours::Readable(colour));
     cr->set_font_size(12.0);
     cr->move_to(4.0, y);
     cr->show_text(text);
@@ -184,7 +185,7 @@ void Show_Message(const Cairo::RefPtr<Cairo::Context>& cr, const std::string& te
 void Draw_Numbers_And_Labels(const Cairo::RefPtr<Cairo::Context>& cr, int width) {
     const Layout_Record& l = L.Lattice_Layout;
     if (!L.Triangular) {
-        View_Drawing::Set_Source(cr, Black);
+        Theme_Colours::Set_Foreground(cr);
         if (l.Area_Height > 40) {
             for (int c = l.Col_Min; c <= l.Col_Max; ++c) {
                 const std::string text = Trimmed(Int_Utilities::Image(c));
@@ -255,7 +256,8 @@ void Draw_Lattice(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, 
         if (!L.Show_Nearest && !L.All_Mapped)
             Show_Message(cr, Orvel_Intl::Translate("Not all pitches mapped"), Globals::Red(), height - 5);
         else if (!L.Unmapped_Primes.empty())
-            Show_Message(cr, Orvel_Intl::Translate("Primes not mapped:") + L.Unmapped_Primes, Black, height - 5);
+            Show_Message(cr, Orvel_Intl::Translate("Primes not mapped:") + L.Unmapped_Primes,
+                         Theme_Colours::Current().Foreground, height - 5);
     } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
         No_Such_Lattice(cr);
         return;

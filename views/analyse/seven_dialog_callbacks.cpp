@@ -16,6 +16,7 @@
 #include "gui/draw_accidentals_cairo.hpp"
 #include "gui/message_box.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/theme_colours.hpp"
 #include "settings/orvel_ini.hpp"
 #include "model/scale_bounded.hpp"
 #include "model/scale_math.hpp"
@@ -360,7 +361,7 @@ void Draw(const Cairo::RefPtr<Cairo::Context>& cr, const Scale_Bounded::Scale& s
         int xt = (w * period_0 + Degree_Column[tonic]) * kw + 2;
         if (Degree_Kind[tonic] == 0) xt -= kw / 2;
         if (Degree_Kind[tonic] == 2) xt += kw / 2;
-        View_Drawing::Set_Source(cr, Globals::Dark_Blue());
+        View_Drawing::Set_Source(cr, Theme_Colours::Readable(Globals::Dark_Blue()));
         Ellipse(cr, xt, h + 5, std::min(kw, 9), 9);
         Tonic_Text = Scale_Math::Float_Image(Scale_Bounded::Linear_Of(scale, Tonic) * Scale_Desktop::Base_Frequency, 2);
         View_Drawing::Show_Text(cr, Small_Font, Tonic_Text, xt + 4, h + 1);

@@ -15,6 +15,7 @@
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/theme_colours.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
@@ -75,7 +76,8 @@ void Draw_Cross() {
     if (window == nullptr) return;
     const auto [x, y] = Point_Of(The_Geometry, The_Model.Top_Fraction, The_Model.Middle_Fraction);
     window->Area->Set_Overlay([x = x, y = y](const Cairo::RefPtr<Cairo::Context>& cr) {
-        cr->set_source_rgba(1, 1, 1, 0.8);
+        const Globals::Colour16 ink = Theme_Colours::Current().Foreground;
+        cr->set_source_rgba(ink.red / 65535.0, ink.green / 65535.0, ink.blue / 65535.0, 0.8);
         cr->set_line_width(2);
         cr->move_to(x, y - 8.5);
         cr->line_to(x, y + 8.5);
@@ -96,11 +98,9 @@ void Paint_Plot(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) 
     ++Draws;
     const Plot_Geometry before = The_Geometry;
     The_Geometry = Compute_Geometry(width, height);
-    cr->set_source_rgb(0, 0, 0);
-    cr->rectangle(0, 0, width, height);
-    cr->fill();
+    // The plot on the theme's ground (the area has painted it), its lines red as far as it reads.
     cr->set_line_width(Line_Width);
-    cr->set_source_rgb(1, 0, 0);
+    Theme_Colours::Set_Readable(cr, 1, 0, 0);
     for (const Segment& s : Plot_Lines(The_Geometry)) {
         cr->move_to(s.x1, s.y1);
         cr->line_to(s.x2, s.y2);

@@ -18,6 +18,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/theme_colours.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
@@ -68,7 +69,7 @@ void Draw_Plane(Triad_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
     const double p = Scale_Bounded::Period_Octaves(Scale_Desktop::Current_Scale());
     window.Skip_Note = Triad_Plane::Skip_Reason(width, height, n > 0 ? p : 0.0);
     if (!window.Skip_Note.empty()) {
-        cr->set_source_rgb(0, 0, 0);
+        Theme_Colours::Set_Foreground(cr);
         View_Drawing::Show_Text(cr, window.Name_Font, window.Skip_Note, 4, 4);
         return;
     }

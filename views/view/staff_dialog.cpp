@@ -22,6 +22,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/play_button.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/theme_colours.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitch_functions_images.hpp"
 #include "model/scale_bounded.hpp"
@@ -76,7 +77,7 @@ void Show_Layout(const Cairo::RefPtr<Cairo::Context>& cr, const char* font, std:
 
 // A text of font size 10 in red with its baseline origin at (X, Y).
 void Show_Red(const Cairo::RefPtr<Cairo::Context>& cr, std::string_view text, double x, double y) {
-    cr->set_source_rgb(1, 0, 0);
+    Theme_Colours::Set_Readable(cr, 1, 0, 0);
     cr->set_font_size(10);
     cr->move_to(x, y);
     cr->show_text(Display(text));
@@ -90,17 +91,17 @@ void Draw_Note(Staff_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>&
     State.Note_Y = Geometry::Note_Y(text[0], octave, sys, top);
     if (State.Note_Y <= 0) return;
     const Geometry::Deviation_Split split = Geometry::Split_Deviation(text, sys);
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     if (!split.Deviation.empty())
         View_Drawing::Show_Text(cr, Pango::FontDescription("Times New Roman 8"), split.Deviation, x,
                                 Geometry::Deviation_Y(State.Note_Y, top));
     const int head_x = Draw_Accidentals::Draw_Accidental(*window.Drawing, window.Small_Font, cr, sys,
                                                          std::string_view(split.Name).substr(1), x, State.Note_Y - 3);
     if (State.Head_Surface) {
-        cr->set_source(State.Head_Surface, head_x, State.Note_Y);
-        cr->paint();
+        Theme_Colours::Set_Foreground(cr);
+        cr->mask(State.Head_Surface, head_x, State.Note_Y);
     }
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     cr->set_line_width(1);
     const int below = Geometry::Ledgers_Below(State.Note_Y, top);
     const int above = Geometry::Ledgers_Above(State.Note_Y, top);
@@ -136,10 +137,11 @@ void Draw_Names(Staff_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
     const int octave = n > 0 ? static_cast<int>(std::floor(x)) : 0;
 
     if (State.Clef_Surface) {
-        cr->set_source(State.Clef_Surface, 16, State.Staff_Top);
-        cr->paint();
+        // The clef in the colour of the staff's lines: its picture is the mask.
+        Theme_Colours::Set_Foreground(cr);
+        cr->mask(State.Clef_Surface, 16, State.Staff_Top);
     }
-    cr->set_source_rgb(0, 0, 0);
+    Theme_Colours::Set_Foreground(cr);
     cr->set_line_width(1);
     for (int i = 0; i <= 4; ++i) {
         cr->move_to(40, State.Staff_Top + 13 + 6 * i + 0.5);
@@ -169,15 +171,15 @@ void Draw_Names(Staff_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
         if (!notes.Second.empty()) {
             Draw_Note(window, cr, notes.Second, Geometry::Octave_Of_Name(notes.Second[0], x, octave, sys, bp_like), 116,
                       sys);
-            cr->set_source_rgb(0, 0, 0);
+            Theme_Colours::Set_Foreground(cr);
             Show_Layout(cr, "Sans 10", Orvel_Intl::Translate("enharmonic equivalents"), 10, 20);
         }
     } else {
-        cr->set_source_rgb(0, 0, 0);
+        Theme_Colours::Set_Foreground(cr);
         Show_Layout(cr, "Sans 10", Orvel_Intl::Translate("no note name"), 46, State.Staff_Top + 60);
         window.Name_Label->set_text("");
     }
-    cr->set_source_rgb(0, 0, 0.6);
+    Theme_Colours::Set_Readable(cr, 0, 0, 0.6);
     Show_Layout(cr, "Sans 9", Pitch_Notations::Title_Of(sys), 5, 5);
     if (n == 0) Show_Layout(cr, "Sans 10", Orvel_Intl::Translate("Scale is empty"), 26, (4 * height) / 5);
     const double page = Pitch_Notations::System_Pair_Property(current).first;
