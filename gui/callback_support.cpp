@@ -44,12 +44,15 @@ namespace {
 // The command running now, and the lines handed in meanwhile. A command lets pending events run
 // (so that Stop works); a line typed or submitted by a window then must not run inside it, against
 // its half-made scale: it waits here and runs when the command has ended, in the order given,
-// once the window that started the command has done its own follow-up lines (which read the
-// command's own result).
+// from the main loop once the code that started the command has read the command's own result,
+// or before a line handed in after it.
 struct Command_Queue {
     bool running = false;  // the interpreter runs a line
     int depth = 0;         // Execute_Commands under way
     bool posted = false;   // Run_Waiting_Lines is posted to the main loop
+    // The lines handed in, each taken when it came in: the command entry was emptied then, as it
+    // is for a line that runs at once, and it is not emptied again when the line runs (it holds
+    // what the user typed since).
     std::deque<std::string> waiting;
 };
 
@@ -58,7 +61,7 @@ Command_Queue& The_Queue() {
     return queue;
 }
 
-void Run_Line(std::string_view line);
+void Run_Line(std::string_view line, bool clear_entry);
 
 // The waiting lines, each as Execute_Command runs it, from the main loop when no command is
 // under way; a command under way posts it again when it ends.
@@ -68,7 +71,7 @@ void Run_Waiting_Lines() {
     while (queue.depth == 0 && !queue.waiting.empty()) {
         const std::string next = std::move(queue.waiting.front());
         queue.waiting.pop_front();
-        Run_Line(next);
+        Run_Line(next, false);
     }
 }
 
@@ -96,15 +99,16 @@ public:
     Under_Way& operator=(const Under_Way&) = delete;
 };
 
-// The steps of one line; the queue's running flag is up from the events let run before it
-// (a line handed in then comes after this one) until the interpreter has run it.
-void Run_Line(std::string_view line) {
+// The steps of one line (the command entry emptied first unless the line was taken earlier);
+// the queue's running flag is up from the events let run before it (a line handed in then comes
+// after this one) until the interpreter has run it.
+void Run_Line(std::string_view line, bool clear_entry) {
     const Under_Way under_way;
     Command_Queue& queue = The_Queue();
     const bool run = The_Recording().run;
     queue.running = run;
     try {
-        Scale_Win_Interface::Clear_Command_Line();
+        if (clear_entry) Scale_Win_Interface::Clear_Command_Line();
         Scale_Win_Interface::Process_Pending_Events();
         if (run) Scale_Callbacks::Execute_Command_String(line);
     } catch (...) {
@@ -125,13 +129,16 @@ void Execute_Command(std::string_view line) {
     if (recording.log != nullptr) recording.log->emplace_back(line);
     Command_Queue& queue = The_Queue();
     if (queue.running || !queue.waiting.empty()) {
+        // Taken: a line typed leaves the entry now, so that Enter pressed again does not hand it
+        // in twice.
+        Scale_Win_Interface::Clear_Command_Line();
         queue.waiting.emplace_back(line);
         // With no command under way the waiting lines run now, this one last, so that its caller
         // reads its own result; otherwise when the command has ended.
         if (queue.depth == 0) Run_Waiting_Lines();
         return;
     }
-    Run_Line(line);
+    Run_Line(line, true);
 }
 
 void On_Menu_Command(const std::string& line) { Execute_Command(line); }

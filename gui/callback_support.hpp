@@ -10,8 +10,10 @@
 // Refresh_Open_Dialogs (true) and Apply_Channel_And_Directory_Change run whatever the command did;
 // and pending events run again. It raises nothing the interpreter did not let through. A line
 // handed in while a line runs (typed, or submitted by a window, while the command lets pending
-// events run) waits, and runs when that command and its window's follow-up lines have ended, in
-// the order given.
+// events run or waits for an answer) is taken at once (the command entry is emptied then, not
+// when it runs) and waits: the waiting lines run, in the order given, once that command has ended
+// and the code that started it has read its result (from the main loop's next idle moment), or
+// before a line handed in later, which runs after them.
 //
 // Guarded: no exception may cross into the toolkit's C code. Every signal handler is connected
 // through Guarded; a failure that reaches it is an internal fault, shown in the fatal error box,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/int_utilities.hpp"
+#include "gui/theme_colours.hpp"
 #include "views/view_drawing.hpp"
 
 namespace View_Ruler {
@@ -68,7 +69,7 @@ void Ruler::Set_Mark(int pixel) {
     area_->Set_Overlay([pixel, horizontal](const Cairo::RefPtr<Cairo::Context>& cr) {
         // A small triangle pointing at the area, at the pointer's column or row.
         const double p = pixel + 0.5;
-        cr->set_source_rgb(0.8, 0.0, 0.0);
+        Theme_Colours::Set_Readable(cr, 0.8, 0.0, 0.0);
         if (horizontal) {
             cr->move_to(p - 5, Thickness - 9);
             cr->line_to(p + 5, Thickness - 9);
@@ -86,7 +87,8 @@ void Ruler::Set_Mark(int pixel) {
 void Ruler::Paint(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) const {
     const bool horizontal = orientation_ == Orientation::Horizontal;
     const int length = horizontal ? width : height;
-    cr->set_source_rgb(0, 0, 0);
+    // The ticks and numbers in the theme's text colour, on the theme's ground.
+    Theme_Colours::Set_Foreground(cr);
     cr->set_line_width(1.0);
     // The edge towards the area.
     if (horizontal) {

@@ -4,7 +4,9 @@
 // so that moving the pointer draws only the mark again. A horizontal ruler stands above the area
 // and shares its columns, a vertical one stands left of it and shares its rows: pixel P along the
 // ruler is the value Lower + (Upper - Lower) x P / Length, Length the ruler's length in pixels
-// (Upper may be below Lower: the values then fall along the ruler). GUI thread only.
+// (Upper may be below Lower: the values then fall along the ruler). The ticks and numbers are in
+// the theme's text colour on its ground, the mark in red made readable on it
+// (gui/theme_colours.hpp). GUI thread only.
 #pragma once
 
 #include <vector>

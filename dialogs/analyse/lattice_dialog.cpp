@@ -15,6 +15,9 @@ namespace {
 
 Dialog_Base::Instance<Lattice_Dialog_Record> The_Dialog;
 
+// The room in pixels kept between the rows' last texts and the window's or the frame's right edge.
+constexpr int Edge_Room = 6;
+
 struct Factor_Row {
     Hist_Combo_Pkg::Hist_Combo_Record* combo = nullptr;
     Gtk::Entry* entry = nullptr;
@@ -78,6 +81,7 @@ void Show_Dialog() {
     Gtk::Frame& options_frame = dialog.Add_Frame("Options");
     auto* options = Gtk::manage(new Gtk::Grid());
     options->set_column_spacing(3);
+    options->set_margin_end(Edge_Room);
     options_frame.add(*options);
     options->attach(*Globals::New_Label("Kind:"), 0, 0);
     options->attach(*Globals::Image_From_File("rectangle.png"), 1, 0);
@@ -126,6 +130,9 @@ void Show_Dialog() {
     dialog.Non_Rational_Label = Globals::New_Label("Non-rational pitches may not be all shown");
     play_row->pack_start(*dialog.Play_Button, false, false, 0);
     play_row->pack_start(*dialog.Non_Rational_Label, false, false, 0);
+    // Room after the note: where its row is the widest of the window (a large font), its last
+    // letter would touch the window's edge.
+    play_row->set_margin_end(Edge_Room);
     dialog.Content().pack_start(*play_row, false, false, 0);
     // The play button, not OK or Apply, takes Enter.
     dialog.Play_Button->set_can_default(true);

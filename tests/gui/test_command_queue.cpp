@@ -4,6 +4,7 @@
 #include <gtkmm/button.h>
 #include <gtkmm/spinbutton.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,14 +40,24 @@ T* Find(Gtk::Widget& widget, const std::function<bool(T&)>& fits) {
     return nullptr;
 }
 
-// The pitch lines of a scale file: those after its description and its count.
+// The pitch lines of a scale file (Scala's form: comment lines begin with '!', then the
+// description, which may be empty, the count and a line a pitch); -1 when the count line does
+// not give their number.
 int Tone_Count(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     std::vector<std::string> lines;
     while (std::getline(in, line))
-        if (!line.empty() && line[0] != '!') lines.push_back(line);
-    return lines.size() < 2 ? -1 : static_cast<int>(lines.size()) - 2;
+        if (line.empty() || line[0] != '!') lines.push_back(line);
+    if (lines.size() < 2) return -1;
+    int pitches = 0;
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        if (lines[i].find_first_not_of(" \t\r") != std::string::npos) ++pitches;
+    try {
+        return std::stoi(lines[1]) == pitches ? pitches : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 // The command history, newest first.
@@ -76,21 +87,38 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
         size->set_value(9);
         Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
         ASSERT_NE(ok, nullptr);
+        bool made = false, typed_while_made = false;
         sigc::connection typing = Glib::signal_timeout().connect(
-            [this] {
+            [this, &made, &typed_while_made] {
+                typed_while_made = !made;
                 Entry().set_text("save x.orv");
                 Entry().activate();
+                // Taken at once: the entry is empty, so that Enter again would not hand it in twice.
+                EXPECT_EQ(Entry().get_text(), "");
                 return false;
             },
             delay_ms);
+        // SAVE asks for the scale's description: Enter, as a user gives none.
+        When_Asked([this] {
+            Entry().set_text("");
+            Entry().activate();
+        });
         ok->clicked();
+        made = true;
         ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("x.orv")); }, 30000))
             << "the typed line ran";
         Gui_Test::Pump();
+        // The scale takes seconds to make: a line typed 0.3 s after OK comes while it is made.
+        if (delay_ms == 300) {
+            EXPECT_TRUE(typed_while_made);
+        }
         EXPECT_EQ(Tone_Count(work.File("x.orv")), 9) << "the file holds the whole scale";
-        const std::vector<std::string> history = History(2);
+        const std::vector<std::string> history = History(3);
         EXPECT_EQ(history[0], "save x.orv");
         EXPECT_TRUE(history[1].starts_with("hobbit 9")) << history[1];
+        EXPECT_EQ(history[2], "clear") << "the line ran once";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "save x.orv"), 1);
+        lines.clear();
     }
 }
 
@@ -98,6 +126,11 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
 // the command's own result is what its window reads right after it.
 TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
     Type("clear");
+    // SAVE asks for the scale's description: Enter, as a user gives none.
+    When_Asked([this] {
+        Entry().set_text("");
+        Entry().activate();
+    });
     sigc::connection submitting = Glib::signal_timeout().connect(
         [this] {
             Callback_Support::Execute_Command("equaltemp 7");
@@ -106,13 +139,14 @@ TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
             return false;
         },
         1);
-    // A long command that lets pending events run: the timeout fires inside it.
-    Type("hobbit 9 2/1");
+    // A long command that lets pending events run (its prime limit given, so that it asks
+    // nothing): the timeout fires inside it.
+    Type("hobbit 9 2/1 13");
     const bool hobbit_failed = Scale_Callbacks::Command_Failed;
     EXPECT_FALSE(hobbit_failed);
     ASSERT_TRUE(Run_Until([&] { return !submitting.connected() && std::filesystem::exists(work.File("y.orv")); }, 30000));
     EXPECT_EQ(Tone_Count(work.File("y.orv")), 7) << "equaltemp 7 ran after the hobbit scale, and the save after it";
-    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 9 2/1"}));
+    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 9 2/1 13"}));
 }
 
 }  // namespace

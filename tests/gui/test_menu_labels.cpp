@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/file/open2_dialog.hpp"
 #include "gui/main_window.hpp"
 #include "support/gui_session.hpp"
 
@@ -118,7 +119,8 @@ TEST_F(Menu_Labels, The_File_Choosers_Menu_Shows_No_Stock_Identifier) {
     sigc::connection watch = Glib::signal_timeout().connect(
         [&] {
             for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-                auto* chooser = dynamic_cast<Gtk::Dialog*>(window);
+                // The program's chooser, not a dialog that an earlier test of the process left.
+                auto* chooser = dynamic_cast<Open2_Dialog_Pkg::Open_Dialog_Record*>(window);
                 if (chooser == nullptr || !chooser->get_mapped()) continue;
                 std::vector<Gtk::Widget*> widgets;
                 Walk(*chooser, widgets);

@@ -1,5 +1,6 @@
 // The drawn views and the pictures on the desktop's theme, as the X server shows them: the main
-// window and the tone circle are photographed (PNG files in the test's working directory, named
+// window, the tone circle, the triad player (its plane with the note names, and its rulers) and
+// the Modes window's list are photographed (PNG files in the test's working directory, named
 // after the theme), and the text of each differs from its background by a contrast ratio of at
 // least 4.5. The same tests run three times (CMakeLists.txt): under the default theme, under
 // GTK_THEME=Adwaita:dark and at GDK_SCALE=2, where no picture of the toolbar is the small one
@@ -16,8 +17,11 @@
 #include <vector>
 
 #include "gui/theme_colours.hpp"
+#include "gui/window_registry.hpp"
 #include "support/gui_session.hpp"
 #include "views/analyse/circle_dialog.hpp"
+#include "views/analyse/triad_dialog.hpp"
+#include "views/modify/mode_dialog.hpp"
 
 namespace {
 
@@ -93,6 +97,8 @@ class Theme_Views : public Gui_Session {
 protected:
     void TearDown() override {
         Circle_Dialog_Pkg::Destroy_Window();
+        Triad_Dialog_Pkg::Destroy_Window();
+        Mode_Dialog_Pkg::Destroy_Window();
         Gui_Session::TearDown();
     }
     // The window's picture from the X server, written to "NAME-THEME.png".
@@ -126,6 +132,64 @@ TEST_F(Theme_Views, TheToneCirclesTextReadsOnTheThemesBackground) {
         EXPECT_LT(Luminance(shown.Background), 0.1) << "a dark ground";
         EXPECT_LT(shown.Darker_Pixels, 10) << "nothing drawn black on the dark ground";
     }
+}
+
+// The texts of a view in its window's picture: its ground the theme's, its ink the text colour
+// Ink, at least Least pixels of it, and a contrast of 4.5 between the two; on a dark theme a dark
+// ground with nothing drawn black on it.
+void Expect_Readable(const Glib::RefPtr<Gdk::Pixbuf>& picture, const Gdk::Rectangle& place, Colour16 ink, int least,
+                     const std::string& what) {
+    SCOPED_TRACE(what);
+    const Region_Colours shown = Measure(picture, place, ink);
+    EXPECT_GT(shown.Ink_Pixels, least) << "the texts are drawn in the theme's text colour";
+    EXPECT_GE(Theme_Colours::Contrast(ink, shown.Background), 4.5) << Theme_Name();
+    if (Dark_Theme()) {
+        EXPECT_LT(Luminance(shown.Background), 0.1) << "a dark ground";
+        EXPECT_LT(shown.Darker_Pixels, 10) << "nothing drawn black on the dark ground";
+    }
+}
+
+// The triad player's plane with its note names, and its two cents rulers.
+TEST_F(Theme_Views, TheTriadPlayersNamesAndRulersReadOnTheThemesBackground) {
+    Type("equaltemp 12");
+    Window_Registry::Show("Triad_Dialog_Pkg");
+    Triad_Dialog_Pkg::Triad_Dialog_Record* window = Triad_Dialog_Pkg::Instance();
+    ASSERT_NE(window, nullptr);
+    window->Names_Check->set_active(true);
+    Gui_Test::Pump();
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "triads");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    EXPECT_EQ(scale, Scale());
+    const Gdk::Rectangle plane = Place_In(*window->Area, *window, scale);
+    ASSERT_GT(plane.get_height(), 100 * scale);
+    Expect_Readable(picture, plane, Theme_Colours::Of(*window->Area).Foreground, 40 * scale * scale, "the plane's names");
+    for (View_Ruler::Ruler* ruler : {&window->H_Ruler, &window->V_Ruler}) {
+        View_Area_Pkg::View_Area_Record& strip = ruler->Area();
+        Expect_Readable(picture, Place_In(strip, *window, scale), Theme_Colours::Of(strip).Foreground, 20 * scale * scale,
+                        ruler == &window->H_Ruler ? "the horizontal ruler" : "the vertical ruler");
+    }
+}
+
+// The Modes window's list of the modes of a 12-tone scale.
+TEST_F(Theme_Views, TheModesListReadsOnTheThemesBackground) {
+    Type("equaltemp 12");
+    Mode_Dialog_Pkg::Show_Dialog();
+    Gui_Test::Pump();
+    Mode_Dialog_Pkg::Mode_Dialog_Record* window = Mode_Dialog_Pkg::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Mode_View, nullptr);
+    window->Selection->unselect_all();
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "modes");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    const Gdk::Rectangle list = Place_In(*window->Mode_View, *window, scale);
+    const Gdk::Rectangle shown(list.get_x(), list.get_y(), std::min(list.get_width(), picture->get_width() - list.get_x()),
+                               std::min(list.get_height(), picture->get_height() - list.get_y()));
+    ASSERT_GT(shown.get_height(), 100 * scale);
+    Expect_Readable(picture, shown, Theme_Colours::Of(*window->Mode_View).Foreground, 100 * scale * scale, "the modes");
 }
 
 TEST_F(Theme_Views, TheMainWindowsOutputReadsOnTheThemesBackground) {

@@ -1,5 +1,6 @@
 #include "views/analyse/lat_play_drawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -182,7 +183,41 @@ void Show_Message(const Cairo::RefPtr<Cairo::Context>& cr, const std::string& te
     cr->show_text(text);
 }
 
-void Draw_Numbers_And_Labels(const Cairo::RefPtr<Cairo::Context>& cr, int width) {
+// The pixels that a text's letters cover (its ink), relative to the top left corner of its
+// layout: fonts differ in the room they leave above and beside their letters.
+struct Ink {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+Ink Ink_Of(const Cairo::RefPtr<Cairo::Context>& cr, const Pango::FontDescription& font, const std::string& text) {
+    Pango::Rectangle ink, logical;
+    View_Drawing::Text_Layout(cr, font, text)->get_pixel_extents(ink, logical);
+    return {ink.get_x(), ink.get_y(), ink.get_width(), ink.get_height()};
+}
+
+// Room kept between the letters of the numbers and labels and the view's edges.
+constexpr int Edge_Room = 2;
+
+// The top of a text's layout that sets its letters in the band from Top to Top + Band, centred,
+// and never nearer the band's top than Edge_Room.
+double Centred_In_Band(const Ink& ink, int top, int band) {
+    return std::max(top + (band - ink.Height) / 2, top + Edge_Room) - ink.Y;
+}
+
+// The left of a text's layout whose letters end Edge_Room before the view's right edge.
+double Against_Right_Edge(const Ink& ink, int width) { return width - Edge_Room - (ink.X + ink.Width); }
+
+// The top of a text's layout whose letters start at Y, moved down or up as far as needed to lie
+// wholly inside the view's height.
+double Inside_Height(const Ink& ink, double y, int height) {
+    const double top = std::min(y + ink.Y, double(height - Edge_Room - ink.Height));
+    return std::max(top, double(Edge_Room)) - ink.Y;
+}
+
+// The column numbers in the band above the rows (Top_Margin) and the row numbers in the strip
+// right of the columns, the generators' labels beside them; each wholly inside the view, its
+// letters Edge_Room from its top and right edges.
+void Draw_Numbers_And_Labels(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     const Layout_Record& l = L.Lattice_Layout;
     if (!L.Triangular) {
         Theme_Colours::Set_Foreground(cr);
@@ -192,23 +227,30 @@ void Draw_Numbers_And_Labels(const Cairo::RefPtr<Cairo::Context>& cr, int width)
                 const int wt = Measure(cr, D.Small_Bold_Font, text).width;
                 if (wt < l.Cell_Width)
                     View_Drawing::Show_Text(cr, D.Small_Bold_Font, text, (l.Cell_Width - wt) / 2 + (c - l.Col_Min) * l.Cell_Width,
-                                            -2.0);
+                                            Centred_In_Band(Ink_Of(cr, D.Small_Bold_Font, text), 0, l.Top_Margin));
             }
         }
         for (int r = l.Row_Min; r <= l.Row_Max; ++r) {
             const std::string text = Trimmed(Int_Utilities::Image(r));
             const View_Drawing::Text_Size size = Measure(cr, D.Small_Bold_Font, text);
-            if (size.height < l.Cell_Height)
-                View_Drawing::Show_Text(cr, D.Small_Bold_Font, text, width - size.width,
-                                        l.Area_Height - (r - l.Row_Min) * l.Cell_Height - l.Cell_Height / 2 + 2);
+            if (size.height < l.Cell_Height) {
+                const Ink ink = Ink_Of(cr, D.Small_Bold_Font, text);
+                View_Drawing::Show_Text(
+                    cr, D.Small_Bold_Font, text, Against_Right_Edge(ink, width),
+                    Inside_Height(ink, l.Area_Height - (r - l.Row_Min) * l.Cell_Height - l.Cell_Height / 2 + 2, height));
+            }
         }
     }
-    View_Drawing::Set_Source(cr, Label_Green);
+    View_Drawing::Set_Source(cr, Theme_Colours::Readable(Label_Green));
     const std::string horizontal = Trimmed(Pitches::Image(L.Horizontal_Generator, false, 3));
-    View_Drawing::Show_Text(cr, D.Small_Font, horizontal, -l.Col_Min * l.Cell_Width, -1.0);
+    const Ink horizontal_ink = Ink_Of(cr, D.Small_Font, horizontal);
+    View_Drawing::Show_Text(cr, D.Small_Font, horizontal, -l.Col_Min * l.Cell_Width,
+                            L.Triangular ? Inside_Height(horizontal_ink, -1.0, height)
+                                         : Centred_In_Band(horizontal_ink, 0, std::max(l.Top_Margin, 1)));
     const std::string vertical = Trimmed(Pitches::Image(L.Vertical_Generator, false, 3));
-    const int wt = Measure(cr, D.Small_Font, vertical).width;
-    View_Drawing::Show_Text(cr, D.Small_Font, vertical, width - wt + 1, l.Area_Height + (l.Row_Min - 1) * l.Cell_Height + 3);
+    const Ink vertical_ink = Ink_Of(cr, D.Small_Font, vertical);
+    View_Drawing::Show_Text(cr, D.Small_Font, vertical, Against_Right_Edge(vertical_ink, width),
+                            Inside_Height(vertical_ink, l.Area_Height + (l.Row_Min - 1) * l.Cell_Height + 3, height));
 }
 
 // The end of a redraw that found no lattice to draw.
@@ -252,7 +294,7 @@ void Draw_Lattice(Gtk::Widget& widget, const Cairo::RefPtr<Cairo::Context>& cr, 
             }
             for (int col = first; col <= last; ++col) Draw_Cell(cr, pens, col, row, false);
         }
-        Draw_Numbers_And_Labels(cr, width);
+        Draw_Numbers_And_Labels(cr, width, height);
         if (!L.Show_Nearest && !L.All_Mapped)
             Show_Message(cr, Orvel_Intl::Translate("Not all pitches mapped"), Globals::Red(), height - 5);
         else if (!L.Unmapped_Primes.empty())

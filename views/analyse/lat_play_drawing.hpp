@@ -5,7 +5,10 @@
 // player uses. A cell is filled by how many degrees sit on it (none: grey, or blank in only-just
 // mode; one: white; two or more: light blue; sounding: red, or a white-to-red gradient), outlined,
 // and labelled with its nearest degree's note name, its cents or degree numbers, its ratio and its
-// deviation.
+// deviation. The column numbers stand centred in the band above the rows (the layout's top
+// margin), the row numbers and the vertical generator's label against the right edge; every one of
+// them lies wholly inside the view, its letters (their ink, whatever room the font leaves around
+// them) two pixels from the top and right edges, which are the window's.
 //
 // Widget makes the Pango layouts and the accidental glyphs of the note names; the drawings go to
 // Cr (the view's picture). A math error while the view is laid out or its cells drawn ends the

@@ -48,6 +48,31 @@ std::vector<double> Degree_Sizes() {
     return sizes;
 }
 
+// The ground of the plane: the theme's ground of text views ("theme_base_color", white on a light
+// theme, near black on a dark one); the window's ground when the theme names none.
+Globals::Colour16 Plane_Ground(Gtk::Widget& area) {
+    GdkRGBA base;
+    if (gtk_style_context_lookup_color(gtk_widget_get_style_context(area.gobj()), "theme_base_color", &base))
+        return Globals::To_Colour16(Gdk::RGBA(&base, true));
+    return Theme_Colours::Current().Background;
+}
+
+// The checkerboard's light blue on a light ground; on a dark ground the same hue a third of the
+// way from the ground, so that the names in the theme's light text colour read on it.
+Globals::Colour16 Checker_Colour(Globals::Colour16 ground) {
+    constexpr Globals::Colour16 Light_Blue{0x9999, 0xCCCC, 0xF332};  // 0.6 0.8 0.95
+    if (Theme_Colours::Contrast(ground, Globals::Colour16{}) >= Theme_Colours::Contrast(ground, {65535, 65535, 65535}))
+        return Light_Blue;
+    const auto mix = [](std::uint16_t from, std::uint16_t to) {
+        return static_cast<std::uint16_t>(from + (static_cast<int>(to) - static_cast<int>(from)) / 3);
+    };
+    return {mix(ground.red, Light_Blue.red), mix(ground.green, Light_Blue.green), mix(ground.blue, Light_Blue.blue)};
+}
+
+void Set_Colour(const Cairo::RefPtr<Cairo::Context>& cr, Globals::Colour16 c) {
+    cr->set_source_rgb(c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
+}
+
 void Stroke(const Cairo::RefPtr<Cairo::Context>& cr, const Triad_Plane::Line& line) {
     cr->move_to(line.X0, line.Y0);
     cr->line_to(line.X1, line.Y1);
@@ -81,19 +106,22 @@ void Draw_Plane(Triad_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
     window.H_Ruler.Set_Range(plane.X_Scale * 1200, p * 1200);
     window.V_Ruler.Set_Range(p * 1200, plane.Y_Scale * 1200);
     cr->set_line_width(Triad_Plane::Line_Width(height, n));
-    cr->set_source_rgb(1, 1, 1);
+    // The plane on the theme's ground of views (white on a light theme), its lines and names in
+    // colours that read on it.
+    const Globals::Colour16 ground = Plane_Ground(*window.Area);
+    Set_Colour(cr, ground);
     cr->rectangle(0, 0, width, height);
     cr->fill();
     window.Y_Scale_Label->set_text(Triad_Plane::Scale_Text(plane.Y_Scale));
     window.X_Scale_Label->set_text(Triad_Plane::Scale_Text(plane.X_Scale));
     if (Triad_Plane::Checkerboard_Shown(Player::Triad_State.Snap, n, height)) {
-        cr->set_source_rgb(0.6, 0.8, 0.95);
+        Set_Colour(cr, Checker_Colour(ground));
         for (const Triad_Plane::Cell& cell : Triad_Plane::Checker_Cells(sizes, plane)) {
             cr->rectangle(cell.X, cell.Y, cell.Width, cell.Height);
             cr->fill();
         }
     }
-    cr->set_source_rgb(0, 0, 0.8);
+    Theme_Colours::Set_Readable(cr, 0, 0, 0.8);
     cr->rectangle(0, 0, width, height);
     cr->stroke();
     for (const Triad_Plane::Line& line : Triad_Plane::Grid_Lines(sizes, plane)) Stroke(cr, line);
@@ -101,20 +129,20 @@ void Draw_Plane(Triad_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
     const Triad_Plane::Diagonals diagonals = Triad_Plane::Diagonal_Lines(Player::Triad_State.Odd_Limit, plane);
     const int used = Triad_Plane::Used_Limit(Player::Triad_State.Odd_Limit);
     if (used >= 1) Player::Triad_State.Odd_Limit = used;
-    cr->set_source_rgba(0.75, 0, 0.8, 0.6);
+    Theme_Colours::Set_Readable(cr, 0.75, 0, 0.8, 0.6);
     cr->set_line_width(1.0);
     for (const Triad_Plane::Line& line : diagonals.Lines) Stroke(cr, line);
     if (diagonals.Skipped) {
-        cr->set_source_rgb(0, 0, 0);
+        Theme_Colours::Set_Foreground(cr);
         View_Drawing::Show_Text(cr, window.Name_Font,
                                 Orvel_Intl::Translate("Diagonals beyond the 32-bit range are left out"), 4, 4);
     }
     if (!Player::Triad_State.Show_Names) return;
-    const Cairo::RefPtr<Cairo::Surface> target = cr->get_target();
+    // The names in the text colour, their accidentals' pictures as its masks.
+    Theme_Colours::Set_Foreground(cr);
     const auto draw = [&](int degree, int left, int top) {
-        return Draw_Accidentals::Draw_Note_Label(target, *window.Area, window.Name_Font,
-                                                 Pitch_Notations::Current_Notation,
-                                                 Scale_Desktop::Note_Name_Of_Degree(degree), left, top);
+        return Draw_Accidentals::Draw_Note_Label_Cr(*window.Area, window.Name_Font, cr, Pitch_Notations::Current_Notation,
+                                                    Scale_Desktop::Note_Name_Of_Degree(degree), left, top);
     };
     Triad_Plane::Bottom_Labels(sizes, plane, draw);
     for (const Triad_Plane::Label& label : Triad_Plane::Left_Labels(sizes, plane)) draw(label.Degree, label.Left, label.Top);

@@ -8,6 +8,10 @@
 // "Triad_Show_Numbers" (true: the information frame shown), "Graph_Font" ("Courier New 10").
 // Above the plane and left of it, the cents rulers of X and Y (views/view_ruler.hpp): over the
 // range of the plane, with a mark that follows the pointer over it.
+// Colours follow the desktop's theme (gui/theme_colours.hpp): the plane lies on the theme's ground
+// of views ("theme_base_color", white on a light theme), the note names and notes are in its text
+// colour, the frame, grid and diagonals keep their blue and purple made readable on the ground,
+// and the checkerboard is light blue on a light ground and a dark blue on a dark one.
 #pragma once
 
 #include <gtkmm/button.h>

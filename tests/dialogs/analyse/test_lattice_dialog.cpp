@@ -1,7 +1,13 @@
 // The "Show Lattice" dialog: its first contents on screen, the LATTICE lines of each kind and
 // note display, the histories that an error leaves alone, the next-prime buttons, the factors'
-// blankness that greys the actions, the play button's windows, and the refresh of the notation
-// field and of the note on non-rational pitches.
+// blankness that greys the actions, the play button's windows, the refresh of the notation field
+// and of the note on non-rational pitches, and that note whole inside the window on the screen.
+#include <gdkmm/pixbuf.h>
+#include <gtkmm/settings.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "dialogs/analyse/lattice_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
 
@@ -226,6 +232,72 @@ TEST_F(Lattice_Dialog_Window, TheRefreshFollowsTheScaleAndTheNotation) {
     Forget();
     Not_Entry_Pkg::Get_Entry(*dialog.Notation_Combo).set_text("E31");
     EXPECT_EQ(lines, Lines{"set notation E31"});
+}
+
+// The note "Non-rational pitches may not be all shown" as the screen shows it, on a scale with a
+// pitch in cents (the window opened on it, and an open window whose scale becomes one): the
+// label is given its natural width, lies inside the window, and its letters end before the
+// window's right edge, whose last pixel columns hold none of them.
+TEST_F(Lattice_Dialog_Window, TheNoteOnNonRationalPitchesIsShownWholeInsideTheWindow) {
+    Glib::RefPtr<Gtk::Settings> settings = Gtk::Settings::get_default();
+    const Glib::ustring font = settings->property_gtk_font_name().get_value();
+    // In the desktop's font, and in a large one, where the note's row is the widest of the window.
+    for (const bool large : {false, true})
+    for (const bool opened_on_it : {true, false}) {
+        SCOPED_TRACE(std::string(opened_on_it ? "opened on the scale" : "the scale changed under the open window") +
+                     (large ? ", in a large font" : ""));
+        settings->property_gtk_font_name() = large ? "Sans 20" : font;
+        Make_Scale(opened_on_it ? std::initializer_list<const char*>{"9/8", "350.0", "3/2", "2/1"}
+                                : std::initializer_list<const char*>{"9/8", "5/4", "3/2", "2/1"});
+        Lattice_Dialog_Record& dialog = Open();
+        if (!opened_on_it) {
+            Type("equaltemp 12");
+            ASSERT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        }
+        Gui_Test::Pump();
+        Gtk::Label& note = *dialog.Non_Rational_Label;
+        ASSERT_TRUE(note.get_visible());
+        EXPECT_TRUE(Shows_On_Screen(dialog, work.File(opened_on_it ? "lattice_note.png" : "lattice_note_after.png")));
+        const Glib::RefPtr<Gdk::Pixbuf> picture = Gui_Test::Screen_Picture(dialog);
+        ASSERT_TRUE(picture);
+        const int window_width = dialog.get_allocated_width();
+        ASSERT_EQ(picture->get_width(), window_width);
+        int left = 0, top = 0;
+        ASSERT_TRUE(note.translate_coordinates(dialog, 0, 0, left, top));
+        int minimum = 0, natural = 0;
+        note.get_preferred_width(minimum, natural);
+        EXPECT_GE(note.get_allocated_width(), natural) << "the label has the room it asks for";
+        EXPECT_LE(left + note.get_allocated_width(), window_width) << "the label lies inside the window";
+        // The note ends no further right than the window's row of buttons (Help, its last, keeps
+        // the button row's border from the edge), so that its last letter never touches the edge.
+        ASSERT_NE(dialog.Button_Box, nullptr);
+        int buttons_right = 0;
+        for (Gtk::Widget* button : dialog.Button_Box->get_children()) {
+            int x = 0, y = 0;
+            if (button->get_visible() && button->translate_coordinates(dialog, 0, 0, x, y))
+                buttons_right = std::max(buttons_right, x + button->get_allocated_width());
+        }
+        ASSERT_GT(buttons_right, 0);
+        EXPECT_LE(left + note.get_allocated_width(), buttons_right) << "the note ends where the buttons end";
+        // Its letters on the screen: the pixels of its rows darker than the window's ground.
+        const guint8* corner = picture->get_pixels() + top * picture->get_rowstride() + (left + 1) * picture->get_n_channels();
+        const int ground = corner[0] + corner[1] + corner[2];
+        int rightmost = -1;
+        for (int y = top; y < std::min(top + note.get_allocated_height(), picture->get_height()); ++y)
+            for (int x = left; x < window_width; ++x) {
+                const guint8* p = picture->get_pixels() + y * picture->get_rowstride() + x * picture->get_n_channels();
+                if (p[0] + p[1] + p[2] < ground - 150) rightmost = std::max(rightmost, x);
+            }
+        ASSERT_GE(rightmost, left) << "the note's letters are on the screen";
+        EXPECT_LT(rightmost, buttons_right) << "the note's last letter ends inside the window";
+        // The layout's whole text fits the label's allocation.
+        int text_width = 0, text_height = 0;
+        note.get_layout()->get_pixel_size(text_width, text_height);
+        EXPECT_LE(text_width, note.get_allocated_width());
+        dialog.Destroy();
+        Gui_Test::Pump();
+    }
+    settings->property_gtk_font_name() = font;
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 // mode, the light blue origin of an octave scale, the ratio line from 43 pixels, the degree
 // labels), played on the virtual MIDI device (staccato, legato, move over, Shift+click, the chord
 // shape, the period shifts), its redraw queue (a full queue, a lattice that cannot be drawn), the
-// extra rows and shifts, the notation, closing and the PNG export.
+// extra rows and shifts, the notation, closing and the PNG export; the column and row numbers
+// wholly inside the window on the screen.
 #include <gtest/gtest.h>
 
+#include <gdkmm/pixbuf.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -148,6 +153,59 @@ TEST_F(Lattice_Window, OpensAsTheLatticeDialogAndThePeriodicityBlockOpenItAndSho
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].message.find("illegal pitch value"), std::string::npos) << boxes[0].message;
     EXPECT_TRUE(Pitches::Identical(C::Lattice_State.Horizontal_Generator, Pitches::From_Integer(3)));
+}
+
+// The pixels of a rectangle of the picture that differ from the ground colour (0xRRGGBB) by
+// more than a few levels in some component: the ink of what is drawn there.
+int Ink_Pixels(const Glib::RefPtr<Gdk::Pixbuf>& picture, uint32_t ground, int left, int top, int width, int height) {
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(top + height, picture->get_height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, picture->get_width()); ++x) {
+            const guint8* p = picture->get_pixels() + y * picture->get_rowstride() + x * picture->get_n_channels();
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(int(p[k]) - int((ground >> (16 - 8 * k)) & 0xFF)) > 8) {
+                    ++count;
+                    break;
+                }
+        }
+    return count;
+}
+
+// The column numbers along the top edge of the rectangular view and the row numbers along its
+// right edge, as the screen shows them: each lies wholly inside the window, so the first pixel
+// row of the view (the window's top edge) and its last pixel column (the window's right edge)
+// hold no ink of them, while the band above the cells and the strip right of them do.
+TEST_F(Lattice_Window, TheColumnAndRowNumbersLieWhollyInsideTheWindow) {
+    Lat_Play_Dialog_Record& window = Open({"3/2", "5/4", "false"});
+    ASSERT_FALSE(C::Lattice_State.Triangular);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gui_Test::Screen_Picture(window);
+    ASSERT_TRUE(picture);
+    picture->save(work.File("lattice_numbers.png"), "png");
+    ASSERT_EQ(picture->get_width(), window.get_allocated_width());
+    ASSERT_EQ(picture->get_height(), window.get_allocated_height());
+    View_Area_Pkg::View_Area_Record& area = *window.Drawing_Area;
+    int left = 0, top = 0;
+    ASSERT_TRUE(area.translate_coordinates(window, 0, 0, left, top));
+    const int width = area.get_allocated_width(), height = area.get_allocated_height();
+    const C::Layout_Record& l = C::Lattice_State.Lattice_Layout;
+    ASSERT_EQ(l.Top_Margin, 14);
+    ASSERT_GE(l.Col_Max - l.Col_Min, 1);
+    ASSERT_GE(l.Row_Max - l.Row_Min, 1);
+    const Gdk::RGBA background = area.Background();
+    const uint32_t ground = uint32_t(std::lround(background.get_red() * 255)) << 16 |
+                            uint32_t(std::lround(background.get_green() * 255)) << 8 |
+                            uint32_t(std::lround(background.get_blue() * 255));
+    // The numbers are there: in the band above the cells, and in the strip right of them.
+    EXPECT_GT(Ink_Pixels(picture, ground, left, top, l.Area_Width, l.Top_Margin), 20) << "the column numbers";
+    EXPECT_GT(Ink_Pixels(picture, ground, left + l.Area_Width + 1, top + l.Top_Margin, width - l.Area_Width - 1, l.Area_Height), 20)
+        << "the row numbers";
+    // Nothing of them reaches the view's top or right edge.
+    EXPECT_EQ(Ink_Pixels(picture, ground, left, top, width, 1), 0) << "the first pixel row of the view";
+    EXPECT_EQ(Ink_Pixels(picture, ground, left + width - 1, top, 1, height), 0) << "the last pixel column of the view";
+    // The view meets the window's top and right edges: what reaches the view's edge is cut by the
+    // window's.
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left + width, window.get_allocated_width());
 }
 
 TEST_F(Lattice_Window, OnlyJustLeavesInexactCellsBlankAndTheSharedOriginIsLightBlue) {
