@@ -115,7 +115,18 @@ TEST_F(Gui_Helpers, AStopButtonRequestsABreakOnly) {
     delete stop;
 }
 
+// The main font as it was, set again when the test ends: the font's style rules stay on the
+// screen, and a later test of the same program would read the main output's font from them.
+struct Main_Font_Kept {
+    const Pango::FontDescription saved = Globals::Main_Font();
+    Main_Font_Kept() = default;
+    Main_Font_Kept(const Main_Font_Kept&) = delete;
+    Main_Font_Kept& operator=(const Main_Font_Kept&) = delete;
+    ~Main_Font_Kept() { Globals::Set_Main_Font(saved); }
+};
+
 TEST_F(Gui_Helpers, GraphFontIsTheMainFontWithFontFromTextElseTheSetting) {
+    const Main_Font_Kept kept;
     Globals::Set_Main_Font(Pango::FontDescription("Sans 10"));
     Orvel_Ini::Set_String("Graph_Font_Small", "Serif 7");
     Globals::Font_From_Text = true;
@@ -137,6 +148,7 @@ TEST_F(Gui_Helpers, TheScaleWindowsTextTakesTheMainFontOnePointSmaller) {
     box.add(scale_text);
     box.add(other);
     window.add(box);
+    const Main_Font_Kept kept;
     Globals::Set_Main_Font(Pango::FontDescription("Serif 12"));
     const Pango::FontDescription font = scale_text.get_style_context()->get_font();
     EXPECT_EQ(font.get_family(), "Serif");
