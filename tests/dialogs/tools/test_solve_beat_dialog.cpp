@@ -36,6 +36,38 @@ protected:
         return dialog;
     }
     static std::string Text(Gtk::Label& label) { return label.get_text().raw(); }
+    // The pixels of the picture on the button labelled Label, as Screen (the window's picture read
+    // back from the server) shows them.
+    static std::string Picture_Pixels(Gtk::Window& window, const Glib::RefPtr<Gdk::Pixbuf>& screen, Gtk::Container& box,
+                                      const std::string& label) {
+        for (Gtk::Widget* child : box.get_children()) {
+            auto* button = dynamic_cast<Gtk::Button*>(child);
+            if (button == nullptr) continue;
+            std::vector<Gtk::Widget*> below{button};
+            Gtk::Image* image = nullptr;
+            bool labelled = false;
+            while (!below.empty()) {
+                Gtk::Widget* widget = below.back();
+                below.pop_back();
+                if (auto* found = dynamic_cast<Gtk::Image*>(widget)) image = found;
+                if (auto* text = dynamic_cast<Gtk::Label*>(widget)) labelled |= text->get_label() == label;
+                if (auto* container = dynamic_cast<Gtk::Container*>(widget))
+                    for (Gtk::Widget* inner : container->get_children()) below.push_back(inner);
+            }
+            if (!labelled || image == nullptr) continue;
+            int x = 0, y = 0;
+            if (!image->translate_coordinates(window, 0, 0, x, y)) return {};
+            std::string pixels;
+            const int channels = screen->get_n_channels();
+            for (int row = y; row < y + image->get_allocated_height() && row < screen->get_height(); ++row)
+                for (int col = x; col < x + image->get_allocated_width() && col < screen->get_width(); ++col) {
+                    const guint8* p = screen->get_pixels() + row * screen->get_rowstride() + col * channels;
+                    pixels.append(reinterpret_cast<const char*>(p), 3);
+                }
+            return pixels;
+        }
+        return {};
+    }
     static double Cents(int memory) { return 1200.0 * Pitches::Log2_Of(Scale_Desktop::Pitch_Memory(memory)); }
     static bool Results_Empty(Solve_Beat_Dialog_Record& dialog) {
         return Text(*dialog.Generator1_Label).empty() && Text(*dialog.Generator2_Label).empty() && Text(*dialog.Deviation_Label).empty() &&
@@ -54,6 +86,14 @@ TEST_F(Solve_Beat_Dialog_Window, ThePreviewOfTheExample) {
     EXPECT_TRUE(Results_Empty(dialog)) << "building runs no preview";
     EXPECT_EQ(dialog.Beating_Spin->get_value(), -1.0);
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "solve_beat_dialog.png").string()));
+    // The how-to shows a picture of its own, not the help button's.
+    const Glib::RefPtr<Gdk::Pixbuf> screen = Gui_Test::Screen_Picture(dialog);
+    ASSERT_TRUE(screen);
+    const std::string help = Picture_Pixels(dialog, screen, *dialog.Button_Box, "_Help");
+    const std::string how_to = Picture_Pixels(dialog, screen, *dialog.Button_Box, "Ho_w To");
+    ASSERT_FALSE(help.empty());
+    ASSERT_FALSE(how_to.empty());
+    EXPECT_NE(help, how_to);
 
     Open_Example();
     EXPECT_EQ(Callbacks::Find_Octave_Mapping(Pitches::From_Fraction(3, 2), Pitches::From_Fraction(5, 4), 1, 4, 1.0),
