@@ -40,7 +40,7 @@ T* Find(Gtk::Widget& widget, const std::function<bool(T&)>& fits) {
     return nullptr;
 }
 
-// The pitch lines of a scale file (Scala's form: comment lines begin with '!', then the
+// The pitch lines of a saved scale file (comment lines begin with '!', then the
 // description, which may be empty, the count and a line a pitch); -1 when the count line does
 // not give their number.
 int Tone_Count(const std::string& path) {
