@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Finds batches for the sources that a unity build cannot put in its ordinary batches.
+
+tools/unity_solo.txt lists the sources that define a file-local name (a helper in an anonymous
+namespace, a using-declaration) that a neighbour in their batch defines too, or that include
+headers whose macros break what follows. Compiled alone, each pays for parsing its headers once
+more; most of them clash with only a few others, so they can share batches of their own. This
+script sorts them into such batches, target by target, and writes the batch number after each
+path in tools/unity_solo.txt (a path without a number stays alone):
+
+    tools/unity_groups.py BUILD     BUILD: a configured unity build (ORVEL_UNITY_BUILD=ON)
+
+How: all the listed sources of a target are syntax-checked together in one file; every error that
+points at a definition in another listed source (a note "previously defined here") joins the two
+as a clashing pair. The sources are then given batches of at most eight in which no two clash, and
+each batch is syntax-checked alone; a batch that still fails is split and checked again, until
+every batch compiles. The build uses the numbers (CMakeLists.txt, orvel_unity_batches).
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOLO = os.path.join(ROOT, "tools", "unity_solo.txt")
+BATCH_SIZE = 8
+LOCATION = re.compile(r"^(/[^:]+):\d+:\d+: (error|note): ")
+
+
+def read_solo():
+    header, paths = [], []
+    with open(SOLO) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                if not paths:
+                    header.append(line)
+                continue
+            paths.append(line.split()[0])
+    return header, paths
+
+
+def syntax_command(entry, unit):
+    """The entry's compile command turned into a syntax check of UNIT."""
+    words = entry["command"].split()
+    out, skip = [], False
+    for w in words:
+        if skip:
+            skip = False
+            continue
+        if w in ("-o", "-c"):
+            skip = True
+            continue
+        if w.startswith("-g") or w.startswith("-O"):
+            continue
+        out.append(w)
+    return out + ["-fsyntax-only", "-fmax-errors=0", "-w", unit]
+
+
+def check(entry, files):
+    """Errors of FILES compiled as one unit: (passed, clashing pairs, files with errors)."""
+    with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as unit:
+        for f in files:
+            unit.write('#include "%s"\n' % os.path.join(ROOT, f))
+    try:
+        run = subprocess.run(syntax_command(entry, unit.name), cwd=entry["directory"],
+                             capture_output=True, text=True)
+    finally:
+        os.unlink(unit.name)
+    absolute = {os.path.join(ROOT, f): f for f in files}
+    pairs, failing, current = set(), set(), None
+    for line in run.stderr.splitlines():
+        m = LOCATION.match(line)
+        if not m:
+            continue
+        path = absolute.get(os.path.normpath(m.group(1)))
+        if m.group(2) == "error":
+            current = path
+            if path:
+                failing.add(path)
+        elif current and path and path != current:
+            pairs.add(frozenset((current, path)))
+    return run.returncode == 0, pairs, failing
+
+
+def colour(files, pairs, alone):
+    batches = []
+    for f in files:
+        if f in alone:
+            continue
+        for b in batches:
+            if len(b) < BATCH_SIZE and all(frozenset((f, g)) not in pairs for g in b):
+                b.append(f)
+                break
+        else:
+            batches.append([f])
+    return batches
+
+
+def group_target(entry, files):
+    passed, pairs, failing = check(entry, files)
+    alone = set()
+    while True:
+        batches = [b for b in colour(files, pairs, alone) if len(b) > 1]
+        results = list(ThreadPoolExecutor(max_workers=4).map(lambda b: check(entry, b), batches))
+        done = True
+        for batch, (ok, new_pairs, bad) in zip(batches, results):
+            if ok:
+                continue
+            done = False
+            new_pairs -= pairs
+            if new_pairs:
+                pairs |= new_pairs
+            else:
+                # No partner named: the failing sources (or the batch's last) go alone.
+                alone |= (bad & set(batch)) or {batch[-1]}
+        if done:
+            return batches
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    header, paths = read_solo()
+    entries = {}
+    for e in json.load(open(os.path.join(build, "compile_commands.json"))):
+        entries[os.path.relpath(os.path.normpath(e["file"]), ROOT)] = e
+    by_target = {}
+    for p in paths:
+        e = entries.get(p)
+        if e is None:
+            continue
+        target = re.search(r"-o CMakeFiles/([^/]+)\.dir/", e["command"]).group(1)
+        by_target.setdefault(target, []).append(p)
+    number = {}
+    next_batch = 1
+    for target, files in sorted(by_target.items()):
+        for batch in group_target(entries[files[0]], files):
+            for f in batch:
+                number[f] = next_batch
+            print("%s batch %d: %d sources" % (target, next_batch, len(batch)), flush=True)
+            next_batch += 1
+    with open(SOLO, "w") as f:
+        f.writelines(header)
+        for p in paths:
+            f.write("%s %d\n" % (p, number[p]) if p in number else p + "\n")
+
+
+if __name__ == "__main__":
+    main()
