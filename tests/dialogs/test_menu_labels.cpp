@@ -17,6 +17,7 @@
 #include "dialogs/file/open2_dialog.hpp"
 #include "gui/main_window.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
 
 namespace {
 
@@ -37,13 +38,7 @@ const std::vector<Menu_Row>& Menu_Rows() {
 }
 
 // Every widget below Widget, itself first; a menu item's submenu counts as its child.
-void Walk(Gtk::Widget& widget, std::vector<Gtk::Widget*>& out) {
-    out.push_back(&widget);
-    if (auto* item = dynamic_cast<Gtk::MenuItem*>(&widget))
-        if (Gtk::Menu* submenu = item->get_submenu()) Walk(*submenu, out);
-    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
-        for (Gtk::Widget* child : container->get_children()) Walk(*child, out);
-}
+void Walk(Gtk::Widget& widget, std::vector<Gtk::Widget*>& out) { Gui_Test::Walk_Widgets(widget, out, true); }
 
 // Every widget of every toplevel window that exists now (each menu lives in a window of its own).
 std::vector<Gtk::Widget*> All_Widgets() {
@@ -63,22 +58,12 @@ std::set<std::string> Raw_Identifiers() {
     return found;
 }
 
-// A button's label: its own, or that of the label inside it (the program's image buttons).
-std::string Label_Of(Gtk::Button& button) {
-    if (!button.get_label().empty()) return button.get_label().raw();
-    std::vector<Gtk::Widget*> widgets;
-    Walk(button, widgets);
-    for (Gtk::Widget* widget : widgets)
-        if (auto* label = dynamic_cast<Gtk::Label*>(widget)) return label->get_label().raw();
-    return {};
-}
-
 // Builds the popup menus that need nothing of the user: the popup-menu key on every widget that
 // has a window of its own, and a click on every "Menu" button.
 void Build_Popup_Menus(const std::vector<Gtk::Widget*>& widgets) {
     for (Gtk::Widget* widget : widgets) {
         if (!widget->get_realized() || !widget->get_visible()) continue;
-        if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Label_Of(*button) == "Menu") {
+        if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Gui_Test::Button_Label(*button) == "Menu") {
             button->clicked();
         } else if (widget->get_can_focus()) {
             gboolean handled = FALSE;
@@ -128,7 +113,7 @@ TEST_F(Menu_Labels, The_File_Choosers_Menu_Shows_No_Stock_Identifier) {
                 found = Raw_Identifiers();
                 seen = true;
                 for (Gtk::Widget* widget : widgets)
-                    if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Label_Of(*button) == "_Cancel")
+                    if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Gui_Test::Button_Label(*button) == "_Cancel")
                         button->clicked();
                 return false;
             }

@@ -9,6 +9,7 @@
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/tools/solve_beat_dialog.hpp"
 #include "model/scale_math.hpp"
+#include "support/widget_tree.hpp"
 
 namespace {
 
@@ -42,21 +43,14 @@ protected:
                                       const std::string& label) {
         for (Gtk::Widget* child : box.get_children()) {
             auto* button = dynamic_cast<Gtk::Button*>(child);
-            if (button == nullptr) continue;
-            std::vector<Gtk::Widget*> below{button};
+            if (button == nullptr || Gui_Test::Button_Label(*button) != label) continue;
+            std::vector<Gtk::Widget*> below;
+            Gui_Test::Walk_Widgets(*button, below);
             Gtk::Image* image = nullptr;
-            bool labelled = false;
-            while (!below.empty()) {
-                Gtk::Widget* widget = below.back();
-                below.pop_back();
-                if (auto* found = dynamic_cast<Gtk::Image*>(widget)) image = found;
-                if (auto* text = dynamic_cast<Gtk::Label*>(widget)) labelled |= text->get_label() == label;
-                if (auto* container = dynamic_cast<Gtk::Container*>(widget))
-                    for (Gtk::Widget* inner : container->get_children()) below.push_back(inner);
-            }
-            if (!labelled || image == nullptr) continue;
+            for (Gtk::Widget* widget : below)
+                if (image == nullptr) image = dynamic_cast<Gtk::Image*>(widget);
             int x = 0, y = 0;
-            if (!image->translate_coordinates(window, 0, 0, x, y)) return {};
+            if (image == nullptr || !image->translate_coordinates(window, 0, 0, x, y)) return {};
             std::string pixels;
             const int channels = screen->get_n_channels();
             for (int row = y; row < y + image->get_allocated_height() && row < screen->get_height(); ++row)

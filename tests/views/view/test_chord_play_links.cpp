@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/widget_tree.hpp"
 #include "views/view/chord_play_fixture.hpp"
 
 namespace {
@@ -20,12 +21,7 @@ using namespace Chord_Play_Test;
 
 using Chord_Links = Chord_Sound_Window;
 
-// Every widget below Widget, itself first.
-void Walk(Gtk::Widget& widget, std::vector<Gtk::Widget*>& out) {
-    out.push_back(&widget);
-    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
-        for (Gtk::Widget* child : container->get_children()) Walk(*child, out);
-}
+using Gui_Test::Walk_Widgets;
 
 // The shown toplevel titled Title, or nullptr.
 Gtk::Window* Shown_Window(const std::string& title) {
@@ -37,30 +33,20 @@ Gtk::Window* Shown_Window(const std::string& title) {
 // The texts of the window's entries, in the order of its widgets.
 std::vector<std::string> Entry_Texts(Gtk::Window& window) {
     std::vector<Gtk::Widget*> widgets;
-    Walk(window, widgets);
+    Walk_Widgets(window, widgets);
     std::vector<std::string> texts;
     for (Gtk::Widget* widget : widgets)
         if (auto* entry = dynamic_cast<Gtk::Entry*>(widget)) texts.push_back(entry->get_text().raw());
     return texts;
 }
 
-// A button's label: its own, or that of the label inside it (the program's image buttons).
-std::string Label_Of(Gtk::Button& button) {
-    if (!button.get_label().empty()) return button.get_label().raw();
-    std::vector<Gtk::Widget*> widgets;
-    Walk(button, widgets);
-    for (Gtk::Widget* widget : widgets)
-        if (auto* label = dynamic_cast<Gtk::Label*>(widget)) return label->get_label().raw();
-    return {};
-}
-
 // The window's first widget of type T whose label is Label, or nullptr.
 template <typename T>
 T* Labelled(Gtk::Window& window, const std::string& label) {
     std::vector<Gtk::Widget*> widgets;
-    Walk(window, widgets);
+    Walk_Widgets(window, widgets);
     for (Gtk::Widget* widget : widgets)
-        if (auto* found = dynamic_cast<T*>(widget); found != nullptr && Label_Of(*found) == label) return found;
+        if (auto* found = dynamic_cast<T*>(widget); found != nullptr && Gui_Test::Button_Label(*found) == label) return found;
     return nullptr;
 }
 
@@ -114,8 +100,10 @@ TEST_F(Chord_Links, A_Chosen_Row_Goes_To_Each_Open_Dialog_That_Takes_It) {
         EXPECT_EQ(Chord_Play_Dialog_Pkg::Instance(), nullptr);
         EXPECT_TRUE(Contains(Entry_Texts(*dialog), c.received)) << ::testing::PrintToString(Entry_Texts(*dialog));
         EXPECT_EQ(Clipboard_Text(), "untouched");
-        Window_Registry::Close_All();
+        // Closed as the user closes it, so that the next case has only its own dialog open.
+        dialog->close();
         Gui_Test::Pump();
+        ASSERT_EQ(Shown_Window(c.title), nullptr);
     }
 }
 
@@ -126,6 +114,11 @@ TEST_F(Chord_Links, A_Row_That_No_Open_Dialog_Takes_Goes_To_The_Clipboard) {
     Gui_Test::Pump();
     Gtk::Window* fretboard = Shown_Window("Show Chord on Fretboard");
     ASSERT_NE(fretboard, nullptr);
+    // The window keeps its kind for the run: an earlier test may have left it at the chord name.
+    Gtk::RadioButton* intervals = Labelled<Gtk::RadioButton>(*fretboard, "List of inter_vals");
+    ASSERT_NE(intervals, nullptr);
+    intervals->set_active(true);
+    Gui_Test::Pump();
     const std::vector<std::string> before = Entry_Texts(*fretboard);
     Chord_Play_Dialog_Record& window = Open();
     Select(window, "Minor triad");
@@ -133,6 +126,8 @@ TEST_F(Chord_Links, A_Row_That_No_Open_Dialog_Takes_Goes_To_The_Clipboard) {
     EXPECT_EQ(Chord_Play_Dialog_Pkg::Instance(), nullptr);
     EXPECT_EQ(Clipboard_Text(), "10:12:15");
     EXPECT_EQ(Entry_Texts(*fretboard), before);
+    fretboard->close();
+    Gui_Test::Pump();
 }
 
 TEST_F(Chord_Links, The_List_Button_Of_A_Dialog_Opens_The_List_Silent) {
