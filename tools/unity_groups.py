@@ -126,7 +126,8 @@ def main():
     build = os.path.abspath(sys.argv[1])
     header, paths = read_solo()
     entries = {}
-    for e in json.load(open(os.path.join(build, "compile_commands.json"))):
+    for index, e in enumerate(json.load(open(os.path.join(build, "compile_commands.json")))):
+        e["index"] = index
         entries[os.path.relpath(os.path.normpath(e["file"]), ROOT)] = e
     by_target = {}
     for p in paths:
@@ -135,6 +136,10 @@ def main():
             continue
         target = re.search(r"-o CMakeFiles/([^/]+)\.dir/", e["command"]).group(1)
         by_target.setdefault(target, []).append(p)
+    # A batch includes its sources in the order of the target's sources, which the compile
+    # commands follow; the order matters where a source's headers define macros.
+    for files in by_target.values():
+        files.sort(key=lambda p: entries[p]["index"])
     number = {}
     next_batch = 1
     for target, files in sorted(by_target.items()):
