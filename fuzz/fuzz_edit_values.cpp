@@ -4,6 +4,9 @@
 // engine may refuse a text only by the errors their header names, and whatever they leave in the
 // working scale is a pitch above 0 and finite at every degree, within the scale's capacity.
 // Fuzz seeds: fuzz/seeds/edit_values
+// Each line is read alone, cut at 200 characters, from a working scale set anew: an input of two
+// lines reaches every path that more lines do.
+// Fuzz max_len: 512
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // real (in bases 10 and 12, the decimal reader and the ratio reader). Each gives a value or fails
 // with an error that its header lists.
 // Fuzz seeds: tests/data/scales tests/data/scales/bad tests/data/mappings
+// Each line is read alone: an input of a few long lines reaches every path.
+// Fuzz max_len: 4096
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

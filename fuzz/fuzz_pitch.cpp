@@ -3,6 +3,8 @@
 // gives a pitch or fails with an error that its header lists; a pitch read from a scale-file
 // line has an image that the reader takes back (it can be saved), the same pitch when exact.
 // Fuzz seeds: tests/data/scales tests/data/scales/bad
+// Each line is read alone: an input of a few long lines reaches every path.
+// Fuzz max_len: 4096
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -93,6 +93,20 @@ uint8_t Byte_At(Byte_File& file, long offset) {
     return file.Read_Byte();
 }
 
+// Whether Read_Channels reads the count of Kind from its file; every other kind counts 0, and its
+// file is not opened for that.
+bool Reads_Channels(Extension kind) {
+    using enum Extension;
+    switch (kind) {
+        case BWF: case DTS: case DTSWAV: case WAV: case WAVE: case AFC: case AIF: case AIFF: case AIFC: case SND:
+        case DFF: case MP3: case MPGA: case AAC: case ALAC: case FLAC: case DSF: case CAF: case OPUS: case MOGG:
+        case OGA: case OGG: case AU:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int Read_Channels(const std::string& name, Extension kind) {
     using enum Extension;
     Byte_File file(name);
@@ -264,6 +278,7 @@ int Audio_File_Description(const std::string& name, Extension kind) {
         case Extension::M4A: return 0;  // an MPEG-4 container, not an ADTS stream
         default: break;
     }
+    if (!Reads_Channels(kind)) return 0;
     try {
         return Read_Channels(name, kind);
     } catch (const std::exception&) {
