@@ -70,7 +70,11 @@ Entry Read_Entry(Catalogue& catalogue, const std::string& line) {
     if (generator.empty() || period.empty() || open == std::string::npos || close == std::string::npos || close < open)
         Invalid(catalogue);
     try {
-        return Entry{Pitches::Value(generator), Pitches::Value(period), line.substr(open + 1, close - open - 1)};
+        Entry entry{Pitches::Value(generator), Pitches::Value(period), line.substr(open + 1, close - open - 1)};
+        // The periods per octave are counted for the display line and the tests: a period must
+        // be above 1/1, and large enough for its count to be a 32-bit integer.
+        (void)Scale_Math::Rounded_Reciprocal(Pitches::Log2_Of(entry.period));
+        return entry;
     } catch (const Orvel_Error&) {
         Invalid(catalogue);
     }

@@ -12,7 +12,8 @@
 // pieces of 128 characters, each piece counting as a line.
 //
 // A file that cannot be opened gives no entries, silently. An entry that does not read (not a
-// pitch, no name in parentheses) empties the list for the rest of the run and raises
+// pitch, no name in parentheses, a period not above 1/1 or too small for its periods per octave
+// to be counted in 32 bits) empties the list for the rest of the run and raises
 // PERSIST_EXCEPTIONS.INVALID_FILE_DATA. The 6301st entry line ends the reading: the 6300 entries
 // read stay, in name order as always, and LINTEMPS.OVERFLOW is raised once (later uses see the
 // 6300 entries). Operations on entry N raise OVERFLOW for N above Count and CONSTRAINT_ERROR for

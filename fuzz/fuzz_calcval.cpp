@@ -6,16 +6,19 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_home.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "model/calc_values.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Home::Write("calcval.par", data, size);
-    try {
-        Calc_Values::Initialize();
-        const int32_t count = Calc_Values::Count();
-        if (count < 0 || count > Calc_Values::Max_Entries) abort();
-        for (int32_t i = 1; i <= count; ++i) (void)Calc_Values::Message(i);
-    } catch (const Orvel_Error&) {
-    }
+    // Reading fails only by a failure of reading; every entry up to the count is found.
+    Fuzz_Support::Try(
+        [] {
+            Calc_Values::Initialize();
+            const int32_t count = Calc_Values::Count();
+            if (count < 0 || count > Calc_Values::Max_Entries) abort();
+            for (int32_t i = 1; i <= count; ++i) (void)Calc_Values::Message(i);
+        },
+        {"DEVICE_ERROR"});
     return 0;
 }

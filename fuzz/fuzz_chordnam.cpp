@@ -6,6 +6,7 @@
 
 #include "analysis/chords.hpp"
 #include "fuzz/fuzz_home.hpp"
+#include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Home::Write("chordnam.par", data, size);
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (Chords::Find_Chord(tones) == 0) __builtin_trap();  // every entry finds itself or an equal one
         }
         (void)Chords::Find_By_Name("maj*", 0, out);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A malformed entry or directive; nothing else fails.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA"});
     }
     return 0;
 }

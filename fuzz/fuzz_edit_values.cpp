@@ -1,9 +1,13 @@
-// Fuzz target of the scale editor's value texts: each line of the input is read as the value
-// entry reads it, shown as its feedback, and appended, inserted and replaced in the three modes on
+// Fuzz target of the scale editor's value texts: the input's first line is read as the value
+// entry (a one-line entry) reads it, shown as its feedback, and appended, inserted and replaced in the three modes on
 // a small working scale, with nothing, the base, or two degrees selected. The readers and the
 // engine may refuse a text only by the errors their header names, and whatever they leave in the
 // working scale is a pitch above 0 and finite at every degree, within the scale's capacity.
 // Fuzz seeds: fuzz/seeds/edit_values
+// Every action starts from the working scale set anew, so that lines never meet: one line an
+// input, cut at 200 characters, reaches every path that several do, many times as often (the
+// seeds are one line each).
+// Fuzz max_len: 256
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz_Support::Try(action, {"SCALE_DESKTOP.PARAMETER_ERROR", "SCALE_DESKTOP.PITCH_NO_ERROR", "SCALE_BOUNDED.OVERFLOW",
                                    "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     };
-    Fuzz_Support::For_Each_Line(data, size, [&run](std::string_view line) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto read = [&run](std::string_view line) {
         const std::string text(line.substr(0, 200));
         (void)E::Feedback_Of(text);
         E::Edit_Request request;
@@ -72,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Check_Scale();
             }
         }
-    });
+    };
+    read(input.substr(0, input.find('\n')));
     return 0;
 }

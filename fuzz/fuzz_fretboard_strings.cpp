@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/fuzz_support.hpp"
 #include "handlers/analyse/scale_functions_fretboard.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 return true;
             },
             equal, notes, request);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A text that is neither a note name nor a degree, a name that no degree carries, string
+        // degrees beyond the 32-bit range, a pitch of the chart beyond the range of pitches.
+        Fuzz_Support::Expect_Listed(e, {"SCALE_FUNCTIONS.ARGUMENT_ERROR", "SCALE_FUNCTIONS.NO_STRING_ERROR",
+                                        "CONSTRAINT_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     }
     return 0;
 }

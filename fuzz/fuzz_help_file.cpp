@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "settings/orvel_help.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)reader.Topic_Contains("a", item);
         }
         (void)reader.Item_List(10, 80);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A count line whose number is no number; nothing else fails.
+        Fuzz_Support::Expect_Listed(e, {"ORVEL_HELP.FILE_ERROR"});
     }
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "fuzz/fuzz_support.hpp"
 
 // Fuzz seeds: tests/data/scales
+// The reader takes the first 4,096 bytes of an input: no longer input is made.
+// Fuzz max_len: 4096
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {

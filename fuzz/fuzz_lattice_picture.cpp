@@ -7,6 +7,7 @@
 
 #include "construct/make_scale.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Fuzz_Input_File::Scratch_File scratch;
@@ -16,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Pitches::Pitch& vertical : {Pitches::From_Fraction(5, 4), Pitches::From_Octaves(0.3)}) {
         try {
             Make_Scale::Lattice_Picture(s, name, Pitches::From_Fraction(3, 2), vertical);
-        } catch (const Orvel_Error&) {
+        } catch (const Orvel_Error& e) {
+            // The reader's own errors, the line reader's and the pitch arithmetic's.
+            Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "SCALE_BOUNDED.OVERFLOW", "DEVICE_ERROR",
+                                            "CONSTRAINT_ERROR", "LINE_READER.LINE_TOO_LONG",
+                                            "MATH_EXCEPTIONS.COMPUTE_ERROR"});
         }
     }
     return 0;

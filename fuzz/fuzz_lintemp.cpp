@@ -6,6 +6,7 @@
 
 #include "analysis/lintemps.hpp"
 #include "fuzz/fuzz_home.hpp"
+#include "fuzz/fuzz_support.hpp"
 
 // Fuzz seeds: tests/data/lintemps tests/data/lintemps/bad data/lintemp.par
 
@@ -23,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         (void)Lintemps::Find(Pitches::From_Fraction(3, 2), Pitches::Octave);
         (void)Lintemps::Duplicates_Text();
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // An entry that does not read, or the entry line beyond the catalogue's capacity.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "LINTEMPS.OVERFLOW"});
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_home.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "model/modes.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         Modes::Step_Array out(1, Modes::Max_Mode_Size());
         (void)Modes::Find_Mode("dor*", 12, out);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A malformed entry, or step sums beyond the 32-bit range.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "CONSTRAINT_ERROR"});
     }
     return 0;
 }

@@ -1,8 +1,11 @@
-// Fuzz target for the number readers: every line of the input is read as an integer (the lenient
+// Fuzz target for the number readers: the input's first line is read as an integer (the lenient
 // reader in bases 10 and 16, and the integer literal), as a rational (plain and mixed), and as a
 // real (in bases 10 and 12, the decimal reader and the ratio reader). Each gives a value or fails
 // with an error that its header lists.
-// Fuzz seeds: tests/data/scales tests/data/scales/bad tests/data/mappings
+// Fuzz seeds: fuzz/seeds/number_lines
+// Lines never meet: one line an input reaches every path that several do, many times as often
+// (the seeds are the distinct lines of the scale and mapping fixtures, one a file).
+// Fuzz max_len: 4096
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +47,7 @@ void Read(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_Support::For_Each_Line(data, size, Read);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    Read(input.substr(0, input.find('\n')));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.hpp"
 #include "model/scale_bounded.hpp"
 #include "sound/wav_translate.hpp"
 
@@ -36,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             abort();
         Scale_Bounded::Scale scale(10);
         Wav_Translate::Translate(scale, name, Directory() + "/out.wav", 100, 0.002, 8000, 2, false);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A value that does not read, and the pitch list's own errors.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.INVALID_FILE_DATA",
+                                        "PERSIST_EXCEPTIONS.DISK_ERROR", "SCALE_BOUNDED.OVERFLOW",
+                                        "MATH_EXCEPTIONS.LEXICAL_ERROR"});
     }
     return 0;
 }

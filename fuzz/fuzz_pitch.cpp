@@ -1,8 +1,11 @@
-// Fuzz target for the pitch readers: every line of the input is read by each of them (the
+// Fuzz target for the pitch readers: the input's first line is read by each of them (the
 // scale-file pitch line, the exact-decimal form, the prime-exponent vector, the real ratio). Each
 // gives a pitch or fails with an error that its header lists; a pitch read from a scale-file
 // line has an image that the reader takes back (it can be saved), the same pitch when exact.
-// Fuzz seeds: tests/data/scales tests/data/scales/bad
+// Fuzz seeds: fuzz/seeds/number_lines
+// Lines never meet: one line an input reaches every path that several do, many times as often
+// (the seeds are the distinct lines of the scale and mapping fixtures, one a file).
+// Fuzz max_len: 4096
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,6 +41,7 @@ void Read(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_Support::For_Each_Line(data, size, Read);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    Read(input.substr(0, input.find('\n')));
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
@@ -19,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Pitches::Pitch result;
         try {
             (void)Calc_Evaluate::Evaluate(Text_View(text), alternative, result);
-        } catch (const Orvel_Error&) {
+        } catch (const Orvel_Error& e) {
+            // The calculator's three errors and its operand readers'.
+            Fuzz_Support::Expect_Listed(e, {"PITCH_CALCULATOR.SYNTAX_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR",
+                                            "MATH_EXCEPTIONS.COMPUTE_ERROR", "SCALE_DESKTOP.PARAMETER_ERROR",
+                                            "SCALE_DESKTOP.PITCH_NO_ERROR"});
         }
     }
     return 0;

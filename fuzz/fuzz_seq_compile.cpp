@@ -11,6 +11,7 @@
 
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
@@ -67,7 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (capacity.Events > 4000000) continue;
             Translator::Compile_Sequence(Equal_Scale(), text, midi, capacity.Events, capacity.Tempi, mts);
             Check_Output(midi);
-        } catch (const Orvel_Error&) {
+        } catch (const Orvel_Error& e) {
+            // The compiler's errors, those of its sizing pass and of the line parser.
+            Fuzz_Support::Expect_Listed(
+                e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "TRANSLATOR.SCALE_NOT_FOUND", "TRANSLATOR.INVALID_FILE_FORMAT",
+                    "TRANSLATOR.PITCH_NOTATION_ERROR", "TRANSLATOR.SCALE_IS_EMPTY", "TRANSLATOR.UNMAPPED_NOTE",
+                    "TRANSLATOR.PITCH_RANGE_ERROR", "TRANSLATOR.CHANNEL_OVERFLOW", "TRANSLATOR.BUFFER_OVERFLOW",
+                    "TRANSLATOR.CHAN_P_MAPPING.OVERFLOW", "SCALE_BOUNDED.OVERFLOW", "CONSTRAINT_ERROR",
+                    "MATH_EXCEPTIONS.LEXICAL_ERROR", "LINE_READER.LINE_TOO_LONG"});
         }
         Check(Pitch_Notations::Lt_Parameters_Image() == notation);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_support.hpp"
 #include "tuning/translator_seq_line.hpp"
 
 namespace {
@@ -25,17 +26,20 @@ void Parse_All(std::string_view line) {
         Check(r.Text_2_Length >= 0 && r.Text_2_Length <= 20);
         Check(static_cast<int>(r.Keyword) < Translator::Seq_Keyword_Count);
         Check(text_1.Length() == 256 && text_2.Length() == 20);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        Fuzz_Support::Expect_Listed(e, {"TRANSLATOR.INVALID_FILE_FORMAT", "MATH_EXCEPTIONS.LEXICAL_ERROR"});
     }
     try {
         (void)Translator::Parse_Channel_List(line);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        Fuzz_Support::Expect_Listed(e, {"CONSTRAINT_ERROR"});
     }
     try {
         int32_t values[50];
         const int count = Translator::Parse_Integer_List(line, values);
         Check(count >= 0 && count <= 50);
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        Fuzz_Support::Expect_Listed(e, {"TRANSLATOR.INVALID_FILE_FORMAT", "CONSTRAINT_ERROR"});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "tuning/midi_file_io.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t events = 0;
         for (int32_t track = 0; track < header.Tracks; ++track)
             input.Read_Track([&](const Track_Event& event) { events += event.Bytes.size(); });
-    } catch (const Orvel_Error&) {
+    } catch (const Orvel_Error& e) {
+        // A wrong header tag or an event no track may hold, a file that ends early, a value
+        // outside its field.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.DISK_ERROR",
+                                        "PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "END_ERROR", "DEVICE_ERROR",
+                                        "CONSTRAINT_ERROR"});
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "handlers/general/scale_callbacks_set_commands.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (const double ratio : {1.0, 1.5, 2.0, 4.0, 0.5})
                     (void)Scale_Callbacks::String_Length_Line(12, model, ratio, true);
             }
-        } catch (const Orvel_Error&) {
+        } catch (const Orvel_Error& e) {
+            // A model that does not read is an answer, not an error: nothing may leave the reader.
+            Fuzz_Support::Expect_Listed(e, {});
         }
     }
     const std::string rewritten = Scale_Callbacks::With_Description(input, "new words");

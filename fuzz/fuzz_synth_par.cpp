@@ -7,16 +7,17 @@
 
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_support.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace {
 
+// A query fails only by the module's errors: a model that does not serve it, a pattern that
+// matches nothing or is empty, a value outside its field.
 template <class F>
 void Try(F f) {
-    try {
-        f();
-    } catch (const Orvel_Error&) {
-    }
+    Fuzz_Support::Try(f, {"TUNING_STANDARDS.ILLEGAL_TYPE", "TUNING_STANDARDS.NOT_FOUND", "CONSTRAINT_ERROR",
+                          "STRING_UTILITIES.LEXICAL_ERROR"});
 }
 
 }  // namespace

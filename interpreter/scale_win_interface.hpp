@@ -91,7 +91,7 @@ bool Restart_Line_Count();
 void Set_Restart_Line_Count(bool on);
 
 // The internal text in UTF-8 for the front end: a text that is valid UTF-8 passes unchanged,
-// any other is taken as Latin-1 and converted.
+// any other (one that encodes a surrogate included) is taken as Latin-1 and converted.
 std::string To_Display_Text(std::string_view text);
 // True when every character of the text is ASCII, which is the same text in UTF-8.
 bool Is_Ascii(std::string_view text);

@@ -9,7 +9,9 @@ namespace Scale_Win_Interface {
 namespace {
 
 // The code points of a UTF-8 text, or false when it is not valid UTF-8 or holds a character
-// beyond limit.
+// beyond limit. The decoder takes the sequences of the surrogates (U+D800 .. U+DFFF) too; they
+// are no characters, and the toolkit refuses a text that holds one, so such a text is no UTF-8
+// here.
 bool Decode_All(std::string_view text, Strings_Edit::UTF8::Code_Point limit, std::string* latin1) {
     const Text_View view(text, 1);
     int position = view.First();
@@ -20,7 +22,7 @@ bool Decode_All(std::string_view text, Strings_Edit::UTF8::Code_Point limit, std
         } catch (const DATA_ERROR&) {
             return false;
         }
-        if (decoded.code > limit) return false;
+        if (decoded.code > limit || (decoded.code >= 0xD800 && decoded.code <= 0xDFFF)) return false;
         if (latin1 != nullptr) latin1->push_back(static_cast<char>(decoded.code));
         position = decoded.next;
     }

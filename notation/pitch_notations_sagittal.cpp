@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/console_hooks.hpp"
@@ -466,13 +468,23 @@ void Set_Sagittal_Form(bool Long, bool Mixed) {
     Ensure_Loaded();
     if (Long == State.Long && Mixed == State.Mixed) return;
     std::vector<std::string> Table = State.File_Form;
+    // A table repeats few symbols many times over (blank fields above all): each distinct symbol
+    // is converted once.
+    std::unordered_map<std::string, std::string> Converted;
     try {
         for (std::string& Symbol : Table) {
-            if (Mixed) Symbol = Mixed_Form(Symbol);
+            const auto Known = Converted.find(Symbol);
+            if (Known != Converted.end()) {
+                Symbol = Known->second;
+                continue;
+            }
+            std::string Form = Symbol;
+            if (Mixed) Form = Mixed_Form(Form);
             if (Long)
-                Symbol = Long_Form(Symbol);
+                Form = Long_Form(Form);
             else if (Mixed)
-                Symbol = Short_Form(Symbol);
+                Form = Short_Form(Form);
+            Symbol = Converted.emplace(std::move(Symbol), std::move(Form)).first->second;
         }
     } catch (const CONSTRAINT_ERROR&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("pitch_notations-sagittal", 3));

@@ -35,6 +35,17 @@ bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && Equal_Ignoring_Case(text.substr(0, start.size()), start);
 }
 
+// Text as a regular expression that matches it alone: a topic's name is the file's text, and a
+// name such as "A**" read as a pattern would backtrack without end.
+std::string Regex_Literal(std::string_view text) {
+    std::string literal;
+    for (const char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) literal += '\\';
+        literal += c;
+    }
+    return literal;
+}
+
 bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, Anchor_Start); }
 
 // The text with its character references decoded; a malformed reference leaves the line as it is.
@@ -379,7 +390,7 @@ std::string Html_Help_Read_Demand::Find_Items(std::string_view key, bool stop_at
     for (size_t i = 0; i < items_.size(); ++i) {
         if (!Begins_Ignoring_Case(items_[i], w1)) continue;
         if (w2)
-            Get_Text(i, items_[i] + " +" + *w2 + ".*", stop_at_anchor);
+            Get_Text(i, Regex_Literal(items_[i]) + " +" + *w2 + ".*", stop_at_anchor);
         else
             Get_Text(i, std::nullopt, false);
         std::string_view text(text_);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -36,10 +37,19 @@ std::string_view Shipped_Text() {
     return {reinterpret_cast<const char*>(Shipped_Tips_Bytes), sizeof Shipped_Tips_Bytes};
 }
 
+// A file of another size is told apart without reading it; one of the same size is read whole
+// once, into a text of that size.
 bool Holds_Shipped_Tips(const std::string& file_name) {
+    const std::string_view shipped = Shipped_Text();
+    struct stat info;
+    if (::stat(file_name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) != shipped.size())
+        return false;
     std::ifstream in(file_name, std::ios::binary);
-    std::ostringstream text;
-    return in && text << in.rdbuf() && text.view() == Shipped_Text();
+    std::string text(shipped.size(), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return false;
+    // Nothing after the shipped text (a file that grew since it was measured).
+    return in.peek() == std::ifstream::traits_type::eof() && text == shipped;
 }
 
 std::unique_ptr<State> state;

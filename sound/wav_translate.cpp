@@ -69,6 +69,19 @@ Scale_Bounded::Scale Chord_Of(const std::string& line) {
     return s;
 }
 
+// Runs Read, which reads and computes pitch lists of the file: a value that reads but cannot be
+// computed (a ratio 0:0, an overflow) is a value that does not read, at Point.
+template <class Read>
+void Computing_Values(int point, Read read) {
+    try {
+        read();
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+        Bad_Data(point);
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+        Bad_Data(point);
+    }
+}
+
 Modulation Read_Modulation_Line(const std::string& line, int32_t sample_frequency) {
     Modulation m;
     std::istringstream words(line);
@@ -132,26 +145,27 @@ Spectrum Read_Partials(const std::string& file_name, int32_t sample_frequency) {
         blocks[block++] = *line;
     }
     int32_t p = 0;
-    if (blocks[0] && !blocks[0]->empty()) {
-        Scale_Bounded::Scale partials(Scale_Desktop::Max_Scale_Size());
-        Scale_Utilities::Scale_From_Text(Text_View(*blocks[0]), partials, false);
-        p = std::min(Scale_Bounded::Length(partials), Max_Partials);
-        for (int32_t k = 1; k <= p; ++k) spectrum.Ratios.push_back(Scale_Bounded::Linear_Of(partials, k));
-    }
-    spectrum.Amplitudes.assign(static_cast<size_t>(p) + 1, 1.0);
-    spectrum.Decays.assign(static_cast<size_t>(p) + 1, 1.0);
-    if (blocks[1] && !blocks[1]->empty()) {
-        const Scale_Bounded::Scale amplitudes = Chord_Of(*blocks[1]);
-        for (int32_t k = 1; k <= p; ++k) spectrum.Amplitudes[static_cast<size_t>(k)] = Scale_Bounded::Linear_Of(amplitudes, k);
-    }
-    if (!spectrum.Vosim) {
-        if (blocks[2] && !blocks[2]->empty()) {
+    Computing_Values(26, [&] {
+        if (blocks[0] && !blocks[0]->empty()) {
+            Scale_Bounded::Scale partials(Scale_Desktop::Max_Scale_Size());
+            Scale_Utilities::Scale_From_Text(Text_View(*blocks[0]), partials, false);
+            p = std::min(Scale_Bounded::Length(partials), Max_Partials);
+            for (int32_t k = 1; k <= p; ++k) spectrum.Ratios.push_back(Scale_Bounded::Linear_Of(partials, k));
+        }
+        spectrum.Amplitudes.assign(static_cast<size_t>(p) + 1, 1.0);
+        spectrum.Decays.assign(static_cast<size_t>(p) + 1, 1.0);
+        if (blocks[1] && !blocks[1]->empty()) {
+            const Scale_Bounded::Scale amplitudes = Chord_Of(*blocks[1]);
+            for (int32_t k = 1; k <= p; ++k) spectrum.Amplitudes[static_cast<size_t>(k)] = Scale_Bounded::Linear_Of(amplitudes, k);
+        }
+        if (!spectrum.Vosim && blocks[2] && !blocks[2]->empty()) {
             const Scale_Bounded::Scale decays = Chord_Of(*blocks[2]);
             const int32_t m = Scale_Bounded::Length(decays);
             for (int32_t k = 0; k <= p && k + 1 <= m; ++k)
                 spectrum.Decays[static_cast<size_t>(k)] = Scale_Bounded::Linear_Of(decays, k + 1);
         }
-    } else if (blocks[2] && !blocks[2]->empty()) {
+    });
+    if (spectrum.Vosim && blocks[2] && !blocks[2]->empty()) {
         spectrum.A = Number(*blocks[2], 20);
         const std::optional<std::string> n = lines.Next();
         if (!n) Bad_Data(21);

@@ -6,7 +6,10 @@
 # A target names its seeds in a comment line of its source,
 #   // Fuzz seeds: tests/data/scales tests/data/scales/bad
 # with folders (every file in them) or file patterns, relative to the repository; a target without
-# one starts from an empty corpus. The corpus of each target grows in build-fuzz/corpus/<target>/
+# one starts from an empty corpus. Inputs are at most 65,536 bytes, or what a comment line
+#   // Fuzz max_len: 4096
+# allows, for a target whose reader takes no more of an input, or reads it line by line and
+# gives nothing new for more lines. The corpus of each target grows in build-fuzz/corpus/<target>/
 # between runs; a finding is written to build-fuzz/findings/ and fails the script.
 # Not run by ./test.sh.
 set -euo pipefail
@@ -60,14 +63,15 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 run_one() {
-  local target="$1" corpus="$BUILD/corpus/$1" log="$BUILD/logs/$1.log"
+  local target="$1" corpus="$BUILD/corpus/$1" log="$BUILD/logs/$1.log" max_len
+  max_len="$(sed -n 's|^// Fuzz max_len: *\([0-9][0-9]*\).*|\1|p' "$ROOT/fuzz/$target.cpp" | head -n 1)"
   mkdir -p "$corpus"
   seed "$target" "$corpus"
   # A scratch directory of its own: targets that write files write them there.
   local scratch
   scratch="$(mktemp -d)"
   if (cd "$scratch" && "$BUILD/$target" -max_total_time="$SECONDS_EACH" -timeout=25 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target-" "$corpus") > "$log" 2>&1; then
+        -max_len="${max_len:-65536}" -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target-" "$corpus") > "$log" 2>&1; then
     local runs
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')"
     echo "$target: $runs runs ($(( ${runs:-0} / (SECONDS_EACH > 0 ? SECONDS_EACH : 1) )) a second), no finding"

@@ -141,7 +141,17 @@ private:
         return Scale_Utilities::Nearest_Pitch(c_.Work, Pitches::From_Octaves(steps * c_.Notation_Step));
     }
 
+    // A pitch so far up or down that it cannot be computed lies outside every MIDI key.
     Pitch Resolve_Pitch(Pitch_Kind kind, Text_View text, int32_t value) const {
+        try {
+            return Resolve_Computed_Pitch(kind, text, value);
+        } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+            Error_Time = c_.Current_Time;
+            throw PITCH_RANGE_ERROR(Raise_Point("translator", 631));
+        }
+    }
+
+    Pitch Resolve_Computed_Pitch(Pitch_Kind kind, Text_View text, int32_t value) const {
         switch (kind) {
             case Pitch_Kind::APPROX:
                 return Scale_Utilities::Nearest_Pitch(c_.Work, Pitches::Value(text));

@@ -26,7 +26,8 @@
 // PITCH_NOTATION_ERROR for a pitch, note name, notation or linear-temperament setting that does not
 // read; SCALE_IS_EMPTY where a pitch is looked up in an empty scale; UNMAPPED_NOTE for a val
 // longer than VAL gave and for an MTS note-off or glide step without its key; PITCH_RANGE_ERROR and
-// CHANNEL_OVERFLOW as below; BUFFER_OVERFLOW when the event list, the track, the tempo list or the
+// CHANNEL_OVERFLOW as below (PITCH_RANGE_ERROR also for a pitch so far up or down, a degree far
+// beyond the scale's periods, that it cannot be computed); BUFFER_OVERFLOW when the event list, the track, the tempo list or the
 // time-signature table is full; Chan_P_Mapping::OVERFLOW for more than 256 sounding pitches at
 // once in pitch-bend mode; Scale_Bounded::OVERFLOW for a scale too large; CONSTRAINT_ERROR (a
 // range error) for a value outside its field; Control_C::Control_C when the user stops it.

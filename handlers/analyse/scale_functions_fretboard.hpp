@@ -7,7 +7,8 @@
 // that is neither, NO_STRING_ERROR for a name that no degree 0 .. n-1 carries, and
 // CONSTRAINT_ERROR when the string degrees leave the 32-bit range. Show_Fretboard writes only
 // through the output procedure it is given, stops quietly when it answers False, and changes
-// no scale.
+// no scale; a tonic, string or note so far up or down that its pitch lies beyond the range of
+// pitches raises Math_Exceptions::COMPUTE_ERROR, which ends the chart.
 #pragma once
 
 #include <cstdint>

@@ -93,6 +93,20 @@ uint8_t Byte_At(Byte_File& file, long offset) {
     return file.Read_Byte();
 }
 
+// Whether Read_Channels reads the count of Kind from its file; every other kind counts 0, and its
+// file is not opened for that.
+bool Reads_Channels(Extension kind) {
+    using enum Extension;
+    switch (kind) {
+        case BWF: case DTS: case DTSWAV: case WAV: case WAVE: case AFC: case AIF: case AIFF: case AIFC: case SND:
+        case DFF: case MP3: case MPGA: case AAC: case ALAC: case FLAC: case DSF: case CAF: case OPUS: case MOGG:
+        case OGA: case OGG: case AU:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int Read_Channels(const std::string& name, Extension kind) {
     using enum Extension;
     Byte_File file(name);
@@ -142,7 +156,8 @@ Byte_File::Byte_File(const std::string& name) : file_(std::fopen(name.c_str(), "
 Byte_File::~Byte_File() { std::fclose(file_); }
 
 uint8_t Byte_File::Read_Byte() {
-    const int c = std::getc(file_);
+    // The file is this object's own, never shared between threads: no lock a byte.
+    const int c = getc_unlocked(file_);
     if (c == EOF) {
         if (std::ferror(file_)) throw DEVICE_ERROR();
         throw END_ERROR();
@@ -156,12 +171,16 @@ void Byte_File::Skip_To(long offset) {
 }
 
 bool Find_Chunk(Byte_File& file, std::string_view id) {
-    std::string window;
+    // The last bytes read, as many as Id has, the oldest first: a file without the chunk is read
+    // to its end, a byte at a time, so the window is a few bytes shifted in place.
+    char window[16];
+    if (id.size() > sizeof window) throw CONSTRAINT_ERROR("scale_dir: chunk");
+    const size_t width = id.size();
     try {
-        while (window.size() < id.size()) window.push_back(static_cast<char>(file.Read_Byte()));
-        while (window != id) {
-            window.erase(0, 1);
-            window.push_back(static_cast<char>(file.Read_Byte()));
+        for (size_t filled = 0; filled < width; ++filled) window[filled] = static_cast<char>(file.Read_Byte());
+        while (std::string_view(window, width) != id) {
+            for (size_t i = 1; i < width; ++i) window[i - 1] = window[i];
+            window[width - 1] = static_cast<char>(file.Read_Byte());
         }
     } catch (const END_ERROR&) {
         return false;
@@ -264,6 +283,7 @@ int Audio_File_Description(const std::string& name, Extension kind) {
         case Extension::M4A: return 0;  // an MPEG-4 container, not an ADTS stream
         default: break;
     }
+    if (!Reads_Channels(kind)) return 0;
     try {
         return Read_Channels(name, kind);
     } catch (const std::exception&) {

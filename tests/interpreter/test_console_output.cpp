@@ -394,6 +394,9 @@ TEST_F(ConsoleOutputTest, DisplayTextConversions) {
     EXPECT_EQ(swi::To_Display_Text(""), "");
     EXPECT_EQ(swi::To_Display_Text("plain"), "plain");
     EXPECT_EQ(swi::To_Display_Text("\xE9"), "\xC3\xA9");
+    // The sequence of a surrogate is no UTF-8 for the toolkit: the bytes are Latin-1.
+    EXPECT_EQ(swi::To_Display_Text("tte\t\xED\xB0\xB0"), "tte\t\xC3\xAD\xC2\xB0\xC2\xB0");
+    EXPECT_EQ(swi::To_Display_Text("\xED\x9F\xBF"), "\xED\x9F\xBF");  // U+D7FF, below them
     EXPECT_EQ(swi::From_Display_Text("caf\xC3\xA9"), "caf\xE9");
     EXPECT_EQ(swi::From_Display_Text("\xE2\x86\x92"), "");  // beyond Latin-1
     EXPECT_EQ(swi::From_Display_Text("caf\xE9"), "");        // not UTF-8

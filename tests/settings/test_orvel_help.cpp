@@ -126,6 +126,16 @@ TEST(OrvelHelp, TopicsAreReadFromWhereTheScanFoundThem) {
     EXPECT_EQ(file.reader.Find_Items("two", false), "TWO shown");
 }
 
+// A topic's name is the file's text, not a pattern: a name of stars (nested repeats, were it a
+// pattern) is matched as it stands, and at once, under a sub-entry's regular expression.
+TEST(OrvelHelp, TopicNamesAreTakenLiterallyBeforeTheSubEntryPattern) {
+    const std::string name = "SET" + std::string(30, '*') + "the";
+    Help_File file("<! --2-->\n" + name + "\n" + name + " tour.\n<! --~-->\nSET\nSET a b\n<! --~-->\n");
+    EXPECT_EQ(file.reader.Items(), (Strings{name, "SET"}));
+    EXPECT_EQ(file.reader.Find_Items("SET a", false), "SET a b");
+    EXPECT_THROW(file.reader.Find_Items("SET t", false), Orvel_Help::KEY_NOT_FOUND);
+}
+
 TEST(OrvelHelp, CountLineAndTopicBounds) {
     struct Case {
         const char* text;

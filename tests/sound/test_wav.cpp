@@ -142,7 +142,9 @@ TEST_F(Wav_Test, PartialsAmplitudesAndDecaysAreRead) {
 TEST_F(Wav_Test, BadPartialsFilesAreRefused) {
     EXPECT_THROW(Wav_Translate::Read_Partials(dir_.File("missing.txt"), 48000), Persist_Exceptions::OPEN_ERROR);
     for (const char* text : {"! vosim\n\n\n0.8\n3\n", "! VOSIM\n\n\n0.8\n0.4\n0.5\n", "! VOSIM\n\n\n0.8\n3\n1\n",
-                             "! VOSIM\n\n\nabc\n3\n0.5\n", "! VOSIM\n\n\n0.8\n3\n0.5\n1\n"}) {
+                             "! VOSIM\n\n\nabc\n3\n0.5\n", "! VOSIM\n\n\n0.8\n3\n0.5\n1\n",
+                             // Values that read but cannot be computed: a ratio of nothing to nothing.
+                             "! a comment\n.:.:\n"}) {
         EXPECT_THROW(Wav_Translate::Read_Partials(Partials(text), 48000), Persist_Exceptions::INVALID_FILE_DATA) << text;
     }
 }

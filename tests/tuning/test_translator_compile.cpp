@@ -501,6 +501,8 @@ TEST_F(SequenceCompiler, FailuresNameTheLineAndLeaveNoFile) {
         {"0 N |3 100\n", "0 N |3 100", raises(UNMAPPED_NOTE())},
         {"0 EQUAL 5000\n", "0 EQUAL 5000", raises(Scale_Bounded::OVERFLOW())},
         {"0 FREQUENCY 0\n", "0 FREQUENCY 0", raises(PITCH_RANGE_ERROR())},
+        // A degree so far beyond the periods that its pitch cannot be computed.
+        {"0 N 22409 10\n", "0 N 22409 10", raises(PITCH_RANGE_ERROR())},
         {"0 TRACK 16\n0 EXCLUDE 16\n", "0 EXCLUDE 16", raises(CONSTRAINT_ERROR())},
         {"0 DIVISION 65536\n", "0 DIVISION 65536", raises(CONSTRAINT_ERROR())},
         {"0 RELATIVE\n-10 N 0 10\n", "-10 N 0 10", raises(CONSTRAINT_ERROR())},
@@ -521,6 +523,9 @@ TEST_F(SequenceCompiler, FailuresNameTheLineAndLeaveNoFile) {
     EXPECT_THROW(Compile("240 BEND (3/2)\n"), PITCH_RANGE_ERROR);
     EXPECT_EQ(Error_Time, 240);
     EXPECT_EQ(Current_Line_Text(), "240 BEND (3/2)");
+    Error_Time = -1;
+    EXPECT_THROW(Compile("120 N 22409 10\n"), PITCH_RANGE_ERROR);
+    EXPECT_EQ(Error_Time, 120);
     EXPECT_THROW(Compile_Sequence(equal, dir.File("missing.seq"), "", 100, 1, false), Persist_Exceptions::OPEN_ERROR);
 }
 
