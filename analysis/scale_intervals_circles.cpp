@@ -56,6 +56,8 @@ bool Is_Triadically_Connected(const Scale& s, const Pitch& third, const Pitch& f
     std::vector<bool> flagged(size, false);
     const Pitch minor_third = Pitches::Divide(fifth, third);
     for (int32_t i = 0; i < n; ++i) {
+        // Each degree looks three pitches up among all of them: a stop is seen between degrees.
+        Control_C::Check_Break();
         const Pitch p = Pitch_Of(s, i);
         int32_t m = Scale_Utilities::Degree_Of(Pitches::Multiply(p, fifth), s);
         if (m == -1) continue;

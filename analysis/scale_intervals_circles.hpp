@@ -52,7 +52,8 @@ using Stack = Stack_Sequential_Bounded_Managed_Noniterator<int32_t, Instance>;
 // True when the scale has at least three notes and the period 2/1, every degree belongs to a
 // major triad (root, Third, Fifth above it) or a minor one (root, Fifth / Third, Fifth) whose
 // notes are all degrees of the scale, and the edges from each triad's root to its other two
-// notes join every degree into one graph.
+// notes join every degree into one graph. A stop request raises Control_C between degrees (each
+// looks its triads up among all degrees: seconds for a scale of thousands).
 bool Is_Triadically_Connected(const Scale& s, const Pitch& third, const Pitch& fifth);
 
 struct Circle_Walk {

@@ -77,7 +77,11 @@ void Windows_First_Frame(benchmark::State& state) {
         state.SkipWithError("no X display");
         return;
     }
-    static const bool printing = [] { return std::atexit(Print_Slowest) == 0; }();
+    // The times are made before the printing is registered, so that they outlive it at exit.
+    static const bool printing = [] {
+        (void)All_Runs();
+        return std::atexit(Print_Slowest) == 0;
+    }();
     (void)printing;
     const auto home = Orvel_Bench::Home();
     for (auto _ : state) {

@@ -8,7 +8,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVEL_BENCH_DIR:-$ROOT/build-bench}"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=ON > /dev/null
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_UNITY_BUILD=ON -DORVEL_BENCH=ON > /dev/null
 cmake --build "$BUILD" -j "${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target orvel_bench
 # The GUI's cases need an X server: without a display one is started for the run.
 source "$ROOT/tools/setup.sh"

@@ -214,13 +214,13 @@ void After_Paint(GdkFrameClock* clock, gpointer) {
     Current->done = true;
 }
 
-// Every widget's draw passes here: the first draw of a new toplevel marks its first frame, whose
-// paint ends at the frame clock's "after-paint".
-gboolean On_Draw(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
-    if (Current == nullptr || Current->window != nullptr) return TRUE;
-    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
-    if (!Is_New_Window(widget)) return TRUE;
-    Current->window = widget;
+// A new toplevel's first draw marks its first frame, whose paint ends at the frame clock's
+// "after-paint". GTK calls a widget's draw function directly, without an emission that a hook
+// would see, unless a handler is connected: the new window gets one when it is mapped (each
+// widget's map passes the hook below), before its first frame.
+gboolean On_Window_Draw(GtkWidget* widget, cairo_t*, gpointer) {
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(&On_Window_Draw), nullptr);
+    if (Current == nullptr || Current->window != widget || Current->done) return FALSE;
     GdkFrameClock* clock = gtk_widget_get_frame_clock(widget);
     if (clock == nullptr) {
         Current->first_frame = Seconds() - Current->clicked;
@@ -228,6 +228,15 @@ gboolean On_Draw(GSignalInvocationHint*, guint, const GValue* values, gpointer) 
     } else {
         g_signal_connect(clock, "after-paint", G_CALLBACK(&After_Paint), nullptr);
     }
+    return FALSE;
+}
+
+gboolean On_Map(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+    if (Current == nullptr || Current->window != nullptr) return TRUE;
+    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
+    if (!Is_New_Window(widget)) return TRUE;
+    Current->window = widget;
+    g_signal_connect(widget, "draw", G_CALLBACK(&On_Window_Draw), nullptr);
     return TRUE;
 }
 
@@ -318,7 +327,7 @@ int main(int argc, char** argv) {
         [](gpointer) -> gboolean {
             Main_Window_Record* w = Main_Window_Pkg::Main_Window;
             if (w == nullptr || !w->get_mapped()) return TRUE;
-            g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, &On_Draw, nullptr, nullptr);
+            g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, &On_Map, nullptr, nullptr);
             Settle();
             try {
                 Run_All();

@@ -69,7 +69,7 @@ void Show_Data(const Output_Procedure& output, const Scale_Bounded::Scale& s, in
             r.Put("* Interval functions interrupted *");
         Show_Data_Octave_Species(r);
         Run_Block(r, "Tetrachordalness", Show_Data_Tetrachordalness);
-        Show_Data_Temperament_Tests(r);
+        Run_Block(r, "Temperament tests", Show_Data_Temperament_Tests);
         Run_Block(r, "Genus test", Show_Data_Genus_Test);
         Run_Block(r, "Intervallic properties", Show_Data_Intervallic_Properties);
         // The second section, also for an empty scale.

@@ -82,7 +82,7 @@ void Show_Data_Propriety(Show_Data_Report& r);  // block "Propriety and other st
 void Show_Data_Interval_Functions(Show_Data_Report& r);  // block "Interval functions"
 void Show_Data_Octave_Species(Show_Data_Report& r);
 void Show_Data_Tetrachordalness(Show_Data_Report& r);  // block "Tetrachordalness"
-void Show_Data_Temperament_Tests(Show_Data_Report& r);
+void Show_Data_Temperament_Tests(Show_Data_Report& r);  // block "Temperament tests"
 void Show_Data_Genus_Test(Show_Data_Report& r);              // block "Genus test"
 void Show_Data_Intervallic_Properties(Show_Data_Report& r);  // block "Intervallic properties"
 void Show_Data_Prime_Limit(Show_Data_Report& r);             // block "Prime limit"

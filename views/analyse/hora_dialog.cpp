@@ -10,6 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
@@ -72,6 +75,47 @@ void Draw_Arrow(const Cairo::RefPtr<Cairo::Context>& cr, const G::Frame& f, doub
     cr->stroke();
 }
 
+// The texts of one drawing, laid out with one Pango layout a font made once for the drawing's
+// context (a ring of 1,000 spokes has 1,000 cents labels: a layout and its context made for each
+// text, twice when it is measured first, were most of the drawing's time). A text measured and
+// then shown is laid out once.
+class Text_Pen {
+public:
+    explicit Text_Pen(const Cairo::RefPtr<Cairo::Context>& cr) : cr_(cr) {}
+    View_Drawing::Text_Size Size(const Pango::FontDescription& font, std::string_view text) {
+        return View_Drawing::Size_Of(Laid_Out(font, text));
+    }
+    // Shows the text with its top left corner at (x, y), in Cr's source colour.
+    void Show(const Pango::FontDescription& font, std::string_view text, double x, double y) {
+        const Glib::RefPtr<Pango::Layout>& layout = Laid_Out(font, text);
+        cr_->move_to(x, y);
+        layout->show_in_cairo_context(cr_);
+    }
+
+private:
+    struct Font_Layout {
+        Pango::FontDescription Font;
+        Glib::RefPtr<Pango::Layout> Layout;
+        std::string Text;
+    };
+    const Glib::RefPtr<Pango::Layout>& Laid_Out(const Pango::FontDescription& font, std::string_view text) {
+        Font_Layout* entry = nullptr;
+        for (Font_Layout& candidate : layouts_)
+            if (candidate.Font == font) entry = &candidate;
+        if (entry == nullptr) {
+            layouts_.push_back({font, View_Drawing::Text_Layout(cr_, font, text), std::string(text)});
+            return layouts_.back().Layout;
+        }
+        if (entry->Text != text) {
+            entry->Text.assign(text);
+            entry->Layout->set_text(entry->Text);
+        }
+        return entry->Layout;
+    }
+    Cairo::RefPtr<Cairo::Context> cr_;
+    std::vector<Font_Layout> layouts_;
+};
+
 void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     ++S.Drawings;
     S.Drawn.clear();
@@ -85,10 +129,11 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
     Theme_Colours::Set_Foreground(cr);
     const std::string text = "g=" + Scale_Math::Float_Image(r, 8) + "\n" +
                              Scale_Math::Trimmed_Float_Image(360 * r, 6) + "\xC2\xB0";
-    const View_Drawing::Text_Size size = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, text));
+    Text_Pen pen(cr);
+    const View_Drawing::Text_Size size = pen.Size(plain, text);
     const double text_x = layout.Size <= 139 ? width - size.width - 10
                                               : std::lround(f.Centre_X) + layout.Rings * f.Spacing - size.width;
-    View_Drawing::Show_Text(cr, plain, text, text_x, height - size.height - 4);
+    pen.Show(plain, text, text_x, height - size.height - 4);
 
     double radius = 0;
     int last_size = 1;
@@ -123,15 +168,15 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
                 Int_Utilities::Image(static_cast<int32_t>(std::lround(1200 * st.Counter_Clockwise * S.Period)));
             const std::string cw_text = cw.substr(cw.find_first_not_of(' '));
             const std::string ccw_text = ccw.substr(ccw.find_first_not_of(' '));
-            View_Drawing::Show_Text(cr, plain, cw_text, f.Centre_X + 4, f.Text_Row - radius);
-            const int w = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, ccw_text)).width;
-            View_Drawing::Show_Text(cr, plain, ccw_text, f.Centre_X - w - 3, f.Text_Row - radius);
+            pen.Show(plain, cw_text, f.Centre_X + 4, f.Text_Row - radius);
+            const int w = pen.Size(plain, ccw_text).width;
+            pen.Show(plain, ccw_text, f.Centre_X - w - 3, f.Text_Row - radius);
         }
         Theme_Colours::Set_Readable(cr, 1, 0, 0);
         const std::string image = Int_Utilities::Image(n);
         const std::string size_text = image.substr(image.find_first_not_of(' '));
-        const int w = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, S.Font, size_text)).width;
-        View_Drawing::Show_Text(cr, S.Font, size_text, f.Centre_X - w / 2, f.Centre_Y - radius);
+        const int w = pen.Size(S.Font, size_text).width;
+        pen.Show(S.Font, size_text, f.Centre_X - w / 2, f.Centre_Y - radius);
         return f.Radius >= radius + f.Spacing;
     });
 
@@ -145,7 +190,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
         } else {
             arrows = G::Prime_Arrows(S.Period);
         }
-        const int ww = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, plain, "WW")).width;
+        const int ww = pen.Size(plain, "WW").width;
         const double legend_x = width - 2 - ww - 12;
         int legend_row = 0;
         int last_prime = 0;
@@ -162,7 +207,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             Theme_Colours::Set_Foreground(cr);
             const std::string label =
                 S.Degree_Arrows ? " %" + std::to_string(arrow.Degree) : Int_Utilities::Image(arrow.Prime);
-            View_Drawing::Show_Text(cr, plain, label, legend_x + 14, y - 7);
+            pen.Show(plain, label, legend_x + 14, y - 7);
             legend_row += 13;
         }
     }
@@ -172,9 +217,8 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             const double px = X_At(f.Centre_X, radius + 16, label.Angle);
             const double py = Y_At(f.Centre_Y, radius + 16, label.Angle);
             const Pango::FontDescription& font = label.Step == 1 ? S.Font : plain;
-            const View_Drawing::Text_Size ts = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, font, label.Text));
-            View_Drawing::Show_Text(cr, font, label.Text, px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5),
-                                    py - ts.height / 2);
+            const View_Drawing::Text_Size ts = pen.Size(font, label.Text);
+            pen.Show(font, label.Text, px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5), py - ts.height / 2);
         }
     }
     Theme_Colours::Set_Foreground(cr);

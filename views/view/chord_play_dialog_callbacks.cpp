@@ -802,8 +802,16 @@ void Clear_Memories() {
 // ---- The equal division ----
 
 void Approximate_Chord() {
-    if (!Tones::Approximate(Chord(), Division, Consistent_Mode))
-        Message_Box::Show_Error(Translate("Quantization was not consistent"), "", {}, Window());
+    switch (Tones::Approximate(Chord(), Division, Consistent_Mode)) {
+        case Tones::Approximation::Done:
+            return;
+        case Tones::Approximation::Not_Consistent:
+            Message_Box::Show_Error(Translate("Quantization was not consistent"), "", {}, Window());
+            return;
+        case Tones::Approximation::Too_Large:
+            Message_Box::Show_Error(Tones::Too_Large_Message(Window()->Division_Spin->get_text().raw()), "", {}, Window());
+            return;
+    }
 }
 
 void On_Approximate_Toggled() {

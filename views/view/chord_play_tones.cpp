@@ -287,16 +287,29 @@ std::string Division_Tooltip(double division) {
     return Translate("Number of tones per octave, step is") + Scale_Math::Cents_Image(1.0 / division, 4, true);
 }
 
-bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent) {
-    if (!Usable_Division(division)) return !consistent;
-    if (!consistent) {
-        Scale_Manipulations::Quantize(chord, division, Scale_Manipulations::Quantize_Kind::Round);
-        return true;
-    }
+Approximation Approximate(Scale_Bounded::Scale& chord, double division, bool consistent) {
+    if (!Usable_Division(division)) return consistent ? Approximation::Not_Consistent : Approximation::Done;
     Scale_Bounded::Scale work = chord;
-    if (!Scale_Manipulations::Quantize_Consistent(work, division)) return false;
+    try {
+        if (!consistent) {
+            Scale_Manipulations::Quantize(work, division, Scale_Manipulations::Quantize_Kind::Round);
+        } else if (!Scale_Manipulations::Quantize_Consistent(work, division)) {
+            return Approximation::Not_Consistent;
+        }
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+        // A step number of the patent val beyond the integers.
+        return Approximation::Too_Large;
+    } catch (const CONSTRAINT_ERROR&) {
+        // A tone's nearest step beyond the integers.
+        return Approximation::Too_Large;
+    }
     chord = std::move(work);
-    return true;
+    return Approximation::Done;
+}
+
+std::string Too_Large_Message(std::string_view division_text) {
+    return Translate("The chord is not approximated: in") + " " + std::string(division_text) + " " +
+           Translate("tones per octave its tones have more steps than 2147483647");
 }
 
 std::string Unique_Text(double division) {

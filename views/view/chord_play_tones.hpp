@@ -102,10 +102,16 @@ Fraction_Range Fraction_Slider_Range(double division);
 // in cents with 4 decimals and the unit (12.5: "... step is 96.0000 cents").
 std::string Division_Tooltip(double division);
 // The chord approximated in Division tones per octave: by the consistent rule when Consistent,
-// else to the nearest step. False when the consistent rule was not consistent: the chord is
-// then left as it was, unapproximated. A division that is not finite and positive changes
-// nothing (false with Consistent, true else).
-bool Approximate(Scale_Bounded::Scale& chord, double division, bool consistent);
+// else to the nearest step. Not_Consistent when the consistent rule was not consistent, and
+// Too_Large when a tone's step number (by either rule) passes the largest step number,
+// 2147483647 (the spin takes divisions up to that, where a fifth above the octave has more
+// steps): the chord is then left as it was, unapproximated. A division that is not finite and
+// positive changes nothing (Not_Consistent with Consistent, Done else).
+enum class Approximation { Done, Not_Consistent, Too_Large };
+Approximation Approximate(Scale_Bounded::Scale& chord, double division, bool consistent);
+// The window's message for Too_Large: the chord is not approximated in the division, whose
+// steps are too many for its tones.
+std::string Too_Large_Message(std::string_view division_text);
 // The figures of the division beside "_Approximate by ET": "unique:" and the highest harmonic
 // whose ratios all get distinct steps; "limit:" and the highest harmonic up to which the
 // division is consistent. Each number with its leading blank. Their work and memory grow with

@@ -56,6 +56,20 @@ TEST_F(ShowData, AStopInsideTheClassCountLeavesNoValueOfTheHalfCountedTable) {
               std::vector<std::string>(whole.begin() + static_cast<long>(Index_Of(whole, "-- Rational properties --")), whole.end()));
 }
 
+// The temperament tests are a block of their own: the triadic connection looks three pitches up
+// among all degrees for each degree (seconds for thousands of notes) and sees a stop between
+// degrees, which ends that block, and the report goes on.
+TEST_F(ShowData, AStopInTheTemperamentTestsEndsThatBlockAndTheReportGoesOn) {
+    Current("100.0 200.0 300.0 400.0 500.0 600.0 700.0 800.0 900.0 1000.0 1100.0 2/1");
+    const std::vector<std::string> lines =
+        Run_With_Break_After(Scale_Desktop::Current_Scale(), "Best fifths form a closed circle");
+    const size_t interrupted = Index_Of(lines, "* Temperament tests interrupted *");
+    ASSERT_LT(interrupted, lines.size());
+    EXPECT_TRUE(lines[interrupted - 1].rfind("Best fifths form a closed circle", 0) == 0) << lines[interrupted - 1];
+    EXPECT_GT(Index_Of(lines, "-- Rational properties --"), interrupted);
+    EXPECT_LT(Index_Of(lines, "-- Rational properties --"), lines.size());
+}
+
 TEST_F(ShowData, WithoutAStopTheBlockIsWhole) {
     Current("200.0 400.0 500.0 700.0 900.0 1100.0 2/1");
     const std::vector<std::string> lines = Run_With_Break_After(Scale_Desktop::Current_Scale(), "no such line");

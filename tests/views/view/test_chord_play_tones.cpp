@@ -255,31 +255,42 @@ TEST(Chord_Play_Tones, The_Division_Gives_The_Slider_Range_And_The_Step) {
 }
 
 TEST(Chord_Play_Tones, A_Chord_Is_Approximated_Nearest_Or_Consistently) {
+    using A = Tones::Approximation;
     struct Case {
         const char* what;
         std::vector<Pitches::Pitch> tones;
         double division;
         bool consistent;
-        bool done;
+        A result;
         std::vector<double> cents;
     };
     const std::vector<Case> cases = {
-        {"4:5:6 in 12, nearest", {F(5, 4), F(3, 2)}, 12, false, true, {400, 700}},
-        {"4:5:6 in 12, consistent", {F(5, 4), F(3, 2)}, 12, true, true, {400, 700}},
-        {"4:5:6 in 12.5: steps of 96 cents", {F(5, 4), F(3, 2)}, 12.5, false, true, {384, 672}},
-        {"9:11 in 12, nearest: 3 steps", {F(11, 9)}, 12, false, true, {300}},
+        {"4:5:6 in 12, nearest", {F(5, 4), F(3, 2)}, 12, false, A::Done, {400, 700}},
+        {"4:5:6 in 12, consistent", {F(5, 4), F(3, 2)}, 12, true, A::Done, {400, 700}},
+        {"4:5:6 in 12.5: steps of 96 cents", {F(5, 4), F(3, 2)}, 12.5, false, A::Done, {384, 672}},
+        {"9:11 in 12, nearest: 3 steps", {F(11, 9)}, 12, false, A::Done, {300}},
         // The patent val maps 11/9 to 4 steps, its nearest is 3: the chord stays as it was.
-        {"9:11 in 12, consistent: not consistent", {F(11, 9)}, 12, true, false, {347.4}},
-        {"no division", {F(5, 4)}, 0, true, false, {386.3}},
+        {"9:11 in 12, consistent: not consistent", {F(11, 9)}, 12, true, A::Not_Consistent, {347.4}},
+        {"no division", {F(5, 4)}, 0, true, A::Not_Consistent, {386.3}},
+        // The largest division of the window's spin: the tones of 4:5:6 have nearest steps below
+        // 2147483647, but the patent val's steps of 5 (log2 5 octaves) pass it, as do the
+        // nearest steps of a twelfth.
+        {"4:5:6 in 2147483647, nearest", {F(5, 4), F(3, 2)}, 2147483647.0, false, A::Done, {386.3, 702.0}},
+        {"4:5:6 in 2147483647, consistent: too large", {F(5, 4), F(3, 2)}, 2147483647.0, true, A::Too_Large, {386.3, 702.0}},
+        {"1:3 in 2147483647, nearest: too large", {F(3, 1)}, 2147483647.0, false, A::Too_Large, {1902.0}},
+        {"1:3 in 1000000000, nearest", {F(3, 1)}, 1000000000.0, false, A::Done, {1902.0}},
     };
     for (const Case& c : cases) {
         Scale_Bounded::Scale chord = Chord_Of(c.tones);
-        EXPECT_EQ(Tones::Approximate(chord, c.division, c.consistent), c.done) << c.what;
+        EXPECT_EQ(Tones::Approximate(chord, c.division, c.consistent), c.result) << c.what;
         EXPECT_EQ(Cents(chord), c.cents) << c.what;
-        if (!c.done) {
+        if (c.result != A::Done) {
             EXPECT_TRUE(Scale_Bounded::Is_Rational(chord)) << c.what;
         }
     }
+    EXPECT_EQ(Tones::Too_Large_Message("2147483647.0000"),
+              "The chord is not approximated: in 2147483647.0000 tones per octave its tones have more steps than "
+              "2147483647");
 }
 
 TEST(Chord_Play_Tones, The_Division_Figures_And_The_Name_Of_An_Approximated_Chord) {

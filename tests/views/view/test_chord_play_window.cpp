@@ -6,6 +6,7 @@
 
 #include <gtkmm/clipboard.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -295,6 +296,46 @@ TEST_F(Chord_Window, Numbers_Too_Large_For_The_Chord_Show_An_Error_And_Keep_It) 
     window.Num_Adjustments[1]->set_value(4);
     Gui_Test::Pump();
     EXPECT_EQ(Degrees(), (std::vector<std::string>{"8/3", "4/1"}));
+}
+
+// At the largest division the spin takes, the consistent rule's steps of 5 pass the largest
+// step number: the window answers at once with a plain message and keeps the chord as it was,
+// shown; the nearest rule still approximates it there.
+TEST_F(Chord_Window, At_The_Largest_Division_A_Chord_Beyond_Its_Steps_Is_Kept_With_A_Plain_Message) {
+    Use_Catalogue(Fixture_Catalogue);
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    window.Approximate_Check->set_active(true);
+    window.Consistent_Check->set_active(true);
+    Gui_Test::Pump();
+    boxes.clear();
+    window.Division_Spin->set_value(100000000);
+    Gui_Test::Pump();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"r", "r"}));
+
+    const auto start = std::chrono::steady_clock::now();
+    window.Division_Spin->set_value(2147483647);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Gui_Test::Pump();
+    // The window's own target is 0.1 s (bench/bench_chord_division.cpp); here with room for a
+    // busy machine.
+    EXPECT_LT(seconds, 0.5);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(boxes[0].message,
+              "The chord is not approximated: in 2147483647.0000 tones per octave its tones have more steps than "
+              "2147483647");
+    EXPECT_EQ(boxes[0].message.find("ERROR"), std::string::npos);
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"5/4", "3/2"}));
+    EXPECT_EQ(Ratio(window), "4:5:6");
+    EXPECT_EQ(window.Et_Label_1->get_text().raw(), "limit: not computed above 100000");
+
+    boxes.clear();
+    window.Consistent_Check->set_active(false);
+    Gui_Test::Pump();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Degrees(), (std::vector<std::string>{"r", "r"}));
 }
 
 TEST_F(Chord_Window, A_Chosen_Row_Goes_To_The_Clipboard_And_The_Window_Remembers_It) {
