@@ -8,7 +8,12 @@ more; most of them clash with only a few others, so they can share batches of th
 script sorts them into such batches, target by target, and writes the batch number after each
 path in tools/unity_solo.txt (a path without a number stays alone):
 
-    tools/unity_groups.py BUILD     BUILD: a configured unity build (ORVEL_UNITY_BUILD=ON)
+    tools/unity_groups.py [FOLDER]   FOLDER: where to configure the build it reads (a
+                                     temporary folder when none is given)
+
+It configures a unity build of its own with every listed source compiled alone
+(ORVEL_UNITY_SOLO_ALONE), so that each has a compile command of its own to check with; nothing
+is compiled but the checks.
 
 How: all the listed sources of a target are syntax-checked together in one file; every error that
 points at a definition in another listed source (a note "previously defined here") joins the two
@@ -100,11 +105,12 @@ def colour(files, pairs, alone):
 
 
 def group_target(entry, files):
-    passed, pairs, failing = check(entry, files)
+    _, pairs, _ = check(entry, files)
     alone = set()
     while True:
         batches = [b for b in colour(files, pairs, alone) if len(b) > 1]
-        results = list(ThreadPoolExecutor(max_workers=4).map(lambda b: check(entry, b), batches))
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            results = list(pool.map(lambda b: check(entry, b), batches))
         done = True
         for batch, (ok, new_pairs, bad) in zip(batches, results):
             if ok:
@@ -120,10 +126,23 @@ def group_target(entry, files):
             return batches
 
 
+def configure(build):
+    subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG", "-DORVEL_UNITY_BUILD=ON",
+                    "-DORVEL_UNITY_SOLO_ALONE=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) > 2:
         sys.exit(__doc__)
-    build = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as scratch:
+        build = os.path.abspath(sys.argv[1]) if len(sys.argv) == 2 else scratch
+        configure(build)
+        group_all(build)
+
+
+def group_all(build):
     header, paths = read_solo()
     entries = {}
     for index, e in enumerate(json.load(open(os.path.join(build, "compile_commands.json")))):
