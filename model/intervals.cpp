@@ -1,7 +1,9 @@
 #include "model/intervals.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -154,6 +156,22 @@ public:
     Name_Memo& operator=(const Name_Memo&) = delete;
     ~Name_Memo() = default;
 
+    // Takes the table and bytes of Other, the memo of the dictionary that this one's replaces,
+    // with every slot made empty, when this memo has none yet: a dictionary loaded again and again
+    // reuses its memo's storage rather than allocating (and touching) a third of a megabyte anew.
+    // Other is left as a memo never used. No kept name survives: this memo is as empty as a new
+    // one.
+    void Take_Storage(Name_Memo& other) noexcept {
+        if (table_ || !other.table_ || this == &other) return;
+        table_ = std::move(other.table_);
+        bytes_ = std::move(other.bytes_);
+        other.slots_ = No_Slots;
+        other.shift_ = 63;
+        std::fill_n(table_.get(), Slots, Slot{});
+        slots_ = table_.get();
+        shift_ = 64 - Bits;
+    }
+
     // The kept name of Key's ratio, or null: null for any key never kept (an empty slot's key 0
     // is that of 0/0, which is never kept).
     const std::string_view* Find(uint64_t key) const {
@@ -214,6 +232,13 @@ struct Dictionary {
     return dictionary;
 }
 
+// Makes Fresh the stored dictionary; its memo takes the storage of the one it replaces.
+void Replace_Stored(Dictionary fresh) {
+    Dictionary& stored = Stored();
+    fresh.memo.Take_Storage(stored.memo);
+    stored = std::move(fresh);
+}
+
 std::string_view Shipped_Text() {
     return {reinterpret_cast<const char*>(Shipped_Intnam_Bytes), sizeof Shipped_Intnam_Bytes};
 }
@@ -240,7 +265,7 @@ constinit Dictionary* ready_dictionary = nullptr;
 [[gnu::noinline]] Dictionary& Ready_Dictionary() {
     Waiting_Load& w = Waiting();
     if (w.waiting) {
-        Stored() = Read_Shipped_Dictionary(w.file_name);
+        Replace_Stored(Read_Shipped_Dictionary(w.file_name));
         w.waiting = false;
     }
     ready_dictionary = &Stored();
@@ -285,15 +310,33 @@ constexpr Quality Qualities[] = {
     {-2, 0, 1, -1, "septimal minor", "septimale kleine"},
 };
 
-// The ordinal I with its suffix: " 5th", " 21st", " 12th" (Dutch " 5e").
-std::string Ordinal(int32_t i, bool dutch) {
-    std::string image = Int_Utilities::Image(i);
-    if (dutch) return image + "e";
+// Appends the ordinal I with its suffix to Room: " 5th", " 21st", " 12th" (Dutch " 5e"). A
+// name is composed in the caller's room, whose storage serves call after call.
+void Append_Ordinal(std::string& room, int32_t i, bool dutch) {
+    room += Int_Utilities::Image(i);
+    if (dutch) {
+        room += 'e';
+        return;
+    }
     const int32_t last = Checked::Mod(i, 10);
-    if (last == 1 && i != 11) return image + "st";
-    if (last == 2 && i != 12) return image + "nd";
-    if (last == 3 && i != 13) return image + "rd";
-    return image + "th";
+    if (last == 1 && i != 11)
+        room += "st";
+    else if (last == 2 && i != 12)
+        room += "nd";
+    else if (last == 3 && i != 13)
+        room += "rd";
+    else
+        room += "th";
+}
+
+// Appends Octaves_Image (N) under a dictionary of the language Dutch or not to Room.
+void Append_Octaves(std::string& room, int32_t n, bool dutch) {
+    char digits[16];
+    room.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    if (dutch)
+        room += n == 1 ? " octaaf" : " octaven";
+    else
+        room += n == 1 ? " octave" : " octaves";
 }
 
 // For each byte, whether it is a digit or one of " /|-+>#": the characters of a ratio run.
@@ -440,7 +483,11 @@ std::string_view Compose_Name(Rational r, std::string& room) {
     c >>= twos_c;
     w >>= twos_w;
     const int32_t e = twos_c - twos_w;
-    if (c == 1 && w == 1 && e >= 1) return room = Octaves_Image(e);
+    if (c == 1 && w == 1 && e >= 1) {
+        room.clear();
+        Append_Octaves(room, e, dutch);
+        return room;
+    }
     if (May_Be_Of_3_5_7(static_cast<uint32_t>(c)) && May_Be_Of_3_5_7(static_cast<uint32_t>(w))) {
         const int a = Integer_Math::Divide_Out(c, 3) - Integer_Math::Divide_Out(w, 3);
         const int b = Integer_Math::Divide_Out(c, 5) - Integer_Math::Divide_Out(w, 5);
@@ -449,7 +496,9 @@ std::string_view Compose_Name(Rational r, std::string& room) {
             for (const Quality& q : Qualities) {
                 if (q.three == a && q.five == b && q.seven == k) {
                     const int32_t ordinal = Checked::Add(q.base_ordinal, Checked::Mul(7, e));
-                    return room = std::string(dutch ? q.dutch : q.english) + Ordinal(ordinal, dutch);
+                    room.assign(dutch ? q.dutch : q.english);
+                    Append_Ordinal(room, ordinal, dutch);
+                    return room;
                 }
             }
         }
@@ -460,15 +509,24 @@ std::string_view Compose_Name(Rational r, std::string& room) {
             r = RML::Divide_By_Integer(r, 2);
             ++halvings;
         }
-        if (const Entry* reduced = Find(dictionary, r)) return room = reduced->name + " +" + Octaves_Image(halvings);
+        if (const Entry* reduced = Find(dictionary, r)) {
+            room.assign(reduced->name);
+            room += " +";
+            Append_Octaves(room, halvings, dutch);
+            return room;
+        }
     }
     // The denominator's root is sought only when the numerator has one (R >= 1: both positive).
     const int32_t p = Exact_Root(r.Numerator);
     if (p < 0) return {};
     const int32_t q = Exact_Root(r.Denominator);
     if (q >= 0) {
-        if (const Entry* root = Find(dictionary, RML::Make(p, q)))
-            return room = std::string(dutch ? "twee (" : "two (") + root->name + ")";
+        if (const Entry* root = Find(dictionary, RML::Make(p, q))) {
+            room.assign(dutch ? "twee (" : "two (");
+            room += root->name;
+            room += ')';
+            return room;
+        }
     }
     return {};
 }
@@ -477,8 +535,7 @@ std::string_view Compose_Name(Rational r, std::string& room) {
 
 void Load(const std::string& file_name) {
     try {
-        Dictionary fresh = Read_Dictionary(file_name);
-        Stored() = std::move(fresh);
+        Replace_Stored(Read_Dictionary(file_name));
         Waiting().waiting = false;
     } catch (const DEVICE_ERROR&) {
         throw Persist_Exceptions::DISK_ERROR(Here(130));
@@ -569,9 +626,9 @@ std::string Name_Of_Ratio(Rational r) {
 std::string Name_Of_Pitch(const Pitches::Pitch& p) { return p.Is_Rational() ? Name_Of_Ratio(p.Exact()) : ""; }
 
 std::string Octaves_Image(int32_t n) {
-    const std::string number = std::to_string(n);
-    if (Current().dutch) return number + (n == 1 ? " octaaf" : " octaven");
-    return number + (n == 1 ? " octave" : " octaves");
+    std::string image;
+    Append_Octaves(image, n, Current().dutch);
+    return image;
 }
 
 Pitches::Pitch Special_Constant(char letter) {
