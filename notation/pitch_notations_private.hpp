@@ -148,6 +148,8 @@ std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::st
 void Ensure_Sagittal_Loaded();
 // The tokens of a line, separated by runs of blanks and tabs.
 std::vector<std::string> Tokens_Of(const std::string& Line);
+// The same into Tokens, whose room a reader of many lines keeps from line to line.
+void Tokens_Of(const std::string& Line, std::vector<std::string>& Tokens);
 
 // The division, period, generator size (octaves) and offset of the linear-temperament notation.
 int Lt_Division();

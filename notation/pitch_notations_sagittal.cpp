@@ -5,11 +5,14 @@
 // whole and never reads the file again.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -97,6 +100,19 @@ std::string Replace_All(std::string_view Text, char From, std::string_view To) {
             R += C;
     }
     return R;
+}
+
+// The symbol a sharp higher: the single shaft "|" becomes the triple shaft "M", the double
+// shaft "N" the X shaft "X".
+std::string Complement(std::string_view Symbol) {
+    std::string Higher(Symbol);
+    for (char& C : Higher) {
+        if (C == '|')
+            C = 'M';
+        else if (C == 'N')
+            C = 'X';
+    }
+    return Higher;
 }
 
 // ---- The symbol forms ---------------------------------------------------------------------
@@ -211,28 +227,54 @@ const Short_Row Short_Table[] = {
 // The long form: "N" (double shaft) becomes "||", then "M" (triple shaft) "|||".
 std::string Long_Form(const std::string& Symbol) { return Field(Long_Sagittal_Form(Symbol)); }
 
+// The mixed forms of the double-shaft and X-shaft symbols in their fields, the symbols of the
+// table in its order (the first row of a symbol gives its form): each symbol of a table is
+// looked up rather than compared with every row.
+const std::unordered_map<std::string, std::string>& Mixed_Forms() {
+    static const std::unordered_map<std::string, std::string> Forms = [] {
+        std::unordered_map<std::string, std::string> Map;
+        for (const Mixed_Row& Row : Mixed_Table) {
+            Map.emplace(Field(Row.Symbol), Field(Row.Mixed));
+            Map.emplace(Field(Replace_All(Row.Symbol, 'N', "X")), Field(Replace_All(Row.Mixed, '#', "x")));
+        }
+        return Map;
+    }();
+    return Forms;
+}
+
 // The mixed form: a triple shaft is the sharp before the single-shaft symbol; a double-shaft
 // symbol of the mixed table is its mixed text, an X-shaft one the same with the double sharp.
 std::string Mixed_Form(const std::string& Field_Text) {
     std::string Symbol = Field_Text;
     if (Symbol.find('M') != std::string::npos) Symbol = ("#" + Replace_All(Symbol, 'M', "|")).substr(0, Symbol_Width);
-    for (const Mixed_Row& Row : Mixed_Table) {
-        if (Symbol == Field(Row.Symbol)) return Field(Row.Mixed);
-        if (Symbol == Field(Replace_All(Row.Symbol, 'N', "X"))) return Field(Replace_All(Row.Mixed, '#', "x"));
-    }
-    return Symbol;
+    const auto& Forms = Mixed_Forms();
+    const auto Found = Forms.find(Symbol);
+    return Found == Forms.end() ? Symbol : Found->second;
+}
+
+// The short forms of the single-shaft symbols in their fields, alone and after the sharp and
+// the double sharp (cut to the field), in the order of the table (the first row of a text gives
+// its form).
+const std::unordered_map<std::string, std::string>& Short_Forms() {
+    static const std::unordered_map<std::string, std::string> Forms = [] {
+        std::unordered_map<std::string, std::string> Map;
+        for (const Short_Row& Row : Short_Table) {
+            const std::string Row_Field = Field(Row.Symbol);
+            Map.emplace(Row_Field, Field(Row.Short));
+            for (char Sharp : {'#', 'x'})
+                Map.emplace(Sharp + Row_Field.substr(0, Symbol_Width - 1), Field(Sharp + std::string(Row.Short)));
+        }
+        return Map;
+    }();
+    return Forms;
 }
 
 // The short mixed form: a single-shaft symbol, alone or after the sharp or the double sharp,
 // becomes its character.
 std::string Short_Form(const std::string& Symbol) {
-    for (const Short_Row& Row : Short_Table) {
-        const std::string Row_Field = Field(Row.Symbol);
-        if (Symbol == Row_Field) return Field(Row.Short);
-        for (char Sharp : {'#', 'x'})
-            if (Symbol == Sharp + Row_Field.substr(0, Symbol_Width - 1)) return Field(Sharp + std::string(Row.Short));
-    }
-    return Symbol;
+    const auto& Forms = Short_Forms();
+    const auto Found = Forms.find(Symbol);
+    return Found == Forms.end() ? Symbol : Found->second;
 }
 
 // ---- Reading the file ---------------------------------------------------------------------
@@ -271,7 +313,8 @@ class Loader {
 public:
     // False when the load must stop.
     bool Read(const std::string& Line) {
-        const std::vector<std::string> Tokens = Detail::Tokens_Of(Line);
+        Detail::Tokens_Of(Line, Line_Tokens);
+        const std::vector<std::string>& Tokens = Line_Tokens;
         if (Tokens.empty()) return true;
         if (Tokens[0] == "d" || Tokens[0] == "n") return Open_Definition(Line, Tokens);
         if (Tokens[0] == "s") {
@@ -346,13 +389,14 @@ private:
             return false;
         }
         for (int I = D.First + 1; I <= D.Last; ++I)
-            Set_Str(++State.Count, Replace_All(Replace_All(Symbols_Table()[static_cast<size_t>(I - 1)], '|', "M"), 'N', "X"));
+            Set_Str(++State.Count, Complement(Symbols_Table()[static_cast<size_t>(I - 1)]));
         D.Last = State.Count;
         return true;
     }
 
     Notation_Code Current = Notation_Code::E12;
     std::string Current_Line;
+    std::vector<std::string> Line_Tokens;  // of the line being read
     bool Accepted = false;
     bool Completed = true;
 };
@@ -384,10 +428,11 @@ void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
 
 // Reports the lines that name no notation system.
 void Check_Lines(const std::vector<std::string>& Lines) {
+    std::vector<std::string> Tokens;
     for (const std::string& Line : Lines) {
         if (Line.empty() || Line[0] == '!') continue;
         try {
-            const std::vector<std::string> Tokens = Detail::Tokens_Of(Line);
+            Detail::Tokens_Of(Line, Tokens);
             if (Tokens.empty()) continue;
             bool Go_On = true;
             if (Tokens[0] == "d" || Tokens[0] == "n") {
@@ -428,12 +473,18 @@ void Check_And_Load_Sag_Et_File() {
 void Start_Sag_Et_File() {
     // The shipped file is known to pass the check and to load without a message: its load waits
     // for the first use, which then does what the start would have done, from the same text.
+    // A file of another size is not read for the comparison.
     if (State.Capacity >= Shipped_Capacity) {
-        std::ifstream In(Scale_Home::Home_File(File_Name), std::ios::binary);
-        std::ostringstream Text;
-        if (In && Text << In.rdbuf() && Text.view() == Shipped_Text()) {
-            State.Load_Pending = true;
-            return;
+        const std::string Name = Scale_Home::Home_File(File_Name);
+        std::error_code Error;
+        const std::uintmax_t Size = std::filesystem::file_size(Name, Error);
+        if (!Error && Size == Shipped_Text().size()) {
+            std::ifstream In(Name, std::ios::binary);
+            std::ostringstream Text;
+            if (In && Text << In.rdbuf() && Text.view() == Shipped_Text()) {
+                State.Load_Pending = true;
+                return;
+            }
         }
     }
     Check_And_Load_Sag_Et_File();
@@ -467,29 +518,26 @@ void Ensure_Loaded() {
 void Set_Sagittal_Form(bool Long, bool Mixed) {
     Ensure_Loaded();
     if (Long == State.Long && Mixed == State.Mixed) return;
-    std::vector<std::string> Table = State.File_Form;
     // A table repeats few symbols many times over (blank fields above all): each distinct symbol
-    // is converted once.
+    // is converted once. Every conversion is made before the table changes, so that a symbol
+    // that cannot take the form leaves the table as it was.
     std::unordered_map<std::string, std::string> Converted;
     try {
-        for (std::string& Symbol : Table) {
-            const auto Known = Converted.find(Symbol);
-            if (Known != Converted.end()) {
-                Symbol = Known->second;
-                continue;
-            }
+        for (const std::string& Symbol : State.File_Form) {
+            if (Converted.find(Symbol) != Converted.end()) continue;
             std::string Form = Symbol;
             if (Mixed) Form = Mixed_Form(Form);
             if (Long)
                 Form = Long_Form(Form);
             else if (Mixed)
                 Form = Short_Form(Form);
-            Symbol = Converted.emplace(std::move(Symbol), std::move(Form)).first->second;
+            Converted.emplace(Symbol, std::move(Form));
         }
     } catch (const CONSTRAINT_ERROR&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("pitch_notations-sagittal", 3));
     }
-    std::copy(Table.begin(), Table.end(), Symbols_Table().begin());
+    std::vector<std::string>& Table = Symbols_Table();
+    for (size_t I = 0; I < State.File_Form.size(); ++I) Table[I] = Converted.find(State.File_Form[I])->second;
     State.Long = Long;
     State.Mixed = Mixed;
 }
@@ -540,7 +588,12 @@ namespace Detail {
 
 std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name) {
     const std::string File = Scale_Home::Home_File(Name);
-    std::ifstream In(File, std::ios::binary);
+    // The stream reads through a buffer of its own on the stack rather than one it allocates:
+    // the files are read whole at once.
+    char Buffer[8192];
+    std::ifstream In;
+    In.rdbuf()->pubsetbuf(Buffer, sizeof Buffer);
+    In.open(File, std::ios::binary);
     if (!In) return std::nullopt;
     return Lines_Of(In, File);
 }
@@ -569,9 +622,14 @@ std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::st
 
 std::vector<std::string> Tokens_Of(const std::string& Line) {
     std::vector<std::string> Tokens;
+    Tokens_Of(Line, Tokens);
+    return Tokens;
+}
+
+void Tokens_Of(const std::string& Line, std::vector<std::string>& Tokens) {
+    Tokens.clear();
     // The runs of characters between blanks and tabs.
     const auto Separator = [](char C) { return C == ' ' || C == '\t'; };
-    Tokens.reserve(8);
     const size_t N = Line.size();
     for (size_t First = 0;;) {
         while (First < N && Separator(Line[First])) ++First;
@@ -581,7 +639,6 @@ std::vector<std::string> Tokens_Of(const std::string& Line) {
         Tokens.emplace_back(Line, First, Last - First);
         First = Last;
     }
-    return Tokens;
 }
 
 void Initialize_Sagittal() {

@@ -98,7 +98,8 @@ private:
     // A value that cannot be read makes the line malformed.
     void Read_Line(const std::string& Line) {
         try {
-            Read_Tokens(Detail::Tokens_Of(Line), Line);
+            Detail::Tokens_Of(Line, Line_Tokens);
+            Read_Tokens(Line_Tokens, Line);
         } catch (const Sag_File_Error&) {
             throw;
         } catch (const Orvel_Error&) {
@@ -184,6 +185,7 @@ private:
     std::string File;
     Saj_Table Table;
     bool Natural_Found = false;
+    std::vector<std::string> Line_Tokens;  // of the line being read
 };
 
 const Saj_Table& Table() { return State.Table; }

@@ -284,6 +284,22 @@ TEST_F(Sagittal_File, TheShippedFileInASmallTableLoadsAtTheStart) {
     EXPECT_FALSE(Capture.Red_Lines().empty()) << "a full table is said at the start";
 }
 
+// A file as long as the shipped one but not the same is read at the start, as any edited file:
+// its own symbols are loaded, not the shipped ones.
+TEST_F(Sagittal_File, AnEditedFileOfTheShippedSizeIsReadAtTheStart) {
+    std::ifstream Shipped(Notation_Home::Shipped() + "/sag_et.par", std::ios::binary);
+    std::string Text(std::istreambuf_iterator<char>(Shipped), {});
+    const size_t At = Text.find("d 12 7\n/N\\\n");
+    ASSERT_NE(At, std::string::npos);
+    Text.replace(At, 11, "d 12 7\n//N\n");
+    Write(Text);
+    Pitch_Notations::Initialize();
+    Start_Sag_Et_File();
+    EXPECT_EQ(Sagittal_Form_Image(), "pure long");
+    EXPECT_EQ(Sag_Symbols(Sag_First(SA12) + 1), "//||  ");
+    EXPECT_EQ(Sag_Symbols(Sag_First(SA12) + 2), "//X   ");
+}
+
 // The file that ships with the program.
 class Shipped_Sagittal_File : public ::testing::Test {
 protected:
