@@ -109,6 +109,8 @@ int Audio_File_Description(const std::string& name, Extension kind);
 std::string Image_File_Description(const std::string& name, Extension kind, bool Short);
 
 // A file read as bytes from its start, closed when the object goes; the byte readers' input.
+// The file is read through a buffer that the object holds, by the system's calls: a listing
+// opens a file for every reader it asks, and an open allocates nothing.
 class Byte_File {
 public:
     // NAME_ERROR when the file cannot be opened.
@@ -118,14 +120,28 @@ public:
     Byte_File& operator=(const Byte_File&) = delete;
     // The next byte; END_ERROR at the end of the file, DEVICE_ERROR when reading fails.
     uint8_t Read_Byte();
+    // The same as a byte value, or -1 at the end of the file (which raises nothing).
+    int Next_Byte() {
+        if (next_ == end_ && !Refill()) return -1;
+        ++position_;
+        return static_cast<unsigned char>(buffer_[next_++]);
+    }
     // Reads and drops bytes until the byte at Offset (from the file's start) is the next one.
     void Skip_To(long offset);
     // The number of bytes read so far.
     long Position() const { return position_; }
 
 private:
-    std::FILE* file_;
+    friend bool Find_Chunk(Byte_File& file, std::string_view id);
+    // Reads the next block into the buffer: false at the end of the file, DEVICE_ERROR when
+    // reading fails.
+    bool Refill();
+
+    int descriptor_;
     long position_ = 0;
+    size_t next_ = 0;  // the buffer's next byte
+    size_t end_ = 0;   // the end of the bytes read into the buffer
+    char buffer_[4096];
 };
 
 // Moves through the file until the four bytes just read equal Id; the file is then positioned

@@ -1,10 +1,16 @@
 // The readers that describe a file from its first lines or bytes.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "handlers/directory/scale_dir_kinds.hpp"
 #include "foundation/int_utilities.hpp"
@@ -24,48 +30,60 @@ constexpr size_t Count_Piece = 160;
 // reading ends (nothing) at the end of the file or when reading fails.
 class Text_File {
 public:
-    explicit Text_File(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
-        if (file_ == nullptr) throw NAME_ERROR(name);
-    }
-    ~Text_File() { std::fclose(file_); }
-    Text_File(const Text_File&) = delete;
-    Text_File& operator=(const Text_File&) = delete;
+    explicit Text_File(const std::string& name) : file_(name) {}
 
     std::optional<std::string> Next(size_t capacity) {
         std::string piece;
-        int c = std::getc(file_);
+        int c = Get();
         if (c == EOF) return std::nullopt;
         while (c != EOF) {
             if (c == '\n') return piece;
             if (c == '\r') {
-                const int next = std::getc(file_);
+                const int next = Get();
                 if (next == '\n') return piece;
-                if (next != EOF) std::ungetc(next, file_);
+                if (next != EOF) Unget(next);
             }
             piece.push_back(static_cast<char>(c));
             if (piece.size() == capacity) {
                 End_Of_Full_Piece();
                 return piece;
             }
-            c = std::getc(file_);
+            c = Get();
         }
-        if (std::ferror(file_)) return std::nullopt;
+        if (failed_) return std::nullopt;
         return piece;
     }
 
 private:
+    // The next character, or EOF at the end of the file and once reading has failed.
+    int Get() {
+        if (pushed_ != EOF) return std::exchange(pushed_, EOF);
+        if (failed_) return EOF;
+        try {
+            const int c = file_.Next_Byte();
+            return c < 0 ? EOF : c;
+        } catch (const DEVICE_ERROR&) {
+            failed_ = true;
+            return EOF;
+        }
+    }
+    // Gives C back: the next Get returns it.
+    void Unget(int c) { pushed_ = c; }
+
     // A line exactly as long as a piece ends with it: its line end is taken with it.
     void End_Of_Full_Piece() {
-        int c = std::getc(file_);
+        int c = Get();
         if (c == '\r') {
-            const int next = std::getc(file_);
+            const int next = Get();
             if (next == '\n') return;
-            if (next != EOF) std::ungetc(next, file_);
+            if (next != EOF) Unget(next);
         }
-        if (c != '\n' && c != EOF) std::ungetc(c, file_);
+        if (c != '\n' && c != EOF) Unget(c);
     }
 
-    std::FILE* file_;
+    Byte_File file_;
+    int pushed_ = EOF;
+    bool failed_ = false;
 };
 
 std::string Without_Leading_Blanks(std::string_view text) {
@@ -149,20 +167,26 @@ int Read_Channels(const std::string& name, Extension kind) {
 
 }  // namespace
 
-Byte_File::Byte_File(const std::string& name) : file_(std::fopen(name.c_str(), "rb")) {
-    if (file_ == nullptr) throw NAME_ERROR(name);
+Byte_File::Byte_File(const std::string& name) : descriptor_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw NAME_ERROR(name);
 }
 
-Byte_File::~Byte_File() { std::fclose(file_); }
+Byte_File::~Byte_File() { ::close(descriptor_); }
+
+bool Byte_File::Refill() {
+    ssize_t count;
+    do {
+        count = ::read(descriptor_, buffer_, sizeof buffer_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw DEVICE_ERROR();
+    next_ = 0;
+    end_ = static_cast<size_t>(count);
+    return count > 0;
+}
 
 uint8_t Byte_File::Read_Byte() {
-    // The file is this object's own, never shared between threads: no lock a byte.
-    const int c = getc_unlocked(file_);
-    if (c == EOF) {
-        if (std::ferror(file_)) throw DEVICE_ERROR();
-        throw END_ERROR();
-    }
-    ++position_;
+    const int c = Next_Byte();
+    if (c < 0) throw END_ERROR();
     return static_cast<uint8_t>(c);
 }
 
@@ -171,21 +195,47 @@ void Byte_File::Skip_To(long offset) {
 }
 
 bool Find_Chunk(Byte_File& file, std::string_view id) {
-    // The last bytes read, as many as Id has, the oldest first: a file without the chunk is read
-    // to its end, a byte at a time, so the window is a few bytes shifted in place.
-    char window[16];
-    if (id.size() > sizeof window) throw CONSTRAINT_ERROR("scale_dir: chunk");
+    // A file without the chunk is read to its end: each block read is searched as a whole, and
+    // the last bytes of the block before it (fewer than Id has) are kept for a match that
+    // begins there.
+    char tail[16];
+    if (id.size() > sizeof tail) throw CONSTRAINT_ERROR("scale_dir: chunk");
     const size_t width = id.size();
-    try {
-        for (size_t filled = 0; filled < width; ++filled) window[filled] = static_cast<char>(file.Read_Byte());
-        while (std::string_view(window, width) != id) {
-            for (size_t i = 1; i < width; ++i) window[i - 1] = window[i];
-            window[width - 1] = static_cast<char>(file.Read_Byte());
+    if (width == 0) return true;
+    size_t kept = 0;
+    // Takes Count bytes of the block as read.
+    const auto take = [&file](size_t count) {
+        file.next_ += count;
+        file.position_ += static_cast<long>(count);
+    };
+    for (;;) {
+        if (file.next_ == file.end_ && !file.Refill()) return false;
+        const std::string_view block(file.buffer_ + file.next_, file.end_ - file.next_);
+        // A match that begins in the kept bytes, the earliest first.
+        for (size_t t = 0; t < kept; ++t) {
+            const size_t in_tail = kept - t;
+            if (in_tail + block.size() < width) break;
+            if (std::string_view(tail + t, in_tail) == id.substr(0, in_tail) &&
+                block.substr(0, width - in_tail) == id.substr(in_tail)) {
+                take(width - in_tail);
+                return true;
+            }
         }
-    } catch (const END_ERROR&) {
-        return false;
+        const size_t at = block.find(id);
+        if (at != std::string_view::npos) {
+            take(at + width);
+            return true;
+        }
+        // The last bytes of the kept ones and the block, fewer than Id has, are kept.
+        char joined[2 * sizeof tail];
+        const size_t from_block = std::min(block.size(), width - 1);
+        const size_t from_tail = std::min(kept, width - 1 - from_block);
+        std::copy(tail + kept - from_tail, tail + kept, joined);
+        std::copy(block.end() - static_cast<std::ptrdiff_t>(from_block), block.end(), joined + from_tail);
+        kept = from_tail + from_block;
+        std::copy(joined, joined + kept, tail);
+        take(block.size());
     }
-    return true;
 }
 
 int32_t Read_Variable_Length(Byte_File& file, uint8_t first) {

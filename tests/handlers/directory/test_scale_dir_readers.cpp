@@ -246,6 +246,31 @@ TEST_F(FileKindReaders, PictureSizes) {
     EXPECT_THROW(Scale_Dir::Image_File_Description(dir.File("missing.png"), PNG, false), NAME_ERROR);
 }
 
+// A chunk is found wherever it lies in a long file, across the blocks in which the file is read
+// too: at every offset around the first two block ends (4096 and 8192 bytes), behind a partial
+// match just before it, the earliest of two, and a search that finds none reads to the end.
+TEST_F(FileKindReaders, ChunksAcrossTheBlocksOfALongFile) {
+    for (const size_t block_end : {size_t{4096}, size_t{8192}}) {
+        for (size_t at = block_end - 6; at <= block_end + 2; ++at) {
+            std::string bytes(at, 'f');
+            bytes.replace(at - 3, 3, "fmt");  // a partial match just before the chunk
+            bytes += "fmt " + std::string(9000, 'm') + "fmt ";
+            Scale_Dir::Byte_File file(dir.Write("long", bytes));
+            ASSERT_TRUE(Scale_Dir::Find_Chunk(file, "fmt ")) << at;
+            EXPECT_EQ(file.Position(), static_cast<long>(at + 4)) << at;
+            EXPECT_EQ(file.Read_Byte(), 'm') << at;
+            ASSERT_TRUE(Scale_Dir::Find_Chunk(file, "fmt ")) << at;
+            EXPECT_EQ(file.Position(), static_cast<long>(bytes.size())) << at;
+            EXPECT_FALSE(Scale_Dir::Find_Chunk(file, "fmt ")) << at;
+        }
+    }
+    const std::string none = std::string(10000, 'f') + "fmt";
+    Scale_Dir::Byte_File file(dir.Write("none", none));
+    EXPECT_FALSE(Scale_Dir::Find_Chunk(file, "fmt "));
+    EXPECT_EQ(file.Position(), static_cast<long>(none.size())) << "read to the end";
+    EXPECT_THROW(file.Read_Byte(), END_ERROR);
+}
+
 TEST_F(FileKindReaders, ChunksAndVariableLengthNumbers) {
     Scale_Dir::Byte_File file(dir.Write("chunks", "abcfmt xyzfm"));
     EXPECT_TRUE(Scale_Dir::Find_Chunk(file, "fmt "));
