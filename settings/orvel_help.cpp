@@ -1,6 +1,7 @@
 #include "settings/orvel_help.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,14 +49,13 @@ std::string Regex_Literal(std::string_view text) {
 
 bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, Anchor_Start); }
 
-// The text with its character references decoded; a malformed reference leaves the line as it is.
-// A line without "&" and NUL (which the decoding drops) is its own decoding, and is not copied.
-std::string Decoded(std::string line) {
-    if (line.find_first_of(std::string_view("&\0", 2)) == std::string::npos) return line;
+// Decodes the character references of Line; a malformed reference leaves the line as it is. A
+// line without "&" and NUL (which the decoding drops) is its own decoding, and is not copied.
+void Decode(std::string& line) {
+    if (line.find_first_of(std::string_view("&\0", 2)) == std::string::npos) return;
     try {
-        return Html_Utilities::Decode_Entities(Text_View(line)).chars;
+        line = Html_Utilities::Decode_Entities(Text_View(line)).chars;
     } catch (const Html_Utilities::LEXICAL_ERROR&) {
-        return line;
     }
 }
 
@@ -78,6 +78,20 @@ size_t Topic_Count(const std::string& line) {
 // The first word: up to the first blank or tab.
 std::string First_Word(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
 
+// False when Text surely does not begin with Lead in the sense of a regular expression that
+// ignores case: a character of either beyond ASCII might still match (the locale's case
+// mapping decides), an ASCII letter matches itself in either case, anything else only itself.
+bool May_Begin_With(std::string_view text, std::string_view lead) {
+    if (text.size() < lead.size()) return false;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    for (size_t i = 0; i < lead.size(); ++i) {
+        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(lead[i]);
+        if (a == b || a >= 0x80 || b >= 0x80) continue;
+        if (lower(a) != lower(b)) return false;
+    }
+    return true;
+}
+
 bool Only_Capitals(std::string_view word) {
     if (word.empty()) return false;
     for (char c : word)
@@ -90,6 +104,10 @@ bool Only_Capitals(std::string_view word) {
 bool Html_Help_Read_Demand::File_Blocks::Open(const std::string& name) {
     Close();
     descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    file_size_ = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && status.st_size > 0
+                     ? static_cast<size_t>(status.st_size)
+                     : 0;
     block_start_ = 0;
     setg(nullptr, nullptr, nullptr);
     return descriptor_ >= 0;
@@ -106,14 +124,17 @@ Html_Help_Read_Demand::File_Blocks::int_type Html_Help_Read_Demand::File_Blocks:
     if (descriptor_ < 0) return traits_type::eof();
     constexpr size_t Block_Size = 64 * 1024;
     const std::streamoff next = block_start_ + (egptr() - eback());
-    block_.resize(Block_Size);
+    if (!block_) {
+        block_size_ = std::clamp<size_t>(file_size_, 4096, Block_Size);
+        block_.reset(new char[block_size_]);
+    }
     ssize_t count;
     do {
-        count = ::pread(descriptor_, block_.data(), block_.size(), next);
+        count = ::pread(descriptor_, block_.get(), block_size_, next);
     } while (count < 0 && errno == EINTR);
     if (count < 0) throw std::ios_base::failure("help file read");  // the stream turns bad
     block_start_ = next;
-    setg(block_.data(), block_.data(), block_.data() + count);
+    setg(block_.get(), block_.get(), block_.get() + count);
     return count == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
 }
 
@@ -133,7 +154,7 @@ Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks:
         setg(eback(), eback() + (target - block_start_), egptr());
     } else {
         block_start_ = target;
-        setg(block_.data(), block_.data(), block_.data());
+        setg(block_.get(), block_.get(), block_.get());
     }
     return position;
 }
@@ -141,19 +162,20 @@ Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks:
 Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
     : file_name_(std::move(file_name)), pieces_(Line_Capacity) {}
 
-std::optional<std::string> Html_Help_Read_Demand::Read_Raw_Line() {
-    if (!blocks_.Is_Open()) return std::nullopt;
-    std::optional<Parameter_Input::Piece_Reader::Piece> piece;
+bool Html_Help_Read_Demand::Read_Raw_Line(std::string& line) {
+    if (!blocks_.Is_Open()) return false;
+    // The piece is a view of the line the piece reader holds, copied into Line's room.
+    std::optional<Parameter_Input::Piece_Reader::Piece_View> piece;
     const std::streamoff before = file_.tellg();
     try {
-        piece = pieces_.Next_Piece(file_);
+        piece = pieces_.Next_View(file_);
     } catch (const DEVICE_ERROR&) {
-        return std::nullopt;
+        return false;
     } catch (const Line_Reader::Line_Too_Long&) {
         // A line beyond every reader's bound ends the file: what came before it stays readable.
-        return std::nullopt;
+        return false;
     }
-    if (!piece) return std::nullopt;
+    if (!piece) return false;
     if (piece->line_start) {
         line_offset_ = before;
         piece_index_ = 0;
@@ -161,42 +183,42 @@ std::optional<std::string> Html_Help_Read_Demand::Read_Raw_Line() {
         ++piece_index_;
     }
     ++line_count_;
-    std::string& line = piece->text;
-    const size_t end = line.find_last_not_of(" \t\n\v\f\r");
-    line.erase(end == std::string::npos ? 0 : end + 1);
-    return std::move(line);
+    const size_t end = piece->text.find_last_not_of(" \t\n\v\f\r");
+    line.assign(piece->text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    return true;
 }
 
-std::optional<std::string> Html_Help_Read_Demand::Get_Line(bool stop, bool scanning) {
+bool Html_Help_Read_Demand::Get_Line(std::string& line, bool stop, bool scanning) {
     for (;;) {
-        std::optional<std::string> line = Read_Raw_Line();
-        if (!line) return line;
-        if (*line == Exclude_Start) {
-            while (std::optional<std::string> skipped = Read_Raw_Line())
-                if (Equal_Ignoring_Case(*skipped, Exclude_End)) break;
+        if (!Read_Raw_Line(line)) return false;
+        if (line == Exclude_Start) {
+            while (Read_Raw_Line(line))
+                if (Equal_Ignoring_Case(line, Exclude_End)) break;
             continue;
         }
-        if (Is_Anchor_Line(*line)) {
+        if (Is_Anchor_Line(line)) {
             if (stop) throw End_Occurred{};
-            if (scanning && line->size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
+            if (scanning && line.size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
                 const size_t start = Anchor_Start.size();
-                const size_t quote = line->find('"', start);
-                std::string key = line->substr(start, quote == std::string::npos ? std::string::npos : quote - start);
+                const size_t quote = line.find('"', start);
+                std::string key = line.substr(start, quote == std::string::npos ? std::string::npos : quote - start);
                 const size_t underscore = key.find('_');
                 if (underscore != std::string::npos) key[underscore] = ' ';
                 anchors_.push_back(std::move(key));
             }
         }
-        return Convert(std::move(*line));
+        Convert(line);
+        return true;
     }
 }
 
-std::string Html_Help_Read_Demand::Convert(std::string line) {
-    if (line.compare(0, Topic_End.size(), Topic_End) == 0) return line;
-    return Decoded(Strip_Tags(std::move(line)));
+void Html_Help_Read_Demand::Convert(std::string& line) {
+    if (line.compare(0, Topic_End.size(), Topic_End) == 0) return;
+    Strip_Tags(line);
+    Decode(line);
 }
 
-std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
+void Html_Help_Read_Demand::Strip_Tags(std::string& line) {
     size_t position = 0;
     for (;;) {
         const size_t open = line.find('<', position);
@@ -238,7 +260,6 @@ std::string Html_Help_Read_Demand::Strip_Tags(std::string line) {
         line.replace(open, close - open + 1, replacement);
         position = open + replacement.size();
     }
-    return line;
 }
 
 void Html_Help_Read_Demand::Rewind() {
@@ -262,13 +283,13 @@ void Html_Help_Read_Demand::Open_Index() {
     if (!blocks_.Open(file_name_)) return;
     pieces_.Reset(file_name_);
     std::optional<size_t> announced;
+    std::string decoded;
     while (!announced) {
-        std::optional<std::string> line = Read_Raw_Line();
-        if (!line) {
+        if (!Read_Raw_Line(decoded)) {
             Close();
             return;
         }
-        const std::string decoded = Decoded(std::move(*line));
+        Decode(decoded);
         if (decoded.size() < Count_Start.size() || decoded.compare(0, Count_Start.size(), Count_Start) != 0) continue;
         try {
             announced = Topic_Count(decoded);
@@ -302,26 +323,24 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
     // The tables grow with the topics found; the count only bounds them, so that a count line
     // announcing more topics than the file holds costs nothing.
     anchor_capacity_ = announced <= SIZE_MAX / 2 ? 2 * announced : SIZE_MAX;
+    std::string line;
     for (size_t c = 0; c < announced; ++c) {
-        std::optional<std::string> line;
         Topic_Start start;
         do {
             start.tags_on = tags_on_;
             start.list_counter = list_counter_;
-            line = Get_Line(false, true);
-            if (!line) return;
-        } while (line->empty());
+            if (!Get_Line(line, false, true)) return;
+        } while (line.empty());
         start.offset = line_offset_;
         start.piece = piece_index_;
-        const std::string name = First_Word(*line);
+        const std::string name = First_Word(line);
         if (name.empty()) return;
         const size_t first_line = line_count_ - 1;
-        size_t size = line->size() + 1;
+        size_t size = line.size() + 1;
         for (;;) {
-            line = Get_Line(false, true);
-            if (!line) return;  // the file ends inside the topic: only the complete ones count
-            if (*line == Topic_End) break;
-            size += line->size() + 1;
+            if (!Get_Line(line, false, true)) return;  // the file ends inside the topic: only the complete ones count
+            if (line == Topic_End) break;
+            size += line.size() + 1;
         }
         items_.push_back(name);
         start_line_.push_back(first_line);
@@ -330,31 +349,36 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
     }
 }
 
-void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop) {
+void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop,
+                                     std::string_view lead) {
     text_.clear();
     const Topic_Start& start = starts_[item];
     Rewind();
     file_.seekg(start.offset);
+    std::string line;
     for (size_t k = 0; k < start.piece; ++k)
-        if (!Read_Raw_Line()) break;
+        if (!Read_Raw_Line(line)) break;
     line_count_ = start_line_[item];
     tags_on_ = start.tags_on;
     list_counter_ = start.list_counter;
     const size_t capacity = sizes_[item] + 9;
     std::string buffer;
     try {
+        // The pattern is compiled when a line first needs it: only a line whose first word is
+        // in capitals is matched against it, and most topics hold none that reads the name.
         std::optional<std::regex> expression;
-        if (pattern) expression.emplace(*pattern, std::regex::ECMAScript | std::regex::icase);
         bool taking = !pattern;
         try {
             for (;;) {
-                std::optional<std::string> line = Get_Line(stop && pattern && taking, false);
-                if (!line || line->compare(0, Topic_End.size(), Topic_End) == 0) break;
+                if (!Get_Line(line, stop && pattern && taking, false) || line.compare(0, Topic_End.size(), Topic_End) == 0)
+                    break;
                 if (!taking) {
-                    if (!std::regex_match(*line, *expression) || !Only_Capitals(First_Word(*line))) continue;
+                    if (!Only_Capitals(First_Word(line)) || !May_Begin_With(line, lead)) continue;
+                    if (!expression) expression.emplace(*pattern, std::regex::ECMAScript | std::regex::icase);
+                    if (!std::regex_match(line, *expression)) continue;
                     taking = true;
                 }
-                buffer += *line;
+                buffer += line;
                 buffer += '\n';
                 if (buffer.size() >= capacity) {
                     buffer.resize(capacity);
@@ -389,10 +413,17 @@ std::string Html_Help_Read_Demand::Find_Items(std::string_view key, bool stop_at
     std::string result;
     for (size_t i = 0; i < items_.size(); ++i) {
         if (!Begins_Ignoring_Case(items_[i], w1)) continue;
-        if (w2)
-            Get_Text(i, Regex_Literal(items_[i]) + " +" + *w2 + ".*", stop_at_anchor);
-        else
+        // Without an alternative ("|") in the second word and with none of its first characters
+        // repeating the blanks before it, the pattern is the name, at least one blank and more:
+        // a matching line begins with the name and a blank.
+        if (w2) {
+            const bool leads = w2->find('|') == std::string::npos &&
+                               std::string_view("*+?{").find(w2->front()) == std::string_view::npos;
+            const std::string lead = leads ? items_[i] + " " : std::string();
+            Get_Text(i, Regex_Literal(items_[i]) + " +" + *w2 + ".*", stop_at_anchor, lead);
+        } else {
             Get_Text(i, std::nullopt, false);
+        }
         std::string_view text(text_);
         while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
         if (text.empty()) continue;

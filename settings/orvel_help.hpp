@@ -34,6 +34,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -97,7 +98,11 @@ private:
 
     private:
         int descriptor_ = -1;
-        std::string block_;
+        // Made at the first read, of the file's size as it was opened within 4 KB and 64 KB: a
+        // small file takes no more room than it needs.
+        std::unique_ptr<char[]> block_;
+        size_t block_size_ = 0;
+        size_t file_size_ = 0;  // when it was opened
         std::streamoff block_start_ = 0;  // the file offset of the block's first byte
     };
 
@@ -109,18 +114,21 @@ private:
         int list_counter = -1;
     };
 
-    std::optional<std::string> Read_Raw_Line();
+    // The next line into Line (whose room serves line after line); false at the end.
+    bool Read_Raw_Line(std::string& line);
     // The next line converted, excluded blocks skipped; with Stop an anchor line ends the read
-    // (End_Occurred); while Scanning anchor keys are recorded.
-    std::optional<std::string> Get_Line(bool stop, bool scanning);
-    std::string Convert(std::string line);
-    std::string Strip_Tags(std::string line);
+    // (End_Occurred); while Scanning anchor keys are recorded. False at the end.
+    bool Get_Line(std::string& line, bool stop, bool scanning);
+    void Convert(std::string& line);
+    void Strip_Tags(std::string& line);
     void Open_Index();
     void Scan_Topics(size_t announced);
     void Rewind();
     void Close();
     // Reads the text of topic Item (from 0) into Text; with a pattern from its first matching line.
-    void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop);
+    // Lead, when not empty, is text that every line the pattern matches begins with (letter case
+    // aside): a line without it is not matched.
+    void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop, std::string_view lead = {});
 
     std::string file_name_;
     File_Blocks blocks_;

@@ -136,6 +136,31 @@ TEST(OrvelHelp, TopicNamesAreTakenLiterallyBeforeTheSubEntryPattern) {
     EXPECT_THROW(file.reader.Find_Items("SET t", false), Orvel_Help::KEY_NOT_FOUND);
 }
 
+// A sub-entry begins at the first line in capitals that the expression of the name, blanks and
+// the second word matches whole, letter case ignored: an alternative in the second word may
+// match a line that does not begin with the name, and a repeat at its start repeats the blanks.
+TEST(OrvelHelp, WhichLineASubEntryBeginsAt) {
+    Help_File file("<! --1-->\nSET\nSET PAUSE on\nPauses.\nSEED n\nSeeds.\nSETX y\nCrosses.\n<! --~-->\n");
+    struct Case {
+        const char* key;
+        const char* text;  // empty: none is found
+    };
+    const Case cases[] = {
+        {"SET pause", "SET PAUSE on\nPauses.\nSEED n\nSeeds.\nSETX y\nCrosses."},
+        {"set PAUSE", "SET PAUSE on\nPauses.\nSEED n\nSeeds.\nSETX y\nCrosses."},
+        {"SET seed", ""},
+        {"SET x|SEED", "SEED n\nSeeds.\nSETX y\nCrosses."},
+        {"SET *x", "SETX y\nCrosses."},
+        {"SET y", ""},
+    };
+    for (const Case& c : cases) {
+        if (*c.text == '\0')
+            EXPECT_THROW(file.reader.Find_Items(c.key, false), Orvel_Help::KEY_NOT_FOUND) << c.key;
+        else
+            EXPECT_EQ(file.reader.Find_Items(c.key, false), c.text) << c.key;
+    }
+}
+
 TEST(OrvelHelp, CountLineAndTopicBounds) {
     struct Case {
         const char* text;
