@@ -32,9 +32,13 @@ public:
     };
     // Starts over on a newly opened stream, the file File_Name.
     void Reset(std::string file_name = {}) {
+        Restart();
+        file_name_ = std::move(file_name);
+    }
+    // Starts over on the same stream, rewound: the file's name stays.
+    void Restart() {
         line_.clear();
         offset_ = 0;
-        file_name_ = std::move(file_name);
     }
     // A piece as a view of the line the reader holds: valid until the reader's next call.
     struct Piece_View {

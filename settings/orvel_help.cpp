@@ -159,8 +159,15 @@ Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks:
     return position;
 }
 
+struct Html_Help_Read_Demand::Compiled_Pattern {
+    std::string source;
+    std::regex expression;
+};
+
 Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
     : file_name_(std::move(file_name)), pieces_(Line_Capacity) {}
+
+Html_Help_Read_Demand::~Html_Help_Read_Demand() = default;
 
 bool Html_Help_Read_Demand::Read_Raw_Line(std::string& line) {
     if (!blocks_.Is_Open()) return false;
@@ -265,7 +272,7 @@ void Html_Help_Read_Demand::Strip_Tags(std::string& line) {
 void Html_Help_Read_Demand::Rewind() {
     file_.clear();
     file_.seekg(0);
-    pieces_.Reset(file_name_);
+    pieces_.Restart();
     line_count_ = 0;
     line_offset_ = 0;
     piece_index_ = 0;
@@ -362,11 +369,15 @@ void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::strin
     tags_on_ = start.tags_on;
     list_counter_ = start.list_counter;
     const size_t capacity = sizes_[item] + 9;
-    std::string buffer;
+    // The text is collected in the room of the last one.
+    std::string buffer = std::move(text_);
+    buffer.clear();
+    text_.clear();
     try {
         // The pattern is compiled when a line first needs it: only a line whose first word is
         // in capitals is matched against it, and most topics hold none that reads the name.
-        std::optional<std::regex> expression;
+        // The expression compiled last serves again for the same pattern.
+        const std::regex* expression = nullptr;
         bool taking = !pattern;
         try {
             for (;;) {
@@ -374,7 +385,14 @@ void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::strin
                     break;
                 if (!taking) {
                     if (!Only_Capitals(First_Word(line)) || !May_Begin_With(line, lead)) continue;
-                    if (!expression) expression.emplace(*pattern, std::regex::ECMAScript | std::regex::icase);
+                    if (!expression) {
+                        if (!compiled_ || compiled_->source != *pattern) {
+                            compiled_.reset();
+                            compiled_.reset(new Compiled_Pattern{
+                                *pattern, std::regex(*pattern, std::regex::ECMAScript | std::regex::icase)});
+                        }
+                        expression = &compiled_->expression;
+                    }
                     if (!std::regex_match(line, *expression)) continue;
                     taking = true;
                 }

@@ -56,6 +56,9 @@ ORVEL_ERROR(FILE_ERROR, "ORVEL_HELP.FILE_ERROR");
 class Html_Help_Read_Demand {
 public:
     explicit Html_Help_Read_Demand(std::string file_name);
+    ~Html_Help_Read_Demand();
+    Html_Help_Read_Demand(const Html_Help_Read_Demand&) = delete;
+    Html_Help_Read_Demand& operator=(const Html_Help_Read_Demand&) = delete;
 
     // The number of topics; 0 when the file is missing or holds none.
     int Item_Count();
@@ -146,6 +149,9 @@ private:
     std::vector<std::string> anchors_;
     size_t anchor_capacity_ = 0;
     std::string text_;
+    // The sub-entry expression compiled last and its source: a key is often asked again.
+    struct Compiled_Pattern;
+    std::unique_ptr<Compiled_Pattern> compiled_;
     bool tags_on_ = true;
     int list_counter_ = -1;
 };
