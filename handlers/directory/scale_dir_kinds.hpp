@@ -126,6 +126,14 @@ public:
         ++position_;
         return static_cast<unsigned char>(buffer_[next_++]);
     }
+    // The bytes read ahead into the buffer and not yet taken, without reading more (none before
+    // the first read), and taking Count of them as read: a reader of runs of bytes takes them
+    // so rather than one at a time.
+    std::string_view Buffered() const { return {buffer_ + next_, end_ - next_}; }
+    void Take(size_t count) {
+        next_ += count;
+        position_ += static_cast<long>(count);
+    }
     // Reads and drops bytes until the byte at Offset (from the file's start) is the next one.
     void Skip_To(long offset);
     // The number of bytes read so far.

@@ -44,6 +44,7 @@ public:
                 if (next != EOF) Unget(next);
             }
             piece.push_back(static_cast<char>(c));
+            Take_Run(piece, capacity);
             if (piece.size() == capacity) {
                 End_Of_Full_Piece();
                 return piece;
@@ -55,6 +56,17 @@ public:
     }
 
 private:
+    // Appends the characters already read ahead that end no line, up to the piece's capacity,
+    // as a run: the same characters Get would give one at a time.
+    void Take_Run(std::string& piece, size_t capacity) {
+        if (pushed_ != EOF || piece.size() >= capacity) return;
+        std::string_view run = file_.Buffered();
+        run = run.substr(0, std::min(run.size(), capacity - piece.size()));
+        run = run.substr(0, std::min(run.size(), run.find_first_of("\r\n")));
+        piece.append(run);
+        file_.Take(run.size());
+    }
+
     // The next character, or EOF at the end of the file and once reading has failed.
     int Get() {
         if (pushed_ != EOF) return std::exchange(pushed_, EOF);
@@ -96,10 +108,16 @@ bool Begins_With(std::string_view text, std::string_view prefix) {
            String_Utilities::Equal(Text_View(text.substr(0, prefix.size())), Text_View(prefix), false);
 }
 
-// The position of Pattern (any case) in Text from Start on; npos when it does not occur.
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The position of Pattern (any case, as Begins_With takes it) in Text from Start on; npos when
+// it does not occur.
 size_t Find_Ignoring_Case(std::string_view text, std::string_view pattern, size_t start) {
-    for (size_t i = start; i + pattern.size() <= text.size(); ++i)
-        if (Begins_With(text.substr(i), pattern)) return i;
+    for (size_t i = start; i + pattern.size() <= text.size(); ++i) {
+        size_t k = 0;
+        while (k < pattern.size() && Upper(text[i + k]) == Upper(pattern[k])) ++k;
+        if (k == pattern.size()) return i;
+    }
     return std::string_view::npos;
 }
 
@@ -110,6 +128,17 @@ uint8_t Byte_At(Byte_File& file, long offset) {
     file.Skip_To(offset);
     return file.Read_Byte();
 }
+
+// The same, or -1 when the file ends before it: a short file is no exception to the readers
+// that ask every kind's field of it.
+int Byte_At_Or_End(Byte_File& file, long offset) {
+    while (file.Position() < offset)
+        if (file.Next_Byte() < 0) return -1;
+    return file.Next_Byte();
+}
+
+// The byte after the one just read, or -1 when there is none or that one was none (-1).
+int Next_After(Byte_File& file, int previous) { return previous < 0 ? -1 : file.Next_Byte(); }
 
 // Whether Read_Channels reads the count of Kind from its file; every other kind counts 0, and its
 // file is not opened for that.
@@ -125,42 +154,48 @@ bool Reads_Channels(Extension kind) {
     }
 }
 
+// The channel count of the file of Kind; 0 when the file ends before the field.
 int Read_Channels(const std::string& name, Extension kind) {
     using enum Extension;
     Byte_File file(name);
+    // A byte of the field, 0 for a file that ends before it.
+    const auto at = [&file](long offset) { return std::max(Byte_At_Or_End(file, offset), 0); };
     switch (kind) {
         case BWF: case DTS: case DTSWAV: case WAV: case WAVE: {
             if (!Find_Chunk(file, "fmt ")) return 0;
-            const long after = file.Position();
-            const uint8_t low = Byte_At(file, after + 6);
-            return Le16(low, file.Read_Byte());
+            const int low = Byte_At_Or_End(file, file.Position() + 6), high = Next_After(file, low);
+            return high < 0 ? 0 : Le16(static_cast<uint8_t>(low), static_cast<uint8_t>(high));
         }
         case AFC: case AIF: case AIFF: case AIFC: case SND: {
             if (!Find_Chunk(file, "COMM")) return 0;
-            const long after = file.Position();
-            const uint8_t high = Byte_At(file, after + 4);
-            return Le16(file.Read_Byte(), high);
+            const int high = Byte_At_Or_End(file, file.Position() + 4), low = Next_After(file, high);
+            return low < 0 ? 0 : Le16(static_cast<uint8_t>(low), static_cast<uint8_t>(high));
         }
         case DFF: {
             // The channel chunk of the property chunk: an 8-byte size, then the count.
             if (!Find_Chunk(file, "CHNL")) return 0;
-            const long after = file.Position();
-            const uint8_t high = Byte_At(file, after + 8);
-            return Le16(file.Read_Byte(), high);
+            const int high = Byte_At_Or_End(file, file.Position() + 8), low = Next_After(file, high);
+            return low < 0 ? 0 : Le16(static_cast<uint8_t>(low), static_cast<uint8_t>(high));
         }
-        case MP3: case MPGA: return Byte_At(file, 3) >= 0xC0 ? 1 : 2;
+        case MP3: case MPGA: {
+            const int b3 = Byte_At_Or_End(file, 3);
+            return b3 < 0 ? 0 : b3 >= 0xC0 ? 1 : 2;
+        }
         case AAC: {
-            const uint8_t b2 = Byte_At(file, 2);
-            return (b2 & 1) * 4 + (file.Read_Byte() >> 6);
+            const int b2 = Byte_At_Or_End(file, 2), b3 = Next_After(file, b2);
+            return b3 < 0 ? 0 : (b2 & 1) * 4 + (b3 >> 6);
         }
-        case ALAC: case FLAC: return ((Byte_At(file, 20) & 15) >> 1) + 1;
-        case DSF: return Byte_At(file, 52);
-        case CAF: return Byte_At(file, 47);
+        case ALAC: case FLAC: {
+            const int b20 = Byte_At_Or_End(file, 20);
+            return b20 < 0 ? 0 : ((b20 & 15) >> 1) + 1;
+        }
+        case DSF: return at(52);
+        case CAF: return at(47);
         // The Ogg page header takes 28 bytes; the channel count follows "OpusHead" and its
         // version byte, or the Vorbis identification header's type, "vorbis" and version.
-        case OPUS: return Byte_At(file, 37);
-        case MOGG: case OGA: case OGG: return Byte_At(file, 39);
-        case AU: return Byte_At(file, 23);
+        case OPUS: return at(37);
+        case MOGG: case OGA: case OGG: return at(39);
+        case AU: return at(23);
         default: return 0;
     }
 }
@@ -346,23 +381,29 @@ std::string Image_File_Description(const std::string& name, Extension kind, bool
     int32_t width = 0, height = 0;
     try {
         switch (kind) {
+            // A file that ends before the size has none (read without an exception: a listing
+            // asks this of every picture).
             case Extension::BMP: {
-                const uint8_t w0 = Byte_At(file, 18), w1 = file.Read_Byte();
-                const uint8_t h0 = Byte_At(file, 22), h1 = file.Read_Byte();
-                width = Le16(w0, w1);
-                height = Le16(h0, h1);
+                const int w0 = Byte_At_Or_End(file, 18), w1 = Next_After(file, w0);
+                const int h0 = w1 < 0 ? -1 : Byte_At_Or_End(file, 22), h1 = Next_After(file, h0);
+                if (w1 < 0 || h1 < 0) return {};
+                width = Le16(static_cast<uint8_t>(w0), static_cast<uint8_t>(w1));
+                height = Le16(static_cast<uint8_t>(h0), static_cast<uint8_t>(h1));
                 break;
             }
             case Extension::GIF: {
-                const uint8_t w0 = Byte_At(file, 6), w1 = file.Read_Byte();
-                const uint8_t h0 = file.Read_Byte(), h1 = file.Read_Byte();
-                width = Le16(w0, w1);
-                height = Le16(h0, h1);
+                const int w0 = Byte_At_Or_End(file, 6), w1 = Next_After(file, w0);
+                const int h0 = Next_After(file, w1), h1 = Next_After(file, h0);
+                if (h1 < 0) return {};
+                width = Le16(static_cast<uint8_t>(w0), static_cast<uint8_t>(w1));
+                height = Le16(static_cast<uint8_t>(h0), static_cast<uint8_t>(h1));
                 break;
             }
             case Extension::PNG: {
-                const uint8_t w0 = Byte_At(file, 17), w1 = file.Read_Byte(), w2 = file.Read_Byte();
-                const uint8_t h0 = Byte_At(file, 21), h1 = file.Read_Byte(), h2 = file.Read_Byte();
+                const int w0 = Byte_At_Or_End(file, 17), w1 = Next_After(file, w0), w2 = Next_After(file, w1);
+                const int h0 = w2 < 0 ? -1 : Byte_At_Or_End(file, 21);
+                const int h1 = Next_After(file, h0), h2 = Next_After(file, h1);
+                if (h2 < 0) return {};
                 width = (w0 << 16) | (w1 << 8) | w2;
                 height = (h0 << 16) | (h1 << 8) | h2;
                 break;

@@ -213,6 +213,44 @@ TEST_F(FileKindReaders, AudioChannels) {
     EXPECT_EQ(Scale_Dir::Audio_File_Description(dir.File("missing.wav"), WAV), 0);
 }
 
+// A file cut anywhere before its field counts 0 channels or has no size: every prefix of a
+// good file gives nothing or the whole file's answer, and nothing until the field is complete.
+TEST_F(FileKindReaders, FilesCutShortBeforeTheirField) {
+    using enum Extension;
+    struct Audio_Case { std::string bytes; Extension kind; };
+    const Audio_Case audio[] = {
+        {Wav(2), WAV}, {Aiff(2), AIFF}, {Dff(2), DFF}, {Flac(2), FLAC}, {Adts(6), AAC}, {Dsf(2), DSF},
+        {Caf(2), CAF}, {Au(2), AU}, {std::string("\xFF\xFB\x90\xC4", 4), MP3},
+        {Ogg_Page("OpusHead" + std::string(1, '\x01') + std::string(1, '\x02') + Le16(312) + Le32(48000)), OPUS},
+        {Ogg_Page("\x01vorbis" + Le32(0) + std::string(1, '\x02') + Le32(44100)), OGG},
+    };
+    for (const Audio_Case& c : audio) {
+        const int whole = Channels(c.bytes, c.kind);
+        ASSERT_GT(whole, 0) << Scale_Dir::Image(c.kind);
+        bool complete = false;
+        for (size_t size = 0; size <= c.bytes.size(); ++size) {
+            const int channels = Channels(c.bytes.substr(0, size), c.kind);
+            if (channels != 0) complete = true;
+            EXPECT_EQ(channels, complete ? whole : 0) << Scale_Dir::Image(c.kind) << " cut to " << size;
+        }
+    }
+    struct Picture_Case { std::string bytes; Extension kind; };
+    const Picture_Case pictures[] = {
+        {Png(640, 480), PNG}, {Bmp(800, 600), BMP}, {std::string("GIF89a") + Le16(16) + Le16(16), GIF},
+        {Bpg(Ue7(1920), Ue7(1080)), BPG},
+    };
+    for (const Picture_Case& c : pictures) {
+        const std::string whole = Picture(c.bytes, c.kind);
+        ASSERT_NE(whole, "") << Scale_Dir::Image(c.kind);
+        bool complete = false;
+        for (size_t size = 0; size <= c.bytes.size(); ++size) {
+            const std::string size_text = Picture(c.bytes.substr(0, size), c.kind);
+            if (!size_text.empty()) complete = true;
+            EXPECT_EQ(size_text, complete ? whole : "") << Scale_Dir::Image(c.kind) << " cut to " << size;
+        }
+    }
+}
+
 TEST_F(FileKindReaders, AudioFilesWrittenBySox) {
     struct Case { const char* extension; Extension kind; };
     const Case cases[] = {{"wav", Extension::WAV}, {"aiff", Extension::AIFF}, {"flac", Extension::FLAC},
