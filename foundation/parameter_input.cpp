@@ -11,6 +11,7 @@ namespace Parameter_Input {
 void Open_File(File_Type& file, const std::string& name) {
     if (file.Is_Open()) throw USE_ERROR(name);
     file.stream_.clear();
+    file.stream_.rdbuf()->pubsetbuf(file.buffer_, sizeof file.buffer_);
     file.stream_.open(name, std::ios::in | std::ios::binary);
     if (!file.stream_.is_open()) throw NAME_ERROR(name);
     file.pieces_.Reset(name);

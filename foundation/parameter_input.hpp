@@ -96,9 +96,13 @@ private:
     std::string file_name_;
 };
 
+// An open data file. Its stream reads through a buffer that the object holds (a file opened
+// allocates none), so the object stays where it was made: it is neither copied nor moved.
 class File_Type {
 public:
     File_Type() = default;
+    File_Type(const File_Type&) = delete;
+    File_Type& operator=(const File_Type&) = delete;
     bool Is_Open() const { return stream_.is_open(); }
 
 private:
@@ -108,6 +112,7 @@ private:
 
     std::ifstream stream_;
     Piece_Reader pieces_;
+    char buffer_[8192];  // the stream's buffer, as large as the one it would allocate
 };
 
 // Opens the named file for reading; NAME_ERROR when it cannot be opened, USE_ERROR when File is
