@@ -413,6 +413,16 @@ size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& pitch) 
     return Plain_Lines_Values(held, max_length, &pitch, 1, lines);
 }
 
+bool Is_Surely_No_Value(std::string_view text, bool exact) {
+    if (text.find('|') != std::string_view::npos) return false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') return false;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    }
+    // Without a letter or a digit the exact reader still takes a lone point as 0.
+    return !exact;
+}
+
 Pitch Value_Monzo(Text_View text) {
     constexpr const char* separators = " ,[]";
     String_Utilities::Token_Scanner scanner(text.Length() + 1);
