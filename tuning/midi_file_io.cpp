@@ -269,7 +269,10 @@ void Input_File::Open(const std::string& name) {
     }
     file_ = file;
     bytes_left_ = 0;
-    buffer_.resize(Read_Ahead);
+    // A block as large as the file when it is smaller: most MIDI files are, and the block would
+    // otherwise be cleared in full for each file opened.
+    const bool small = S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<uint64_t>(info.st_size) < Read_Ahead;
+    buffer_.resize(small ? std::max<size_t>(static_cast<size_t>(info.st_size), 1) : Read_Ahead);
     position_ = filled_ = 0;
 }
 
