@@ -368,8 +368,12 @@ TEST(PitchText, SurelyNoValueOnlyForTextsTheReadersRefuse) {
     for (const Case& c : cases) {
         EXPECT_EQ(Is_Surely_No_Value(c.text, false), c.plain_refused) << c.text;
         EXPECT_EQ(Is_Surely_No_Value(c.text, true), c.exact_refused) << c.text;
-        if (c.plain_refused) EXPECT_THROW(Value(c.text), LEXICAL_ERROR) << c.text;
-        if (c.exact_refused) EXPECT_THROW(Value_Exact_Decimal(c.text), LEXICAL_ERROR) << c.text;
+        if (c.plain_refused) {
+            EXPECT_THROW(Value(c.text), LEXICAL_ERROR) << c.text;
+        }
+        if (c.exact_refused) {
+            EXPECT_THROW(Value_Exact_Decimal(c.text), LEXICAL_ERROR) << c.text;
+        }
     }
     // What passes may read: these do.
     EXPECT_NO_THROW(Value("x|1 0>"));

@@ -336,6 +336,7 @@ TEST_F(MidiFiles, FilesOfEverySizeReadWhole) {
         const std::string bytes = pattern(n);
         dir.Write("s.mid", bytes);
         in.Open(dir.File("s.mid"));
+        in.Set_Bytes_Left(static_cast<int32_t>(n + 1));
         bool same = true;
         for (size_t i = 0; i < n && same; ++i) same = in.Read_Byte() == static_cast<uint8_t>(bytes[i]);
         EXPECT_TRUE(same) << n;
@@ -345,6 +346,7 @@ TEST_F(MidiFiles, FilesOfEverySizeReadWhole) {
     dir.Write("g.mid", "ab");
     in.Open(dir.File("g.mid"));
     dir.Write("g.mid", "abcdef");
+    in.Set_Bytes_Left(6);
     std::string read;
     for (int i = 0; i < 6; ++i) read += static_cast<char>(in.Read_Byte());
     EXPECT_EQ(read, "abcdef");
