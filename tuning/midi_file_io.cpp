@@ -267,6 +267,9 @@ void Input_File::Open(const std::string& name) {
         std::fclose(file);
         throw Persist_Exceptions::OPEN_ERROR(Raise_Point("midi_file_io", 23));
     }
+    // The read-ahead block below is the only buffer the reads need: stdio's own would be
+    // allocated for each file opened and copied through.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     file_ = file;
     bytes_left_ = 0;
     // A block as large as the file when it is smaller: most MIDI files are, and the block would

@@ -381,6 +381,31 @@ TEST(PitchText, SurelyNoValueOnlyForTextsTheReadersRefuse) {
     EXPECT_NO_THROW(Value_Exact_Decimal("."));
 }
 
+// A text that the exact ratio reader refuses (or reads as a ratio below 0) goes to the real ratio
+// reader, in both general readers; exact texts stay exact.
+TEST(Pitches, TextsBeyondTheExactReader) {
+    struct Case { const char* text; bool exact; double ratio; };
+    const Case reads[] = {
+        {"12x", false, 12.0},   {"1e3", false, 1000.0}, {"3/2", true, 1.5},     {"6/4 cents", true, 1.5},
+        {"16#F#", true, 15.0},  {"3/2x", false, 1.5},   {"2.5/2", false, 1.25},
+    };
+    for (const Case& c : reads) {
+        for (const Pitch& p : {Value(c.text), Value_Exact_Decimal(c.text)}) {
+            EXPECT_EQ(p.Is_Rational(), c.exact) << c.text;
+            EXPECT_DOUBLE_EQ(p.Ratio(), c.ratio) << c.text;
+        }
+    }
+    // Decimals are exact for the exact reader only; a ratio with a decimal operand is real.
+    EXPECT_TRUE(Value_Exact_Decimal("1.25").Is_Rational());
+    EXPECT_DOUBLE_EQ(Value_Exact_Decimal("3/2.5").Ratio(), 1.2);
+    EXPECT_FALSE(Value_Exact_Decimal("3/2.5").Is_Rational());
+    // Below 0, a zero denominator, or no number for either reader.
+    for (const char* text : {"-3/4", "3/0", "/4", "x3", "3/"}) {
+        EXPECT_THROW(Value(text), LEXICAL_ERROR) << text;
+        EXPECT_THROW(Value_Exact_Decimal(text), LEXICAL_ERROR) << text;
+    }
+}
+
 // The plain ratios and cents that fill scale files are read as the general readers read them:
 // ratios exactly by Rational_Math_Lib, cents by Scale_Math::Float_Value: long and short numbers,
 // leading zeros, a zero numerator, blanks around, more digits than a double holds.
