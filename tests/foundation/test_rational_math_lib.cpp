@@ -316,7 +316,9 @@ TEST(Rational, Value) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Value(c.text, c.mixed), c.r) << '"' << c.text << '"';
-        if (!c.mixed) EXPECT_EQ(Try_Value(c.text), std::optional<Rational>(c.r)) << '"' << c.text << '"';
+        if (!c.mixed) {
+            EXPECT_EQ(Try_Value(c.text), std::optional<Rational>(c.r)) << '"' << c.text << '"';
+        }
     }
     // The reader that does not raise takes none of the texts that Value refuses.
     for (const char* text : {"/4", "  /4", "3/0", "3/x", "", "3/", "99999999999/2", "x", "3/-0", "1.5/2"})

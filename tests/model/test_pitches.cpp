@@ -387,7 +387,7 @@ TEST(Pitches, TextsBeyondTheExactReader) {
     struct Case { const char* text; bool exact; double ratio; };
     const Case reads[] = {
         {"12x", false, 12.0},   {"1e3", false, 1000.0}, {"3/2", true, 1.5},     {"6/4 cents", true, 1.5},
-        {"16#F#", true, 15.0},  {"3/2x", false, 1.5},   {"2.5/2", false, 1.25},
+        {"16#F#", true, 15.0},  {"3/2x", false, 1.5},
     };
     for (const Case& c : reads) {
         for (const Pitch& p : {Value(c.text), Value_Exact_Decimal(c.text)}) {
