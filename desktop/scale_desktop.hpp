@@ -234,6 +234,10 @@ Pitch Pitch_Parameter_Alt(Text_View text, bool exact);
 // As Pitch_Parameter_Alt, the ratio 0 accepted: for the values that may be 0 (an offset that the
 // command warns of, a frequency of 0 Hz, the calculator's operands, counts).
 Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact);
+// False only when Pitch_Or_Zero_Parameter surely raises PARAMETER_ERROR for Text (a blank text,
+// or one that Pitches::Is_Surely_No_Value refuses): a reader that would drop such a text skips
+// it without the error.
+bool May_Be_Pitch(Text_View text, bool exact);
 // The frequency ratio of Pitch_Or_Zero_Parameter with Exact: a number, 0 included.
 double Ratio_Parameter(Text_View text);
 // A reference's frequency ratio, else a ratio or real number.

@@ -47,9 +47,12 @@ int First_Non_Blank(Text_View text) {
 }
 
 // A pitch: a reference, or a text read by Read.
+// A text that no reader takes (a word) fails at once with the error that Read_Parameter makes of
+// the readers' own, without raising theirs.
 template <class Read>
-Pitch Pitch_Or_Reference(Text_View text, Read read) {
+Pitch Pitch_Or_Reference(Text_View text, bool exact, Read read) {
     if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
+    if (Pitches::Is_Surely_No_Value(text.Chars(), exact)) Parameter_Error(443);
     return Read_Parameter([&] { return read(text); }, 443);
 }
 
@@ -223,8 +226,14 @@ Pitch Evaluate_Pitch_Reference(Text_View text) {
 }
 
 Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
-    if (exact) return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
-    return Pitch_Or_Reference(text, [](Text_View t) { return Pitches::Value(t); });
+    if (exact) return Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
+    return Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Value(t); });
+}
+
+bool May_Be_Pitch(Text_View text, bool exact) {
+    for (int i = text.First(); i <= text.Last(); ++i)
+        if (!Is_Blank(text.At(i))) return Is_Pitch_Reference(text) || !Pitches::Is_Surely_No_Value(text.Chars(), exact);
+    return false;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,6 +26,8 @@ std::string Image(int32_t i, int base = 10);
 //    letter or digit: "12 cents" is 12, "1,000" is 1.
 // Every failure is LEXICAL_ERROR with the message of the rule broken, overflow included.
 int32_t Value(Text_View text, int base = 10);
+// The integer that Value reads; nothing where Value raises LEXICAL_ERROR.
+std::optional<int32_t> Try_Value(Text_View text, int base = 10);
 
 inline int32_t Sign(int32_t i) { return i > 0 ? 1 : i < 0 ? -1 : 0; }
 inline bool Same_Sign(int32_t i, int32_t j) { return Sign(i) == Sign(j); }

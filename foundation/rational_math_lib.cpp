@@ -450,4 +450,21 @@ Rational Value(Text_View text, bool mixed) {
     }
 }
 
+std::optional<Rational> Try_Value(Text_View text) {
+    // The fields and failures of Value, read by the integer reader that does not raise.
+    const int first = String_Utilities::Skip_Char(' ', text) + 1;
+    const int slash = String_Utilities::Index_Char('/', text);
+    if (slash == 0) {
+        const std::optional<int32_t> i = Int_Utilities::Try_Value(text);
+        if (!i) return std::nullopt;
+        return To_Rational(*i);
+    }
+    if (first >= slash) return std::nullopt;
+    const std::optional<int32_t> n = Int_Utilities::Try_Value(text.Slice(first, slash - 1));
+    if (!n) return std::nullopt;
+    const std::optional<int32_t> d = Int_Utilities::Try_Value(text.Slice(slash + 1, text.Last()));
+    if (!d || *d == 0) return std::nullopt;
+    return Make(*n, *d);
+}
+
 }  // namespace Rational_Math_Lib

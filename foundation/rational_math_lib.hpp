@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/errors.hpp"
@@ -116,6 +117,9 @@ std::string Image(Rational r, bool mixed = false);
 // ARGUMENT_ERROR for a zero denominator, COMPUTE_ERROR for a mixed form whose sum leaves 32 bits
 // ("2147483647 1/2").
 Rational Value(Text_View text, bool mixed = false);
+// Value without Mixed, and without raising: nothing where it raises LEXICAL_ERROR or
+// ARGUMENT_ERROR.
+std::optional<Rational> Try_Value(Text_View text);
 
 // Operators for the arithmetic and the comparisons.
 inline Rational operator+(Rational a, Rational b) { return Add(a, b); }

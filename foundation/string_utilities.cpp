@@ -305,6 +305,35 @@ int Edit_Distance(Text_View left, Text_View right) {
     return above[r.size()];
 }
 
+bool Edit_Distance_Below(std::string_view l, std::string_view r, int bound) {
+    if (bound <= 0) return false;
+    const size_t gap = l.size() > r.size() ? l.size() - r.size() : r.size() - l.size();
+    if (gap >= static_cast<size_t>(bound)) return false;
+    // The rows of Edit_Distance; a row's least entry never falls in the rows below it.
+    constexpr size_t Small = 64;
+    int32_t small_rows[2 * (Small + 1)];
+    std::vector<int32_t> large_rows;
+    int32_t* above = small_rows;
+    if (r.size() > Small) {
+        large_rows.resize(2 * (r.size() + 1));
+        above = large_rows.data();
+    }
+    int32_t* row = above + r.size() + 1;
+    for (size_t j = 0; j <= r.size(); ++j) above[j] = static_cast<int32_t>(j);
+    for (size_t i = 1; i <= l.size(); ++i) {
+        row[0] = static_cast<int32_t>(i);
+        int32_t least = row[0];
+        for (size_t j = 1; j <= r.size(); ++j) {
+            const int32_t substitution = above[j - 1] + (Same(l[i - 1], r[j - 1], false) ? 0 : 1);
+            row[j] = std::min({above[j] + 1, row[j - 1] + 1, substitution});
+            least = std::min(least, row[j]);
+        }
+        if (least >= bound) return false;
+        std::swap(above, row);
+    }
+    return above[r.size()] < bound;
+}
+
 int Index_Pattern(Text_View pattern, Text_View text, bool case_sensitive, bool forward) {
     if (pattern.Is_Empty()) Lexical_Error(569);
     const int k = pattern.Length();

@@ -137,6 +137,9 @@ bool Less(Text_View left, Text_View right, bool case_sensitive = true);
 bool Greater(Text_View left, Text_View right, bool case_sensitive = true);
 // The Levenshtein distance, letters compared after upper-casing.
 int Edit_Distance(Text_View left, Text_View right);
+// Edit_Distance (left, right) < Bound, found without the whole table: texts whose lengths differ
+// by Bound or more are that far apart, and the count stops once a whole row reaches Bound.
+bool Edit_Distance_Below(std::string_view left, std::string_view right, int bound);
 
 // Index in Text where the first (Forward) or last occurrence of Pattern begins; 0 when none.
 // LEXICAL_ERROR for an empty pattern.

@@ -172,9 +172,17 @@ private:
 
 bool Name_Pattern::Matches(std::string_view name) const {
     if (start_ < 0) return false;
-    std::vector<uint32_t> mark(nodes_.size(), 0);
+    // The lists of a search, kept from one search to the next of the thread: a catalogue is
+    // searched name by name, and each search would otherwise allocate them anew.
+    struct Lists {
+        std::vector<uint32_t> mark;
+        std::vector<int32_t> stack, current, next;
+    };
+    thread_local Lists lists;
+    std::vector<uint32_t>& mark = lists.mark;
+    mark.assign(nodes_.size(), 0);
     uint32_t generation = 0;
-    std::vector<int32_t> stack;
+    std::vector<int32_t>& stack = lists.stack;
     // Adds the nodes that consume a character or accept, reached from S without consuming one.
     auto add = [&](std::vector<int32_t>& list, int32_t s) {
         stack.assign(1, s);
@@ -199,7 +207,9 @@ bool Name_Pattern::Matches(std::string_view name) const {
             }
         }
     };
-    std::vector<int32_t> current, next;
+    std::vector<int32_t>& current = lists.current;
+    std::vector<int32_t>& next = lists.next;
+    current.clear();
     ++generation;
     add(current, start_);
     for (const char c : name) {

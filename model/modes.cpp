@@ -349,13 +349,14 @@ bool Name_Resembles(int32_t n, std::string_view word) {
         tokens.push_back({i, end});
         i = end;
     }
+    const std::string_view whole = name;
     for (size_t t = 0; t < tokens.size(); ++t) {
-        const std::string token = name.substr(tokens[t].first, tokens[t].end - tokens[t].first);
-        if (w.size() == 1 ? token.find(w) != std::string::npos : String_Utilities::Edit_Distance(w, token) < 2)
+        const std::string_view token = whole.substr(tokens[t].first, tokens[t].end - tokens[t].first);
+        if (w.size() == 1 ? token.find(w) != std::string_view::npos : String_Utilities::Edit_Distance_Below(w, token, 2))
             return true;
         if (t + 1 < tokens.size()) {
-            const std::string pair = name.substr(tokens[t].first, tokens[t + 1].end - tokens[t].first);
-            if (String_Utilities::Edit_Distance(pair, w) < 3) return true;
+            const std::string_view pair = whole.substr(tokens[t].first, tokens[t + 1].end - tokens[t].first);
+            if (String_Utilities::Edit_Distance_Below(pair, w, 3)) return true;
         }
     }
     return false;

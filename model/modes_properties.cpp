@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "foundation/checked.hpp"
@@ -11,14 +12,31 @@ namespace Modes {
 
 namespace {
 
+using Steps = std::span<const int32_t>;
+
 // The cumulative sums of the pattern written twice: Sums (0) = 0 and Sums (i) the sum of the
 // first i steps of s s, so that the span of k steps from step j + 1 is Sums (j + k) - Sums (j).
-std::vector<int32_t> Doubled_Sums(const Step_Array& s) {
-    const int32_t n = s.Length();
-    std::vector<int32_t> sums(static_cast<size_t>(2 * n + 1), 0);
-    for (int32_t i = 1; i <= 2 * n; ++i) sums[i] = Checked::Add(sums[i - 1], s(s.First() + (i - 1) % n));
-    return sums;
-}
+// Made when a property first needs them, then kept for the others of the same pattern.
+class Doubled_Sums {
+public:
+    explicit Doubled_Sums(Steps s) : s_(s) {}
+    const std::vector<int32_t>& Get() {
+        if (!made_) {
+            const auto n = static_cast<int32_t>(s_.size());
+            sums_.assign(static_cast<size_t>(2 * n + 1), 0);
+            for (int32_t i = 1; i <= 2 * n; ++i)
+                sums_[static_cast<size_t>(i)] =
+                    Checked::Add(sums_[static_cast<size_t>(i - 1)], s_[static_cast<size_t>((i - 1) % n)]);
+            made_ = true;
+        }
+        return sums_;
+    }
+
+private:
+    Steps s_;
+    std::vector<int32_t> sums_;
+    bool made_ = false;
+};
 
 int32_t Span(const std::vector<int32_t>& sums, int32_t j, int32_t k) {
     return Checked::Sub(sums[static_cast<size_t>(j + k)], sums[static_cast<size_t>(j)]);
@@ -33,21 +51,20 @@ void Class_Sizes(const std::vector<int32_t>& sums, int32_t n, int32_t k, size_t 
     }
 }
 
-bool Is_Palindrome_From(const Step_Array& s, int32_t rotation) {
-    const int32_t n = s.Length();
+bool Is_Palindrome_From(Steps s, int32_t rotation) {
+    const auto n = static_cast<int32_t>(s.size());
     for (int32_t j = 0; j < n / 2; ++j)
-        if (s(s.First() + (rotation + j) % n) != s(s.First() + (rotation + n - 1 - j) % n)) return false;
+        if (s[static_cast<size_t>((rotation + j) % n)] != s[static_cast<size_t>((rotation + n - 1 - j) % n)]) return false;
     return true;
 }
 
-}  // namespace
-
-bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
-    const int32_t n = s.Length();
+// The properties below on the steps as a plain list, the sums shared; Sizes is room for the
+// class sizes.
+bool Class_Sizes_Within(Steps s, Doubled_Sums& all, int32_t k, bool exact, std::vector<int32_t>& sizes) {
+    const auto n = static_cast<int32_t>(s.size());
     if (n < k) return false;
     if (n == 1) return true;
-    const std::vector<int32_t> sums = Doubled_Sums(s);
-    std::vector<int32_t> sizes;
+    const std::vector<int32_t>& sums = all.Get();
     for (int32_t span = 1; span <= n - 1; ++span) {
         Class_Sizes(sums, n, span, static_cast<size_t>(k), sizes);
         if (static_cast<int32_t>(sizes.size()) > k) return false;
@@ -56,12 +73,11 @@ bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
     return true;
 }
 
-bool Is_Maximally_Even(const Step_Array& s) {
-    const int32_t n = s.Length();
+bool Maximally_Even(Steps s, Doubled_Sums& all, std::vector<int32_t>& sizes) {
+    const auto n = static_cast<int32_t>(s.size());
     if (n == 0) return false;
     if (n == 1) return true;
-    const std::vector<int32_t> sums = Doubled_Sums(s);
-    std::vector<int32_t> sizes;
+    const std::vector<int32_t>& sums = all.Get();
     for (int32_t span = 1; span <= n - 1; ++span) {
         Class_Sizes(sums, n, span, 2, sizes);
         if (sizes.size() > 2) return false;
@@ -70,10 +86,10 @@ bool Is_Maximally_Even(const Step_Array& s) {
     return true;
 }
 
-int32_t Period_Count(const Step_Array& s) {
-    const int32_t n = s.Length();
+int32_t Periods(Steps s, Doubled_Sums& all) {
+    const auto n = static_cast<int32_t>(s.size());
     if (n < 2) return 1;
-    const std::vector<int32_t> sums = Doubled_Sums(s);
+    const std::vector<int32_t>& sums = all.Get();
     for (int32_t i = 1; i <= n / 2; ++i) {
         const int32_t first = Span(sums, 0, i);
         bool same = true;
@@ -83,26 +99,20 @@ int32_t Period_Count(const Step_Array& s) {
     return 1;
 }
 
-bool Is_Palindrome(const Step_Array& s) { return !s.Is_Empty() && Is_Palindrome_From(s, 0); }
-
-bool Has_Symmetric_Rotation(const Step_Array& s) {
-    const int32_t n = s.Length();
+bool Symmetric_Rotation(Steps s) {
+    const auto n = static_cast<int32_t>(s.size());
     if (n < 2) return false;
     for (int32_t rotation = 1; rotation < n; ++rotation)
         if (Is_Palindrome_From(s, rotation)) return true;
     return false;
 }
 
-bool Steps_Within_Two(const Step_Array& s) {
-    return std::ranges::all_of(s.Items(), [](int32_t step) { return step == 1 || step == 2; });
-}
-
-bool Is_Spread_Two_Size(const Step_Array& s) {
-    const int32_t n = s.Length();
+bool Spread_Two_Size(Steps s, Doubled_Sums& all, std::vector<int32_t>& sizes) {
+    const auto n = static_cast<int32_t>(s.size());
     if (n <= 1) return false;
     if (n == 2) return true;
-    const std::vector<int32_t> sums = Doubled_Sums(s);
-    std::vector<int32_t> sizes;
+    const std::vector<int32_t>& sums = all.Get();
+    sizes.clear();
     sizes.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1));
     for (int32_t k = 1; k <= n - 1; ++k)
         for (int32_t j = 0; j < n; ++j) sizes.push_back(Span(sums, j, k));
@@ -119,13 +129,47 @@ bool Is_Spread_Two_Size(const Step_Array& s) {
     return distinct == 2 * int64_t{n - 1} && longest == n - 1;
 }
 
+}  // namespace
+
+bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Class_Sizes_Within(s.Items(), sums, k, exact, sizes);
+}
+
+bool Is_Maximally_Even(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Maximally_Even(s.Items(), sums, sizes);
+}
+
+int32_t Period_Count(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    return Periods(s.Items(), sums);
+}
+
+bool Is_Palindrome(const Step_Array& s) { return !s.Is_Empty() && Is_Palindrome_From(s.Items(), 0); }
+
+bool Has_Symmetric_Rotation(const Step_Array& s) { return Symmetric_Rotation(s.Items()); }
+
+bool Steps_Within_Two(const Step_Array& s) {
+    return std::ranges::all_of(s.Items(), [](int32_t step) { return step == 1 || step == 2; });
+}
+
+bool Is_Spread_Two_Size(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Spread_Two_Size(s.Items(), sums, sizes);
+}
+
 std::string Step_Properties(const Step_Array& s) {
     std::string code(9, ' ');
     const int32_t n = s.Length();
     if (n == 0) return code;
+    const Steps steps = s.Items();
     Tuning_Math::Degree_List degrees(1, n);
     int32_t sum = 0;
-    for (int32_t i = 1; i <= n; ++i) degrees(i) = sum = Checked::Add(sum, s(s.First() + i - 1));
+    for (int32_t i = 1; i <= n; ++i) degrees(i) = sum = Checked::Add(sum, steps[static_cast<size_t>(i - 1)]);
     const Tuning_Math::Propriety propriety = Tuning_Math::Step_Propriety(degrees);
     if (propriety.Proper && propriety.Strictly_Proper) {
         code[0] = 'S';
@@ -133,23 +177,26 @@ std::string Step_Properties(const Step_Array& s) {
     } else {
         code[1] = propriety.Proper ? 'P' : 'N';
     }
-    const bool myhill = Has_Class_Sizes(s, 2, true);
+    // One list of sums and one of class sizes serve every property below.
+    Doubled_Sums sums(steps);
+    std::vector<int32_t> sizes;
+    const bool myhill = Class_Sizes_Within(steps, sums, 2, true, sizes);
     if (myhill)
         code[3] = 'M';
-    else if (Period_Count(s) >= 2)
+    else if (Periods(steps, sums) >= 2)
         code[3] = 'B';
-    else if (n <= 199 && Is_Spread_Two_Size(s))
+    else if (n <= 199 && Spread_Two_Size(steps, sums, sizes))
         code[3] = 'G';
-    const char* evenness = Is_Maximally_Even(s)            ? "ME"
-                           : Has_Class_Sizes(s, 2, false) ? "DE"
-                           : Has_Class_Sizes(s, 3, true)  ? "T3"
-                           : Has_Class_Sizes(s, 3, false) ? "D3"
-                                                          : "  ";
+    const char* evenness = Maximally_Even(steps, sums, sizes)                 ? "ME"
+                           : Class_Sizes_Within(steps, sums, 2, false, sizes) ? "DE"
+                           : Class_Sizes_Within(steps, sums, 3, true, sizes)  ? "T3"
+                           : Class_Sizes_Within(steps, sums, 3, false, sizes) ? "D3"
+                                                                              : "  ";
     code[5] = evenness[0];
     code[6] = evenness[1];
-    if (Is_Palindrome(s))
+    if (Is_Palindrome_From(steps, 0))
         code[8] = 'I';
-    else if ((n % 2 == 1 && myhill) || Has_Symmetric_Rotation(s))
+    else if ((n % 2 == 1 && myhill) || Symmetric_Rotation(steps))
         code[8] = 'S';
     return code;
 }

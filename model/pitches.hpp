@@ -162,6 +162,11 @@ Pitch Value(Text_View text);
 // As Value without the comment cut, but a number with a point is an exact linear ratio (up to 7
 // significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".
 Pitch Value_Exact_Decimal(Text_View text);
+// True only when Value (Exact: Value_Exact_Decimal) surely refuses Text with LEXICAL_ERROR: no
+// "|" (a vector) and a letter before any digit, or (not Exact) no letter or digit at all. Every
+// reader wants a digit as the first letter or digit of its text. Callers that would catch the
+// error use it to refuse words at once; False says nothing.
+bool Is_Surely_No_Value(std::string_view text, bool exact);
 // The exponents of the primes 2, 3, 5 ... separated by blanks, "," "[" or "]". LEXICAL_ERROR
 // "pitches:494" for no token, "pitches:515" for a token that is no number (a ratio with a zero
 // denominator included); COMPUTE_ERROR of a size that no real can hold passes.

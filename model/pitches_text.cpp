@@ -37,8 +37,15 @@ std::optional<Text_View> Vector_Text(Text_View s) {
     return s.Slice(bar + 1, closing - 1);
 }
 
-// The exact pitch of a plain ratio text; ARGUMENT_ERROR "pitches:57" for a negative one.
-Pitch Exact_Ratio(Text_View text) { return From_Rational(RML::Value(text)); }
+// The exact pitch of a plain ratio text; nothing for a text that the ratio reader does not take
+// (where it raises LEXICAL_ERROR or ARGUMENT_ERROR) and for a negative ratio. The readers then
+// try the text as a real ratio, which most such texts ("12x", "1e3") are: without an exception
+// on the way.
+std::optional<Pitch> Exact_Ratio(Text_View text) {
+    const std::optional<RML::Rational> r = RML::Try_Value(text);
+    if (!r || RML::Is_Negative(*r)) return std::nullopt;
+    return From_Rational(*r);
+}
 
 // The value of the digits after a decimal point; CONSTRAINT_ERROR when they are not all digits.
 int32_t Decimals(Text_View digits) {
@@ -233,18 +240,18 @@ Pitch Writable(const Pitch& p) {
     return p;
 }
 
+// Cents, a vector or an exact ratio; the real ratio reader where these fail.
 Pitch Value_Of_Line(Text_View s) {
     try {
         const int d = Index_Char('.', s);
         const int l = Index_Char('/', s);
         if (d != 0 && (l == 0 || d < l)) return From_Octaves(Scale_Math::Float_Value(s) / 1200.0);
         if (const std::optional<Text_View> vector = Vector_Text(s)) return Value_Monzo(*vector);
-        return Exact_Ratio(s);
+        if (const std::optional<Pitch> exact = Exact_Ratio(s)) return *exact;
     } catch (const LEXICAL_ERROR&) {
-        return Value_Float_Ratio(s);
     } catch (const ARGUMENT_ERROR&) {
-        return Value_Float_Ratio(s);
     }
+    return Value_Float_Ratio(s);
 }
 
 }  // namespace
@@ -413,6 +420,16 @@ size_t Plain_Line_Value(std::string_view held, size_t max_length, Pitch& pitch) 
     return Plain_Lines_Values(held, max_length, &pitch, 1, lines);
 }
 
+bool Is_Surely_No_Value(std::string_view text, bool exact) {
+    if (text.find('|') != std::string_view::npos) return false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') return false;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    }
+    // Without a letter or a digit the exact reader still takes a lone point as 0.
+    return !exact;
+}
+
 Pitch Value_Monzo(Text_View text) {
     constexpr const char* separators = " ,[]";
     String_Utilities::Token_Scanner scanner(text.Length() + 1);
@@ -471,34 +488,43 @@ Pitch Value_Float_Ratio(Text_View text) {
     return Pitch::Make_Real(x);
 }
 
+namespace {
+
+// Value_Exact_Decimal's exact forms; nothing for a text that the real ratio reader reads instead.
+std::optional<Pitch> Exact_Decimal(Text_View text) {
+    const int d = Index_Char('.', text);
+    if (d != 0) {
+        // E: the last character before the trailing run of zeros after the point.
+        const int e = String_Utilities::Skip_Char('0', text.From(d + 1), true, false) - 1;
+        const int k = e - d;
+        if (k <= 7) {
+            const Pitch fraction = k == 0 ? From_Integer(0) : From_Fraction(Decimals(text.Slice(d + 1, e)), Power_Of_Ten(k));
+            if (d == text.First()) return fraction;
+            // A ratio with a decimal operand ("3/2.5") is a real linear value.
+            const Text_View before = text.Up_To(d - 1);
+            if (Index_Char('/', before) != 0) return std::nullopt;
+            const std::optional<Pitch> whole = Exact_Ratio(before);
+            if (!whole) return std::nullopt;
+            return k == 0 ? *whole : Add(*whole, fraction);
+        }
+    }
+    if (const std::optional<Text_View> vector = Vector_Text(text)) return Value_Monzo(*vector);
+    return Exact_Ratio(text);
+}
+
+}  // namespace
+
 Pitch Value_Exact_Decimal(Text_View text) {
     try {
-        const int d = Index_Char('.', text);
-        if (d != 0) {
-            // E: the last character before the trailing run of zeros after the point.
-            const int e = String_Utilities::Skip_Char('0', text.From(d + 1), true, false) - 1;
-            const int k = e - d;
-            if (k <= 7) {
-                const Pitch fraction = k == 0 ? From_Integer(0) : From_Fraction(Decimals(text.Slice(d + 1, e)), Power_Of_Ten(k));
-                if (d == text.First()) return fraction;
-                // A ratio with a decimal operand ("3/2.5") is a real linear value.
-                const Text_View before = text.Up_To(d - 1);
-                if (Index_Char('/', before) != 0) return Value_Float_Ratio(text);
-                const Pitch whole = Exact_Ratio(before);
-                return k == 0 ? whole : Add(whole, fraction);
-            }
-        }
-        if (const std::optional<Text_View> vector = Vector_Text(text)) return Value_Monzo(*vector);
-        return Exact_Ratio(text);
+        if (const std::optional<Pitch> exact = Exact_Decimal(text)) return *exact;
     } catch (const COMPUTE_ERROR&) {
         Lexical_Error(600);
     } catch (const CONSTRAINT_ERROR&) {
         Lexical_Error(600);
     } catch (const ARGUMENT_ERROR&) {
-        return Value_Float_Ratio(text);
     } catch (const LEXICAL_ERROR&) {
-        return Value_Float_Ratio(text);
     }
+    return Value_Float_Ratio(text);
 }
 
 }  // namespace Pitches

@@ -190,6 +190,29 @@ Accidental_Sizes Sizes_Of(Notation_Code Code, const Step_And_Fifth& R, int D) {
     return S;
 }
 
+// Sizes_Of, worked out once for each system and kept while its fifth and division stay (an
+// alternative fifth may be set later): every name read gets them.
+const Accidental_Sizes& Kept_Sizes_Of(Notation_Code Code, const Step_And_Fifth& R, int D) {
+    struct Kept {
+        bool Valid = false;
+        int Fifth = 0;
+        int Division = 0;
+        double Step = 0.0;
+        Accidental_Sizes Sizes;
+    };
+    static std::vector<Kept> All(static_cast<size_t>(Code_Count));
+    Kept& K = All[static_cast<size_t>(Number(Code))];
+    if (!K.Valid || K.Fifth != R.Fifth || K.Division != D || K.Step != R.Step) {
+        K.Valid = false;
+        K.Sizes = Sizes_Of(Code, R, D);
+        K.Fifth = R.Fifth;
+        K.Division = D;
+        K.Step = R.Step;
+        K.Valid = true;
+    }
+    return K.Sizes;
+}
+
 // The steps of a name of the letter-and-accidental family.
 int Letter_And_Accidentals(std::string_view Name, Notation_Code Code) {
     using namespace Checked;
@@ -202,7 +225,7 @@ int Letter_And_Accidentals(std::string_view Name, Notation_Code Code) {
     // C1200Q names the semitones of 12-tone equal, in cents.
     static constexpr Nominal_Array Semitone_Cents = {0, 200, 400, 500, 700, 900, 1100, 1200};
     int C = Letter_Value(Letter, "CDEFGABC", Code == C1200Q ? Semitone_Cents : Nominals);
-    const Accidental_Sizes S = Sizes_Of(Code, R, D);
+    const Accidental_Sizes& S = Kept_Sizes_Of(Code, R, D);
     const bool Cents = Code == C1200 || Code == C1200Q;
     for (size_t I = 1; I < Name.size(); ++I) {
         const char This = Name[I];

@@ -267,9 +267,15 @@ void Input_File::Open(const std::string& name) {
         std::fclose(file);
         throw Persist_Exceptions::OPEN_ERROR(Raise_Point("midi_file_io", 23));
     }
+    // The read-ahead block below is the only buffer the reads need: stdio's own would be
+    // allocated for each file opened and copied through.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     file_ = file;
     bytes_left_ = 0;
-    buffer_.resize(Read_Ahead);
+    // A block as large as the file when it is smaller: most MIDI files are, and the block would
+    // otherwise be cleared in full for each file opened.
+    const bool small = S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<uint64_t>(info.st_size) < Read_Ahead;
+    buffer_.resize(small ? std::max<size_t>(static_cast<size_t>(info.st_size), 1) : Read_Ahead);
     position_ = filled_ = 0;
 }
 

@@ -55,8 +55,10 @@ int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last) {
     if (last < 0 || last > list.Capacity()) throw CONSTRAINT_ERROR();
     if (last == list.Capacity()) throw BUFFER_OVERFLOW(Raise_Point("translator", 410));
     Midi_Event stored = event;
+    // Elements 0 .. Last lie within the list (checked above): the look-back reads them directly.
+    const Midi_Event* const events = &list(0);
     for (int32_t i = last; i >= std::max(last - (Look_Back - 1), 0); --i) {
-        const Midi_Event& earlier = list(i);
+        const Midi_Event& earlier = events[i];
         if (earlier.Time == event.Time && Same_Kind_Class(earlier.Kind, event.Kind)) {
             if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
             stored.Seq = static_cast<int16_t>(earlier.Seq + 1);

@@ -64,6 +64,8 @@ void Add_Tokens(std::string_view text, bool first_only, std::vector<std::string>
 }
 
 Pitch Parse_Value(const std::string& token, bool linear) {
+    // A word is refused as the readers would refuse it, without their errors.
+    if (!Scale_Desktop::May_Be_Pitch(Text_View(token), linear)) throw Input_Error(Input_Error::Kind::Illegal_Pitch, token);
     try {
         return linear ? Scale_Desktop::Pitch_Parameter_Alt_Syntax(Text_View(token)) : Scale_Desktop::Pitch_Parameter(Text_View(token));
     } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
@@ -196,6 +198,7 @@ std::string Filter_Text(std::string_view text) {
     for (const Piece& piece : Pieces(text, " :,\n\t-")) {
         const std::string part(text.substr(piece.start, piece.end - piece.start));
         if (piece.token) {
+            if (!Scale_Desktop::May_Be_Pitch(Text_View(part), false)) continue;
             try {
                 // A 0 is a word of a number ("700,0"), not noise.
                 static_cast<void>(Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(part), false));

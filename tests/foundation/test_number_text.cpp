@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ TEST(IntUtilities, ValueReadsLeniently) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Int_Utilities::Value(c.text, c.base), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(Int_Utilities::Try_Value(c.text, c.base), std::optional<int32_t>(c.value)) << '"' << c.text << '"';
     }
     // Positions of a slice play no part in the value.
     Text_View line("x = 42;");
@@ -99,8 +101,11 @@ TEST(IntUtilities, ValueFailuresByRule) {
         {"2147483648", 10, 168}, {"-2147483648", 10, 168}, {"17#1#", 10, 168},   {"16#G#", 10, 168},
         {"16##", 10, 168},      {"16#F_#", 10, 168},    {"FFFFFFFFF", 16, 168},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_ORVEL_ERROR(Int_Utilities::Value(c.text, c.base), Int_Utilities::LEXICAL_ERROR, Int_Point(c.point));
+        // The reader that does not raise fails on the same texts.
+        EXPECT_EQ(Int_Utilities::Try_Value(c.text, c.base), std::nullopt) << '"' << c.text << '"';
+    }
 }
 
 TEST(IntUtilities, Predicates) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "foundation/rational_math_lib.hpp"
 #include "support/error_matchers.hpp"
@@ -313,7 +314,15 @@ TEST(Rational, Value) {
         {"6/-4", false, R(-3, 2)},   {"  2 3/4", true, R(11, 4)}, {"0 1/2", true, R(1, 2)},
         {"3/4", true, R(3, 4)},      {"16#FF#/2", false, R(255, 2)},
     };
-    for (const Case& c : cases) EXPECT_EQ(Value(c.text, c.mixed), c.r) << '"' << c.text << '"';
+    for (const Case& c : cases) {
+        EXPECT_EQ(Value(c.text, c.mixed), c.r) << '"' << c.text << '"';
+        if (!c.mixed) {
+            EXPECT_EQ(Try_Value(c.text), std::optional<Rational>(c.r)) << '"' << c.text << '"';
+        }
+    }
+    // The reader that does not raise takes none of the texts that Value refuses.
+    for (const char* text : {"/4", "  /4", "3/0", "3/x", "", "3/", "99999999999/2", "x", "3/-0", "1.5/2"})
+        EXPECT_EQ(Try_Value(text), std::nullopt) << '"' << text << '"';
     // Each image reads back.
     for (Rational r : {R(3, 4), R(-7, 4), R(5), R(-1, 2), R(Max_Int, 3)})
         for (bool mixed : {false, true}) EXPECT_EQ(Value(Image(r, mixed), mixed), r) << Image(r, mixed);

@@ -239,6 +239,21 @@ TEST(StringUtilitiesCompare, EditDistance) {
     for (const Case& c : cases) EXPECT_EQ(Edit_Distance(c.l, c.r), c.distance) << c.l << " / " << c.r;
 }
 
+// The bounded test answers as the whole distance does, for every bound, short and long texts.
+TEST(StringUtilitiesCompare, EditDistanceBelowAsTheWholeDistance) {
+    const std::string long_a(70, 'a'), long_b = std::string(69, 'a') + "b", long_c = "x" + std::string(68, 'a');
+    const std::pair<std::string, std::string> pairs[] = {
+        {"kitten", "Mitten"}, {"kitten", "sitting"}, {"flaw", "lawn"}, {"", "abc"},      {"abc", ""},
+        {"", ""},             {"ABC", "abc"},        {"a", "b"},       {"dorian", "Dorian"}, {"dorian", "doric"},
+        {"dorian", "dorien mode"}, {"dorian", "phrygian"}, {long_a, long_b}, {long_a, long_c}, {"ab", long_a},
+    };
+    for (const auto& [l, r] : pairs) {
+        const int distance = Edit_Distance(l, r);
+        for (int bound = 0; bound <= distance + 2; ++bound)
+            EXPECT_EQ(Edit_Distance_Below(l, r, bound), distance < bound) << l << " / " << r << " < " << bound;
+    }
+}
+
 TEST(StringUtilitiesSearch, IndexPattern) {
     EXPECT_EQ(Index_Pattern("aba", "ababa"), 1);
     EXPECT_EQ(Index_Pattern("aba", "ababa", true, false), 3);

@@ -350,6 +350,62 @@ TEST(PitchText, ValueErrors) {
     EXPECT_THROW(Value("|2000>"), COMPUTE_ERROR);
 }
 
+// A text that Is_Surely_No_Value refuses is one that the reader refuses with LEXICAL_ERROR; the
+// texts it lets pass include every one that a reader takes (a lone point is 0 to the exact one).
+TEST(PitchText, SurelyNoValueOnlyForTextsTheReadersRefuse) {
+    struct Case { const char* text; bool plain_refused; bool exact_refused; };
+    const Case cases[] = {
+        {"abc", true, true},         {"Major", true, true},       {"! 3/2", false, false},
+        {"x3/2", true, true},        {"e3/2*2", true, true},      {"f1.5", true, true},
+        {"(a/3", true, true},        {"-e", true, true},          {"a.5", true, true},
+        {".e5", true, true},         {"e.", true, true},          {"c#3", true, true},
+        {"!", true, false},          {".", true, false},          {"-", true, false},
+        {"( )", true, false},        {"x|1 0>", false, false},    {"|1>", false, false},
+        {"3/2", false, false},       {"701.9", false, false},     {"12x", false, false},
+        {"(3/2", false, false},      {" 5/4 ", false, false},     {"1e3", false, false},
+        {"2#101#", false, false},    {",5", false, false},        {"3/2 ! fifth", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Is_Surely_No_Value(c.text, false), c.plain_refused) << c.text;
+        EXPECT_EQ(Is_Surely_No_Value(c.text, true), c.exact_refused) << c.text;
+        if (c.plain_refused) {
+            EXPECT_THROW(Value(c.text), LEXICAL_ERROR) << c.text;
+        }
+        if (c.exact_refused) {
+            EXPECT_THROW(Value_Exact_Decimal(c.text), LEXICAL_ERROR) << c.text;
+        }
+    }
+    // What passes may read: these do.
+    EXPECT_NO_THROW(Value("x|1 0>"));
+    EXPECT_NO_THROW(Value("12x"));
+    EXPECT_NO_THROW(Value_Exact_Decimal("."));
+}
+
+// A text that the exact ratio reader refuses (or reads as a ratio below 0) goes to the real ratio
+// reader, in both general readers; exact texts stay exact.
+TEST(Pitches, TextsBeyondTheExactReader) {
+    struct Case { const char* text; bool exact; double ratio; };
+    const Case reads[] = {
+        {"12x", false, 12.0},   {"1e3", false, 1000.0}, {"3/2", true, 1.5},     {"6/4 cents", true, 1.5},
+        {"16#F#", true, 15.0},  {"3/2x", false, 1.5},
+    };
+    for (const Case& c : reads) {
+        for (const Pitch& p : {Value(c.text), Value_Exact_Decimal(c.text)}) {
+            EXPECT_EQ(p.Is_Rational(), c.exact) << c.text;
+            EXPECT_DOUBLE_EQ(p.Ratio(), c.ratio) << c.text;
+        }
+    }
+    // Decimals are exact for the exact reader only; a ratio with a decimal operand is real.
+    EXPECT_TRUE(Value_Exact_Decimal("1.25").Is_Rational());
+    EXPECT_DOUBLE_EQ(Value_Exact_Decimal("3/2.5").Ratio(), 1.2);
+    EXPECT_FALSE(Value_Exact_Decimal("3/2.5").Is_Rational());
+    // Below 0, a zero denominator, or no number for either reader.
+    for (const char* text : {"-3/4", "3/0", "/4", "x3", "3/"}) {
+        EXPECT_THROW(Value(text), LEXICAL_ERROR) << text;
+        EXPECT_THROW(Value_Exact_Decimal(text), LEXICAL_ERROR) << text;
+    }
+}
+
 // The plain ratios and cents that fill scale files are read as the general readers read them:
 // ratios exactly by Rational_Math_Lib, cents by Scale_Math::Float_Value: long and short numbers,
 // leading zeros, a zero numerator, blanks around, more digits than a double holds.

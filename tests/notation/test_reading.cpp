@@ -120,6 +120,19 @@ TEST_F(Reading, NamesFoundAmongTheSystemsNames) {
     EXPECT_THROW(Parse_Note_Name("Dx", D12), Math_Exceptions::LEXICAL_ERROR);
 }
 
+// The sizes of the accidentals are kept per system once names were read, and follow a fifth set
+// afterwards.
+TEST_F(Reading, AccidentalsFollowAFifthSetAfterNamesWereRead) {
+    const int Sharp = Parse_Note_Name("C#", E12);
+    EXPECT_EQ(Sharp, System_Pair_Property(E12).first);
+    Set_Alt_Fifth(E12, 5);
+    const int Other = System_Pair_Property(E12).first;
+    EXPECT_NE(Other, Sharp);
+    EXPECT_EQ(Parse_Note_Name("C#", E12), Other);
+    Set_Alt_Fifth(E12, 0);
+    EXPECT_EQ(Parse_Note_Name("C#", E12), Sharp);
+}
+
 TEST_F(Reading, BohlenPierceAndOctatonicLetters) {
     EXPECT_EQ(Parse_Note_Name("J", BP), 9);
     EXPECT_EQ(Parse_Note_Name("Hx", BP), 9);

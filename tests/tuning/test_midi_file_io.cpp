@@ -322,6 +322,37 @@ TEST_F(MidiFiles, PrimitiveReads) {
     EXPECT_THROW(in.Open(dir.Path().string()), Persist_Exceptions::OPEN_ERROR);
 }
 
+// The block read ahead is as large as a small file: one object reading a small file, then one
+// larger than the block, then the small one again, and a file that grew while open, reads every
+// byte of each, in order, and then meets the end.
+TEST_F(MidiFiles, FilesOfEverySizeReadWhole) {
+    const auto pattern = [](size_t n) {
+        std::string bytes(n, '\0');
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+        return bytes;
+    };
+    Input_File in;
+    for (const size_t n : {size_t{1}, size_t{3}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{200000}, size_t{5}}) {
+        const std::string bytes = pattern(n);
+        dir.Write("s.mid", bytes);
+        in.Open(dir.File("s.mid"));
+        in.Set_Bytes_Left(static_cast<int32_t>(n + 1));
+        bool same = true;
+        for (size_t i = 0; i < n && same; ++i) same = in.Read_Byte() == static_cast<uint8_t>(bytes[i]);
+        EXPECT_TRUE(same) << n;
+        EXPECT_THROW(in.Read_Byte(), END_ERROR) << n;
+        in.Close_Input();
+    }
+    dir.Write("g.mid", "ab");
+    in.Open(dir.File("g.mid"));
+    dir.Write("g.mid", "abcdef");
+    in.Set_Bytes_Left(6);
+    std::string read;
+    for (int i = 0; i < 6; ++i) read += static_cast<char>(in.Read_Byte());
+    EXPECT_EQ(read, "abcdef");
+    in.Close_Input();
+}
+
 TEST_F(MidiFiles, HeaderChunks) {
     struct Case { const char* what; std::string bytes; bool valid; int32_t next; };
     const Case cases[] = {
