@@ -6,7 +6,7 @@
 // 1,200 notes). Counters: the bare dialog's median and the slowest window's time (ms), and the
 // times of the User Options window, the scale editor, the scale memory browser and the List of
 // Chords; at the end of the program the ten slowest windows are printed with their medians over
-// the repetitions. Needs an X server (tools/bench.sh starts one when there is no display);
+// the repetitions, then every window's. Needs an X server (tools/bench.sh starts one when there is no display);
 // without one the case is skipped.
 #include <benchmark/benchmark.h>
 
@@ -51,6 +51,13 @@ void Print_Slowest() {
     std::printf("\nThe ten slowest windows, click to first frame (medians; bare dialog %.1f ms)\n", bare * 1e3);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, slowest.size()); ++i) {
         const auto& [seconds, name] = slowest[i];
+        if (seconds < 0.0)
+            std::printf("  %-50s  not shown\n", name.c_str());
+        else
+            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, bare > 0.0 ? seconds / bare : 0.0);
+    }
+    std::printf("\nEvery window, click to first frame (medians)\n");
+    for (const auto& [seconds, name] : slowest) {
         if (seconds < 0.0)
             std::printf("  %-50s  not shown\n", name.c_str());
         else

@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -539,7 +540,11 @@ void Run_All() {
     Add_Bare_Menu(main);
     Settle();
     Park_Pointer();
+    // ORVEL_BENCH_WINDOWS_ONLY=text keeps the rows whose name holds the text (to profile one
+    // window); the benchmark sets none and measures every row.
+    const char* only = std::getenv("ORVEL_BENCH_WINDOWS_ONLY");
     for (const Window_Row& row : Rows()) {
+        if (only != nullptr && row.name.find(only) == std::string::npos) continue;
         std::printf("bare\t%.6f\n", Measure_Bare_Dialog());
         Settle();
         for (const std::string& line : row.lines) Callback_Support::Execute_Command(line);
