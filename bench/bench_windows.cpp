@@ -1,7 +1,8 @@
 // Every window of the program opened as a user opens it, from its menu item or tool button, one
-// after another in a fresh program (orvel_bench_windows, orvel itself driving its own menus on
-// the X server), with the time from the click to the window's first frame; the baseline is a bare
-// dialog opened from a menu item in the same program before each window. Target: no window's
+// after another in a fresh program (orvel_bench_windows, orvel itself clicking its own menus and
+// buttons with the pointer through the X server), with the time from the click to the window's
+// first frame that the server shows painted; the baseline is a bare dialog opened the same way
+// from a menu item in the same program before each window. Target: no window's
 // first frame takes more than 3 times the bare dialog's (the scale editor opens on a scale of
 // 1,200 notes). Counters: the bare dialog's median and the slowest window's time (ms), and the
 // times of the User Options window, the scale editor, the scale memory browser and the List of
