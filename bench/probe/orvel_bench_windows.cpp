@@ -436,6 +436,12 @@ bool Open_Menu_Of(Gtk::MenuItem& item) {
 // item) for longer than GTK's menus ignore a release after they open. An empty text, or why not.
 std::string Ready_To_Click(Gtk::Widget* widget) {
     if (widget == nullptr) return "no such item or button";
+    // A window left above the main window (the Command History, which the program raises with
+    // the windows it presents) goes beneath it first, as a user would bring the main window up.
+    if (Main_Window_Record* main = Main_Window_Pkg::Main_Window; main != nullptr && main->get_window()) {
+        main->get_window()->raise();
+        Pump_For(0.02);
+    }
     if (auto* item = dynamic_cast<Gtk::MenuItem*>(widget)) {
         const double opened = Seconds();
         if (!Open_Menu_Of(*item)) return "its menu did not open under the pointer";
@@ -455,7 +461,11 @@ std::string Ready_To_Click(Gtk::Widget* widget) {
 double Measure(Gtk::Widget* target, const std::string& name) {
     const std::string not_ready = Ready_To_Click(target);
     if (!not_ready.empty()) {
-        std::fprintf(stderr, "orvel_bench_windows: %s: %s\n", name.c_str(), not_ready.c_str());
+        std::string shown;
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_visible()) shown += " \"" + window->get_title() + "\"";
+        std::fprintf(stderr, "orvel_bench_windows: %s: %s (windows shown:%s)\n", name.c_str(), not_ready.c_str(),
+                     shown.c_str());
         // A menu left open closes (the menu bar's own deactivation) before the next measurement.
         Park_Pointer();
         if (Main_Window_Pkg::Main_Window != nullptr) Main_Window_Pkg::Main_Window->Menu_Bar->deactivate();
