@@ -436,8 +436,8 @@ bool Open_Menu_Of(Gtk::MenuItem& item) {
 // item) for longer than GTK's menus ignore a release after they open. An empty text, or why not.
 std::string Ready_To_Click(Gtk::Widget* widget) {
     if (widget == nullptr) return "no such item or button";
-    // A window left above the main window (the Command History, which the program raises with
-    // the windows it presents) goes beneath it first, as a user would bring the main window up.
+    // A window left above the main window (the Command History) goes beneath it first, as a
+    // user would bring the main window up.
     if (Main_Window_Record* main = Main_Window_Pkg::Main_Window; main != nullptr && main->get_window()) {
         main->get_window()->raise();
         Pump_For(0.02);
@@ -448,7 +448,12 @@ std::string Ready_To_Click(Gtk::Widget* widget) {
         if (!Point_At(*item)) return "the item was not lit under the pointer";
         Pump_For(opened + 0.6 - Seconds());
     } else {
-        if (!Point_At(*widget)) return "the button was not lit under the pointer";
+        if (!Point_At(*widget)) {
+            int x = 0, y = 0;
+            Middle_Of(*widget, x, y);
+            return "the button was not lit under the pointer at " + std::to_string(x) + "," + std::to_string(y) +
+                   (widget->is_sensitive() ? "" : " (insensitive)");
+        }
         Pump_For(0.02);
     }
     Settle();
@@ -463,7 +468,13 @@ double Measure(Gtk::Widget* target, const std::string& name) {
     if (!not_ready.empty()) {
         std::string shown;
         for (Gtk::Window* window : Gtk::Window::list_toplevels())
-            if (window->get_visible()) shown += " \"" + window->get_title() + "\"";
+            if (window->get_visible()) {
+                int x = 0, y = 0, width = 0, height = 0;
+                window->get_position(x, y);
+                window->get_size(width, height);
+                shown += " \"" + window->get_title() + "\" (" + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                         std::to_string(x) + "+" + std::to_string(y) + ")";
+            }
         std::fprintf(stderr, "orvel_bench_windows: %s: %s (windows shown:%s)\n", name.c_str(), not_ready.c_str(),
                      shown.c_str());
         // A menu left open closes (the menu bar's own deactivation) before the next measurement.
