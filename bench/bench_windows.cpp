@@ -1,12 +1,13 @@
 // Every window of the program opened as a user opens it, from its menu item or tool button, one
-// after another in a fresh program (orvel_bench_windows, orvel itself driving its own menus on
-// the X server), with the time from the click to the window's first frame; the baseline is a bare
-// dialog opened from a menu item in the same program before each window. Target: no window's
+// after another in a fresh program (orvel_bench_windows, orvel itself clicking its own menus and
+// buttons with the pointer through the X server), with the time from the click to the window's
+// first frame that the server shows painted; the baseline is a bare dialog opened the same way
+// from a menu item in the same program before each window. Target: no window's
 // first frame takes more than 3 times the bare dialog's (the scale editor opens on a scale of
 // 1,200 notes). Counters: the bare dialog's median and the slowest window's time (ms), and the
 // times of the User Options window, the scale editor, the scale memory browser and the List of
 // Chords; at the end of the program the ten slowest windows are printed with their medians over
-// the repetitions. Needs an X server (tools/bench.sh starts one when there is no display);
+// the repetitions, then every window's. Needs an X server (tools/bench.sh starts one when there is no display);
 // without one the case is skipped.
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,13 @@ void Print_Slowest() {
     std::printf("\nThe ten slowest windows, click to first frame (medians; bare dialog %.1f ms)\n", bare * 1e3);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, slowest.size()); ++i) {
         const auto& [seconds, name] = slowest[i];
+        if (seconds < 0.0)
+            std::printf("  %-50s  not shown\n", name.c_str());
+        else
+            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, bare > 0.0 ? seconds / bare : 0.0);
+    }
+    std::printf("\nEvery window, click to first frame (medians)\n");
+    for (const auto& [seconds, name] : slowest) {
         if (seconds < 0.0)
             std::printf("  %-50s  not shown\n", name.c_str());
         else

@@ -1,20 +1,43 @@
 // orvel_bench_windows: orvel itself (its main procedure, modules, main window and start-up), which,
-// once its main window is shown, opens its windows one after another as a user does, from their
-// menu items and tool buttons, and takes the time from the click to each window's first frame:
-// from the activation of the item to the end of the first paint of the new window's frame clock.
-// Before each window, a bare dialog with one label opened from a menu item of its own is timed
-// the same way, the baseline. Every window is closed before the next opens; a modal one is
-// cancelled once its frame is drawn. Prints one line per measurement, "bare<TAB>seconds" or
-// "window<TAB>name<TAB>seconds" (a window that did not show within 10 s: seconds -1), then ends.
+// once its main window is shown, opens its windows one after another as a user does, with the
+// pointer, and takes the time from the click to each window's first frame as the X server shows it.
+//
+// The click is a real one through the X server: the pointer (XTest, on a connection of the
+// probe's own) opens the item's menu with a click on the menu bar (and, for an item of a submenu,
+// rests on the submenu's item), moves onto the item, and once the item is lit and the menu has
+// stood open for longer than GTK's menus ignore a release (half a second) the probe notes the
+// time and sends the button's press and release; a tool button is lit under the pointer and
+// clicked the same way. Opening the menu is not timed.
+//
+// The end is the first frame of the new toplevel that the server shows painted: at the end of
+// each frame the window's frame clock paints (after GTK's requests have reached the server), the
+// window's pixels are read back from the server over the probe's connection (XGetImage of its X
+// window), and the frame counts when the window was viewable while it was drawn and its pixels
+// are not all of one colour. A frame that is only background (one colour) is not yet painted; a
+// frame drawn while the window was not yet viewable (a window manager maps it later) is lost on
+// the server and does not count either, nor do the pixels that an unpainted window shows of what
+// lay beneath it, since only a drawn frame is read.
+//
+// Before each window, a bare dialog with one label, opened from a menu item of a menu of its own
+// on the main window's menu bar, is timed exactly the same way, the baseline. Every window is
+// closed before the next opens; a modal one is cancelled once its frame is on the server. Prints
+// one line per measurement, "bare<TAB>seconds" or "window<TAB>name<TAB>seconds" (a window that
+// did not show within 10 s, or whose item could not be reached with the pointer: seconds -1,
+// with the reason on the error output), then ends. Works on a bare X server and under a window
+// manager alike.
 #include <gtk/gtk.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/label.h>
+#include <gtkmm/menu.h>
+#include <gtkmm/menubar.h>
 #include <gtkmm/menuitem.h>
 #include <gtkmm/toolbutton.h>
 #include <gtkmm/window.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -28,26 +51,32 @@
 #include "gui/orvel_program.hpp"
 #include "gui/window_registry.hpp"
 
+// Xlib's macros (None, Status, True ...) collide with gtkmm's names: its headers come last.
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
 namespace {
 
 using Main_Window_Pkg::Main_Window_Record;
 
-// How a window is opened: the lines run first (a window that needs a scale), then the click.
+// How a window is opened: the lines run first (a window that needs a scale), then the widget
+// that the pointer clicks (a menu item or a tool button's button), nullptr when there is none.
 struct Window_Row {
     std::string name;
     std::vector<std::string> lines;
-    std::function<void(Main_Window_Record&)> click;
+    std::function<Gtk::Widget*(Main_Window_Record&)> target;
 };
 
-std::function<void(Main_Window_Record&)> Menu(std::string menu, std::string label) {
-    return [menu, label](Main_Window_Record&) {
-        if (Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(menu, label)) item->activate();
-    };
+std::function<Gtk::Widget*(Main_Window_Record&)> Menu(std::string menu, std::string label) {
+    return [menu, label](Main_Window_Record&) -> Gtk::Widget* { return Main_Window_Pkg::Find_Menu_Item(menu, label); };
 }
 
-std::function<void(Main_Window_Record&)> Tool(Gtk::ToolButton* Main_Window_Record::*button) {
-    return [button](Main_Window_Record& w) {
-        if (Gtk::ToolButton* b = w.*button) g_signal_emit_by_name(b->gobj(), "clicked");
+std::function<Gtk::Widget*(Main_Window_Record&)> Tool(Gtk::ToolButton* Main_Window_Record::*button) {
+    return [button](Main_Window_Record& w) -> Gtk::Widget* {
+        Gtk::ToolButton* b = w.*button;
+        return b == nullptr ? nullptr : b->get_child();
     };
 }
 
@@ -181,16 +210,115 @@ std::vector<Window_Row> Rows() {
     };
 }
 
-// ---- Timing ------------------------------------------------------------------------------------
+// ---- The probe's own connection to the X server ------------------------------------------------
 
 double Seconds() { return static_cast<double>(g_get_monotonic_time()) / G_USEC_PER_SEC; }
 
-// The state of one measurement: the windows shown before the click, the click's time, and once
-// the new window's first draw has begun, the end of that frame's paint.
+// The pointer's clicks and the reading of pixels go through a connection of the probe's own, as
+// another client's would: nothing of them waits in GTK's queue of requests.
+Display* Probe_X = nullptr;
+XErrorHandler Toolkit_Errors = nullptr;
+
+// A window may be destroyed between two requests of the probe (BadWindow, BadMatch): on the
+// probe's connection such an error only means "not shown"; GDK's own errors go to GDK.
+int On_X_Error(Display* display, XErrorEvent* error) {
+    if (display == Probe_X) return 0;
+    return Toolkit_Errors != nullptr ? Toolkit_Errors(display, error) : 0;
+}
+
+bool Open_Probe_Connection() {
+    Probe_X = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+    if (Probe_X == nullptr) return false;
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(Probe_X, &event, &error, &major, &minor)) return false;
+    Toolkit_Errors = XSetErrorHandler(&On_X_Error);
+    return true;
+}
+
+bool Is_Viewable(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(Probe_X, window, &attributes)) return false;
+    return attributes.map_state == IsViewable;
+}
+
+// Whether the window's pixels as the server holds them are of more than one colour.
+bool Shows_Painted(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(Probe_X, window, &attributes) || attributes.map_state != IsViewable) return false;
+    if (attributes.width <= 0 || attributes.height <= 0) return false;
+    XImage* image = XGetImage(Probe_X, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    bool varied = false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    for (int y = 0; y < image->height && !varied; ++y) {
+        if (image->bits_per_pixel == 32) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+            for (int x = 0; x < image->width; ++x)
+                if ((row[x] & 0xffffffu) != (first & 0xffffffu)) {
+                    varied = true;
+                    break;
+                }
+        } else {
+            for (int x = 0; x < image->width; ++x)
+                if (XGetPixel(image, x, y) != first) {
+                    varied = true;
+                    break;
+                }
+        }
+    }
+    XDestroyImage(image);
+    return varied;
+}
+
+void Move_Pointer(int x, int y) {
+    XTestFakeMotionEvent(Probe_X, -1, x, y, CurrentTime);
+    XFlush(Probe_X);
+}
+
+void Press_And_Release() {
+    XTestFakeButtonEvent(Probe_X, 1, True, CurrentTime);
+    XTestFakeButtonEvent(Probe_X, 1, False, CurrentTime);
+    XFlush(Probe_X);
+}
+
+// ---- The main loop ----------------------------------------------------------------------------
+
+// Runs the main loop until Done answers true or the seconds have passed; whether it did.
+bool Pump_Until(const std::function<bool()>& done, double seconds) {
+    const double end = Seconds() + seconds;
+    // A timer keeps the loop from sleeping past the end when nothing else happens.
+    const guint tick = g_timeout_add(5, [](gpointer) -> gboolean { return TRUE; }, nullptr);
+    bool reached = done();
+    while (!reached && Seconds() < end) {
+        g_main_context_iteration(nullptr, TRUE);
+        reached = done();
+    }
+    g_source_remove(tick);
+    return reached;
+}
+
+void Pump_For(double seconds) {
+    Pump_Until([] { return false; }, seconds);
+}
+
+void Settle() {
+    for (int i = 0; i < 20; ++i)
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+}
+
+// ---- The first frame --------------------------------------------------------------------------
+
+// The state of one measurement: the windows shown before the click, the click's time, the new
+// toplevel, whether its frame now being painted was drawn while it was viewable, and the time
+// its first painted frame was on the server.
 struct Measurement {
     std::set<GtkWidget*> shown_before;
     double clicked = 0.0;
     GtkWidget* window = nullptr;
+    GdkFrameClock* clock = nullptr;
+    bool drawn_viewable = false;
     double first_frame = -1.0;
     bool done = false;
 };
@@ -206,29 +334,31 @@ bool Is_New_Window(GtkWidget* widget) {
     return Current->shown_before.count(widget) == 0;
 }
 
-void After_Paint(GdkFrameClock* clock, gpointer) {
-    g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(&After_Paint), nullptr);
-    if (Current == nullptr || Current->done) return;
-    gdk_display_sync(gdk_display_get_default());
-    Current->first_frame = Seconds() - Current->clicked;
-    Current->done = true;
+Window X_Window_Of(GtkWidget* widget) {
+    GdkWindow* window = gtk_widget_get_window(widget);
+    return window == nullptr ? 0 : gdk_x11_window_get_xid(window);
 }
 
-// A new toplevel's first draw marks its first frame, whose paint ends at the frame clock's
-// "after-paint". GTK calls a widget's draw function directly, without an emission that a hook
-// would see, unless a handler is connected: the new window gets one when it is mapped (each
-// widget's map passes the hook below), before its first frame.
+// The new toplevel draws its frame: whether its X window is viewable now decides whether what it
+// draws reaches the screen. GTK calls a widget's draw function directly, without an emission that
+// a handler would see, unless a handler is connected: the new window gets one when it is mapped.
 gboolean On_Window_Draw(GtkWidget* widget, cairo_t*, gpointer) {
-    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(&On_Window_Draw), nullptr);
-    if (Current == nullptr || Current->window != widget || Current->done) return FALSE;
-    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget);
-    if (clock == nullptr) {
-        Current->first_frame = Seconds() - Current->clicked;
-        Current->done = true;
-    } else {
-        g_signal_connect(clock, "after-paint", G_CALLBACK(&After_Paint), nullptr);
-    }
+    if (Current != nullptr && Current->window == widget && !Current->done)
+        Current->drawn_viewable = Is_Viewable(X_Window_Of(widget));
     return FALSE;
+}
+
+// The frame's paint has ended: once GTK's requests have reached the server, the pixels of a frame
+// drawn on the viewable window are read back.
+void After_Paint(GdkFrameClock*, gpointer) {
+    if (Current == nullptr || Current->done || !Current->drawn_viewable) return;
+    Current->drawn_viewable = false;
+    gdk_display_sync(gdk_display_get_default());
+    const double on_server = Seconds();
+    if (Shows_Painted(X_Window_Of(Current->window))) {
+        Current->first_frame = on_server - Current->clicked;
+        Current->done = true;
+    }
 }
 
 gboolean On_Map(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
@@ -236,16 +366,15 @@ gboolean On_Map(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
     auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
     if (!Is_New_Window(widget)) return TRUE;
     Current->window = widget;
+    // A window may be destroyed before the measurement ends (a modal dialog once cancelled).
+    g_object_add_weak_pointer(G_OBJECT(widget), reinterpret_cast<gpointer*>(&Current->window));
     g_signal_connect(widget, "draw", G_CALLBACK(&On_Window_Draw), nullptr);
+    Current->clock = gtk_widget_get_frame_clock(widget);
+    if (Current->clock != nullptr) {
+        g_object_ref(Current->clock);
+        g_signal_connect(Current->clock, "after-paint", G_CALLBACK(&After_Paint), nullptr);
+    }
     return TRUE;
-}
-
-// Runs the main loop until the measurement is done or 10 s have passed (a modal window's loop
-// runs inside the click: its measurement ends there and the window is cancelled).
-void Wait_For(Measurement& m) {
-    const double end = Seconds() + 10.0;
-    while (!m.done && Seconds() < end)
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(500);
 }
 
 std::set<GtkWidget*> Shown_Windows() {
@@ -255,9 +384,105 @@ std::set<GtkWidget*> Shown_Windows() {
     return shown;
 }
 
-// Clicks and waits for the new window's first frame; a modal dialog is cancelled from a timer
-// inside its own loop once its frame is drawn. The seconds, -1 when no window showed.
-double Measure(const std::function<void()>& click) {
+// ---- The pointer on the widget ----------------------------------------------------------------
+
+// The middle of the widget on the screen, or false when it is not shown.
+bool Middle_Of(Gtk::Widget& widget, int& x, int& y) {
+    if (!widget.get_mapped() || !widget.get_window()) return false;
+    widget.get_window()->get_origin(x, y);
+    const Gtk::Allocation area = widget.get_allocation();
+    if (area.get_width() <= 1 || area.get_height() <= 1) return false;
+    x += area.get_x() + area.get_width() / 2;
+    y += area.get_y() + area.get_height() / 2;
+    return true;
+}
+
+bool Is_Lit(Gtk::Widget& widget) { return (widget.get_state_flags() & Gtk::STATE_FLAG_PRELIGHT) != 0; }
+
+// The pointer rests off the windows between the measurements: in the screen's far corner.
+void Park_Pointer() {
+    Move_Pointer(WidthOfScreen(DefaultScreenOfDisplay(Probe_X)) - 1, HeightOfScreen(DefaultScreenOfDisplay(Probe_X)) - 1);
+    Pump_For(0.02);
+}
+
+// Rests the pointer on the widget until it is lit; whether it is.
+bool Point_At(Gtk::Widget& widget) {
+    int x = 0, y = 0;
+    if (!Middle_Of(widget, x, y)) return false;
+    Move_Pointer(x, y);
+    return Pump_Until([&widget] { return Is_Lit(widget); }, 2.0);
+}
+
+// Opens the menus down to the item's own with the pointer: the menu bar's item is clicked, each
+// submenu's item is pointed at until its submenu shows. Whether the item's menu shows.
+bool Open_Menu_Of(Gtk::MenuItem& item) {
+    auto* menu = dynamic_cast<Gtk::Menu*>(item.get_parent());
+    if (menu == nullptr) return false;
+    auto* parent_item = dynamic_cast<Gtk::MenuItem*>(menu->get_attach_widget());
+    if (parent_item == nullptr) return false;
+    if (dynamic_cast<Gtk::MenuBar*>(parent_item->get_parent()) != nullptr) {
+        int x = 0, y = 0;
+        if (!Middle_Of(*parent_item, x, y)) return false;
+        Move_Pointer(x, y);
+        Pump_For(0.02);
+        Press_And_Release();
+    } else {
+        if (!Open_Menu_Of(*parent_item) || !Point_At(*parent_item)) return false;
+    }
+    return Pump_Until([menu] { return menu->get_mapped(); }, 2.0);
+}
+
+// Brings the pointer onto the widget, lit and ready for the click, with its menu open (a menu
+// item) for longer than GTK's menus ignore a release after they open. An empty text, or why not.
+std::string Ready_To_Click(Gtk::Widget* widget) {
+    if (widget == nullptr) return "no such item or button";
+    // A window left above the main window (the Command History) goes beneath it first, as a
+    // user would bring the main window up.
+    if (Main_Window_Record* main = Main_Window_Pkg::Main_Window; main != nullptr && main->get_window()) {
+        main->get_window()->raise();
+        Pump_For(0.02);
+    }
+    if (auto* item = dynamic_cast<Gtk::MenuItem*>(widget)) {
+        const double opened = Seconds();
+        if (!Open_Menu_Of(*item)) return "its menu did not open under the pointer";
+        if (!Point_At(*item)) return "the item was not lit under the pointer";
+        Pump_For(opened + 0.6 - Seconds());
+    } else {
+        if (!Point_At(*widget)) {
+            int x = 0, y = 0;
+            Middle_Of(*widget, x, y);
+            return "the button was not lit under the pointer at " + std::to_string(x) + "," + std::to_string(y) +
+                   (widget->is_sensitive() ? "" : " (insensitive)");
+        }
+        Pump_For(0.02);
+    }
+    Settle();
+    return "";
+}
+
+// Clicks the widget with the pointer and waits for the new window's first painted frame on the
+// server; a modal dialog is cancelled from a timer inside its own loop once that frame is there.
+// The seconds, -1 when no window showed.
+double Measure(Gtk::Widget* target, const std::string& name) {
+    const std::string not_ready = Ready_To_Click(target);
+    if (!not_ready.empty()) {
+        std::string shown;
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_visible()) {
+                int x = 0, y = 0, width = 0, height = 0;
+                window->get_position(x, y);
+                window->get_size(width, height);
+                shown += " \"" + window->get_title() + "\" (" + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                         std::to_string(x) + "+" + std::to_string(y) + ")";
+            }
+        std::fprintf(stderr, "orvel_bench_windows: %s: %s (windows shown:%s)\n", name.c_str(), not_ready.c_str(),
+                     shown.c_str());
+        // A menu left open closes (the menu bar's own deactivation) before the next measurement.
+        Park_Pointer();
+        if (Main_Window_Pkg::Main_Window != nullptr) Main_Window_Pkg::Main_Window->Menu_Bar->deactivate();
+        Settle();
+        return -1.0;
+    }
     Measurement m;
     m.shown_before = Shown_Windows();
     Current = &m;
@@ -270,45 +495,82 @@ double Measure(const std::function<void()>& click) {
         },
         5);
     m.clicked = Seconds();
-    click();
-    Wait_For(m);
+    Press_And_Release();
+    Pump_Until([&m] { return m.done; }, 10.0);
     cancel.disconnect();
     Current = nullptr;
+    if (m.clock != nullptr) {
+        g_signal_handlers_disconnect_by_func(m.clock, reinterpret_cast<gpointer>(&After_Paint), nullptr);
+        g_object_unref(m.clock);
+    }
+    if (m.window != nullptr) {
+        g_signal_handlers_disconnect_by_func(m.window, reinterpret_cast<gpointer>(&On_Window_Draw), nullptr);
+        g_object_remove_weak_pointer(G_OBJECT(m.window), reinterpret_cast<gpointer*>(&m.window));
+    }
+    if (!m.done) std::fprintf(stderr, "orvel_bench_windows: %s: no painted frame within 10 s\n", name.c_str());
+    Park_Pointer();
     // Every window the click opened closes as the window manager's close would close it.
     for (GtkWidget* window : Shown_Windows())
         if (m.shown_before.count(window) == 0) gtk_window_close(GTK_WINDOW(window));
     return m.done ? m.first_frame : -1.0;
 }
 
-// The baseline: a bare dialog with one label, opened from a menu item's activation.
-double Measure_Bare_Dialog() {
-    Gtk::MenuItem item("_Bare", true);
-    std::unique_ptr<Gtk::Dialog> dialog;
-    item.signal_activate().connect([&dialog] {
-        dialog = std::make_unique<Gtk::Dialog>("Bare dialog");
+// The baseline: a bare dialog with one label, opened from the item of a menu of its own on the
+// main window's menu bar.
+Gtk::MenuItem* Bare_Item = nullptr;
+std::unique_ptr<Gtk::Dialog> Bare_Dialog;
+
+void Add_Bare_Menu(Main_Window_Record& main) {
+    auto* top = Gtk::manage(new Gtk::MenuItem("_Bare", true));
+    auto* menu = Gtk::manage(new Gtk::Menu());
+    Bare_Item = Gtk::manage(new Gtk::MenuItem("_Bare dialog", true));
+    Bare_Item->signal_activate().connect([] {
+        Bare_Dialog = std::make_unique<Gtk::Dialog>("Bare dialog");
         auto* label = Gtk::manage(new Gtk::Label("A bare dialog"));
-        dialog->get_content_area()->pack_start(*label);
-        dialog->show_all();
+        Bare_Dialog->get_content_area()->pack_start(*label);
+        Bare_Dialog->show_all();
     });
-    const double seconds = Measure([&item] { item.activate(); });
-    dialog.reset();
-    return seconds;
+    menu->append(*Bare_Item);
+    top->set_submenu(*menu);
+    main.Menu_Bar->append(*top);
+    top->show_all();
 }
 
-void Settle() {
-    for (int i = 0; i < 20; ++i)
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
+double Measure_Bare_Dialog() {
+    const double seconds = Measure(Bare_Item, "bare dialog");
+    Settle();
+    Bare_Dialog.reset();
+    return seconds;
 }
 
 void Run_All() {
     Main_Window_Record& main = *Main_Window_Pkg::Main_Window;
+    // Every tool button shows, as the setting of all buttons shows them, so that the pointer
+    // reaches the buttons hidden by default (Sound, Chord) too; with icons alone (the toolbar's
+    // style setting) and the main window as wide as the screen, the toolbar holds every button
+    // instead of putting the last ones into its overflow menu.
+    Main_Window_Pkg::All_Toolbuttons = true;
+    Main_Window_Pkg::Show_Toolbuttons();
+    Main_Window_Pkg::Toolbar_Style = 0;
+    Main_Window_Pkg::Set_Toolbar_Style();
+    int width = 0, height = 0;
+    main.get_size(width, height);
+    main.resize(WidthOfScreen(DefaultScreenOfDisplay(Probe_X)), height);
+    main.move(0, 0);
+    Pump_For(0.3);
+    Add_Bare_Menu(main);
+    Settle();
+    Park_Pointer();
+    // ORVEL_BENCH_WINDOWS_ONLY=text keeps the rows whose name holds the text (to profile one
+    // window); the benchmark sets none and measures every row.
+    const char* only = std::getenv("ORVEL_BENCH_WINDOWS_ONLY");
     for (const Window_Row& row : Rows()) {
+        if (only != nullptr && row.name.find(only) == std::string::npos) continue;
         std::printf("bare\t%.6f\n", Measure_Bare_Dialog());
         Settle();
         for (const std::string& line : row.lines) Callback_Support::Execute_Command(line);
         Settle();
-        const double seconds = Measure([&] { row.click(main); });
+        const double seconds = Measure(row.target(main), row.name);
         std::printf("window\t%s\t%.6f\n", row.name.c_str(), seconds);
         std::fflush(stdout);
         Settle();
@@ -327,8 +589,12 @@ int main(int argc, char** argv) {
         [](gpointer) -> gboolean {
             Main_Window_Record* w = Main_Window_Pkg::Main_Window;
             if (w == nullptr || !w->get_mapped()) return TRUE;
+            if (!Open_Probe_Connection()) {
+                std::fprintf(stderr, "orvel_bench_windows: no XTest on the X server\n");
+                _exit(1);
+            }
             g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, &On_Map, nullptr, nullptr);
-            Settle();
+            Pump_For(0.3);
             try {
                 Run_All();
             } catch (...) {
