@@ -168,6 +168,12 @@ std::vector<Pitch> Read_Chord(const Catalogue& c, std::string_view part) {
         }
     }
     if (tones.empty()) Invalid(200);
+    // A tone of no pitch (a ratio 0, or a step of 0 in the scale definition) has no place in a
+    // chord: it would neither sort nor be found again.
+    for (const Pitch& tone : tones) {
+        const double ratio = Pitches::Ratio_Of(tone);
+        if (!(ratio > 0.0) || !Pitches::Is_Ratio_Of_Pitch(ratio)) Invalid(205);
+    }
     return tones;
 }
 

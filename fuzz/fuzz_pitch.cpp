@@ -1,7 +1,8 @@
 // Fuzz target for the pitch readers: the input's first line is read by each of them (the
 // scale-file pitch line, the exact-decimal form, the prime-exponent vector, the real ratio). Each
 // gives a pitch or fails with an error that its header lists; a pitch read from a scale-file
-// line has an image that the reader takes back (it can be saved), the same pitch when exact.
+// line has an image that the reader takes back (it can be saved), the same pitch when exact; a
+// line that the quick test Is_Surely_No_Value calls no value fails in the reader too.
 // Fuzz seeds: fuzz/seeds/number_lines
 // Lines never meet: one line an input reaches every path that several do, many times as often
 // (the seeds are the distinct lines of the scale and mapping fixtures, one a file).
@@ -32,7 +33,11 @@ void Read(std::string_view line) {
         // A real image may read back as an exact pitch (0 cents is unison); an exact one is exact.
         if (read->Is_Rational()) Check(back.Is_Rational() && back.Exact() == read->Exact(), "an exact image reads back the same");
     }
-    Fuzz_Support::Try([&] { (void)Pitches::Value_Exact_Decimal(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+    // A text that the quick test calls no value is one that the reader refuses.
+    if (Pitches::Is_Surely_No_Value(line, false)) Check(!read, "a text called no value is refused");
+    std::optional<Pitches::Pitch> exact;
+    Fuzz_Support::Try([&] { exact = Pitches::Value_Exact_Decimal(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+    if (Pitches::Is_Surely_No_Value(line, true)) Check(!exact, "a text called no exact value is refused");
     Fuzz_Support::Try([&] { (void)Pitches::Value_Monzo(text); },
                       {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     Fuzz_Support::Try([&] { (void)Pitches::Value_Float_Ratio(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR"});

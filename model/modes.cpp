@@ -16,6 +16,9 @@ namespace Modes {
 namespace {
 
 constexpr size_t Entry_Buffer = 1024;  // an entry line with its continuations
+// A step takes a digit and a blank at least, so the steps of an entry line are at most this many;
+// a larger header maximum is cut to it (callers size their step arrays by Max_Mode_Size).
+constexpr int32_t Steps_Per_Line = static_cast<int32_t>(Entry_Buffer / 2);
 
 struct Entry {
     std::vector<int32_t> steps;
@@ -190,7 +193,7 @@ void Initialize() {
         return;
     }
     c.capacity = Parameter_Input::Read_Integer(c.file, 0);
-    c.max_mode_size = Parameter_Input::Read_Integer(c.file, 0);
+    c.max_mode_size = std::min(Parameter_Input::Read_Integer(c.file, 0), Steps_Per_Line);
 }
 
 int32_t Count() {

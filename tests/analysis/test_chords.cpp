@@ -170,6 +170,9 @@ TEST(ChordsCatalogue, MalformedFileEmptiesTheList) {
         {"bad/no_notation.par", "<ORVEL_NOTATION XYZ>"},
         {"bad/bad_ratio.par", "4:5:6/0 Broken"},
         {"bad/huge_step.par", "99999999999 Huge step"},
+        {"bad/zero_tone.par", "3/2 0 Zero tone"},          // a ratio 0
+        {"bad/zero_real.par", "0 7# Zero times seven"},    // 0 times a real 7: no number
+        {"bad/zero_step.par", "4 3 Zero step"},            // steps of 0/1
     };
     for (const auto& c : cases) {
         Catalogue_Home home({Chord_File(c.fixture)});

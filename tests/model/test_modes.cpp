@@ -102,6 +102,13 @@ TEST(ModesCatalogue, CapacityAndMissingFile) {
     EXPECT_EQ(Find_Steps(Steps({2, 2, 1, 2, 2, 2, 1})), "");
 }
 
+TEST(ModesCatalogue, HugeHeaderMaximumIsCut) {
+    Catalogue_Home home({Mode_File("bad/huge_size.par")});
+    EXPECT_EQ(Max_Mode_Size(), 512);  // callers size their arrays by it
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Entry_Steps(1), (V{2, 2, 1, 2, 2, 2, 1}));
+}
+
 TEST(ModesCatalogue, MalformedFileEmptiesTheList) {
     for (const char* fixture : {"bad/dash_steps.par", "bad/too_many_steps.par"}) {
         Catalogue_Home home({Mode_File(fixture)});
