@@ -59,10 +59,17 @@ std::set<std::string> Raw_Identifiers() {
 }
 
 // Builds the popup menus that need nothing of the user: the popup-menu key on every widget that
-// has a window of its own, and a click on every "Menu" button.
+// has a window of its own, and a click on every "Menu" button. The events pumped after each can
+// destroy widgets further down the list (a file chooser rebuilds its path bar once its folder is
+// read), and gtkmm deletes a managed widget's C++ object then: each widget is held by a reference
+// to its toolkit object, which outlives the destruction (no longer realized, it is passed over).
 void Build_Popup_Menus(const std::vector<Gtk::Widget*>& widgets) {
-    for (Gtk::Widget* widget : widgets) {
-        if (!widget->get_realized() || !widget->get_visible()) continue;
+    std::vector<GtkWidget*> held;
+    held.reserve(widgets.size());
+    for (Gtk::Widget* widget : widgets) held.push_back(GTK_WIDGET(g_object_ref(widget->gobj())));
+    for (GtkWidget* object : held) {
+        if (!gtk_widget_get_realized(object) || !gtk_widget_get_visible(object)) continue;
+        Gtk::Widget* widget = Glib::wrap(object);
         if (auto* button = dynamic_cast<Gtk::Button*>(widget); button != nullptr && Gui_Test::Button_Label(*button) == "Menu") {
             button->clicked();
         } else if (widget->get_can_focus()) {
@@ -71,6 +78,7 @@ void Build_Popup_Menus(const std::vector<Gtk::Widget*>& widgets) {
         }
         Gui_Test::Pump();
     }
+    for (GtkWidget* object : held) g_object_unref(object);
 }
 
 class Menu_Labels : public Gui_Session {};
