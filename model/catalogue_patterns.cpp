@@ -18,6 +18,7 @@ public:
         const int32_t accept = New(Kind::Accept);
         Attach(whole.ends, accept);
         result_.start_ = whole.start;
+        Mark_Absorbing();
         return std::move(result_);
     }
 
@@ -32,12 +33,43 @@ private:
         std::vector<Loose_End> ends;
     };
 
+    // Marks each node of every byte that the nodes reached from it without consuming a character
+    // include both itself and the acceptance: whatever characters follow, it consumes each and
+    // stays, and the acceptance is there after the last.
+    void Mark_Absorbing() {
+        std::vector<Name_Pattern::Node>& nodes = result_.nodes_;
+        std::vector<bool> seen(nodes.size());
+        std::vector<int32_t> stack;
+        for (size_t x = 0; x < nodes.size(); ++x) {
+            if (nodes[x].kind != Kind::Characters || !nodes[x].characters.all()) continue;
+            seen.assign(nodes.size(), false);
+            bool self = false;
+            bool accepts = false;
+            stack.assign(1, nodes[x].next);
+            while (!stack.empty()) {
+                const int32_t y = stack.back();
+                stack.pop_back();
+                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
+                seen[static_cast<size_t>(y)] = true;
+                const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
+                if (static_cast<size_t>(y) == x) self = true;
+                if (node.kind == Kind::Accept) accepts = true;
+                if (node.kind == Kind::Empty) stack.push_back(node.next);
+                if (node.kind == Kind::Split) {
+                    stack.push_back(node.alternative);
+                    stack.push_back(node.next);
+                }
+            }
+            nodes[x].absorbing = self && accepts;
+        }
+    }
+
     static bool Is_Postfix(char c) { return c == '*' || c == '+' || c == '?'; }
 
     bool More() const { return pos_ < e_.size(); }
 
     int32_t New(Kind kind) {
-        result_.nodes_.push_back(Name_Pattern::Node{kind, -1, -1, {}});
+        result_.nodes_.push_back(Name_Pattern::Node{kind, -1, -1, {}, false});
         return static_cast<int32_t>(result_.nodes_.size() - 1);
     }
 
@@ -183,6 +215,7 @@ bool Name_Pattern::Matches(std::string_view name) const {
     mark.assign(nodes_.size(), 0);
     uint32_t generation = 0;
     std::vector<int32_t>& stack = lists.stack;
+    bool absorbed = false;  // an absorbing node was added
     // Adds the nodes that consume a character or accept, reached from S without consuming one.
     auto add = [&](std::vector<int32_t>& list, int32_t s) {
         stack.assign(1, s);
@@ -201,6 +234,9 @@ bool Name_Pattern::Matches(std::string_view name) const {
                     stack.push_back(node.next);
                     break;
                 case Kind::Characters:
+                    absorbed = absorbed || node.absorbing;
+                    list.push_back(x);
+                    break;
                 case Kind::Accept:
                     list.push_back(x);
                     break;
@@ -212,12 +248,14 @@ bool Name_Pattern::Matches(std::string_view name) const {
     current.clear();
     ++generation;
     add(current, start_);
-    for (const char c : name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        // The rest of the name, not empty, can no longer fail.
+        if (absorbed) return true;
         ++generation;
         next.clear();
         for (const int32_t s : current) {
             const Node& node = nodes_[static_cast<size_t>(s)];
-            if (node.kind == Kind::Characters && node.characters.test(static_cast<unsigned char>(c))) add(next, node.next);
+            if (node.kind == Kind::Characters && node.characters.test(static_cast<unsigned char>(name[i]))) add(next, node.next);
         }
         current.swap(next);
         if (current.empty()) return false;

@@ -37,6 +37,9 @@ private:
         int32_t next = -1;
         int32_t alternative = -1;  // Split only
         std::bitset<256> characters;  // Characters only
+        // Characters of every byte, from which every rest of the name is accepted (the ".*" of
+        // a pattern's end): a search that reaches it with characters left is a match.
+        bool absorbing = false;
     };
     std::vector<Node> nodes_;
     int32_t start_ = -1;

@@ -20,21 +20,58 @@ constexpr size_t Entry_Buffer = 1024;  // an entry line with its continuations
 // a larger header maximum is cut to it (callers size their step arrays by Max_Mode_Size).
 constexpr int32_t Steps_Per_Line = static_cast<int32_t>(Entry_Buffer / 2);
 
+// An entry as read.
 struct Entry {
     std::vector<int32_t> steps;
     int32_t start = 0;
     std::string name;
 };
 
+// An entry as stored: its steps and name are runs of the catalogue's pools.
+struct Stored_Entry {
+    size_t steps_first = 0;
+    size_t steps_count = 0;
+    int32_t start = 0;
+    size_t name_first = 0;
+    size_t name_size = 0;
+};
+
+// An entry as the functions below see it, over the pools.
+struct Entry_View {
+    std::span<const int32_t> steps;
+    int32_t start = 0;
+    std::string_view name;
+};
+
 // The catalogue, one program-wide instance. Only the entries read are stored; the entries
-// Count + 1 .. capacity exist only as empty ones.
+// Count + 1 .. capacity exist only as empty ones. The steps and names of all entries lie in two
+// pools that a reload empties but keeps the room of, so that reading the catalogue again
+// allocates nothing per entry.
 struct Catalogue {
     bool initialized = false;
     bool loaded = false;
     int32_t capacity = 0;
     int32_t max_mode_size = 0;
-    std::vector<Entry> entries;
+    std::vector<Stored_Entry> entries;
+    std::vector<int32_t> steps;
+    std::string names;
     Parameter_Input::File_Type file;  // open from Initialize to the end of loading
+
+    void Clear() {
+        entries.clear();
+        steps.clear();
+        names.clear();
+    }
+    void Add(const Entry& entry) {
+        entries.push_back({steps.size(), entry.steps.size(), entry.start, names.size(), entry.name.size()});
+        steps.insert(steps.end(), entry.steps.begin(), entry.steps.end());
+        names += entry.name;
+    }
+    Entry_View View(size_t i) const {
+        const Stored_Entry& e = entries[i];
+        return {std::span<const int32_t>(steps).subspan(e.steps_first, e.steps_count), e.start,
+                std::string_view(names).substr(e.name_first, e.name_size)};
+    }
 };
 
 Catalogue& State() {
@@ -142,22 +179,21 @@ void Load(Catalogue& c) {
             const std::optional<std::string> line =
                 c.file.Is_Open() ? Parameter_Input::Get_Data_Line(c.file) : std::nullopt;
             if (!line || line->empty()) break;
-            c.entries.push_back(Read_Entry(*line, c, ended));
+            c.Add(Read_Entry(*line, c, ended));
         }
     } catch (const Orvel_Error&) {
-        c.entries.clear();
+        c.Clear();
         Close(c);
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("modes", 253));
     }
     Close(c);
 }
 
-const Entry& Entry_Of(int32_t n) {
+Entry_View Entry_Of(int32_t n) {
     Catalogue& c = Initialized();
     Load(c);
     if (n < 1 || n > c.capacity) throw CONSTRAINT_ERROR();
-    static const Entry none;
-    return n <= static_cast<int32_t>(c.entries.size()) ? c.entries[static_cast<size_t>(n - 1)] : none;
+    return n <= static_cast<int32_t>(c.entries.size()) ? c.View(static_cast<size_t>(n - 1)) : Entry_View{};
 }
 
 int32_t Sum(std::span<const int32_t> steps) {
@@ -186,7 +222,7 @@ void Initialize() {
     c.loaded = false;
     c.capacity = 0;
     c.max_mode_size = 0;
-    c.entries.clear();
+    c.Clear();
     try {
         Parameter_Input::Open_File(c.file, Scale_Home::Home_File("modenam.par"));
     } catch (const Orvel_Error&) {
@@ -205,7 +241,7 @@ int32_t Count() {
 int32_t Max_Mode_Size() { return Initialized().max_mode_size; }
 
 Steps_Of_Entry Get_Steps(int32_t n, Step_Array& out) {
-    const Entry& entry = Entry_Of(n);
+    const Entry_View entry = Entry_Of(n);
     const auto size = static_cast<int32_t>(entry.steps.size());
     for (int32_t i = 1; i <= size; ++i) out(i) = entry.steps[static_cast<size_t>(i - 1)];
     return {entry.start, size};
@@ -215,21 +251,21 @@ int32_t Mode_Size(int32_t n) { return static_cast<int32_t>(Entry_Of(n).steps.siz
 
 int32_t Mode_Division(int32_t n) { return Sum(Entry_Of(n).steps); }
 
-std::string Mode_Name(int32_t n) { return Entry_Of(n).name; }
+std::string Mode_Name(int32_t n) { return std::string(Entry_Of(n).name); }
 
 std::string Mode_First_Name(int32_t n) {
-    const std::string& name = Entry_Of(n).name;
-    return name.substr(0, name.find(','));
+    const std::string_view name = Entry_Of(n).name;
+    return std::string(name.substr(0, name.find(',')));
 }
 
 std::string Mode_Steps_Image(int32_t n) {
-    const Entry& entry = Entry_Of(n);
+    const Entry_View entry = Entry_Of(n);
     return Image(entry.steps, entry.start, false);
 }
 
 std::string Mode_Line_Image(int32_t n, bool with_sum) {
-    const Entry& entry = Entry_Of(n);
-    return Image(entry.steps, entry.start, with_sum) + " " + entry.name;
+    const Entry_View entry = Entry_Of(n);
+    return Image(entry.steps, entry.start, with_sum) + " " + std::string(entry.name);
 }
 
 // ---- Step lists --------------------------------------------------------------------------------
@@ -296,7 +332,7 @@ Found_Mode Find_Mode(std::string_view typed, int32_t division, Step_Array& out) 
     const Catalogue_Patterns::Name_Pattern pattern = Name_Pattern_To_Regexp(text);
     Found_Mode found{0, 0, 0};
     for (int32_t i = 1; i <= count; ++i) {
-        const Entry& entry = Entry_Of(i);
+        const Entry_View entry = Entry_Of(i);
         if (!pattern.Matches(entry.name)) continue;
         const auto size = static_cast<int32_t>(entry.steps.size());
         if (out.Length() < size) throw OVERFLOW(Raise_Point("modes", 402));
@@ -313,7 +349,7 @@ Found_Mode Find_Mode(std::string_view typed, int32_t division, Step_Array& out) 
 int32_t Find_Steps_Entry(const Step_Array& steps) {
     const int32_t count = Count();
     for (int32_t i = 1; i <= count; ++i) {
-        const Entry& entry = Entry_Of(i);
+        const Entry_View entry = Entry_Of(i);
         if (entry.start == 0 && std::ranges::equal(entry.steps, steps.Items())) return i;
     }
     return 0;
@@ -321,11 +357,11 @@ int32_t Find_Steps_Entry(const Step_Array& steps) {
 
 std::string Find_Steps(const Step_Array& steps) {
     const int32_t n = Find_Steps_Entry(steps);
-    return n == 0 ? std::string() : " " + Entry_Of(n).name;
+    return n == 0 ? std::string() : " " + std::string(Entry_Of(n).name);
 }
 
 bool Name_Contains(std::string_view query, int32_t n) {
-    std::string name = Entry_Of(n).name;
+    std::string name(Entry_Of(n).name);
     String_Utilities::To_Lower_In_Place(name);
     for (size_t i = 0;;) {
         i = query.find_first_not_of(", \t", i);
@@ -366,11 +402,11 @@ bool Name_Resembles(int32_t n, std::string_view word) {
 }
 
 bool Has_Step_Counts(int32_t small, int32_t large, int32_t n) {
-    const Entry& entry = Entry_Of(n);
+    const Entry_View entry = Entry_Of(n);
     const int32_t total = Checked::Add(small, large);
     if (static_cast<int32_t>(entry.steps.size()) != total) return false;
     if (total <= 1) return small == 1;
-    std::vector<int32_t> sorted = entry.steps;
+    std::vector<int32_t> sorted(entry.steps.begin(), entry.steps.end());
     Shell_Sort(sorted);
     const int32_t smallest = sorted.front();
     const auto other = std::ranges::find_if(sorted, [&](int32_t step) { return step != smallest; });

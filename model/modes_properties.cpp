@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/checked.hpp"
-#include "foundation/shell_sort.hpp"
 #include "model/modes.hpp"
 #include "model/tuning_math.hpp"
 
@@ -116,7 +115,8 @@ bool Spread_Two_Size(Steps s, Doubled_Sums& all, std::vector<int32_t>& sizes) {
     sizes.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1));
     for (int32_t k = 1; k <= n - 1; ++k)
         for (int32_t j = 0; j < n; ++j) sizes.push_back(Span(sums, j, k));
-    Shell_Sort(sizes);
+    // Only the runs of equal sizes count, so any sort serves; the list holds n (n - 1) sizes.
+    std::sort(sizes.begin(), sizes.end());
     int64_t distinct = 0;
     int64_t longest = 0;
     for (size_t i = 0; i < sizes.size();) {
