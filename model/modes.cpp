@@ -374,9 +374,34 @@ bool Name_Contains(std::string_view query, int32_t n) {
     }
 }
 
+namespace {
+
+// Text without the characters "h-:.()" (the letter h in lower case only), which the comparison
+// of names passes over.
+std::string Without_Marks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case 'h':
+            case '-':
+            case ':':
+            case '.':
+            case '(':
+            case ')':
+                break;
+            default:
+                kept += c;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
 bool Name_Resembles(int32_t n, std::string_view word) {
-    const std::string name = String_Utilities::Delete_Set("h-:.()", Entry_Of(n).name).chars;
-    const std::string w = String_Utilities::Delete_Set("h-:.()", Text_View(word)).chars;
+    const std::string name = Without_Marks(Entry_Of(n).name);
+    const std::string w = Without_Marks(word);
     struct Token {
         size_t first, end;
     };

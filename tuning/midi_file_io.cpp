@@ -277,6 +277,20 @@ void Input_File::Open(const std::string& name) {
     const bool small = S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<uint64_t>(info.st_size) < Read_Ahead;
     buffer_.resize(small ? std::max<size_t>(static_cast<size_t>(info.st_size), 1) : Read_Ahead);
     position_ = filled_ = 0;
+    block_offset_ = 0;
+}
+
+void Input_File::Rewind() {
+    if (file_ == nullptr) throw USE_ERROR(Raise_Point("midi_file_io", 70));
+    bytes_left_ = 0;
+    position_ = 0;
+    // A block read from the file's first byte serves again, and the file's place is right
+    // after it; otherwise (or after a failed read) the file is read again from its beginning.
+    if (block_offset_ == 0 && !std::ferror(file_)) return;
+    if (std::fseek(file_, 0, SEEK_SET) != 0) throw DEVICE_ERROR(Raise_Point("midi_file_io", 71));
+    std::clearerr(file_);
+    filled_ = 0;
+    block_offset_ = 0;
 }
 
 void Input_File::Close_Input() {
@@ -293,9 +307,13 @@ void Input_File::Set_Bytes_Left(int32_t count) {
 }
 
 bool Input_File::Refill() {
+    const size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    // At the end of the file the block stays as it was (all of it read), for a Rewind.
+    if (read == 0) return false;
+    block_offset_ += filled_;
     position_ = 0;
-    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    return filled_ > 0;
+    filled_ = read;
+    return true;
 }
 
 uint8_t Input_File::Next() {

@@ -160,6 +160,9 @@ public:
 
     // Opens the existing file Name; no extension is added.
     void Open(const std::string& name);
+    // Goes back to the beginning of the open file, to read it again as if opened anew. A file that
+    // the block read ahead holds whole is read again from the block, not from the disk.
+    void Rewind();
     // Closes the file; nothing happens when none is open.
     void Close_Input();
     bool Is_Open() const noexcept { return file_ != nullptr; }
@@ -214,6 +217,7 @@ private:
     std::vector<uint8_t> buffer_;  // the block read ahead: bytes position_ .. filled_ - 1 unread
     size_t position_ = 0;
     size_t filled_ = 0;
+    uint64_t block_offset_ = 0;  // the place of the block's first byte in the file
     std::vector<uint8_t> event_;  // the bytes of the event being handed over
 };
 

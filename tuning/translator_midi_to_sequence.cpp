@@ -152,6 +152,9 @@ private:
     void Close_Open_Notes();
     void Append(Midi_Event e);
     void Write_Comment_Event(const Track_Event& e);
+    // The MIDI file at its beginning for the next pass: opened by the first, rewound for the
+    // others, so that it is read from the disk once.
+    Midi::File_IO::Input_File& Reread();
 
     // ---- Writing ----
     void Line(const std::string& text) {
@@ -197,6 +200,7 @@ private:
     bool already_tuned_ = false;
     bool twelve_ = false;
     Linear_Notation_Guard notation_;
+    Midi::File_IO::Input_File input_;
 
     Replacement_Files::Replacement_File file_;
     std::string text_;
@@ -215,9 +219,16 @@ void Conversion::Read_Tracks(Midi::File_IO::Input_File& input, int32_t tracks, H
     }
 }
 
+Midi::File_IO::Input_File& Conversion::Reread() {
+    if (input_.Is_Open())
+        input_.Rewind();
+    else
+        input_.Open(midi_name_);
+    return input_;
+}
+
 void Conversion::Count_Events(int32_t& count) {
-    Midi::File_IO::Input_File input;
-    input.Open(midi_name_);
+    Midi::File_IO::Input_File& input = Reread();
     const Midi::File_IO::Header header = input.Read_Header();
     if (header.Tracks > Max_Tracks) Invalid(2);
     Read_Tracks(
@@ -233,7 +244,6 @@ void Conversion::Count_Events(int32_t& count) {
             if (counts) count = Checked::Add(count, 1);
         },
         true);
-    input.Close_Input();
 }
 
 void Conversion::Append(Midi_Event e) {
@@ -377,8 +387,7 @@ void Conversion::Collect(const Track_Event& e) {
 }
 
 void Conversion::Collect_Events() {
-    Midi::File_IO::Input_File input;
-    input.Open(midi_name_);
+    Midi::File_IO::Input_File& input = Reread();
     const Midi::File_IO::Header header = input.Read_Header();
     for (track_ = 1; track_ <= header.Tracks; ++track_) {
         track_last_time_ = 0;
@@ -390,7 +399,6 @@ void Conversion::Collect_Events() {
         }
         Close_Open_Notes();
     }
-    input.Close_Input();
 }
 
 void Conversion::Write_Comment_Event(const Track_Event& e) {
@@ -428,8 +436,7 @@ void Conversion::Write_Comment_Event(const Track_Event& e) {
 }
 
 void Conversion::Write_Text_Pass() {
-    Midi::File_IO::Input_File input;
-    input.Open(midi_name_);
+    Midi::File_IO::Input_File& input = Reread();
     const Midi::File_IO::Header header = input.Read_Header();
     Read_Tracks(input, header.Tracks, [&](const Track_Event& e) { Write_Comment_Event(e); }, false);
     input.Close_Input();
@@ -596,10 +603,7 @@ bool Conversion::Run() {
     Collect_Events();
     Sort_Events(events_, 1, last_);
 
-    Midi::File_IO::Input_File probe;
-    probe.Open(midi_name_);
-    const Midi::File_IO::Header header = probe.Read_Header();
-    probe.Close_Input();
+    const Midi::File_IO::Header header = Reread().Read_Header();
     file_.Open(sequence_name_);
     try {
         Write_Header(header.Tracks, header.Division);

@@ -93,6 +93,17 @@ TEST(CataloguePatterns, Syntax) {
         {"", "", true},
         {"", "a", false},
         {".", "\xE9", true},            // any byte
+        // A run of any characters at the end accepts whatever follows it, and only there.
+        {"ab.*", "ab", true},
+        {"ab.*", "abxyz", true},
+        {"ab.*", "a", false},
+        {"a.*b", "axxb", true},
+        {"a.*b", "axxbc", false},
+        {".*a", "bbb", false},
+        {"(.*)+", "xyz", true},
+        {"a(.*|b)", "abc", true},
+        {"a(.*)?c", "abc", true},
+        {"[^x]*", "abxc", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Expression_Matches(c.expression, c.text), c.matches) << c.expression;
 

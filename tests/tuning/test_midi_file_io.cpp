@@ -353,6 +353,37 @@ TEST_F(MidiFiles, FilesOfEverySizeReadWhole) {
     in.Close_Input();
 }
 
+TEST_F(MidiFiles, RewoundFilesReadAgainFromTheirFirstByte) {
+    const auto pattern = [](size_t n) {
+        std::string bytes(n, '\0');
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>((i * 13 + i / 97) & 0xFF);
+        return bytes;
+    };
+    Input_File in;
+    EXPECT_THROW(in.Rewind(), USE_ERROR);
+    // Sizes about the read-ahead block, each rewound where nothing, part or all of it was read.
+    for (const size_t n : {size_t{1}, size_t{3}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{200000}}) {
+        const std::string bytes = pattern(n);
+        dir.Write("r.mid", bytes);
+        for (const size_t first : {size_t{0}, n / 2, n - 1, n}) {
+            in.Open(dir.File("r.mid"));
+            in.Set_Bytes_Left(static_cast<int32_t>(n + 1));
+            for (size_t i = 0; i < first; ++i) (void)in.Read_Byte();
+            if (first == n) {
+                EXPECT_THROW(in.Read_Byte(), END_ERROR) << n;
+            }
+            in.Rewind();
+            EXPECT_EQ(in.Bytes_Left(), 0);
+            in.Set_Bytes_Left(static_cast<int32_t>(n + 1));
+            bool same = true;
+            for (size_t i = 0; i < n && same; ++i) same = in.Read_Byte() == static_cast<uint8_t>(bytes[i]);
+            EXPECT_TRUE(same) << n << " rewound after " << first;
+            EXPECT_THROW(in.Read_Byte(), END_ERROR) << n << " rewound after " << first;
+            in.Close_Input();
+        }
+    }
+}
+
 TEST_F(MidiFiles, HeaderChunks) {
     struct Case { const char* what; std::string bytes; bool valid; int32_t next; };
     const Case cases[] = {
