@@ -1,5 +1,6 @@
 #include "model/catalogue_patterns.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/string_utilities.hpp"
@@ -19,6 +20,7 @@ public:
         Attach(whole.ends, accept);
         result_.start_ = whole.start;
         Mark_Absorbing();
+        Make_Closures();
         return std::move(result_);
     }
 
@@ -62,6 +64,41 @@ private:
             }
             nodes[x].absorbing = self && accepts;
         }
+    }
+
+    void Make_Closures() {
+        const std::vector<Name_Pattern::Node>& nodes = result_.nodes_;
+        if (nodes.size() > Name_Pattern::Closure_Limit) return;
+        std::vector<int32_t>& first = result_.closure_first_;
+        std::vector<int32_t>& closure = result_.closure_nodes_;
+        std::vector<bool> seen(nodes.size());
+        std::vector<int32_t> stack;
+        for (size_t x = 0; x < nodes.size(); ++x) {
+            first.push_back(static_cast<int32_t>(closure.size()));
+            seen.assign(nodes.size(), false);
+            stack.assign(1, static_cast<int32_t>(x));
+            while (!stack.empty()) {
+                const int32_t y = stack.back();
+                stack.pop_back();
+                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
+                seen[static_cast<size_t>(y)] = true;
+                const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
+                switch (node.kind) {
+                    case Kind::Empty:
+                        stack.push_back(node.next);
+                        break;
+                    case Kind::Split:
+                        stack.push_back(node.alternative);
+                        stack.push_back(node.next);
+                        break;
+                    case Kind::Characters:
+                    case Kind::Accept:
+                        closure.push_back(y);
+                        break;
+                }
+            }
+        }
+        first.push_back(static_cast<int32_t>(closure.size()));
     }
 
     static bool Is_Postfix(char c) { return c == '*' || c == '+' || c == '?'; }
@@ -209,15 +246,34 @@ bool Name_Pattern::Matches(std::string_view name) const {
     struct Lists {
         std::vector<uint32_t> mark;
         std::vector<int32_t> stack, current, next;
+        uint32_t generation = 0;  // of the marks, counted on from one search to the next
     };
     thread_local Lists lists;
     std::vector<uint32_t>& mark = lists.mark;
-    mark.assign(nodes_.size(), 0);
-    uint32_t generation = 0;
+    // Marks of earlier searches are of lower generations, so the marks are cleared only when
+    // they are too few or the generations would run out.
+    if (mark.size() < nodes_.size() || uint64_t{lists.generation} + name.size() + 2 > UINT32_MAX) {
+        mark.assign(std::max(mark.size(), nodes_.size()), 0);
+        lists.generation = 0;
+    }
+    uint32_t& generation = lists.generation;
     std::vector<int32_t>& stack = lists.stack;
     bool absorbed = false;  // an absorbing node was added
     // Adds the nodes that consume a character or accept, reached from S without consuming one.
+    const bool closed = !closure_first_.empty();
     auto add = [&](std::vector<int32_t>& list, int32_t s) {
+        if (closed) {
+            if (s < 0) return;
+            const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(s) + 1]);
+            for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(s)]); k < end; ++k) {
+                const int32_t x = closure_nodes_[k];
+                if (mark[static_cast<size_t>(x)] == generation) continue;
+                mark[static_cast<size_t>(x)] = generation;
+                absorbed = absorbed || nodes_[static_cast<size_t>(x)].absorbing;
+                list.push_back(x);
+            }
+            return;
+        }
         stack.assign(1, s);
         while (!stack.empty()) {
             const int32_t x = stack.back();

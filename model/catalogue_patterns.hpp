@@ -43,6 +43,13 @@ private:
     };
     std::vector<Node> nodes_;
     int32_t start_ = -1;
+    // For each node X, closure_nodes_ [closure_first_ [X] .. closure_first_ [X + 1] - 1] are the
+    // nodes that consume a character or accept reached from X without consuming one. Made for
+    // expressions of up to Closure_Limit nodes; empty for longer ones, which find them as they
+    // search.
+    static constexpr size_t Closure_Limit = 256;
+    std::vector<int32_t> closure_first_;
+    std::vector<int32_t> closure_nodes_;
 };
 
 // Compiles an expression of the syntax above; nothing when it is not well formed (an unbalanced

@@ -106,6 +106,21 @@ TEST(CataloguePatterns, Syntax) {
         {"[^x]*", "abxc", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Expression_Matches(c.expression, c.text), c.matches) << c.expression;
+    // A long expression (hundreds of nodes) matches the same way, and one pattern searches many
+    // names in turn.
+    const std::string many(300, 'a');
+    EXPECT_TRUE(Expression_Matches(many + ".*", many + "xyz"));
+    EXPECT_FALSE(Expression_Matches(many + ".*", many.substr(1)));
+    EXPECT_TRUE(Expression_Matches("(" + many + "|b)+c", "bb" + many + "c"));
+    EXPECT_FALSE(Expression_Matches("(" + many + "|b)+c", "bb" + many));
+    const std::optional<Name_Pattern> dorian = Compile("(.* )?dor.*");
+    ASSERT_TRUE(dorian.has_value());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(dorian->Matches("Dorian"));
+        EXPECT_FALSE(dorian->Matches("Lydian"));
+        EXPECT_TRUE(dorian->Matches("Hyper dorian"));
+        EXPECT_FALSE(dorian->Matches("Hyperdorian"));
+    }
 
     for (const char* bad : {"(", ")", "a)", "(a", "*a", "a**", "a+?", "|*", "[a", "[]", "[z-a]", "a\\", "[a\\"})
         EXPECT_FALSE(Compile(bad).has_value()) << bad;
