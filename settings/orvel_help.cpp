@@ -30,7 +30,11 @@ constexpr std::string_view Anchor_Start = "<a name=\"";
 // The next anchor line was reached while a sub-entry was read.
 struct End_Occurred {};
 
-bool Equal_Ignoring_Case(std::string_view a, std::string_view b) { return String_Utilities::Equal(a, b, false); }
+// Texts of different lengths differ, without a comparison of their characters (most tags and
+// lines are of another length than the names they are compared with).
+bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && String_Utilities::Equal(a, b, false);
+}
 
 bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && Equal_Ignoring_Case(text.substr(0, start.size()), start);
@@ -52,7 +56,7 @@ bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, A
 // Decodes the character references of Line; a malformed reference leaves the line as it is. A
 // line without "&" and NUL (which the decoding drops) is its own decoding, and is not copied.
 void Decode(std::string& line) {
-    if (line.find_first_of(std::string_view("&\0", 2)) == std::string::npos) return;
+    if (line.find('&') == std::string::npos && line.find('\0') == std::string::npos) return;
     try {
         line = Html_Utilities::Decode_Entities(Text_View(line)).chars;
     } catch (const Html_Utilities::LEXICAL_ERROR&) {
@@ -141,6 +145,8 @@ Html_Help_Read_Demand::File_Blocks::int_type Html_Help_Read_Demand::File_Blocks:
 Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekoff(off_type offset,
                                                                                          std::ios_base::seekdir from,
                                                                                          std::ios_base::openmode which) {
+    // The position itself (tellg, asked before every line): nothing moves.
+    if (from == std::ios_base::cur && offset == 0 && descriptor_ >= 0) return pos_type(block_start_ + (gptr() - eback()));
     if (from == std::ios_base::cur) return seekpos(block_start_ + (gptr() - eback()) + offset, which);
     if (from == std::ios_base::beg) return seekpos(offset, which);
     return pos_type(off_type(-1));  // from the end: not needed
