@@ -72,6 +72,8 @@ void Decode_Named(std::string& s, size_t a) {
 }  // namespace
 
 Text Decode_Entities(Text_View text) {
+    // A text without "&" holds no reference: only its NULs go, and it is not scanned.
+    if (text.Chars().find('&') == std::string_view::npos) return String_Utilities::Delete_Char(Deleted, text);
     std::string s = text.Str();
     // Characters written in place of an "&" are not read again: the scan goes on after them.
     for (size_t a = 0; a < s.size(); ++a) {

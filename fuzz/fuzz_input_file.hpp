@@ -3,9 +3,11 @@
 // A reader that completes names with a default extension is given a file with its extension.
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,10 +35,21 @@ struct Scratch_File {
 inline std::string Write(const uint8_t* data, size_t size, const Scratch_File& scratch) {
     const std::string& name = scratch.name;
     if (name.empty()) return name;
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) return std::string();
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written ? name : std::string();
+    // Written with the system's calls: a stdio stream would take a FILE and a buffer from the
+    // allocator for every input, and the input is written at once anyway.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::string();
+    bool written = true;
+    for (size_t done = 0; written && done < size;) {
+        const ssize_t count = ::write(fd, data + done, size - done);
+        if (count > 0)
+            done += static_cast<size_t>(count);
+        else if (count < 0 && errno == EINTR)
+            continue;
+        else
+            written = false;
+    }
+    return ::close(fd) == 0 && written ? name : std::string();
 }
 
 inline std::string Write(const uint8_t* data, size_t size) {

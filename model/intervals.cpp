@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -313,20 +314,28 @@ constexpr Quality Qualities[] = {
 // Appends the ordinal I with its suffix to Room: " 5th", " 21st", " 12th" (Dutch " 5e"). A
 // name is composed in the caller's room, whose storage serves call after call.
 void Append_Ordinal(std::string& room, int32_t i, bool dutch) {
-    room += Int_Utilities::Image(i);
-    if (dutch) {
-        room += 'e';
-        return;
+    // Int_Utilities::Image's form (a blank or "-", then the digits of abs I) and the suffix are
+    // written into a buffer and appended at once, without a string of their own; Image raises
+    // for -2147483648, whose magnitude no int32_t holds.
+    if (i == std::numeric_limits<int32_t>::min()) (void)Int_Utilities::Image(i);
+    char image[24];
+    char* end = image;
+    *end++ = i < 0 ? '-' : ' ';
+    end = std::to_chars(end, image + 16, i < 0 ? -i : i).ptr;
+    std::string_view suffix = "e";
+    if (!dutch) {
+        const int32_t last = Checked::Mod(i, 10);
+        if (last == 1 && i != 11)
+            suffix = "st";
+        else if (last == 2 && i != 12)
+            suffix = "nd";
+        else if (last == 3 && i != 13)
+            suffix = "rd";
+        else
+            suffix = "th";
     }
-    const int32_t last = Checked::Mod(i, 10);
-    if (last == 1 && i != 11)
-        room += "st";
-    else if (last == 2 && i != 12)
-        room += "nd";
-    else if (last == 3 && i != 13)
-        room += "rd";
-    else
-        room += "th";
+    end = std::copy(suffix.begin(), suffix.end(), end);
+    room.append(image, end);
 }
 
 // Appends Octaves_Image (N) under a dictionary of the language Dutch or not to Room.
@@ -355,6 +364,9 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
     const std::string_view text = line;
     size_t run = 0;
     while (run < text.size() && In_Ratio_Run(text[run])) ++run;
+    // A run without a digit (an empty one above all: a line of words) is surely no pitch, and is
+    // refused without the reader's error being raised and caught.
+    if (Pitches::Is_Surely_No_Value(text.substr(0, run), false)) throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     Pitches::Pitch pitch;
     try {
         pitch = Pitches::Value(Text_View(text.substr(0, run)));

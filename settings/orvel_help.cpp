@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,11 @@ constexpr std::string_view Anchor_Start = "<a name=\"";
 // The next anchor line was reached while a sub-entry was read.
 struct End_Occurred {};
 
-bool Equal_Ignoring_Case(std::string_view a, std::string_view b) { return String_Utilities::Equal(a, b, false); }
+// Texts of different lengths differ, without a comparison of their characters (most tags and
+// lines are of another length than the names they are compared with).
+bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && String_Utilities::Equal(a, b, false);
+}
 
 bool Begins_Ignoring_Case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && Equal_Ignoring_Case(text.substr(0, start.size()), start);
@@ -47,12 +52,16 @@ std::string Regex_Literal(std::string_view text) {
     return literal;
 }
 
-bool Is_Anchor_Line(std::string_view line) { return Begins_Ignoring_Case(line, Anchor_Start); }
+// An anchor line begins with "<", which no other character matches in any case: most lines are
+// refused by their first character.
+bool Is_Anchor_Line(std::string_view line) {
+    return !line.empty() && line.front() == Anchor_Start.front() && Begins_Ignoring_Case(line, Anchor_Start);
+}
 
 // Decodes the character references of Line; a malformed reference leaves the line as it is. A
 // line without "&" and NUL (which the decoding drops) is its own decoding, and is not copied.
 void Decode(std::string& line) {
-    if (line.find_first_of(std::string_view("&\0", 2)) == std::string::npos) return;
+    if (line.find('&') == std::string::npos && line.find('\0') == std::string::npos) return;
     try {
         line = Html_Utilities::Decode_Entities(Text_View(line)).chars;
     } catch (const Html_Utilities::LEXICAL_ERROR&) {
@@ -75,8 +84,8 @@ size_t Topic_Count(const std::string& line) {
     return count;
 }
 
-// The first word: up to the first blank or tab.
-std::string First_Word(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
+// The first word: up to the first blank or tab; a view of the line, which is asked line after line.
+std::string_view First_Word(std::string_view line) { return line.substr(0, line.find_first_of(" \t")); }
 
 // False when Text surely does not begin with Lead in the sense of a regular expression that
 // ignores case: a character of either beyond ASCII might still match (the locale's case
@@ -141,6 +150,8 @@ Html_Help_Read_Demand::File_Blocks::int_type Html_Help_Read_Demand::File_Blocks:
 Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekoff(off_type offset,
                                                                                          std::ios_base::seekdir from,
                                                                                          std::ios_base::openmode which) {
+    // The position itself (tellg, asked before every line): nothing moves.
+    if (from == std::ios_base::cur && offset == 0 && descriptor_ >= 0) return pos_type(block_start_ + (gptr() - eback()));
     if (from == std::ios_base::cur) return seekpos(block_start_ + (gptr() - eback()) + offset, which);
     if (from == std::ios_base::beg) return seekpos(offset, which);
     return pos_type(off_type(-1));  // from the end: not needed
@@ -239,7 +250,9 @@ void Html_Help_Read_Demand::Strip_Tags(std::string& line) {
             position = close + 1;
             continue;
         }
-        std::string replacement;
+        // The replacement is a constant text, or a list number written in Number.
+        std::string_view replacement;
+        char number[24];
         if (is("kbd")) {
             replacement = "<";
         } else if (is("/kbd")) {
@@ -253,7 +266,10 @@ void Html_Help_Read_Demand::Strip_Tags(std::string& line) {
                 replacement = "- ";
             } else {
                 ++list_counter_;
-                replacement = std::to_string(list_counter_) + ". ";
+                char* end = std::to_chars(number, number + sizeof number - 2, list_counter_).ptr;
+                *end++ = '.';
+                *end++ = ' ';
+                replacement = std::string_view(number, static_cast<size_t>(end - number));
             }
         } else if (is("ul")) {
             list_counter_ = -1;
@@ -340,7 +356,7 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
         } while (line.empty());
         start.offset = line_offset_;
         start.piece = piece_index_;
-        const std::string name = First_Word(line);
+        const std::string name(First_Word(line));
         if (name.empty()) return;
         const size_t first_line = line_count_ - 1;
         size_t size = line.size() + 1;
