@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/help/help_dialog.hpp"
@@ -39,52 +38,6 @@ using Orvel_Intl::Translate;
 
 Glib::RefPtr<Glib::MainLoop> Loop;
 bool Going = false;
-
-// GTK makes a file chooser slowly: each one parses the widget's template and reaches for the
-// session's services (well over half of the dialog's time to its first frame). One chooser for
-// opening is made ahead, at idle once the main window has drawn and again after each dialog that
-// took it, and the next dialog that opens a file takes it instead of making its own: a chooser
-// that nobody has shown or changed yet, as a new one is. It is never freed (the program's end
-// takes it).
-Gtk::FileChooserWidget* Spare_Chooser = nullptr;
-sigc::connection Spare_Pending;
-
-void Make_Spare_At_Idle() {
-    if (Spare_Chooser != nullptr || Spare_Pending.connected()) return;
-    Spare_Pending = Glib::signal_idle().connect(
-        [] {
-            if (Spare_Chooser == nullptr) Spare_Chooser = new Gtk::FileChooserWidget(Gtk::FILE_CHOOSER_ACTION_OPEN);
-            return false;
-        },
-        Glib::PRIORITY_LOW);
-}
-
-// The first spare waits for the main window's first frame, so that it never delays that; without
-// a main window (a session of tests that has none) none is made.
-void Make_Spare_Once_Main_Window_Drew() {
-    Glib::signal_idle().connect_once([] {
-        Gtk::Window* main = Main_Window_Pkg::Main_Window;
-        if (main == nullptr) return;
-        auto drawn = std::make_shared<sigc::connection>();
-        *drawn = main->signal_draw().connect(
-            [drawn](const Cairo::RefPtr<Cairo::Context>&) {
-                drawn->disconnect();
-                Make_Spare_At_Idle();
-                return false;
-            },
-            true);
-    });
-}
-
-// The chooser of a new dialog: the spare one for opening when there is one, else a new one.
-Gtk::FileChooserWidget* New_Chooser(Gtk::FileChooserAction action) {
-    if (action == Gtk::FILE_CHOOSER_ACTION_OPEN && Spare_Chooser != nullptr) {
-        Gtk::FileChooserWidget* chooser = Spare_Chooser;
-        Spare_Chooser = nullptr;
-        return Gtk::manage(chooser);
-    }
-    return Gtk::manage(new Gtk::FileChooserWidget(action));
-}
 
 std::string Cut(std::string text) {
     if (text.size() > Name_Capacity) text.resize(Name_Capacity);
@@ -369,7 +322,7 @@ void Build(Open_Dialog_Record& dialog, std::string_view title, const std::string
     const Gtk::FileChooserAction action = k.action == Action::Select_Folder ? Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER
                                           : k.action == Action::Save        ? Gtk::FILE_CHOOSER_ACTION_SAVE
                                                                             : Gtk::FILE_CHOOSER_ACTION_OPEN;
-    dialog.Chooser = New_Chooser(action);
+    dialog.Chooser = Gtk::manage(new Gtk::FileChooserWidget(action));
     content.pack_start(*dialog.Chooser, Gtk::PACK_EXPAND_WIDGET, 0);
 
     // Shortcut folders: the home directory, then the remembered scale and mapping folders.
@@ -534,7 +487,6 @@ bool Select_File(std::string_view kind, bool save, std::string_view title, std::
     Loop.reset();
     Current_Dialog = nullptr;
     dialog.reset();
-    Make_Spare_At_Idle();
     if (!Accepted) return false;
     name = Chosen_Name;
     if (description != nullptr) *description = Description;
@@ -542,7 +494,6 @@ bool Select_File(std::string_view kind, bool save, std::string_view title, std::
 }
 
 void Install() {
-    Make_Spare_Once_Main_Window_Drew();
     File_Chooser::Install([](const File_Chooser::Request& request) -> std::optional<std::string> {
         std::string name = request.name;
         if (!Select_File(request.kind, request.save, request.title, name, request.parent, request.description))

@@ -45,8 +45,6 @@ protected:
         presser_.disconnect();
         Gui_Session::TearDown();
     }
-    // Ends the steps of When_Shown (before the steps of another dialog).
-    void Stop_Steps() { presser_.disconnect(); }
 
     // Runs the chooser through the GUI's seam.
     std::optional<std::string> Choose(const std::string& kind, bool save = false, std::string* description = nullptr) {
@@ -290,37 +288,6 @@ TEST_F(Chooser_Dialog, ShowOfAMidiFileListsItsEventsAsTextThroughMidicsv) {
     EXPECT_NE(Output().find("Header"), std::string::npos) << Output();
     EXPECT_NE(Output().find("Title_t, \"Tune\""), std::string::npos) << Output();
     EXPECT_FALSE(std::filesystem::exists(work.File("mf2t.txt")));
-}
-
-// A dialog for opening takes the chooser made ahead at idle after the one before it closed: the
-// second of two dialogs shows the same filters and action, and chooses, as the first one did.
-TEST_F(Chooser_Dialog, ADialogForOpeningAfterAnotherShowsAndChoosesAsTheFirstDid) {
-    const std::string file = work.Write("b.orv", "! b.orv\n");
-    std::vector<std::vector<std::string>> filters;
-    std::vector<std::string> titles;
-    for (int round = 0; round < 2; ++round) {
-        When_Shown({[&](Open_Dialog_Record& dialog) {
-                        std::vector<std::string> names;
-                        for (const Glib::RefPtr<Gtk::FileFilter>& filter : dialog.Chooser->list_filters())
-                            names.push_back(filter->get_name());
-                        filters.push_back(names);
-                        dialog.Chooser->set_current_folder(work.Path().string());
-                    },
-                    [&](Open_Dialog_Record& dialog) { Select(dialog, file); },
-                    [](Open_Dialog_Record&) { Open2_Dialog_Pkg::Callbacks::Accept(); }});
-        EXPECT_EQ(Choose("orv"), file) << "dialog " << round + 1;
-        EXPECT_EQ(shown_action_, Gtk::FILE_CHOOSER_ACTION_OPEN) << "dialog " << round + 1;
-        titles.push_back(shown_title_);
-        Stop_Steps();
-        // The program's pause between the dialogs, in which the next chooser is made.
-        const gint64 end = g_get_monotonic_time() + 400 * 1000;
-        while (g_get_monotonic_time() < end)
-            if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
-    }
-    ASSERT_EQ(filters.size(), 2u);
-    EXPECT_EQ(filters[0].size(), 16u);
-    EXPECT_EQ(filters[1], filters[0]);
-    EXPECT_EQ(titles[1], titles[0]);
 }
 
 TEST_F(Chooser_Dialog, TheWindowShowsOnScreen) {
