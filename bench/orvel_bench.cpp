@@ -212,8 +212,10 @@ fs::path Home(const std::vector<std::string>& settings) {
     if (const auto found = homes.find(settings); found != homes.end()) return found->second;
     const fs::path home = Scratch() / ("home-" + std::to_string(homes.size()));
     fs::create_directories(home);
-    for (const fs::directory_entry& entry : fs::directory_iterator(ORVEL_BUILD_TREE_DATA_DIR))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), home / entry.path().filename());
+    // The whole data folder, its folders too (the pictures of the menus, buttons and windows in
+    // xpm/, the help pages, the command files), as an installed home holds it: without the
+    // pictures every window would show and load the toolkit's missing-image icon instead.
+    fs::copy(ORVEL_BUILD_TREE_DATA_DIR, home, fs::copy_options::recursive);
     std::ofstream ini(home / "orvel.ini", std::ios::binary);
     ini << "[Configuration]\n";
     for (const std::string& line : settings) ini << line << "\n";

@@ -35,6 +35,7 @@
 #include <gtkmm/window.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glibmm/main.h>
@@ -508,6 +510,10 @@ double Measure(Gtk::Widget* target, const std::string& name) {
         g_object_remove_weak_pointer(G_OBJECT(m.window), reinterpret_cast<gpointer*>(&m.window));
     }
     if (!m.done) std::fprintf(stderr, "orvel_bench_windows: %s: no painted frame within 10 s\n", name.c_str());
+    // ORVEL_BENCH_WINDOWS_MARKS=1: the click's and the first frame's times on the monotonic clock
+    // (a profile recorded with that clock keeps only the samples between them).
+    if (m.done && std::getenv("ORVEL_BENCH_WINDOWS_MARKS") != nullptr)
+        std::fprintf(stderr, "mark\t%s\t%.6f\t%.6f\n", name.c_str(), m.clicked, m.clicked + m.first_frame);
     Park_Pointer();
     // Every window the click opened closes as the window manager's close would close it.
     for (GtkWidget* window : Shown_Windows())
@@ -543,6 +549,16 @@ double Measure_Bare_Dialog() {
     return seconds;
 }
 
+// Whether the name holds one of the texts of the list ("|" between them).
+bool Holds_Any(const std::string& name, std::string_view list) {
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t bar = std::min(list.find('|', start), list.size());
+        if (bar > start && name.find(list.substr(start, bar - start)) != std::string::npos) return true;
+        start = bar + 1;
+    }
+    return false;
+}
+
 void Run_All() {
     Main_Window_Record& main = *Main_Window_Pkg::Main_Window;
     // Every tool button shows, as the setting of all buttons shows them, so that the pointer
@@ -561,11 +577,19 @@ void Run_All() {
     Add_Bare_Menu(main);
     Settle();
     Park_Pointer();
-    // ORVEL_BENCH_WINDOWS_ONLY=text keeps the rows whose name holds the text (to profile one
-    // window); the benchmark sets none and measures every row.
+    // ORVEL_BENCH_WINDOWS_ONLY=text keeps the rows whose name holds the text, or one of the texts
+    // of a list with "|" between them (to profile a few windows); the benchmark sets none and
+    // measures every row.
+    // ORVEL_BENCH_WINDOWS_REPEAT=n measures each kept row n times over (a profile of one window
+    // gathers more of its samples); 1 when not set.
     const char* only = std::getenv("ORVEL_BENCH_WINDOWS_ONLY");
-    for (const Window_Row& row : Rows()) {
-        if (only != nullptr && row.name.find(only) == std::string::npos) continue;
+    const char* repeat_text = std::getenv("ORVEL_BENCH_WINDOWS_REPEAT");
+    const int repeat = repeat_text != nullptr ? std::max(1, std::atoi(repeat_text)) : 1;
+    std::vector<Window_Row> rows;
+    for (const Window_Row& row : Rows())
+        for (int i = 0; i < repeat; ++i) rows.push_back(row);
+    for (const Window_Row& row : rows) {
+        if (only != nullptr && !Holds_Any(row.name, only)) continue;
         std::printf("bare\t%.6f\n", Measure_Bare_Dialog());
         Settle();
         for (const std::string& line : row.lines) Callback_Support::Execute_Command(line);
