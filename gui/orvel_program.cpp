@@ -17,6 +17,7 @@
 #include "gui/main_window_front_end.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/globals.hpp"
+#include "gui/toolkit_caches.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "sound/relay_actions.hpp"
@@ -42,6 +43,7 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     // no longer waits for it.
     pango_cairo_font_map_get_default();
     Gtk::Main::init_gtkmm_internals();
+    Toolkit_Caches::Install();
     // The last line of defence: a handler connected without the guard.
     Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });
 }

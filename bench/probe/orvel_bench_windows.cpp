@@ -53,6 +53,22 @@
 #include "gui/orvel_program.hpp"
 #include "gui/window_registry.hpp"
 
+// Run under valgrind's callgrind (--collect-atstart=no), the probe counts the instructions of
+// this process from each click to the window's first frame only, and writes them per window
+// (the count of one window's work does not move with the load of the machine, as its time does):
+//   valgrind --tool=callgrind --collect-atstart=no orvel_bench_windows
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#include <valgrind/valgrind.h>
+#define ORVEL_PROBE_SLOWED (RUNNING_ON_VALGRIND != 0)
+#define ORVEL_PROBE_COUNT(on) CALLGRIND_TOGGLE_COLLECT
+#define ORVEL_PROBE_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define ORVEL_PROBE_SLOWED false
+#define ORVEL_PROBE_COUNT(on)
+#define ORVEL_PROBE_DUMP(name)
+#endif
+
 // Xlib's macros (None, Status, True ...) collide with gtkmm's names: its headers come last.
 #include <gdk/gdkx.h>
 #include <X11/Xlib.h>
@@ -360,6 +376,7 @@ void After_Paint(GdkFrameClock*, gpointer) {
     if (Shows_Painted(X_Window_Of(Current->window))) {
         Current->first_frame = on_server - Current->clicked;
         Current->done = true;
+        ORVEL_PROBE_COUNT(false);
     }
 }
 
@@ -497,8 +514,12 @@ double Measure(Gtk::Widget* target, const std::string& name) {
         },
         5);
     m.clicked = Seconds();
+    ORVEL_PROBE_COUNT(true);
     Press_And_Release();
-    Pump_Until([&m] { return m.done; }, 10.0);
+    // Under valgrind the program runs some fifty times slower.
+    Pump_Until([&m] { return m.done; }, ORVEL_PROBE_SLOWED ? 300.0 : 10.0);
+    if (!m.done) ORVEL_PROBE_COUNT(false);
+    ORVEL_PROBE_DUMP(name.c_str());
     cancel.disconnect();
     Current = nullptr;
     if (m.clock != nullptr) {
@@ -589,7 +610,7 @@ void Run_All() {
     for (const Window_Row& row : Rows())
         for (int i = 0; i < repeat; ++i) rows.push_back(row);
     for (const Window_Row& row : rows) {
-        if (only != nullptr && !Holds_Any(row.name, only)) continue;
+        if (only != nullptr && *only != '\0' && !Holds_Any(row.name, only)) continue;
         std::printf("bare\t%.6f\n", Measure_Bare_Dialog());
         Settle();
         for (const std::string& line : row.lines) Callback_Support::Execute_Command(line);

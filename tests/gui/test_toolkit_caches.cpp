@@ -1,0 +1,190 @@
+// What the program keeps of the toolkit's work for every window: the dialogs' icons held in the
+// icon theme, the check and radio marks named through the icon theme (and drawn as the theme's
+// own), a drop-down list's width measured once, and the entries' invisible character.
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/grid.h>
+#include <gtkmm/radiobutton.h>
+#include <gtkmm/window.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/toolkit_caches.hpp"
+#include "support/gui_session.hpp"
+
+namespace {
+
+using Toolkit_Caches_Test = Gui_Session;
+
+GtkIconInfo* Look_Up_Like_An_Image(const char* name) {
+    GIcon* icon = g_themed_icon_new(name);
+    GtkIconInfo* info = gtk_icon_theme_lookup_by_gicon_for_scale(
+        gtk_icon_theme_get_default(), icon, 16, 1,
+        static_cast<GtkIconLookupFlags>(GTK_ICON_LOOKUP_USE_BUILTIN | GTK_ICON_LOOKUP_DIR_LTR));
+    g_object_unref(icon);
+    return info;
+}
+
+TEST_F(Toolkit_Caches_Test, TheButtonsIconsOutliveTheThemesShortMemory) {
+    Toolkit_Caches::Pin_Icons();
+    EXPECT_GT(Toolkit_Caches::Pinned_Icons(), 40);
+    // The OK button's picture, looked up as an image of a button looks it up, and let go.
+    GtkIconInfo* ok = Look_Up_Like_An_Image("emblem-default");
+    ASSERT_NE(ok, nullptr);
+    gpointer watched = ok;
+    g_object_add_weak_pointer(G_OBJECT(ok), &watched);
+    g_object_unref(ok);
+    // The theme keeps the last 32 icons let go: a menu of many more pictures (the main window's)
+    // would push the button's picture out, to be read and decoded again by the next dialog.
+    const char* others[] = {"document-open", "document-save", "document-new", "edit-copy", "edit-cut",
+                            "edit-paste", "edit-delete", "edit-find", "edit-undo", "edit-redo",
+                            "go-up", "go-down", "go-next", "go-previous", "go-home", "go-top",
+                            "go-bottom", "go-first", "go-last", "view-refresh", "view-fullscreen",
+                            "zoom-in", "zoom-out", "zoom-fit-best", "zoom-original", "media-playback-start",
+                            "media-playback-stop", "media-record", "list-add", "list-remove",
+                            "format-justify-fill", "system-run", "window-close", "dialog-error",
+                            "dialog-information", "dialog-warning", "dialog-question", "help-about",
+                            "preferences-system", "accessories-text-editor"};
+    for (const char* other : others)
+        for (const int size : {16, 22, 24, 32})
+            if (GtkIconInfo* info = gtk_icon_theme_lookup_icon(gtk_icon_theme_get_default(), other, size, GtkIconLookupFlags(0)))
+                g_object_unref(info);
+    ASSERT_NE(watched, nullptr) << "the OK button's icon was let go";
+    GtkIconInfo* again = Look_Up_Like_An_Image("emblem-default");
+    EXPECT_EQ(again, watched) << "the theme read the icon anew";
+    g_object_remove_weak_pointer(G_OBJECT(watched), &watched);
+    g_object_unref(again);
+}
+
+// The pixels of a widget's area in its window's picture on the server.
+std::vector<guint8> Area_Pixels(const Glib::RefPtr<Gdk::Pixbuf>& picture, Gtk::Widget& widget, int width, int height) {
+    int x = 0, y = 0;
+    widget.translate_coordinates(*widget.get_toplevel(), 0, 0, x, y);
+    std::vector<guint8> pixels;
+    for (int row = y; row < y + height && row < picture->get_height(); ++row)
+        for (int column = x; column < x + width && column < picture->get_width(); ++column) {
+            const guint8* p = picture->get_pixels() + row * picture->get_rowstride() + column * picture->get_n_channels();
+            pixels.insert(pixels.end(), p, p + 3);
+        }
+    return pixels;
+}
+
+TEST_F(Toolkit_Caches_Test, CheckAndRadioMarksShowAsTheThemesOwn) {
+    ASSERT_TRUE(Toolkit_Caches::Marks_Through_Icon_Theme()) << "the toolkit's own theme runs the tests";
+    // Each kind of mark, and a plain button of each kind beside it.
+    auto picture_of_marks = [] {
+        Gtk::Window window;
+        Gtk::Grid grid;
+        Gtk::CheckButton checked("checked"), plain("plain"), mixed("mixed"), greyed("greyed");
+        checked.set_active(true);
+        mixed.set_inconsistent(true);
+        greyed.set_active(true);
+        greyed.set_sensitive(false);
+        Gtk::RadioButton on("on"), off("off");
+        off.join_group(on);
+        on.set_active(true);
+        int row = 0;
+        for (Gtk::Widget* button : std::vector<Gtk::Widget*>{&checked, &plain, &mixed, &greyed, &on, &off})
+            grid.attach(*button, 0, row++);
+        window.add(grid);
+        window.show_all();
+        const Glib::RefPtr<Gdk::Pixbuf> picture = Gui_Test::Screen_Picture(window);
+        std::vector<std::vector<guint8>> marks;
+        if (picture)
+            for (Gtk::Widget* button : std::vector<Gtk::Widget*>{&checked, &plain, &mixed, &greyed, &on, &off})
+                marks.push_back(Area_Pixels(picture, *button, 24, button->get_allocated_height()));
+        return marks;
+    };
+    const auto kept = picture_of_marks();
+    Toolkit_Caches::Set_Marks_Through_Icon_Theme(false);
+    const auto theirs = picture_of_marks();
+    Toolkit_Caches::Set_Marks_Through_Icon_Theme(true);
+    ASSERT_TRUE(Toolkit_Caches::Marks_Through_Icon_Theme());
+    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(theirs.size(), 6u);
+    // The marks are drawn: a checked box is not a plain one, nor a chosen radio button an unchosen one.
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_NE(kept[2], kept[1]);
+    EXPECT_NE(kept[4], kept[5]);
+    // And they are the theme's own pictures in its own colours (rounding apart).
+    const char* names[] = {"checked", "plain", "mixed", "greyed", "on", "off"};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].size(), theirs[i].size()) << names[i];
+        int largest = 0;
+        for (std::size_t k = 0; k < kept[i].size(); ++k) largest = std::max(largest, std::abs(int(kept[i][k]) - int(theirs[i][k])));
+        EXPECT_LE(largest, 3) << names[i];
+    }
+}
+
+// The width a drop-down list asks for.
+int Width_Of(Gtk::ComboBox& combo) {
+    int least = 0, natural = 0;
+    combo.get_preferred_width(least, natural);
+    return natural;
+}
+
+// The width of a drop-down list's field of these rows, showing the row Active, once on screen.
+int Field_Width(const std::vector<std::string>& rows, int active) {
+    Gtk::Window window;
+    Gtk::ComboBoxText combo;
+    for (const std::string& row : rows) combo.append(row);
+    combo.set_active(active);
+    window.add(combo);
+    window.show_all();
+    Gui_Test::Pump();
+    return Width_Of(combo);
+}
+
+TEST_F(Toolkit_Caches_Test, ADropDownListKeepsTheWidthOfItsWidestRow) {
+    const std::vector<std::string> rows = {"Short", "A much longer row of the list", "Middle row"};
+    const int widest = Field_Width(rows, 1);
+    EXPECT_EQ(Field_Width(rows, 0), widest);
+    EXPECT_EQ(Field_Width(rows, 2), widest);
+
+    Gtk::Window window;
+    Gtk::ComboBoxText combo;
+    for (const std::string& row : rows) combo.append(row);
+    combo.set_active(0);
+    window.add(combo);
+    window.show_all();
+    Gui_Test::Pump();
+    EXPECT_EQ(Width_Of(combo), widest);
+    // The field measures the row it shows alone once its width is kept.
+    auto* field = GTK_CELL_VIEW(gtk_bin_get_child(GTK_BIN(combo.gobj())));
+    EXPECT_FALSE(gtk_cell_view_get_fit_model(field));
+    // A longer row widens the field as it would have been made with it; fewer rows narrow it.
+    const std::string longest = "A row longer than every other row of the list";
+    combo.append(longest);
+    Gui_Test::Pump();
+    std::vector<std::string> more = rows;
+    more.push_back(longest);
+    EXPECT_EQ(Width_Of(combo), Field_Width(more, 0));
+    combo.remove_all();
+    combo.append("Short");
+    combo.set_active(0);
+    Gui_Test::Pump();
+    EXPECT_EQ(Width_Of(combo), Field_Width({"Short"}, 0));
+    EXPECT_FALSE(gtk_cell_view_get_fit_model(field));
+}
+
+TEST_F(Toolkit_Caches_Test, EntriesGetTheirInvisibleCharacterBeforeTheirStyle) {
+    Gtk::Window window;
+    Gtk::Grid grid;
+    Gtk::Entry plain, own;
+    own.set_invisible_char('#');
+    grid.attach(plain, 0, 0);
+    grid.attach(own, 0, 1);
+    window.add(grid);
+    EXPECT_EQ(plain.get_invisible_char(), 0x25cfu);
+    EXPECT_EQ(own.get_invisible_char(), gunichar('#'));
+    // The text shows as typed.
+    plain.set_text("12/11");
+    window.show_all();
+    Gui_Test::Pump();
+    EXPECT_TRUE(plain.get_visibility());
+    EXPECT_EQ(plain.get_text(), "12/11");
+}
+
+}  // namespace
