@@ -32,11 +32,20 @@ const Not_Entry_Record::Columns& Not_Entry_Record::List_Columns() {
 }
 
 Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff_only_(staff_only) {
-    // The list and the completion wait until the combo first comes on screen: the combo's
-    // drop-down menu makes an item for every row of its model and the completion a window of its
-    // own, which a combo that stays hidden (the toolbar's, by default) never needs. The entry
-    // cannot be typed in before.
-    signal_map().connect(Callback_Support::Guarded([this] { On_First_Map(); }));
+    // The list waits until the drop-down first opens, and the completion until the entry first
+    // takes the keyboard focus: the combo's drop-down menu makes an item for every row of its
+    // list (almost a thousand systems), and the completion a window of its own, which would
+    // otherwise be made before the window that holds the field first shows. The entry cannot be
+    // typed in before it has the focus (whether it is given the focus, is clicked or is reached
+    // by the keyboard, or its window becomes active with the focus on it). The arrow stays sensitive while the list is not in yet.
+    set_button_sensitivity(Gtk::SENSITIVITY_ON);
+    g_signal_connect(gobj(), "popup", G_CALLBACK(+[](GtkComboBox*, gpointer self) {
+                         Callback_Support::Guarded([self] { static_cast<Not_Entry_Record*>(self)->Fill_List(); })();
+                     }),
+                     this);
+    Get_Entry(*this).signal_grab_focus().connect(Callback_Support::Guarded([this] { Complete(); }), false);
+    Get_Entry(*this).signal_focus_in_event().connect(
+        Callback_Support::Guarded([this](GdkEventFocus*) { Complete(); return false; }, false), false);
     set_entry_text_column(List_Columns().code);
     set_focus_on_click(false);
     set_name("list");
@@ -56,8 +65,11 @@ Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
     return list_;
 }
 
-void Not_Entry_Record::On_First_Map() {
+void Not_Entry_Record::Fill_List() {
     if (!get_model()) set_model(List());
+}
+
+void Not_Entry_Record::Complete() {
     if (Get_Entry(*this).get_completion()) return;
     Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
     completion->set_model(List());

@@ -1,6 +1,7 @@
 // The notation field: a combo box with entry whose list holds the code of every available
 // notation system (LT, E5, P5, S5, E7 ...) in catalogue order, with inline completion on the same
-// list. The staff form leaves out the systems that are not named by nominals with accidentals.
+// list (the list goes in when the drop-down first opens, the completion when the entry first
+// takes the focus). The staff form leaves out the systems that are not named by nominals with accidentals.
 // The entry takes at most 7 characters. Windows read the entry's text; with On_Changed every
 // change of a text of two or more characters that names a system other than the current one runs
 // "set notation " and the text as typed.
@@ -25,10 +26,13 @@ public:
     // The list, filled when first asked for.
     Glib::RefPtr<Gtk::ListStore> List() const;
 
+    // The list goes into the combo (its drop-down opens on it), and the entry gets its
+    // completion on the list; each is done once, the first when the drop-down first opens, the
+    // second when the entry first takes the keyboard focus.
+    void Fill_List();
+    void Complete();
+
 private:
-    // The list goes into the combo, and the entry gets its completion, when the field first
-    // comes on screen.
-    void On_First_Map();
 
     bool staff_only_;
     mutable Glib::RefPtr<Gtk::ListStore> list_;

@@ -536,9 +536,13 @@ double Measure(Gtk::Widget* target, const std::string& name) {
     if (m.done && std::getenv("ORVEL_BENCH_WINDOWS_MARKS") != nullptr)
         std::fprintf(stderr, "mark\t%s\t%.6f\t%.6f\n", name.c_str(), m.clicked, m.clicked + m.first_frame);
     Park_Pointer();
-    // Every window the click opened closes as the window manager's close would close it.
+    // Every window the click opened closes as the window manager's close would close it; the
+    // toolkit's own popups (a tooltip shown meanwhile, a menu) are not windows of the program and
+    // stay the toolkit's: a tooltip's window closed here would be used by the toolkit after it
+    // was destroyed.
     for (GtkWidget* window : Shown_Windows())
-        if (m.shown_before.count(window) == 0) gtk_window_close(GTK_WINDOW(window));
+        if (m.shown_before.count(window) == 0 && gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_TOPLEVEL)
+            gtk_window_close(GTK_WINDOW(window));
     return m.done ? m.first_frame : -1.0;
 }
 

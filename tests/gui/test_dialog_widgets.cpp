@@ -171,8 +171,12 @@ TEST_F(Dialog_Widgets, ANotationFieldOnScreenDropsDownItsList) {
     window.add(*field);
     window.show_all();
     Gui_Test::Pump();
+    field->popup();
+    Gui_Test::Pump();
     EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
     EXPECT_EQ(Rows(field->List()).size(), static_cast<std::size_t>(Pitch_Notations::Available_Count()));
+    field->popdown();
+    Gui_Test::Pump();
     EXPECT_EQ(Not_Entry_Pkg::Get_Entry(*field).get_text().raw(),
               std::string(Pitch_Notations::Code_Text(Pitch_Notations::Current_Notation)));
 }

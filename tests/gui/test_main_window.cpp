@@ -61,7 +61,8 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
 
 // The toolbar's notation field, hidden by default, is made without its list and completion; its
 // list holds every system available after the start-up (the Sagittal systems of "sag_et.par"
-// among them). A notation field takes its list and its completion when it first comes on screen.
+// among them). A notation field on screen takes its list when its drop-down first opens, and its
+// completion when its entry first takes the keyboard focus.
 TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCompleteOnceOnScreen) {
     Not_Entry_Pkg::Not_Entry_Record& combo = *Window().Notation_Combo;
     EXPECT_FALSE(combo.get_model());
@@ -82,10 +83,18 @@ TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCo
     window.show_all();
     Gui_Test::Pump();
     ASSERT_TRUE(field->get_mapped());
-    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    EXPECT_EQ(entry.get_text(), "E12");
+    EXPECT_TRUE(field->get_button_sensitivity() == Gtk::SENSITIVITY_ON);
+    entry.grab_focus();
+    Gui_Test::Pump();
     ASSERT_TRUE(entry.get_completion());
-    EXPECT_EQ(entry.get_completion()->get_model(), field->get_model());
+    EXPECT_EQ(entry.get_completion()->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
     EXPECT_TRUE(entry.get_completion()->get_inline_completion());
+    field->popup();
+    Gui_Test::Pump();
+    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    field->popdown();
+    Gui_Test::Pump();
     EXPECT_EQ(entry.get_text(), "E12");
 }
 
