@@ -211,26 +211,44 @@ bool Quick_Properties(Steps s, std::string& code) {
     size_t period_span = 0;             // the first span of one size up to N / 2
     int32_t previous_largest = 0;
     for (size_t k = 1; k < n; ++k) {
+        // What is still open: the propriety needs each class's range, the class tests their sizes
+        // (four or more decide every one of them), the period a class of one size up to N / 2.
+        const bool need_range = proper;
+        const bool need_sizes = within_three;
+        const bool need_period = period_span == 0 && k <= n / 2;
+        if (!need_range && !need_sizes && !need_period) break;
         int32_t sizes[4];
-        size_t count = 0;
-        int32_t smallest = INT32_MAX, largest = INT32_MIN;
-        for (size_t j = 0; j < n; ++j) {
+        size_t count = 1;
+        sizes[0] = sums[k] - sums[0];
+        int32_t smallest = sizes[0], largest = sizes[0];
+        for (size_t j = 1; j < n; ++j) {
             const int32_t size = sums[j + k] - sums[j];
-            smallest = std::min(smallest, size);
-            largest = std::max(largest, size);
-            if (count < 4 && std::find(sizes, sizes + count, size) == sizes + count) sizes[count++] = size;
+            if (need_range) {
+                smallest = std::min(smallest, size);
+                largest = std::max(largest, size);
+            }
+            if (need_sizes) {
+                if (count < 4 && std::find(sizes, sizes + count, size) == sizes + count) sizes[count++] = size;
+            } else if (count == 1 && size != sizes[0]) {
+                count = 2;  // only whether the class has one size is asked
+                if (!need_range) break;
+            }
         }
-        if (k >= 2) {
-            if (smallest < previous_largest) proper = false;
-            if (smallest == previous_largest) strict = false;
+        if (need_range) {
+            if (k >= 2) {
+                if (smallest < previous_largest) proper = false;
+                if (smallest == previous_largest) strict = false;
+            }
+            previous_largest = largest;
         }
-        previous_largest = largest;
-        exactly_two = exactly_two && count == 2;
-        exactly_three = exactly_three && count == 3;
-        within_two = within_two && count <= 2;
-        within_three = within_three && count <= 3;
-        even = even && count <= 2 && (count < 2 || std::abs(int64_t{sizes[0]} - sizes[1]) == 1);
-        if (period_span == 0 && k <= n / 2 && count == 1) period_span = k;
+        if (need_sizes) {
+            exactly_two = exactly_two && count == 2;
+            exactly_three = exactly_three && count == 3;
+            within_two = within_two && count <= 2;
+            within_three = within_three && count <= 3;
+            even = even && count <= 2 && (count < 2 || std::abs(int64_t{sizes[0]} - sizes[1]) == 1);
+        }
+        if (need_period && count == 1) period_span = k;
     }
     if (!proper) strict = false;
     code.assign(9, ' ');
