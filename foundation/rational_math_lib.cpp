@@ -267,6 +267,38 @@ Rational Power(Rational r, int32_t e) {
     });
 }
 
+namespace {
+
+// Integer_Power's steps, each checked without raising; false where one of them would raise.
+bool Try_Integer_Power(int32_t b, int32_t e, int32_t& result) {
+    result = 1;
+    while (e > 0) {
+        if ((e & 1) && __builtin_mul_overflow(result, b, &result)) return false;
+        e >>= 1;
+        if (e > 0 && __builtin_mul_overflow(b, b, &b)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Rational> Try_Power(Rational r, int32_t e) {
+    if (e < 0 && r.Numerator == 0) Argument_Error(353);
+    Rational base = r;
+    int32_t exponent = e;
+    if (e < 0) {
+        // Reciprocal and Checked::Neg, whose overflows Power turns into COMPUTE_ERROR.
+        if (e == INT32_MIN || r.Numerator == INT32_MIN) return std::nullopt;
+        base = r.Numerator < 0 ? Rational{-r.Denominator, -r.Numerator} : Rational{r.Denominator, r.Numerator};
+        exponent = -e;
+    }
+    Rational result;
+    if (!Try_Integer_Power(base.Numerator, exponent, result.Numerator) ||
+        !Try_Integer_Power(base.Denominator, exponent, result.Denominator))
+        return std::nullopt;
+    return result;
+}
+
 Rational Power_Of_Integer(int32_t b, int32_t e) {
     if (e < 0 && b == 0) Argument_Error(353);
     return Converted(329, [&]() -> Rational {

@@ -64,6 +64,10 @@ Rational Reciprocal(Rational r);
 Rational Reciprocal_Of_Integer(int32_t i);
 // R to the integer power E; 0 to the power 0 is 1. ARGUMENT_ERROR for 0 to a negative power.
 Rational Power(Rational r, int32_t e);
+// Power without raising for the 32-bit range: nothing where Power raises COMPUTE_ERROR (a field
+// of the power, or the magnitude of a negative exponent or numerator, beyond 32 bits), Power's
+// value elsewhere; 0 to a negative power still raises ARGUMENT_ERROR.
+std::optional<Rational> Try_Power(Rational r, int32_t e);
 Rational Power_Of_Integer(int32_t b, int32_t e);
 // R to the power P/Q, exactly: ARGUMENT_ERROR when the Q-th root is not exact (or R < 0).
 Rational Rational_Power(Rational r, int32_t p, int32_t q);

@@ -309,7 +309,11 @@ bool Edit_Distance_Below(std::string_view l, std::string_view r, int bound) {
     if (bound <= 0) return false;
     const size_t gap = l.size() > r.size() ? l.size() - r.size() : r.size() - l.size();
     if (gap >= static_cast<size_t>(bound)) return false;
-    // The rows of Edit_Distance; a row's least entry never falls in the rows below it.
+    // The rows of Edit_Distance, within the band of Bound - 1 cells on either side of the
+    // diagonal: a cell (I, J) is at least |I - J| apart, so the cells outside the band count as
+    // Bound, and the cells within it hold their distance wherever it is below Bound. A row's least
+    // entry never falls in the rows below it.
+    const auto band = static_cast<size_t>(bound - 1);
     constexpr size_t Small = 64;
     int32_t small_rows[2 * (Small + 1)];
     std::vector<int32_t> large_rows;
@@ -319,15 +323,18 @@ bool Edit_Distance_Below(std::string_view l, std::string_view r, int bound) {
         above = large_rows.data();
     }
     int32_t* row = above + r.size() + 1;
-    for (size_t j = 0; j <= r.size(); ++j) above[j] = static_cast<int32_t>(j);
+    for (size_t j = 0; j <= r.size(); ++j) above[j] = static_cast<int32_t>(std::min(j, static_cast<size_t>(bound)));
     for (size_t i = 1; i <= l.size(); ++i) {
-        row[0] = static_cast<int32_t>(i);
-        int32_t least = row[0];
-        for (size_t j = 1; j <= r.size(); ++j) {
+        const size_t low = i > band ? i - band : 1;
+        const size_t high = std::min(r.size(), i + band);
+        row[low - 1] = low == 1 ? static_cast<int32_t>(std::min(i, static_cast<size_t>(bound))) : bound;
+        int32_t least = row[low - 1];
+        for (size_t j = low; j <= high; ++j) {
             const int32_t substitution = above[j - 1] + (Same(l[i - 1], r[j - 1], false) ? 0 : 1);
-            row[j] = std::min({above[j] + 1, row[j - 1] + 1, substitution});
+            row[j] = std::min({above[j] + 1, row[j - 1] + 1, substitution, bound});
             least = std::min(least, row[j]);
         }
+        if (high < r.size()) row[high + 1] = bound;
         if (least >= bound) return false;
         std::swap(above, row);
     }

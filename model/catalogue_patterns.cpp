@@ -239,8 +239,65 @@ private:
     Name_Pattern result_;
 };
 
+int32_t Name_Pattern::State_Of(const std::bitset<Closure_Limit>& set) const {
+    for (size_t i = 0; i < states_.sets.size(); ++i)
+        if (states_.sets[i] == set) return static_cast<int32_t>(i);
+    if (states_.sets.size() >= Max_States) return -1;
+    uint8_t flags = 0;
+    for (size_t x = 0; x < nodes_.size(); ++x) {
+        if (!set.test(x)) continue;
+        if (nodes_[x].kind == Kind::Accept) flags |= Accepting;
+        if (nodes_[x].absorbing) flags |= Absorbing;
+    }
+    if (set.none()) flags = Dead;
+    states_.sets.push_back(set);
+    states_.flags.push_back(flags);
+    states_.moves.resize(states_.moves.size() + 256, -1);
+    return static_cast<int32_t>(states_.sets.size() - 1);
+}
+
+int32_t Name_Pattern::Move(int32_t state, unsigned char c) const {
+    // The nodes that consume C, and what their next nodes reach without consuming one.
+    const std::bitset<Closure_Limit> from = states_.sets[static_cast<size_t>(state)];
+    std::bitset<Closure_Limit> to;
+    for (size_t x = 0; x < nodes_.size(); ++x) {
+        if (!from.test(x)) continue;
+        const Node& node = nodes_[x];
+        if (node.kind != Kind::Characters || !node.characters.test(c) || node.next < 0) continue;
+        const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next) + 1]);
+        for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next)]); k < end; ++k)
+            to.set(static_cast<size_t>(closure_nodes_[k]));
+    }
+    const int32_t next = State_Of(to);
+    if (next >= 0) states_.moves[static_cast<size_t>(state) * 256 + c] = next;
+    return next;
+}
+
 bool Name_Pattern::Matches(std::string_view name) const {
     if (start_ < 0) return false;
+    if (closure_first_.empty()) return Matches_By_Nodes(name);
+    // State 0 is the start: the nodes reached from the start node.
+    if (states_.sets.empty()) {
+        std::bitset<Closure_Limit> start;
+        const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(start_) + 1]);
+        for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(start_)]); k < end; ++k)
+            start.set(static_cast<size_t>(closure_nodes_[k]));
+        State_Of(start);
+    }
+    int32_t state = 0;
+    for (const char ch : name) {
+        // The rest of the name, not empty, can no longer fail.
+        if (states_.flags[static_cast<size_t>(state)] & Absorbing) return true;
+        const auto c = static_cast<unsigned char>(ch);
+        int32_t next = states_.moves[static_cast<size_t>(state) * 256 + c];
+        if (next < 0 && (next = Move(state, c)) < 0) return Matches_By_Nodes(name);
+        if (states_.flags[static_cast<size_t>(next)] & Dead) return false;
+        state = next;
+    }
+    return (states_.flags[static_cast<size_t>(state)] & Accepting) != 0;
+}
+
+bool Name_Pattern::Matches_By_Nodes(std::string_view name) const {
     // The lists of a search, kept from one search to the next of the thread: a catalogue is
     // searched name by name, and each search would otherwise allocate them anew.
     struct Lists {

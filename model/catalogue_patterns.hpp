@@ -50,6 +50,26 @@ private:
     static constexpr size_t Closure_Limit = 256;
     std::vector<int32_t> closure_first_;
     std::vector<int32_t> closure_nodes_;
+
+    // The states of the search met so far, each a set of nodes with its moves on every byte, made
+    // when a search first needs them: a catalogue searched name by name then follows one move a
+    // character. Only for expressions whose closures are made; a search that would need more
+    // than Max_States states runs over the nodes instead. As Matches adds states, one pattern
+    // is not for two threads' searches at once (copies are).
+    static constexpr size_t Max_States = 64;
+    enum State_Flag : uint8_t { Accepting = 1, Absorbing = 2, Dead = 4 };
+    struct States {
+        std::vector<std::bitset<Closure_Limit>> sets;
+        std::vector<uint8_t> flags;
+        std::vector<int32_t> moves;  // 256 a state, -1 where not made yet
+    };
+    mutable States states_;
+    // The state of Set, added when new; -1 when there is no room for it.
+    int32_t State_Of(const std::bitset<Closure_Limit>& set) const;
+    // The state after State on byte C; -1 when there is no room for it.
+    int32_t Move(int32_t state, unsigned char c) const;
+    // Matches, following the nodes of every character.
+    bool Matches_By_Nodes(std::string_view name) const;
 };
 
 // Compiles an expression of the syntax above; nothing when it is not well formed (an unbalanced

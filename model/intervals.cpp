@@ -33,9 +33,11 @@ namespace {
 
 std::string Here(int number) { return Raise_Point("intervals", number); }
 
+// An entry's name is a view of its dictionary's pool of names (Dictionary::names).
 struct Entry {
     Rational ratio;
-    std::string name;
+    std::string_view name;
+    size_t name_first = 0;  // where the name lies in the pool while the pool still grows
 };
 
 uint64_t Key(Rational r) {
@@ -221,6 +223,11 @@ struct Dictionary {
     Dictionary& operator=(const Dictionary&) = delete;
 
     std::vector<Entry> entries;
+    // The names of all entries, one after another: one allocation for the whole dictionary (a
+    // string each took one a name, and a dictionary replaced by one of another size left the
+    // counts of allocations and releases apart). Never held in the string itself (see
+    // Read_Entries), so that a move keeps the entries' views valid.
+    std::string names;
     bool dutch = false;
     Ratio_Index first;
     Odd_Part_Mask odd_parts;
@@ -387,12 +394,19 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
 template <class Next_Line>
 Dictionary Read_Entries(Next_Line next_line) {
     Dictionary dictionary;
+    // Room beyond a string's own bytes, which a move would leave behind.
+    dictionary.names.reserve(2 * sizeof(std::string));
     for (int lines = 0; lines < Max_Entries; ++lines) {
         std::optional<std::string> line = next_line();
         if (!line || line->empty()) break;
         auto [pitch, name] = Entry_Of(std::move(*line));
-        if (pitch.Is_Rational()) dictionary.entries.push_back({pitch.Exact(), std::move(name)});
+        if (!pitch.Is_Rational()) continue;
+        dictionary.entries.push_back({pitch.Exact(), std::string_view(), dictionary.names.size()});
+        dictionary.entries.back().name = std::string_view(name);  // its size, until the pool is whole
+        dictionary.names += name;
     }
+    const std::string_view pool = dictionary.names;
+    for (Entry& e : dictionary.entries) e.name = pool.substr(e.name_first, e.name.size());
     dictionary.first.Build(dictionary.entries);
     dictionary.odd_parts.Build(dictionary.entries);
     for (const Entry& e : dictionary.entries) {

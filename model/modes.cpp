@@ -1,6 +1,7 @@
 #include "model/modes.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <vector>
@@ -136,22 +137,22 @@ Parsed_Steps Parse_Into(std::string_view text, int32_t limit, std::vector<int32_
     return result;
 }
 
-// Reads the entry of Line, with the continuation lines its name asks for. Ended is set when a
-// continuation met the end of the list.
-Entry Read_Entry(const std::string& line, Catalogue& c, bool& ended) {
-    const std::string buffer = line.substr(0, Entry_Buffer);
+// Reads the entry of Line, with the continuation lines its name asks for, into Entry (whose
+// room is kept from one entry to the next). Ended is set when a continuation met the end of the
+// list.
+void Read_Entry(std::string_view line, Catalogue& c, Entry& entry, bool& ended) {
+    const std::string_view buffer = line.substr(0, Entry_Buffer);
     size_t name_start;
     size_t steps_end;
     const size_t hash = buffer.find('#');
-    if (hash != std::string::npos) {
+    if (hash != std::string_view::npos) {
         steps_end = hash;
         name_start = hash + 1;
     } else {
         steps_end = std::min(buffer.find_first_not_of("0123456789[]- \t"), buffer.size());
         name_start = steps_end;
     }
-    Entry entry;
-    entry.name = buffer.substr(name_start);
+    entry.name.assign(buffer.substr(name_start));
     Remove_Trailing_Blanks(entry.name);
     const size_t room = Entry_Buffer - name_start;
     for (size_t cut; (cut = entry.name.rfind('\\')) != std::string::npos;) {
@@ -166,8 +167,7 @@ Entry Read_Entry(const std::string& line, Catalogue& c, bool& ended) {
         if (entry.name.size() > room) entry.name.resize(room);
         Remove_Trailing_Blanks(entry.name);
     }
-    entry.start = Parse_Into(std::string_view(buffer).substr(0, steps_end), c.max_mode_size, entry.steps).Start;
-    return entry;
+    entry.start = Parse_Into(buffer.substr(0, steps_end), c.max_mode_size, entry.steps).Start;
 }
 
 void Load(Catalogue& c) {
@@ -175,11 +175,14 @@ void Load(Catalogue& c) {
     c.loaded = true;
     try {
         bool ended = false;
+        // One entry's room serves every line; the catalogue's pools keep the entries.
+        thread_local Entry entry;
         while (!ended && static_cast<int32_t>(c.entries.size()) < c.capacity) {
             const std::optional<std::string> line =
                 c.file.Is_Open() ? Parameter_Input::Get_Data_Line(c.file) : std::nullopt;
             if (!line || line->empty()) break;
-            c.Add(Read_Entry(*line, c, ended));
+            Read_Entry(*line, c, entry, ended);
+            c.Add(entry);
         }
     } catch (const Orvel_Error&) {
         c.Clear();
@@ -202,12 +205,36 @@ int32_t Sum(std::span<const int32_t> steps) {
     return sum;
 }
 
-std::string Image(std::span<const int32_t> steps, int32_t start, bool with_sum) {
+// Appends the decimal image of X.
+void Append_Number(std::string& text, int64_t x) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, x);
+    text.append(digits, end.ptr);
+}
+
+// The image is made in one string: a string for every step's image took an allocation each.
+std::string Image(std::span<const int32_t> steps, int32_t start, bool with_sum, std::string_view name = {},
+                  bool with_name = false) {
     std::string text;
-    if (with_sum) text = std::to_string(Sum(steps)) + ": ";
-    if (start != 0) text += "[" + std::to_string(start) + "]";
-    for (const int32_t step : steps) text += " " + std::to_string(step);
+    text.reserve(8 * steps.size() + 24 + (with_name ? name.size() + 1 : 0));
+    if (with_sum) {
+        Append_Number(text, Sum(steps));
+        text += ": ";
+    }
+    if (start != 0) {
+        text += '[';
+        Append_Number(text, start);
+        text += ']';
+    }
+    for (const int32_t step : steps) {
+        text += ' ';
+        Append_Number(text, step);
+    }
     if (text.size() > 6 * steps.size() + 16) throw OVERFLOW(Raise_Point("modes", 92));
+    if (with_name) {
+        text += ' ';
+        text += name;
+    }
     return text;
 }
 
@@ -247,6 +274,8 @@ Steps_Of_Entry Get_Steps(int32_t n, Step_Array& out) {
     return {entry.start, size};
 }
 
+std::span<const int32_t> Stored_Steps(int32_t n) { return Entry_Of(n).steps; }
+
 int32_t Mode_Size(int32_t n) { return static_cast<int32_t>(Entry_Of(n).steps.size()); }
 
 int32_t Mode_Division(int32_t n) { return Sum(Entry_Of(n).steps); }
@@ -265,7 +294,7 @@ std::string Mode_Steps_Image(int32_t n) {
 
 std::string Mode_Line_Image(int32_t n, bool with_sum) {
     const Entry_View entry = Entry_Of(n);
-    return Image(entry.steps, entry.start, with_sum) + " " + std::string(entry.name);
+    return Image(entry.steps, entry.start, with_sum, entry.name, true);
 }
 
 // ---- Step lists --------------------------------------------------------------------------------
@@ -377,10 +406,9 @@ bool Name_Contains(std::string_view query, int32_t n) {
 namespace {
 
 // Text without the characters "h-:.()" (the letter h in lower case only), which the comparison
-// of names passes over.
-std::string Without_Marks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
+// of names passes over, into Kept.
+void Without_Marks(std::string_view text, std::string& kept) {
+    kept.clear();
     for (const char c : text) {
         switch (c) {
             case 'h':
@@ -394,34 +422,31 @@ std::string Without_Marks(std::string_view text) {
                 kept += c;
         }
     }
-    return kept;
 }
 
 }  // namespace
 
 bool Name_Resembles(int32_t n, std::string_view word) {
-    const std::string name = Without_Marks(Entry_Of(n).name);
-    const std::string w = Without_Marks(word);
-    struct Token {
-        size_t first, end;
-    };
-    std::vector<Token> tokens;
+    // The texts' room is kept from one call to the next: a catalogue is compared entry by entry.
+    thread_local std::string name_room, word_room;
+    Without_Marks(Entry_Of(n).name, name_room);
+    Without_Marks(word, word_room);
+    const std::string_view whole = name_room;
+    const std::string_view w = word_room;
+    // Each token, then it with the token before it.
+    size_t previous_first = std::string_view::npos;
     for (size_t i = 0;;) {
-        i = name.find_first_not_of(", \t", i);
-        if (i == std::string::npos) break;
-        const size_t end = std::min(name.find_first_of(", \t", i), name.size());
-        tokens.push_back({i, end});
-        i = end;
-    }
-    const std::string_view whole = name;
-    for (size_t t = 0; t < tokens.size(); ++t) {
-        const std::string_view token = whole.substr(tokens[t].first, tokens[t].end - tokens[t].first);
+        i = whole.find_first_not_of(", \t", i);
+        if (i == std::string_view::npos) break;
+        const size_t end = std::min(whole.find_first_of(", \t", i), whole.size());
+        const std::string_view token = whole.substr(i, end - i);
         if (w.size() == 1 ? token.find(w) != std::string_view::npos : String_Utilities::Edit_Distance_Below(w, token, 2))
             return true;
-        if (t + 1 < tokens.size()) {
-            const std::string_view pair = whole.substr(tokens[t].first, tokens[t + 1].end - tokens[t].first);
-            if (String_Utilities::Edit_Distance_Below(pair, w, 3)) return true;
-        }
+        if (previous_first != std::string_view::npos &&
+            String_Utilities::Edit_Distance_Below(whole.substr(previous_first, end - previous_first), w, 3))
+            return true;
+        previous_first = i;
+        i = end;
     }
     return false;
 }

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,8 @@ struct Steps_Of_Entry {
 // Copies the steps of entry N to Out (1 .. Size), whatever Out's first index; CONSTRAINT_ERROR
 // when Out lacks one of those indices.
 Steps_Of_Entry Get_Steps(int32_t n, Step_Array& out);
+// The steps of entry N where the catalogue keeps them, valid until it is read again.
+std::span<const int32_t> Stored_Steps(int32_t n);
 // The number of steps of entry N.
 int32_t Mode_Size(int32_t n);
 // The sum of the steps of entry N (0 without steps).

@@ -129,44 +129,157 @@ bool Spread_Two_Size(Steps s, Doubled_Sums& all, std::vector<int32_t>& sizes) {
     return distinct == 2 * int64_t{n - 1} && longest == n - 1;
 }
 
-}  // namespace
+// ---- One pass for Step_Properties ----------------------------------------------------------------
+//
+// The checked functions above read each class several times (and sort every class size for the
+// two-size spread). Step_Properties needs only, for each class, its smallest and largest size and
+// its first distinct sizes (up to four), which one pass over the classes gives. That pass serves
+// patterns of three steps or more whose doubled sums stay within the 32-bit range and differ by
+// at most INT32_MAX: then no sum or span of the checked functions can overflow, so they raise
+// nothing, and their answers follow from these figures. Other patterns take the checked path.
 
-bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
-    Doubled_Sums sums(s.Items());
-    std::vector<int32_t> sizes;
-    return Class_Sizes_Within(s.Items(), sums, k, exact, sizes);
+struct Quick_Scratch {
+    std::vector<int32_t> sums;
+    std::vector<int32_t> keys;     // the open-addressing table of Quick_Spread_Two_Size
+    std::vector<int32_t> counts;   // 0: a free slot
+};
+
+Quick_Scratch& Scratch() {
+    thread_local Quick_Scratch scratch;
+    return scratch;
 }
 
-bool Is_Maximally_Even(const Step_Array& s) {
-    Doubled_Sums sums(s.Items());
-    std::vector<int32_t> sizes;
-    return Maximally_Even(s.Items(), sums, sizes);
+// The doubled sums of S into Sums when none leaves the 32-bit range and the largest minus the
+// smallest fits it; false otherwise.
+bool Quick_Sums(Steps s, std::vector<int32_t>& sums) {
+    const size_t n = s.size();
+    sums.resize(2 * n + 1);
+    sums[0] = 0;
+    int64_t sum = 0, lo = 0, hi = 0;
+    for (size_t i = 1; i <= 2 * n; ++i) {
+        sum += s[i <= n ? i - 1 : i - 1 - n];
+        if (sum < INT32_MIN || sum > INT32_MAX) return false;
+        lo = std::min(lo, sum);
+        hi = std::max(hi, sum);
+        sums[i] = static_cast<int32_t>(sum);
+    }
+    return hi - lo <= INT32_MAX;
 }
 
-int32_t Period_Count(const Step_Array& s) {
-    Doubled_Sums sums(s.Items());
-    return Periods(s.Items(), sums);
+// Spread_Two_Size without the sort: the sizes of classes 1 .. N - 1 counted in a hash table,
+// given up as soon as more than 2 (N - 1) distinct sizes or a size more than N - 1 times are met.
+bool Quick_Spread_Two_Size(const std::vector<int32_t>& sums, size_t n, Quick_Scratch& scratch) {
+    const size_t most = 2 * (n - 1);
+    size_t capacity = 16;
+    while (capacity < 2 * most) capacity *= 2;
+    scratch.keys.resize(capacity);
+    scratch.counts.assign(capacity, 0);
+    const size_t mask = capacity - 1;
+    size_t distinct = 0;
+    int32_t longest = 0;
+    const auto run_limit = static_cast<int32_t>(n - 1);
+    for (size_t k = 1; k < n; ++k) {
+        for (size_t j = 0; j < n; ++j) {
+            const int32_t size = sums[j + k] - sums[j];
+            size_t slot = (static_cast<uint32_t>(size) * 2654435761u) & mask;
+            while (scratch.counts[slot] != 0 && scratch.keys[slot] != size) slot = (slot + 1) & mask;
+            if (scratch.counts[slot] == 0) {
+                if (distinct == most) return false;
+                ++distinct;
+                scratch.keys[slot] = size;
+            }
+            const int32_t count = ++scratch.counts[slot];
+            if (count > run_limit) return false;
+            longest = std::max(longest, count);
+        }
+    }
+    return distinct == most && longest == run_limit;
 }
 
-bool Is_Palindrome(const Step_Array& s) { return !s.Is_Empty() && Is_Palindrome_From(s.Items(), 0); }
-
-bool Has_Symmetric_Rotation(const Step_Array& s) { return Symmetric_Rotation(s.Items()); }
-
-bool Steps_Within_Two(const Step_Array& s) {
-    return std::ranges::all_of(s.Items(), [](int32_t step) { return step == 1 || step == 2; });
+// The property code of S by one pass, as Step_Properties gives it; false when S takes the
+// checked path.
+bool Quick_Properties(Steps s, std::string& code) {
+    const size_t n = s.size();
+    if (n < 3) return false;
+    Quick_Scratch& scratch = Scratch();
+    std::vector<int32_t>& sums = scratch.sums;
+    if (!Quick_Sums(s, sums)) return false;
+    bool proper = true, strict = true;  // Step_Propriety
+    bool exactly_two = true;            // every class of two sizes (Myhill)
+    bool within_two = true, within_three = true, exactly_three = true;
+    bool even = true;                   // Maximally_Even
+    size_t period_span = 0;             // the first span of one size up to N / 2
+    int32_t previous_largest = 0;
+    for (size_t k = 1; k < n; ++k) {
+        // What is still open: the propriety needs each class's range, the class tests their sizes
+        // (four or more decide every one of them), the period a class of one size up to N / 2.
+        const bool need_range = proper;
+        const bool need_sizes = within_three;
+        const bool need_period = period_span == 0 && k <= n / 2;
+        if (!need_range && !need_sizes && !need_period) break;
+        int32_t sizes[4];
+        size_t count = 1;
+        sizes[0] = sums[k] - sums[0];
+        int32_t smallest = sizes[0], largest = sizes[0];
+        for (size_t j = 1; j < n; ++j) {
+            const int32_t size = sums[j + k] - sums[j];
+            if (need_range) {
+                smallest = std::min(smallest, size);
+                largest = std::max(largest, size);
+            }
+            if (need_sizes) {
+                if (count < 4 && std::find(sizes, sizes + count, size) == sizes + count) sizes[count++] = size;
+            } else if (count == 1 && size != sizes[0]) {
+                count = 2;  // only whether the class has one size is asked
+                if (!need_range) break;
+            }
+        }
+        if (need_range) {
+            if (k >= 2) {
+                if (smallest < previous_largest) proper = false;
+                if (smallest == previous_largest) strict = false;
+            }
+            previous_largest = largest;
+        }
+        if (need_sizes) {
+            exactly_two = exactly_two && count == 2;
+            exactly_three = exactly_three && count == 3;
+            within_two = within_two && count <= 2;
+            within_three = within_three && count <= 3;
+            even = even && count <= 2 && (count < 2 || std::abs(int64_t{sizes[0]} - sizes[1]) == 1);
+        }
+        if (need_period && count == 1) period_span = k;
+    }
+    if (!proper) strict = false;
+    code.assign(9, ' ');
+    if (proper && strict) {
+        code[0] = 'S';
+        code[1] = 'P';
+    } else {
+        code[1] = proper ? 'P' : 'N';
+    }
+    const int32_t periods = period_span == 0 ? 1 : static_cast<int32_t>(n / period_span);
+    if (exactly_two)
+        code[3] = 'M';
+    else if (periods >= 2)
+        code[3] = 'B';
+    else if (n <= 199 && Quick_Spread_Two_Size(sums, n, scratch))
+        code[3] = 'G';
+    const char* evenness = even ? "ME" : within_two ? "DE" : exactly_three ? "T3" : within_three ? "D3" : "  ";
+    code[5] = evenness[0];
+    code[6] = evenness[1];
+    if (Is_Palindrome_From(s, 0))
+        code[8] = 'I';
+    else if ((n % 2 == 1 && exactly_two) || Symmetric_Rotation(s))
+        code[8] = 'S';
+    return true;
 }
 
-bool Is_Spread_Two_Size(const Step_Array& s) {
-    Doubled_Sums sums(s.Items());
-    std::vector<int32_t> sizes;
-    return Spread_Two_Size(s.Items(), sums, sizes);
-}
-
-std::string Step_Properties(const Step_Array& s) {
+// The property code by the checked functions.
+std::string Checked_Properties(Steps steps) {
     std::string code(9, ' ');
-    const int32_t n = s.Length();
+    const auto n = static_cast<int32_t>(steps.size());
     if (n == 0) return code;
-    const Steps steps = s.Items();
     Tuning_Math::Degree_List degrees(1, n);
     int32_t sum = 0;
     for (int32_t i = 1; i <= n; ++i) degrees(i) = sum = Checked::Add(sum, steps[static_cast<size_t>(i - 1)]);
@@ -201,10 +314,48 @@ std::string Step_Properties(const Step_Array& s) {
     return code;
 }
 
-std::string Mode_Properties(int32_t n) {
-    Step_Array steps(1, Mode_Size(n));
-    Get_Steps(n, steps);
-    return Step_Properties(steps);
+std::string Properties(Steps steps) {
+    std::string code;
+    if (Quick_Properties(steps, code)) return code;
+    return Checked_Properties(steps);
 }
+
+}  // namespace
+
+bool Has_Class_Sizes(const Step_Array& s, int32_t k, bool exact) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Class_Sizes_Within(s.Items(), sums, k, exact, sizes);
+}
+
+bool Is_Maximally_Even(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Maximally_Even(s.Items(), sums, sizes);
+}
+
+int32_t Period_Count(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    return Periods(s.Items(), sums);
+}
+
+bool Is_Palindrome(const Step_Array& s) { return !s.Is_Empty() && Is_Palindrome_From(s.Items(), 0); }
+
+bool Has_Symmetric_Rotation(const Step_Array& s) { return Symmetric_Rotation(s.Items()); }
+
+bool Steps_Within_Two(const Step_Array& s) {
+    return std::ranges::all_of(s.Items(), [](int32_t step) { return step == 1 || step == 2; });
+}
+
+bool Is_Spread_Two_Size(const Step_Array& s) {
+    Doubled_Sums sums(s.Items());
+    std::vector<int32_t> sizes;
+    return Spread_Two_Size(s.Items(), sums, sizes);
+}
+
+std::string Step_Properties(const Step_Array& s) { return Properties(s.Items()); }
+
+// The steps are read in place: the entry's copy would cost an array for every entry.
+std::string Mode_Properties(int32_t n) { return Properties(Stored_Steps(n)); }
 
 }  // namespace Modes

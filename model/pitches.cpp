@@ -174,6 +174,14 @@ Pitch Divide_Integer(const Pitch& p, int32_t n) {
 }
 
 Pitch Power(const Pitch& p, int32_t n) {
+    // An exact power beyond the 32-bit range goes to the real one without the exact one's
+    // exceptions (a lattice of high powers meets it at most of its points); the rest as before.
+    if (p.Is_Rational() && !(n < 0 && p.Exact().Numerator == 0)) {
+        const std::optional<Rational> exact = RML::Try_Power(p.Exact(), n);
+        return Exact_Or_Real(
+            exact.has_value(), [&] { return *exact; }, [&] { return Real_Power(p.Ratio(), n); }, 149,
+            Argument_Errors::Convert);
+    }
     return Exact_Or_Real(
         p.Is_Rational(), [&] { return RML::Power(p.Exact(), n); }, [&] { return Real_Power(p.Ratio(), n); },
         149, Argument_Errors::Convert);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -127,6 +128,33 @@ TEST(Rational, NegationReciprocalAndTheLowestNumerator) {
     EXPECT_THROW(Reciprocal_Of_Integer(Min_Int), CONSTRAINT_ERROR);
     EXPECT_ORVEL_ERROR(Reciprocal(R(0)), Math_Exceptions::ARGUMENT_ERROR, Point(353));
     EXPECT_ORVEL_ERROR(Reciprocal_Of_Integer(0), Math_Exceptions::ARGUMENT_ERROR, Point(366));
+}
+
+// Try_Power answers as Power does, and nothing exactly where Power raises COMPUTE_ERROR: the
+// bases and exponents around the 32-bit edges, both signs.
+TEST(Rational, TryPowerAsPower) {
+    const int32_t terms[] = {1, 2, 3, 7, 10, 46340, 46341, 65535, 65536, 1290, 1291, Max_Int, Min_Int + 1, Min_Int};
+    const int32_t exponents[] = {0, 1, 2, 3, 4, 9, 10, 15, 16, 30, 31, 32, 100, Max_Int, -1, -2, -3, -30, -31, -32, Min_Int + 1, Min_Int};
+    int32_t exact = 0, beyond = 0;
+    for (const int32_t numerator : terms)
+        for (const int32_t sign : {1, -1})
+            for (const int32_t denominator : {1, 2, 3, 1290, Max_Int}) {
+                if (numerator == Min_Int && sign == -1) continue;
+                const Rational r{sign * numerator, denominator};
+                for (const int32_t e : exponents) {
+                    std::optional<Rational> expected;
+                    try {
+                        expected = Power(r, e);
+                    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+                    }
+                    EXPECT_EQ(Try_Power(r, e), expected) << r.Numerator << "/" << r.Denominator << " ** " << e;
+                    ++(expected ? exact : beyond);
+                }
+            }
+    EXPECT_GT(exact, 200);
+    EXPECT_GT(beyond, 200);
+    EXPECT_EQ(Try_Power(R(0), 5), R(0));
+    EXPECT_ORVEL_ERROR(Try_Power(R(0), -1), Math_Exceptions::ARGUMENT_ERROR, Point(353));
 }
 
 TEST(Rational, Powers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/string_utilities.hpp"
@@ -251,6 +252,28 @@ TEST(StringUtilitiesCompare, EditDistanceBelowAsTheWholeDistance) {
         const int distance = Edit_Distance(l, r);
         for (int bound = 0; bound <= distance + 2; ++bound)
             EXPECT_EQ(Edit_Distance_Below(l, r, bound), distance < bound) << l << " / " << r << " < " << bound;
+    }
+    // Texts of a few letters in both cases, where near and far pairs are common (the count keeps to
+    // the band of cells near the diagonal).
+    uint32_t seed = 194;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const std::string letters = "abAB";
+    for (int round = 0; round < 3000; ++round) {
+        std::string l, r;
+        for (uint32_t i = next() % 12; i > 0; --i) l += letters[next() % letters.size()];
+        r = l;
+        for (uint32_t edits = next() % 4; edits > 0; --edits) {
+            const size_t at = r.empty() ? 0 : next() % r.size();
+            switch (next() % 3) {
+                case 0: r.insert(at, 1, letters[next() % letters.size()]); break;
+                case 1: if (!r.empty()) r.erase(at, 1); break;
+                default: if (!r.empty()) r[at] = letters[next() % letters.size()];
+            }
+        }
+        if (round % 5 == 0) r = std::string(next() % 80, 'a') + r;
+        const int distance = Edit_Distance(l, r);
+        for (int bound = 1; bound <= 5; ++bound)
+            ASSERT_EQ(Edit_Distance_Below(l, r, bound), distance < bound) << l << " / " << r << " < " << bound;
     }
 }
 

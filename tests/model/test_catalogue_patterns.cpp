@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/catalogue_patterns.hpp"
 
@@ -126,4 +129,47 @@ TEST(CataloguePatterns, Syntax) {
         EXPECT_FALSE(Compile(bad).has_value()) << bad;
     EXPECT_FALSE(Translate(Catalogue::Modes, "(").has_value());
     EXPECT_FALSE(Translate(Catalogue::Chords, "+").has_value());  // a repetition of the prefix group
+}
+
+// A pattern follows its states from one character to the next, made as a search first meets them;
+// an expression of more nodes than the closures are made for (here the same one with empty groups
+// after it) follows its nodes instead. Both must agree on every name, and so must a pattern whose
+// states outgrow their room in the middle of a search.
+TEST(CataloguePatterns, StatesAgreeWithNodes) {
+    std::string padding;
+    for (int i = 0; i < 300; ++i) padding += "()";
+    const std::vector<std::string> expressions = {
+        Expression(Catalogue::Modes, "dor*"),
+        Expression(Catalogue::Chords, "m?j*"),
+        Expression(Catalogue::Linear_Temperaments, "*a-b*"),
+        "(a|b)*a(a|b)(a|b)(a|b)(a|b)(a|b)(a|b)(a|b)",  // 256 states, more than are kept
+        "[^ ]*(ab|ba)+.*c?",
+        "(.*[ /]+)?[a-c]?r(o|i)*([ ,]+.*)?",
+        "",
+    };
+    const std::string alphabet = "abcdjmoriABCDJMORI ,/-().'x\xE9";
+    std::mt19937 random(194);
+    for (const std::string& expression : expressions) {
+        const std::optional<Name_Pattern> states = Compile(expression);
+        const std::optional<Name_Pattern> nodes = Compile(expression + padding);
+        ASSERT_TRUE(states.has_value() && nodes.has_value()) << expression;
+        int32_t matched = 0;
+        for (int round = 0; round < 3000; ++round) {
+            std::string name;
+            const size_t length = random() % (round % 50 == 0 ? 200 : 14);
+            for (size_t i = 0; i < length; ++i) name += alphabet[random() % (expression[0] == '(' && expression[1] == 'a' ? 2 : alphabet.size())];
+            if (round % 7 == 0) name.insert(random() % (name.size() + 1), round % 2 ? "Dor" : " ro");
+            const bool expected = nodes->Matches(name);
+            ASSERT_EQ(states->Matches(name), expected) << expression << " on \"" << name << '"';
+            matched += expected;
+        }
+        // Each expression matches some names and refuses others, save the empty one.
+        if (!expression.empty()) {
+            EXPECT_GT(matched, 0) << expression;
+        }
+        EXPECT_LT(matched, 3000) << expression;
+        // A copy searches the same way.
+        const Name_Pattern copy = *states;
+        EXPECT_EQ(copy.Matches("dorian"), nodes->Matches("dorian"));
+    }
 }

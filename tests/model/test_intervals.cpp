@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <sstream>
@@ -182,6 +183,28 @@ TEST(Intervals, LoadingRules) {
     EXPECT_EQ(Count(), 600);
     EXPECT_EQ(Name_Of_Ratio({602, 601}), "step");
     EXPECT_EQ(Name_Of_Ratio({603, 602}), "");
+}
+
+// The names of a dictionary lie in one pool: a pool of a few bytes, one of long names and one
+// that grows past its first room each keep their names, through the loads that replace them.
+TEST(Intervals, NamesOfReplacedDictionaries) {
+    Temporary_Directory dir;
+    const std::string long_name(100, 'n');
+    std::string many;
+    for (int32_t d = 1; d <= 40; ++d) many += std::to_string(d + 1) + "/" + std::to_string(d) + " step " + std::to_string(d) + "\n";
+    for (int round = 0; round < 2; ++round) {
+        Load_Entries(dir, "3/2 q\n");
+        ASSERT_EQ(Count(), 1);
+        EXPECT_EQ(Name_Of_Ratio({3, 2}), "q");
+        Load_Entries(dir, "5/4 " + long_name + "\n7/4 =" + long_name + "7  \n2/1 octaaf\n");
+        ASSERT_EQ(Count(), 3);
+        EXPECT_EQ(Name_Of_Ratio({5, 4}), long_name);
+        EXPECT_EQ(Name_Of_Ratio({7, 4}), long_name + "7");
+        EXPECT_EQ(Name_Of_Ratio({0, 1}), "stilte");  // the language read from the pool
+        Load_Entries(dir, many);
+        ASSERT_EQ(Count(), 40);
+        for (int32_t d = 1; d <= 40; ++d) EXPECT_EQ(Name_Of_Ratio({d + 1, d}), "step " + std::to_string(d));
+    }
 }
 
 TEST(Intervals, FailedLoadsKeepTheDictionary) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/modes.hpp"
+#include "model/tuning_math.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/error_matchers.hpp"
 
@@ -357,6 +360,85 @@ TEST(ModesProperties, Tests) {
     EXPECT_EQ(Step_Properties(long_pattern)[3], 'M');
     long_pattern(100) = 3;
     EXPECT_EQ(Step_Properties(long_pattern)[3], ' ');
+}
+
+// The property code as the header composes it from the single tests, each of which reads the
+// classes on its own: Step_Properties finds them all in one pass and must give the same code.
+std::string Composed_Code(const Step_Array& s) {
+    std::string code(9, ' ');
+    const int32_t n = s.Length();
+    if (n == 0) return code;
+    Tuning_Math::Degree_List degrees(1, n);
+    int32_t sum = 0;
+    for (int32_t i = 1; i <= n; ++i) degrees(i) = sum += s(s.First() + i - 1);
+    const Tuning_Math::Propriety p = Tuning_Math::Step_Propriety(degrees);
+    code[0] = p.Proper && p.Strictly_Proper ? 'S' : ' ';
+    code[1] = p.Proper ? 'P' : 'N';
+    const bool myhill = Has_Class_Sizes(s, 2, true);
+    code[3] = myhill ? 'M' : Period_Count(s) >= 2 ? 'B' : n <= 199 && Is_Spread_Two_Size(s) ? 'G' : ' ';
+    const char* evenness = Is_Maximally_Even(s)          ? "ME"
+                           : Has_Class_Sizes(s, 2, false) ? "DE"
+                           : Has_Class_Sizes(s, 3, true)  ? "T3"
+                           : Has_Class_Sizes(s, 3, false) ? "D3"
+                                                          : "  ";
+    code[5] = evenness[0];
+    code[6] = evenness[1];
+    code[8] = Is_Palindrome(s) ? 'I' : (n % 2 == 1 && myhill) || Has_Symmetric_Rotation(s) ? 'S' : ' ';
+    return code;
+}
+
+TEST(ModesProperties, OnePassAgreesWithTheSingleTests) {
+    std::mt19937 random(194);
+    std::set<std::string> letters;  // every letter of every position is met
+    int32_t checked = 0;
+    const auto check = [&](const Step_Array& s) {
+        const std::string code = Step_Properties(s);
+        EXPECT_EQ(code, Composed_Code(s)) << Steps_Image(s, 0, false);
+        for (size_t i = 0; i < code.size(); ++i)
+            if (code[i] != ' ') letters.insert(std::to_string(i) + code[i]);
+        ++checked;
+    };
+    // Random patterns of few step sizes (where the two-size letters are common), of many sizes and
+    // negative steps, at any first index.
+    const int32_t ranges[][2] = {{1, 2}, {1, 3}, {2, 3}, {-2, 5}, {0, 9}, {-1000, 1000}};
+    for (const auto& range : ranges)
+        for (int round = 0; round < 400; ++round) {
+            const int32_t n = 1 + static_cast<int32_t>(random() % (round % 10 == 0 ? 60 : 12));
+            Step_Array s(static_cast<int32_t>(random() % 5) - 2, static_cast<int32_t>(random() % 5) - 3 + n);
+            for (int32_t& step : s.Items())
+                step = range[0] + static_cast<int32_t>(random() % static_cast<uint32_t>(range[1] - range[0] + 1));
+            check(s);
+        }
+    // Patterns made of a smaller one repeated, and chains of a generator (two sizes in every class).
+    for (int32_t n = 2; n <= 40; ++n) {
+        Step_Array repeated(1, n);
+        for (int32_t i = 1; i <= n; ++i) repeated(i) = 1 + (i - 1) % (n % 4 == 0 ? 4 : 2);
+        check(repeated);
+        for (int32_t g = 1; g < n; ++g) {
+            Indexed_Vector<bool> selected(1, 2 * n + 1, false);
+            for (int32_t k = 1; k <= n; ++k) selected(1 + (k * g) % (2 * n + 1)) = true;
+            Step_Array chain(1, 2 * n + 1);
+            const int32_t count = Degrees_To_Steps(selected, chain);
+            Step_Array steps(1, count);
+            for (int32_t i = 1; i <= count; ++i) steps(i) = chain(i);
+            check(steps);
+        }
+    }
+    // Steps near the 32-bit range that still take the one pass, and a 200-step pattern.
+    check(Steps({2000000000, -2000000000, 5}));
+    check(Steps({200000000, -200000000, -1000000000}));  // the checked path, which raises nothing
+    Step_Array long_pattern(1, 200, 2);
+    long_pattern(7) = 1;
+    check(long_pattern);
+    EXPECT_GT(checked, 2000);
+    for (const char* letter : {"0S", "1P", "1N", "3M", "3B", "3G", "5M", "5D", "5T", "6E", "63", "8I", "8S"})
+        EXPECT_TRUE(letters.count(letter)) << letter;
+    // Sums beyond the 32-bit range take the checked path, which raises.
+    EXPECT_THROW(Step_Properties(Steps({2147483647, 1, 1})), CONSTRAINT_ERROR);
+    EXPECT_THROW(Step_Properties(Steps({1500000000, 1500000000, -1})), CONSTRAINT_ERROR);
+    EXPECT_THROW(Step_Properties(Steps({-2147483647, 2147483647, 2147483647})), CONSTRAINT_ERROR);
+    EXPECT_THROW(Step_Properties(Steps({1073741823, 1073741823, -1073741823})), CONSTRAINT_ERROR);
+    EXPECT_THROW(Step_Properties(Steps({-2147483647, 2147483647, 1})), CONSTRAINT_ERROR);
 }
 
 TEST(ModesProperties, ClassSizes) {
