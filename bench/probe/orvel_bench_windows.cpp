@@ -451,6 +451,27 @@ bool Open_Menu_Of(Gtk::MenuItem& item) {
     return Pump_Until([menu] { return menu->get_mapped(); }, 2.0);
 }
 
+// A window of the program that lies over the widget (the Command History window, placed over
+// the main window's toolbar) goes down to the screen's foot, as a user would move it out of the
+// way of the button to click.
+void Move_Windows_Off(Gtk::Widget& widget) {
+    int x = 0, y = 0;
+    if (!Middle_Of(widget, x, y)) return;
+    Gtk::Window* own = dynamic_cast<Gtk::Window*>(widget.get_toplevel());
+    const int screen_height = HeightOfScreen(DefaultScreenOfDisplay(Probe_X));
+    bool moved = false;
+    for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+        if (window == own || !window->get_visible() || window->get_window_type() != Gtk::WINDOW_TOPLEVEL) continue;
+        int left = 0, top = 0, width = 0, height = 0;
+        window->get_position(left, top);
+        window->get_size(width, height);
+        if (x < left || x >= left + width || y < top || y >= top + height) continue;
+        window->move(left, std::max(0, screen_height - height - 40));
+        moved = true;
+    }
+    if (moved) Pump_For(0.1);
+}
+
 // Brings the pointer onto the widget, lit and ready for the click, with its menu open (a menu
 // item) for longer than GTK's menus ignore a release after they open. An empty text, or why not.
 std::string Ready_To_Click(Gtk::Widget* widget) {
@@ -467,6 +488,7 @@ std::string Ready_To_Click(Gtk::Widget* widget) {
         if (!Point_At(*item)) return "the item was not lit under the pointer";
         Pump_For(opened + 0.6 - Seconds());
     } else {
+        Move_Windows_Off(*widget);
         if (!Point_At(*widget)) {
             int x = 0, y = 0;
             Middle_Of(*widget, x, y);
