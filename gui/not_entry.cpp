@@ -4,6 +4,7 @@
 
 #include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/late_list.hpp"
 #include "notation/pitch_notations.hpp"
 
 namespace Not_Entry_Pkg {
@@ -38,11 +39,7 @@ Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff
     // otherwise be made before the window that holds the field first shows. The entry cannot be
     // typed in before it has the focus (whether it is given the focus, is clicked or is reached
     // by the keyboard, or its window becomes active with the focus on it). The arrow stays sensitive while the list is not in yet.
-    set_button_sensitivity(Gtk::SENSITIVITY_ON);
-    g_signal_connect(gobj(), "popup", G_CALLBACK(+[](GtkComboBox*, gpointer self) {
-                         Callback_Support::Guarded([self] { static_cast<Not_Entry_Record*>(self)->Fill_List(); })();
-                     }),
-                     this);
+    Late_List::On_First_Popup(*this, [this] { return Glib::RefPtr<Gtk::TreeModel>(List()); });
     Get_Entry(*this).signal_grab_focus().connect(Callback_Support::Guarded([this] { Complete(); }), false);
     Get_Entry(*this).signal_focus_in_event().connect(
         Callback_Support::Guarded([this](GdkEventFocus*) { Complete(); return false; }, false), false);
@@ -63,10 +60,6 @@ Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
         (*list_->append())[columns.code] = std::string(Pitch_Notations::Code_Text(code));
     }
     return list_;
-}
-
-void Not_Entry_Record::Fill_List() {
-    if (!get_model()) set_model(List());
 }
 
 void Not_Entry_Record::Complete() {

@@ -26,10 +26,8 @@ public:
     // The list, filled when first asked for.
     Glib::RefPtr<Gtk::ListStore> List() const;
 
-    // The list goes into the combo (its drop-down opens on it), and the entry gets its
-    // completion on the list; each is done once, the first when the drop-down first opens, the
-    // second when the entry first takes the keyboard focus.
-    void Fill_List();
+    // The entry gets its completion on the list, once, when it first takes the keyboard focus
+    // (the list goes into the combo when its drop-down first opens).
     void Complete();
 
 private:

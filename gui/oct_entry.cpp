@@ -2,6 +2,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "gui/globals.hpp"
+#include "gui/late_list.hpp"
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
 
@@ -14,7 +15,8 @@ const Oct_Entry_Record::Columns& Oct_Entry_Record::List_Columns() {
 
 Oct_Entry_Record::Oct_Entry_Record(bool primes, bool at_least_99, bool empty_row) : Gtk::ComboBox(true) {
     list_ = Gtk::ListStore::create(List_Columns());
-    set_model(list_);
+    // The list goes into the combo when its drop-down first opens (Late_List).
+    Late_List::On_First_Popup(*this, [this] { return Glib::RefPtr<Gtk::TreeModel>(list_); });
     set_entry_text_column(List_Columns().text);
     Fill(primes, at_least_99, empty_row);
     Get_Entry(*this).set_text(primes ? "2" : "2/1");

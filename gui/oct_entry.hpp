@@ -3,7 +3,7 @@
 // then 1200/m cents (8 decimals) for m from 2 up to Octave_Entry_Low (26), then "%n", "$0" and
 // "$1"; the entry starts with "2/1". The prime list holds the primes of the prime table (at
 // least 99 of them when asked); the entry starts with "2". Either list may begin with an empty
-// row. No completion.
+// row. No completion. The list goes into the combo when its drop-down first opens.
 #pragma once
 
 #include <gtkmm/combobox.h>

@@ -110,6 +110,29 @@ TEST_F(Dialog_Widgets, TheOctaveListHoldsRatiosCentsAndReferences) {
     EXPECT_EQ(Rows(Oct_Entry_Pkg::Gtk_New(false, false, true)->List()).size(), 34u);
 }
 
+// A long drop-down list (the octaves, the primes, the notation systems) goes into its field only
+// when the drop-down first opens: on screen the field holds no list, its arrow can still be
+// clicked, the drop-down opens on the whole list, and a row chosen from it goes into the entry.
+TEST_F(Dialog_Widgets, AnOctaveFieldDropsDownItsListOnlyWhenOpened) {
+    Gtk::Window window;
+    Oct_Entry_Pkg::Oct_Entry_Record* octave = Oct_Entry_Pkg::Gtk_New(false);
+    window.add(*octave);
+    window.show_all();
+    Gui_Test::Pump();
+    EXPECT_FALSE(octave->get_model());
+    EXPECT_TRUE(octave->get_button_sensitivity() == Gtk::SENSITIVITY_ON);
+    octave->Fill(false, false, true);  // refilled meanwhile: the entry keeps its text
+    EXPECT_EQ(Oct_Entry_Pkg::Get_Entry(*octave).get_text(), "2/1");
+    octave->popup();
+    Gui_Test::Pump();
+    ASSERT_EQ(octave->get_model(), Glib::RefPtr<Gtk::TreeModel>(octave->List()));
+    EXPECT_EQ(Rows(octave->List()).size(), 34u);
+    octave->popdown();
+    Gui_Test::Pump();
+    octave->set_active(2);
+    EXPECT_EQ(Oct_Entry_Pkg::Get_Entry(*octave).get_text(), "5/1");
+}
+
 class Fifty_Primes : public Gui_Session {
     std::string Settings() override { return "Prime_Count 50\nOctave_Entry_High 1\n"; }
 };
