@@ -74,6 +74,7 @@ for argument in "$@"; do
     -L | --label-regex) labels="$argument" ;;
   esac
   case "$argument" in
+    -LE*) ;;  # --label-exclude
     -R?*) filter="${argument#-R}" ;;
     -L?*) labels="${argument#-L}" ;;
     --tests-regex=*) filter="${argument#*=}" ;;
