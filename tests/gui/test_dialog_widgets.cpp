@@ -1,6 +1,8 @@
 // The widgets that the dialogs are built from: buttons and their label padding, the attribute,
 // notation and octave fields, the offset completion, labels, choosers, and a gallery window of
 // them all.
+#include <memory>
+
 #include <gtkmm/grid.h>
 
 #include "analysis/harmonicity.hpp"
@@ -269,12 +271,13 @@ TEST_F(Dialog_Widgets, ThePlayModeChooserHasEightRowsOrNineWithRepeat) {
 }
 
 TEST_F(Dialog_Widgets, LabelsShowTheNotationTheNotesAndTheDirectory) {
-    Gtk::EventBox* notation = Notation_Label_Pkg::Gtk_New();
+    // The widgets are made for a window that would own them; outside one the test does.
+    const std::unique_ptr<Gtk::EventBox> notation(Notation_Label_Pkg::Gtk_New());
     EXPECT_EQ(dynamic_cast<Gtk::Label*>(notation->get_child())->get_text(), "E12");
     EXPECT_FALSE(notation->get_tooltip_text().empty());
 
     Type("clear");
-    Gtk::Label* note = Note_Label_Pkg::Gtk_New(1);
+    const std::unique_ptr<Gtk::Label> note(Note_Label_Pkg::Gtk_New(1));
     EXPECT_EQ(note->get_text(), "(scale is empty)");
     EXPECT_FALSE(note->get_has_tooltip());
     Type("equaltemp 12");
@@ -287,7 +290,7 @@ TEST_F(Dialog_Widgets, LabelsShowTheNotationTheNotesAndTheDirectory) {
     EXPECT_EQ(note->get_text(), "(not the same size)");
     EXPECT_FALSE(note->get_has_tooltip());
 
-    Gtk::Frame* directory = Dir_Frame_Pkg::Gtk_New();
+    const std::unique_ptr<Gtk::Frame> directory(Dir_Frame_Pkg::Gtk_New());
     auto* path = dynamic_cast<Gtk::Label*>(directory->get_child());
     EXPECT_EQ(directory->get_label(), "Directory");
     EXPECT_EQ(path->get_text(), std::filesystem::current_path().string());

@@ -417,9 +417,17 @@ TEST_F(Clavier_Window, PresetReportsAScaleFileThatDoesNotOpenAndTriesTheNextFold
     Orvel_Ini::Set_String("Open_Dialog_Orv_Path", "");
     Scale_Win_Interface::Clear_Status();
     lines.clear();
+    std::vector<std::string> statuses;
+    sigc::connection watch = Window().Status_Label->property_label().signal_changed().connect(
+        [&] { statuses.push_back(Status()); });
     w.Preset_Button->clicked();
+    watch.disconnect();
     EXPECT_EQ(lines, (std::vector<std::string>{load(first), "equaltemp 13 3/1"}));
-    EXPECT_TRUE(Status_Shows_Error()) << Status();
+    // The status line keeps an error only until a command that comes more than 0.12 s after it
+    // (the equal temperament, on a slow or loaded machine): what it showed meanwhile counts.
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Error in file format of " + (first / "bohlen-p.orv").string()),
+              statuses.end())
+        << ::testing::PrintToString(statuses);
     // The damaged file, then none in the second folder: each load fails and says so.
     Orvel_Ini::Set_String("Open_Dialog_Orv_Path", second.string());
     std::filesystem::remove(second / "bohlen-p.orv");
