@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,18 +217,144 @@ Kept_Width& Width_State(GtkComboBox* combo, GtkWidget* child) {
     return *state;
 }
 
+// Whether a text renderer of a plain list shows its column as it stands (a text attribute of a
+// string column, in the field's font or a font of the renderer's own, nothing else mapped or set
+// that changes how a text measures or whether it shows); its column then.
+bool Plain_Text(GtkCellArea* area, GtkTreeModel* model, GtkCellRenderer* renderer, int& column) {
+    if (!GTK_IS_CELL_RENDERER_TEXT(renderer) || !gtk_cell_renderer_get_visible(renderer)) return false;
+    column = gtk_cell_area_attribute_get_column(area, renderer, "text");
+    if (column < 0 || gtk_tree_model_get_column_type(model, column) != G_TYPE_STRING) return false;
+    for (const char* attribute : {"markup", "attributes", "font", "font-desc", "family", "size", "size-points", "scale", "style",
+                                  "variant", "weight", "stretch", "rise", "width-chars", "max-width-chars", "wrap-width",
+                                  "ellipsize", "single-paragraph-mode", "placeholder-text", "visible", "xpad", "width"})
+        if (gtk_cell_area_attribute_get_column(area, renderer, attribute) >= 0) return false;
+    // The renderer's own font (its family, size, style, weight ...) is measured with it; a scale,
+    // shortening or language of its own is not.
+    gboolean set = FALSE;
+    for (const char* own : {"scale-set", "ellipsize-set", "language-set"}) {
+        g_object_get(renderer, own, &set, nullptr);
+        if (set) return false;
+    }
+    int width_chars = -1, max_width_chars = -1, wrap_width = -1;
+    PangoAttrList* attributes = nullptr;
+    g_object_get(renderer, "width-chars", &width_chars, "max-width-chars", &max_width_chars, "wrap-width", &wrap_width,
+                 "attributes", &attributes, nullptr);
+    const bool plain = width_chars < 0 && max_width_chars < 0 && wrap_width < 0 && attributes == nullptr;
+    if (attributes != nullptr) pango_attr_list_unref(attributes);
+    return plain;
+}
+
+// The columns of a plain list's texts (every renderer of its cells one of Plain_Text, side by
+// side in a box of cells); empty for any other list.
+struct Plain_Cell {
+    int column = -1;
+    GtkCellRenderer* renderer = nullptr;
+};
+
+std::vector<Plain_Cell> Plain_Text_Columns(GtkComboBox* combo) {
+    std::vector<Plain_Cell> columns;
+    GtkCellArea* area = gtk_cell_layout_get_area(GTK_CELL_LAYOUT(combo));
+    GtkTreeModel* model = gtk_combo_box_get_model(combo);
+    if (!GTK_IS_CELL_AREA_BOX(area) ||
+        gtk_orientable_get_orientation(GTK_ORIENTABLE(area)) != GTK_ORIENTATION_HORIZONTAL)
+        return columns;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+    for (GList* cell = cells; cell != nullptr; cell = cell->next) {
+        int column = -1;
+        // Cells of one size in all rows (as packed by default): the field is as wide as the
+        // widest text of each.
+        gboolean fixed = FALSE;
+        gtk_cell_area_cell_get(area, GTK_CELL_RENDERER(cell->data), "fixed-size", &fixed, nullptr);
+        if (!fixed || !Plain_Text(area, model, GTK_CELL_RENDERER(cell->data), column)) {
+            columns.clear();
+            break;
+        }
+        columns.push_back({column, GTK_CELL_RENDERER(cell->data)});
+    }
+    g_list_free(cells);
+    return columns;
+}
+
+// The width of a plain list's field (the widest text of each of its cells, over its rows and
+// their children, as the toolkit measures them), with one text layout of the field's font instead
+// of a layout and a measure of the cells for every row and every text: the toolkit's width for
+// the row shown less that row's texts' widths is what the field adds to its texts (paddings and
+// spacing). Nothing (the toolkit measures) for a
+// list that is not plain or shows no row. A list drawn through a cell data function, which no
+// list of the program's has, would need the toolkit's measure.
+std::optional<int> Plain_List_Width(GtkComboBox* combo, GtkWidget* field) {
+    const std::vector<Plain_Cell> cells = Plain_Text_Columns(combo);
+    GtkTreeIter shown;
+    if (cells.empty() || !gtk_combo_box_get_active_iter(combo, &shown)) return std::nullopt;
+    GtkTreeModel* model = gtk_combo_box_get_model(combo);
+    // A layout a cell, in the field's font with the renderer's own font fields over it.
+    std::vector<PangoLayout*> layouts;
+    for (const Plain_Cell& cell : cells) {
+        PangoLayout* layout = gtk_widget_create_pango_layout(field, nullptr);
+        PangoFontDescription* own = nullptr;
+        g_object_get(cell.renderer, "font-desc", &own, nullptr);
+        PangoFontDescription* font = pango_font_description_copy(pango_context_get_font_description(gtk_widget_get_pango_context(field)));
+        if (own != nullptr) pango_font_description_merge(font, own, TRUE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        if (own != nullptr) pango_font_description_free(own);
+        layouts.push_back(layout);
+    }
+    auto text_width = [&](GtkTreeIter* iter, std::size_t i) {
+        gchar* text = nullptr;
+        gtk_tree_model_get(model, iter, cells[i].column, &text, -1);
+        int width = 0;
+        // An empty text measures nothing.
+        if (text != nullptr && *text != '\0') {
+            pango_layout_set_text(layouts[i], text, -1);
+            pango_layout_get_pixel_size(layouts[i], &width, nullptr);
+        }
+        g_free(text);
+        return width;
+    };
+    int shown_texts = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) shown_texts += text_width(&shown, i);
+    std::vector<int> widest(cells.size(), 0);
+    const auto rows = [&](const auto& self, GtkTreeIter* parent) -> void {
+        GtkTreeIter iter;
+        for (gboolean valid = gtk_tree_model_iter_children(model, &iter, parent); valid; valid = gtk_tree_model_iter_next(model, &iter)) {
+            for (std::size_t i = 0; i < cells.size(); ++i) widest[i] = std::max(widest[i], text_width(&iter, i));
+            if (gtk_tree_model_iter_has_child(model, &iter)) self(self, &iter);
+        }
+    };
+    rows(rows, nullptr);
+    for (PangoLayout* layout : layouts) g_object_unref(layout);
+    // The field measures the row it shows alone (anew: a size it gave before is forgotten).
+    gtk_cell_view_set_fit_model(GTK_CELL_VIEW(field), FALSE);
+    gtk_widget_queue_resize(field);
+    int least = 0, width = 0;
+    gtk_widget_get_preferred_width(field, &least, &width);
+    if (least != width) {
+        gtk_cell_view_set_fit_model(GTK_CELL_VIEW(field), TRUE);
+        gtk_widget_queue_resize(field);
+        return std::nullopt;
+    }
+    int texts = 0;
+    for (const int w : widest) texts += w;
+    return width - shown_texts + texts;
+}
+
 void Keep_List_Width(GtkComboBox* combo) {
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(combo));
     if (!GTK_IS_CELL_VIEW(child) || gtk_combo_box_get_model(combo) == nullptr) return;
     Kept_Width& state = Width_State(combo, child);
     if (state.kept || !gtk_cell_view_get_fit_model(GTK_CELL_VIEW(child))) return;
-    int least = 0, width = 0;
-    gtk_widget_get_preferred_width(child, &least, &width);
-    // A list whose rows may shrink (shortened texts) keeps the toolkit's way.
-    if (least != width) return;
+    std::optional<int> width = Plain_List_Width(combo, child);
+    if (!width) {
+        int least = 0, natural = 0;
+        gtk_widget_get_preferred_width(child, &least, &natural);
+        // A list whose rows may shrink (shortened texts) keeps the toolkit's way.
+        if (least != natural) return;
+        width = natural;
+    }
     state.font = Font_Of(child);
     state.kept = true;
-    gtk_widget_set_size_request(child, width, -1);
+    gtk_widget_set_size_request(child, *width, -1);
     gtk_cell_view_set_fit_model(GTK_CELL_VIEW(child), FALSE);
 }
 

@@ -6,6 +6,7 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/radiobutton.h>
+#include <gtkmm/treestore.h>
 #include <gtkmm/window.h>
 
 #include <string>
@@ -125,8 +126,9 @@ int Width_Of(Gtk::ComboBox& combo) {
     return natural;
 }
 
-// The width of a drop-down list's field of these rows, showing the row Active, once on screen.
-int Field_Width(const std::vector<std::string>& rows, int active) {
+// The width of a drop-down list's field of these rows, showing the row Active, once on screen;
+// with Toolkits_Own, the width the toolkit itself gives the field (measuring every row).
+int Field_Width(const std::vector<std::string>& rows, int active, bool toolkits_own = false) {
     Gtk::Window window;
     Gtk::ComboBoxText combo;
     for (const std::string& row : rows) combo.append(row);
@@ -134,39 +136,97 @@ int Field_Width(const std::vector<std::string>& rows, int active) {
     window.add(combo);
     window.show_all();
     Gui_Test::Pump();
+    if (toolkits_own) {
+        GtkWidget* field = gtk_bin_get_child(GTK_BIN(combo.gobj()));
+        gtk_widget_set_size_request(field, -1, -1);
+        gtk_cell_view_set_fit_model(GTK_CELL_VIEW(field), TRUE);
+        gtk_widget_queue_resize(field);
+    }
     return Width_Of(combo);
 }
 
 TEST_F(Toolkit_Caches_Test, ADropDownListKeepsTheWidthOfItsWidestRow) {
-    const std::vector<std::string> rows = {"Short", "A much longer row of the list", "Middle row"};
-    const int widest = Field_Width(rows, 1);
-    EXPECT_EQ(Field_Width(rows, 0), widest);
-    EXPECT_EQ(Field_Width(rows, 2), widest);
+    const std::vector<std::string> rows = {"Short", "A much longer row of the list", "Middle row", "Wide WWW mmm"};
+    const int widest = Field_Width(rows, 0, true);
+    ASSERT_GT(widest, Field_Width({"Short"}, 0, true));
+    for (int active = 0; active < 4; ++active) EXPECT_EQ(Field_Width(rows, active), widest) << active;
 
     Gtk::Window window;
     Gtk::ComboBoxText combo;
     for (const std::string& row : rows) combo.append(row);
     combo.set_active(0);
     window.add(combo);
+    // Measured over every row before its window first shows, as a window's layout may.
+    combo.show();
+    EXPECT_EQ(Width_Of(combo), widest);
     window.show_all();
     Gui_Test::Pump();
     EXPECT_EQ(Width_Of(combo), widest);
     // The field measures the row it shows alone once its width is kept.
     auto* field = GTK_CELL_VIEW(gtk_bin_get_child(GTK_BIN(combo.gobj())));
     EXPECT_FALSE(gtk_cell_view_get_fit_model(field));
-    // A longer row widens the field as it would have been made with it; fewer rows narrow it.
+    // A longer row widens the field as the toolkit would; fewer rows narrow it.
     const std::string longest = "A row longer than every other row of the list";
     combo.append(longest);
     Gui_Test::Pump();
     std::vector<std::string> more = rows;
     more.push_back(longest);
-    EXPECT_EQ(Width_Of(combo), Field_Width(more, 0));
+    EXPECT_EQ(Width_Of(combo), Field_Width(more, 0, true));
     combo.remove_all();
     combo.append("Short");
     combo.set_active(0);
     Gui_Test::Pump();
-    EXPECT_EQ(Width_Of(combo), Field_Width({"Short"}, 0));
+    EXPECT_EQ(Width_Of(combo), Field_Width({"Short"}, 0, true));
     EXPECT_FALSE(gtk_cell_view_get_fit_model(field));
+    // A list of no row shown keeps the toolkit's own measure.
+    combo.set_active(-1);
+    combo.append("Another row, longer than Short");
+    Gui_Test::Pump();
+    EXPECT_EQ(Width_Of(combo), Field_Width({"Short", "Another row, longer than Short"}, 0, true));
+}
+
+// A list of two texts a row in a tree (the General MIDI programs by family): as wide as the
+// toolkit makes it, which is the widest text of each cell, over the children too.
+TEST_F(Toolkit_Caches_Test, ADropDownTreeOfTwoTextsKeepsTheToolkitsWidth) {
+    struct Columns : Gtk::TreeModelColumnRecord {
+        Gtk::TreeModelColumn<Glib::ustring> family, name;
+        Columns() { add(family), add(name); }
+    } columns;
+    auto width = [&columns](bool toolkits_own) {
+        Glib::RefPtr<Gtk::TreeStore> store = Gtk::TreeStore::create(columns);
+        const std::pair<const char*, const char*> rows[] = {{"Chromatic Percussion", "Bells"}, {"Organ", "Drawbar"}, {"Reed", "Soprano Sax"}};
+        for (const auto& [family, name] : rows) {
+            Gtk::TreeModel::Row parent = *store->append();
+            parent[columns.family] = family;
+            parent[columns.name] = name;
+            Gtk::TreeModel::Row child = *store->append(parent.children());
+            child[columns.family] = "";
+            child[columns.name] = std::string(name) + " of a much longer name";
+        }
+        Gtk::Window window;
+        Gtk::ComboBox combo;
+        combo.set_model(store);
+        auto* family = Gtk::manage(new Gtk::CellRendererText());
+        family->property_weight() = 600;  // a font of its own: the families in bold
+        auto* name = Gtk::manage(new Gtk::CellRendererText());
+        combo.pack_start(*family, false);
+        combo.add_attribute(*family, "text", columns.family);
+        combo.pack_start(*name, true);
+        combo.add_attribute(*name, "text", columns.name);
+        combo.set_active(1);
+        window.add(combo);
+        window.show_all();
+        Gui_Test::Pump();
+        GtkWidget* field = gtk_bin_get_child(GTK_BIN(combo.gobj()));
+        EXPECT_FALSE(gtk_cell_view_get_fit_model(GTK_CELL_VIEW(field)));
+        if (toolkits_own) {
+            gtk_widget_set_size_request(field, -1, -1);
+            gtk_cell_view_set_fit_model(GTK_CELL_VIEW(field), TRUE);
+            gtk_widget_queue_resize(field);
+        }
+        return Width_Of(combo);
+    };
+    EXPECT_EQ(width(false), width(true));
 }
 
 TEST_F(Toolkit_Caches_Test, EntriesGetTheirInvisibleCharacterBeforeTheirStyle) {
