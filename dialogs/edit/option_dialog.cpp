@@ -321,8 +321,8 @@ void Initialize(Option_Dialog_Record& w) {
     w.Ok_Button->set_can_default(true);
     w.Ok_Button->grab_default();
 
-    for (const Page_Entry& page : Page_Table) w.Page_Bodies.push_back(&Add_Page(w, page.label, page.icon));
-    w.Page_Built.assign(w.Page_Bodies.size(), false);
+    for (const Page_Entry& page : Page_Table) Add_Page(w, page.label, page.icon);
+    w.Page_Built.assign(w.Page_Holders.size(), false);
     // Connected once the pages are there: appending the first page made it current without a build.
     w.Notebook->signal_switch_page().connect(Guarded([](Gtk::Widget*, guint page) { Show_Page(static_cast<int>(page)); }));
 }
@@ -338,26 +338,39 @@ Option_Dialog_Record::Option_Dialog_Record() {
 
 Option_Dialog_Record* Option_Dialog() { return The_Dialog.get(); }
 
-Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon) {
+void Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon) {
     auto* tab = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     tab->pack_start(*Globals::Image_From_File(icon), false, false, 0);
     auto* text = Gtk::manage(new Gtk::Label(T(label), true));
     text->set_name("booklabel");
     tab->pack_start(*text, false, false, 0);
     tab->show_all();
+    // The page holds its scrolling body only once it is built: a scroller brings scrollbars, their
+    // parts and a viewport, which the toolkit would style and measure for every page not shown.
+    auto* holder = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
+    holder->show();
+    window.Notebook->append_page(*holder, *tab);
+    window.Page_Holders.push_back(holder);
+    window.Page_Scrollers.push_back(nullptr);
+    window.Page_Bodies.push_back(nullptr);
+}
+
+Gtk::Box& Add_Page_Body(Option_Dialog_Record& window, int page) {
+    const auto index = static_cast<std::size_t>(page);
     auto* body = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
     // The body scrolls: a page built after the first frame asks for no more room than the scroller's
-    // least, so that the window keeps the size the first page gave it.
+    // least, so that the window keeps the size the first page gave it. The viewport joins the
+    // scroller while both are empty, so that taking the scroller's adjustments measures nothing.
     auto* scroller = Gtk::manage(new Gtk::ScrolledWindow());
     scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
     scroller->set_shadow_type(Gtk::SHADOW_NONE);
     auto* viewport = Gtk::manage(new Gtk::Viewport(scroller->get_hadjustment(), scroller->get_vadjustment()));
     viewport->set_shadow_type(Gtk::SHADOW_NONE);
-    viewport->add(*body);
     scroller->add(*viewport);
-    scroller->show_all();
-    window.Notebook->append_page(*scroller, *tab);
-    window.Page_Scrollers.push_back(scroller);
+    window.Page_Holders[index]->pack_start(*scroller, true, true, 0);
+    viewport->add(*body);
+    window.Page_Scrollers[index] = scroller;
+    window.Page_Bodies[index] = body;
     return *body;
 }
 
@@ -432,14 +445,14 @@ void Build_Page(int page) {
     if (w == nullptr || page < 0 || page >= static_cast<int>(w->Page_Built.size()) || Page_Is_Built(page)) return;
     const auto index = static_cast<std::size_t>(page);
     w->Page_Built[index] = true;
-    Gtk::Box& body = *w->Page_Bodies[index];
+    Gtk::Box& body = Add_Page_Body(*w, page);
     Page_Table[page].build(*w, body);
     // A page built before the window shows gives the window its size; a later one scrolls in it.
     if (!w->get_visible()) {
         w->Page_Scrollers[index]->set_propagate_natural_width(true);
         w->Page_Scrollers[index]->set_propagate_natural_height(true);
     }
-    body.show_all();
+    w->Page_Scrollers[index]->show_all();
     Fill_New_Page(*w, page);
     C::Check_Values();
 }

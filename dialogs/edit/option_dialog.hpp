@@ -91,7 +91,9 @@ public:
     Option_Dialog_Record();
 
     Gtk::Notebook* Notebook = nullptr;
-    // The pages' bodies in index order, the scrolled windows holding them, and which are built.
+    // In index order: the notebook's pages (each an empty box until its page is built), the
+    // pages' bodies and the scrolled windows holding them (nullptr until built), and which are built.
+    std::vector<Gtk::Box*> Page_Holders;
     std::vector<Gtk::Box*> Page_Bodies;
     std::vector<Gtk::ScrolledWindow*> Page_Scrollers;
     std::vector<bool> Page_Built;
@@ -246,8 +248,11 @@ void Build_All_Pages();
 // True when the open window's page Page is built.
 bool Page_Is_Built(int page);
 // Appends a notebook page: its tab the picture of Icon and the mnemonic label, the label named
-// "booklabel"; gives the page's body, a vertical box that the page packs its frames into.
-Gtk::Box& Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon);
+// "booklabel"; the page itself an empty box until the page is built.
+void Add_Page(Option_Dialog_Record& window, std::string_view label, std::string_view icon);
+// Puts page Page's scrolling body into its empty box and gives the body, a vertical box that the
+// page packs its frames into.
+Gtk::Box& Add_Page_Body(Option_Dialog_Record& window, int page);
 
 // Program-wide lists that outlive the window.
 Hist_Combo_Pkg::History& Frequency_History();

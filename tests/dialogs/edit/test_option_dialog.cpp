@@ -254,6 +254,16 @@ TEST_F(Option_Window, APageIsBuiltWhenFirstShownAndApplySendsWhatAWindowOfEveryP
     // not made.
     Option_Dialog_Record& w = Open_From_Menu("Edit", "gtk-preferences", Option_Dialog);
     for (int page = 0; page < 8; ++page) EXPECT_EQ(Option_Dialog_Pkg::Page_Is_Built(page), page == 0) << page;
+    // A page not built is an empty box in the notebook: no scroller, viewport or body of its own.
+    ASSERT_EQ(w.Page_Holders.size(), 8u);
+    for (int page = 1; page < 8; ++page) {
+        EXPECT_EQ(w.Notebook->get_nth_page(page), w.Page_Holders[page]) << page;
+        EXPECT_TRUE(w.Page_Holders[page]->get_children().empty()) << page;
+        EXPECT_EQ(w.Page_Scrollers[page], nullptr) << page;
+        EXPECT_EQ(w.Page_Bodies[page], nullptr) << page;
+    }
+    ASSERT_NE(w.Page_Scrollers[0], nullptr);
+    EXPECT_EQ(w.Page_Scrollers[0]->get_parent(), w.Page_Holders[0]);
     EXPECT_EQ(w.Font_Chooser, nullptr);
     EXPECT_EQ(w.Directory_Chooser, nullptr);
     EXPECT_NE(w.Frequency_Entry, nullptr);
@@ -265,6 +275,9 @@ TEST_F(Option_Window, APageIsBuiltWhenFirstShownAndApplySendsWhatAWindowOfEveryP
     Gui_Test::Pump();
     EXPECT_TRUE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Font_Page));
     ASSERT_NE(w.Font_Chooser, nullptr);
+    ASSERT_NE(w.Page_Scrollers[Option_Dialog_Pkg::Font_Page], nullptr);
+    EXPECT_EQ(w.Page_Scrollers[Option_Dialog_Pkg::Font_Page]->get_parent(), w.Page_Holders[Option_Dialog_Pkg::Font_Page]);
+    EXPECT_TRUE(w.Page_Scrollers[Option_Dialog_Pkg::Font_Page]->get_mapped());
     EXPECT_TRUE(Shows_On_Screen(w, work.File("option_dialog_font_page.png")));
     EXPECT_FALSE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Graph_Page));
     w.Notebook->set_current_page(Option_Dialog_Pkg::Output_Page);
