@@ -5,6 +5,7 @@
 
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/late_list.hpp"
 #include "model/scale_attribute.hpp"
 
 namespace Att_Entry_Pkg {
@@ -55,7 +56,10 @@ Att_Entry_Record::Att_Entry_Record(bool numeric_only, bool show_parameter) : Gtk
         row[columns.note] = Orvel_Intl::Translate(show_parameter ? Scale_Attribute::Description::Parameter_Name(a)
                                                                  : Scale_Attribute::Description::Description_Of(a));
     }
-    set_model(list_);
+    // The list goes into the combo when its drop-down first opens, and the completion into the
+    // entry when it first takes the focus (a menu item a row, and a completion window, would
+    // otherwise be made before the window that holds the field first shows).
+    Late_List::On_First_Popup(*this, [this] { return Glib::RefPtr<Gtk::TreeModel>(list_); });
     set_entry_text_column(columns.keyword);
     set_name("list");
     auto* note = Gtk::manage(new Gtk::CellRendererText());
@@ -63,6 +67,15 @@ Att_Entry_Record::Att_Entry_Record(bool numeric_only, bool show_parameter) : Gtk
     pack_start(*note, false);
     add_attribute(note->property_text(), columns.note);
 
+    Get_Entry(*this).signal_grab_focus().connect(Callback_Support::Guarded([this] { Complete(); }), false);
+    Get_Entry(*this).signal_focus_in_event().connect(
+        Callback_Support::Guarded([this](GdkEventFocus*) { Complete(); return false; }, false), false);
+    signal_changed().connect(Callback_Support::Guarded([this] { Show_Description(*this); }));
+}
+
+void Att_Entry_Record::Complete() {
+    if (Get_Entry(*this).get_completion()) return;
+    const Columns& columns = List_Columns();
     Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
     completion->set_model(list_);
     completion->set_text_column(columns.keyword);
@@ -70,7 +83,6 @@ Att_Entry_Record::Att_Entry_Record(bool numeric_only, bool show_parameter) : Gtk
     completion->set_inline_completion(true);
     completion->set_popup_single_match(false);
     Get_Entry(*this).set_completion(completion);
-    signal_changed().connect(Callback_Support::Guarded([this] { Show_Description(*this); }));
 }
 
 Att_Entry_Record* Gtk_New(bool numeric_only, bool show_parameter) {

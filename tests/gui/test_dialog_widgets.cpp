@@ -154,6 +154,30 @@ TEST_F(Fifty_Primes, ThePrimeListTakesTheTableAndAtLeastNinetyNineWhenAsked) {
     EXPECT_EQ(Rows(Oct_Entry_Pkg::Gtk_New(false)->List()).front(), "600.00000000");
 }
 
+// On screen the attribute field completes inline once its entry has the focus, and drops down
+// its list (keyword and description a row) when opened; choosing a row writes its keyword.
+TEST_F(Dialog_Widgets, TheAttributeFieldCompletesAndDropsDownItsList) {
+    Gtk::Window window;
+    Att_Entry_Pkg::Att_Entry_Record* field = Att_Entry_Pkg::Gtk_New(false, false);
+    window.add(*field);
+    window.show_all();
+    Gui_Test::Pump();
+    Gtk::Entry& entry = Att_Entry_Pkg::Get_Entry(*field);
+    entry.grab_focus();
+    Gui_Test::Pump();
+    ASSERT_TRUE(entry.get_completion());
+    EXPECT_EQ(entry.get_completion()->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    EXPECT_TRUE(entry.get_completion()->get_inline_completion());
+    field->popup();
+    Gui_Test::Pump();
+    ASSERT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
+    field->popdown();
+    Gui_Test::Pump();
+    field->set_active(1);
+    EXPECT_EQ(entry.get_text(), "cents");
+    EXPECT_FALSE(field->get_tooltip_text().empty());
+}
+
 TEST_F(Dialog_Widgets, TheAttributeFieldListsSixtySevenAttributesOrFiftyNineNumericOnes) {
     Att_Entry_Pkg::Att_Entry_Record* all = Att_Entry_Pkg::Gtk_New(false, false);
     const std::vector<std::string> rows = Rows(all->List());
