@@ -23,6 +23,8 @@ struct Follower {
     std::vector<gulong> model_handlers;
     gulong headers_handler = 0;
     gulong columns_handler = 0;
+    gulong expanded_handler = 0;
+    gulong collapsed_handler = 0;
     guint idle = 0;
 
     void Disconnect_Model() {
@@ -121,20 +123,43 @@ int Cells_Width(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeModel* mode
     return minimum;
 }
 
-// The room the view takes around a column's cells: its separator, the expander's room in the
-// first shown column of a model that is not a plain list, and half a grid line at either end.
-int Padding(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeViewColumn* first, GtkTreeViewColumn* last) {
+// The room the view takes around a column's cells: its separator; in the first shown column of a
+// model that is not a plain list, the indentation and expanders of the deepest row shown (Depth,
+// 1 for the top level); and half a grid line at either end.
+int Padding(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeViewColumn* first, GtkTreeViewColumn* last, int depth) {
     int separator = 0, grid_line = 0, expander = 0;
     gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, "grid-line-width", &grid_line,
                          "expander-size", &expander, nullptr);
     int padding = separator;
     GtkTreeModel* model = gtk_tree_view_get_model(view);
     const bool list = model != nullptr && (gtk_tree_model_get_flags(model) & GTK_TREE_MODEL_LIST_ONLY) != 0;
-    if (column == first && !list && gtk_tree_view_get_show_expanders(view)) padding += expander + separator / 2;
+    if (column == first) {
+        padding += (depth - 1) * gtk_tree_view_get_level_indentation(view);
+        if (!list && gtk_tree_view_get_show_expanders(view)) padding += depth * (expander + separator / 2);
+    }
     const GtkTreeViewGridLines lines = gtk_tree_view_get_grid_lines(view);
     if (lines == GTK_TREE_VIEW_GRID_LINES_VERTICAL || lines == GTK_TREE_VIEW_GRID_LINES_BOTH)
         padding = column == first || column == last ? static_cast<int>(padding + grid_line / 2.0) : padding + grid_line;
     return padding;
+}
+
+// Visits the rows the view shows or scrolls to, in their order: the children of Parent (the
+// top level for none) at Depth, and below each expanded row its children. Gives the depth of the
+// deepest row visited, 0 for none.
+template <class Visit>
+int For_Shown_Rows(GtkTreeView* view, GtkTreeModel* model, GtkTreeIter* parent, int depth, const Visit& visit) {
+    GtkTreeIter row;
+    if (!gtk_tree_model_iter_children(model, &row, parent)) return 0;
+    int deepest = depth;
+    do {
+        visit(&row);
+        if (!gtk_tree_model_iter_has_child(model, &row)) continue;
+        GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+        const bool expanded = gtk_tree_view_row_expanded(view, path);
+        gtk_tree_path_free(path);
+        if (expanded) deepest = std::max(deepest, For_Shown_Rows(view, model, &row, depth + 1, visit));
+    } while (gtk_tree_model_iter_next(model, &row));
+    return deepest;
 }
 
 void Fit(GtkTreeView* view, Rows rows) {
@@ -152,24 +177,15 @@ void Fit(GtkTreeView* view, Rows rows) {
             last = column;
         }
 
-    // One pass over the rows ranks them for every bound model column at once.
+    // One pass over the rows shown ranks them for every bound model column at once.
     std::vector<std::vector<Ranked_Column>> bound;
     std::vector<Ranked_Column*> ranked;
     for (GtkTreeViewColumn* column : columns) bound.push_back(Bound_Columns(column));
     for (auto& of_column : bound)
         for (Ranked_Column& r : of_column) ranked.push_back(&r);
-    struct Pass {
-        std::vector<Ranked_Column*>* ranked;
-        GtkTreeModel* model;
-    } pass{&ranked, model};
-    if (!ranked.empty())
-        gtk_tree_model_foreach(
-            model,
-            [](GtkTreeModel* m, GtkTreePath*, GtkTreeIter* row, gpointer data) -> gboolean {
-                for (Ranked_Column* r : *static_cast<Pass*>(data)->ranked) Rank(*r, m, row);
-                return FALSE;
-            },
-            &pass);
+    const int depth = For_Shown_Rows(view, model, nullptr, 1, [&ranked, model](GtkTreeIter* row) {
+        for (Ranked_Column* r : ranked) Rank(*r, model, row);
+    });
 
     const bool headers = gtk_tree_view_get_headers_visible(view);
     GtkTreeIter first_row;
@@ -191,7 +207,7 @@ void Fit(GtkTreeView* view, Rows rows) {
                 gtk_tree_path_free(path);
             }
         if (user_width) continue;
-        int width = cells + Padding(view, column, first, last);
+        int width = cells + Padding(view, column, first, last, std::max(depth, 1));
         if (headers)
             if (GtkWidget* button = gtk_tree_view_column_get_button(column)) {
                 int minimum = 0, natural = 0;
@@ -223,6 +239,7 @@ void Ask_Fitting(Follower& follower) {
 void On_Row_Changed(GtkTreeModel*, GtkTreePath*, GtkTreeIter*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 void On_View_Changed(GObject*, GParamSpec*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 void On_Columns_Changed(GtkTreeView*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
+void On_Row_Shown(GtkTreeView*, GtkTreeIter*, GtkTreePath*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 
 Follower& Follow(GtkTreeView* view, Rows rows) {
     Follower* follower = Follower_Of(view);
@@ -232,6 +249,10 @@ Follower& Follow(GtkTreeView* view, Rows rows) {
         g_object_set_data_full(G_OBJECT(view), Follower_Key, follower, [](gpointer data) { delete static_cast<Follower*>(data); });
         follower->headers_handler = g_signal_connect(view, "notify::headers-visible", G_CALLBACK(On_View_Changed), follower);
         follower->columns_handler = g_signal_connect(view, "columns-changed", G_CALLBACK(On_Columns_Changed), follower);
+        // A row expanded shows its children, a row collapsed hides them: the toolkit's own
+        // columns grow to the rows shown and shrink to them.
+        follower->expanded_handler = g_signal_connect(view, "row-expanded", G_CALLBACK(On_Row_Shown), follower);
+        follower->collapsed_handler = g_signal_connect(view, "row-collapsed", G_CALLBACK(On_Row_Shown), follower);
     }
     follower->rows = rows;
     GtkTreeModel* model = gtk_tree_view_get_model(view);
