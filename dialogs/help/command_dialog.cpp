@@ -91,14 +91,12 @@ std::string Command_Text(std::size_t cut, std::string_view line) {
 
 // A new last row below Parent (the top level for none) with both its columns in one step: a row
 // set column by column tells the store's followers of each change.
-Gtk::TreeIter Append_Row(const Glib::RefPtr<Gtk::TreeStore>& store, const Gtk::TreeIter* parent, std::size_t cut,
-                         std::string_view line) {
+GtkTreeIter Append_Row(GtkTreeStore* store, GtkTreeIter* parent, std::size_t cut, std::string_view line) {
     const std::string command = Command_Text(cut, line);
     const std::string parameters = Parameter_Markup(line);
     GtkTreeIter row;
-    gtk_tree_store_insert_with_values(store->gobj(), &row, parent != nullptr ? const_cast<GtkTreeIter*>(parent->gobj()) : nullptr,
-                                      -1, 0, command.c_str(), 1, parameters.c_str(), -1);
-    return Gtk::TreeIter(GTK_TREE_MODEL(store->gobj()), &row);
+    gtk_tree_store_insert_with_values(store, &row, parent, -1, 0, command.c_str(), 1, parameters.c_str(), -1);
+    return row;
 }
 
 }  // namespace
@@ -153,13 +151,13 @@ void Read_Commands(Command_Dialog_Record& window, std::istream& file) {
         view.unset_model();
         for (std::size_t g = 0; g < tree.groups.size(); ++g) {
             const Command_Row& group = tree.groups[g];
-            const Gtk::TreeIter row = Append_Row(store, nullptr, group.cut, group.line);
-            for (const Command_Row& child : group.children) Append_Row(store, &row, child.cut, child.line);
+            GtkTreeIter row = Append_Row(store->gobj(), nullptr, group.cut, group.line);
+            for (const Command_Row& child : group.children) Append_Row(store->gobj(), &row, child.cut, child.line);
             if (tree.set_group == g) {
-                window.Set_Group = row;
+                window.Set_Group = Gtk::TreeIter(GTK_TREE_MODEL(store->gobj()), &row);
                 window.Has_Set_Group = true;
             } else if (tree.show_group == g) {
-                window.Show_Group = row;
+                window.Show_Group = Gtk::TreeIter(GTK_TREE_MODEL(store->gobj()), &row);
                 window.Has_Show_Group = true;
             }
         }
