@@ -221,9 +221,6 @@ Gtk::CellRendererText* Text_Renderer(const std::string& font) {
 Gtk::TreeViewColumn* Add_Column(Browser_Dialog_Record& w, std::string_view header, std::string_view tooltip, int width,
                                 int sort_column) {
     auto* column = Gtk::manage(new Gtk::TreeViewColumn());
-    // In the view before its header is set up: each setting redoes the header, and a header not
-    // yet in the window works out its styles on its own, to be worked out again once it is in.
-    w.View->append_column(*column);
     auto* label = Gtk::manage(new Gtk::Label(Translate(header)));
     label->show();
     if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*label, tooltip);
@@ -232,6 +229,7 @@ Gtk::TreeViewColumn* Add_Column(Browser_Dialog_Record& w, std::string_view heade
     column->set_reorderable(true);
     if (width > 0) column->set_min_width(width);
     column->set_sort_column(sort_column);
+    w.View->append_column(*column);
     return column;
 }
 

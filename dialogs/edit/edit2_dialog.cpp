@@ -62,12 +62,10 @@ Gtk::CellRendererText* Text_Renderer(int ypad) {
 Gtk::TreeViewColumn* Add_Column(Edit2_Dialog_Record& w, Gtk::Label& header, Gtk::CellRendererText& renderer, int text_column,
                                 int sort_column) {
     auto* column = Gtk::manage(new Gtk::TreeViewColumn());
-    // In the view before its header is set up: each setting redoes the header, and a header not
-    // yet in the window works out its styles on its own, to be worked out again once it is in.
-    w.View->append_column(*column);
     column->set_resizable(true);
     column->pack_start(renderer, true);
     column->set_widget(header);
+    w.View->append_column(*column);
     column->add_attribute(renderer, "text", text_column);
     if (sort_column >= 0) column->set_sort_column(sort_column);
     column->set_reorderable(true);

@@ -241,14 +241,10 @@ void Initialize() {
         cell->property_family() = family;
     }
     parameter_cell->property_style() = Pango::STYLE_ITALIC;
-    // The columns in the view before their headers are set up: each setting redoes the header,
-    // and a header not yet in the window works out its styles on its own, to be worked out again
-    // once it is in.
     window.Command_Column = Gtk::manage(new Gtk::TreeViewColumn());
-    window.Parameters_Column = Gtk::manage(new Gtk::TreeViewColumn());
-    for (Gtk::TreeViewColumn* column : {window.Command_Column, window.Parameters_Column}) view.append_column(*column);
     window.Command_Column->pack_start(*command_cell, true);
     window.Command_Column->add_attribute(command_cell->property_text(), window.Model_Columns.Command);
+    window.Parameters_Column = Gtk::manage(new Gtk::TreeViewColumn());
     window.Parameters_Column->pack_start(*parameter_cell, true);
     window.Parameters_Column->add_attribute(parameter_cell->property_markup(), window.Model_Columns.Parameters);
     window.Command_Header = Globals::New_Label("Command");
@@ -259,7 +255,10 @@ void Initialize() {
     window.Parameters_Column->set_widget(*window.Parameters_Header);
     window.Command_Header->show();
     window.Parameters_Header->show();
-    for (Gtk::TreeViewColumn* column : {window.Command_Column, window.Parameters_Column}) column->set_resizable(true);
+    for (Gtk::TreeViewColumn* column : {window.Command_Column, window.Parameters_Column}) {
+        column->set_resizable(true);
+        view.append_column(*column);
+    }
 
     auto* bottom = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     box->pack_start(*bottom, Gtk::PACK_SHRINK, 1);

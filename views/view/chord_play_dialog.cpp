@@ -49,14 +49,12 @@ Gtk::TreeViewColumn* Add_Column(Chord_Play_Dialog_Record& window, std::string_vi
     renderer->property_ypad() = 0;
     renderer->property_family() = font;
     auto* column = Gtk::manage(new Gtk::TreeViewColumn(Translate(title)));
-    // In the view before its header is set up: each setting redoes the header, and a header not
-    // yet in the window works out its styles on its own, to be worked out again once it is in.
-    window.Chord_View->append_column(*column);
     column->pack_start(*renderer, expand);
     column->add_attribute(*renderer, "text", shown);
     column->set_sort_column(sort_column);
     column->set_resizable(true);
     column->set_reorderable(true);
+    window.Chord_View->append_column(*column);
     return column;
 }
 
