@@ -93,8 +93,9 @@ TEST_F(Scale_Window_Test, TheTextIsInTheMainFontOnePointSmaller) {
     const Pango::FontDescription main = Globals::Main_Font();
     const Pango::FontDescription text = w.Text_View->get_style_context()->get_font();
     EXPECT_EQ(text.get_family(), main.get_family());
-    if ((main.get_set_fields() & Pango::FONT_MASK_SIZE) && main.get_size() > PANGO_SCALE)
+    if ((main.get_set_fields() & Pango::FONT_MASK_SIZE) && main.get_size() > PANGO_SCALE) {
         EXPECT_EQ(text.get_size(), main.get_size() - PANGO_SCALE);
+    }
 }
 
 TEST_F(Scale_Window_Test, TitlesNameTheSlot) {
