@@ -43,6 +43,13 @@ struct Follower {
 constexpr const char* Follower_Key = "orvel-tree-view-sizing";
 // The width this module gave a column last: another width is the user's.
 constexpr const char* Fitted_Key = "orvel-fitted-width";
+// The sizing a column had before its first fitting, plus one (0: not fitted yet).
+constexpr const char* Own_Sizing_Key = "orvel-own-sizing";
+
+// A fitting after a filling starts from the rows alone, as the toolkit's columns do with a new
+// model; one that follows a change of the rows or the view keeps what a column that only grows
+// (the toolkit's default) had, as the toolkit's own column would.
+enum class Fitting { Afresh, Following };
 
 Follower* Follower_Of(GtkTreeView* view) { return static_cast<Follower*>(g_object_get_data(G_OBJECT(view), Follower_Key)); }
 
@@ -162,7 +169,7 @@ int For_Shown_Rows(GtkTreeView* view, GtkTreeModel* model, GtkTreeIter* parent, 
     return deepest;
 }
 
-void Fit(GtkTreeView* view, Rows rows) {
+void Fit(GtkTreeView* view, Rows rows, Fitting fitting) {
     GtkTreeModel* model = gtk_tree_view_get_model(view);
     if (model == nullptr) return;
     GList* all = gtk_tree_view_get_columns(view);
@@ -192,6 +199,10 @@ void Fit(GtkTreeView* view, Rows rows) {
     const bool any_row = gtk_tree_model_get_iter_first(model, &first_row);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         GtkTreeViewColumn* column = columns[i];
+        if (g_object_get_data(G_OBJECT(column), Own_Sizing_Key) == nullptr)
+            g_object_set_data(G_OBJECT(column), Own_Sizing_Key, GINT_TO_POINTER(gtk_tree_view_column_get_sizing(column) + 1));
+        const auto own_sizing =
+            static_cast<GtkTreeViewColumnSizing>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(column), Own_Sizing_Key)) - 1);
         const int fitted = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(column), Fitted_Key));
         const int now = gtk_tree_view_column_get_fixed_width(column);
         const bool user_width = gtk_tree_view_column_get_sizing(column) == GTK_TREE_VIEW_COLUMN_FIXED && now > 0 && now != fitted;
@@ -214,6 +225,7 @@ void Fit(GtkTreeView* view, Rows rows) {
                 gtk_widget_get_preferred_width(button, &minimum, &natural);
                 width = std::max(width, minimum);
             }
+        if (fitting == Fitting::Following && own_sizing == GTK_TREE_VIEW_COLUMN_GROW_ONLY) width = std::max(width, fitted);
         width = std::max(width, 1);
         gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
         gtk_tree_view_column_set_fixed_width(column, width);
@@ -225,7 +237,7 @@ void Fit(GtkTreeView* view, Rows rows) {
 gboolean Run_Pending(gpointer data) {
     auto* follower = static_cast<Follower*>(data);
     follower->idle = 0;
-    Fit(follower->view, follower->rows);
+    Fit(follower->view, follower->rows, Fitting::Following);
     return G_SOURCE_REMOVE;
 }
 
@@ -275,7 +287,7 @@ void Fit_Columns(Gtk::TreeView& view, Rows rows) {
         g_source_remove(follower.idle);
         follower.idle = 0;
     }
-    Fit(view.gobj(), rows);
+    Fit(view.gobj(), rows, Fitting::Afresh);
 }
 
 void Fit_Pending(Gtk::TreeView& view) {
@@ -283,7 +295,7 @@ void Fit_Pending(Gtk::TreeView& view) {
     if (follower == nullptr || follower->idle == 0) return;
     g_source_remove(follower->idle);
     follower->idle = 0;
-    Fit(view.gobj(), follower->rows);
+    Fit(view.gobj(), follower->rows, Fitting::Following);
 }
 
 }  // namespace Tree_View_Sizing

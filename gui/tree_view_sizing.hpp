@@ -10,8 +10,10 @@
 //
 // After a fitting, the view follows its model: when rows change or are added, when a row is
 // expanded or collapsed, when the headers are shown or the columns reordered, the columns are
-// fitted again before the next frame (at an idle priority above the toolkit's layout). A column
-// the user has resized keeps the user's width.
+// fitted again before the next frame (at an idle priority above the toolkit's layout); a column
+// that sized itself by growing only (the toolkit's default) does not narrow then, as the
+// toolkit's own would not, while each Fit_Columns fits afresh. A column the user has resized
+// keeps the user's width.
 // GUI thread only.
 #pragma once
 

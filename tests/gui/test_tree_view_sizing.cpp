@@ -164,8 +164,9 @@ TEST_F(Tree_View_Sizing_Window, TheFittedViewFollowsItsRowsAndKeepsTheUsersWidth
 }
 
 // The toolkit's own columns size themselves to the rows shown: a collapsed group's children count
-// only once it is expanded (the first column then also makes room for their indentation), and
-// no more once it is collapsed again. The fitted view follows before the next frame.
+// only once it is expanded (the first column then also makes room for their indentation); a
+// column that grows only, the toolkit's default, keeps that width once the group is collapsed
+// again. The fitted view follows before the next frame.
 TEST_F(Tree_View_Sizing_Window, FittedColumnsFollowTheRowsAGroupShowsAndHides) {
     Make({"a tree with a collapsed group", true, true});
     const auto same_widths = [this](const char* when) {
@@ -189,6 +190,9 @@ TEST_F(Tree_View_Sizing_Window, FittedColumnsFollowTheRowsAGroupShowsAndHides) {
     for (Gtk::TreeView* view : {own, fitted}) view->collapse_row(Gtk::TreePath("3"));
     settle();
     same_widths("collapsed again");
+    EXPECT_GT(fitted->get_column(1)->get_width(), collapsed);
+    // A fitting afresh, as after a filling, takes the rows shown alone.
+    Tree_View_Sizing::Fit_Columns(*fitted, Tree_View_Sizing::Rows::Fixed_Height);
     EXPECT_EQ(fitted->get_column(1)->get_width(), collapsed);
 }
 
