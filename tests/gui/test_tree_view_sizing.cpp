@@ -193,6 +193,7 @@ TEST_F(Tree_View_Sizing_Window, FittedColumnsFollowTheRowsAGroupShowsAndHides) {
     EXPECT_GT(fitted->get_column(1)->get_width(), collapsed);
     // A fitting afresh, as after a filling, takes the rows shown alone.
     Tree_View_Sizing::Fit_Columns(*fitted, Tree_View_Sizing::Rows::Fixed_Height);
+    settle();
     EXPECT_EQ(fitted->get_column(1)->get_width(), collapsed);
 }
 
