@@ -38,6 +38,8 @@ struct Gui_State {
     Glib::RefPtr<Gtk::CssProvider> status_css;
     Glib::RefPtr<Gtk::CssProvider> font_css;
     std::string font_rules;  // the rules that font_css holds
+    Glib::RefPtr<Gtk::CssProvider> scale_text_css;  // the Scale windows' text views' own rule
+    std::string scale_text_rules;                    // the rule that scale_text_css holds
 };
 
 Gui_State& State() {
@@ -195,17 +197,24 @@ Colour16 Dark_Grey() { return State().dark_grey; }
 
 // ---- Fonts ----
 
+namespace {
+
+// The rule of the Scale windows' text views: the font one point smaller (by their widget name,
+// so that a Scale window opened later takes it as well).
+std::string Scale_Text_Rule(const Pango::FontDescription& font) {
+    Pango::FontDescription smaller = font;
+    if ((font.get_set_fields() & Pango::FONT_MASK_SIZE) && font.get_size() > PANGO_SCALE)
+        smaller.set_size(font.get_size() - PANGO_SCALE);
+    return "#" + std::string(Scale_Window_Text_Name) + " { " + Css_Font(smaller) + " }";
+}
+
+}  // namespace
+
 void Set_Main_Font(const Pango::FontDescription& font) {
     Gui_State& state = State();
     state.main_font = font;
     const std::string declarations = Css_Font(font);
-    // The Scale windows' text views show the font one point smaller (a rule by name, so that a
-    // Scale window opened later takes it as well).
-    Pango::FontDescription smaller = font;
-    if ((font.get_set_fields() & Pango::FONT_MASK_SIZE) && font.get_size() > PANGO_SCALE)
-        smaller.set_size(font.get_size() - PANGO_SCALE);
-    std::string rules = "#main_output, #main_entry, #main_status, #com_history { " + declarations + " } #" +
-                        std::string(Scale_Window_Text_Name) + " { " + Css_Font(smaller) + " }";
+    std::string rules = "#main_output, #main_entry, #main_status, #com_history { " + declarations + " } " + Scale_Text_Rule(font);
     // The same rules again change no style: loading them would only make every widget's style
     // be computed anew.
     if (!state.font_css || rules != state.font_rules) {
@@ -213,6 +222,18 @@ void Set_Main_Font(const Pango::FontDescription& font) {
         state.font_rules = std::move(rules);
     }
     state.font_measured = false;
+}
+
+void Apply_Scale_Text_Font(Gtk::Widget& view) {
+    Gui_State& state = State();
+    if (!state.scale_text_css) state.scale_text_css = Gtk::CssProvider::create();
+    std::string rule = Scale_Text_Rule(state.main_font);
+    if (rule != state.scale_text_rules) {
+        state.scale_text_css->load_from_data(rule);
+        state.scale_text_rules = std::move(rule);
+    }
+    // Below the main font's rules: once a font is set, those rules hold here as well.
+    view.get_style_context()->add_provider(state.scale_text_css, Own_Style_Priority - 1);
 }
 
 const Pango::FontDescription& Main_Font() { return State().main_font; }

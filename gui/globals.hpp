@@ -81,6 +81,11 @@ inline constexpr std::string_view Scale_Window_Text_Name = "scale_window_text";
 // their widget name); measured again ("Wp" for the line height, "W" for the width) when the
 // measures are next asked for. Rules equal to those in force are not loaded again.
 void Set_Main_Font(const Pango::FontDescription& font);
+// A Scale window's text view (named Scale_Window_Text_Name) takes the main font one point smaller
+// from a rule of its own, below the rules of Set_Main_Font: those hold once a font is set, and
+// until then no rule for the whole screen is loaded, which would make the style of every widget
+// of every window be computed anew.
+void Apply_Scale_Text_Font(Gtk::Widget& view);
 const Pango::FontDescription& Main_Font();
 // The text form of the main font as Pango writes it (stored as Main_Font_Name).
 std::string Main_Font_Name();

@@ -23,6 +23,8 @@ struct Follower {
     std::vector<gulong> model_handlers;
     gulong headers_handler = 0;
     gulong columns_handler = 0;
+    gulong expanded_handler = 0;
+    gulong collapsed_handler = 0;
     guint idle = 0;
 
     void Disconnect_Model() {
@@ -41,6 +43,13 @@ struct Follower {
 constexpr const char* Follower_Key = "orvel-tree-view-sizing";
 // The width this module gave a column last: another width is the user's.
 constexpr const char* Fitted_Key = "orvel-fitted-width";
+// The sizing a column had before its first fitting, plus one (0: not fitted yet).
+constexpr const char* Own_Sizing_Key = "orvel-own-sizing";
+
+// A fitting after a filling starts from the rows alone, as the toolkit's columns do with a new
+// model; one that follows a change of the rows or the view keeps what a column that only grows
+// (the toolkit's default) had, as the toolkit's own column would.
+enum class Fitting { Afresh, Following };
 
 Follower* Follower_Of(GtkTreeView* view) { return static_cast<Follower*>(g_object_get_data(G_OBJECT(view), Follower_Key)); }
 
@@ -121,23 +130,46 @@ int Cells_Width(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeModel* mode
     return minimum;
 }
 
-// The room the view takes around a column's cells: its separator, the expander's room in the
-// first shown column of a model that is not a plain list, and half a grid line at either end.
-int Padding(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeViewColumn* first, GtkTreeViewColumn* last) {
+// The room the view takes around a column's cells: its separator; in the first shown column of a
+// model that is not a plain list, the indentation and expanders of the deepest row shown (Depth,
+// 1 for the top level); and half a grid line at either end.
+int Padding(GtkTreeView* view, GtkTreeViewColumn* column, GtkTreeViewColumn* first, GtkTreeViewColumn* last, int depth) {
     int separator = 0, grid_line = 0, expander = 0;
     gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, "grid-line-width", &grid_line,
                          "expander-size", &expander, nullptr);
     int padding = separator;
     GtkTreeModel* model = gtk_tree_view_get_model(view);
     const bool list = model != nullptr && (gtk_tree_model_get_flags(model) & GTK_TREE_MODEL_LIST_ONLY) != 0;
-    if (column == first && !list && gtk_tree_view_get_show_expanders(view)) padding += expander + separator / 2;
+    if (column == first) {
+        padding += (depth - 1) * gtk_tree_view_get_level_indentation(view);
+        if (!list && gtk_tree_view_get_show_expanders(view)) padding += depth * (expander + separator / 2);
+    }
     const GtkTreeViewGridLines lines = gtk_tree_view_get_grid_lines(view);
     if (lines == GTK_TREE_VIEW_GRID_LINES_VERTICAL || lines == GTK_TREE_VIEW_GRID_LINES_BOTH)
         padding = column == first || column == last ? static_cast<int>(padding + grid_line / 2.0) : padding + grid_line;
     return padding;
 }
 
-void Fit(GtkTreeView* view, Rows rows) {
+// Visits the rows the view shows or scrolls to, in their order: the children of Parent (the
+// top level for none) at Depth, and below each expanded row its children. Gives the depth of the
+// deepest row visited, 0 for none.
+template <class Visit>
+int For_Shown_Rows(GtkTreeView* view, GtkTreeModel* model, GtkTreeIter* parent, int depth, const Visit& visit) {
+    GtkTreeIter row;
+    if (!gtk_tree_model_iter_children(model, &row, parent)) return 0;
+    int deepest = depth;
+    do {
+        visit(&row);
+        if (!gtk_tree_model_iter_has_child(model, &row)) continue;
+        GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+        const bool expanded = gtk_tree_view_row_expanded(view, path);
+        gtk_tree_path_free(path);
+        if (expanded) deepest = std::max(deepest, For_Shown_Rows(view, model, &row, depth + 1, visit));
+    } while (gtk_tree_model_iter_next(model, &row));
+    return deepest;
+}
+
+void Fit(GtkTreeView* view, Rows rows, Fitting fitting) {
     GtkTreeModel* model = gtk_tree_view_get_model(view);
     if (model == nullptr) return;
     GList* all = gtk_tree_view_get_columns(view);
@@ -152,30 +184,25 @@ void Fit(GtkTreeView* view, Rows rows) {
             last = column;
         }
 
-    // One pass over the rows ranks them for every bound model column at once.
+    // One pass over the rows shown ranks them for every bound model column at once.
     std::vector<std::vector<Ranked_Column>> bound;
     std::vector<Ranked_Column*> ranked;
     for (GtkTreeViewColumn* column : columns) bound.push_back(Bound_Columns(column));
     for (auto& of_column : bound)
         for (Ranked_Column& r : of_column) ranked.push_back(&r);
-    struct Pass {
-        std::vector<Ranked_Column*>* ranked;
-        GtkTreeModel* model;
-    } pass{&ranked, model};
-    if (!ranked.empty())
-        gtk_tree_model_foreach(
-            model,
-            [](GtkTreeModel* m, GtkTreePath*, GtkTreeIter* row, gpointer data) -> gboolean {
-                for (Ranked_Column* r : *static_cast<Pass*>(data)->ranked) Rank(*r, m, row);
-                return FALSE;
-            },
-            &pass);
+    const int depth = For_Shown_Rows(view, model, nullptr, 1, [&ranked, model](GtkTreeIter* row) {
+        for (Ranked_Column* r : ranked) Rank(*r, model, row);
+    });
 
     const bool headers = gtk_tree_view_get_headers_visible(view);
     GtkTreeIter first_row;
     const bool any_row = gtk_tree_model_get_iter_first(model, &first_row);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         GtkTreeViewColumn* column = columns[i];
+        if (g_object_get_data(G_OBJECT(column), Own_Sizing_Key) == nullptr)
+            g_object_set_data(G_OBJECT(column), Own_Sizing_Key, GINT_TO_POINTER(gtk_tree_view_column_get_sizing(column) + 1));
+        const auto own_sizing =
+            static_cast<GtkTreeViewColumnSizing>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(column), Own_Sizing_Key)) - 1);
         const int fitted = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(column), Fitted_Key));
         const int now = gtk_tree_view_column_get_fixed_width(column);
         const bool user_width = gtk_tree_view_column_get_sizing(column) == GTK_TREE_VIEW_COLUMN_FIXED && now > 0 && now != fitted;
@@ -191,13 +218,14 @@ void Fit(GtkTreeView* view, Rows rows) {
                 gtk_tree_path_free(path);
             }
         if (user_width) continue;
-        int width = cells + Padding(view, column, first, last);
+        int width = cells + Padding(view, column, first, last, std::max(depth, 1));
         if (headers)
             if (GtkWidget* button = gtk_tree_view_column_get_button(column)) {
                 int minimum = 0, natural = 0;
                 gtk_widget_get_preferred_width(button, &minimum, &natural);
                 width = std::max(width, minimum);
             }
+        if (fitting == Fitting::Following && own_sizing == GTK_TREE_VIEW_COLUMN_GROW_ONLY) width = std::max(width, fitted);
         width = std::max(width, 1);
         gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
         gtk_tree_view_column_set_fixed_width(column, width);
@@ -209,7 +237,7 @@ void Fit(GtkTreeView* view, Rows rows) {
 gboolean Run_Pending(gpointer data) {
     auto* follower = static_cast<Follower*>(data);
     follower->idle = 0;
-    Fit(follower->view, follower->rows);
+    Fit(follower->view, follower->rows, Fitting::Following);
     return G_SOURCE_REMOVE;
 }
 
@@ -223,6 +251,7 @@ void Ask_Fitting(Follower& follower) {
 void On_Row_Changed(GtkTreeModel*, GtkTreePath*, GtkTreeIter*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 void On_View_Changed(GObject*, GParamSpec*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 void On_Columns_Changed(GtkTreeView*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
+void On_Row_Shown(GtkTreeView*, GtkTreeIter*, GtkTreePath*, gpointer data) { Ask_Fitting(*static_cast<Follower*>(data)); }
 
 Follower& Follow(GtkTreeView* view, Rows rows) {
     Follower* follower = Follower_Of(view);
@@ -232,6 +261,10 @@ Follower& Follow(GtkTreeView* view, Rows rows) {
         g_object_set_data_full(G_OBJECT(view), Follower_Key, follower, [](gpointer data) { delete static_cast<Follower*>(data); });
         follower->headers_handler = g_signal_connect(view, "notify::headers-visible", G_CALLBACK(On_View_Changed), follower);
         follower->columns_handler = g_signal_connect(view, "columns-changed", G_CALLBACK(On_Columns_Changed), follower);
+        // A row expanded shows its children, a row collapsed hides them: the toolkit's own
+        // columns grow to the rows shown and shrink to them.
+        follower->expanded_handler = g_signal_connect(view, "row-expanded", G_CALLBACK(On_Row_Shown), follower);
+        follower->collapsed_handler = g_signal_connect(view, "row-collapsed", G_CALLBACK(On_Row_Shown), follower);
     }
     follower->rows = rows;
     GtkTreeModel* model = gtk_tree_view_get_model(view);
@@ -254,7 +287,7 @@ void Fit_Columns(Gtk::TreeView& view, Rows rows) {
         g_source_remove(follower.idle);
         follower.idle = 0;
     }
-    Fit(view.gobj(), rows);
+    Fit(view.gobj(), rows, Fitting::Afresh);
 }
 
 void Fit_Pending(Gtk::TreeView& view) {
@@ -262,7 +295,7 @@ void Fit_Pending(Gtk::TreeView& view) {
     if (follower == nullptr || follower->idle == 0) return;
     g_source_remove(follower->idle);
     follower->idle = 0;
-    Fit(view.gobj(), follower->rows);
+    Fit(view.gobj(), follower->rows, Fitting::Following);
 }
 
 }  // namespace Tree_View_Sizing

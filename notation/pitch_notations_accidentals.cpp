@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -347,28 +348,34 @@ Accidental_Table Listed(const Listed_Table& L, int Width) {
     return Table;
 }
 
-// The tables of every system of the family, built once.
-const std::array<std::unique_ptr<const Accidental_Table>, Code_Count>& All_Tables() {
-    static const auto Tables = [] {
-        std::array<std::unique_ptr<const Accidental_Table>, Code_Count> T;
-        auto Put = [&](Notation_Code Code, Accidental_Table Table) {
-            T[static_cast<size_t>(Number(Code))] = std::make_unique<const Accidental_Table>(std::move(Table));
-        };
-        for (const Listed_Table& L : Listed_Tables)
-            for (Notation_Code Code : L.Codes) Put(Code, Listed(L, Accidental_Width(Spelling_Variant_Of(Code))));
-        for (int N = 0; N < Code_Count; ++N) {
-            const Notation_Code Code = Code_At(N);
-            const Spelling_Variant Variant = Spelling_Variant_Of(Code);
-            if (Variant == Spelling_Variant::None || T[static_cast<size_t>(N)]) continue;
-            // The nine-letter systems share the tables of their equal divisions.
-            if (Code == EL441) continue;
-            Put(Code, Planned_Table(Code, Accidental_Width(Variant)));
-        }
-        Put(EL171, *T[static_cast<size_t>(Number(E171))]);
-        Put(EL441, *T[static_cast<size_t>(Number(E441))]);
-        return T;
-    }();
-    return Tables;
+// The table of one system as it is made: a listed system's table (the last list that names it),
+// else the system's planned table; the nine-letter systems take the tables of their equal
+// divisions. Null for a system of no spelling variant.
+std::unique_ptr<const Accidental_Table> Make_Table(Notation_Code Code) {
+    if (Code == EL171) return std::make_unique<const Accidental_Table>(Accidental_Table_Of(E171));
+    if (Code == EL441) return std::make_unique<const Accidental_Table>(Accidental_Table_Of(E441));
+    const Listed_Table* Listing = nullptr;
+    for (const Listed_Table& L : Listed_Tables)
+        for (Notation_Code C : L.Codes)
+            if (C == Code) Listing = &L;
+    const Spelling_Variant Variant = Spelling_Variant_Of(Code);
+    if (Listing != nullptr) return std::make_unique<const Accidental_Table>(Listed(*Listing, Accidental_Width(Variant)));
+    if (Variant == Spelling_Variant::None) return nullptr;
+    return std::make_unique<const Accidental_Table>(Planned_Table(Code, Accidental_Width(Variant)));
+}
+
+// Each system's table, made at its first use: laying out the planned tables of every system
+// takes far longer than naming the notes of a long scale in one of them. Safe from any thread.
+struct Table_Slot {
+    std::once_flag Made;
+    std::unique_ptr<const Accidental_Table> Table;
+};
+
+const Accidental_Table* Table_Of(Notation_Code Code) {
+    static std::array<Table_Slot, Code_Count> Slots;
+    Table_Slot& Slot = Slots[static_cast<size_t>(Number(Code))];
+    std::call_once(Slot.Made, [&] { Slot.Table = Make_Table(Code); });
+    return Slot.Table.get();
 }
 
 }  // namespace
@@ -408,8 +415,8 @@ const std::string& Accidental_Table::Entry(int Alteration) const {
 }
 
 const Accidental_Table& Accidental_Table_Of(Notation_Code Code) {
-    const auto& Table = All_Tables()[static_cast<size_t>(Number(Code))];
-    if (!Table) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-accidentals", 4));
+    const Accidental_Table* Table = Table_Of(Code);
+    if (Table == nullptr) throw CONSTRAINT_ERROR(Raise_Point("pitch_notations-accidentals", 4));
     return *Table;
 }
 

@@ -64,8 +64,8 @@ public:
         gtk_tree_store_set_valuesv(store, iter, columns_.data(), values_.data(), static_cast<gint>(values_.size()));
         Reset();
     }
-    void Insert(GtkTreeStore* store, GtkTreeIter* iter) {
-        gtk_tree_store_insert_with_valuesv(store, iter, nullptr, -1, columns_.data(), values_.data(),
+    void Insert(GtkTreeStore* store, GtkTreeIter* iter, int position) {
+        gtk_tree_store_insert_with_valuesv(store, iter, nullptr, position, columns_.data(), values_.data(),
                                            static_cast<gint>(values_.size()));
         Reset();
     }
@@ -250,20 +250,24 @@ void Fill_Grid() {
     w.View->unset_model();
     w.Store->set_sort_column(GTK_TREE_SORTABLE_UNSORTED_SORT_COLUMN_ID, Gtk::SORT_ASCENDING);
     w.Store->clear();
+    // Ordered by degree while empty; each row then goes in first, from the last in that order
+    // back: the store finds it in its place at once, with neither a sort afterwards nor a walk
+    // along the rows for each one added.
+    Order_By_Degree(w);
     const int32_t n = Scale_Bounded::Length(Working_Scale());
     Row_Writer writer(w.Store_Columns);
     {
         const Fill_Pass pass;
-        for (int32_t d = 0; d <= n; ++d) {
+        for (int32_t k = 0; k <= n; ++k) {
+            const int32_t d = Settings.Edit_Reverse ? k : n - k;
             GtkTreeIter iter;
             writer.Int(0, d);
             writer.Row(Fill_Row(d), Column_Count);
-            writer.Insert(Store_Of(w), &iter);
+            writer.Insert(Store_Of(w), &iter, 0);
         }
     }
     w.Cents_Column->set_visible(Settings.Edit_Show_Cents);
     w.Name_Column->set_visible(Settings.Edit_Show_Name);
-    Order_By_Degree(w);
     w.View->set_model(w.Store);
     w.View->set_search_column(Search_Model_Column(Settings.Edit_Search_Column, Column_Count));
     if (scroll && scroll->get_upper() >= position) scroll->set_value(position);

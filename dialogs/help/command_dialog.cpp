@@ -16,6 +16,7 @@
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/tree_view_sizing.hpp"
 #include "gui/window_registry.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
@@ -81,10 +82,29 @@ std::string Parameter_Markup(std::string_view line) {
     return markup;
 }
 
+namespace {
+
+// The command of a row's line, up to Cut, as shown.
+std::string Command_Text(std::size_t cut, std::string_view line) {
+    return Scale_Win_Interface::To_Display_Text(line.substr(0, std::min(cut, line.size())));
+}
+
+// A new last row below Parent (the top level for none) with both its columns in one step: a row
+// set column by column tells the store's followers of each change.
+GtkTreeIter Append_Row(GtkTreeStore* store, GtkTreeIter* parent, std::size_t cut, std::string_view line) {
+    const std::string command = Command_Text(cut, line);
+    const std::string parameters = Parameter_Markup(line);
+    GtkTreeIter row;
+    gtk_tree_store_insert_with_values(store, &row, parent, -1, 0, command.c_str(), 1, parameters.c_str(), -1);
+    return row;
+}
+
+}  // namespace
+
 void Set_Row(std::size_t cut, const Gtk::TreeRow& row, std::string_view line) {
     // Every window's store has these columns.
     static const Columns columns;
-    row[columns.Command] = Scale_Win_Interface::To_Display_Text(line.substr(0, std::min(cut, line.size())));
+    row[columns.Command] = Command_Text(cut, line);
     row[columns.Parameters] = Parameter_Markup(line);
 }
 
@@ -123,19 +143,27 @@ void Read_Commands(Command_Dialog_Record& window, std::istream& file) {
     // The rows read before an overlong line are shown too.
     const auto fill = [&window, &tree] {
         Glib::RefPtr<Gtk::TreeStore> store = window.Store;
+        Gtk::TreeView& view = window.Tree_View;
+        // Filled apart from the view, which otherwise follows every row added, then its columns
+        // fitted to the rows shown (the rows are of one height). The view forgets its search
+        // column with its model.
+        const int search = view.get_search_column();
+        view.unset_model();
         for (std::size_t g = 0; g < tree.groups.size(); ++g) {
             const Command_Row& group = tree.groups[g];
-            Gtk::TreeIter row = store->append();
-            Set_Row(group.cut, *row, group.line);
-            for (const Command_Row& child : group.children) Set_Row(child.cut, *store->append(row->children()), child.line);
+            GtkTreeIter row = Append_Row(store->gobj(), nullptr, group.cut, group.line);
+            for (const Command_Row& child : group.children) Append_Row(store->gobj(), &row, child.cut, child.line);
             if (tree.set_group == g) {
-                window.Set_Group = row;
+                window.Set_Group = Gtk::TreeIter(GTK_TREE_MODEL(store->gobj()), &row);
                 window.Has_Set_Group = true;
             } else if (tree.show_group == g) {
-                window.Show_Group = row;
+                window.Show_Group = Gtk::TreeIter(GTK_TREE_MODEL(store->gobj()), &row);
                 window.Has_Show_Group = true;
             }
         }
+        view.set_model(store);
+        view.set_search_column(search);
+        Tree_View_Sizing::Fit_Columns(view, Tree_View_Sizing::Rows::Fixed_Height);
     };
     try {
         Parse_Commands(file, tree);
@@ -291,7 +319,6 @@ void Load_Commands() {
         // What was read so far is shown.
         Scale_Win_Interface::Put_Error(Line_Reader::Too_Long_Text("commands.txt"), "");
     }
-    window.Tree_View.columns_autosize();
     window.show_all();
 }
 

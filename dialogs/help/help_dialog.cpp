@@ -4,7 +4,6 @@
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
 #include <gtkmm/buttonbox.h>
-#include <gtkmm/entrycompletion.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/toolbar.h>
@@ -15,6 +14,7 @@
 #include "foundation/string_help_buffer.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/late_completion.hpp"
 #include "gui/message_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
@@ -219,10 +219,7 @@ void Build_Window() {
     if (Glib::RefPtr<Gdk::Window> text = window.Text_View->get_window(Gtk::TEXT_WINDOW_TEXT)) text->set_cursor(window.Arrow_Cursor);
 
     Fill_Subject_Store();
-    Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-    completion->set_model(Subject_Store());
-    completion->set_text_column(Columns().Subject);
-    window.Subject_Entry->set_completion(completion);
+    Late_Completion::Attach(*window.Subject_Entry, Subject_Store(), Columns().Subject.index());
     window.Subject_Entry->grab_focus();
 }
 

@@ -1,7 +1,6 @@
 // Building the "List of Regular Temperaments" window.
 #include "dialogs/view/lintemp_dialog.hpp"
 
-#include <gtkmm/entrycompletion.h>
 #include <gtkmm/liststore.h>
 
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/late_completion.hpp"
 #include "gui/main_window.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -131,10 +131,7 @@ void Show_Dialog(Gtk::Window* parent) {
                       "Show all temperament entries containing the search string in main window", Callbacks::On_Name_Search);
     Glib::RefPtr<Gtk::ListStore> names = Gtk::ListStore::create(Columns());
     for (const std::string& name : Name_History) (*names->append())[Columns().name] = name;
-    Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-    completion->set_model(names);
-    completion->set_text_column(Columns().name);
-    dialog.Name_Entry->set_completion(completion);
+    Late_Completion::Attach(*dialog.Name_Entry, names, Columns().name.index());
     table->attach(*Dialog_Base::New_Label_For("By _name:", *dialog.Name_Entry), 0, 0);
     table->attach(*dialog.Name_Combo, 1, 0);
     dialog.By_Name_Button = Attach_List_Button(*table, 0, "All _By Name", "tempnamsort.png", "lineartemp/sorted_show",

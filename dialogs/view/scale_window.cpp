@@ -425,9 +425,10 @@ void Install() {
         if (The_Window == nullptr) {
             Initialize();
             // The listing's columns line up only in the main font (a fixed-width one unless the
-            // user chose another); its rules are in place only once a font was set, which a
-            // settings file without Main_Font_Name never does.
-            Globals::Set_Main_Font(Globals::Main_Font());
+            // user chose another): the text view takes it one point smaller by a rule of its own,
+            // since the main font's rules are in place only once a font was set, which a settings
+            // file without Main_Font_Name never does.
+            Globals::Apply_Scale_Text_Font(*The_Window->Text_View);
             Show_Scale_Memory();
         } else {
             Callback_Support::Present_Window(*The_Window);

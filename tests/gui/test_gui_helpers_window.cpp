@@ -158,6 +158,29 @@ TEST_F(Gui_Helpers, TheScaleWindowsTextTakesTheMainFontOnePointSmaller) {
     EXPECT_EQ(scale_text.get_style_context()->get_font().get_size(), 13 * PANGO_SCALE) << "applied again";
 }
 
+// A Scale window's text view takes the main font one point smaller from a rule of its own, for
+// it alone; a main font set later holds over it.
+TEST_F(Gui_Helpers, AScaleWindowsOwnRuleGivesTheMainFontOnePointSmallerUntilAFontIsSet) {
+    Gtk::Window window;
+    Gtk::TextView scale_text;
+    scale_text.set_name(std::string(Globals::Scale_Window_Text_Name));
+    window.add(scale_text);
+    const Main_Font_Kept kept;
+    Globals::Set_Main_Font(Pango::FontDescription("Serif 12"));
+    Globals::Apply_Scale_Text_Font(scale_text);
+    EXPECT_EQ(scale_text.get_style_context()->get_font().get_family(), "Serif");
+    EXPECT_EQ(scale_text.get_style_context()->get_font().get_size(), 11 * PANGO_SCALE);
+    Globals::Set_Main_Font(Pango::FontDescription("Monospace 16"));
+    const Pango::FontDescription later = scale_text.get_style_context()->get_font();
+    EXPECT_EQ(later.get_family(), "Monospace");
+    EXPECT_EQ(later.get_size(), 15 * PANGO_SCALE) << "the main font's rules hold over the view's own";
+    // A view made after that takes the font in force, whatever its own rule held before.
+    Gtk::TextView next;
+    next.set_name(std::string(Globals::Scale_Window_Text_Name));
+    Globals::Apply_Scale_Text_Font(next);
+    EXPECT_EQ(next.get_style_context()->get_font().get_size(), 15 * PANGO_SCALE);
+}
+
 TEST_F(Gui_Helpers, ButtonOneOnAnInstrumentLabelOpensTheSoundSettings) {
     std::vector<Window_Registry::Arguments>& sound = Fake_Window("Sound_Dialog_Pkg");
     GdkEventButton press{};

@@ -77,6 +77,23 @@ protected:
             row[c.Text] = i == 7 ? "WWWWWWMMMM" : i == 8 ? "a much longer text, but narrow: iiiiiii" : "text " + std::to_string(i);
             row[c.Weight] = i == 7 ? 800 : 400;
             row[c.Markup] = i == 40 ? "<b><i><span foreground=\"red\">x</span></i></b>" : i == 41 ? "<b>WIDE WIDE WIDE</b>" : "plain";
+            // In a tree, row 3 holds a group of children (and one grandchild) wider than any
+            // row above them, shown only while the group is expanded.
+            if (layout.tree && i == 3)
+                for (int k = 0; k < 3; ++k) {
+                    Gtk::TreeModel::Row child = *tree->append(row.children());
+                    child[c.Number] = 100000000 + k;
+                    child[c.Text] = "a child row much wider than the rows above it " + std::to_string(k);
+                    child[c.Weight] = 400;
+                    child[c.Markup] = "<big>A CHILD'S WIDE MARKUP</big>";
+                    if (k == 1) {
+                        Gtk::TreeModel::Row grandchild = *tree->append(child.children());
+                        grandchild[c.Number] = 7;
+                        grandchild[c.Text] = "deep";
+                        grandchild[c.Weight] = 400;
+                        grandchild[c.Markup] = "plain";
+                    }
+                }
         }
         window = std::make_unique<Gtk::Window>();
         auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
@@ -144,6 +161,40 @@ TEST_F(Tree_View_Sizing_Window, TheFittedViewFollowsItsRowsAndKeepsTheUsersWidth
     fitted->set_fixed_height_mode(false);
     Tree_View_Sizing::Fit_Columns(*fitted, Tree_View_Sizing::Rows::Own_Height);
     EXPECT_FALSE(fitted->get_fixed_height_mode());
+}
+
+// The toolkit's own columns size themselves to the rows shown: a collapsed group's children count
+// only once it is expanded (the first column then also makes room for their indentation); a
+// column that grows only, the toolkit's default, keeps that width once the group is collapsed
+// again. The fitted view follows before the next frame.
+TEST_F(Tree_View_Sizing_Window, FittedColumnsFollowTheRowsAGroupShowsAndHides) {
+    Make({"a tree with a collapsed group", true, true});
+    const auto same_widths = [this](const char* when) {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(fitted->get_column(k)->get_width(), own->get_column(k)->get_width()) << when << ", column " << k;
+    };
+    // The toolkit's own columns take the rows it validates after the frame, at idle.
+    const auto settle = [this] {
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(*window));
+        Gui_Test::Pump();
+    };
+    same_widths("collapsed");
+    const int collapsed = fitted->get_column(1)->get_width();
+    for (Gtk::TreeView* view : {own, fitted}) view->expand_row(Gtk::TreePath("3"), false);
+    settle();
+    same_widths("expanded");
+    EXPECT_GT(fitted->get_column(1)->get_width(), collapsed);
+    for (Gtk::TreeView* view : {own, fitted}) view->expand_row(Gtk::TreePath("3:1"), false);
+    settle();
+    same_widths("expanded two levels deep");
+    for (Gtk::TreeView* view : {own, fitted}) view->collapse_row(Gtk::TreePath("3"));
+    settle();
+    same_widths("collapsed again");
+    EXPECT_GT(fitted->get_column(1)->get_width(), collapsed);
+    // A fitting afresh, as after a filling, takes the rows shown alone.
+    Tree_View_Sizing::Fit_Columns(*fitted, Tree_View_Sizing::Rows::Fixed_Height);
+    settle();
+    EXPECT_EQ(fitted->get_column(1)->get_width(), collapsed);
 }
 
 }  // namespace Tree_View_Sizing_Test

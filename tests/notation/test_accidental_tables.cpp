@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "notation/pitch_notations.hpp"
@@ -161,6 +162,29 @@ TEST_F(Accidental_Tables, TablesDoNotFollowTheAlternativeFifth) {
     Initialize();
     Set_Alt_Fifth(E230, 133);
     EXPECT_EQ(Entries_Of(E230), Before);
+}
+
+// Each table is made at its first use: threads that ask for the tables at once, each in its own
+// order (the nine-letter systems before or after the divisions whose tables they take), all get
+// the one table of each system.
+TEST_F(Accidental_Tables, TablesAskedAtOnceFromManyThreadsAreOne) {
+    constexpr int Threads = 6;
+    std::vector<std::vector<const Accidental_Table*>> Seen(Threads, std::vector<const Accidental_Table*>(Code_Count));
+    std::vector<std::thread> Workers;
+    for (int T = 0; T < Threads; ++T)
+        Workers.emplace_back([T, &Seen] {
+            for (int I = 0; I < Code_Count; ++I) {
+                // Odd threads walk the codes backwards, every thread from its own start.
+                const int N = (T % 2 == 0 ? I + T * 157 : Code_Count - 1 - I + T * 157) % Code_Count;
+                const Notation_Code Code = Code_At(N);
+                if (Spelling_Variant_Of(Code) != Spelling_Variant::None) Seen[T][N] = &Accidental_Table_Of(Code);
+            }
+        });
+    for (std::thread& W : Workers) W.join();
+    for (int N = 0; N < Code_Count; ++N)
+        for (int T = 1; T < Threads; ++T) ASSERT_EQ(Seen[T][N], Seen[0][N]) << Code_Text(Code_At(N));
+    EXPECT_EQ(Entries_Of(EL441), Entries_Of(E441));
+    EXPECT_EQ(Entries_Of(EL171), Entries_Of(E171));
 }
 
 }  // namespace

@@ -100,18 +100,22 @@ TEST_F(Edit2_Window, ReverseListsTheDegreesFromTheTopAndStaysOn) {
     Type("equaltemp 12");
     Orvel_Ini::Set_Boolean("Edit_Reverse", true);
     Open();
-    const std::vector<int> degrees = Degrees();
-    ASSERT_EQ(degrees.size(), 13u);
-    EXPECT_EQ(degrees.front(), 12);
-    EXPECT_EQ(degrees.back(), 0);
+    std::vector<int> down, up;
+    for (int d = 12; d >= 0; --d) down.push_back(d);
+    for (int d = 0; d <= 12; ++d) up.push_back(d);
+    // Every row in its place, however the filling puts them in.
+    EXPECT_EQ(Degrees(), down);
     EXPECT_TRUE(E::Settings.Edit_Reverse);
     E::Fill_Grid();
-    EXPECT_EQ(Degrees().front(), 12);
+    EXPECT_EQ(Degrees(), down);
     // A click on the Deg header turns the order and the setting.
     E::Toggle_Reverse();
     Gui_Test::Pump();
-    EXPECT_EQ(Degrees().front(), 0);
+    EXPECT_EQ(Degrees(), up);
     EXPECT_FALSE(E::Settings.Edit_Reverse);
+    E::Fill_Grid();
+    EXPECT_EQ(Degrees(), up);
+    EXPECT_EQ(Column_Texts(1).at(0), " 1/1");
 }
 
 TEST_F(Edit2_Window, TheOptionalButtonsFollowTheirSettings) {

@@ -221,6 +221,31 @@ TEST_F(Command_List, TheMenuExpandsSetAndShowAndTogglesTheHeaders) {
     List().Popup->popdown();
 }
 
+// The tree is filled apart from its view, which gets it back with its search on the commands, one
+// height for all rows, and columns fitted to the rows shown: a group expanded widens the command
+// column to its children; collapsed again, the column keeps that width, as the toolkit's own
+// column (which only grows) does.
+TEST_F(Command_List, TheTreeFilledApartHasColumnsThatFollowTheGroupsShown) {
+    Window_Registry::Show("Command_Dialog_Pkg");
+    Command_Dialog_Pkg::Command_Dialog_Record& list = List();
+    Gtk::TreeView& view = list.Tree_View;
+    ASSERT_TRUE(view.get_model());
+    EXPECT_EQ(view.get_model()->gobj(), GTK_TREE_MODEL(list.Store->gobj()));
+    EXPECT_EQ(view.get_search_column(), Cols().Command.index());
+    EXPECT_TRUE(view.get_fixed_height_mode());
+    EXPECT_EQ(Outline().size(), 7u);
+    ASSERT_TRUE(Gui_Test::Shows_On_Screen(list, work.File("fitted.png")));
+    const int collapsed = list.Command_Column->get_width();
+    // "Show/cents scale" is longer than every group's command.
+    view.expand_row(list.Store->get_path(list.Show_Group), false);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(list));
+    const int expanded = list.Command_Column->get_width();
+    EXPECT_GT(expanded, collapsed);
+    view.collapse_row(list.Store->get_path(list.Show_Group));
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(list));
+    EXPECT_EQ(list.Command_Column->get_width(), expanded);
+}
+
 TEST_F(Command_List, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
     std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/commands.txt", home.File("commands.txt"),
                                std::filesystem::copy_options::overwrite_existing);

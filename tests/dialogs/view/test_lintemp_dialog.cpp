@@ -64,12 +64,17 @@ TEST_F(Lintemp_Dialog_Window, OpensWithEveryNameOnceAndSorted) {
               (Hist_Combo_Pkg::History{"11-limit", "13-limit", "17-limit", "19-limit", "5-limit", "7-limit", "81/80",
                                        "Crlfname", "Diaschismic", "Longline", "Marvel", "Meantone", "Pajara", "Plainword",
                                        "Pythagorean", "TOP", "TOP-RMS"}));
-    EXPECT_EQ(dialog.Name_Entry->get_completion()->get_model()->children().size(), Lintemp_Dialog_Pkg::Name_History.size());
     for (Gtk::Entry* entry : {dialog.Name_Entry, dialog.Generator_Entry, dialog.Period_Entry, dialog.Evenness_Entry,
                               dialog.Steps_Entry, dialog.Po_Generator_Entry}) {
         EXPECT_EQ(entry->get_text(), "");
         EXPECT_EQ(entry->get_icon_name(Gtk::ENTRY_ICON_SECONDARY), "edit-find");
     }
+    // The name entry completes over every name, a list it takes at its first change of text.
+    ASSERT_TRUE(dialog.Name_Entry->get_completion());
+    dialog.Name_Entry->set_text("M");
+    ASSERT_TRUE(dialog.Name_Entry->get_completion()->get_model());
+    EXPECT_EQ(dialog.Name_Entry->get_completion()->get_model()->children().size(), Lintemp_Dialog_Pkg::Name_History.size());
+    dialog.Name_Entry->set_text("");
     EXPECT_EQ(Combo_Texts(*dialog.Steps_Combo), (std::vector<std::string>{"1 1", "2 5", "5 7", "7 4", "7 5", "8 7", "12 19", ""}));
     EXPECT_EQ(Combo_Texts(*dialog.Generator_Combo), (std::vector<std::string>{"%g", "%1", "$0", "$2", ""}));
     EXPECT_EQ(Button_Labels(*dialog.Button_Box).front(), "All _Rank-N");

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/view/scale_window.hpp"
 #include "dialogs/view/scale_window_listing.hpp"
+#include "gui/globals.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace {
@@ -84,6 +85,17 @@ TEST_F(Scale_Window_Test, DegreeLinesKeepTheirColumns) {
     ASSERT_GT(named.size(), 28u) << named;
     EXPECT_EQ(named.substr(17, 10), std::string(10, ' ')) << named;
     EXPECT_EQ(named.substr(named.find_first_not_of(' ', 17)), "major whole tone") << named;
+}
+
+// The listing's columns line up in the main font: the text shows it one point smaller.
+TEST_F(Scale_Window_Test, TheTextIsInTheMainFontOnePointSmaller) {
+    Scale_Window_Record& w = Open();
+    const Pango::FontDescription main = Globals::Main_Font();
+    const Pango::FontDescription text = w.Text_View->get_style_context()->get_font();
+    EXPECT_EQ(text.get_family(), main.get_family());
+    if ((main.get_set_fields() & Pango::FONT_MASK_SIZE) && main.get_size() > PANGO_SCALE) {
+        EXPECT_EQ(text.get_size(), main.get_size() - PANGO_SCALE);
+    }
 }
 
 TEST_F(Scale_Window_Test, TitlesNameTheSlot) {
