@@ -62,11 +62,8 @@ struct Mode_On_Show {
 
 Mode_On_Show Find_Mode_On_Show(Mode_Equal_Dialog_Record& dialog) {
     Mode_On_Show mode;
-    // The step array is large (the longest mode the catalogue allows): made only when a row is
-    // selected or a search text is there, not for a window that shows no mode yet.
-    const auto steps = [] { return Modes::Step_Array(1, std::max(Max_Steps, Modes::Max_Mode_Size())); };
+    Modes::Step_Array out(1, std::max(Max_Steps, Modes::Max_Mode_Size()));
     if (const Gtk::TreeModel::iterator row = Selected_Row(dialog)) {
-        Modes::Step_Array out = steps();
         mode.index = (*row)[Columns().index];
         const Modes::Steps_Of_Entry entry = Modes::Get_Steps(mode.index, out);
         mode.start = entry.Start;
@@ -78,7 +75,6 @@ Mode_On_Show Find_Mode_On_Show(Mode_Equal_Dialog_Record& dialog) {
     }
     const std::string text = Program_Text(*dialog.Search_Entry);
     if (text.empty()) return mode;
-    Modes::Step_Array out = steps();
     try {
         const Modes::Found_Mode found = Modes::Find_Mode(text, 0, out);
         if (found.Matches == 0) return mode;
