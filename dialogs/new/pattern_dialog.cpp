@@ -291,6 +291,9 @@ void Show_Dialog() {
                           .apply_checked = [] { return Callbacks::Apply(true); }}))
         return;
     Pattern_Dialog_Record& dialog = *The_Dialog;
+    // The pattern of a window closed before is not this one's: its rows are not made here, and
+    // a handler that runs before the first analysis must find none.
+    Callbacks::Current_Shape = {};
     Build_Parameters(dialog);
     Build_Rewrite(dialog);
     Build_Sizes(dialog);
