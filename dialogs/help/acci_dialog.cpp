@@ -256,6 +256,11 @@ void Show_Dialog() {
     w.Notebook->set_show_border(true);
     w.Notebook->set_tab_pos(Gtk::POS_TOP);
     w.Content().pack_start(*w.Notebook, true, true, 0);
+    // Every page with its tab now, each page's rows when it first comes on show: a page that is
+    // not on show still has its styles worked out and its texts measured, and the six pages
+    // behind the first made up most of the window's cost.
+    w.Page_Grids.assign(static_cast<std::size_t>(Page_Count), nullptr);
+    w.Page_Built.assign(static_cast<std::size_t>(Page_Count), false);
     int page = 0;
     for (const Page& fixed : Pages) {
         if (page == Sagittal_Page) {
@@ -264,16 +269,32 @@ void Show_Dialog() {
             ++page;
         }
         Gtk::Grid* grid = New_Page_Grid(3, 0);
+        w.Page_Grids[static_cast<std::size_t>(page)] = grid;
         if (page == 0)
             Append_Scrolled(*w.Notebook, *grid);
         else
             w.Notebook->append_page(*grid);
-        Fill(*grid, fixed.Rows);
         Set_Tab(*w.Notebook, page, (fixed.Translate_Tab ? T(fixed.Tab_Word) : std::string(fixed.Tab_Word)) + std::string(fixed.Tab_Codes),
                 fixed.Tooltip);
         ++page;
     }
+    Fill_Page(w, w.Notebook->get_current_page());
+    w.Notebook->signal_switch_page().connect(Guarded([](Gtk::Widget*, guint number) {
+        if (Acci_Dialog_Record* open = The_Dialog.get()) Fill_Page(*open, static_cast<int>(number));
+    }));
     w.Show();
+}
+
+void Fill_Page(Acci_Dialog_Record& w, int page) {
+    if (page < 0 || page >= static_cast<int>(w.Page_Built.size()) || w.Page_Built[static_cast<std::size_t>(page)]) return;
+    w.Page_Built[static_cast<std::size_t>(page)] = true;
+    if (page == Sagittal_Page) {
+        Fill_Sagittal_Grid(w);
+    } else {
+        Gtk::Grid& grid = *w.Page_Grids[static_cast<std::size_t>(page)];
+        Fill(grid, Pages[static_cast<std::size_t>(page < Sagittal_Page ? page : page - 1)].Rows);
+        grid.show_all();
+    }
 }
 
 void Install() { The_Dialog.Install("Acci_Dialog_Pkg", Show_Dialog); }
@@ -345,15 +366,21 @@ Sagittal_End Read_Sagittal_Entries(std::istream& file, const std::string& path, 
 void Build_Sagittal_Page(Acci_Dialog_Record& w) {
     Gtk::Grid* grid = New_Page_Grid(1, 14);
     w.Sagittal_Grid = grid;
+    w.Page_Grids[static_cast<std::size_t>(Sagittal_Page)] = grid;
     Append_Scrolled(*w.Notebook, *grid);
+    w.Sagittal_Entries.clear();
     const std::string path = Scale_Home::Home_File("sag_desc.par");
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Callback_Support::File_Not_Found_Box("sag_desc.par");
         return;
     }
-    std::vector<Sagittal_Entry> entries;
-    const Sagittal_End end = Read_Sagittal_Entries(file, path, entries);
+    if (Read_Sagittal_Entries(file, path, w.Sagittal_Entries) == Sagittal_End::Unreadable)
+        Callback_Support::File_Not_Found_Box("sag_desc.par");
+}
+
+void Fill_Sagittal_Grid(Acci_Dialog_Record& w) {
+    Gtk::Grid* grid = w.Sagittal_Grid;
     int r = 0;
     // A symbol in column Column of the entry's rows, its mirror below it.
     const auto attach_pair = [grid](const std::string& symbol, const std::string& mirror, int column, int row) {
@@ -364,7 +391,7 @@ void Build_Sagittal_Page(Acci_Dialog_Record& w) {
         flat->set_vexpand(true);
         grid->attach(*flat, column, row + 1, 1, 1);
     };
-    for (const Sagittal_Entry& entry : entries) {
+    for (const Sagittal_Entry& entry : w.Sagittal_Entries) {
         attach_pair(entry.symbol, entry.mirror, 0, r);
         Attach_Sagittal_Glyph(*grid, entry.glyph, r);
         Attach_Sagittal_Glyph(*grid, entry.mirror_glyph, r + 1);
@@ -377,7 +404,7 @@ void Build_Sagittal_Page(Acci_Dialog_Record& w) {
         if (entry.lines >= 4) Attach_Description(*grid, entry.remark, 4, r);
         r += 2;
     }
-    if (end == Sagittal_End::Unreadable) Callback_Support::File_Not_Found_Box("sag_desc.par");
+    grid->show_all();
 }
 
 }  // namespace Acci_Dialog_Pkg

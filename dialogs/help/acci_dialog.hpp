@@ -3,7 +3,8 @@
 // P24), Richter Herf (R72), Sagittal, Turkish (T24, YA31) and Yarman (YA36). Each row of a page
 // shows the ASCII symbol as typed (never translated), its glyph from the home directory's folder
 // "html" and its description (translated). The Sagittal page is read from the home directory's
-// "sag_desc.par" each time the window is built.
+// "sag_desc.par" each time the window is built. Every page and its tab are there from the start;
+// a page's rows are made when it first comes on show (the first page at once).
 //
 // "sag_desc.par": lines beginning with "!" are comments; every other line, an empty one too, is
 // the next line of a group of four: the Sagittal symbol in ASCII, a second written form of it,
@@ -33,11 +34,27 @@
 
 namespace Acci_Dialog_Pkg {
 
+// An entry of "sag_desc.par": four data lines, the symbol (with its mirror and the glyph files of
+// both), a second symbol (with its mirror), the description and a remark; Lines tells how many of
+// the four the file gave.
+struct Sagittal_Entry {
+    std::string symbol, mirror, glyph, mirror_glyph;
+    std::string second, second_mirror;
+    std::string description;
+    std::string remark;
+    int lines = 0;
+};
+
 class Acci_Dialog_Record : public Dialog_Base::Dialog_Window {
 public:
     Gtk::Notebook* Notebook = nullptr;
-    // The grid of the Sagittal page (page 4).
+    // The grid of the Sagittal page (page 4); empty until the page first shows.
     Gtk::Grid* Sagittal_Grid = nullptr;
+    // Each page's grid, and whether its rows are made yet.
+    std::vector<Gtk::Grid*> Page_Grids;
+    std::vector<bool> Page_Built;
+    // The entries read from "sag_desc.par" when the window was built, for the Sagittal page.
+    std::vector<Sagittal_Entry> Sagittal_Entries;
 };
 
 // One row of a fixed page: the symbol, the stem of its glyph's file name (without ".png"; empty
@@ -58,8 +75,9 @@ struct Page {
 };
 // The six fixed pages in page order (0, 1, 2, 3, 5, 6).
 std::span<const Page> Fixed_Pages();
-// The page number of the Sagittal page.
+// The page number of the Sagittal page, and the number of pages.
 inline constexpr int Sagittal_Page = 4;
+inline constexpr int Page_Count = 7;
 // The settings key of the Sagittal link's address and its default.
 inline constexpr std::string_view Sagittal_Url_Key = "Sagittal_Url";
 inline constexpr std::string_view Default_Sagittal_Url = "https://sagittal.org";
@@ -75,16 +93,6 @@ void Install();
 void Add_Symbol(Gtk::Grid& grid, std::string_view symbol, int row);
 void Add_Glyph(Gtk::Grid& grid, std::string_view glyph, int row);
 void Add_Description(Gtk::Grid& grid, std::string_view text, int row);
-// An entry of "sag_desc.par": four data lines, the symbol (with its mirror and the glyph files of
-// both), a second symbol (with its mirror), the description and a remark; Lines tells how many of
-// the four the file gave.
-struct Sagittal_Entry {
-    std::string symbol, mirror, glyph, mirror_glyph;
-    std::string second, second_mirror;
-    std::string description;
-    std::string remark;
-    int lines = 0;
-};
 // How the reading of "sag_desc.par" ended: at the file's end; at a symbol without a glyph or
 // with a mirror longer than a symbol may be, which ends the page; or at an overlong line or a
 // failed read, which the file-not-found box reports.
@@ -92,9 +100,14 @@ enum class Sagittal_End { Complete, Stopped, Unreadable };
 // Appends the entries of the file (its lines, "!" lines skipped) to Entries, the last one
 // perhaps incomplete; a line that ends the reading adds nothing.
 Sagittal_End Read_Sagittal_Entries(std::istream& file, const std::string& path, std::vector<Sagittal_Entry>& entries);
-// The Sagittal page from "sag_desc.par" (Read_Sagittal_Entries), appended to the window's
-// notebook.
+// The Sagittal page, appended to the window's notebook with its grid still empty, and the
+// entries of "sag_desc.par" (Read_Sagittal_Entries) for it; a file that cannot be read gives the
+// file-not-found box now.
 void Build_Sagittal_Page(Acci_Dialog_Record& w);
+// The Sagittal page's rows from the entries read.
+void Fill_Sagittal_Grid(Acci_Dialog_Record& w);
+// Makes the rows of the page (once a window): the switch to a page runs it.
+void Fill_Page(Acci_Dialog_Record& w, int page);
 
 namespace Callbacks {
 // A press on a link of the Sagittal page: "@browse" and the address; the event goes on (False).

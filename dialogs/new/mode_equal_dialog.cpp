@@ -60,7 +60,10 @@ Gtk::TreeViewColumn* New_Column(std::string_view title, Gtk::CellRendererText* r
 
 void Build_List(Mode_Equal_Dialog_Record& dialog) {
     const Mode_Columns& columns = Columns();
+    // Filled before the view has it: a store filled under its view has the view follow every
+    // row inserted and every value set.
     dialog.Mode_Store = Gtk::TreeStore::create(columns);
+    Fill_List(dialog.Mode_Store);
     dialog.Mode_Scroller = Gtk::manage(new Gtk::ScrolledWindow());
     dialog.Mode_Scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
     dialog.Mode_View = Gtk::manage(new Gtk::TreeView(dialog.Mode_Store));
@@ -352,7 +355,6 @@ void Show_Dialog() {
     dialog.Size_Column->set_visible(Callbacks::Show_Size);
     dialog.Properties_Column->set_visible(Callbacks::Show_Props);
     dialog.Mode_View->columns_autosize();
-    Fill_List(dialog.Mode_Store);
     if (count == 0) {
         dialog.Expand_Button->set_sensitive(false);
         dialog.Collapse_Button->set_sensitive(false);

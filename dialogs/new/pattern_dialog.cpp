@@ -132,12 +132,14 @@ void Build_Rewrite(Pattern_Dialog_Record& dialog) {
 
 // One size row: the symbol in bold, the spin button of a relative size or cents, the entry of a
 // given interval. The row's widgets are shown by the analysis alone.
-void Build_Size_Row(Pattern_Dialog_Record& dialog, Gtk::Grid& table, int row, double step, int digits) {
+void Build_Size_Row(Pattern_Dialog_Record& dialog, int row) {
+    Gtk::Grid& table = *dialog.Size_Rows;
+    const double step = dialog.Size_Step;
     auto* label = Gtk::manage(new Gtk::Label());
     label->set_margin_start(8);
     label->set_margin_end(8);
     Glib::RefPtr<Gtk::Adjustment> adjustment = Gtk::Adjustment::create(1.0, 0.0, 1000000.0, step, step < 1.0 ? 1.0 : 2.0, 0.0);
-    auto* spin = Gtk::manage(new Gtk::SpinButton(adjustment, 0.2, static_cast<guint>(digits)));
+    auto* spin = Gtk::manage(new Gtk::SpinButton(adjustment, 0.2, static_cast<guint>(dialog.Size_Digits)));
     spin->set_numeric(true);
     spin->set_activates_default(true);
     spin->set_hexpand(true);
@@ -155,6 +157,8 @@ void Build_Size_Row(Pattern_Dialog_Record& dialog, Gtk::Grid& table, int row, do
     table.attach(*label, 0, row);
     table.attach(*spin, 1, row);
     table.attach(*value, 2, row);
+    adjustment->signal_value_changed().connect(Guarded([row] { Callbacks::On_Size_Changed(row); }));
+    value->signal_changed().connect(Guarded([] { Callbacks::On_Value_Changed(); }));
     dialog.Symbol_Labels.push_back(label);
     dialog.Size_Spins.push_back(spin);
     dialog.Size_Adjustments.push_back(adjustment);
@@ -200,9 +204,9 @@ void Build_Sizes(Pattern_Dialog_Record& dialog) {
     rows->set_column_spacing(4);
     rows->set_hexpand(true);
     inside->pack_start(*rows, true, true, 0);
-    const double step = Orvel_Ini::Get_Float("Interval_Pattern_Step_Increment", 1.0);
-    const int digits = Spin_Digits();
-    for (int row = 0; row < Max_Symbols(); ++row) Build_Size_Row(dialog, *rows, row, step, digits);
+    dialog.Size_Rows = rows;
+    dialog.Size_Step = Orvel_Ini::Get_Float("Interval_Pattern_Step_Increment", 1.0);
+    dialog.Size_Digits = Spin_Digits();
 
     dialog.Size_Buttons = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 2));
     dialog.Get_From_Scale_1_Button = New_Button("Get From Scale _1", "ins-copy.png",
@@ -242,10 +246,6 @@ void Connect(Pattern_Dialog_Record& dialog) {
     using namespace Callbacks;
     dialog.Pattern_Entry->signal_changed().connect(Guarded([] { On_Pattern_Changed(); }));
     dialog.Octave_Entry->signal_changed().connect(Guarded([] { On_Value_Changed(); }));
-    for (int row = 0; row < Max_Symbols(); ++row) {
-        dialog.Size_Adjustments[static_cast<std::size_t>(row)]->signal_value_changed().connect(Guarded([row] { On_Size_Changed(row); }));
-        dialog.Value_Entries[static_cast<std::size_t>(row)]->signal_changed().connect(Guarded([] { On_Value_Changed(); }));
-    }
     dialog.Apply_Immediately_Check->signal_toggled().connect(Guarded([] { On_Apply_Immediately_Toggled(); }));
     dialog.Get_From_Scale_Button->signal_clicked().connect(Guarded([] { On_Get_From_Scale(); }));
     dialog.Paste_Button->signal_clicked().connect(Guarded([] { On_Paste(); }));
@@ -274,6 +274,11 @@ int Max_Symbols() {
 
 int Spin_Digits() { return std::clamp(Orvel_Ini::Get_Integer("Interval_Pattern_Spin_Digits", 8), 0, 20); }
 
+void Ensure_Size_Rows(Pattern_Dialog_Record& dialog, int count) {
+    const int rows = std::min(count, Max_Symbols());
+    for (int row = static_cast<int>(dialog.Symbol_Labels.size()); row < rows; ++row) Build_Size_Row(dialog, row);
+}
+
 void Show_Dialog() {
     if (!The_Dialog.Open({.title = "New Scale by Interval Pattern",
                           .help_subject = "MODE/FACTOR\nINPUT/INTERVAL",
@@ -286,6 +291,9 @@ void Show_Dialog() {
                           .apply_checked = [] { return Callbacks::Apply(true); }}))
         return;
     Pattern_Dialog_Record& dialog = *The_Dialog;
+    // The pattern of a window closed before is not this one's: its rows are not made here, and
+    // a handler that runs before the first analysis must find none.
+    Callbacks::Current_Shape = {};
     Build_Parameters(dialog);
     Build_Rewrite(dialog);
     Build_Sizes(dialog);

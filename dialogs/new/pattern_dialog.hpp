@@ -76,7 +76,12 @@ public:
     Gtk::RadioButton* Given_Radio = nullptr;
     Gtk::Button* Fit_Mode_Button = nullptr;
     Gtk::Button* Fit_Keys_Button = nullptr;
-    // One element of each a size row, rows 0 .. Max_Symbols - 1.
+    // One element of each a size row, rows 0 .. Max_Symbols - 1. A row is made when a pattern
+    // first has that many symbols (Ensure_Size_Rows): the window opens with none, as an empty
+    // pattern shows none, and most patterns need few of the rows.
+    Gtk::Grid* Size_Rows = nullptr;
+    double Size_Step = 1.0;  // the spin buttons' step and decimals, read when the window was built
+    int Size_Digits = 8;
     std::vector<Gtk::Label*> Symbol_Labels;
     std::vector<Gtk::SpinButton*> Size_Spins;
     std::vector<Glib::RefPtr<Gtk::Adjustment>> Size_Adjustments;
@@ -96,6 +101,8 @@ inline Hist_Combo_Pkg::History Rewrite_History;
 int Max_Symbols();
 // The decimals of the sizes, of the sum and of the values the window writes (read when built).
 int Spin_Digits();
+// Makes the size rows up to Count (at most Max_Symbols), hidden, with their handlers.
+void Ensure_Size_Rows(Pattern_Dialog_Record& dialog, int count);
 
 void Show_Dialog();
 // Show_Dialog, then the first argument (when given) becomes the pattern, the second the formal

@@ -131,6 +131,7 @@ std::string Symbol_Markup(char symbol) {
 void Lay_Out_Rows(const Shape& shape) {
     Pattern_Dialog_Record& w = Window();
     const int laid_out = static_cast<int>(shape.Symbols.size());
+    Ensure_Size_Rows(w, laid_out);
     for (int row = 0; row < laid_out; ++row) {
         const char symbol = shape.Symbols[Row(row)];
         const Interval_Pattern::Preset preset = Interval_Pattern::Preset_Of(symbol);
@@ -143,7 +144,7 @@ void Lay_Out_Rows(const Shape& shape) {
         Value_Of(row).set_sensitive(true);
     }
     if (shape.Too_Many) return;
-    for (int row = laid_out; row < Max_Symbols(); ++row) {
+    for (int row = laid_out; row < static_cast<int>(w.Symbol_Labels.size()); ++row) {
         w.Symbol_Labels[Row(row)]->hide();
         w.Size_Spins[Row(row)]->hide();
         Value_Of(row).hide();

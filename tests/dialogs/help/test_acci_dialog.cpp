@@ -49,8 +49,9 @@ protected:
     static Gtk::Image* Image_At(Gtk::Grid& grid, int column, int row) {
         return dynamic_cast<Gtk::Image*>(grid.get_child_at(column, row));
     }
-    // The page's grid (inside a scrolled window and a viewport, or the page itself).
-    static Gtk::Grid* Grid_Of(Acci_Dialog_Record& w, int page) {
+    // The page's grid (inside a scrolled window and a viewport, or the page itself), as it is
+    // now: a page gets its rows when it first shows.
+    static Gtk::Grid* Grid_Now(Acci_Dialog_Record& w, int page) {
         Gtk::Widget* widget = w.Notebook->get_nth_page(page);
         while (widget != nullptr) {
             if (auto* grid = dynamic_cast<Gtk::Grid*>(widget)) return grid;
@@ -58,6 +59,17 @@ protected:
             widget = bin != nullptr ? bin->get_child() : nullptr;
         }
         return nullptr;
+    }
+    // The page's grid once the user has turned to the page.
+    static Gtk::Grid* Grid_Of(Acci_Dialog_Record& w, int page) {
+        w.Notebook->set_current_page(page);
+        Gui_Test::Pump();
+        return Grid_Now(w, page);
+    }
+    static Gtk::Grid& Sagittal(Acci_Dialog_Record& w) {
+        Gtk::Grid* grid = Grid_Of(w, Acci_Dialog_Pkg::Sagittal_Page);
+        EXPECT_EQ(grid, w.Sagittal_Grid);
+        return *w.Sagittal_Grid;
     }
     // Reopens the window on a Sagittal file of the test's own.
     Acci_Dialog_Record& Reopen_With(const std::string& file) {
@@ -98,6 +110,36 @@ TEST_F(Accidentals_Window, OpensOnceWithSevenPagesAndTheirTabs) {
     w.Close_Button->clicked();
     Gui_Test::Pump();
     EXPECT_EQ(Acci_Dialog_Pkg::Instance(), nullptr);
+}
+
+// The first page has its rows at the first frame, the others get theirs when first turned to,
+// once: each then shows on the screen, and none needs more room than the window opened with (as
+// when every page was made at once, the window's first size is the one all pages fit).
+TEST_F(Accidentals_Window, APageGetsItsRowsWhenFirstShownAndFitsTheFirstSize) {
+    Acci_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Shows_On_Screen(w, work.File("first.png")));
+    EXPECT_EQ(w.Notebook->get_current_page(), 0);
+    EXPECT_EQ(Grid_Now(w, 0)->get_children().size(), 78u) << "26 rows of symbol, glyph and description";
+    for (int page = 1; page < Acci_Dialog_Pkg::Page_Count; ++page)
+        EXPECT_TRUE(Grid_Now(w, page)->get_children().empty()) << page;
+    const int width = w.get_allocated_width();
+    const int height = w.get_allocated_height();
+    std::vector<size_t> counts;
+    for (int page = 1; page < Acci_Dialog_Pkg::Page_Count; ++page) {
+        SCOPED_TRACE(page);
+        Gtk::Grid* grid = Grid_Of(w, page);
+        ASSERT_NE(grid, nullptr);
+        counts.push_back(grid->get_children().size());
+        EXPECT_GT(counts.back(), 0u);
+        EXPECT_TRUE(Gui_Test::Shows_On_Screen(w, work.File("page" + std::to_string(page) + ".png")));
+        for (Gtk::Widget* child : grid->get_children()) EXPECT_TRUE(child->get_mapped());
+        EXPECT_EQ(w.get_allocated_width(), width);
+        EXPECT_EQ(w.get_allocated_height(), height);
+    }
+    // Turning back makes nothing twice.
+    for (int page = 1; page < Acci_Dialog_Pkg::Page_Count; ++page)
+        EXPECT_EQ(Grid_Of(w, page)->get_children().size(), counts[static_cast<size_t>(page - 1)]) << page;
+    EXPECT_EQ(Grid_Of(w, 0)->get_children().size(), 78u);
 }
 
 // Rows of the fixed pages: the symbol, its glyph (a file of data/html) and its description.
@@ -148,8 +190,7 @@ TEST_F(Accidentals_Window, TheShippedFileFillsTheSagittalPage) {
     ASSERT_EQ(lines.size() % 4, 0u);
     Acci_Dialog_Record& w = Open();
     EXPECT_TRUE(boxes.empty());
-    Gtk::Grid& grid = *w.Sagittal_Grid;
-    EXPECT_EQ(Grid_Of(w, Acci_Dialog_Pkg::Sagittal_Page), &grid);
+    Gtk::Grid& grid = Sagittal(w);
     for (size_t group = 0; group < lines.size() / 4; ++group) {
         const int r = static_cast<int>(2 * group);
         const std::string& symbol = lines[4 * group];
@@ -207,7 +248,7 @@ TEST_F(Accidentals_Window, GroupsFlatWordingEmptyLinesAndTheLink) {
         "(|\n"
         "?\n");
     EXPECT_TRUE(boxes.empty());
-    Gtk::Grid& grid = *w.Sagittal_Grid;
+    Gtk::Grid& grid = Sagittal(w);
     EXPECT_EQ(Cell(grid, 3, 0), "double sharp");
     EXPECT_EQ(Cell(grid, 3, 1), "double flat");
     EXPECT_EQ(Cell(grid, 4, 0), "Sharp by a lightning bolt");
@@ -257,7 +298,7 @@ TEST_F(Accidentals_Window, WithoutTheFileOneBoxAndABlankPage) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "File not found: sag_desc.par");
     EXPECT_EQ(w.Notebook->get_n_pages(), 7);
-    EXPECT_TRUE(w.Sagittal_Grid->get_children().empty());
+    EXPECT_TRUE(Sagittal(w).get_children().empty());
     EXPECT_EQ(Tab_Text(w, 4), "_Sagittal (SA..)");
     EXPECT_NE(Grid_Of(w, 5)->get_child_at(0, 0), nullptr) << "the pages after it are built";
 }
@@ -265,7 +306,7 @@ TEST_F(Accidentals_Window, WithoutTheFileOneBoxAndABlankPage) {
 TEST_F(Accidentals_Window, ASymbolWithoutAGlyphEndsThePageSilently) {
     Acci_Dialog_Record& w = Reopen_With("|(\nr\nkleisma sharp\n7-limit\n|Q\nq\nnone sharp\n?\n/|\n/\ncomma sharp\n5\n");
     EXPECT_TRUE(boxes.empty());
-    Gtk::Grid& grid = *w.Sagittal_Grid;
+    Gtk::Grid& grid = Sagittal(w);
     EXPECT_EQ(Cell(grid, 0, 0), "|(");
     EXPECT_EQ(Cell(grid, 4, 0), "7-limit");
     EXPECT_EQ(grid.get_child_at(0, 2), nullptr) << "nothing of the symbol without a glyph, nothing after it";
@@ -295,7 +336,7 @@ TEST_F(Accidentals_Window, DescriptionsAndTabWordsAreTranslatedButNotSymbols) {
     EXPECT_EQ(Tab_Text(w, 6), "_Yarman (YA36)");
     EXPECT_EQ(Cell(*Grid_Of(w, 0), 0, 0), "#");
     EXPECT_EQ(Cell(*Grid_Of(w, 0), 2, 9), "Komma tief");
-    EXPECT_EQ(Cell(*w.Sagittal_Grid, 4, 0), "7-Grenze");
+    EXPECT_EQ(Cell(Sagittal(w), 4, 0), "7-Grenze");
     Orvel_Intl::Set_Language("locale");
     Orvel_Intl::Bind_Text_Domains();
 }

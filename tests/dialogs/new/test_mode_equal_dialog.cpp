@@ -156,6 +156,14 @@ TEST_F(Mode_Equal_Window, OpensAtItsSizeWithAGroupForEachRunOfEqualDivisions) {
     EXPECT_TRUE(Hist_Combo_Pkg::Contains(Mode_Equal_Dialog_Pkg::Name_Words, "nineteen"));
     EXPECT_FALSE(Hist_Combo_Pkg::Contains(Mode_Equal_Dialog_Pkg::Name_Words, "G")) << "one-letter words are left out";
     EXPECT_TRUE(Shows_On_Screen(dialog, work.File("mode_equal.png")));
+    // The view shows the store filled before the view had it, from its first row, and searches
+    // by name.
+    EXPECT_EQ(dialog.Mode_View->get_model(), Glib::RefPtr<Gtk::TreeModel>(dialog.Mode_Store));
+    EXPECT_EQ(dialog.Mode_View->get_search_column(), Mode_Equal_Dialog_Pkg::Columns().name.index());
+    Gtk::TreeModel::Path first, last;
+    ASSERT_TRUE(dialog.Mode_View->get_visible_range(first, last));
+    EXPECT_EQ(first.to_string(), "0");
+    EXPECT_EQ(last.to_string(), "4") << "the five groups, collapsed";
 
     // The toolbar's button presents the same window; Expand All is remembered for the next one.
     g_signal_emit_by_name(Main_Window_Pkg::Main_Window->Tool_Mode->gobj(), "clicked");

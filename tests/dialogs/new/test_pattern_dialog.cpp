@@ -70,7 +70,7 @@ TEST_F(Pattern_Dialog_Window, OpensCentredAtItsStoredSizeWithAnEmptyPattern) {
     EXPECT_EQ(dialog.Myhill_Label->get_text(), "");
     EXPECT_EQ(dialog.Symmetry_Label->get_text(), "");
     EXPECT_EQ(Shown_Rows(), 0);
-    EXPECT_EQ(static_cast<int>(dialog.Symbol_Labels.size()), 31);
+    EXPECT_TRUE(dialog.Symbol_Labels.empty()) << "a size row is made when a pattern first needs it";
     EXPECT_FALSE(dialog.Size_Buttons->get_visible());
     EXPECT_TRUE(dialog.Relative_Radio->get_active());
     EXPECT_EQ(dialog.Sizes_Frame_Label->get_text(), "Relative Step Sizes");
@@ -355,6 +355,45 @@ TEST_F(Pattern_Dialog_Window, LabelsShowThePropertiesAndRowsTakeTheirPresets) {
     EXPECT_EQ(Symbol_Of(1), "<b>\u00e9</b>");
     Apply();
     EXPECT_EQ(lines.front(), "mode/factor 65 65 201");
+}
+
+// The size rows are made as patterns first need them, up to the limit of 31, and a row made late
+// answers like the first ones: its size reaches the sum, in Given values its entry shows.
+TEST_F(Pattern_Dialog_Window, SizeRowsAreMadeWhenAPatternFirstNeedsThem) {
+    Pattern_Dialog_Record& dialog = Open();
+    const auto made = [&dialog] { return static_cast<int>(dialog.Symbol_Labels.size()); };
+    const struct {
+        const char* pattern;
+        int made, shown;
+    } cases[] = {{"a a b", 2, 2}, {"a b c", 3, 3}, {"a", 3, 1}, {"", 3, 0}, {"a b c d", 4, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        Pattern(c.pattern);
+        EXPECT_EQ(made(), c.made);
+        EXPECT_EQ(Shown_Rows(), c.shown);
+        EXPECT_EQ(dialog.Size_Spins.size(), dialog.Symbol_Labels.size());
+        EXPECT_EQ(dialog.Value_Entries.size(), dialog.Symbol_Labels.size());
+        EXPECT_EQ(dialog.Size_Adjustments.size(), dialog.Symbol_Labels.size());
+    }
+    std::string all;
+    for (char c = 'A'; all.size() < 31; ++c) all += c;
+    Pattern(all);
+    ASSERT_EQ(made(), 31);
+    ASSERT_EQ(Shown_Rows(), 31);
+    EXPECT_EQ(Symbol_Of(30), "<b>_</b>");  // W counts 2, every other symbol here 1
+    EXPECT_EQ(Sum_Text(), "Sum of step sizes: 32.00000000");
+    Size(30, 5);
+    EXPECT_EQ(Sum_Text(), "Sum of step sizes: 36.00000000");
+    EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pattern_all_rows.png").string()));
+    // One symbol more: no row beyond the limit.
+    Pattern(all + "`");
+    EXPECT_EQ(Status_Text(), "Too many different symbols, maximum is 31");
+    EXPECT_EQ(made(), 31);
+    dialog.Given_Radio->set_active(true);
+    Pattern(all);
+    EXPECT_TRUE(dialog.Value_Entries[29]->get_visible());
+    EXPECT_FALSE(dialog.Size_Spins[29]->get_visible());
+    EXPECT_FALSE(dialog.Value_Entries[30]->get_sensitive()) << "the highest symbol's value is derived";
 }
 
 TEST_F(Pattern_Dialog_Window, SizesStayWithTheirSymbolsAndTheRewriteWorksInParallel) {
