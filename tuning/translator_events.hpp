@@ -67,10 +67,28 @@ public:
     // Element I, 0 .. Capacity; CONSTRAINT_ERROR outside.
     Midi_Event& operator()(int32_t i);
     const Midi_Event& operator()(int32_t i) const;
+    // Element I for a change of anything but its Time and Kind (a note's duration, a track), by
+    // which Append_Event finds the events it numbers after: that finding stays as it is.
+    Midi_Event& Data_Of(int32_t i);
 
 private:
     friend void Sort_Events(Event_List& list, int32_t first, int32_t last);
+    friend int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last);
+
+    // Where Append_Event finds the event that numbers the next one without looking at each of
+    // the 256 before it: for each time and kind class among the elements From .. Last, the
+    // position of the latest, in an open-addressing table of positions (-1 for an empty slot).
+    // Made anew from the 256 elements before the next whenever the elements may have changed
+    // (an element reached for writing, a sort, an append after another Last) and when it has
+    // taken so many that its table would fill.
+    struct Numbering {
+        static constexpr size_t Slots = 1024;
+        std::vector<int32_t> positions;
+        int32_t from = 0;
+        int32_t last = -1;  // -1: to be made anew
+    };
     std::vector<Midi_Event> events_;
+    Numbering numbering_;
 };
 
 // True when the kinds are equal, or one is NOTE_OFF and the other NOTE_ON.
