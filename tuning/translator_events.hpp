@@ -24,6 +24,7 @@
 
 #include "foundation/text.hpp"
 #include "tuning/translator.hpp"
+#include "tuning/translator_numbering.hpp"
 
 namespace Translator {
 
@@ -75,20 +76,12 @@ private:
     friend void Sort_Events(Event_List& list, int32_t first, int32_t last);
     friend int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last);
 
-    // Where Append_Event finds the event that numbers the next one without looking at each of
-    // the 256 before it: for each time and kind class among the elements From .. Last, the
-    // position of the latest, in an open-addressing table of positions (-1 for an empty slot).
-    // Made anew from the 256 elements before the next whenever the elements may have changed
-    // (an element reached for writing, a sort, an append after another Last) and when it has
-    // taken so many that its table would fill.
-    struct Numbering {
-        static constexpr size_t Slots = 1024;
-        std::vector<int32_t> positions;
-        int32_t from = 0;
-        int32_t last = -1;  // -1: to be made anew
-    };
     std::vector<Midi_Event> events_;
-    Numbering numbering_;
+    // Where Append_Event finds the event that numbers the next one, told of elements up to
+    // Numbered_Last_: made anew when an element may have changed (reached for writing, a sort;
+    // Numbered_Last_ is then -1) or an append comes after another Last.
+    Latest_Positions numbering_;
+    int32_t numbered_last_ = -1;
 };
 
 // True when the kinds are equal, or one is NOTE_OFF and the other NOTE_ON.
