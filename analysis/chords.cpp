@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "analysis/harmonicity.hpp"
@@ -29,19 +31,26 @@ constexpr size_t Image_Limit = 512;
 constexpr int32_t Tones_Per_Line = 512;
 
 struct Entry {
-    std::vector<Pitch> pitches;  // the tones above the root
-    std::string text;            // the line as stored
+    size_t tones_first = 0;      // the tones above the root, in the catalogue's pool of tones
+    size_t tones_count = 0;
+    size_t text_first = 0;       // the line as stored, in the catalogue's pool of texts
+    size_t text_size = 0;
     int32_t chord_end = 0;       // the last character of the chord part
     int32_t name_start = 1;      // the first character of the name
 };
 
-// The catalogue, one program-wide instance. Only the entries read are stored.
+// The catalogue, one program-wide instance. Only the entries read are stored; their tones and
+// texts lie in two pools whose room a reading again keeps, so that a catalogue read after
+// another no larger takes no memory from the allocator (libFuzzer runs an input again to look
+// for leaks when its allocations and releases differ in number).
 struct Catalogue {
     bool initialized = false;
     bool loaded = false;
     int32_t capacity = 0;
     int32_t max_chord_size = 0;
     std::vector<Entry> entries;
+    std::vector<Pitch> tones;
+    std::string texts;
     std::vector<int32_t> sorted;  // entry numbers in the order of Entry_Less
     std::string line;             // the line buffer
     Parameter_Input::File_Type file;  // open from Initialize to the end of loading
@@ -53,6 +62,19 @@ struct Catalogue {
 Catalogue& State() {
     static Catalogue catalogue;
     return catalogue;
+}
+
+std::span<const Pitch> Tones_Of(const Catalogue& c, const Entry& e) {
+    return std::span<const Pitch>(c.tones).subspan(e.tones_first, e.tones_count);
+}
+
+std::string_view Text_Of(const Catalogue& c, const Entry& e) { return std::string_view(c.texts).substr(e.text_first, e.text_size); }
+
+// No entries, their rooms kept.
+void Clear_Entries(Catalogue& c) {
+    c.entries.clear();
+    c.tones.clear();
+    c.texts.clear();
 }
 
 Catalogue& Initialized() {
@@ -125,9 +147,10 @@ void Directives(Catalogue& c, std::string_view line) {
         Notation_Definition(c, line, at);
 }
 
-// The tones of a chord part.
-std::vector<Pitch> Read_Chord(const Catalogue& c, std::string_view part) {
-    std::vector<Pitch> tones;
+// The tones of a chord part, appended to the pool of tones; the number of them.
+size_t Read_Chord(Catalogue& c, std::string_view part) {
+    const size_t first = c.tones.size();
+    std::vector<Pitch>& tones = c.tones;
     const auto room = [&](size_t count) {
         if (count > static_cast<size_t>(c.max_chord_size)) Invalid(170);
     };
@@ -167,32 +190,39 @@ std::vector<Pitch> Read_Chord(const Catalogue& c, std::string_view part) {
             tones.push_back(tone);
         }
     }
-    if (tones.empty()) Invalid(200);
+    if (tones.size() == first) Invalid(200);
     // A tone of no pitch (a ratio 0, or a step of 0 in the scale definition) has no place in a
     // chord: it would neither sort nor be found again.
-    for (const Pitch& tone : tones) {
-        const double ratio = Pitches::Ratio_Of(tone);
+    for (size_t j = first; j < tones.size(); ++j) {
+        const double ratio = Pitches::Ratio_Of(tones[j]);
         if (!(ratio > 0.0) || !Pitches::Is_Ratio_Of_Pitch(ratio)) Invalid(205);
     }
-    return tones;
+    return tones.size() - first;
 }
 
-// Splits an entry line into its stored text, chord part and name, and reads the chord part.
-Entry Read_Entry(const Catalogue& c, std::string_view line) {
+// Splits an entry line into its stored text, chord part and name, and reads the chord part: its
+// text and tones go to the pools.
+Entry Read_Entry(Catalogue& c, std::string_view line) {
     Entry entry;
     size_t chord_end;
+    entry.text_first = c.texts.size();
     if (const size_t equal = line.find('='); equal != std::string_view::npos) {
-        entry.text = std::string(line.substr(0, equal)) + std::string(line.substr(equal + 1));
+        c.texts.append(line.substr(0, equal));
+        c.texts.append(line.substr(equal + 1));
         chord_end = equal;
     } else {
         chord_end = std::min(line.find_first_not_of("0123456789():.-/# \t"), line.size());
-        entry.text = std::string(line);
+        c.texts.append(line);
     }
-    entry.text.erase(std::min(entry.text.size(), entry.text.find_last_not_of(" \t") + 1));
-    chord_end = std::min(chord_end, entry.text.size());
+    std::string_view text = std::string_view(c.texts).substr(entry.text_first);
+    text = text.substr(0, std::min(text.size(), text.find_last_not_of(" \t") + 1));
+    c.texts.resize(entry.text_first + text.size());
+    entry.text_size = text.size();
+    chord_end = std::min(chord_end, entry.text_size);
     entry.chord_end = static_cast<int32_t>(chord_end);
     entry.name_start = static_cast<int32_t>(chord_end + 1);
-    entry.pitches = Read_Chord(c, std::string_view(entry.text).substr(0, chord_end));
+    entry.tones_first = c.tones.size();
+    entry.tones_count = Read_Chord(c, Text_Of(c, entry).substr(0, chord_end));
     return entry;
 }
 
@@ -220,12 +250,12 @@ void Load(Catalogue& c) {
             c.entries.push_back(Read_Entry(c, c.line));
         }
     } catch (const Control_C::Control_C&) {
-        c.entries.clear();
+        Clear_Entries(c);
         Close(c);
         c.initialized = false;  // read again from the start on the next use
         throw;
     } catch (const Orvel_Error&) {
-        c.entries.clear();
+        Clear_Entries(c);
         c.loaded = true;
         Close(c);
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("chords", 260));
@@ -248,10 +278,11 @@ const Entry& Entry_In(const Catalogue& c, int32_t n) {
 
 const Entry& Entry_Of(int32_t n) { return Entry_In(Loaded(), n); }
 
-int32_t Copy_Pitches(const Entry& entry, Pitch_Array& out) {
-    const auto count = static_cast<int32_t>(entry.pitches.size());
+int32_t Copy_Pitches(const Catalogue& c, const Entry& entry, Pitch_Array& out) {
+    const std::span<const Pitch> tones = Tones_Of(c, entry);
+    const auto count = static_cast<int32_t>(tones.size());
     if (out.Length() < count) throw OVERFLOW(Raise_Point("chords", 300));
-    for (int32_t j = 0; j < count; ++j) out(out.First() + j) = entry.pitches[static_cast<size_t>(j)];
+    for (int32_t j = 0; j < count; ++j) out(out.First() + j) = tones[static_cast<size_t>(j)];
     return out.First() + count - 1;
 }
 
@@ -266,7 +297,7 @@ void Initialize() {
     c.loaded = false;
     c.capacity = 0;
     c.max_chord_size = 0;
-    c.entries.clear();
+    Clear_Entries(c);
     c.sorted.clear();
     c.line.clear();
     try {
@@ -297,41 +328,42 @@ int32_t Count() { return static_cast<int32_t>(Loaded().entries.size()); }
 
 int32_t Max_Chord_Size() { return Initialized().max_chord_size; }
 
-int32_t Get_Chord_Pitches(int32_t n, Pitch_Array& out) { return Copy_Pitches(Entry_In(State(), n), out); }
+int32_t Get_Chord_Pitches(int32_t n, Pitch_Array& out) { return Copy_Pitches(State(), Entry_In(State(), n), out); }
 
-std::string Chord_Line(int32_t n) { return Entry_Of(n).text; }
+std::string Chord_Line(int32_t n) { return std::string(Text_Of(State(), Entry_Of(n))); }
 
 std::string Chord_Pitch_Text(int32_t n) {
     const Entry& entry = Entry_Of(n);
-    return entry.text.substr(0, static_cast<size_t>(entry.chord_end));
+    return std::string(Text_Of(State(), entry).substr(0, static_cast<size_t>(entry.chord_end)));
 }
 
 Text Chord_Name(int32_t n) {
     const Entry& entry = Entry_Of(n);
-    return Text(entry.text.substr(static_cast<size_t>(entry.name_start - 1)), entry.name_start);
+    return Text(std::string(Text_Of(State(), entry).substr(static_cast<size_t>(entry.name_start - 1))), entry.name_start);
 }
 
 std::string Chord_Image(int32_t n) {
     std::string image = "0.0";
-    for (const Pitch& tone : Entry_Of(n).pitches) {
+    const Entry& entry = Entry_Of(n);
+    for (const Pitch& tone : Tones_Of(State(), entry)) {
         image += Scale_Math::Float_Image(1200.0 * Pitches::Log2_Of(tone), 1);
         if (image.size() > Image_Limit) throw CONSTRAINT_ERROR();
     }
     return image;
 }
 
-int32_t Chord_Size(int32_t n) { return static_cast<int32_t>(Entry_Of(n).pitches.size()) + 1; }
+int32_t Chord_Size(int32_t n) { return static_cast<int32_t>(Entry_Of(n).tones_count) + 1; }
 
 double Chord_Span(int32_t n) {
     const Entry& entry = Entry_Of(n);
-    if (entry.pitches.empty()) throw CONSTRAINT_ERROR();
-    return Pitches::Log2_Of(entry.pitches.back());
+    if (entry.tones_count == 0) throw CONSTRAINT_ERROR();
+    return Pitches::Log2_Of(Tones_Of(State(), entry).back());
 }
 
 int32_t Chord_Prime_Limit(int32_t n) {
     const Entry& entry = Entry_Of(n);
-    Pitch_Array tones(1, static_cast<int32_t>(entry.pitches.size()));
-    Copy_Pitches(entry, tones);
+    Pitch_Array tones(1, static_cast<int32_t>(entry.tones_count));
+    Copy_Pitches(State(), entry, tones);
     return Harmonicity::Pitches_Prime_Limit(tones);
 }
 
@@ -356,10 +388,10 @@ Found_Chord Find_By_Name(std::string_view pattern, int32_t size, Pitch_Array& ou
     Found_Chord found{0, 0};
     for (int32_t i = 1; i <= static_cast<int32_t>(c.entries.size()); ++i) {
         const Entry& entry = Entry_In(c, i);
-        const std::string_view name = std::string_view(entry.text).substr(static_cast<size_t>(entry.name_start - 1));
+        const std::string_view name = Text_Of(c, entry).substr(static_cast<size_t>(entry.name_start - 1));
         if (!compiled.Matches(name)) continue;
-        found = {Copy_Pitches(entry, out), i};
-        if (size == 0 ? Equal_Ignoring_Case(pattern, name) : static_cast<int32_t>(entry.pitches.size()) == size) break;
+        found = {Copy_Pitches(c, entry, out), i};
+        if (size == 0 ? Equal_Ignoring_Case(pattern, name) : static_cast<int32_t>(entry.tones_count) == size) break;
     }
     return found;
 }
@@ -367,7 +399,7 @@ Found_Chord Find_By_Name(std::string_view pattern, int32_t size, Pitch_Array& ou
 int32_t Find_Chord(const Pitch_Array& pitches) {
     const Catalogue& c = Loaded();
     for (int32_t i = 1; i <= static_cast<int32_t>(c.entries.size()); ++i) {
-        const std::vector<Pitch>& tones = Entry_In(c, i).pitches;
+        const std::span<const Pitch> tones = Tones_Of(c, Entry_In(c, i));
         if (static_cast<int32_t>(tones.size()) != pitches.Length()) continue;
         bool equal = true;
         for (int32_t j = 0; equal && j < pitches.Length(); ++j)
@@ -385,8 +417,8 @@ int32_t Sorted_Entry(int32_t n) {
 
 bool Entry_Less(int32_t a, int32_t b) {
     const Catalogue& c = State();
-    const std::vector<Pitch>& x = Entry_In(c, a).pitches;
-    const std::vector<Pitch>& y = Entry_In(c, b).pitches;
+    const std::span<const Pitch> x = Tones_Of(c, Entry_In(c, a));
+    const std::span<const Pitch> y = Tones_Of(c, Entry_In(c, b));
     const size_t m = std::min(x.size(), y.size());
     for (size_t j = 0; j < m; ++j) {
         if (Pitches::Less(x[j], y[j])) return true;
@@ -397,8 +429,8 @@ bool Entry_Less(int32_t a, int32_t b) {
 
 bool Entry_Equal(int32_t a, int32_t b) {
     const Catalogue& c = State();
-    const std::vector<Pitch>& x = Entry_In(c, a).pitches;
-    const std::vector<Pitch>& y = Entry_In(c, b).pitches;
+    const std::span<const Pitch> x = Tones_Of(c, Entry_In(c, a));
+    const std::span<const Pitch> y = Tones_Of(c, Entry_In(c, b));
     if (x.size() != y.size()) return false;
     for (size_t j = 0; j < x.size(); ++j)
         if (!Pitches::Equal(x[j], y[j])) return false;

@@ -26,12 +26,17 @@ constexpr std::size_t Line_Piece = 128;
 struct Entry {
     Pitches::Pitch generator;
     Pitches::Pitch period;
-    std::string name;
+    std::size_t name_first = 0;  // the name in the catalogue's pool of names
+    std::size_t name_size = 0;
 };
 
+// The entries and their names, in rooms that a reset keeps: a catalogue read again after a
+// reset takes no memory from the allocator while it is no larger than one read before (libFuzzer
+// runs an input again to look for leaks when its allocations and releases differ in number).
 struct Catalogue {
     bool loaded = false;
     std::vector<Entry> entries;
+    std::string names;
     std::vector<int32_t> name_order;
     std::string last_line;
 };
@@ -41,8 +46,15 @@ Catalogue& The_Catalogue() {
     return catalogue;
 }
 
+std::string_view Name_Of(const Catalogue& catalogue, const Entry& entry) {
+    return std::string_view(catalogue.names).substr(entry.name_first, entry.name_size);
+}
+
+std::string_view Name_Of(const Entry& entry) { return Name_Of(The_Catalogue(), entry); }
+
 [[noreturn]] void Invalid(Catalogue& catalogue) {
     catalogue.entries.clear();
+    catalogue.names.clear();
     catalogue.name_order.clear();
     throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("lintemps", 1));
 }
@@ -70,10 +82,11 @@ Entry Read_Entry(Catalogue& catalogue, const std::string& line) {
     if (generator.empty() || period.empty() || open == std::string::npos || close == std::string::npos || close < open)
         Invalid(catalogue);
     try {
-        Entry entry{Pitches::Value(generator), Pitches::Value(period), line.substr(open + 1, close - open - 1)};
+        Entry entry{Pitches::Value(generator), Pitches::Value(period), catalogue.names.size(), close - open - 1};
         // The periods per octave are counted for the display line and the tests: a period must
         // be above 1/1, and large enough for its count to be a 32-bit integer.
         (void)Scale_Math::Rounded_Reciprocal(Pitches::Log2_Of(entry.period));
+        catalogue.names.append(line, open + 1, entry.name_size);
         return entry;
     } catch (const Orvel_Error&) {
         Invalid(catalogue);
@@ -81,8 +94,8 @@ Entry Read_Entry(Catalogue& catalogue, const std::string& line) {
 }
 
 bool Name_Less(const Catalogue& catalogue, int32_t a, int32_t b) {
-    const std::string& x = catalogue.entries[static_cast<std::size_t>(a - 1)].name;
-    const std::string& y = catalogue.entries[static_cast<std::size_t>(b - 1)].name;
+    const std::string_view x = Name_Of(catalogue, catalogue.entries[static_cast<std::size_t>(a - 1)]);
+    const std::string_view y = Name_Of(catalogue, catalogue.entries[static_cast<std::size_t>(b - 1)]);
     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
         return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
     });
@@ -191,12 +204,13 @@ std::string Image_Of(const Entry& entry, int32_t width, bool with_divisions) {
     const std::string generator = Pitches::Image(entry.generator, false, 6);
     line.Put(1, generator);
     line.Put(std::max(static_cast<int32_t>(generator.size()) + 2, int32_t{13}), Pitches::Image(entry.period, false, 6));
-    const int32_t name_end = line.Put(27, entry.name);
+    const std::string_view name = Name_Of(entry);
+    const int32_t name_end = line.Put(27, name);
     if (with_divisions) {
-        const int32_t bytes = static_cast<int32_t>(entry.name.size());
+        const int32_t bytes = static_cast<int32_t>(name.size());
         int32_t characters = bytes;
         try {
-            characters = Strings_Edit::UTF8::Character_Count(entry.name);
+            characters = Strings_Edit::UTF8::Character_Count(Text_View(name));
         } catch (const Orvel_Error&) {
             // Not UTF-8 (a Latin-1 name): one byte is one character on screen.
         }
@@ -245,7 +259,7 @@ std::pair<Pitches::Pitch, Pitches::Pitch> Get_Generator(int32_t n) {
 
 std::string Entry_Name(int32_t n) {
     Load();
-    return Entry_At(n).name;
+    return std::string(Name_Of(Entry_At(n)));
 }
 
 int32_t Sorted_Entry(int32_t n) {
@@ -263,7 +277,7 @@ Catalogue_Patterns::Name_Pattern Name_Pattern_To_Regexp(std::string_view pattern
 }
 
 bool Name_Matches(int32_t n, const Catalogue_Patterns::Name_Pattern& compiled) {
-    return compiled.Matches(Loaded_Entry(n).name);
+    return compiled.Matches(Name_Of(Loaded_Entry(n)));
 }
 
 std::string Entry_Image(int32_t n, int32_t width, bool with_divisions) {
@@ -371,6 +385,14 @@ void Write_Duplicates() {
 
 std::string Last_Line() { return The_Catalogue().last_line; }
 
-void Reset() { The_Catalogue() = Catalogue{}; }
+void Reset() {
+    // The rooms stay for the next reading.
+    Catalogue& catalogue = The_Catalogue();
+    catalogue.loaded = false;
+    catalogue.entries.clear();
+    catalogue.names.clear();
+    catalogue.name_order.clear();
+    catalogue.last_line.clear();
+}
 
 }  // namespace Lintemps

@@ -46,14 +46,16 @@ int First_Non_Blank(Text_View text) {
     Parameter_Error(402);
 }
 
-// A pitch: a reference, or a text read by Read.
-// A text that no reader takes (a word) fails at once with the error that Read_Parameter makes of
-// the readers' own, without raising theirs.
+// A pitch: a reference, or a text read by Read, which gives nothing for a text that it refuses.
+// A text that no reader takes (a word) fails at once, and a refused one without an error of the
+// reader's own: with the error that Read_Parameter makes of the readers' errors.
 template <class Read>
 Pitch Pitch_Or_Reference(Text_View text, bool exact, Read read) {
     if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
     if (Pitches::Is_Surely_No_Value(text.Chars(), exact)) Parameter_Error(443);
-    return Read_Parameter([&] { return read(text); }, 443);
+    const std::optional<Pitch> p = Read_Parameter([&] { return read(text); }, 443);
+    if (!p) Parameter_Error(443);
+    return *p;
 }
 
 // The "%" forms: Q is the index of the "%".
@@ -226,8 +228,8 @@ Pitch Evaluate_Pitch_Reference(Text_View text) {
 }
 
 Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
-    if (exact) return Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Value_Exact_Decimal(t); });
-    return Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Value(t); });
+    if (exact) return Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); });
+    return Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
 }
 
 bool May_Be_Pitch(Text_View text, bool exact) {

@@ -343,15 +343,22 @@ bool Edit_Distance_Below(std::string_view l, std::string_view r, int bound) {
 
 int Index_Pattern(Text_View pattern, Text_View text, bool case_sensitive, bool forward) {
     if (pattern.Is_Empty()) Lexical_Error(569);
-    const int k = pattern.Length();
-    const int first = text.First(), last = text.Last() - k + 1;
-    const auto at = [&](int s) { return Equal(text.Slice(s, s + k - 1), pattern, case_sensitive); };
+    // Each place compared in place, character by character from the pattern's first: most places
+    // are refused by their first character, and no slice of the text is made for them.
+    const std::string_view p = pattern.Chars(), t = text.Chars();
+    if (p.size() > t.size()) return 0;
+    const size_t places = t.size() - p.size() + 1;
+    const auto at = [&](size_t i) {
+        for (size_t j = 0; j < p.size(); ++j)
+            if (!Same(t[i + j], p[j], case_sensitive)) return false;
+        return true;
+    };
     if (forward) {
-        for (int s = first; s <= last; ++s)
-            if (at(s)) return s;
+        for (size_t i = 0; i < places; ++i)
+            if (at(i)) return text.First() + static_cast<int>(i);
     } else {
-        for (int s = last; s >= first; --s)
-            if (at(s)) return s;
+        for (size_t i = places; i-- > 0;)
+            if (at(i)) return text.First() + static_cast<int>(i);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 // a small working scale, with nothing, the base, or two degrees selected. The readers and the
 // engine may refuse a text only by the errors their header names, and whatever they leave in the
 // working scale is a pitch above 0 and finite at every degree, within the scale's capacity.
-// Fuzz seeds: fuzz/seeds/edit_values
+// Fuzz seeds: fuzz/seeds/edit_values tests/data/edit_values/bad
 // Every action starts from the working scale set anew, so that lines never meet: one line an
 // input, cut at 200 characters, reaches every path that several do, many times as often (the
 // seeds are one line each).

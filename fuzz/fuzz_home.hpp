@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_scratch_directory.hpp"
 #include "settings/scale_home.hpp"
 
@@ -30,8 +30,7 @@ inline const std::string& Home() {
 
 // Writes the input as the home directory's file Name.
 inline void Write(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream(Home() + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    (void)Fuzz_Input_File::Write_File(Home() + "/" + name, data, size);
 }
 
 }  // namespace Fuzz_Home

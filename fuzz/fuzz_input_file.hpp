@@ -31,14 +31,12 @@ struct Scratch_File {
     }
 };
 
-// Writes the input into the file and returns its name; the empty text when that fails.
-inline std::string Write(const uint8_t* data, size_t size, const Scratch_File& scratch) {
-    const std::string& name = scratch.name;
-    if (name.empty()) return name;
-    // Written with the system's calls: a stdio stream would take a FILE and a buffer from the
-    // allocator for every input, and the input is written at once anyway.
+// Writes the bytes as the whole of file Name; false when that fails. Written with the system's
+// calls: a stdio or file stream would take a buffer (and a FILE) from the allocator for every
+// input, and the input is written at once anyway.
+inline bool Write_File(const std::string& name, const uint8_t* data, size_t size) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return std::string();
+    if (fd < 0) return false;
     bool written = true;
     for (size_t done = 0; written && done < size;) {
         const ssize_t count = ::write(fd, data + done, size - done);
@@ -49,7 +47,14 @@ inline std::string Write(const uint8_t* data, size_t size, const Scratch_File& s
         else
             written = false;
     }
-    return ::close(fd) == 0 && written ? name : std::string();
+    return ::close(fd) == 0 && written;
+}
+
+// Writes the input into the file and returns its name; the empty text when that fails.
+inline std::string Write(const uint8_t* data, size_t size, const Scratch_File& scratch) {
+    const std::string& name = scratch.name;
+    if (name.empty()) return name;
+    return Write_File(name, data, size) ? name : std::string();
 }
 
 inline std::string Write(const uint8_t* data, size_t size) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/parameter_input.hpp"
 #include "fuzz/fuzz_input_file.hpp"
@@ -49,16 +50,21 @@ void Read_Mixed(const std::string& name) {
 }
 
 // Under the dictionary just loaded, the quick names (the second time from the memo of recent
-// names) are those of the rules.
+// names) are those of the rules. The rules' name is a function of the ratio and the dictionary
+// alone: it is made once for each ratio and both rounds' quick names are compared with it.
 void Check_Names() {
     std::string room, rules_room;
-    for (int round = 0; round < 2; ++round)
+    std::vector<std::string> rules;
+    rules.reserve(24 * 24);
+    for (int32_t n = 1; n <= 24; ++n)
+        for (int32_t d = 1; d <= 24; ++d) rules.emplace_back(Intervals::Name_Of_Ratio_By_Rules(Rational_Math_Lib::Rational{n, d}, rules_room));
+    for (int round = 0; round < 2; ++round) {
+        size_t i = 0;
         for (int32_t n = 1; n <= 24; ++n)
-            for (int32_t d = 1; d <= 24; ++d) {
-                const Rational_Math_Lib::Rational r{n, d};
-                Check(Intervals::Name_Of_Ratio(r, room) == std::string(Intervals::Name_Of_Ratio_By_Rules(r, rules_room)),
+            for (int32_t d = 1; d <= 24; ++d)
+                Check(Intervals::Name_Of_Ratio(Rational_Math_Lib::Rational{n, d}, room) == rules[i++],
                       "a quick name is the name of the rules");
-            }
+    }
 }
 
 }  // namespace

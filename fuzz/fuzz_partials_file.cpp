@@ -1,34 +1,33 @@
 // The partials file of the WAV synthesis: the input becomes a file that Read_Partials reads; a
 // spectrum it accepts is checked for its sizes and then rendered for a few frames.
 // Fuzz seeds: tests/data/partials
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_input_file.hpp"
+#include "fuzz/fuzz_scratch_directory.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "model/scale_bounded.hpp"
 #include "sound/wav_translate.hpp"
 
 namespace {
 
+// The target's directory, in memory where the machine has it: the rendering writes its WAV file
+// back safely (written, synced, renamed) for every input, which on a disk costs far more than
+// the rendering.
 const std::string& Directory() {
-    static const std::string directory = [] {
-        std::string pattern = "/tmp/orvel-fuzz-partials-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        return pattern;
-    }();
-    return directory;
+    static const Fuzz_Scratch::Directory directory("orvel-fuzz-partials");
+    return directory.path;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string name = Directory() + "/partials.txt";
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static const Fuzz_Input_File::Scratch_File input("txt");
+    const std::string name = Fuzz_Input_File::Write(data, size, input);
+    if (name.empty()) return 0;
     try {
         Wav_Translate::Spectrum spectrum = Wav_Translate::Read_Partials(name, 8000);
         const int32_t p = spectrum.Partials();

@@ -47,6 +47,46 @@ bool Is_Shifting(const Edit_Request& r) {
 
 Pitch From_Hz(const Pitch& hz, double base_frequency) { return Pitches::Divide(hz, Pitches::From_Float(base_frequency)); }
 
+// Every degree of S has a pitch above 0 and finite.
+bool Usable(const Scale_Bounded::Scale& s) {
+    try {
+        for (int32_t d = 0; d <= Scale_Bounded::Length(s); ++d) {
+            const double r = Scale_Bounded::Linear_Of(s, d);
+            if (!(r > 0.0) || !std::isfinite(r)) return false;
+        }
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+        return false;
+    }
+    return true;
+}
+
+// Runs Step, which gives S a new base (degree 0 set, or a pitch inserted before it): the other
+// degrees are then measured from that base, and one far from it may leave the range of reals
+// (9/8 over a base of 2 ** -1031), while the step or afterwards. Such a step is refused with
+// PARAMETER_ERROR, and S is as it was before it.
+template <class Step>
+void New_Base_Step(Scale_Bounded::Scale& s, std::string_view text, Step step) {
+    Scale_Bounded::Scale kept(s.Max());
+    Scale_Bounded::Copy(s, kept);
+    bool usable = false;
+    try {
+        step();
+        usable = Usable(s);
+    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+    }
+    if (usable) return;
+    Scale_Bounded::Copy(kept, s);
+    Illegal(text);
+}
+
+// Degree D of S := P, refused as New_Base_Step says when D is the base.
+void Set_Degree(Scale_Bounded::Scale& s, int32_t d, const Pitch& p, std::string_view text) {
+    if (d == 0)
+        New_Base_Step(s, text, [&] { Scale_Bounded::Set_Pitch(s, 0, p); });
+    else
+        Scale_Bounded::Set_Pitch(s, d, p);
+}
+
 }  // namespace
 
 // ---- Values ----
@@ -266,6 +306,8 @@ Edit_Result Insert_Values(const Edit_Request& r) {
         const Pitch x = Checked(Apply_Value(list, i, w, r.Mode == Entry_Mode::Change, Is_Shifting(r), b), r.Text);
         if (Scale_Bounded::Length(s) < p)
             Scale_Bounded::Append(s, x);
+        else if (p == 0)
+            New_Base_Step(s, r.Text, [&] { Scale_Bounded::Insert(s, 0, x); });
         else
             Scale_Bounded::Insert(s, p, x);
         if (r.Mode == Entry_Mode::Interval) w = x;
@@ -293,7 +335,7 @@ Edit_Result Replace_Values(const Edit_Request& r) {
         for (Pitch v : list.Values) {
             if (hz) v = Checked(From_Hz(v, b), r.Text);
             const int32_t d = Scale_Utilities::Nearest_Degree(s, v);
-            Scale_Bounded::Set_Pitch(s, d, v);
+            Set_Degree(s, d, v, r.Text);
             result.Changed.push_back(d);
         }
         std::sort(result.Changed.begin(), result.Changed.end());
@@ -333,7 +375,7 @@ Edit_Result Replace_Values(const Edit_Request& r) {
             x = Apply_Value(list, i, Scale_Bounded::Pitch_Of(s, degree - 1), false, true, b);
         else
             x = hz ? From_Hz(list.Values[i], b) : list.Values[i];
-        Scale_Bounded::Set_Pitch(s, degree, Checked(x, r.Text));
+        Set_Degree(s, degree, Checked(x, r.Text), r.Text);
         result.Changed.push_back(degree);
         if (degree == 0 && hz && !interval && r.Ask_Base_Frequency) {
             const double f0 = list.Values.front().Ratio();
@@ -419,7 +461,7 @@ bool Set_Edited_Pitch_Model(int32_t d, const Pitch& p) {
     const Pitch old = Scale_Bounded::Pitch_Of(Working_Scale(), d);
     if (old.Is_Rational() && std::fabs(Pitches::Log2_Of(p) - Pitches::Log2_Of(old)) < 9e-8) return false;
     Save_Backup();
-    Scale_Bounded::Set_Pitch(Working_Scale(), d, p);
+    Set_Degree(Working_Scale(), d, p, Pitches::Image(p, false, 5));
     return true;
 }
 

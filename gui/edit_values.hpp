@@ -14,7 +14,8 @@
 // not read, SCALE_DESKTOP.PITCH_NO_ERROR for a pitch memory that does not exist,
 // SCALE_BOUNDED.OVERFLOW when the scale is full, MATH_EXCEPTIONS.COMPUTE_ERROR of a size no real
 // can hold); a value or cell edit that would give a pitch not above 0 is PARAMETER_ERROR too, and
-// the working scale stays as it was. A failure part way through a list keeps what was done before
+// the working scale stays as it was; so is a new base (degree 0 set, or a value inserted before
+// it) from which another degree would have no finite pitch above 0 (9/8 over 2 ** -1031). A failure part way through a list keeps what was done before
 // it; the backup holds the state before the action. Questions are asked through the caller's
 // function. GUI thread only.
 #pragma once
@@ -120,7 +121,8 @@ Pitches::Pitch Cell_Pitch(Scale_Attribute::Attribute kind, int k, std::string_vi
 // Whether column K's kind can be edited, and with which reader.
 bool Is_Editable_Kind(Scale_Attribute::Attribute kind);
 // The working scale's degree D := P (backup first). False, and nothing done, when D holds a ratio
-// whose size P repeats within 9e-8 octaves. PARAMETER_ERROR for a P not above 0.
+// whose size P repeats within 9e-8 octaves. PARAMETER_ERROR for a P not above 0, and for a base
+// P from which another degree would have no finite pitch (the scale as it was).
 bool Set_Edited_Pitch_Model(int32_t d, const Pitches::Pitch& p);
 // A Deg cell set to U on the row of T: exchange T and U, or with U = Count + 1 move T's pitch to
 // the end. Nothing (false) when U is negative, equal to T or above Count + 1.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "foundation/errors.hpp"
@@ -162,6 +163,11 @@ Pitch Value(Text_View text);
 // As Value without the comment cut, but a number with a point is an exact linear ratio (up to 7
 // significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".
 Pitch Value_Exact_Decimal(Text_View text);
+// Value and Value_Exact_Decimal without their LEXICAL_ERROR: nothing where they raise it; what
+// else they raise passes. For readers that turn a refusal into an error of their own (a raised
+// error costs far more than the reading).
+std::optional<Pitch> Try_Value(Text_View text);
+std::optional<Pitch> Try_Value_Exact_Decimal(Text_View text);
 // True only when Value (Exact: Value_Exact_Decimal) surely refuses Text with LEXICAL_ERROR: no
 // "|" (a vector) and a letter before any digit, or (not Exact) no letter or digit at all. Every
 // reader wants a digit as the first letter or digit of its text. Callers that would catch the

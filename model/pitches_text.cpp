@@ -47,10 +47,60 @@ std::optional<Pitch> Exact_Ratio(Text_View text) {
     return From_Rational(*r);
 }
 
-// The value of the digits after a decimal point; CONSTRAINT_ERROR when they are not all digits.
-int32_t Decimals(Text_View digits) {
-    if (!String_Utilities::Is_Digits(digits)) throw CONSTRAINT_ERROR();
+// The value of the digits after a decimal point (at most seven); nothing when they are not all
+// digits.
+std::optional<int32_t> Decimals(Text_View digits) {
+    if (!String_Utilities::Is_Digits(digits)) return std::nullopt;
     return Integer_Literal::Value(digits);
+}
+
+// Where a reader refuses a text: the raise point of its LEXICAL_ERROR, in this module or, for a
+// real that Scale_Math::Float_Value does not read, in that one.
+struct Refusal {
+    int point = 0;
+    bool real = false;
+};
+
+[[noreturn]] void Refuse(const Refusal& r) {
+    if (r.real) throw LEXICAL_ERROR(Raise_Point("scale_math", r.point));
+    Lexical_Error(r.point);
+}
+
+// Scale_Math::Float_Value, its refusal into R.
+std::optional<double> Real_Of(Text_View text, Refusal& r) {
+    const std::optional<double> x = Scale_Math::Try_Float_Value(text);
+    if (!x) r = Refusal{333, true};
+    return x;
+}
+
+// Value_Float_Ratio, its refusal into R instead of raised.
+std::optional<Pitch> Float_Ratio(Text_View text, Refusal& r) {
+    if (text.Is_Empty()) {
+        r = Refusal{522};
+        return std::nullopt;
+    }
+    double x;
+    const int l = Index_Char('/', text);
+    if (l == 0) {
+        const std::optional<double> v = Real_Of(text, r);
+        if (!v) return std::nullopt;
+        x = *v;
+    } else {
+        if (l == text.First() || l == text.Last()) {
+            r = Refusal{527};
+            return std::nullopt;
+        }
+        const std::optional<double> n = Real_Of(text.Up_To(l - 1), r);
+        if (!n) return std::nullopt;
+        const std::optional<double> d = Real_Of(text.From(l + 1), r);
+        if (!d) return std::nullopt;
+        x = *n / *d;
+    }
+    if (!(x >= 0.0 && x <= std::numeric_limits<double>::max())) {
+        r = Refusal{534};
+        return std::nullopt;
+    }
+    return Pitch::Make_Real(x);
 }
 
 // 10 ** K for K = 1 .. 7.
@@ -234,42 +284,60 @@ std::string Image(const Pitch& p, bool unit, int aft) {
 namespace {
 
 // A pitch that a scale file can hold: a real ratio must be positive and finite, or its image in
-// cents would be stars that no reader takes back.
-Pitch Writable(const Pitch& p) {
-    if (!p.Is_Rational() && !(p.Ratio() > 0.0 && std::isfinite(p.Ratio()))) Lexical_Error(486);
+// cents would be stars that no reader takes back. Nothing (the refusal "pitches:486") otherwise.
+std::optional<Pitch> Writable(const Pitch& p, Refusal& r) {
+    if (!p.Is_Rational() && !(p.Ratio() > 0.0 && std::isfinite(p.Ratio()))) {
+        r = Refusal{486};
+        return std::nullopt;
+    }
     return p;
 }
 
-// Cents, a vector or an exact ratio; the real ratio reader where these fail.
-Pitch Value_Of_Line(Text_View s) {
+// Cents, a vector or an exact ratio; the real ratio reader where these fail. Nothing where no
+// form reads the text, its refusal into R.
+std::optional<Pitch> Value_Of_Line(Text_View s, Refusal& r) {
     try {
         const int d = Index_Char('.', s);
         const int l = Index_Char('/', s);
-        if (d != 0 && (l == 0 || d < l)) return From_Octaves(Scale_Math::Float_Value(s) / 1200.0);
-        if (const std::optional<Text_View> vector = Vector_Text(s)) return Value_Monzo(*vector);
-        if (const std::optional<Pitch> exact = Exact_Ratio(s)) return *exact;
+        if (d != 0 && (l == 0 || d < l)) {
+            if (const std::optional<double> cents = Scale_Math::Try_Float_Value(s)) return From_Octaves(*cents / 1200.0);
+        } else if (const std::optional<Text_View> vector = Vector_Text(s)) {
+            return Value_Monzo(*vector);
+        } else if (const std::optional<Pitch> exact = Exact_Ratio(s)) {
+            return *exact;
+        }
     } catch (const LEXICAL_ERROR&) {
     } catch (const ARGUMENT_ERROR&) {
     }
-    return Value_Float_Ratio(s);
+    return Float_Ratio(s, r);
 }
-
-}  // namespace
-
-namespace {
 
 // Value of any other text: the part before a "!" read by the general readers. Kept out of line so
 // that the plain forms take no part in its frame.
-[[gnu::noinline]] Pitch General_Value(Text_View text) {
+[[gnu::noinline]] std::optional<Pitch> General_Value(Text_View text, Refusal& r) {
     const int bang = Index_Char('!', text);
-    return Writable(Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1)));
+    const std::optional<Pitch> p = Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1), r);
+    if (!p) return std::nullopt;
+    return Writable(*p, r);
+}
+
+// Value, its refusal into R instead of raised.
+std::optional<Pitch> Line_Value(Text_View text, Refusal& r) {
+    if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain, r);
+    return General_Value(text, r);
 }
 
 }  // namespace
 
 Pitch Value(Text_View text) {
-    if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain);
-    return General_Value(text);
+    Refusal r;
+    if (const std::optional<Pitch> p = Line_Value(text, r)) return *p;
+    Refuse(r);
+}
+
+std::optional<Pitch> Try_Value(Text_View text) {
+    Refusal r;
+    return Line_Value(text, r);
 }
 
 namespace {
@@ -469,36 +537,31 @@ Pitch Value_Monzo(Text_View text) {
 }
 
 Pitch Value_Float_Ratio(Text_View text) {
-    if (text.Is_Empty()) Lexical_Error(522);
-    double x;
-    try {
-        const int l = Index_Char('/', text);
-        if (l == 0) {
-            x = Scale_Math::Float_Value(text);
-        } else {
-            if (l == text.First() || l == text.Last()) Lexical_Error(527);
-            x = Scale_Math::Float_Value(text.Up_To(l - 1)) / Scale_Math::Float_Value(text.From(l + 1));
-        }
-    } catch (const COMPUTE_ERROR&) {
-        Lexical_Error(534);
-    } catch (const CONSTRAINT_ERROR&) {
-        Lexical_Error(534);
-    }
-    if (!(x >= 0.0 && x <= std::numeric_limits<double>::max())) Lexical_Error(534);
-    return Pitch::Make_Real(x);
+    Refusal r;
+    if (const std::optional<Pitch> p = Float_Ratio(text, r)) return *p;
+    Refuse(r);
 }
 
 namespace {
 
-// Value_Exact_Decimal's exact forms; nothing for a text that the real ratio reader reads instead.
-std::optional<Pitch> Exact_Decimal(Text_View text) {
+// Value_Exact_Decimal's exact forms; nothing for a text that the real ratio reader reads instead,
+// and for one that no form reads, its refusal into R then.
+std::optional<Pitch> Exact_Decimal(Text_View text, Refusal& r) {
     const int d = Index_Char('.', text);
     if (d != 0) {
         // E: the last character before the trailing run of zeros after the point.
         const int e = String_Utilities::Skip_Char('0', text.From(d + 1), true, false) - 1;
         const int k = e - d;
         if (k <= 7) {
-            const Pitch fraction = k == 0 ? From_Integer(0) : From_Fraction(Decimals(text.Slice(d + 1, e)), Power_Of_Ten(k));
+            Pitch fraction = From_Integer(0);
+            if (k > 0) {
+                const std::optional<int32_t> decimals = Decimals(text.Slice(d + 1, e));
+                if (!decimals) {
+                    r = Refusal{600};
+                    return std::nullopt;
+                }
+                fraction = From_Fraction(*decimals, Power_Of_Ten(k));
+            }
             if (d == text.First()) return fraction;
             // A ratio with a decimal operand ("3/2.5") is a real linear value.
             const Text_View before = text.Up_To(d - 1);
@@ -512,19 +575,35 @@ std::optional<Pitch> Exact_Decimal(Text_View text) {
     return Exact_Ratio(text);
 }
 
-}  // namespace
-
-Pitch Value_Exact_Decimal(Text_View text) {
+// Value_Exact_Decimal, its refusal into R instead of raised.
+std::optional<Pitch> Exact_Decimal_Value(Text_View text, Refusal& r) {
+    r = Refusal{};
     try {
-        if (const std::optional<Pitch> exact = Exact_Decimal(text)) return *exact;
+        if (const std::optional<Pitch> exact = Exact_Decimal(text, r)) return *exact;
+        if (r.point != 0) return std::nullopt;
     } catch (const COMPUTE_ERROR&) {
-        Lexical_Error(600);
+        r = Refusal{600};
+        return std::nullopt;
     } catch (const CONSTRAINT_ERROR&) {
-        Lexical_Error(600);
+        r = Refusal{600};
+        return std::nullopt;
     } catch (const ARGUMENT_ERROR&) {
     } catch (const LEXICAL_ERROR&) {
     }
-    return Value_Float_Ratio(text);
+    return Float_Ratio(text, r);
+}
+
+}  // namespace
+
+Pitch Value_Exact_Decimal(Text_View text) {
+    Refusal r;
+    if (const std::optional<Pitch> p = Exact_Decimal_Value(text, r)) return *p;
+    Refuse(r);
+}
+
+std::optional<Pitch> Try_Value_Exact_Decimal(Text_View text) {
+    Refusal r;
+    return Exact_Decimal_Value(text, r);
 }
 
 }  // namespace Pitches

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <optional>
 
 #include "foundation/checked.hpp"
 #include "foundation/decimal_image.hpp"
@@ -452,8 +453,8 @@ bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 // The real at the start of S: blanks, an optional sign, digits with single "_" between them and an
 // optional fraction (or a point and digits alone), an optional exponent. At least one digit of the
 // mantissa must lie before position Synthetic, where the characters this reader appended begin.
-double Leading_Real(const std::string& s, size_t synthetic) {
-    auto fail = [] { throw Math_Exceptions::LEXICAL_ERROR(Point(333)); };
+// Nothing where the text holds no such real, or its value is not finite.
+std::optional<double> Leading_Real(const std::string& s, size_t synthetic) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
     std::string numeral;
@@ -474,9 +475,9 @@ double Leading_Real(const std::string& s, size_t synthetic) {
         numeral += s[i++];
         digits();
     } else if (!integer_part) {
-        fail();
+        return std::nullopt;
     }
-    if (!typed_digit) fail();
+    if (!typed_digit) return std::nullopt;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
@@ -499,13 +500,18 @@ double Leading_Real(const std::string& s, size_t synthetic) {
         static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
         value = strtod_l(numeral.c_str(), nullptr, c_locale);
     }
-    if (!std::isfinite(value)) fail();
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
 }  // namespace
 
 double Float_Value(Text_View text) {
+    if (const std::optional<double> x = Try_Float_Value(text)) return *x;
+    throw Math_Exceptions::LEXICAL_ERROR(Point(333));
+}
+
+std::optional<double> Try_Float_Value(Text_View text) {
     std::string s = Comma_As_Point(text);
     size_t synthetic = s.size();
     const size_t point = s.find('.');

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -243,6 +244,9 @@ inline size_t Rational_Image_Slash(Rational r) {
 // (" -2.5e1"). LEXICAL_ERROR for a text that does not begin with a number (a blank text too) or
 // whose value is not finite.
 double Float_Value(Text_View text);
+// Float_Value without its error: nothing where it raises LEXICAL_ERROR. For readers that try a
+// text as a real and go on to another form when it is none.
+std::optional<double> Try_Float_Value(Text_View text);
 // A ratio ("5/4", "2") as its quotient, or else a real read by Float_Value ("1.5", "440,5").
 // LEXICAL_ERROR when neither reads; ARGUMENT_ERROR for a zero denominator.
 double Ratio_Value(Text_View text);

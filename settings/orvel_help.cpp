@@ -28,9 +28,6 @@ constexpr std::string_view Exclude_Start = "<! --exclude>";
 constexpr std::string_view Exclude_End = "<! --/exclude>";
 constexpr std::string_view Anchor_Start = "<a name=\"";
 
-// The next anchor line was reached while a sub-entry was read.
-struct End_Occurred {};
-
 // Texts of different lengths differ, without a comparison of their characters (most tags and
 // lines are of another length than the names they are compared with).
 bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
@@ -206,8 +203,9 @@ bool Html_Help_Read_Demand::Read_Raw_Line(std::string& line) {
     return true;
 }
 
-bool Html_Help_Read_Demand::Get_Line(std::string& line, bool stop, bool scanning) {
+bool Html_Help_Read_Demand::Get_Line(std::string& line, bool scanning) {
     for (;;) {
+        anchor_line_ = false;
         if (!Read_Raw_Line(line)) return false;
         if (line == Exclude_Start) {
             while (Read_Raw_Line(line))
@@ -215,7 +213,7 @@ bool Html_Help_Read_Demand::Get_Line(std::string& line, bool stop, bool scanning
             continue;
         }
         if (Is_Anchor_Line(line)) {
-            if (stop) throw End_Occurred{};
+            anchor_line_ = true;
             if (scanning && line.size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
                 const size_t start = Anchor_Start.size();
                 const size_t quote = line.find('"', start);
@@ -336,10 +334,12 @@ void Html_Help_Read_Demand::Open_Index() {
         Close();
         throw;
     }
-    if (items_.empty())
+    if (items_.empty()) {
         Close();
-    else
+    } else {
+        topic_lines_.resize(items_.size());
         Rewind();
+    }
 }
 
 void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
@@ -352,7 +352,7 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
         do {
             start.tags_on = tags_on_;
             start.list_counter = list_counter_;
-            if (!Get_Line(line, false, true)) return;
+            if (!Get_Line(line, true)) return;
         } while (line.empty());
         start.offset = line_offset_;
         start.piece = piece_index_;
@@ -361,7 +361,7 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
         const size_t first_line = line_count_ - 1;
         size_t size = line.size() + 1;
         for (;;) {
-            if (!Get_Line(line, false, true)) return;  // the file ends inside the topic: only the complete ones count
+            if (!Get_Line(line, true)) return;  // the file ends inside the topic: only the complete ones count
             if (line == Topic_End) break;
             size += line.size() + 1;
         }
@@ -372,9 +372,11 @@ void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
     }
 }
 
-void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop,
-                                     std::string_view lead) {
-    text_.clear();
+const Html_Help_Read_Demand::Topic_Lines& Html_Help_Read_Demand::Lines_Of(size_t item) {
+    Topic_Lines& lines = topic_lines_[item];
+    if (lines.read) return lines;
+    lines.text.clear();
+    lines.lines.clear();
     const Topic_Start& start = starts_[item];
     Rewind();
     file_.seekg(start.offset);
@@ -384,6 +386,21 @@ void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::strin
     line_count_ = start_line_[item];
     tags_on_ = start.tags_on;
     list_counter_ = start.list_counter;
+    // Every line up to the end line, whatever a read asks for: a read that stops early (at its
+    // size, or at an anchor) takes a beginning of these.
+    while (Get_Line(line, false) && line.compare(0, Topic_End.size(), Topic_End) != 0) {
+        lines.text += line;
+        lines.lines.push_back({lines.text.size(), anchor_line_});
+    }
+    lines.read = true;
+    Rewind();
+    return lines;
+}
+
+void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop,
+                                     std::string_view lead) {
+    text_.clear();
+    const Topic_Lines& lines = Lines_Of(item);
     const size_t capacity = sizes_[item] + 9;
     // The text is collected in the room of the last one.
     std::string buffer = std::move(text_);
@@ -395,37 +412,36 @@ void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::strin
         // The expression compiled last serves again for the same pattern.
         const std::regex* expression = nullptr;
         bool taking = !pattern;
-        try {
-            for (;;) {
-                if (!Get_Line(line, stop && pattern && taking, false) || line.compare(0, Topic_End.size(), Topic_End) == 0)
-                    break;
-                if (!taking) {
-                    if (!Only_Capitals(First_Word(line)) || !May_Begin_With(line, lead)) continue;
-                    if (!expression) {
-                        if (!compiled_ || compiled_->source != *pattern) {
-                            compiled_.reset();
-                            compiled_.reset(new Compiled_Pattern{
-                                *pattern, std::regex(*pattern, std::regex::ECMAScript | std::regex::icase)});
-                        }
-                        expression = &compiled_->expression;
+        size_t begin = 0;
+        for (const Topic_Lines::Line& mark : lines.lines) {
+            const std::string_view line(lines.text.data() + begin, mark.end - begin);
+            begin = mark.end;
+            // With Stop, a sub-entry ends before the next anchor line.
+            if (stop && pattern && taking && mark.anchor) break;
+            if (!taking) {
+                if (!Only_Capitals(First_Word(line)) || !May_Begin_With(line, lead)) continue;
+                if (!expression) {
+                    if (!compiled_ || compiled_->source != *pattern) {
+                        compiled_.reset();
+                        compiled_.reset(new Compiled_Pattern{
+                            *pattern, std::regex(*pattern, std::regex::ECMAScript | std::regex::icase)});
                     }
-                    if (!std::regex_match(line, *expression)) continue;
-                    taking = true;
+                    expression = &compiled_->expression;
                 }
-                buffer += line;
-                buffer += '\n';
-                if (buffer.size() >= capacity) {
-                    buffer.resize(capacity);
-                    break;
-                }
+                if (!std::regex_match(line.begin(), line.end(), *expression)) continue;
+                taking = true;
             }
-        } catch (const End_Occurred&) {
+            buffer += line;
+            buffer += '\n';
+            if (buffer.size() >= capacity) {
+                buffer.resize(capacity);
+                break;
+            }
         }
     } catch (const std::regex_error&) {
         buffer.clear();  // no valid regular expression: no text
     }
     text_ = std::move(buffer);
-    Rewind();
 }
 
 int Html_Help_Read_Demand::Item_Count() {

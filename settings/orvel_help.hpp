@@ -1,8 +1,8 @@
 // The help file reader: the program's help text lives in one HTML file, "help.htm" of the home
 // directory, divided into topics (one per command verb or subject). The reader scans the file
 // once, on first use, and keeps an index of the topics (name, first line, size) and of the
-// anchors; afterwards it reads a topic straight from the file, turning each HTML line into plain
-// text, so that the file is never held in memory whole. The HELP command and the help window
+// anchors; afterwards it reads a topic straight from the file when it is first asked for,
+// turning each HTML line into plain text, so that the file's HTML is never held in memory whole. The HELP command and the help window
 // read through the program's one reader, Orvel_Help.
 //
 // The file, as the reader takes it (lines of at most 512 characters, trailing white space
@@ -26,7 +26,10 @@
 //
 // The scan also keeps where each topic's first line begins in the file (its byte offset, and
 // which piece of a line longer than 512 characters it is), so reading a topic seeks there
-// instead of reading every line before it.
+// instead of reading every line before it. A topic's converted lines are kept once read: a
+// search asks for the same topics again and again (the help window, a sub-entry after its
+// topic), and the lines are what every read of it gives anyway. So at most the topics read so
+// far are held, never more than the file's text.
 //
 // A missing or unreadable file is no error: the index is empty and every search fails with
 // KEY_NOT_FOUND. A count line whose number is no number raises FILE_ERROR once, to the first
@@ -109,6 +112,19 @@ private:
         std::streamoff block_start_ = 0;  // the file offset of the block's first byte
     };
 
+    // The converted lines of a topic as Get_Line gives them from its first line on, excluded
+    // blocks skipped, up to its end line or the end of the file: the lines one after another in
+    // Text, and where each ends there and whether it was an anchor line (which ends a sub-entry).
+    struct Topic_Lines {
+        bool read = false;
+        std::string text;
+        struct Line {
+            size_t end = 0;
+            bool anchor = false;
+        };
+        std::vector<Line> lines;
+    };
+
     // Where a topic's first line begins, and the conversion state in force there.
     struct Topic_Start {
         std::streamoff offset = 0;  // the byte offset of the physical line holding it
@@ -119,9 +135,9 @@ private:
 
     // The next line into Line (whose room serves line after line); false at the end.
     bool Read_Raw_Line(std::string& line);
-    // The next line converted, excluded blocks skipped; with Stop an anchor line ends the read
-    // (End_Occurred); while Scanning anchor keys are recorded. False at the end.
-    bool Get_Line(std::string& line, bool stop, bool scanning);
+    // The next line converted, excluded blocks skipped, Anchor_Line_ telling whether it was an
+    // anchor line; while Scanning anchor keys are recorded. False at the end.
+    bool Get_Line(std::string& line, bool scanning);
     void Convert(std::string& line);
     void Strip_Tags(std::string& line);
     void Open_Index();
@@ -132,6 +148,8 @@ private:
     // Lead, when not empty, is text that every line the pattern matches begins with (letter case
     // aside): a line without it is not matched.
     void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop, std::string_view lead = {});
+    // The lines of topic Item (from 0), read from the file the first time.
+    const Topic_Lines& Lines_Of(size_t item);
 
     std::string file_name_;
     File_Blocks blocks_;
@@ -143,6 +161,9 @@ private:
     std::vector<size_t> start_line_;
     std::vector<size_t> sizes_;
     std::vector<Topic_Start> starts_;
+    std::vector<Topic_Lines> topic_lines_;
+    // Get_Line's last line was an anchor line.
+    bool anchor_line_ = false;
     // The position of the line the last piece came from, and that piece's index in it.
     std::streamoff line_offset_ = 0;
     size_t piece_index_ = 0;

@@ -13,7 +13,7 @@ int Class_Rank(Event_Kind kind) {
 }
 
 // How far back Append_Event looks for the previous event of the same instant and class.
-constexpr int32_t Look_Back = 256;
+constexpr int32_t Look_Back = Latest_Positions::Look_Back;
 
 std::string current_line;
 
@@ -28,6 +28,13 @@ Event_List::Event_List(int32_t capacity) {
 }
 
 Midi_Event& Event_List::operator()(int32_t i) {
+    if (i < 0 || i > Capacity()) throw CONSTRAINT_ERROR();
+    // The element may get another time or kind: the numbering is made anew at the next append.
+    numbered_last_ = -1;
+    return events_[static_cast<size_t>(i)];
+}
+
+Midi_Event& Event_List::Data_Of(int32_t i) {
     if (i < 0 || i > Capacity()) throw CONSTRAINT_ERROR();
     return events_[static_cast<size_t>(i)];
 }
@@ -55,17 +62,25 @@ int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last) {
     if (last < 0 || last > list.Capacity()) throw CONSTRAINT_ERROR();
     if (last == list.Capacity()) throw BUFFER_OVERFLOW(Raise_Point("translator", 410));
     Midi_Event stored = event;
-    // Elements 0 .. Last lie within the list (checked above): the look-back reads them directly.
-    const Midi_Event* const events = &list(0);
-    for (int32_t i = last; i >= std::max(last - (Look_Back - 1), 0); --i) {
-        const Midi_Event& earlier = events[i];
-        if (earlier.Time == event.Time && Same_Kind_Class(earlier.Kind, event.Kind)) {
-            if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
-            stored.Seq = static_cast<int16_t>(earlier.Seq + 1);
-            break;
-        }
+    // Elements 0 .. Last lie within the list (checked above): they are read directly.
+    Midi_Event* const events = list.events_.data();
+    const auto key_of = [events](int32_t i, int32_t& time, int& rank) {
+        time = events[i].Time;
+        rank = Class_Rank(events[i].Kind);
+    };
+    const int32_t first = std::max(last - (Look_Back - 1), 0);
+    Latest_Positions& numbering = list.numbering_;
+    if (list.numbered_last_ != last || numbering.Full(last)) numbering.Make(first, last, key_of);
+    list.numbered_last_ = last;
+    int32_t& latest = numbering.Slot(event.Time, Class_Rank(event.Kind), key_of);
+    if (latest >= first) {
+        const Midi_Event& earlier = events[latest];
+        if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
+        stored.Seq = static_cast<int16_t>(earlier.Seq + 1);
     }
-    list(last + 1) = stored;
+    events[last + 1] = stored;
+    latest = last + 1;
+    list.numbered_last_ = last + 1;
     return last + 1;
 }
 
@@ -75,6 +90,7 @@ void Sort_Events(Event_List& list, int32_t first, int32_t last) {
     // A stable sort: events equal in time, class and Seq (two notes of one tick whose numbering
     // the bounded look-back could not link) keep the order in which they were appended.
     std::stable_sort(list.events_.begin() + first, list.events_.begin() + last + 1, Event_Before);
+    list.numbered_last_ = -1;
 }
 
 std::string Current_Line_Text() { return current_line; }

@@ -24,6 +24,7 @@
 
 #include "foundation/text.hpp"
 #include "tuning/translator.hpp"
+#include "tuning/translator_numbering.hpp"
 
 namespace Translator {
 
@@ -67,10 +68,20 @@ public:
     // Element I, 0 .. Capacity; CONSTRAINT_ERROR outside.
     Midi_Event& operator()(int32_t i);
     const Midi_Event& operator()(int32_t i) const;
+    // Element I for a change of anything but its Time and Kind (a note's duration, a track), by
+    // which Append_Event finds the events it numbers after: that finding stays as it is.
+    Midi_Event& Data_Of(int32_t i);
 
 private:
     friend void Sort_Events(Event_List& list, int32_t first, int32_t last);
+    friend int32_t Append_Event(const Midi_Event& event, Event_List& list, int32_t last);
+
     std::vector<Midi_Event> events_;
+    // Where Append_Event finds the event that numbers the next one, told of elements up to
+    // Numbered_Last_: made anew when an element may have changed (reached for writing, a sort;
+    // Numbered_Last_ is then -1) or an append comes after another Last.
+    Latest_Positions numbering_;
+    int32_t numbered_last_ = -1;
 };
 
 // True when the kinds are equal, or one is NOTE_OFF and the other NOTE_ON.

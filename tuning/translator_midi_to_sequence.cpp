@@ -255,7 +255,7 @@ void Conversion::Close_Open_Notes() {
     // A note that no note-off ends lasts to its track's last event.
     for (const int32_t slot : open_slots_) {
         for (const int32_t at : open_notes_[static_cast<size_t>(slot)]) {
-            Midi_Event& note = events_(at);
+            Midi_Event& note = events_.Data_Of(at);
             note.Value = static_cast<double>(track_last_time_) - note.Time;
         }
         open_notes_[static_cast<size_t>(slot)].clear();
@@ -310,7 +310,7 @@ void Conversion::Collect(const Track_Event& e) {
             ev.Data = data[0] * 128 + data[1];
             ev.Data_Byte = data[3];
             Append(ev);
-            events_(last_).Track = data[2];  // the clocks per click
+            events_.Data_Of(last_).Track = data[2];  // the clocks per click
         } else if (type == 0x59 && o_.Names) {
             if (data.empty()) Invalid(5);
             ev.Kind = Event_Kind::KEY_CHANGE;
@@ -345,7 +345,7 @@ void Conversion::Collect(const Track_Event& e) {
             [[fallthrough]];
         case 0x8:
             if (!open_notes_[slot].empty()) {
-                Midi_Event& note = events_(open_notes_[slot].back());
+                Midi_Event& note = events_.Data_Of(open_notes_[slot].back());
                 note.Value = static_cast<double>(e.Time) - note.Time;
                 open_notes_[slot].pop_back();
             }

@@ -54,7 +54,7 @@ int Class_Rank(Event_Kind kind) {
 }
 
 // How far Append looks back for the event that numbers the new one, as Append_Event does.
-constexpr int32_t Look_Back = 256;
+constexpr int32_t Look_Back = Translator::Latest_Positions::Look_Back;
 
 std::string Simple_Name(std::string_view name) {
     const size_t p = name.find_last_of("/:\\");
@@ -112,8 +112,6 @@ Translate_Midi::Translate_Midi(Retune_Parameters& parameters) : p_(parameters) {
     Retune_Event sentinel;
     sentinel.Kind = static_cast<uint32_t>(Event_Kind::NOTE_OFF);
     events_.push_back(sentinel);
-    window_[0] = 0;
-    window_count_ = 1;
 }
 
 Translate_Midi::~Translate_Midi() = default;
@@ -449,29 +447,23 @@ void Translate_Midi::Append(Retune_Event e) {
     if (last_ >= p_.Event_Capacity) throw BUFFER_OVERFLOW(Raise_Point("translator", 410));
     const int32_t at = last_ + 1;
     const int32_t first = std::max(at - Look_Back, 0);
-    while (window_count_ > 0 && window_[window_head_] < first) {
-        window_head_ = (window_head_ + 1) % window_.size();
-        --window_count_;
-    }
-    // The nearest element of the look-back with the event's time and class; there is none when
-    // the event is later than all of them.
-    if (window_count_ > 0 && e.Time <= events_[static_cast<size_t>(window_[window_head_])].Time) {
-        const int rank = Class_Rank(e.Kind_Of());
-        for (int32_t i = last_; i >= first; --i) {
-            const Retune_Event& earlier = events_[static_cast<size_t>(i)];
-            if (earlier.Time == e.Time && Class_Rank(earlier.Kind_Of()) == rank) {
-                if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
-                e.Seq = static_cast<int16_t>(earlier.Seq + 1);
-                break;
-            }
-        }
+    // The nearest element of the look-back with the event's time and class, found in the table
+    // of the latest of each (the events are appended and then only read until they are sorted).
+    const auto key_of = [this](int32_t i, int32_t& time, int& rank) {
+        const Retune_Event& event = events_[static_cast<size_t>(i)];
+        time = event.Time;
+        rank = Class_Rank(event.Kind_Of());
+    };
+    if (at == 1 || numbering_.Full(last_)) numbering_.Make(first, last_, key_of);
+    int32_t& latest = numbering_.Slot(e.Time, Class_Rank(e.Kind_Of()), key_of);
+    if (latest >= first) {
+        const Retune_Event& earlier = events_[static_cast<size_t>(latest)];
+        if (earlier.Seq == INT16_MAX) throw CONSTRAINT_ERROR();
+        e.Seq = static_cast<int16_t>(earlier.Seq + 1);
     }
     events_.push_back(e);
+    latest = at;
     last_ = at;
-    while (window_count_ > 0 && events_[static_cast<size_t>(window_[(window_head_ + window_count_ - 1) % window_.size()])].Time <= e.Time)
-        --window_count_;
-    window_[(window_head_ + window_count_) % window_.size()] = at;
-    ++window_count_;
 }
 
 // An output channel that carries source N's messages: used, given to N alone, playing N's

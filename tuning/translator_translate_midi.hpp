@@ -152,12 +152,8 @@ private:
     // for Event_Capacity events and never grows.
     std::vector<Retune_Event> events_;
     int32_t last_ = 0;
-    // The positions among the 256 elements before the next (and the last one) whose times fall from each to the
-    // next (a ring, window_head_ the oldest): the first holds the greatest time there, and an
-    // event later than it has no element of its time to number it after.
-    std::array<int32_t, 512> window_{};
-    size_t window_head_ = 0;
-    size_t window_count_ = 0;
+    // Where Append finds the element that numbers the next event.
+    Latest_Positions numbering_;
     std::array<double, 128> key_pitch_{};
     std::array<bool, 128> key_pitch_known_{};
     std::array<Key_Bend, 128> key_bend_{};

@@ -185,6 +185,35 @@ TEST(ChordsCatalogue, MalformedFileEmptiesTheList) {
     }
 }
 
+// The entries keep their tones and texts in rooms that a reading again reuses: a catalogue read
+// after others, larger, smaller or malformed, gives what its reading in the order of the list
+// gave, read forward and backward.
+TEST(ChordsCatalogue, ACatalogueReadAfterOthersReadsAsBefore) {
+    const char* const fixtures[] = {"forms.par", "bad/too_many.par", "triads.par", "order.par", "bad/zero_step.par",
+                                    "capacity.par"};
+    // Everything the catalogue shows of its entries, or the error of its reading.
+    const auto snapshot = [](const char* fixture) {
+        Catalogue_Home home({Chord_File(fixture)});
+        std::string shown;
+        try {
+            for (int32_t n = 1; n <= Count(); ++n) {
+                shown += Chord_Line(n) + "|" + Chord_Pitch_Text(n) + "|" + Chord_Name(n).chars + "|" + Chord_Image(n) + "|" +
+                         std::to_string(Chord_Size(n)) + "|" + std::to_string(Sorted_Entry(n)) + "|";
+                for (const Pitch& p : Tones(n)) shown += testing::PrintToString(p) + " ";
+                shown += "\n";
+            }
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA& e) {
+            shown += "error " + e.Message();
+        }
+        return shown;
+    };
+    std::vector<std::string> first;
+    for (const char* fixture : fixtures) first.push_back(snapshot(fixture));
+    EXPECT_NE(first[0].find("\n"), std::string::npos);
+    EXPECT_NE(first[1].find("error"), std::string::npos);
+    for (size_t k = std::size(fixtures); k-- > 0;) EXPECT_EQ(snapshot(fixtures[k]), first[k]) << fixtures[k];
+}
+
 // ---- Lookups -----------------------------------------------------------------------------------
 
 TEST(ChordsLookup, FindByName) {

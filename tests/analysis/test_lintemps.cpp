@@ -50,6 +50,31 @@ protected:
 
 // ---- Loading --------------------------------------------------------------------------------------
 
+// The entries and their names keep their rooms across a reset: a catalogue read after others,
+// larger, smaller or malformed, gives what its reading in the order of the list gave, read
+// forward and backward.
+TEST_F(Lintemp_File, ACatalogueReadAfterOthersReadsAsBefore) {
+    const char* const fixtures[] = {"families.par", "bad/not_a_pitch.par", "small.par", "aliases.par", "bad/unclosed.par"};
+    const auto snapshot = [this](const char* fixture) {
+        Use_Fixture(fixture);
+        std::string shown;
+        try {
+            for (int32_t n = 1; n <= Lintemps::Count(); ++n)
+                shown += Lintemps::Entry_Name(n) + "|" + Lintemps::Entry_Image(n, 120, true) + "|" +
+                         std::to_string(Lintemps::Sorted_Entry(n)) + "\n";
+            shown += Lintemps::Duplicates_Text();
+        } catch (const Orvel_Error& e) {
+            shown += "error " + e.Full_Name() + " " + e.Message();
+        }
+        return shown;
+    };
+    std::vector<std::string> first;
+    for (const char* fixture : fixtures) first.push_back(snapshot(fixture));
+    EXPECT_NE(first[0].find("\n"), std::string::npos);
+    EXPECT_NE(first[1].find("error"), std::string::npos);
+    for (size_t k = std::size(fixtures); k-- > 0;) EXPECT_EQ(snapshot(fixtures[k]), first[k]) << fixtures[k];
+}
+
 TEST_F(Lintemp_File, EntriesAreGeneratorPeriodAndTheNameInParentheses) {
     home.Write("lintemp.par",
                "! generator period (name)\n"

@@ -287,6 +287,22 @@ TEST(StringUtilitiesSearch, IndexPattern) {
     EXPECT_EQ(Index_Pattern("abcd", "abc"), 0);
     EXPECT_EQ(Index_Pattern("x", Text_View("", 4)), 0);
     EXPECT_EQ(Message_Of<LEXICAL_ERROR>([] { Index_Pattern("", "abc"); }), "string_utilities:569");
+    // Every place as Equal compares a slice of the pattern's length with the pattern, the first
+    // (or last) that it takes, in texts of other first indexes and either case.
+    const char* const texts[] = {"", "a", "Ab", "abAB", "xyzXYZxyz", "aaaa", "a\xe9\xc9" "b"};
+    const char* const patterns[] = {"a", "A", "ab", "AB", "aa", "xyz", "Z", "zz", "aaaaa", "\xe9" "b"};
+    for (const char* chars : texts)
+        for (const int first : {1, 3})
+            for (const char* pattern : patterns)
+                for (const bool cs : {true, false})
+                    for (const bool forward : {true, false}) {
+                        const Text_View text(chars, first);
+                        const int k = static_cast<int>(std::string_view(pattern).size());
+                        int expected = 0;
+                        for (int s = text.First(); s <= text.Last() - k + 1; ++s)
+                            if (Equal(text.Slice(s, s + k - 1), pattern, cs) && (expected == 0 || !forward)) expected = s;
+                        EXPECT_EQ(Index_Pattern(pattern, text, cs, forward), expected) << chars << " / " << pattern;
+                    }
 }
 
 TEST(StringUtilitiesSearch, ReplacePattern) {

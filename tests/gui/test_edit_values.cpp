@@ -2,10 +2,15 @@
 // feedback, Append, Insert and Replace in the three modes with their questions, the cell edits by
 // kind, and the selection actions on the working scale.
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_values.hpp"
+#include "orvel_build_paths.h"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -192,6 +197,40 @@ TEST_F(Edit_Values, AFrequencyTakenAwayMustLeaveAPitchAboveZero) {
         EXPECT_THROW(E::Replace_Values(Request(text, E::Entry_Mode::Change, Flags({2}))), Scale_Desktop::PARAMETER_ERROR) << text;
         EXPECT_EQ(Working_Text(), Just) << text;
     }
+}
+
+// A new base far below the other degrees would put them beyond the reals (9/8 over 2 ** -1031):
+// the fuzzer's text (tests/data/edit_values/bad/far_base.txt, a logarithmic value of -1031
+// octaves read from "l-1-03-1-l-0E") replacing the selected base or inserted before it is
+// refused and the scale stays (it once left degrees that no real could hold); a base of
+// 2 ** -1000 leaves every degree finite and is taken.
+TEST_F(Edit_Values, ANewBaseMustLeaveEveryDegreeAFinitePitch) {
+    using M = E::Entry_Mode;
+    std::ifstream file(ORVEL_TEST_DATA_DIR "/edit_values/bad/far_base.txt");
+    const std::string far((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(far, "l-1-03-1-l-0E");
+    struct Case {
+        const char* what;
+        std::function<E::Edit_Result(const std::string&)> action;
+    };
+    const Case cases[] = {
+        {"replace the selected base", [&](const std::string& t) { return E::Replace_Values(Request(t, M::Pitch, Flags({0}))); }},
+        {"insert before the selected base", [&](const std::string& t) { return E::Insert_Values(Request(t, M::Pitch, Flags({0}))); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& text : {far, std::string("l-1031")}) {
+            Working(Just);
+            EXPECT_THROW(c.action(text), Scale_Desktop::PARAMETER_ERROR) << c.what << ": " << text;
+            EXPECT_EQ(Working_Text(), Just) << c.what << ": " << text;
+        }
+        Working(Just);
+        EXPECT_TRUE(c.action("l-1000").Done) << c.what;
+        for (int32_t d = 0; d <= Scale_Bounded::Length(E::Working_Scale()); ++d)
+            EXPECT_TRUE(std::isfinite(Scale_Bounded::Linear_Of(E::Working_Scale(), d))) << c.what << " degree " << d;
+    }
+    Working(Just);
+    EXPECT_THROW(E::Set_Edited_Pitch_Model(0, Pitches::From_Octaves(-1031.0)), Scale_Desktop::PARAMETER_ERROR);
+    EXPECT_EQ(Working_Text(), Just) << "a cell edit of the base";
 }
 
 TEST_F(Edit_Values, InsertFindsItsPlaceByPitchOrSelection) {

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -713,6 +715,57 @@ TEST(PitchText, ExactDecimals) {
     EXPECT_ORVEL_ERROR(Value_Exact_Decimal("1.5e3"), LEXICAL_ERROR, Point(600));
     EXPECT_ORVEL_ERROR(Value_Exact_Decimal("-1.5"), LEXICAL_ERROR, Point(534));
     EXPECT_ORVEL_ERROR(Value_Exact_Decimal("|2000>"), LEXICAL_ERROR, Point(600));
+}
+
+// Try_Value and Try_Value_Exact_Decimal give what Value and Value_Exact_Decimal give, nothing
+// where those raise LEXICAL_ERROR (at each of its raise points), and pass their other errors.
+TEST(PitchText, TheReadersWithoutErrorsAgreeWithTheRaisingOnes) {
+    const char* const texts[] = {
+        "3/2", " 5/4 ! third", "700.0", "-100.0", "701,955.5", "1.5/2", "3/2.5", "|-1 1>", "|1/2>", "|1 x>",
+        "|>", "|-2000>", "|2000>", "|-2147483648 1>", "0/2.5", "5000000000", "12x", "1e3", "abc", "",
+        "! nothing", " ! comment", "/2", "2/", "3/0", "-3/2", "x/2", "2/x", "1.25", "1.2500", "3.", ".5",
+        ".", ".0", "0.1234567", "1.12345678", "1.5e3", "3.x", "-1.5", "1e10 cents.0", "4294967296.5",
+        "2147483647.5", "1,5", "0", "1/1.5/2", "2#101#", "3>|2",
+    };
+    // What a reader makes of a text: its pitch, "!" and the message of its LEXICAL_ERROR, or
+    // "compute" for a COMPUTE_ERROR.
+    struct Outcome {
+        std::optional<Pitch> pitch;
+        std::string error;
+    };
+    const auto outcome = [](const std::function<Pitch()>& read) {
+        try {
+            return Outcome{read(), ""};
+        } catch (const LEXICAL_ERROR& e) {
+            return Outcome{std::nullopt, "!" + e.Message()};
+        } catch (const COMPUTE_ERROR&) {
+            return Outcome{std::nullopt, "compute"};
+        }
+    };
+    const auto agree = [&](const Outcome& raising, const std::function<std::optional<Pitch>()>& quiet, const char* text) {
+        if (raising.error == "compute") {
+            EXPECT_THROW(quiet(), COMPUTE_ERROR) << text;
+            return;
+        }
+        const std::optional<Pitch> p = quiet();
+        ASSERT_EQ(p.has_value(), raising.pitch.has_value()) << text << " " << raising.error;
+        if (p) {
+            EXPECT_TRUE(Identical(*p, *raising.pitch)) << text;
+        }
+    };
+    std::set<std::string> refusals;
+    for (const char* text : texts) {
+        const Outcome plain = outcome([&] { return Value(text); });
+        agree(plain, [&] { return Try_Value(text); }, text);
+        const Outcome exact = outcome([&] { return Value_Exact_Decimal(text); });
+        agree(exact, [&] { return Try_Value_Exact_Decimal(text); }, text);
+        refusals.insert(plain.error);
+        refusals.insert(exact.error);
+    }
+    // Every way of refusing is among the texts.
+    for (const char* message : {"!pitches:486", "!pitches:522", "!pitches:527", "!pitches:534", "!pitches:600",
+                                "!scale_math:333", "compute"})
+        EXPECT_EQ(refusals.count(message), 1u) << message;
 }
 
 TEST(PitchText, ImageReadsBack) {

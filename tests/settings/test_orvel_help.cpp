@@ -126,6 +126,48 @@ TEST(OrvelHelp, TopicsAreReadFromWhereTheScanFoundThem) {
     EXPECT_EQ(file.reader.Find_Items("two", false), "TWO shown");
 }
 
+// A topic's lines are kept once read: every question asked of a reader that has read much
+// before gets the answer a fresh reader gives, in whichever order the questions come (sub-entries
+// ending at anchors, a topic whose end line has more after it, list numbers and a preformatted
+// block whose state runs from topic to topic, lines in pieces).
+TEST(OrvelHelp, ATopicReadAgainReadsAsTheFirstTime) {
+    const std::string text = "<! --4-->\nSET\nSET A one\n<a name=\"SET_B\">\nSET B two <ol>\n<li>x\n"
+                             "<a name=\"SET_C\">\nSET C <xmp>three\n<! --~-->\nSHOW <b>\n<li>y</xmp>\nSHOW A <li>z\n"
+                             "<! --~-->more\nSHOW B\n<! --~-->\nLONG " + std::string(600, 'w') + "\nLONG A\n<! --~-->\n"
+                             "TAIL\n<! --exclude>\nSET hidden\n<! --/exclude>\n<a name=\"T\">\nTAIL A\n<! --~-->\n";
+    struct Query {
+        const char* key;
+        bool stop;
+    };
+    const std::vector<Query> queries{{"set", false},    {"SET b", true},  {"SET b", false}, {"set a", true},
+                                     {"set c", true},   {"show", false},  {"show a", true}, {"show b", false},
+                                     {"s", true},       {"long a", true}, {"long", false},  {"tail a", true},
+                                     {"tail", false},   {"set (", false}, {"set a|c", true}};
+    // The answer of a reader: the text, or "!" for KEY_NOT_FOUND.
+    const auto answer = [](Html_Help_Read_Demand& reader, const Query& q) {
+        try {
+            return reader.Find_Items(q.key, q.stop);
+        } catch (const Orvel_Help::KEY_NOT_FOUND&) {
+            return std::string("!");
+        }
+    };
+    Strings fresh;
+    for (const Query& q : queries) {
+        Help_File file(text);
+        fresh.push_back(answer(file.reader, q));
+    }
+    EXPECT_EQ(fresh[1], "SET B two \n1. x") << "the sub-entry ends before the next anchor";
+    EXPECT_EQ(fresh[5], "SHOW <b>\n<li>y\nSHOW A 2. z") << "the states the topic before left, its end line with more after it";
+    Help_File shared(text);
+    for (size_t round = 0; round < 2; ++round)
+        for (size_t k = 0; k < queries.size(); ++k) {
+            const size_t i = round == 0 ? k : queries.size() - 1 - k;
+            EXPECT_EQ(answer(shared.reader, queries[i]), fresh[i]) << queries[i].key << " round " << round;
+            EXPECT_TRUE(shared.reader.Topic_Contains("SET", "SET"));
+            EXPECT_FALSE(shared.reader.Topic_Contains("hidden", "TAIL"));
+        }
+}
+
 // A topic's name is the file's text, not a pattern: a name of stars (nested repeats, were it a
 // pattern) is matched as it stands, and at once, under a sub-entry's regular expression.
 TEST(OrvelHelp, TopicNamesAreTakenLiterallyBeforeTheSubEntryPattern) {

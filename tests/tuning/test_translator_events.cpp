@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -171,3 +173,58 @@ TEST(TranslatorState, ErrorTimeImage) {
     Error_Time = 0;
     EXPECT_EQ(Error_Time_Image(), " 0");
 }
+
+namespace {
+
+// The Seq that Append_Event gives E appended after Last, found as the 256 elements up to Last
+// are looked at one by one, the nearest first.
+int16_t Look_Back_Seq(const Event_List& list, int32_t last, const Midi_Event& e) {
+    for (int32_t i = last; i >= std::max(last - 255, 0); --i)
+        if (list(i).Time == e.Time && Same_Kind_Class(list(i).Kind, e.Kind)) return static_cast<int16_t>(list(i).Seq + 1);
+    return e.Seq;
+}
+
+}  // namespace
+
+// Append_Event finds the event it numbers after through a table of the latest events of each
+// time and class: it numbers as the look-back over every one of the 256 elements does, with
+// tracks whose times start again at 0, chords of one tick, events of a time met again after more
+// than 256 others, elements changed in place (a time, a kind, a Seq), sorts, and an owner that
+// drops its last events.
+TEST(EventList, NumberingIsTheLookBackOverThe256ElementsBefore) {
+    std::mt19937 random(194);
+    const K kinds[] = {K::NOTE_ON, K::NOTE_OFF, K::PITCH_BEND, K::PAR_CHANGE, K::TEMPO_CHANGE};
+    int numbered_after = 0;  // appends that found an event to number after
+    for (int round = 0; round < 6; ++round) {
+        Event_List list(4000);
+        const Event_List& view = list;  // reads that leave the table as it is
+        int32_t last = 0;
+        int32_t time = 0;
+        for (int step = 0; step < 3500 && last < list.Capacity(); ++step) {
+            const uint32_t what = random() % 200;
+            if (what == 0 && last > 0) {
+                list(1 + static_cast<int32_t>(random() % static_cast<uint32_t>(last))).Time = time;
+            } else if (what == 1 && last > 0) {
+                list(1 + static_cast<int32_t>(random() % static_cast<uint32_t>(last))).Kind = kinds[random() % 5];
+            } else if (what == 2 && last > 0) {
+                list.Data_Of(last).Seq = static_cast<int16_t>(random() % 100);
+            } else if (what == 3 && last > 1) {
+                Sort_Events(list, 1, last);
+            } else if (what == 4 && last > 10) {
+                last -= static_cast<int32_t>(random() % 10);
+            } else {
+                if (what < 8) time = 0;  // the next track
+                else if (what < 100) time += static_cast<int32_t>(random() % 3) * 60;
+                const Midi_Event e = Event(kinds[random() % (round % 2 == 0 ? 2 : 5)], time, step,
+                                           static_cast<int16_t>(random() % 3));
+                const int16_t seq = Look_Back_Seq(view, last, e);
+                last = Append_Event(e, list, last);
+                ASSERT_EQ(view(last).Seq, seq) << "round " << round << " step " << step;
+                ASSERT_EQ(view(last).Data, step);
+                if (seq != e.Seq) ++numbered_after;
+            }
+        }
+    }
+    EXPECT_GT(numbered_after, 5000);
+}
+
