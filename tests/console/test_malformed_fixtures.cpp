@@ -25,6 +25,8 @@ struct Reader {
 const std::map<std::string, Reader>& Readers() {
     static const std::map<std::string, Reader> readers = {
         {"chords", {"chordnam.par", "equaltemp 12\nchords/all_show\nchords/match 1\n"}},
+        // The scale editor's typed values are read by its window alone; the console types them.
+        {"edit_values", {"", "type NAME\n"}},
         {"lattices", {"", "lattice/load 3/2 5/4 NAME\n"}},
         // The clavier's key maps are read by its window alone; the console types them as text.
         {"keymaps", {"", "type NAME\n"}},
