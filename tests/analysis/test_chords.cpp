@@ -9,6 +9,7 @@
 #include "support/catalogue_home.hpp"
 #include "support/error_matchers.hpp"
 #include "support/pitch_print.hpp"
+#include "support/reread_check.hpp"
 
 using namespace Chords;
 using Pitches::Pitch;
@@ -207,11 +208,7 @@ TEST(ChordsCatalogue, ACatalogueReadAfterOthersReadsAsBefore) {
         }
         return shown;
     };
-    std::vector<std::string> first;
-    for (const char* fixture : fixtures) first.push_back(snapshot(fixture));
-    EXPECT_NE(first[0].find("\n"), std::string::npos);
-    EXPECT_NE(first[1].find("error"), std::string::npos);
-    for (size_t k = std::size(fixtures); k-- > 0;) EXPECT_EQ(snapshot(fixtures[k]), first[k]) << fixtures[k];
+    Expect_Rereads_Alike(fixtures, snapshot);
 }
 
 // ---- Lookups -----------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "settings/scale_home.hpp"
 #include "support/temporary_directory.hpp"
 #include "support/console_process.hpp"
+#include "support/reread_check.hpp"
 
 namespace {
 
@@ -68,11 +69,7 @@ TEST_F(Lintemp_File, ACatalogueReadAfterOthersReadsAsBefore) {
         }
         return shown;
     };
-    std::vector<std::string> first;
-    for (const char* fixture : fixtures) first.push_back(snapshot(fixture));
-    EXPECT_NE(first[0].find("\n"), std::string::npos);
-    EXPECT_NE(first[1].find("error"), std::string::npos);
-    for (size_t k = std::size(fixtures); k-- > 0;) EXPECT_EQ(snapshot(fixtures[k]), first[k]) << fixtures[k];
+    Expect_Rereads_Alike(fixtures, snapshot);
 }
 
 TEST_F(Lintemp_File, EntriesAreGeneratorPeriodAndTheNameInParentheses) {

@@ -20,6 +20,7 @@
 #include "gui/small_labels.hpp"
 #include "gui/toolbar.hpp"
 #include "support/gui_session.hpp"
+#include "support/late_lists_check.hpp"
 
 namespace {
 
@@ -163,16 +164,8 @@ TEST_F(Dialog_Widgets, TheAttributeFieldCompletesAndDropsDownItsList) {
     window.show_all();
     Gui_Test::Pump();
     Gtk::Entry& entry = Att_Entry_Pkg::Get_Entry(*field);
-    entry.grab_focus();
-    Gui_Test::Pump();
-    ASSERT_TRUE(entry.get_completion());
-    EXPECT_EQ(entry.get_completion()->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
-    EXPECT_TRUE(entry.get_completion()->get_inline_completion());
-    field->popup();
-    Gui_Test::Pump();
+    Expect_Lists_On_Focus_And_Opening(*field, entry, field->List());
     ASSERT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
-    field->popdown();
-    Gui_Test::Pump();
     field->set_active(1);
     EXPECT_EQ(entry.get_text(), "cents");
     EXPECT_FALSE(field->get_tooltip_text().empty());

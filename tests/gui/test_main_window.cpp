@@ -6,6 +6,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "notation/pitch_notations.hpp"
 #include "support/gui_session.hpp"
+#include "support/late_lists_check.hpp"
 
 #include <functional>
 
@@ -85,16 +86,7 @@ TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCo
     ASSERT_TRUE(field->get_mapped());
     EXPECT_EQ(entry.get_text(), "E12");
     EXPECT_TRUE(field->get_button_sensitivity() == Gtk::SENSITIVITY_ON);
-    entry.grab_focus();
-    Gui_Test::Pump();
-    ASSERT_TRUE(entry.get_completion());
-    EXPECT_EQ(entry.get_completion()->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
-    EXPECT_TRUE(entry.get_completion()->get_inline_completion());
-    field->popup();
-    Gui_Test::Pump();
-    EXPECT_EQ(field->get_model(), Glib::RefPtr<Gtk::TreeModel>(field->List()));
-    field->popdown();
-    Gui_Test::Pump();
+    Expect_Lists_On_Focus_And_Opening(*field, entry, field->List());
     EXPECT_EQ(entry.get_text(), "E12");
 }
 
