@@ -23,7 +23,7 @@
 
 #include "foundation/main_loop_post.hpp"
 #include "gui/main_loop.hpp"
-#include "gui/orvel_program.hpp"
+#include "sanitize/check_cases.hpp"
 
 namespace {
 
@@ -101,12 +101,7 @@ void Run_Library_String() { Leak_Library_String(); }
 
 void Run_Toolkit_Object() { Leak_Toolkit_Object(); }
 
-struct Case {
-    const char* name;
-    void (*run)();
-};
-
-constexpr Case Cases[] = {
+constexpr Sanitizer_Check::Case Cases[] = {
     {"Leak_Own_Block", Run_Own_Block},
     {"Leak_In_Signal_Handler", Run_In_Signal_Handler},
     {"Leak_In_Posted_Work", Run_In_Posted_Work},
@@ -116,19 +111,4 @@ constexpr Case Cases[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const Case& c : Cases) std::printf("%s\n", c.name);
-        return 0;
-    }
-    // As in the window tests: no accessibility bridge, which looks for a bus that a test's X
-    // server does not have.
-    setenv("NO_AT_BRIDGE", "1", 1);
-    Orvel_Program::Initialize_Toolkit(&argc, &argv);
-    for (const Case& c : Cases) {
-        c.run();
-        std::printf("ran %s\n", c.name);
-        std::fflush(stdout);
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return Sanitizer_Check::Main(argc, argv, Cases); }

@@ -21,7 +21,7 @@
 
 #include "foundation/main_loop_post.hpp"
 #include "gui/main_loop.hpp"
-#include "gui/orvel_program.hpp"
+#include "sanitize/check_cases.hpp"
 
 namespace {
 
@@ -122,12 +122,7 @@ void Run_On_Library_Memory() {
     g_free(text);
 }
 
-struct Case {
-    const char* name;
-    void (*run)();
-};
-
-constexpr Case Cases[] = {
+constexpr Sanitizer_Check::Case Cases[] = {
     {"Race_Own_Threads", Run_Own_Threads},
     {"Race_Posted_Work", Run_Posted_Work},
     {"Race_Thread_From_Signal", Run_Thread_From_Signal},
@@ -136,16 +131,4 @@ constexpr Case Cases[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const Case& c : Cases) std::printf("%s\n", c.name);
-        return 0;
-    }
-    Orvel_Program::Initialize_Toolkit(&argc, &argv);
-    for (const Case& c : Cases) {
-        c.run();
-        std::printf("ran %s\n", c.name);
-        std::fflush(stdout);
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return Sanitizer_Check::Main(argc, argv, Cases); }
