@@ -489,7 +489,18 @@ std::string Ready_To_Click(Gtk::Widget* widget) {
         Pump_For(opened + 0.6 - Seconds());
     } else {
         Move_Windows_Off(*widget);
+        // A menu that closed over the button (the Combine menu's first item lies on toolbar Play)
+        // can leave the toolkit sure that the pointer is on the button already, so that a pointer
+        // that jumps there from the screen's corner is not met with a crossing: a user's pointer
+        // comes in from beside the button, and so does this one when the first try fails.
         if (!Point_At(*widget)) {
+            int x = 0, y = 0;
+            if (Middle_Of(*widget, x, y)) {
+                Move_Pointer(x, y + widget->get_allocated_height());
+                Pump_For(0.05);
+            }
+        }
+        if (!Is_Lit(*widget) && !Point_At(*widget)) {
             int x = 0, y = 0;
             Middle_Of(*widget, x, y);
             return "the button was not lit under the pointer at " + std::to_string(x) + "," + std::to_string(y) +
