@@ -45,10 +45,13 @@ Gtk::MenuItem* Append(Gtk::Menu& menu, std::string_view label, Picture kind, std
     if (kind == Picture::None) {
         item = Gtk::manage(new Gtk::MenuItem(Orvel_Intl::Translate(label), true));
     } else {
-        Gtk::Image* image = kind == Picture::Image ? Globals::Image_From_File(picture)
-                            : Gtk::manage(new Gtk::Image());
+        // A stock picture is shown by its icon name, as the main window's menus show theirs: the
+        // toolkit's stock rendering of an image goes through its deprecated icon sets.
+        Gtk::Image* image = kind == Picture::Image   ? Globals::Image_From_File(picture)
+                            : kind == Picture::Stock ? Globals::Stock_Image(picture, Gtk::ICON_SIZE_MENU)
+                                                     : nullptr;
+        if (image == nullptr) image = Gtk::manage(new Gtk::Image());
         if (kind == Picture::Icon) image->set_from_icon_name(Glib::ustring(std::string(picture)), Gtk::ICON_SIZE_MENU);
-        if (kind == Picture::Stock) image->set(Gtk::StockID(Glib::ustring(std::string(picture))), Gtk::ICON_SIZE_MENU);
         std::string text = Orvel_Intl::Translate(label);
         auto* image_item = Gtk::manage(new Gtk::ImageMenuItem(*image, text, true));
         image_item->set_always_show_image(true);
@@ -65,7 +68,9 @@ Gtk::MenuItem* Append(Gtk::Menu& menu, std::string_view label, Picture kind, std
 // A stock item with the toolkit's own label.
 Gtk::MenuItem* Append_Stock(Gtk::Menu& menu, const char* stock, std::string_view accelerator, std::string_view tooltip,
                             std::string action) {
-    auto* item = Gtk::manage(new Gtk::ImageMenuItem(Gtk::StockID(stock)));
+    Gtk::Image* image = Globals::Stock_Image(stock, Gtk::ICON_SIZE_MENU);
+    if (image == nullptr) image = Gtk::manage(new Gtk::Image());
+    auto* item = Gtk::manage(new Gtk::ImageMenuItem(*image, Globals::Stock_Label(stock), true));
     item->set_always_show_image(true);
     if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*item, tooltip);
     Add_Accelerator(*item, accelerator);

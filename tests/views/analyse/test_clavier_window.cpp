@@ -355,6 +355,18 @@ TEST_F(Clavier_Window, TheMenuShowsTheStateOfTheChordTheModeAndTheCopy) {
     EXPECT_TRUE(Item(*menu, "Use _mode for layout")->get_sensitive());
     Mode_Dialog_Pkg::Callbacks::Step_Count = 0;
     EXPECT_EQ(menu->get_children().size(), 28u + 7u);
+    // The stock items: the toolkit's labels, and every stock picture shown by its icon name (not
+    // through the toolkit's deprecated stock rendering).
+    for (const auto& [label, icon] : {std::pair{"_Undo", "edit-undo"}, std::pair{"Save _As", "document-save-as"},
+                                      std::pair{"_Fullscreen", "view-fullscreen"},
+                                      std::pair{"_Apply chord as mode", "emblem-default"}}) {
+        auto* item = dynamic_cast<Gtk::ImageMenuItem*>(Item(*menu, label));
+        ASSERT_NE(item, nullptr) << label;
+        auto* image = dynamic_cast<Gtk::Image*>(item->get_image());
+        ASSERT_NE(image, nullptr) << label;
+        EXPECT_EQ(image->get_storage_type(), Gtk::IMAGE_ICON_NAME) << label;
+        EXPECT_EQ(image->property_icon_name().get_value(), icon) << label;
+    }
     C::Menu_Action("j");
     EXPECT_FALSE(C::List_Cents);
     EXPECT_EQ(Seven_Dialog_Pkg::Instance()->Popup_Menu, nullptr);
