@@ -5,6 +5,7 @@
 
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/late_completion.hpp"
 #include "gui/late_list.hpp"
 #include "model/scale_attribute.hpp"
 
@@ -67,22 +68,12 @@ Att_Entry_Record::Att_Entry_Record(bool numeric_only, bool show_parameter) : Gtk
     pack_start(*note, false);
     add_attribute(note->property_text(), columns.note);
 
-    Get_Entry(*this).signal_grab_focus().connect(Callback_Support::Guarded([this] { Complete(); }), false);
-    Get_Entry(*this).signal_focus_in_event().connect(
-        Callback_Support::Guarded([this](GdkEventFocus*) { Complete(); return false; }, false), false);
+    Late_Completion::On_First_Focus(
+        Get_Entry(*this), [this] { return Glib::RefPtr<Gtk::TreeModel>(list_); }, columns.keyword.index(),
+        [](const Glib::RefPtr<Gtk::EntryCompletion>& completion) {
+            completion->pack_start(List_Columns().note, false);
+        });
     signal_changed().connect(Callback_Support::Guarded([this] { Show_Description(*this); }));
-}
-
-void Att_Entry_Record::Complete() {
-    if (Get_Entry(*this).get_completion()) return;
-    const Columns& columns = List_Columns();
-    Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-    completion->set_model(list_);
-    completion->set_text_column(columns.keyword);
-    completion->pack_start(columns.note, false);
-    completion->set_inline_completion(true);
-    completion->set_popup_single_match(false);
-    Get_Entry(*this).set_completion(completion);
 }
 
 Att_Entry_Record* Gtk_New(bool numeric_only, bool show_parameter) {

@@ -31,7 +31,6 @@ public:
     Glib::RefPtr<Gtk::ListStore> List() const { return list_; }
     // The entry's inline completion on the list, made once, when the entry first takes the
     // keyboard focus (the list goes into the combo when its drop-down first opens).
-    void Complete();
 
 private:
     Glib::RefPtr<Gtk::ListStore> list_;

@@ -1,6 +1,9 @@
 #include "gui/late_completion.hpp"
 
 #include <memory>
+#include <utility>
+
+#include "gui/callback_support.hpp"
 
 namespace Late_Completion {
 
@@ -21,6 +24,23 @@ Glib::RefPtr<Gtk::EntryCompletion> Attach(Gtk::Entry& entry, const Glib::RefPtr<
     });
     entry.set_completion(completion);
     return completion;
+}
+
+void On_First_Focus(Gtk::Entry& entry, std::function<Glib::RefPtr<Gtk::TreeModel>()> model, int text_column,
+                    std::function<void(const Glib::RefPtr<Gtk::EntryCompletion>&)> set_up) {
+    auto complete = [&entry, model = std::move(model), text_column, set_up = std::move(set_up)] {
+        if (entry.get_completion()) return;
+        Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
+        completion->set_model(model());
+        completion->set_text_column(text_column);
+        if (set_up) set_up(completion);
+        completion->set_inline_completion(true);
+        completion->set_popup_single_match(false);
+        entry.set_completion(completion);
+    };
+    entry.signal_grab_focus().connect(Callback_Support::Guarded(complete), false);
+    entry.signal_focus_in_event().connect(
+        Callback_Support::Guarded([complete](GdkEventFocus*) { complete(); return false; }, false), false);
 }
 
 }  // namespace Late_Completion

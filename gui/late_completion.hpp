@@ -10,11 +10,20 @@
 #include <gtkmm/entrycompletion.h>
 #include <gtkmm/treemodel.h>
 
+#include <functional>
+
 namespace Late_Completion {
 
 // Gives Entry a new completion of the texts in Text_Column of Model; Model goes into it at the
 // entry's first change of text (at once when the entry holds a text already). The completion,
 // for its other settings.
 Glib::RefPtr<Gtk::EntryCompletion> Attach(Gtk::Entry& entry, const Glib::RefPtr<Gtk::TreeModel>& model, int text_column);
+
+// Gives Entry an inline completion of the texts in Text_Column of the model that Model gives,
+// made when the entry first takes the keyboard focus (given it, clicked, reached by the
+// keyboard, or its window made active with the focus on it): the entry cannot be typed in
+// before. Set_Up, when given, sets the new completion up further before it is attached.
+void On_First_Focus(Gtk::Entry& entry, std::function<Glib::RefPtr<Gtk::TreeModel>()> model, int text_column,
+                    std::function<void(const Glib::RefPtr<Gtk::EntryCompletion>&)> set_up = {});
 
 }  // namespace Late_Completion

@@ -4,6 +4,7 @@
 
 #include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/late_completion.hpp"
 #include "gui/late_list.hpp"
 #include "notation/pitch_notations.hpp"
 
@@ -36,13 +37,11 @@ Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff
     // The list waits until the drop-down first opens, and the completion until the entry first
     // takes the keyboard focus: the combo's drop-down menu makes an item for every row of its
     // list (almost a thousand systems), and the completion a window of its own, which would
-    // otherwise be made before the window that holds the field first shows. The entry cannot be
-    // typed in before it has the focus (whether it is given the focus, is clicked or is reached
-    // by the keyboard, or its window becomes active with the focus on it). The arrow stays sensitive while the list is not in yet.
+    // otherwise be made before the window that holds the field first shows. The arrow stays
+    // sensitive while the list is not in yet.
     Late_List::On_First_Popup(*this, [this] { return Glib::RefPtr<Gtk::TreeModel>(List()); });
-    Get_Entry(*this).signal_grab_focus().connect(Callback_Support::Guarded([this] { Complete(); }), false);
-    Get_Entry(*this).signal_focus_in_event().connect(
-        Callback_Support::Guarded([this](GdkEventFocus*) { Complete(); return false; }, false), false);
+    Late_Completion::On_First_Focus(Get_Entry(*this), [this] { return Glib::RefPtr<Gtk::TreeModel>(List()); },
+                                    List_Columns().code.index());
     set_entry_text_column(List_Columns().code);
     set_focus_on_click(false);
     set_name("list");
@@ -60,16 +59,6 @@ Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
         (*list_->append())[columns.code] = std::string(Pitch_Notations::Code_Text(code));
     }
     return list_;
-}
-
-void Not_Entry_Record::Complete() {
-    if (Get_Entry(*this).get_completion()) return;
-    Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-    completion->set_model(List());
-    completion->set_text_column(List_Columns().code);
-    completion->set_inline_completion(true);
-    completion->set_popup_single_match(false);
-    Get_Entry(*this).set_completion(completion);
 }
 
 Not_Entry_Record* Gtk_New(bool staff_only) {

@@ -28,7 +28,6 @@ public:
 
     // The entry gets its completion on the list, once, when it first takes the keyboard focus
     // (the list goes into the combo when its drop-down first opens).
-    void Complete();
 
 private:
 
