@@ -1,6 +1,6 @@
 // The chord catalogue "chordnam.par": the input becomes the file of a temporary home directory,
 // which the catalogue reads; every entry is looked at and searched for.
-// Fuzz seeds: tests/data/chords tests/data/chords/bad data/chordnam.par
+// Fuzz seeds: tests/data/chords tests/data/chords/bad fuzz/seeds/chordnam
 #include <cstddef>
 #include <cstdint>
 

@@ -23,10 +23,11 @@ namespace {
 namespace E = Edit2_Dialog_Pkg::Callbacks;
 
 void Start_Scale() {
+    static const Pitches::Pitch pitches[] = {Pitches::Value("9/8"), Pitches::Value("5/4"), Pitches::Value("3/2"),
+                                             Pitches::Value("2/1")};
     Scale_Bounded::Scale& s = E::Working_Scale();
     Scale_Bounded::Set_Length(s, 4);
-    const char* pitches[] = {"9/8", "5/4", "3/2", "2/1"};
-    for (int32_t d = 1; d <= 4; ++d) Scale_Bounded::Set_Pitch(s, d, Pitches::Value(pitches[d - 1]));
+    for (int32_t d = 1; d <= 4; ++d) Scale_Bounded::Set_Pitch(s, d, pitches[d - 1]);
     E::Save_Backup();
 }
 
@@ -49,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)initialized;
     // An action may refuse a text only by these errors.
     const auto run = [](auto action) {
-        Fuzz_Support::Try(action, {"SCALE_DESKTOP.PARAMETER_ERROR", "SCALE_DESKTOP.PITCH_NO_ERROR", "SCALE_BOUNDED.OVERFLOW",
-                                   "MATH_EXCEPTIONS.COMPUTE_ERROR"});
+        return Fuzz_Support::Try(action, {"SCALE_DESKTOP.PARAMETER_ERROR", "SCALE_DESKTOP.PITCH_NO_ERROR",
+                                          "SCALE_BOUNDED.OVERFLOW", "MATH_EXCEPTIONS.COMPUTE_ERROR"});
     };
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto read = [&run](std::string_view line) {
@@ -62,9 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         request.Expression = [](std::string_view t) { return Scale_Desktop::Pitch_Parameter(Text_View(std::string(t))); };
         request.Ask = [](const std::string&) { return true; };
         request.Ask_Base_Frequency = [](double) {};
-        for (E::Entry_Mode mode : {E::Entry_Mode::Pitch, E::Entry_Mode::Interval, E::Entry_Mode::Change}) {
+        // Every action reads the values first and changes nothing when they are refused: for a
+        // refused text, one of each action stands for the rest (the empty text, which Append
+        // reads as the period, is read).
+        Start_Scale();
+        const bool readable = text.empty() || run([&] { (void)E::Read_Values(text, request.Expression); });
+        Check_Scale();
+        const std::vector<E::Entry_Mode> modes =
+            readable ? std::vector<E::Entry_Mode>{E::Entry_Mode::Pitch, E::Entry_Mode::Interval, E::Entry_Mode::Change}
+                     : std::vector<E::Entry_Mode>{E::Entry_Mode::Pitch};
+        const std::vector<std::vector<bool>> selections =
+            readable ? std::vector<std::vector<bool>>{{}, {true}, {false, true, false, true}} : std::vector<std::vector<bool>>{{}};
+        for (E::Entry_Mode mode : modes) {
             request.Mode = mode;
-            for (const auto& selected : {std::vector<bool>{}, std::vector<bool>{true}, std::vector<bool>{false, true, false, true}}) {
+            for (const std::vector<bool>& selected : selections) {
                 request.Selected = selected;
                 Start_Scale();
                 run([&] { (void)E::Append_Values(request); });

@@ -4,7 +4,7 @@
 // every picture kind). The readers must give a text or a count for anything; an exception that
 // leaves one (other than for a file that cannot be opened, which this one always can) is a
 // fault.
-// Fuzz seeds: tests/data/scales tests/data/mappings tests/data/midi tests/data/help fuzz/seeds/zip
+// Fuzz seeds: tests/data/scales tests/data/mappings tests/data/midi/retune_zero.mid tests/data/midi/retuned_zero_just.mid tests/data/midi/two_tracks.mid tests/data/midi/foreign_chunk.mid tests/data/help/help.htm fuzz/seeds/zip
 #include <cstdint>
 #include <string>
 

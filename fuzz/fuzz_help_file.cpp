@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzz/fuzz_input_file.hpp"
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Orvel_Help::Html_Help_Read_Demand reader(name);
     try {
         const int count = reader.Item_Count();
+        std::unordered_set<std::string> asked;
         if (count < 0 || static_cast<size_t>(count) != reader.Items().size()) abort();
         for (const std::string& item : reader.Items()) {
             // A sub-entry's pattern begins with the topic's name as a regular expression: only
@@ -32,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::vector<std::string> keys = {item, item.substr(0, 1)};
             if (plain) keys.insert(keys.end(), {item + " a", item + " .*"});
             for (const std::string& key : keys) {
+                // A key already asked gives the same answer again: topics that share their first
+                // letter are looked up by it once.
+                if (!asked.insert(key).second) continue;
                 try {
                     (void)reader.Find_Items(key, true);
                     (void)reader.Find_Items(key, false);

@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_home.hpp"
 #include "fuzz/fuzz_support.hpp"
 
-// Fuzz seeds: tests/data/lintemps tests/data/lintemps/bad data/lintemp.par
+// Fuzz seeds: tests/data/lintemps tests/data/lintemps/bad fuzz/seeds/lintemp
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Home::Write("lintemp.par", data, size);

@@ -3,7 +3,7 @@
 // with a larger buffer on overflow as the command does. It must end or fail with an error that
 // the retuning's header lists (a malformed file is INVALID_FILE_DATA, never a range error).
 // Seeds: tests/data/midi/ and its bad/ folder.
-// Fuzz seeds: tests/data/midi tests/data/midi/bad
+// Fuzz seeds: tests/data/midi/retune_zero.mid tests/data/midi/retuned_zero_just.mid tests/data/midi/two_tracks.mid tests/data/midi/foreign_chunk.mid tests/data/midi/bad
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The mode catalogue "modenam.par": the input becomes the file of a temporary home directory,
 // which the catalogue reads and every entry of which is looked at.
-// Fuzz seeds: data/modenam.par tests/data/modes tests/data/modes/bad
+// Fuzz seeds: fuzz/seeds/modenam tests/data/modes tests/data/modes/bad
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The HTML page of a mode catalogue: the input becomes the catalogue of a temporary home
 // directory, from which the page is written there. The message boxes of a missing catalogue are
 // answered without the toolkit.
-// Fuzz seeds: data/modenam.par tests/data/modes
+// Fuzz seeds: fuzz/seeds/modenam tests/data/modes
 #include <cstddef>
 #include <cstdint>
 

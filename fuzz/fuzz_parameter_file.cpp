@@ -3,9 +3,10 @@
 // lines) and loaded as an interval-name dictionary. Each must end or fail with an error that its
 // header lists; a data line is never longer than a piece; a loaded dictionary's quick names are
 // those of its rules.
-// Fuzz seeds: data/intnam.par data/sag_et.par data/sag_12r.par
+// Fuzz seeds: fuzz/seeds/parameter_file fuzz/seeds/sagittal_files/shipped_start.par data/sag_12r.par
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -51,20 +52,27 @@ void Read_Mixed(const std::string& name) {
 
 // Under the dictionary just loaded, the quick names (the second time from the memo of recent
 // names) are those of the rules. The rules' name is a function of the ratio and the dictionary
-// alone: it is made once for each ratio and both rounds' quick names are compared with it.
+// alone: it is made once for each ratio and both rounds' quick names are compared with it. The
+// ratios are those of terms up to 24 in lowest terms, as every ratio the program makes is.
+const std::vector<Rational_Math_Lib::Rational>& Ratios() {
+    static const std::vector<Rational_Math_Lib::Rational> ratios = [] {
+        std::vector<Rational_Math_Lib::Rational> list;
+        for (int32_t n = 1; n <= 24; ++n)
+            for (int32_t d = 1; d <= 24; ++d)
+                if (std::gcd(n, d) == 1) list.push_back(Rational_Math_Lib::Rational{n, d});
+        return list;
+    }();
+    return ratios;
+}
+
 void Check_Names() {
     std::string room, rules_room;
     std::vector<std::string> rules;
-    rules.reserve(24 * 24);
-    for (int32_t n = 1; n <= 24; ++n)
-        for (int32_t d = 1; d <= 24; ++d) rules.emplace_back(Intervals::Name_Of_Ratio_By_Rules(Rational_Math_Lib::Rational{n, d}, rules_room));
-    for (int round = 0; round < 2; ++round) {
-        size_t i = 0;
-        for (int32_t n = 1; n <= 24; ++n)
-            for (int32_t d = 1; d <= 24; ++d)
-                Check(Intervals::Name_Of_Ratio(Rational_Math_Lib::Rational{n, d}, room) == rules[i++],
-                      "a quick name is the name of the rules");
-    }
+    rules.reserve(Ratios().size());
+    for (const Rational_Math_Lib::Rational& r : Ratios()) rules.emplace_back(Intervals::Name_Of_Ratio_By_Rules(r, rules_room));
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < Ratios().size(); ++i)
+            Check(Intervals::Name_Of_Ratio(Ratios()[i], room) == rules[i], "a quick name is the name of the rules");
 }
 
 }  // namespace

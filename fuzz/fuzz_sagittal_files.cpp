@@ -4,7 +4,7 @@
 // messages, never the start); a symbol form too long for the table raises INVALID_FILE_DATA and
 // leaves the form as it was; the JI reader fails only with its file error; every symbol read is
 // looked at. The accidentals window's page of "sag_desc.par" has fuzz_sagittal_page.
-// Fuzz seeds: data/sag_et.par data/sag_ji1.par data/sag_12r.par fuzz/seeds/sagittal_files
+// Fuzz seeds: data/sag_ji1.par data/sag_12r.par fuzz/seeds/sagittal_files
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,7 +1,10 @@
 // Fuzz target for the sequence text line parser and the list readers beside it: every line of
 // the input is parsed as a sequence line, as a channel list and as an integer list. A failure
 // must be a named error; a record must describe texts that lie inside their buffers.
-// Fuzz seeds: tests/data/sequences tests/data/sequences/bad
+// Fuzz seeds: fuzz/seeds/seq_line tests/data/sequences/bad
+// Lines are read alone, so more of them in an input give nothing new: an input holds a few, and
+// still one longer than the 256 characters of the first text's buffer.
+// Fuzz max_len: 320
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -28,13 +28,15 @@ inline void Expect_Listed(const Orvel_Error& e, std::initializer_list<std::strin
     std::abort();
 }
 
-// Runs Read; a named error it raises must be one of Listed.
+// Runs Read; a named error it raises must be one of Listed. True when Read raised none.
 template <class Read>
-void Try(Read read, std::initializer_list<std::string_view> listed) {
+bool Try(Read read, std::initializer_list<std::string_view> listed) {
     try {
         read();
+        return true;
     } catch (const Orvel_Error& e) {
         Expect_Listed(e, listed);
+        return false;
     }
 }
 

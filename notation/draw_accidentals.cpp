@@ -300,7 +300,20 @@ std::string Greek_Label(std::string_view Letters, Notation_Code System) {
     return std::string(Letters);
 }
 
-std::string Sagittal_Glyph_Names(std::string_view Symbol, std::string_view Suffix, bool Full_Path) {
+namespace {
+
+// Where a glyph's lookup fails: the raise point of the error that the throwing forms raise, 0
+// when it does not. A name with no glyph is common in note names read letter by letter, so the
+// scan of a name (Next_Glyph) takes these forms and raises nothing.
+struct Glyph_Failure {
+    enum class Kind { None, Unnamed, Unreadable, Full } What = Kind::None;
+    int Point = 0;
+};
+
+Glyph_Failure Failed(Glyph_Failure::Kind What, int Point) { return {What, Point}; }
+
+// The file name of Symbol's glyph, as Sagittal_Glyph_Names, into Name.
+Glyph_Failure Name_Glyph_File(std::string_view Symbol, std::string_view Suffix, bool Full_Path, std::string& Name) {
     static constexpr std::pair<std::string_view, std::string_view> own[] = {
         {"b", "sad"}, {"#", "saa"}, {"x", "sada"}, {".", "sag"}, {"'", "sae"}, {"bb", "sadd"}, {".!", "sagi"}, {"'|", "sael"},
     };
@@ -308,53 +321,104 @@ std::string Sagittal_Glyph_Names(std::string_view Symbol, std::string_view Suffi
     for (const auto& [token, stem] : own)
         if (Symbol == token) name = stem;
     if (name.empty()) {
-        if (Symbol.empty() || Symbol.size() > 8) throw No_Sa_File("draw_accidentals:3");
+        if (Symbol.empty() || Symbol.size() > 8) return Failed(Glyph_Failure::Kind::Unnamed, 3);
         const bool shaft = Symbol.find_first_of("|!NUMWXY") != std::string_view::npos;
         std::string fragments;
         for (char c : Symbol) {
             const Fragment& f = Fragments()[static_cast<unsigned char>(c)];
-            if (f.Plain == nullptr) throw No_Sa_File("draw_accidentals:4");
+            if (f.Plain == nullptr) return Failed(Glyph_Failure::Kind::Unnamed, 4);
             fragments += shaft ? f.Shafted : f.Plain;
         }
-        if (fragments.size() > 16) throw No_Sa_File("draw_accidentals:5");
+        if (fragments.size() > 16) return Failed(Glyph_Failure::Kind::Unnamed, 5);
         name = "sa" + fragments;
     }
     name += Suffix;
-    return Full_Path ? Scale_Home::Home_Subdir_File("html", name) : name;
+    Name = Full_Path ? Scale_Home::Home_Subdir_File("html", name) : std::move(name);
+    return {};
+}
+
+// The width of a PNG file from its header, as Png_Width, into Width.
+Glyph_Failure Read_Png_Width(const std::string& Path, int& Width) {
+    std::ifstream in(Path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(header), sizeof header)) return Failed(Glyph_Failure::Kind::Unreadable, 6);
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (size_t i = 0; i < 8; ++i)
+        if (header[i] != signature[i]) return Failed(Glyph_Failure::Kind::Unreadable, 7);
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
+        return Failed(Glyph_Failure::Kind::Unreadable, 8);
+    const unsigned long width = (static_cast<unsigned long>(header[16]) << 24) | (header[17] << 16) |
+                                (header[18] << 8) | header[19];
+    if (width == 0 || width > 4096) return Failed(Glyph_Failure::Kind::Unreadable, 9);
+    Width = static_cast<int>(width);
+    return {};
+}
+
+// Raises the error of a failed lookup.
+void Raise(Glyph_Failure F) {
+    const std::string point = "draw_accidentals:" + std::to_string(F.Point);
+    switch (F.What) {
+        case Glyph_Failure::Kind::None: return;
+        case Glyph_Failure::Kind::Unnamed: throw No_Sa_File(point);
+        case Glyph_Failure::Kind::Unreadable: throw Persist_Exceptions::OPEN_ERROR(point);
+        case Glyph_Failure::Kind::Full: throw Sa_Mapping::Overflow(point);
+    }
+}
+
+}  // namespace
+
+std::string Sagittal_Glyph_Names(std::string_view Symbol, std::string_view Suffix, bool Full_Path) {
+    std::string name;
+    Raise(Name_Glyph_File(Symbol, Suffix, Full_Path, name));
+    return name;
 }
 
 int Png_Width(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in || !in.read(reinterpret_cast<char*>(header), sizeof header))
-        throw Persist_Exceptions::OPEN_ERROR("draw_accidentals:6");
-    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (size_t i = 0; i < 8; ++i)
-        if (header[i] != signature[i]) throw Persist_Exceptions::OPEN_ERROR("draw_accidentals:7");
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
-        throw Persist_Exceptions::OPEN_ERROR("draw_accidentals:8");
-    const unsigned long width = (static_cast<unsigned long>(header[16]) << 24) | (header[17] << 16) |
-                                (header[18] << 8) | header[19];
-    if (width == 0 || width > 4096) throw Persist_Exceptions::OPEN_ERROR("draw_accidentals:9");
-    return static_cast<int>(width);
+    int width = 0;
+    Raise(Read_Png_Width(Path, width));
+    return width;
 }
 
 void Set_Image_Reader(Image_Reader Reader) { The_Reader() = std::move(Reader); }
 
-int Sagittal_Glyph_Index(std::string_view Token, bool Load) {
-    if (!Load) return First_Sagittal_Glyph;
+namespace {
+
+// The glyph of Token, as Sagittal_Glyph_Index, into Glyph. An image reader set by the caller
+// raises its own errors.
+Glyph_Failure Find_Glyph(std::string_view Token, bool Load, int& Glyph) {
+    if (!Load) {
+        Glyph = First_Sagittal_Glyph;
+        return {};
+    }
     Store& store = Ready_Store();
-    if (Token.size() > 8) throw No_Sa_File("draw_accidentals:10");
+    if (Token.size() > 8) return Failed(Glyph_Failure::Kind::Unnamed, 10);
     std::string key(Token);
     key.resize(8, ' ');
-    if (store.Map.Is_Bound(key)) return store.Map.Value_Of(key);
-    const std::string path = Sagittal_Glyph_Names(Token, ".png", true);
-    if (store.Map.Is_Full()) throw Sa_Mapping::Overflow("draw_accidentals:11");
+    if (store.Map.Is_Bound(key)) {
+        Glyph = store.Map.Value_Of(key);
+        return {};
+    }
+    std::string path;
+    if (const Glyph_Failure F = Name_Glyph_File(Token, ".png", true, path); F.What != Glyph_Failure::Kind::None) return F;
+    if (store.Map.Is_Full()) return Failed(Glyph_Failure::Kind::Full, 11);
     const int glyph = First_Sagittal_Glyph + store.Map.Extent();
-    const int width = The_Reader() ? The_Reader()(path, glyph) : Png_Width(path);
+    int width = 0;
+    if (The_Reader())
+        width = The_Reader()(path, glyph);
+    else if (const Glyph_Failure F = Read_Png_Width(path, width); F.What != Glyph_Failure::Kind::None)
+        return F;
     store.Map.Bind(key, glyph);
     store.Tokens[static_cast<size_t>(glyph - First_Sagittal_Glyph)] = std::string(Token);
     store.Advances[static_cast<size_t>(glyph - First_Sagittal_Glyph)] = width + 2;
+    Glyph = glyph;
+    return {};
+}
+
+}  // namespace
+
+int Sagittal_Glyph_Index(std::string_view Token, bool Load) {
+    int glyph = 0;
+    Raise(Find_Glyph(Token, Load, glyph));
     return glyph;
 }
 
@@ -417,11 +481,11 @@ Token Next_Glyph(std::string_view Text, int Pos, Notation_Code System, bool Load
         }
     }
     try {
-        const int glyph = Sagittal_Glyph_Index(Text.substr(static_cast<size_t>(Pos), static_cast<size_t>(end - Pos)), Load);
-        return {glyph, end};
-    } catch (const No_Sa_File&) {
+        int glyph = 0;
+        const std::string_view token = Text.substr(static_cast<size_t>(Pos), static_cast<size_t>(end - Pos));
+        if (Find_Glyph(token, Load, glyph).What == Glyph_Failure::Kind::None) return {glyph, end};
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-    } catch (const Sa_Mapping::Overflow&) {
+        // The caller's image reader could not read the glyph's file.
     }
     return {0, Pos};
 }

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -135,6 +137,51 @@ TEST_F(Accidental_Glyphs, SagittalGlyphsAreNumberedInOrderOfFirstUse) {
     EXPECT_EQ(Next_Glyph("Q", 0, SAJI1, true).Glyph, 0);
     EXPECT_EQ(Next_Glyph("Q", 0, SAJI1, true).Next, 0);
     EXPECT_EQ(Sagittal_Glyph_Index("|)", true), 59);
+}
+
+TEST_F(Accidental_Glyphs, AnUnreadableGlyphFileGivesNoGlyphInANameAndOpenErrorAlone) {
+    Temporary_Directory home;
+    const std::filesystem::path html = home.Path() / "html";
+    std::filesystem::create_directories(html);
+    std::string png;
+    {
+        std::ifstream in(Notation_Home::Shipped() + "/html/a.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GE(png.size(), 24u);
+    const auto with = [&](size_t at, char c) {
+        std::string bytes = png;
+        bytes[at] = c;
+        return bytes;
+    };
+    // A file for "/|" of each kind that is no PNG of a width: none, text, short, no IHDR first,
+    // width 0.
+    std::string zero_width = png;
+    for (size_t i = 16; i < 20; ++i) zero_width[i] = '\0';
+    const struct {
+        const char* Kind;
+        std::optional<std::string> Bytes;
+    } files[] = {
+        {"missing", std::nullopt}, {"text", "not a picture"}, {"short", png.substr(0, 20)},
+        {"no IHDR", with(12, 'X')}, {"width 0", zero_width},
+    };
+    for (const auto& f : files) {
+        std::filesystem::remove(html / "sazl.png");
+        if (f.Bytes) std::ofstream(html / "sazl.png", std::ios::binary) << *f.Bytes;
+        Notation_Home notation(home.Path().string());
+        Initialize();
+        EXPECT_THROW(Png_Width((html / "sazl.png").string()), Persist_Exceptions::OPEN_ERROR) << f.Kind;
+        EXPECT_THROW(Sagittal_Glyph_Index("/|", true), Persist_Exceptions::OPEN_ERROR) << f.Kind;
+        const Token t = Next_Glyph("C/|", 1, SAJI1, true);
+        EXPECT_EQ(t.Glyph, 0) << f.Kind;
+        EXPECT_EQ(t.Next, 1) << f.Kind;
+        // The failed token took no number.
+        std::ofstream(html / "sazl.png", std::ios::binary) << png;
+        EXPECT_EQ(Sagittal_Glyph_Index("/|", true), First_Sagittal_Glyph) << f.Kind;
+    }
+    // A token that names no file raises No_Sa_File alone, and a name scanned over it goes on.
+    EXPECT_THROW(Sagittal_Glyph_Index("/|Q", true), No_Sa_File);
+    EXPECT_EQ(Next_Glyph("/|Q", 0, SAJI1, true).Glyph, 0);
 }
 
 TEST_F(Accidental_Glyphs, AFullSagittalMapGivesNoGlyphAndDrawingGoesOn) {

@@ -1,0 +1,40 @@
+// What the fuzz targets of the MIDI file translations share: the scale they translate to, 12
+// equal steps, and the check that a translation ends or fails only with an error of the files.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "foundation/errors.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_bounded.hpp"
+
+namespace Fuzz_Midi_Translator {
+
+inline const Scale_Bounded::Scale& Equal_Scale() {
+    static const Scale_Bounded::Scale scale = [] {
+        Scale_Bounded::Pitch_Array list(1, 12);
+        for (int32_t k = 1; k < 12; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
+        list(12) = Pitches::Octave;
+        Scale_Bounded::Scale s(1200);
+        Scale_Bounded::Set_From_Array(list, s);
+        return s;
+    }();
+    return scale;
+}
+
+// Runs Work: a malformed file is INVALID_FILE_DATA, a file that cannot be opened or written
+// OPEN_ERROR or DISK_ERROR; anything else is a finding.
+template <class Work>
+void Expect_Only_File_Errors(Work work) {
+    try {
+        work();
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+    } catch (...) {
+        std::abort();
+    }
+}
+
+}  // namespace Fuzz_Midi_Translator
