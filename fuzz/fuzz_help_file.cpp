@@ -1,9 +1,10 @@
 // The help file "help.htm": the input is the file of a reader, which scans it and then reads
 // every topic, whole, by abbreviated name and by a sub-entry, and lays out the list of topics.
 // Texts never outgrow the sizes the scan measured (each topic is read from the state it began in).
-// The shipped file's first topics and its end stand for it among the seeds: the whole of it
-// (148 KB) made an input take a tenth of a second.
-// Fuzz seeds: tests/data/help fuzz/seeds/help_file
+// The shipped file's first topics, shortened, and its end stand for it among the seeds (the whole
+// of it, 148 KB, made an input take a tenth of a second), and the help window's fixture with
+// three lines of its long topic: every input's time grows with its length.
+// Fuzz seeds: tests/data/help/help.htm fuzz/seeds/help_file
 #include <cstddef>
 #include <cstdint>
 #include <cctype>

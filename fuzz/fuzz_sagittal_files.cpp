@@ -1,10 +1,10 @@
-// Fuzz target for the Sagittal symbol files: the input becomes "sag_et.par" of a temporary home
-// directory, which the start reads (Start_Sag_Et_File: the check, the load and the long form),
-// then "sag_ji1.par", which Read_Saj_Symbols reads. The start raises nothing (a bad file costs
-// messages, never the start); a symbol form too long for the table raises INVALID_FILE_DATA and
-// leaves the form as it was; the JI reader fails only with its file error; every symbol read is
-// looked at. The accidentals window's page of "sag_desc.par" has fuzz_sagittal_page.
-// Fuzz seeds: data/sag_ji1.par data/sag_12r.par fuzz/seeds/sagittal_files
+// Fuzz target for the Sagittal symbol file of the equal temperaments: the input becomes
+// "sag_et.par" of a temporary home directory, which the start reads (Start_Sag_Et_File: the
+// check, the load and the long form). The start raises nothing (a bad file costs messages, never
+// the start); a symbol form too long for the table raises INVALID_FILE_DATA and leaves the form
+// as it was; every symbol read is looked at. The JI symbol files have fuzz_sagittal_ji, the
+// accidentals window's page of "sag_desc.par" fuzz_sagittal_page.
+// Fuzz seeds: fuzz/seeds/sagittal_files
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,6 @@
 #include "fuzz/fuzz_home.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "notation/pitch_notations.hpp"
-#include "notation/pitch_notations_ji.hpp"
 
 namespace {
 
@@ -49,22 +48,11 @@ void Read_Equal_Temperament_Symbols() {
     for (int i = 1; i <= count; ++i) (void)Pitch_Notations::Sag_Symbols(i);
 }
 
-void Read_Ji_Symbols() {
-    Fuzz_Support::Try(
-        [] {
-            Pitch_Notations::Read_Saj_Symbols("sag_ji1.par");
-            for (int k = 1; k <= Pitch_Notations::Saj_Count(); ++k) (void)Pitch_Notations::Saj_Symbol_Text(k);
-        },
-        {"PITCH_NOTATIONS.SAG_FILE_ERROR"});
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Start();
     Fuzz_Home::Write("sag_et.par", data, size);
     Read_Equal_Temperament_Symbols();
-    Fuzz_Home::Write("sag_ji1.par", data, size);
-    Read_Ji_Symbols();
     return 0;
 }

@@ -50,7 +50,11 @@ struct Sagittal_State {
     // blank (Symbols_Table makes it): most runs never use a Sagittal notation.
     std::vector<std::string> Symbols;
     int Count = 0;
-    std::vector<std::string> File_Form;   // the Count symbols as the last load read them
+    // The Count symbols as the last load read them: the distinct ones, and for each field the
+    // number of its symbol among them. A table repeats few symbols many times over (blank
+    // fields above all), so a change of form converts each distinct symbol once.
+    std::vector<std::string> File_Symbols;
+    std::vector<uint32_t> File_Form;
     std::array<Definition, Sagittal_Et_Count> Definitions{};
     bool Long = false;
     bool Mixed = false;
@@ -421,7 +425,15 @@ void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
     }
     if (Whole) Load.Finish();
     const std::vector<std::string>& Symbols = Symbols_Table();
-    State.File_Form.assign(Symbols.begin(), Symbols.begin() + State.Count);
+    State.File_Symbols.clear();
+    State.File_Form.clear();
+    std::unordered_map<std::string_view, uint32_t> Numbers;
+    for (int I = 0; I < State.Count; ++I) {
+        const std::string& Symbol = Symbols[static_cast<size_t>(I)];
+        const auto [At, New] = Numbers.try_emplace(Symbol, static_cast<uint32_t>(State.File_Symbols.size()));
+        if (New) State.File_Symbols.push_back(Symbol);
+        State.File_Form.push_back(At->second);
+    }
     State.Long = false;
     State.Mixed = false;
 }
@@ -518,26 +530,25 @@ void Ensure_Loaded() {
 void Set_Sagittal_Form(bool Long, bool Mixed) {
     Ensure_Loaded();
     if (Long == State.Long && Mixed == State.Mixed) return;
-    // A table repeats few symbols many times over (blank fields above all): each distinct symbol
-    // is converted once. Every conversion is made before the table changes, so that a symbol
-    // that cannot take the form leaves the table as it was.
-    std::unordered_map<std::string, std::string> Converted;
+    // Every conversion is made before the table changes, so that a symbol that cannot take the
+    // form leaves the table as it was.
+    std::vector<std::string> Converted;
+    Converted.reserve(State.File_Symbols.size());
     try {
-        for (const std::string& Symbol : State.File_Form) {
-            if (Converted.find(Symbol) != Converted.end()) continue;
+        for (const std::string& Symbol : State.File_Symbols) {
             std::string Form = Symbol;
             if (Mixed) Form = Mixed_Form(Form);
             if (Long)
                 Form = Long_Form(Form);
             else if (Mixed)
                 Form = Short_Form(Form);
-            Converted.emplace(Symbol, std::move(Form));
+            Converted.push_back(std::move(Form));
         }
     } catch (const CONSTRAINT_ERROR&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("pitch_notations-sagittal", 3));
     }
     std::vector<std::string>& Table = Symbols_Table();
-    for (size_t I = 0; I < State.File_Form.size(); ++I) Table[I] = Converted.find(State.File_Form[I])->second;
+    for (size_t I = 0; I < State.File_Form.size(); ++I) Table[I] = Converted[State.File_Form[I]];
     State.Long = Long;
     State.Mixed = Mixed;
 }
