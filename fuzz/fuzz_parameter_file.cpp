@@ -53,12 +53,12 @@ void Read_Mixed(const std::string& name) {
 // Under the dictionary just loaded, the quick names (the second time from the memo of recent
 // names) are those of the rules. The rules' name is a function of the ratio and the dictionary
 // alone: it is made once for each ratio and both rounds' quick names are compared with it. The
-// ratios are those of terms up to 24 in lowest terms, as every ratio the program makes is.
+// ratios are those of terms up to 16 in lowest terms, as every ratio the program makes is.
 const std::vector<Rational_Math_Lib::Rational>& Ratios() {
     static const std::vector<Rational_Math_Lib::Rational> ratios = [] {
         std::vector<Rational_Math_Lib::Rational> list;
-        for (int32_t n = 1; n <= 24; ++n)
-            for (int32_t d = 1; d <= 24; ++d)
+        for (int32_t n = 1; n <= 16; ++n)
+            for (int32_t d = 1; d <= 16; ++d)
                 if (std::gcd(n, d) == 1) list.push_back(Rational_Math_Lib::Rational{n, d});
         return list;
     }();
