@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "construct/make_scale.hpp"
 #include "foundation/errors.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "model/note_map.hpp"
@@ -19,11 +20,8 @@ namespace Fuzz_Midi_Translator {
 
 inline const Scale_Bounded::Scale& Equal_Scale() {
     static const Scale_Bounded::Scale scale = [] {
-        Scale_Bounded::Pitch_Array list(1, 12);
-        for (int32_t k = 1; k < 12; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
-        list(12) = Pitches::Octave;
         Scale_Bounded::Scale s(1200);
-        Scale_Bounded::Set_From_Array(list, s);
+        Make_Scale::Equal_Division(s, 12, 12, Pitches::Octave);
         return s;
     }();
     return scale;
