@@ -1,12 +1,14 @@
 // The drawing kit of the views on the X server: the view area draws its picture, follows its
 // window's size, shows an overlay over the picture and takes it away without touching the
 // picture, draws into a part of it, reports the pointer, keeps its cursor and writes its picture
-// as PNG; the views' slider reports on release; the colours of the settings and the texts.
+// as PNG; the views' slider reports on release; the colours of the settings and the texts, and
+// the texts kept from one picture to the next.
 #include <gdk/gdk.h>
 #include <gtkmm/box.h>
 #include <gtkmm/window.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "settings/orvel_ini.hpp"
@@ -411,6 +413,57 @@ TEST_F(Gui_Session, TextsAreShownAtTheirCornerOrTheirCentre) {
     EXPECT_TRUE(inked(0, 0, corner.width, corner.height));
     EXPECT_TRUE(inked(150 - centre.width / 2, 50 - centre.height / 2, 150 + centre.width / 2, 50 + centre.height / 2));
     EXPECT_FALSE(inked(corner.width + 2, 0, 150 - centre.width / 2 - 2, 100));
+}
+
+TEST_F(Gui_Session, KeptTextsAreLaidOutAgainOnlyWhenTheDrawingsContextChanges) {
+    struct Case {
+        const char* Change;
+        std::function<void(const Cairo::RefPtr<Cairo::ImageSurface>&, const Cairo::RefPtr<Cairo::Context>&)> Apply;
+        bool Kept;
+    };
+    const Case cases[] = {
+        {"none", [](auto&, auto&) {}, true},
+        {"the source colour and the current point", [](auto&, auto& cr) {
+             cr->set_source_rgb(1, 0, 0);
+             cr->move_to(30, 40);
+         }, true},
+        {"a screen of scale 2", [](auto& surface, auto&) { cairo_surface_set_device_scale(surface->cobj(), 2, 2); }, false},
+        {"a transformation", [](auto&, auto& cr) { cr->scale(1.5, 1.5); }, false},
+        {"font options", [](auto&, auto& cr) {
+             Cairo::FontOptions options;
+             options.set_hint_metrics(Cairo::HINT_METRICS_OFF);
+             options.set_antialias(Cairo::ANTIALIAS_GRAY);
+             cr->set_font_options(options);
+         }, false},
+    };
+    const Pango::FontDescription font("Sans Bold 8");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        View_Drawing::Text_Cache cache;
+        const auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_RGB24, 100, 100);
+        cache.Begin(Cairo::Context::create(surface));
+        const Glib::RefPtr<Pango::Layout> first = cache.Layout(font, "1200.0");
+        const View_Drawing::Text_Size plain_size = cache.Size(font, "1200.0");
+        cache.Layout(font, "702.0");
+        const auto cr = Cairo::Context::create(surface);
+        c.Apply(surface, cr);
+        cache.Begin(cr);
+        EXPECT_EQ(cache.Layout(font, "1200.0") == first, c.Kept);
+        EXPECT_EQ(cache.Made(), c.Kept ? 2u : 3u);
+        // Sizes as a layout made for this context gives them, in the context's pixels.
+        const View_Drawing::Text_Size size = cache.Size(font, "1200.0");
+        const View_Drawing::Text_Size fresh = View_Drawing::Size_Of(View_Drawing::Text_Layout(cr, font, "1200.0"));
+        EXPECT_EQ(size.width, fresh.width);
+        EXPECT_EQ(size.height, fresh.height);
+        if (c.Kept) {
+            EXPECT_EQ(size.width, plain_size.width);
+        }
+        // What this picture did not use is let go when the next one begins.
+        cache.Begin(cr);
+        EXPECT_EQ(cache.Kept(), 1u);
+        EXPECT_EQ(cache.Size(font, "1200.0").width, size.width);
+        EXPECT_EQ(cache.Made(), c.Kept ? 2u : 3u);
+    }
 }
 
 TEST_F(Gui_Session, AViewWindowTakesItsStoredSizeAndPosition) {

@@ -75,46 +75,47 @@ void Draw_Arrow(const Cairo::RefPtr<Cairo::Context>& cr, const G::Frame& f, doub
     cr->stroke();
 }
 
-// The texts of one drawing, laid out with one Pango layout a font made once for the drawing's
-// context (a ring of 1,000 spokes has 1,000 cents labels: a layout and its context made for each
-// text, twice when it is measured first, were most of the drawing's time). A text measured and
-// then shown is laid out once.
-class Text_Pen {
-public:
-    explicit Text_Pen(const Cairo::RefPtr<Cairo::Context>& cr) : cr_(cr) {}
-    View_Drawing::Text_Size Size(const Pango::FontDescription& font, std::string_view text) {
-        return View_Drawing::Size_Of(Laid_Out(font, text));
-    }
-    // Shows the text with its top left corner at (x, y), in Cr's source colour.
-    void Show(const Pango::FontDescription& font, std::string_view text, double x, double y) {
-        const Glib::RefPtr<Pango::Layout>& layout = Laid_Out(font, text);
-        cr_->move_to(x, y);
-        layout->show_in_cairo_context(cr_);
-    }
-
-private:
-    struct Font_Layout {
-        Pango::FontDescription Font;
-        Glib::RefPtr<Pango::Layout> Layout;
-        std::string Text;
-    };
-    const Glib::RefPtr<Pango::Layout>& Laid_Out(const Pango::FontDescription& font, std::string_view text) {
-        Font_Layout* entry = nullptr;
-        for (Font_Layout& candidate : layouts_)
-            if (candidate.Font == font) entry = &candidate;
-        if (entry == nullptr) {
-            layouts_.push_back({font, View_Drawing::Text_Layout(cr_, font, text), std::string(text)});
-            return layouts_.back().Layout;
+// The spokes at the angles from radius Inner to Outer, as lines of Width pixels with butt ends.
+// Where they cover a band of the ring whole (Horogram_Geometry::Plan_Spokes), they are filled as
+// one path instead: the band an annulus and each piece of a spoke beside it the rectangle that
+// its stroke covers, all running clockwise on the screen as the annulus's outer circle does, so
+// that the fill's non-zero winding gives their union.
+void Draw_Spokes(const Cairo::RefPtr<Cairo::Context>& cr, const G::Frame& f, const std::vector<double>& angles,
+                 double inner, double outer, double width) {
+    const G::Spoke_Plan plan = G::Plan_Spokes(angles, inner, outer, width);
+    if (!plan.Banded) {
+        cr->set_line_width(width);
+        for (double a : angles) {
+            cr->move_to(X_At(f.Centre_X, inner, a), Y_At(f.Centre_Y, inner, a));
+            cr->line_to(X_At(f.Centre_X, outer, a), Y_At(f.Centre_Y, outer, a));
         }
-        if (entry->Text != text) {
-            entry->Text.assign(text);
-            entry->Layout->set_text(entry->Text);
-        }
-        return entry->Layout;
+        cr->stroke();
+        return;
     }
-    Cairo::RefPtr<Cairo::Context> cr_;
-    std::vector<Font_Layout> layouts_;
-};
+    for (double a : angles) {
+        const double along_x = std::sin(2 * std::numbers::pi * a), along_y = -std::cos(2 * std::numbers::pi * a);
+        const double side_x = -along_y * width / 2, side_y = along_x * width / 2;
+        for (const G::Spoke_Plan::Piece& piece : plan.Pieces) {
+            const double x0 = f.Centre_X + piece.From * along_x, y0 = f.Centre_Y + piece.From * along_y;
+            const double x1 = f.Centre_X + piece.To * along_x, y1 = f.Centre_Y + piece.To * along_y;
+            cr->move_to(x0 - side_x, y0 - side_y);
+            cr->line_to(x1 - side_x, y1 - side_y);
+            cr->line_to(x1 + side_x, y1 + side_y);
+            cr->line_to(x0 + side_x, y0 + side_y);
+            cr->close_path();
+        }
+    }
+    cr->begin_new_sub_path();
+    cr->arc(f.Centre_X, f.Centre_Y, plan.Band_Outer, 0, 2 * std::numbers::pi);
+    cr->close_path();
+    if (plan.Band_Inner > 0.0) {
+        cr->begin_new_sub_path();
+        cr->arc_negative(f.Centre_X, f.Centre_Y, plan.Band_Inner, 0, -2 * std::numbers::pi);
+        cr->close_path();
+    }
+    cr->set_fill_rule(Cairo::FILL_RULE_WINDING);
+    cr->fill();
+}
 
 void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
     ++S.Drawings;
@@ -129,11 +130,13 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
     Theme_Colours::Set_Foreground(cr);
     const std::string text = "g=" + Scale_Math::Float_Image(r, 8) + "\n" +
                              Scale_Math::Trimmed_Float_Image(360 * r, 6) + "\xC2\xB0";
-    Text_Pen pen(cr);
+    // The texts are kept from the last picture: with the same ring, the same labels.
+    View_Drawing::Text_Cache& pen = window.Texts;
+    pen.Begin(cr);
     const View_Drawing::Text_Size size = pen.Size(plain, text);
     const double text_x = layout.Size <= 139 ? width - size.width - 10
                                               : std::lround(f.Centre_X) + layout.Rings * f.Spacing - size.width;
-    pen.Show(plain, text, text_x, height - size.height - 4);
+    pen.Show(cr, plain, text, text_x, height - size.height - 4);
 
     double radius = 0;
     int last_size = 1;
@@ -141,13 +144,8 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
         if (n <= skip || (!convergent && S.Me_Only)) return f.Radius >= radius + f.Spacing;
         const std::vector<double> spokes = G::Spoke_Angles(n, r, steps);
         if (!spokes.empty()) {
-            cr->set_line_width(S.Spoke_Width);
             Theme_Colours::Set_Readable(cr, 0.2, 0.3, 0.8);
-            for (double a : spokes) {
-                cr->move_to(X_At(f.Centre_X, radius, a), Y_At(f.Centre_Y, radius, a));
-                cr->line_to(X_At(f.Centre_X, radius + f.Spacing, a), Y_At(f.Centre_Y, radius + f.Spacing, a));
-            }
-            cr->stroke();
+            Draw_Spokes(cr, f, spokes, radius, radius + f.Spacing, S.Spoke_Width);
             last_size = n;
         }
         radius += f.Spacing;
@@ -168,15 +166,15 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
                 Int_Utilities::Image(static_cast<int32_t>(std::lround(1200 * st.Counter_Clockwise * S.Period)));
             const std::string cw_text = cw.substr(cw.find_first_not_of(' '));
             const std::string ccw_text = ccw.substr(ccw.find_first_not_of(' '));
-            pen.Show(plain, cw_text, f.Centre_X + 4, f.Text_Row - radius);
+            pen.Show(cr, plain, cw_text, f.Centre_X + 4, f.Text_Row - radius);
             const int w = pen.Size(plain, ccw_text).width;
-            pen.Show(plain, ccw_text, f.Centre_X - w - 3, f.Text_Row - radius);
+            pen.Show(cr, plain, ccw_text, f.Centre_X - w - 3, f.Text_Row - radius);
         }
         Theme_Colours::Set_Readable(cr, 1, 0, 0);
         const std::string image = Int_Utilities::Image(n);
         const std::string size_text = image.substr(image.find_first_not_of(' '));
         const int w = pen.Size(S.Font, size_text).width;
-        pen.Show(S.Font, size_text, f.Centre_X - w / 2, f.Centre_Y - radius);
+        pen.Show(cr, S.Font, size_text, f.Centre_X - w / 2, f.Centre_Y - radius);
         return f.Radius >= radius + f.Spacing;
     });
 
@@ -207,7 +205,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             Theme_Colours::Set_Foreground(cr);
             const std::string label =
                 S.Degree_Arrows ? " %" + std::to_string(arrow.Degree) : Int_Utilities::Image(arrow.Prime);
-            pen.Show(plain, label, legend_x + 14, y - 7);
+            pen.Show(cr, plain, label, legend_x + 14, y - 7);
             legend_row += 13;
         }
     }
@@ -218,7 +216,7 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             const double py = Y_At(f.Centre_Y, radius + 16, label.Angle);
             const Pango::FontDescription& font = label.Step == 1 ? S.Font : plain;
             const View_Drawing::Text_Size ts = pen.Size(font, label.Text);
-            pen.Show(font, label.Text, px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5), py - ts.height / 2);
+            pen.Show(cr, font, label.Text, px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5), py - ts.height / 2);
         }
     }
     Theme_Colours::Set_Foreground(cr);

@@ -24,6 +24,7 @@
 
 #include "views/analyse/horogram_geometry.hpp"
 #include "views/view_area.hpp"
+#include "views/view_drawing.hpp"
 
 namespace Hora_Dialog_Pkg {
 
@@ -41,6 +42,8 @@ public:
     Gtk::Button* Close_Button = nullptr;
     Gtk::Button* Save_Button = nullptr;
     Gtk::Button* Help_Button = nullptr;
+    // The texts of the last picture, laid out (views/view_drawing.hpp).
+    View_Drawing::Text_Cache Texts;
 };
 
 struct Horogram_State_Record {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "analysis/lintemps.hpp"
 #include "foundation/int_utilities.hpp"
@@ -20,6 +21,9 @@ long Rnd(double v) { return std::lround(v); }
 
 constexpr double Golden_Ratio = 1.618033988749895;
 constexpr int32_t Most_Quotient = 20000000;
+// The length of spokes (in pixels, all spokes together) that a band must take away to be drawn:
+// below it the spokes are few or short, cheap to stroke as they are.
+constexpr double Least_Banded_Length = 1000.0;
 
 // The text without its leading blanks.
 std::string Without_Blanks(std::string text) {
@@ -102,6 +106,38 @@ std::vector<double> Spoke_Angles(int32_t n, double r, int steps) {
     angles.reserve(static_cast<std::size_t>(n));
     for (int i = -s; i <= n - 1 - s; ++i) angles.push_back(i * r);
     return angles;
+}
+
+Spoke_Plan Plan_Spokes(std::span<const double> angles, double inner, double outer, double width) {
+    Spoke_Plan plan;
+    plan.Pieces.push_back({inner, outer});
+    if (angles.size() < 3 || !(width > 0.0) || !(outer > inner) || inner < 0.0) return plan;
+    // The widest gap between neighbouring spokes, in turns.
+    std::vector<double> turns;
+    turns.reserve(angles.size());
+    for (double a : angles) turns.push_back(a - std::floor(a));
+    std::sort(turns.begin(), turns.end());
+    double gap = 1.0 + turns.front() - turns.back();
+    for (std::size_t i = 1; i < turns.size(); ++i) gap = std::max(gap, turns[i] - turns[i - 1]);
+    if (!(gap < 0.25)) return plan;
+    // A point at radius rho between two spokes lies at most rho sin (half the gap) from the
+    // nearer one's centre line, and along it at least rho cos (half the gap) from the centre:
+    // covered while the first is at most Width / 2 and the second at least Inner.
+    const double half = std::numbers::pi * gap;
+    const double margin = 0.25;
+    const double band_inner = inner > 0.0 ? inner / std::cos(half) + margin : 0.0;
+    const double band_outer = std::min(outer, 0.5 * width / std::sin(half)) - margin;
+    if (!(band_outer - band_inner >= 2.0) || angles.size() * (band_outer - band_inner) < Least_Banded_Length) return plan;
+    plan.Banded = true;
+    plan.Band_Inner = band_inner;
+    plan.Band_Outer = band_outer;
+    plan.Pieces.clear();
+    // A point of a spoke nearer the centre than the band lies less than Band_Inner along it; one
+    // beyond the band (drawn within a tenth of a pixel) at least this far.
+    if (band_inner > 0.0) plan.Pieces.push_back({inner, band_inner + 0.1});
+    const double beyond = band_outer - 0.1;
+    plan.Pieces.push_back({std::sqrt(std::max(0.0, beyond * beyond - 0.25 * width * width)) - 0.05, outer});
+    return plan;
 }
 
 Steps_Of_Ring Step_Sizes(int32_t n, double r) {

@@ -59,6 +59,29 @@ std::vector<Ring> Drawn_Rings(double r, int skip, bool me_only, std::size_t coun
 // s = min (n - 1, Steps).
 std::vector<double> Spoke_Angles(int32_t n, double r, int steps);
 
+// How a ring's spokes of Width pixels, from radius Inner to Outer, are filled. Where the spokes
+// lie so close that together they cover the ring's band whole (a ring of 1,000 spokes is solid
+// over most of its radius), that band is filled as one annulus, and the spokes are drawn only
+// beside it: the rasterizer then meets a few short edges instead of thousands of long ones that
+// all cross near the centre. Filled together as one path, the band and the pieces cover exactly
+// the points that the whole spokes cover (butt ends), so the picture is the same.
+struct Spoke_Plan {
+    // The annulus filled whole when Banded; a band starting at the centre is a disc.
+    bool Banded = false;
+    double Band_Inner = 0.0, Band_Outer = 0.0;
+    // The pieces of every spoke still drawn, as distances from the centre along the spoke: the
+    // whole spoke without a band; with one, the piece from Inner into the band (unless the band
+    // starts at the centre) and the piece from within the band to Outer.
+    struct Piece {
+        double From, To;
+    };
+    std::vector<Piece> Pieces;
+};
+// The band keeps a margin of a quarter pixel inside what the spokes cover, for the arcs' being
+// drawn as polygons within a tenth of a pixel. A band under 2 pixels wide, or one that takes
+// away less than 1,000 pixels of spokes, is not worth it: the spokes are then stroked whole.
+Spoke_Plan Plan_Spokes(std::span<const double> angles, double inner, double outer, double width);
+
 struct Steps_Of_Ring {
     double Clockwise;         // the step from 1/1 to its clockwise neighbour, in periods
     double Counter_Clockwise;

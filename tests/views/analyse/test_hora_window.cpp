@@ -1,7 +1,8 @@
 // The horogram window as its callers open it (the registry's name with the generator's and the
 // period's sizes and the steps down): the title of the classification, the rings drawn, the
-// picture on the screen, a redraw of the slider only when the ring count changes, the Save
-// button's PNG, a period of 1/1 refused, and a second call reusing the window.
+// picture on the screen, a redraw of the slider only when the ring count changes, the texts
+// kept from one picture to the next, the Save button's PNG, a period of 1/1 refused, and a
+// second call reusing the window.
 #include <gtest/gtest.h>
 
 #include <gdkmm/pixbuf.h>
@@ -61,6 +62,24 @@ TEST_F(Hora_Window, TheSliderRedrawsOnlyWhenTheRingCountChanges) {
     Gui_Test::Pump();
     EXPECT_GT(Hora_Dialog_Pkg::Horogram_State.Rings, rings);
     EXPECT_GT(Hora_Dialog_Pkg::Horogram_State.Drawings, drawings);
+}
+
+TEST_F(Hora_Window, APictureLaysOutOnlyTheTextsThatTheLastOneDidNotHave) {
+    Hora_Dialog_Pkg::Hora_Dialog_Record& window = Open_Fifth();
+    const std::size_t made = window.Texts.Made();
+    const std::size_t kept = window.Texts.Kept();
+    EXPECT_GT(kept, 12u);  // the cents labels of the last ring and more
+    const int drawings = Hora_Dialog_Pkg::Horogram_State.Drawings;
+    window.Area->Redraw();
+    EXPECT_GT(Hora_Dialog_Pkg::Horogram_State.Drawings, drawings);
+    EXPECT_EQ(window.Texts.Made(), made);
+    EXPECT_EQ(window.Texts.Kept(), kept);
+    // One step down: the labels turn by one generator, and the generator's label is written in
+    // the size font; a few texts are new.
+    window.Steps_Spin->set_value(1);
+    Gui_Test::Pump();
+    EXPECT_GT(window.Texts.Made(), made);
+    EXPECT_LT(window.Texts.Made(), made + 6);
 }
 
 TEST_F(Hora_Window, TheSaveButtonWritesAPngThatIsNotOfOneColour) {

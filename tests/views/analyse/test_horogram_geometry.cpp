@@ -1,12 +1,14 @@
 // The horogram apart from its window: the rings that the walk along the continued fraction
 // gives (convergents and intermediate sizes), skipping and the maximally even choice, the
-// reduction of the generator into the period, the ring colours, spokes and step sizes, the
-// arrows, the cents labels, the layout and the classification against the list of temperaments
-// and the equal temperaments.
+// reduction of the generator into the period, the ring colours, spokes and step sizes, the band
+// of a ring that its spokes cover whole, the arrows, the cents labels, the layout and the
+// classification against the list of temperaments and the equal temperaments.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "analysis/lintemps.hpp"
@@ -134,6 +136,96 @@ TEST(Horogram_Layout, MarginsRingsAndTheSmallestRingDistance) {
     EXPECT_EQ(frame.Radius, 292);
     EXPECT_DOUBLE_EQ(frame.Centre_X, 8 + 292);
     EXPECT_EQ(frame.Spacing, 292 / plain.Rings);
+}
+
+// A spoke's direction from the centre at an angle in turns, clockwise from the top.
+struct Direction {
+    double X, Y;
+};
+Direction Direction_Of(double a) { return {std::sin(2 * std::numbers::pi * a), -std::cos(2 * std::numbers::pi * a)}; }
+
+TEST(Horogram_Spokes, ABandFilledWholeAndThePiecesBesideItCoverWhatTheWholeSpokesCover) {
+    struct Case {
+        int32_t Size;
+        double R;
+        int Steps;
+        double Inner, Outer, Width;
+        bool Banded;
+    };
+    const Case cases[] = {
+        {1000, 0.333, 0, 0, 30, 2, true},          // the ring of 1,000 from the centre: a disc
+        {1000, 0.333, 3, 300, 400, 2, true},       // solid up to about 318 pixels only
+        {987, 0.618034, 0, 180, 210, 2, true},     // an outer ring
+        {610, 0.618034, 5, 150, 180, 2, true},     // solid over its inner half
+        {1000, 0.333, 0, 0, 60, 0.5, true},        // thin spokes
+        {200, 0.585, 0, 0, 360, 3, true},          // a long ring of fewer spokes
+        {17, 0.1234567, 2, 0, 30, 2, false},       // few spokes: stroked as they are
+        {12, 0.585, 0, 100, 130, 2, false},        // far apart
+        {1000, 0.333, 0, 0, 30, 0, false},         // no width
+        {2, 0.585, 0, 0, 30, 40, false},           // two spokes, wider than the ring
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Size << " spokes from " << c.Inner << " to " << c.Outer << ", width "
+                                        << c.Width);
+        const std::vector<double> angles = H::Spoke_Angles(c.Size, c.R, c.Steps);
+        std::vector<Direction> directions;
+        for (double a : angles) directions.push_back(Direction_Of(a));
+        const H::Spoke_Plan plan = H::Plan_Spokes(angles, c.Inner, c.Outer, c.Width);
+        EXPECT_EQ(plan.Banded, c.Banded);
+        if (!plan.Banded) {
+            ASSERT_EQ(plan.Pieces.size(), 1u);
+            EXPECT_EQ(plan.Pieces[0].From, c.Inner);
+            EXPECT_EQ(plan.Pieces[0].To, c.Outer);
+            continue;
+        }
+        EXPECT_LE(plan.Pieces.size(), 2u);
+        // Points all over the ring, and many near the band's edges; the arcs drawn as polygons
+        // may stand a tenth of a pixel off the band either way.
+        uint32_t seed = 12345;
+        auto uniform = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) / 16777216.0;
+        };
+        int in_band = 0, beside = 0;
+        for (int i = 0; i < 9000; ++i) {
+            double rho = 0.0;
+            switch (i % 3) {
+                case 0: rho = c.Inner - c.Width + uniform() * (c.Outer - c.Inner + 2 * c.Width); break;
+                case 1: rho = plan.Band_Outer + (uniform() - 0.5) * 3; break;
+                case 2: rho = (plan.Band_Inner > 0 ? plan.Band_Inner : c.Outer) + (uniform() - 0.5) * 3; break;
+            }
+            if (rho < 0) continue;
+            const double theta = 2 * std::numbers::pi * uniform();
+            const double x = rho * std::sin(theta), y = -rho * std::cos(theta);
+            // On a spoke stroked from From to To with butt ends: within half the width of its
+            // centre line, and between From and To along it.
+            bool covered = false, on_piece = false;
+            for (const Direction d : directions) {
+                const double along = x * d.X + y * d.Y;
+                if (std::fabs(y * d.X - x * d.Y) > c.Width / 2) continue;
+                covered = covered || (along >= c.Inner && along <= c.Outer);
+                for (const H::Spoke_Plan::Piece& piece : plan.Pieces)
+                    on_piece = on_piece || (along >= piece.From && along <= piece.To);
+            }
+            // A disc has no inner edge.
+            const double slack = plan.Band_Inner > 0 ? 0.1 : 0.0;
+            const bool near_band = rho >= plan.Band_Inner - slack && rho <= plan.Band_Outer + 0.1;
+            const bool inside_band = rho >= plan.Band_Inner + slack && rho <= plan.Band_Outer - 0.1;
+            if (near_band) {
+                ++in_band;
+                ASSERT_TRUE(covered) << "band point not on a spoke at radius " << rho;
+            }
+            if (covered && !inside_band) {
+                ++beside;
+                ASSERT_TRUE(on_piece) << "spoke point missed at radius " << rho;
+            }
+            if (on_piece) {
+                ASSERT_TRUE(covered) << "piece beyond the spokes at radius " << rho;
+            }
+        }
+        EXPECT_GT(in_band, 500);
+        EXPECT_GT(beside, 100);
+    }
 }
 
 class Horogram_Classify : public ::testing::Test {
