@@ -70,7 +70,9 @@ run_one() {
   # A scratch directory of its own: targets that write files write them there.
   local scratch
   scratch="$(mktemp -d)"
-  if (cd "$scratch" && "$BUILD/$target" -max_total_time="$SECONDS_EACH" -timeout=25 -rss_limit_mb=2048 \
+  # Each target has its corpus to itself: it need not read the folder again every second for
+  # units that other processes found (-reload=0), a listing of a thousand files each time.
+  if (cd "$scratch" && "$BUILD/$target" -max_total_time="$SECONDS_EACH" -timeout=25 -rss_limit_mb=2048 -reload=0 \
         -max_len="${max_len:-65536}" -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target-" "$corpus") > "$log" 2>&1; then
     local runs
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')"
