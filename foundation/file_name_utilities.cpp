@@ -38,7 +38,10 @@ std::string Compose(Text_View directory, Text_View name) {
     if (directory.Is_Empty()) return name.Str();
     if (!name.Is_Empty() && name.At(name.First()) == Separator) return name.Str();
     if (directory.At(directory.Last()) == Separator) return directory.Str() + name.Str();
-    return String_Utilities::Replace_Pattern("/./", "/", directory.Str() + Separator + name.Str());
+    std::string joined = directory.Str() + Separator + name.Str();
+    // Most names hold no "/./", which the replacement would give back as they are.
+    if (joined.find("/./") == std::string::npos) return joined;
+    return String_Utilities::Replace_Pattern("/./", "/", joined);
 }
 
 bool Has_Wildcards(Text_View name) { return String_Utilities::Index_Set("*%?", name) != 0; }

@@ -1,7 +1,10 @@
 #include "notation/draw_accidentals.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cerrno>
 
 #include "foundation/map_ordered_sequential_bounded_managed.hpp"
 #include "settings/orvel_ini.hpp"
@@ -339,9 +342,24 @@ Glyph_Failure Name_Glyph_File(std::string_view Symbol, std::string_view Suffix, 
 
 // The width of a PNG file from its header, as Png_Width, into Width.
 Glyph_Failure Read_Png_Width(const std::string& Path, int& Width) {
-    std::ifstream in(Path, std::ios::binary);
+    // Read with the system's calls: a note name is scanned for glyphs at every paint, and a token
+    // without a file costs an attempt each time; a file stream would take its buffer and locale
+    // for each.
     unsigned char header[24] = {};
-    if (!in || !in.read(reinterpret_cast<char*>(header), sizeof header)) return Failed(Glyph_Failure::Kind::Unreadable, 6);
+    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Failed(Glyph_Failure::Kind::Unreadable, 6);
+    size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = ::read(fd, header + got, sizeof header - got);
+        if (n > 0)
+            got += static_cast<size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;
+    }
+    ::close(fd);
+    if (got < sizeof header) return Failed(Glyph_Failure::Kind::Unreadable, 6);
     static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (size_t i = 0; i < 8; ++i)
         if (header[i] != signature[i]) return Failed(Glyph_Failure::Kind::Unreadable, 7);

@@ -130,7 +130,7 @@ std::vector<uint8_t> Tuning_Events(const Scale_Bounded::Scale& scale, const Note
     Track_Buffer events;
     events.Put_Bytes(std::array<uint8_t, 2>{0x00, 0xF0});
     events.Put_Variable_Length(length);
-    for (int32_t i = 1; i <= last; ++i) events.Put_Byte(buffer(i));
+    events.Put_Bytes(buffer.Items().first(static_cast<size_t>(last - buffer.First() + 1)));
     return events.Bytes();
 }
 
