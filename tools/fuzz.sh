@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target of fuzz/ (fuzz/fuzz_*.cpp) with clang in build-fuzz/, the core
 # library instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# each for SECONDS seconds (60 when not given), at most ORVEL_JOBS at once. Usage:
+# each for SECONDS seconds (60 when not given), at most ORVEL_JOBS at once (half the cores when not
+# given). Usage:
 #   tools/fuzz.sh [SECONDS] [TARGET...]     TARGET: fuzz_scale_file or scale_file; all when none
 # A target names its seeds in a comment line of its source,
 #   // Fuzz seeds: tests/data/scales tests/data/scales/bad
@@ -15,7 +16,11 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ORVEL_FUZZ_DIR:-$ROOT/build-fuzz}"
-JOBS="${ORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+# Half the cores at most when ORVEL_JOBS is not given: a target makes many system calls (its
+# input is a file), and with a target on every core each ran a third slower, waiting for the cores
+# (their processes got four fifths of the time), so that the rates no longer told the targets apart.
+cores="$(nproc 2>/dev/null || echo 2)"
+JOBS="${ORVEL_JOBS:-$(( cores > 1 ? cores / 2 : 1 ))}"
 SECONDS_EACH="${1:-60}"
 [ $# -gt 0 ] && shift
 case "$SECONDS_EACH" in *[!0-9]* | '') echo "usage: tools/fuzz.sh [SECONDS] [TARGET...]" >&2; exit 2 ;; esac
@@ -41,7 +46,7 @@ if [ $# -gt 0 ]; then
 else
   for source in "$ROOT"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
-cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
+cmake --build "$BUILD" -j "${ORVEL_JOBS:-$cores}" --target "${targets[@]}"
 
 # The seed corpus of a target: the files that its "Fuzz seeds:" line names.
 seed() {
