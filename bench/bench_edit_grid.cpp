@@ -14,23 +14,28 @@
 #include "gui/edit_grid.hpp"
 #include "gui/main_loop.hpp"
 #include "bench/gui_toolkit.hpp"
+#include "desktop/scale_desktop.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace {
 
 namespace E = Edit2_Dialog_Pkg::Callbacks;
 
-// The session with the 1,000-degree scale and the ten columns read.
+// The session with the 1,000-degree scale and the ten columns read. The session is the other
+// cases' too, and the repetitions of the cases run interleaved: a case run in between may have
+// left another scale, so the scale is made again whenever it is not the 1,000-degree one.
 void Prepare() {
-    static const bool prepared = [] {
-        Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
-        session.Set_Capacity(1200);
-        for (const std::string& line : Orvel_Bench::Unequal_Scale_Lines(1000)) session.Run(line);
+    static const bool written = [] {
         std::ofstream(Orvel_Bench::Home() / "editattr.par")
             << "cents\nfrequency\nnotation E12\nmidi_note\net_step 12\nlimit\nharmon\ninterval 1\ntenney\nmultiple\n";
         return true;
     }();
-    (void)prepared;
+    (void)written;
+    if (Scale_Bounded::Length(Scale_Desktop::Current_Scale()) != 1000) {
+        Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
+        session.Set_Capacity(1200);
+        for (const std::string& line : Orvel_Bench::Unequal_Scale_Lines(1000)) session.Run(line);
+    }
     E::Read_Columns();
     E::Load_From_Current();
     E::Set_Up_Columns();

@@ -19,15 +19,16 @@ namespace {
 
 constexpr double Stop_After = 0.5;  // seconds
 
+// Cancels: whether the stop ends the command as cancelled, a failed line of the script, after which
+// the console ends with 1; a stop during SHOW DATA ends one block and the report goes on, so the
+// console ends with 0.
 void Run_Stopped(benchmark::State& state, const std::vector<std::string>& setup, const std::string& command,
-                 bool must_run = true, const std::string& answer = {}) {
+                 bool must_run = true, const std::string& answer = {}, bool cancels = true) {
     const auto home = Orvel_Bench::Home({"Max_Scale_Size 5000"});
     double seconds = 0.0;
     for (auto _ : state) {
         const Orvel_Bench::Stopped_Run run = Orvel_Bench::Run_And_Stop(setup, command, Stop_After, home, answer);
-        // A stopped command ends "Cancelled", a failed line of the script: the console then
-        // ends with 1.
-        if (run.status != (run.stopped ? 1 : 0)) {
+        if (run.status != (run.stopped && cancels ? 1 : 0)) {
             state.SkipWithError("the console failed");
             break;
         }
@@ -61,7 +62,7 @@ ORVEL_BENCH_COMPARE_WITHIN("Stop_Ratio_Limited_Farey", "Stop_Baseline_Echo", 0.1
 // A stop while SHOW DATA computes ends the block it computes, with its line "* ... interrupted *",
 // and the report goes on with the next block: the time is taken to that line.
 void Stop_Show_Data_3000_Unequal(benchmark::State& state) {
-    Run_Stopped(state, Orvel_Bench::Unequal_Scale_Lines(3000), "show data", true, " interrupted *");
+    Run_Stopped(state, Orvel_Bench::Unequal_Scale_Lines(3000), "show data", true, " interrupted *", false);
 }
 BENCHMARK(Stop_Show_Data_3000_Unequal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 ORVEL_BENCH_COMPARE_WITHIN("Stop_Show_Data_3000_Unequal", "Stop_Baseline_Echo", 0.1);
