@@ -142,7 +142,9 @@ void Bind_Interval_Background(Edit2_Dialog_Record& w) {
 // The order by degree, descending with Edit_Reverse.
 void Order_By_Degree(Edit2_Dialog_Record& w) {
     w.Store->set_sort_column(0, Settings.Edit_Reverse ? Gtk::SORT_DESCENDING : Gtk::SORT_ASCENDING);
-    for (Gtk::TreeViewColumn* column : w.View->get_columns()) column->set_sort_indicator(false);
+    // Only the indicators that show are turned off: each setting rebuilds the column's header.
+    for (Gtk::TreeViewColumn* column : w.View->get_columns())
+        if (column != w.Deg_Column && column->get_sort_indicator()) column->set_sort_indicator(false);
     w.Deg_Column->set_sort_indicator(true);
     w.Deg_Column->set_sort_order(Settings.Edit_Reverse ? Gtk::SORT_DESCENDING : Gtk::SORT_ASCENDING);
 }
@@ -236,7 +238,10 @@ void Fill_Grid() {
     Edit2_Dialog_Record* dialog = Edit2_Dialog();
     if (dialog == nullptr) return;
     Edit2_Dialog_Record& w = *dialog;
-    w.Button_Box->set_sensitive(false);
+    // The buttons are held while an open window fills again; a window being built is not shown
+    // yet (its buttons styled as insensitive and again as sensitive would only cost).
+    const bool shown = w.get_visible();
+    if (shown) w.Button_Box->set_sensitive(false);
     Update_Attribute_Column();
     Set_Up_Columns();
     for (int k = 1; k < static_cast<int>(w.Attribute_Columns.size()); ++k) Set_Up_View_Column(w, k);
@@ -277,7 +282,7 @@ void Fill_Grid() {
     Sync_Slider(n, false);
     w.show_all();
     Show_Description();
-    w.Button_Box->set_sensitive(true);
+    if (shown) w.Button_Box->set_sensitive(true);
 }
 
 void Refresh_Rows() {

@@ -118,6 +118,30 @@ TEST_F(Edit2_Window, ReverseListsTheDegreesFromTheTopAndStaysOn) {
     EXPECT_EQ(Column_Texts(1).at(0), " 1/1");
 }
 
+TEST_F(Edit2_Window, EachFillingLeavesTheButtonsSensitiveAndTheOrderShownOnTheDegColumnAlone) {
+    Type("equaltemp 12");
+    Edit2_Dialog_Record& w = Open();
+    const auto indicators = [&w] {
+        std::vector<bool> shown;
+        for (Gtk::TreeViewColumn* column : w.View->get_columns()) shown.push_back(column->get_sort_indicator());
+        return shown;
+    };
+    std::vector<bool> deg_alone(w.View->get_columns().size(), false);
+    deg_alone.at(0) = true;
+    ASSERT_EQ(w.View->get_column(0), w.Deg_Column);
+    // The first filling, before the window showed, and a filling of the open window.
+    EXPECT_TRUE(w.Button_Box->get_sensitive());
+    EXPECT_EQ(indicators(), deg_alone);
+    // Sorted by Cents, the indicator moves there; a refilling puts it back on Deg alone.
+    w.Cents_Column->clicked();
+    Gui_Test::Pump();
+    EXPECT_TRUE(w.Cents_Column->get_sort_indicator());
+    E::Fill_Grid();
+    EXPECT_TRUE(w.Button_Box->get_sensitive());
+    EXPECT_EQ(indicators(), deg_alone);
+    EXPECT_EQ(Degrees().front(), 0);
+}
+
 TEST_F(Edit2_Window, TheOptionalButtonsFollowTheirSettings) {
     Type("equaltemp 12");
     const auto shown = [](Gtk::Button* b) { return b->get_visible(); };
