@@ -15,6 +15,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
+#include "gui/late_list.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -253,7 +254,9 @@ Gtk::Frame* Pitch_Data_Frame(Vector_Dialog_Record& dialog) {
     auto* rows = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
 
     auto* combo = Gtk::manage(new Gtk::ComboBox(true));
-    combo->set_model(Pitch_List());
+    // The list, read as the window opens, goes into the combo when its drop-down first opens: a
+    // combo makes a menu item for each of its rows as soon as it has them.
+    Late_List::On_First_Popup(*combo, [list = Pitch_List()] { return Glib::RefPtr<Gtk::TreeModel>(list); });
     combo->set_entry_text_column(Columns().text);
     auto* name_cell = Gtk::manage(new Gtk::CellRendererText());
     combo->pack_start(*name_cell, true);
