@@ -140,8 +140,17 @@ void Build_Note_Naming(Option_Dialog_Record& w, Gtk::Box& page) {
     w.Offset_Entry = Gtk::manage(new Gtk::Entry());
     w.Offset_Entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*w.Offset_Entry, "Note name or pitch offset for 1/1 note name, may add octave: A.-1");
-    w.Offset_Completion = Offset_Completion_Pkg::Gtk_New();
-    w.Offset_Entry->set_completion(w.Offset_Completion);
+    // Its completion is made when the entry first takes the keyboard focus (it cannot be typed in
+    // before): made with the page, the completion's popup and its list were built, and measured at
+    // each layout of the entry, for the window's first frame.
+    const auto complete = [&w] {
+        if (w.Offset_Completion) return;
+        w.Offset_Completion = Offset_Completion_Pkg::Gtk_New();
+        C::Fill_Offset_Completion();
+        w.Offset_Entry->set_completion(w.Offset_Completion);
+    };
+    w.Offset_Entry->signal_grab_focus().connect(Guarded(complete), false);
+    w.Offset_Entry->signal_focus_in_event().connect(Guarded([complete](GdkEventFocus*) { complete(); return false; }, false), false);
     w.Offset_Name_Label = Gtk::manage(new Gtk::Label(T("= name of 1/1")));
     w.Offset_Name_Label->set_xalign(0.0f);
     table.attach(*Dialog_Base::New_Label_For("O_ffset:", *w.Offset_Entry), 0, 2);

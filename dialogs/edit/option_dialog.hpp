@@ -113,6 +113,8 @@ public:
     Glib::RefPtr<Gtk::Adjustment> Tolerance_Adjustment;
     Gtk::SpinButton* Tolerance_Spin = nullptr;
     Gtk::Entry* Offset_Entry = nullptr;
+    // The offset entry's completion of the shown notation's names, made when the entry first
+    // takes the keyboard focus (nullptr before).
     Glib::RefPtr<Gtk::EntryCompletion> Offset_Completion;
     Gtk::Label* Offset_Name_Label = nullptr;
     Gtk::Label* Sagittal_Label = nullptr;
@@ -307,6 +309,8 @@ void On_Clear_Frequency_History();
 void On_Attribute_Changed();
 void On_Save_Attribute();
 void On_Notation_Changed();
+// Fills the offset completion, once made, with the names of the notation the entry names.
+void Fill_Offset_Completion();
 void On_Notation_Selector();
 void On_Pause_Toggled();
 void On_Stop_On_Error_Toggled();

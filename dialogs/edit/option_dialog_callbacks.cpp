@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -43,6 +44,9 @@ constexpr std::string_view Frequency_Prefix = "Option_Dialog_Freq_";
 std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 using Pages::Utf8;
 std::string Text_Of(Gtk::Entry& entry) { return To_Program_Text(entry.get_text().raw()); }
+
+// The notation system the offset's names were last given for, while the window is open.
+std::optional<Pitch_Notations::Notation_Code> Offset_System;
 
 std::string Current_Directory() {
     std::error_code error;
@@ -396,7 +400,13 @@ void On_Notation_Changed() {
     }
     w.Offset_Entry->set_text(Utf8(Globals::Trim_Leading_Blanks(
         Pitch_Notations::Scale_Notation_Check(Scale_Desktop::Offset_Pitch, system, Pitches::Unison, 0.3333))));
-    Offset_Completion_Pkg::Fill(system, w.Offset_Completion);
+    Offset_System = system;
+    if (w.Offset_Completion) Offset_Completion_Pkg::Fill(system, w.Offset_Completion);
+}
+
+void Fill_Offset_Completion() {
+    Option_Dialog_Record& w = *Option_Dialog();
+    if (w.Offset_Completion && Offset_System) Offset_Completion_Pkg::Fill(*Offset_System, w.Offset_Completion);
 }
 
 void On_Notation_Selector() {
@@ -584,6 +594,7 @@ void On_Remove() {
     Orvel_Ini::Set_Integer("Plot_Output", static_cast<int>(Scale_Plot::Output_Type));
     if (w.Offset_Entry != nullptr) gtk_entry_set_completion(w.Offset_Entry->gobj(), nullptr);
     w.Offset_Completion.reset();
+    Offset_System.reset();
     Orvel_Ini::Set_Boolean("Open_Autoshow", Globals::Open_Autoshow);
     Orvel_Ini::Set_Boolean("Iconify_Dialogs", Main_Window_Pkg::Iconify_Dialogs);
     Edit2_Dialog_Pkg::Callbacks::Save_Editor_Settings();

@@ -15,6 +15,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
+#include "gui/late_list.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -253,7 +254,9 @@ Gtk::Frame* Pitch_Data_Frame(Vector_Dialog_Record& dialog) {
     auto* rows = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
 
     auto* combo = Gtk::manage(new Gtk::ComboBox(true));
-    combo->set_model(Pitch_List());
+    // The list, read as the window opens, goes into the combo when its drop-down first opens: a
+    // combo makes a menu item for each of its rows as soon as it has them.
+    Late_List::On_First_Popup(*combo, [list = Pitch_List()] { return Glib::RefPtr<Gtk::TreeModel>(list); });
     combo->set_entry_text_column(Columns().text);
     auto* name_cell = Gtk::manage(new Gtk::CellRendererText());
     combo->pack_start(*name_cell, true);
@@ -467,10 +470,17 @@ void Show_Dialog() {
     dialog.Main_Entry = dialog.Pitch_Value_Entry;
     dialog.Small_Font = Globals::Graph_Font("Graph_Font", "Courier New 10");
     // The first pitch is displayed before the window is mapped, so that its first frame has the
-    // size it keeps; showing every child then undoes what the display hid, which is done again.
+    // size it keeps. The rows that the display shows or hides keep their state through the
+    // showing of every child: hiding them again in the shown window would lay it out anew.
     Callbacks::Initialize_Display();
-    dialog.Show();
+    for (Gtk::Widget* row : {static_cast<Gtk::Widget*>(dialog.Attribute_Event_Box),
+                             static_cast<Gtk::Widget*>(dialog.Attribute_Value_Label),
+                             static_cast<Gtk::Widget*>(dialog.More_Primes_Label)}) {
+        row->show_all();
+        row->set_no_show_all(true);
+    }
     Callbacks::Apply_Visibility();
+    dialog.Show();
     dialog.Pitch_Value_Combo->signal_changed().connect(The_Dialog.While_Open(Callbacks::On_Entry_Changed));
     Connect_Staff(*dialog.Ji2_Staff, &Vector_Dialog_Record::Ji2_Name_Entry, true);
     Connect_Staff(*dialog.System_Staff, &Vector_Dialog_Record::System_Name_Entry, false);

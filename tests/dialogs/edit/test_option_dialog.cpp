@@ -22,11 +22,13 @@
 #include "gui/edit_grid.hpp"
 #include "gui/edit_settings.hpp"
 #include "gui/globals.hpp"
+#include "gui/offset_completion.hpp"
 #include "gui/main_window.hpp"
 #include "gui/scale_plot.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
 #include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "interpreter/scale_callbacks.hpp"
+#include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 #include "tuning/tuning_standards.hpp"
@@ -904,6 +906,49 @@ TEST_F(Option_Window, WithoutGnuplotTheGraphPageHasTheRedTitleAndNoReminder) {
     EXPECT_TRUE(w.Graph_Title->get_text().raw().starts_with("Warning: gnuplot not installed or gnuplot.cmd not correct, "))
         << w.Graph_Title->get_text();
     EXPECT_EQ(w.Plot_Reminder, nullptr);
+}
+
+// The rows of a completion's list, name and cents.
+Lines Completion_Rows(const Glib::RefPtr<Gtk::EntryCompletion>& completion) {
+    Lines rows;
+    if (!completion || !completion->get_model()) return rows;
+    const Offset_Completion_Pkg::Columns& c = Offset_Completion_Pkg::List_Columns();
+    for (const Gtk::TreeModel::Row& row : completion->get_model()->children())
+        rows.push_back(Glib::ustring(row[c.name]).raw() + " " + Glib::ustring(row[c.cents]).raw());
+    return rows;
+}
+Lines Rows_Of_System(std::string_view code) {
+    const Glib::RefPtr<Gtk::EntryCompletion> completion = Offset_Completion_Pkg::Gtk_New();
+    Offset_Completion_Pkg::Fill(Pitch_Notations::Value_Of_Code(code), completion);
+    return Completion_Rows(completion);
+}
+
+TEST_F(Option_Window, TheOffsetCompletionMadeAtTheEntrysFirstFocusHasTheNamesOfTheNotationShown) {
+    struct Case {
+        const char* typed;     // the notation entry's text before the offset entry takes the focus
+        const char* names_of;  // the system whose names the completion offers then
+    };
+    // A text that names no system leaves the names of the last one named.
+    for (const Case& c : {Case{nullptr, "E12"}, Case{"E19", "E19"}, Case{"no such system", "E12"}}) {
+        SCOPED_TRACE(c.typed == nullptr ? "as opened" : c.typed);
+        Option_Dialog_Record& w = Open_From_Menu("Edit", "gtk-preferences", Option_Dialog);
+        if (c.typed != nullptr) w.Notation_Entry->set_text(c.typed);
+        Gui_Test::Pump();
+        EXPECT_FALSE(w.Offset_Entry->get_completion());
+        w.Offset_Entry->grab_focus();
+        Gui_Test::Pump();
+        ASSERT_TRUE(w.Offset_Entry->get_completion());
+        const Lines rows = Completion_Rows(w.Offset_Entry->get_completion());
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(rows, Rows_Of_System(c.names_of));
+        // Then the completion follows the notation.
+        w.Notation_Entry->set_text("E31");
+        Gui_Test::Pump();
+        EXPECT_EQ(Completion_Rows(w.Offset_Entry->get_completion()), Rows_Of_System("E31"));
+        w.Cancel_Button->clicked();
+        Gui_Test::Pump();
+        ASSERT_EQ(Option_Dialog(), nullptr);
+    }
 }
 
 }  // namespace
