@@ -395,7 +395,8 @@ void Show_Dialog() {
     Show_Index = Orvel_Ini::Get_Boolean("Browser_Show_Index", true);
     Show_Limit = Orvel_Ini::Get_Boolean("Browser_Show_Limit", true);
     List_Ready = false;
-    if (Show_Limit) w.Show();
+    // Filled before the window first shows: it is laid out once, with its rows and the widths
+    // fitted to them (nothing is drawn before the events that follow).
     Callbacks::Fill_List();
     if (!The_Dialog) return;
     w.Show();

@@ -302,25 +302,28 @@ void Fill_List(const Glib::RefPtr<Gtk::TreeStore>& store) {
         (*store->append())[columns.steps] = "(modenam.par " + T("not found") + ")";
         return;
     }
+    // Each row goes in with all its values in one step (setting them one by one told the store's
+    // users of a change of the row for each).
+    GtkTreeStore* tree = store->gobj();
     int32_t previous = 0;
-    Gtk::TreeModel::iterator group;
+    bool grouped = false;
+    GtkTreeIter group;
     for (int32_t n = 1; n <= count; ++n) {
         const int32_t division = Modes::Mode_Division(n);
-        Gtk::TreeModel::iterator row;
-        if (division != previous || !group) {
-            row = store->append();
+        const bool first = division != previous || !grouped;
+        const std::string steps = Scale_Win_Interface::To_Display_Text(Modes::Mode_Steps_Image(n));
+        const std::string name = Scale_Win_Interface::To_Display_Text(Modes::Mode_Name(n));
+        const std::string properties = Modes::Mode_Properties(n);
+        GtkTreeIter row;
+        gtk_tree_store_insert_with_values(tree, &row, first ? nullptr : &group, -1, columns.division.index(), division,
+                                          columns.steps.index(), steps.c_str(), columns.name.index(), name.c_str(),
+                                          columns.index.index(), n, columns.alignment.index(), 0.98, columns.size.index(),
+                                          Modes::Mode_Size(n), columns.properties.index(), properties.c_str(), -1);
+        if (first) {
             group = row;
+            grouped = true;
             previous = division;
-        } else {
-            row = store->append(group->children());
         }
-        (*row)[columns.division] = division;
-        (*row)[columns.steps] = Scale_Win_Interface::To_Display_Text(Modes::Mode_Steps_Image(n));
-        (*row)[columns.name] = Scale_Win_Interface::To_Display_Text(Modes::Mode_Name(n));
-        (*row)[columns.index] = n;
-        (*row)[columns.alignment] = 0.98f;
-        (*row)[columns.size] = Modes::Mode_Size(n);
-        (*row)[columns.properties] = Modes::Mode_Properties(n);
     }
 }
 

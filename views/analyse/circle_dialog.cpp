@@ -243,9 +243,12 @@ void Show_Dialog() {
                                      [](bool find_generator, bool restore) { Callbacks::Update(find_generator, restore); });
     Globals::Register_Update_Routine("Circle_Dialog_Pkg.Callbacks.Update_Instrument",
                                      [](bool, bool) { Callbacks::Update_Instrument(); });
+    // The lists, the mode's title and controls and the first values go in before the window
+    // shows: it is laid out once with them, and its picture is drawn at its first frame.
+    Callbacks::Initialize_Drawing();
+    if (Instance() != &window) return;
     The_Window.Present();
     window.Area_Window = window.Area->get_window();
-    Callbacks::Initialize_Drawing();
 }
 
 void Show_Dialog(const Window_Registry::Arguments& arguments) {

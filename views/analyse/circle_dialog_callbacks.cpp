@@ -678,7 +678,11 @@ void Draw_Circle() {
     Decorate(*window);
     const int32_t t = Cycle_Of(Scale(), window->Generator_Spin->get_value(), window->Transpose_Spin->get_value()).Transpose;
     window->Transpose_Info_Label->set_text(t != 0 ? Display_Name(Scale_Bounded::Pitch_Of(Scale(), t)) : "");
-    window->Area->Redraw();
+    // An area not laid out yet has no picture: it draws its first at its first frame, at its size.
+    if (window->Area->get_realized())
+        window->Area->Redraw();
+    else
+        window->Area->queue_draw();
 }
 
 void Read_Interval_1() {

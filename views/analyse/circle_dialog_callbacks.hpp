@@ -73,7 +73,8 @@ inline std::array<int32_t, 3> Channels{-1, -1, -1};
 
 // Connects the handlers to the window's controls (Show_Dialog, before the window shows).
 void Connect(Circle_Dialog_Record& window);
-// The set-up of a new window, once it is shown.
+// The set-up of a new window, before it shows: its lists, mode and first values; its picture
+// follows at its first frame.
 void Initialize_Drawing();
 // The closing work, before the window is destroyed: the selection released, the settings
 // written, the output given back.

@@ -144,6 +144,9 @@ TEST_F(Mode_Equal_Window, OpensAtItsSizeWithAGroupForEachRunOfEqualDivisions) {
     EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().name]).raw(), "Mixolydian from G");
     EXPECT_EQ(mixolydian[Mode_Equal_Dialog_Pkg::Columns().size], 7);
     EXPECT_EQ(Glib::ustring(mixolydian[Mode_Equal_Dialog_Pkg::Columns().properties]).raw(), Modes::Mode_Properties(8));
+    // The steps' alignment, in a group's first row and in the rows under it.
+    EXPECT_FLOAT_EQ(mixolydian[Mode_Equal_Dialog_Pkg::Columns().alignment], 0.98f);
+    EXPECT_FLOAT_EQ((*Row(7))[Mode_Equal_Dialog_Pkg::Columns().alignment], 0.98f);
     EXPECT_TRUE(dialog.Mode_View->get_headers_clickable());
     // No mode on show yet.
     for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{dialog.Ok_Button, dialog.Apply_Button, dialog.Merge_Button,
