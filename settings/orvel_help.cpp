@@ -8,8 +8,11 @@
 #include <charconv>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <locale>
 #include <memory>
 #include <new>
+#include <optional>
 #include <regex>
 
 #include "foundation/html_utilities.hpp"
@@ -105,116 +108,212 @@ bool Only_Capitals(std::string_view word) {
     return true;
 }
 
+// The second word's letters, digits and "_" when all that follows them is ".*" repeated ("a",
+// "SCALE_X", ".*", "b.*"): in the sub-entry's expression each of those characters matches only
+// itself (letter case aside), and the ".*" repeats mean one ".*". Nothing for any other word.
+std::optional<std::string_view> Literal_Word(std::string_view word) {
+    size_t n = 0;
+    const auto plain = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    while (n < word.size() && plain(word[n])) ++n;
+    std::string_view rest = word.substr(n);
+    while (rest.starts_with(".*")) rest.remove_prefix(2);
+    if (!rest.empty()) return std::nullopt;
+    return word.substr(0, n);
+}
+
+// Whether the sub-entry's expression Regex_Literal (Name) + " +" + Word + ".*" (ECMAScript,
+// letter case ignored), Word as Literal_Word gives it, matches the whole of Line, decided as the
+// expression's matcher decides it: every character compared through the lower case of Mapping
+// (the expression's locale), a name's characters beyond ASCII included; the blanks one or more,
+// each way of splitting them from the word tried; "." any character whose lower case is neither
+// that of LF nor that of CR.
+bool Literal_Match(std::string_view line, std::string_view name, std::string_view word,
+                   const std::ctype<char>& mapping) {
+    const auto same = [&mapping](char a, char b) { return mapping.tolower(a) == mapping.tolower(b); };
+    if (line.size() <= name.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!same(line[i], name[i])) return false;
+    // The ".*" at the end can take the line from Rest on.
+    const char lf = mapping.tolower('\n'), cr = mapping.tolower('\r');
+    size_t rest = line.size();
+    for (; rest > 0; --rest) {
+        const char c = mapping.tolower(line[rest - 1]);
+        if (c == lf || c == cr) break;
+    }
+    for (size_t blank = name.size(); blank < line.size() && same(line[blank], ' '); ++blank) {
+        const size_t at = blank + 1;
+        if (line.size() - at < word.size()) return false;
+        size_t j = 0;
+        while (j < word.size() && same(line[at + j], word[j])) ++j;
+        if (j == word.size() && at + j >= rest) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool Html_Help_Read_Demand::File_Blocks::Open(const std::string& name) {
-    Close();
-    descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    file_size_ = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && status.st_size > 0
-                     ? static_cast<size_t>(status.st_size)
-                     : 0;
-    block_start_ = 0;
-    setg(nullptr, nullptr, nullptr);
-    return descriptor_ >= 0;
-}
-
-void Html_Help_Read_Demand::File_Blocks::Close() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
-    setg(nullptr, nullptr, nullptr);
-}
-
-Html_Help_Read_Demand::File_Blocks::int_type Html_Help_Read_Demand::File_Blocks::underflow() {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (descriptor_ < 0) return traits_type::eof();
-    constexpr size_t Block_Size = 64 * 1024;
-    const std::streamoff next = block_start_ + (egptr() - eback());
-    if (!block_) {
-        block_size_ = std::clamp<size_t>(file_size_, 4096, Block_Size);
-        block_.reset(new char[block_size_]);
+// The lines of the help file as the program's line reader gives them (LF or CR LF ends a line,
+// the last needs none, a line beyond Line_Reader::Max_Line_Length ends the input, and the cheap
+// check for a stop after every line), cut into pieces of at most Line_Capacity characters as the
+// parameter files' piece reader cuts them (an empty line is one empty piece). The file is read
+// with the system's calls, a block at a time as the lines need it, and the block keeps no more
+// than the line being read besides what follows it: no stream (nor its locale) is set up for a
+// file, and a line is a view of the block. A failed read ends the input before the line it fell
+// in, as it ends the line reader's.
+class Html_Help_Read_Demand::Line_Source {
+public:
+    explicit Line_Source(const std::string& name) : name_(name) {
+        descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        const size_t size = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && status.st_size > 0
+                                ? static_cast<size_t>(status.st_size)
+                                : 0;
+        // Of the file's size as it was opened within 4 KB and 64 KB: a small file takes no more
+        // room than it needs and is read in one call.
+        capacity_ = std::clamp<size_t>(size, 4096, 64 * 1024);
+        ended_ = descriptor_ < 0;
     }
-    ssize_t count;
-    do {
-        count = ::pread(descriptor_, block_.get(), block_size_, next);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) throw std::ios_base::failure("help file read");  // the stream turns bad
-    block_start_ = next;
-    setg(block_.get(), block_.get(), block_.get() + count);
-    return count == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
-}
-
-Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekoff(off_type offset,
-                                                                                         std::ios_base::seekdir from,
-                                                                                         std::ios_base::openmode which) {
-    // The position itself (tellg, asked before every line): nothing moves.
-    if (from == std::ios_base::cur && offset == 0 && descriptor_ >= 0) return pos_type(block_start_ + (gptr() - eback()));
-    if (from == std::ios_base::cur) return seekpos(block_start_ + (gptr() - eback()) + offset, which);
-    if (from == std::ios_base::beg) return seekpos(offset, which);
-    return pos_type(off_type(-1));  // from the end: not needed
-}
-
-Html_Help_Read_Demand::File_Blocks::pos_type Html_Help_Read_Demand::File_Blocks::seekpos(pos_type position,
-                                                                                         std::ios_base::openmode) {
-    const std::streamoff target = position;
-    if (descriptor_ < 0 || target < 0) return pos_type(off_type(-1));
-    if (target >= block_start_ && target <= block_start_ + (egptr() - eback())) {
-        setg(eback(), eback() + (target - block_start_), egptr());
-    } else {
-        block_start_ = target;
-        setg(block_.get(), block_.get(), block_.get());
+    ~Line_Source() {
+        if (descriptor_ >= 0) ::close(descriptor_);
     }
-    return position;
-}
+    Line_Source(const Line_Source&) = delete;
+    Line_Source& operator=(const Line_Source&) = delete;
+    bool Is_Open() const { return descriptor_ >= 0; }
+
+    // The next piece, a view valid until the next call; false at the end of the input.
+    bool Next_Piece(std::string_view& piece) {
+        if (offset_ >= line_.size()) {
+            if (!Next_Line()) return false;
+            offset_ = 0;
+        }
+        piece = line_.substr(offset_, Line_Capacity);
+        offset_ += piece.size();
+        return true;
+    }
+
+private:
+    // The next line into Line_; false at the end of the input (for good, after a line too long).
+    bool Next_Line() {
+        if (stopped_) return false;
+        for (;;) {
+            const char* const start = block_.get() + begin_;
+            const size_t held = end_ - begin_;
+            if (const void* end = held > searched_ ? std::memchr(start + searched_, '\n', held - searched_) : nullptr) {
+                line_ = std::string_view(start, static_cast<size_t>(static_cast<const char*>(end) - start));
+                begin_ += line_.size() + 1;
+                searched_ = 0;
+                break;
+            }
+            searched_ = held;
+            // A line already longer than the bound and a CR is refused whatever follows it: no
+            // more of it is read.
+            if (held > Line_Reader::Max_Line_Length + 1 || (ended_ && (failed_ || held == 0))) {
+                stopped_ = true;
+                return false;
+            }
+            if (ended_) {
+                line_ = std::string_view(start, held);
+                begin_ = end_;
+                searched_ = 0;
+                break;
+            }
+            Read_Block();
+        }
+        try {
+            Line_Reader::End_Line(line_, name_);
+        } catch (const Line_Reader::Line_Too_Long&) {
+            // A line beyond every reader's bound ends the file: what came before it stays readable.
+            stopped_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Reads what follows into the block, after the line begun (moved to its start); a block
+    // that this line fills is made twice as large.
+    void Read_Block() {
+        if (begin_ > 0) {
+            std::memmove(block_.get(), block_.get() + begin_, end_ - begin_);
+            end_ -= begin_;
+            begin_ = 0;
+        }
+        if (!block_ || end_ == capacity_) {
+            const size_t capacity = block_ ? 2 * capacity_ : capacity_;
+            std::unique_ptr<char[]> block(new char[capacity]);
+            if (end_ > 0) std::memcpy(block.get(), block_.get(), end_);
+            block_ = std::move(block);
+            capacity_ = capacity;
+        }
+        ssize_t count;
+        do {
+            count = ::read(descriptor_, block_.get() + end_, capacity_ - end_);
+        } while (count < 0 && errno == EINTR);
+        if (count > 0) {
+            end_ += static_cast<size_t>(count);
+        } else {
+            ended_ = true;
+            failed_ = count < 0;
+        }
+    }
+
+    const std::string& name_;
+    int descriptor_ = -1;
+    std::unique_ptr<char[]> block_;
+    size_t capacity_ = 0;
+    // The bytes read and not yet taken, and how many of them are known to hold no line feed.
+    size_t begin_ = 0;
+    size_t end_ = 0;
+    size_t searched_ = 0;
+    bool ended_ = false;    // nothing more to read
+    bool failed_ = false;   // the last read failed
+    bool stopped_ = false;  // the input ended for good
+    // The line being cut into pieces, and where its next piece begins.
+    std::string_view line_;
+    size_t offset_ = 0;
+};
 
 struct Html_Help_Read_Demand::Compiled_Pattern {
     std::string source;
     std::regex expression;
 };
 
-Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name)
-    : file_name_(std::move(file_name)), pieces_(Line_Capacity) {}
+// The first line of a sub-entry: one in capitals that the expression of the topic's name taken
+// literally, one or more blanks, the second word and ".*" matches whole, letter case ignored.
+struct Html_Help_Read_Demand::Sub_Entry {
+    std::string_view name;
+    std::string_view word;
+    // The word as Literal_Word takes it, and the case mapping its comparison uses; without it the
+    // expression is built and matched.
+    std::optional<std::string_view> literal;
+    const std::ctype<char>* mapping = nullptr;
+};
+
+Html_Help_Read_Demand::Html_Help_Read_Demand(std::string file_name) : file_name_(std::move(file_name)) {}
 
 Html_Help_Read_Demand::~Html_Help_Read_Demand() = default;
 
-bool Html_Help_Read_Demand::Read_Raw_Line(std::string& line) {
-    if (!blocks_.Is_Open()) return false;
-    // The piece is a view of the line the piece reader holds, copied into Line's room.
-    std::optional<Parameter_Input::Piece_Reader::Piece_View> piece;
-    const std::streamoff before = file_.tellg();
-    try {
-        piece = pieces_.Next_View(file_);
-    } catch (const DEVICE_ERROR&) {
-        return false;
-    } catch (const Line_Reader::Line_Too_Long&) {
-        // A line beyond every reader's bound ends the file: what came before it stays readable.
-        return false;
-    }
-    if (!piece) return false;
-    if (piece->line_start) {
-        line_offset_ = before;
-        piece_index_ = 0;
-    } else {
-        ++piece_index_;
-    }
-    ++line_count_;
-    const size_t end = piece->text.find_last_not_of(" \t\n\v\f\r");
-    line.assign(piece->text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+bool Html_Help_Read_Demand::Read_Raw_Line(Line_Source& source, std::string& line) {
+    std::string_view piece;
+    if (!source.Next_Piece(piece)) return false;
+    const size_t end = piece.find_last_not_of(" \t\n\v\f\r");
+    line.assign(piece.substr(0, end == std::string_view::npos ? 0 : end + 1));
     return true;
 }
 
-bool Html_Help_Read_Demand::Get_Line(std::string& line, bool scanning) {
+bool Html_Help_Read_Demand::Get_Line(Line_Source& source, std::string& line) {
     for (;;) {
         anchor_line_ = false;
-        if (!Read_Raw_Line(line)) return false;
+        if (!Read_Raw_Line(source, line)) return false;
         if (line == Exclude_Start) {
-            while (Read_Raw_Line(line))
+            while (Read_Raw_Line(source, line))
                 if (Equal_Ignoring_Case(line, Exclude_End)) break;
             continue;
         }
         if (Is_Anchor_Line(line)) {
             anchor_line_ = true;
-            if (scanning && line.size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
+            if (line.size() >= Anchor_Start.size() + 1 && anchors_.size() < anchor_capacity_) {
                 const size_t start = Anchor_Start.size();
                 const size_t quote = line.find('"', start);
                 std::string key = line.substr(start, quote == std::string::npos ? std::string::npos : quote - start);
@@ -283,165 +382,131 @@ void Html_Help_Read_Demand::Strip_Tags(std::string& line) {
     }
 }
 
-void Html_Help_Read_Demand::Rewind() {
-    file_.clear();
-    file_.seekg(0);
-    pieces_.Restart();
-    line_count_ = 0;
-    line_offset_ = 0;
-    piece_index_ = 0;
-}
-
-void Html_Help_Read_Demand::Close() {
-    blocks_.Close();
-}
-
 void Html_Help_Read_Demand::Open_Index() {
     if (opened_) return;
     opened_ = true;
-    line_count_ = 0;
-    file_.clear();
-    if (!blocks_.Open(file_name_)) return;
-    pieces_.Reset(file_name_);
+    Line_Source source(file_name_);
+    if (!source.Is_Open()) return;
     std::optional<size_t> announced;
     std::string decoded;
     while (!announced) {
-        if (!Read_Raw_Line(decoded)) {
-            Close();
-            return;
-        }
+        if (!Read_Raw_Line(source, decoded)) return;
         Decode(decoded);
         if (decoded.size() < Count_Start.size() || decoded.compare(0, Count_Start.size(), Count_Start) != 0) continue;
-        try {
-            announced = Topic_Count(decoded);
-        } catch (const FILE_ERROR&) {
-            Close();
-            throw;
-        }
+        announced = Topic_Count(decoded);
     }
-    if (*announced == 0) {
-        Close();
-        return;
-    }
+    if (*announced == 0) return;
     try {
-        Scan_Topics(*announced);
+        Scan_Topics(source, *announced);
     } catch (const std::bad_alloc&) {
         items_.clear();
-        start_line_.clear();
         sizes_.clear();
-        starts_.clear();
+        topic_lines_.clear();
         anchors_.clear();
-        Close();
         throw;
-    }
-    if (items_.empty()) {
-        Close();
-    } else {
-        topic_lines_.resize(items_.size());
-        Rewind();
     }
 }
 
-void Html_Help_Read_Demand::Scan_Topics(size_t announced) {
+void Html_Help_Read_Demand::Scan_Topics(Line_Source& source, size_t announced) {
     // The tables grow with the topics found; the count only bounds them, so that a count line
     // announcing more topics than the file holds costs nothing.
     anchor_capacity_ = announced <= SIZE_MAX / 2 ? 2 * announced : SIZE_MAX;
     std::string line;
     for (size_t c = 0; c < announced; ++c) {
-        Topic_Start start;
         do {
-            start.tags_on = tags_on_;
-            start.list_counter = list_counter_;
-            if (!Get_Line(line, true)) return;
+            if (!Get_Line(source, line)) return;
         } while (line.empty());
-        start.offset = line_offset_;
-        start.piece = piece_index_;
-        const std::string name(First_Word(line));
+        std::string name(First_Word(line));
         if (name.empty()) return;
-        const size_t first_line = line_count_ - 1;
-        size_t size = line.size() + 1;
+        // The topic's lines as a read of it takes them: up to the first that begins with the end
+        // line (such a line is not converted), while its size counts every line up to the end
+        // line itself. Each line is kept as it was converted here, in the state the lines before
+        // it left: the text of a topic is the same whatever is asked before it.
+        Topic_Lines lines;
+        bool kept = true;
+        size_t size = 0;
         for (;;) {
-            if (!Get_Line(line, true)) return;  // the file ends inside the topic: only the complete ones count
-            if (line == Topic_End) break;
             size += line.size() + 1;
+            if (kept && line.compare(0, Topic_End.size(), Topic_End) == 0) kept = false;
+            if (kept) {
+                lines.text += line;
+                lines.text += '\n';
+                lines.lines.push_back({lines.text.size(), anchor_line_});
+            }
+            if (!Get_Line(source, line)) return;  // the file ends inside the topic: only the complete ones count
+            if (line == Topic_End) break;
         }
-        items_.push_back(name);
-        start_line_.push_back(first_line);
+        items_.push_back(std::move(name));
         sizes_.push_back(size);
-        starts_.push_back(start);
+        topic_lines_.push_back(std::move(lines));
     }
 }
 
-const Html_Help_Read_Demand::Topic_Lines& Html_Help_Read_Demand::Lines_Of(size_t item) {
-    Topic_Lines& lines = topic_lines_[item];
-    if (lines.read) return lines;
-    lines.text.clear();
-    lines.lines.clear();
-    const Topic_Start& start = starts_[item];
-    Rewind();
-    file_.seekg(start.offset);
-    std::string line;
-    for (size_t k = 0; k < start.piece; ++k)
-        if (!Read_Raw_Line(line)) break;
-    line_count_ = start_line_[item];
-    tags_on_ = start.tags_on;
-    list_counter_ = start.list_counter;
-    // Every line up to the end line, whatever a read asks for: a read that stops early (at its
-    // size, or at an anchor) takes a beginning of these.
-    while (Get_Line(line, false) && line.compare(0, Topic_End.size(), Topic_End) != 0) {
-        lines.text += line;
-        lines.lines.push_back({lines.text.size(), anchor_line_});
-    }
-    lines.read = true;
-    Rewind();
-    return lines;
-}
-
-void Html_Help_Read_Demand::Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop,
-                                     std::string_view lead) {
-    text_.clear();
-    const Topic_Lines& lines = Lines_Of(item);
-    const size_t capacity = sizes_[item] + 9;
-    // The text is collected in the room of the last one.
-    std::string buffer = std::move(text_);
-    buffer.clear();
-    text_.clear();
-    try {
-        // The pattern is compiled when a line first needs it: only a line whose first word is
-        // in capitals is matched against it, and most topics hold none that reads the name.
-        // The expression compiled last serves again for the same pattern.
-        const std::regex* expression = nullptr;
-        bool taking = !pattern;
-        size_t begin = 0;
-        for (const Topic_Lines::Line& mark : lines.lines) {
-            const std::string_view line(lines.text.data() + begin, mark.end - begin);
-            begin = mark.end;
-            // With Stop, a sub-entry ends before the next anchor line.
-            if (stop && pattern && taking && mark.anchor) break;
-            if (!taking) {
-                if (!Only_Capitals(First_Word(line)) || !May_Begin_With(line, lead)) continue;
-                if (!expression) {
-                    if (!compiled_ || compiled_->source != *pattern) {
-                        compiled_.reset();
-                        compiled_.reset(new Compiled_Pattern{
-                            *pattern, std::regex(*pattern, std::regex::ECMAScript | std::regex::icase)});
+std::string_view Html_Help_Read_Demand::Get_Text(size_t item, const Sub_Entry* sub_entry, bool stop) {
+    const Topic_Lines& lines = topic_lines_[item];
+    const std::string_view text(lines.text);
+    size_t from = 0, to = text.size();
+    if (sub_entry) {
+        try {
+            // The expression is built and compiled when a line first needs it: only a line whose
+            // first word is in capitals is matched against it, and most topics hold none that
+            // reads the name. The expression compiled last serves again for the same pattern.
+            const std::regex* expression = nullptr;
+            std::optional<std::string> lead;
+            bool taking = false;
+            size_t begin = 0;
+            for (const Topic_Lines::Line& mark : lines.lines) {
+                const std::string_view line = text.substr(begin, mark.end - 1 - begin);
+                const size_t line_begin = begin;
+                begin = mark.end;
+                if (taking) {
+                    // With Stop, a sub-entry ends before the next anchor line.
+                    if (stop && mark.anchor) {
+                        to = line_begin;
+                        break;
                     }
-                    expression = &compiled_->expression;
+                    continue;
                 }
-                if (!std::regex_match(line.begin(), line.end(), *expression)) continue;
+                if (!Only_Capitals(First_Word(line))) continue;
+                if (sub_entry->literal) {
+                    if (!Literal_Match(line, sub_entry->name, *sub_entry->literal, *sub_entry->mapping)) continue;
+                } else {
+                    if (!lead) {
+                        // Without an alternative ("|") in the second word and with none of its
+                        // first characters repeating the blanks before it, the pattern is the
+                        // name, at least one blank and more: a matching line begins with the
+                        // name and a blank.
+                        const std::string_view word = sub_entry->word;
+                        lead.emplace();
+                        if (word.find('|') == std::string_view::npos &&
+                            std::string_view("*+?{").find(word.front()) == std::string_view::npos)
+                            *lead = std::string(sub_entry->name) + " ";
+                    }
+                    if (!May_Begin_With(line, *lead)) continue;
+                    if (!expression) {
+                        std::string pattern = Regex_Literal(sub_entry->name) + " +";
+                        pattern += sub_entry->word;
+                        pattern += ".*";
+                        if (!compiled_ || compiled_->source != pattern) {
+                            compiled_.reset();
+                            compiled_.reset(new Compiled_Pattern{
+                                pattern, std::regex(pattern, std::regex::ECMAScript | std::regex::icase)});
+                        }
+                        expression = &compiled_->expression;
+                    }
+                    if (!std::regex_match(line.begin(), line.end(), *expression)) continue;
+                }
                 taking = true;
+                from = line_begin;
             }
-            buffer += line;
-            buffer += '\n';
-            if (buffer.size() >= capacity) {
-                buffer.resize(capacity);
-                break;
-            }
+            if (!taking) return {};
+        } catch (const std::regex_error&) {
+            return {};  // no valid regular expression: no text
         }
-    } catch (const std::regex_error&) {
-        buffer.clear();  // no valid regular expression: no text
     }
-    text_ = std::move(buffer);
+    // A text never outgrows the size the scan measured and some room.
+    const size_t capacity = sizes_[item] + 9;
+    return text.substr(from, std::min(to - from, capacity));
 }
 
 int Html_Help_Read_Demand::Item_Count() {
@@ -454,27 +519,28 @@ std::string Html_Help_Read_Demand::Find_Items(std::string_view key, bool stop_at
     const size_t w1_end = std::min(key.find_first_of(" \t\n"), key.size());
     const std::string_view w1 = key.substr(0, w1_end);
     if (w1.empty()) throw KEY_NOT_FOUND(std::string(key));
-    std::optional<std::string> w2;
+    std::optional<std::string_view> w2;
     const size_t w2_start = key.find_first_not_of(" \t\n", w1_end);
     if (w2_start != std::string_view::npos) {
         const size_t w2_end = std::min(key.find_first_of(" \t\n", w2_start), key.size());
-        w2 = std::string(key.substr(w2_start, w2_end - w2_start));
+        w2 = key.substr(w2_start, w2_end - w2_start);
     }
+    // A second word read literally is compared in the case mapping that the expression would
+    // take from the program's locale.
+    std::optional<std::locale> locale;
+    const std::ctype<char>* mapping = nullptr;
+    const std::optional<std::string_view> literal = w2 ? Literal_Word(*w2) : std::nullopt;
     std::string result;
     for (size_t i = 0; i < items_.size(); ++i) {
         if (!Begins_Ignoring_Case(items_[i], w1)) continue;
-        // Without an alternative ("|") in the second word and with none of its first characters
-        // repeating the blanks before it, the pattern is the name, at least one blank and more:
-        // a matching line begins with the name and a blank.
+        std::string_view text;
         if (w2) {
-            const bool leads = w2->find('|') == std::string::npos &&
-                               std::string_view("*+?{").find(w2->front()) == std::string_view::npos;
-            const std::string lead = leads ? items_[i] + " " : std::string();
-            Get_Text(i, Regex_Literal(items_[i]) + " +" + *w2 + ".*", stop_at_anchor, lead);
+            if (literal && !mapping) mapping = &std::use_facet<std::ctype<char>>(locale.emplace());
+            Sub_Entry sub_entry{items_[i], *w2, literal, mapping};
+            text = Get_Text(i, &sub_entry, stop_at_anchor);
         } else {
-            Get_Text(i, std::nullopt, false);
+            text = Get_Text(i, nullptr, false);
         }
-        std::string_view text(text_);
         while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
         if (text.empty()) continue;
         if (!result.empty()) result += "\n\n\n";
@@ -510,8 +576,8 @@ bool Html_Help_Read_Demand::Topic_Contains(std::string_view pattern, std::string
     Open_Index();
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i] != item) continue;
-        Get_Text(i, std::nullopt, false);
-        return pattern.empty() || String_Utilities::Index_Pattern(pattern, text_, false) != 0;
+        const std::string_view text = Get_Text(i, nullptr, false);
+        return pattern.empty() || String_Utilities::Index_Pattern(pattern, text, false) != 0;
     }
     return false;
 }

@@ -1,9 +1,8 @@
 // The help file reader: the program's help text lives in one HTML file, "help.htm" of the home
 // directory, divided into topics (one per command verb or subject). The reader scans the file
-// once, on first use, and keeps an index of the topics (name, first line, size) and of the
-// anchors; afterwards it reads a topic straight from the file when it is first asked for,
-// turning each HTML line into plain text, so that the file's HTML is never held in memory whole. The HELP command and the help window
-// read through the program's one reader, Orvel_Help.
+// once, on first use, and keeps an index of the topics (name, size, text) and of the anchors,
+// turning each HTML line into plain text. The HELP command and the help window read through the
+// program's one reader, Orvel_Help.
 //
 // The file, as the reader takes it (lines of at most 512 characters, trailing white space
 // removed, leading white space significant):
@@ -20,32 +19,27 @@
 // "kbd" and "/kbd" become "<" and ">", "cite" and "/cite" double quotes, "sup" "^", "li" "- " or
 // the next number and ". " after "ol" (bullets again after "ul"); between "xmp" and "/xmp" tags
 // stay as they are; every other tag (a name with attributes included) is removed. That state
-// carries over from line to line; the scan records it at each topic's first line and a topic is
-// always read from the state so recorded, so that its text is the same whatever was read before
-// (and fits the size the scan measured).
+// carries over from line to line in the file's order; the scan converts every line once, so that
+// a topic's text is the same whatever was asked before it (and fits the size the scan measured).
 //
-// The scan also keeps where each topic's first line begins in the file (its byte offset, and
-// which piece of a line longer than 512 characters it is), so reading a topic seeks there
-// instead of reading every line before it. A topic's converted lines are kept once read: a
+// The scan reads the file once, a block at a time as it goes, and keeps the converted lines of
+// every topic it indexes: it converts each line anyway to measure the topic's size, and a
 // search asks for the same topics again and again (the help window, a sub-entry after its
-// topic), and the lines are what every read of it gives anyway. So at most the topics read so
-// far are held, never more than the file's text.
+// topic). So questions are answered from memory, never from the file again, and what is held is
+// never more than the file's text. The reader holds the file open during the scan only: a file
+// removed, replaced or rewritten afterwards changes none of its answers.
 //
 // A missing or unreadable file is no error: the index is empty and every search fails with
 // KEY_NOT_FOUND. A count line whose number is no number raises FILE_ERROR once, to the first
 // caller; the index stays empty. The reader runs on the GUI thread only.
 #pragma once
 
-#include <istream>
 #include <memory>
-#include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/errors.hpp"
-#include "foundation/parameter_input.hpp"
 
 namespace Orvel_Help {
 
@@ -84,92 +78,47 @@ public:
     int Anchor_Count();
 
 private:
-    // The file's bytes, read a block at a time at known offsets: the position of a line is known
-    // without asking the system, and a seek into the block read last (a small file's start, a
-    // topic read again) reads nothing. A failed read ends the input with the stream bad.
-    class File_Blocks final : public std::streambuf {
-    public:
-        File_Blocks() = default;
-        File_Blocks(const File_Blocks&) = delete;
-        File_Blocks& operator=(const File_Blocks&) = delete;
-        ~File_Blocks() override { Close(); }
-        bool Open(const std::string& name);
-        void Close();
-        bool Is_Open() const { return descriptor_ >= 0; }
-
-    protected:
-        int_type underflow() override;
-        pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override;
-        pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
-
-    private:
-        int descriptor_ = -1;
-        // Made at the first read, of the file's size as it was opened within 4 KB and 64 KB: a
-        // small file takes no more room than it needs.
-        std::unique_ptr<char[]> block_;
-        size_t block_size_ = 0;
-        size_t file_size_ = 0;  // when it was opened
-        std::streamoff block_start_ = 0;  // the file offset of the block's first byte
-    };
+    // The file's lines, read as the scan asks for them (defined with the reader).
+    class Line_Source;
 
     // The converted lines of a topic as Get_Line gives them from its first line on, excluded
-    // blocks skipped, up to its end line or the end of the file: the lines one after another in
-    // Text, and where each ends there and whether it was an anchor line (which ends a sub-entry).
+    // blocks skipped, up to the first line that begins with the end line: the lines one after
+    // another in Text, each with its line feed, and where each ends there and whether it was an
+    // anchor line (which ends a sub-entry).
     struct Topic_Lines {
-        bool read = false;
         std::string text;
         struct Line {
-            size_t end = 0;
+            size_t end = 0;  // after its line feed
             bool anchor = false;
         };
         std::vector<Line> lines;
     };
 
-    // Where a topic's first line begins, and the conversion state in force there.
-    struct Topic_Start {
-        std::streamoff offset = 0;  // the byte offset of the physical line holding it
-        size_t piece = 0;           // which piece of that line (0 unless the line is long)
-        bool tags_on = true;
-        int list_counter = -1;
-    };
+    // What begins a sub-entry (defined with the reader).
+    struct Sub_Entry;
 
-    // The next line into Line (whose room serves line after line); false at the end.
-    bool Read_Raw_Line(std::string& line);
+    // The next line of Source into Line (whose room serves line after line); false at the end.
+    bool Read_Raw_Line(Line_Source& source, std::string& line);
     // The next line converted, excluded blocks skipped, Anchor_Line_ telling whether it was an
-    // anchor line; while Scanning anchor keys are recorded. False at the end.
-    bool Get_Line(std::string& line, bool scanning);
+    // anchor line; anchor keys are recorded. False at the end.
+    bool Get_Line(Line_Source& source, std::string& line);
     void Convert(std::string& line);
     void Strip_Tags(std::string& line);
     void Open_Index();
-    void Scan_Topics(size_t announced);
-    void Rewind();
-    void Close();
-    // Reads the text of topic Item (from 0) into Text; with a pattern from its first matching line.
-    // Lead, when not empty, is text that every line the pattern matches begins with (letter case
-    // aside): a line without it is not matched.
-    void Get_Text(size_t item, const std::optional<std::string>& pattern, bool stop, std::string_view lead = {});
-    // The lines of topic Item (from 0), read from the file the first time.
-    const Topic_Lines& Lines_Of(size_t item);
+    void Scan_Topics(Line_Source& source, size_t announced);
+    // The text of topic Item (from 0), a view of its kept lines; with a sub-entry from its first
+    // line in capitals that begins it, and with Stop up to the next anchor line after that.
+    std::string_view Get_Text(size_t item, const Sub_Entry* sub_entry, bool stop);
 
     std::string file_name_;
-    File_Blocks blocks_;
-    std::istream file_{&blocks_};
-    Parameter_Input::Piece_Reader pieces_;
     bool opened_ = false;
-    size_t line_count_ = 0;
     std::vector<std::string> items_;
-    std::vector<size_t> start_line_;
     std::vector<size_t> sizes_;
-    std::vector<Topic_Start> starts_;
     std::vector<Topic_Lines> topic_lines_;
     // Get_Line's last line was an anchor line.
     bool anchor_line_ = false;
-    // The position of the line the last piece came from, and that piece's index in it.
-    std::streamoff line_offset_ = 0;
-    size_t piece_index_ = 0;
     std::vector<std::string> anchors_;
     size_t anchor_capacity_ = 0;
-    std::string text_;
     // The sub-entry expression compiled last and its source: a key is often asked again.
     struct Compiled_Pattern;
     std::unique_ptr<Compiled_Pattern> compiled_;

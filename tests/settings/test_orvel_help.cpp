@@ -1,9 +1,14 @@
 // The help file reader over the fixture tests/data/help/help.htm and small files made here: the
 // index, topics found by abbreviated names and by sub-entries, the conversion of HTML lines,
-// the item list's columns, and a missing or damaged file.
+// the file's lines read in blocks and once, the item list's columns, and a missing or damaged
+// file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvel_build_paths.h"
@@ -200,6 +205,92 @@ TEST(OrvelHelp, WhichLineASubEntryBeginsAt) {
             EXPECT_THROW(file.reader.Find_Items(c.key, false), Orvel_Help::KEY_NOT_FOUND) << c.key;
         else
             EXPECT_EQ(file.reader.Find_Items(c.key, false), c.text) << c.key;
+    }
+}
+
+// A second word of letters, digits and "_", with or without ".*" after it, is matched without its
+// expression being built: every such word picks the line that the expression itself (the name,
+// one or more blanks, the word and ".*", case ignored, over the whole line) picks first among the
+// lines in capitals, with more blanks, a tab, a longer or shorter word, nothing after the word,
+// and a CR or LF after it (from a character reference), which "." does not take.
+TEST(OrvelHelp, ALiteralSecondWordFindsTheLineOfItsExpression) {
+    const Strings lines{"SET",        "SET\tTAB x",   "SET  TWO  blanks", "SET PAUSE on",  "SET P_1 x",
+                        "SET PAUSED", "SET CR\r",     "SET SEED\r x",     "SET SEED2\n",   "SET END",
+                        "SETX y",     "SET",          "SET LF x\ny",      "SET 9 lives"};
+    std::string text = "<! --1-->\n";
+    for (const std::string& line : lines) {
+        std::string written;
+        for (const char c : line) written += c == '\r' ? "&#13;" : c == '\n' ? "&#10;" : std::string(1, c);
+        text += written + "\n";
+    }
+    Help_File file(text + "<! --~-->\n");
+    for (const char* word : {"pause", "PAUSE", "pa", "p_1", "P_1.*", "two", "blanks", "tab", "cr", "seed", "seed2",
+                             "lf", "end", "x", ".*", "a.*.*", "9", "_", "on"}) {
+        const std::regex expression(std::string("SET +") + word + ".*", std::regex::ECMAScript | std::regex::icase);
+        std::string expected;
+        for (size_t k = 0; k < lines.size() && expected.empty(); ++k) {
+            const std::string first = lines[k].substr(0, lines[k].find_first_of(" \t"));
+            if (first.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) continue;
+            if (!std::regex_match(lines[k], expression)) continue;
+            for (size_t j = k; j < lines.size(); ++j) expected += lines[j] + "\n";
+            expected.erase(expected.find_last_not_of('\n') + 1);
+        }
+        const std::string key = std::string("SET ") + word;
+        if (expected.empty())
+            EXPECT_THROW(file.reader.Find_Items(key, false), Orvel_Help::KEY_NOT_FOUND) << key;
+        else
+            EXPECT_EQ(file.reader.Find_Items(key, false), expected) << key;
+    }
+}
+
+// The file is read in blocks: lines that run from one block into the next (CR LF ends split
+// between them among them), a line longer than a block, and a last line without a line end read
+// as they would held whole. A line beyond the line reader's bound (1 MiB) ends the file there,
+// and a file that cannot be read (a directory) has no topics.
+TEST(OrvelHelp, LinesAcrossTheFilesBlocks) {
+    std::string many, one = "ONE";  // about 90 KB
+    for (int k = 0; k < 6000; ++k) {
+        many += "ONE line " + std::to_string(k) + "\r\n";
+        one += "\nONE line " + std::to_string(k);
+    }
+    const std::string wide_line(150000, 'w');
+    std::string wide = "TWO";
+    for (size_t at = 0; at < wide_line.size(); at += 512) wide += "\n" + wide_line.substr(at, 512);
+    // Each shift moves the first block's end one character on, over every character of a line.
+    for (int shift = 0; shift < 16; ++shift) {
+        Help_File file("<! --3-->" + std::string(static_cast<size_t>(shift), ' ') + "\r\nONE\r\n" + many +
+                       "<! --~-->\r\nTWO\n" + wide_line + "\n<! --~-->\nTHREE\n<! --~-->");
+        EXPECT_EQ(file.reader.Items(), (Strings{"ONE", "TWO", "THREE"})) << shift;
+        EXPECT_EQ(file.reader.Find_Items("one", false), one) << shift;
+        EXPECT_EQ(file.reader.Find_Items("two", false), wide) << shift;
+        EXPECT_EQ(file.reader.Find_Items("three", false), "THREE") << shift;
+    }
+    Help_File too_long("<! --2-->\nONE\n<! --~-->\nTWO\n" + std::string((size_t{1} << 20) + 1, 'x') + "\n<! --~-->\n");
+    EXPECT_EQ(too_long.reader.Items(), Strings{"ONE"});
+    Html_Help_Read_Demand directory(too_long.dir.Path().string());
+    EXPECT_EQ(directory.Item_Count(), 0);
+}
+
+// The file is read once, at the first question: replaced, rewritten or removed after it, it
+// changes none of the answers, a topic first asked for afterwards included. (The count line
+// announces more topics than the file holds: the first question reads it to its end.)
+TEST(OrvelHelp, AnswersStayThoseOfTheFileAsFirstRead) {
+    const std::string text = "<! --3-->\nONE\nONE A first\n<! --~-->\nTWO\nTWO B second\n<! --~-->\n";
+    const std::string other = "<! --3-->\nSIX\nSIX A other\n<! --~-->\nTWO\nTWO B changed\n<! --~-->\n";
+    for (const char* change : {"replaced", "rewritten", "removed"}) {
+        Help_File file(text);
+        EXPECT_EQ(file.reader.Find_Items("one", false), "ONE\nONE A first");
+        const std::string path = file.dir.File("help.htm");
+        if (std::string_view(change) == "replaced")
+            std::filesystem::rename(file.dir.Write("new.htm", other), path);
+        else if (std::string_view(change) == "rewritten")
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << other;
+        else
+            std::filesystem::remove(path);
+        EXPECT_EQ(file.reader.Items(), (Strings{"ONE", "TWO"})) << change;
+        EXPECT_EQ(file.reader.Find_Items("two b", true), "TWO B second") << change;
+        EXPECT_EQ(file.reader.Find_Items("one", false), "ONE\nONE A first") << change;
+        EXPECT_FALSE(file.reader.Topic_Contains("changed", "TWO")) << change;
     }
 }
 
