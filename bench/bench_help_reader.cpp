@@ -2,7 +2,7 @@
 // about 1 KB, each with anchored sub-entries): one look-up after the scan (a whole topic, and a
 // sub-entry up to the next anchor as the help window asks) against the literal search for the
 // topic's name in the same bytes held in memory. The target is under 5 ms a look-up; a look-up
-// reads only its own topic from where the scan found it, so it does not grow with the file.
+// answers from the topics the scan kept in memory, so it does not grow with the file.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
