@@ -142,13 +142,18 @@ private:
     }
 
     // A pitch so far up or down that it cannot be computed lies outside every MIDI key.
-    Pitch Resolve_Pitch(Pitch_Kind kind, Text_View text, int32_t value) const {
+    template <typename Compute>
+    Pitch In_Range(Compute compute, int point) const {
         try {
-            return Resolve_Computed_Pitch(kind, text, value);
+            return compute();
         } catch (const Math_Exceptions::COMPUTE_ERROR&) {
             Error_Time = c_.Current_Time;
-            throw PITCH_RANGE_ERROR(Raise_Point("translator", 631));
+            throw PITCH_RANGE_ERROR(Raise_Point("translator", point));
         }
+    }
+
+    Pitch Resolve_Pitch(Pitch_Kind kind, Text_View text, int32_t value) const {
+        return In_Range([&] { return Resolve_Computed_Pitch(kind, text, value); }, 631);
     }
 
     Pitch Resolve_Computed_Pitch(Pitch_Kind kind, Text_View text, int32_t value) const {
@@ -329,9 +334,11 @@ private:
             Load_Scale(Text_1(), c_.Chord);
         const Pitch base = Resolve_Pitch(line_.Kind_1, Text_2(), line_.Value_1);
         const int32_t n = SB::Length(c_.Chord);
-        const Pitch reference = SB::Pitch_Of(c_.Chord, line_.Value_2);
+        // A reference degree many octaves away (or a chord note above it) cannot be computed.
+        const Pitch reference = In_Range([&] { return SB::Pitch_Of(c_.Chord, line_.Value_2); }, 632);
         for (int32_t i = 0; i <= n; ++i) {
-            Pitch note = Pitches::Multiply(base, Pitches::Divide(SB::Pitch_Of(c_.Chord, i), reference));
+            Pitch note = In_Range(
+                [&] { return Pitches::Multiply(base, Pitches::Divide(SB::Pitch_Of(c_.Chord, i), reference)); }, 632);
             if (line_.Kind_1 != Pitch_Kind::LITERAL) note = Scale_Utilities::Nearest_Pitch(c_.Work, note);
             const double x = Octaves(note) + c_.Frequency_Offset + c_.Transposition;
             const int32_t start = ladder ? Checked::Add(c_.Current_Time, Checked::Mul(i, d_)) : c_.Current_Time;

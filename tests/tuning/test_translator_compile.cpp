@@ -503,6 +503,9 @@ TEST_F(SequenceCompiler, FailuresNameTheLineAndLeaveNoFile) {
         {"0 FREQUENCY 0\n", "0 FREQUENCY 0", raises(PITCH_RANGE_ERROR())},
         // A degree so far beyond the periods that its pitch cannot be computed.
         {"0 N 22409 10\n", "0 N 22409 10", raises(PITCH_RANGE_ERROR())},
+        // A chord whose reference degree is so far away, or whose base note so far above it.
+        {"0 CHORD 0 4 6 222224\n", "0 CHORD 0 4 6 222224", raises(PITCH_RANGE_ERROR())},
+        {"0 CHORD 0 0 6 -222224\n", "0 CHORD 0 0 6 -222224", raises(PITCH_RANGE_ERROR())},
         {"0 TRACK 16\n0 EXCLUDE 16\n", "0 EXCLUDE 16", raises(CONSTRAINT_ERROR())},
         {"0 DIVISION 65536\n", "0 DIVISION 65536", raises(CONSTRAINT_ERROR())},
         {"0 RELATIVE\n-10 N 0 10\n", "-10 N 0 10", raises(CONSTRAINT_ERROR())},
