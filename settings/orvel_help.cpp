@@ -1,14 +1,7 @@
 #include "settings/orvel_help.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <locale>
 #include <memory>
 #include <new>
@@ -16,6 +9,7 @@
 #include <regex>
 
 #include "foundation/html_utilities.hpp"
+#include "foundation/input_file.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/string_utilities.hpp"
 #include "settings/scale_home.hpp"
@@ -154,33 +148,15 @@ bool Literal_Match(std::string_view line, std::string_view name, std::string_vie
 
 }  // namespace
 
-// The lines of the help file as the program's line reader gives them (LF or CR LF ends a line,
-// the last needs none, a line beyond Line_Reader::Max_Line_Length ends the input, and the cheap
-// check for a stop after every line), cut into pieces of at most Line_Capacity characters as the
-// parameter files' piece reader cuts them (an empty line is one empty piece). The file is read
-// with the system's calls, a block at a time as the lines need it, and the block keeps no more
-// than the line being read besides what follows it: no stream (nor its locale) is set up for a
-// file, and a line is a view of the block. A failed read ends the input before the line it fell
-// in, as it ends the line reader's.
+// The lines of the help file as the program's file reader gives them (Input_File::Stream: LF or
+// CR LF ends a line, the last needs none, its bound on a line and its checks for a stop), cut
+// into pieces of at most Line_Capacity characters as the parameter files' piece reader cuts them
+// (an empty line is one empty piece). A line beyond the bound, or a failed read, ends the input
+// for good before that line: what came before it stays readable.
 class Html_Help_Read_Demand::Line_Source {
 public:
-    explicit Line_Source(const std::string& name) : name_(name) {
-        descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        const size_t size = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && status.st_size > 0
-                                ? static_cast<size_t>(status.st_size)
-                                : 0;
-        // Of the file's size as it was opened within 4 KB and 64 KB: a small file takes no more
-        // room than it needs and is read in one call.
-        capacity_ = std::clamp<size_t>(size, 4096, 64 * 1024);
-        ended_ = descriptor_ < 0;
-    }
-    ~Line_Source() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Line_Source(const Line_Source&) = delete;
-    Line_Source& operator=(const Line_Source&) = delete;
-    bool Is_Open() const { return descriptor_ >= 0; }
+    explicit Line_Source(const std::string& name) : stream_(name) {}
+    bool Is_Open() const { return stream_.Is_Open(); }
 
     // The next piece, a view valid until the next call; false at the end of the input.
     bool Next_Piece(std::string_view& piece) {
@@ -194,81 +170,19 @@ public:
     }
 
 private:
-    // The next line into Line_; false at the end of the input (for good, after a line too long).
     bool Next_Line() {
         if (stopped_) return false;
-        for (;;) {
-            const char* const start = block_.get() + begin_;
-            const size_t held = end_ - begin_;
-            if (const void* end = held > searched_ ? std::memchr(start + searched_, '\n', held - searched_) : nullptr) {
-                line_ = std::string_view(start, static_cast<size_t>(static_cast<const char*>(end) - start));
-                begin_ += line_.size() + 1;
-                searched_ = 0;
-                break;
-            }
-            searched_ = held;
-            // A line already longer than the bound and a CR is refused whatever follows it: no
-            // more of it is read.
-            if (held > Line_Reader::Max_Line_Length + 1 || (ended_ && (failed_ || held == 0))) {
-                stopped_ = true;
-                return false;
-            }
-            if (ended_) {
-                line_ = std::string_view(start, held);
-                begin_ = end_;
-                searched_ = 0;
-                break;
-            }
-            Read_Block();
-        }
         try {
-            Line_Reader::End_Line(line_, name_);
+            if (stream_.Next_Line(line_)) return true;
         } catch (const Line_Reader::Line_Too_Long&) {
-            // A line beyond every reader's bound ends the file: what came before it stays readable.
-            stopped_ = true;
-            return false;
+        } catch (const DEVICE_ERROR&) {
         }
-        return true;
+        stopped_ = true;
+        return false;
     }
 
-    // Reads what follows into the block, after the line begun (moved to its start); a block
-    // that this line fills is made twice as large.
-    void Read_Block() {
-        if (begin_ > 0) {
-            std::memmove(block_.get(), block_.get() + begin_, end_ - begin_);
-            end_ -= begin_;
-            begin_ = 0;
-        }
-        if (!block_ || end_ == capacity_) {
-            const size_t capacity = block_ ? 2 * capacity_ : capacity_;
-            std::unique_ptr<char[]> block(new char[capacity]);
-            if (end_ > 0) std::memcpy(block.get(), block_.get(), end_);
-            block_ = std::move(block);
-            capacity_ = capacity;
-        }
-        ssize_t count;
-        do {
-            count = ::read(descriptor_, block_.get() + end_, capacity_ - end_);
-        } while (count < 0 && errno == EINTR);
-        if (count > 0) {
-            end_ += static_cast<size_t>(count);
-        } else {
-            ended_ = true;
-            failed_ = count < 0;
-        }
-    }
-
-    const std::string& name_;
-    int descriptor_ = -1;
-    std::unique_ptr<char[]> block_;
-    size_t capacity_ = 0;
-    // The bytes read and not yet taken, and how many of them are known to hold no line feed.
-    size_t begin_ = 0;
-    size_t end_ = 0;
-    size_t searched_ = 0;
-    bool ended_ = false;    // nothing more to read
-    bool failed_ = false;   // the last read failed
-    bool stopped_ = false;  // the input ended for good
+    Input_File::Stream stream_;
+    bool stopped_ = false;
     // The line being cut into pieces, and where its next piece begins.
     std::string_view line_;
     size_t offset_ = 0;
