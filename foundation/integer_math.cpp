@@ -270,7 +270,7 @@ void Factorize(int32_t n, Factor_List& list) {
     Control_C::Check_Pending_Break();
     list.Count = 0;
     Prime_Factors(static_cast<uint32_t>(n), [&list](uint32_t prime, int32_t exponent) {
-        if (list.Count >= list.Max) Compute_Error(58);
+        if (list.Count >= list.Max || list.Count >= Factor_List::Slots) Compute_Error(58);
         list.Prime[static_cast<size_t>(list.Count)] = static_cast<int32_t>(prime);
         list.Exponent[static_cast<size_t>(list.Count)] = exponent;
         ++list.Count;

@@ -4,6 +4,7 @@
 // the factorisation honours a pending cancellation request (Control_C).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,13 +15,15 @@ namespace Integer_Math {
 
 // The prime factorisation of a number: the distinct primes in ascending order, each with its
 // exponent. The capacity Max is fixed when the list is made; slots 0 .. Count - 1 are in use.
-// A 32-bit value has at most nine distinct prime factors.
+// A 32-bit value has at most nine distinct prime factors, so the slots are held in place (a
+// factorisation allocates nothing) and a Max above nine never limits a list.
 struct Factor_List {
-    explicit Factor_List(int32_t max) : Max(max), Prime(static_cast<size_t>(max)), Exponent(static_cast<size_t>(max)) {}
+    static constexpr int32_t Slots = 9;
+    explicit Factor_List(int32_t max) : Max(max) {}
 
     int32_t Max;
-    std::vector<int32_t> Prime;
-    std::vector<int32_t> Exponent;
+    std::array<int32_t, Slots> Prime{};
+    std::array<int32_t, Slots> Exponent{};
     int32_t Count = 0;
 };
 
