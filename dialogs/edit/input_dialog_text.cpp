@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "desktop/scale_desktop_try_pitch.hpp"
 #include "model/scale_math.hpp"
 
 namespace Input_Dialog_Pkg {
@@ -92,13 +94,17 @@ Pitch Parse_Value(std::string_view token, bool linear) {
     // A word is refused as the readers would refuse it, without their errors.
     if (!Scale_Desktop::May_Be_Pitch(Text_View(token), linear))
         throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
+    std::optional<Pitch> pitch;
     try {
-        return linear ? Scale_Desktop::Pitch_Parameter_Alt_Syntax(Text_View(token)) : Scale_Desktop::Pitch_Parameter(Text_View(token));
+        // A value that does not read gives nothing rather than the reader's error.
+        pitch = Scale_Desktop::Try_Pitch_Parameter_Alt(Text_View(token), linear);
     } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
         throw Input_Error(Input_Error::Kind::Pitch_Memory, std::string(token));
     } catch (const Orvel_Error&) {
         throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
     }
+    if (!pitch) throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
+    return *pitch;
 }
 
 // Every step of the ET-offset and interval forms: a failure that is no overflow is a computation
@@ -223,7 +229,7 @@ std::string Filter_Text(std::string_view text) {
             if (!Scale_Desktop::May_Be_Pitch(Text_View(part), false)) return true;
             try {
                 // A 0 is a word of a number ("700,0"), not noise.
-                static_cast<void>(Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(part), false));
+                if (!Scale_Desktop::Try_Pitch_Or_Zero_Parameter(Text_View(part), false)) return true;
             } catch (const Orvel_Error&) {
                 return true;
             }
