@@ -6,6 +6,7 @@
 #include "analysis/scale_intervals.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "desktop/scale_desktop_private.hpp"
+#include "desktop/scale_desktop_try_pitch.hpp"
 #include "foundation/character_utilities.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/string_utilities.hpp"
@@ -47,13 +48,25 @@ int First_Non_Blank(Text_View text) {
 }
 
 // A pitch: a reference, or a text read by Read, which gives nothing for a text that it refuses.
-// A text that no reader takes (a word) fails at once, and a refused one without an error of the
-// reader's own: with the error that Read_Parameter makes of the readers' errors.
+// A text that no reader takes (a word) gives nothing at once, and so does a refused one, or one
+// of whose lexical or argument errors Read_Parameter would make PARAMETER_ERROR.
+template <class Read>
+std::optional<Pitch> Try_Pitch_Or_Reference(Text_View text, bool exact, Read read) {
+    if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
+    if (Pitches::Is_Surely_No_Value(text.Chars(), exact)) return std::nullopt;
+    try {
+        return read(text);
+    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+        return std::nullopt;
+    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+        return std::nullopt;
+    }
+}
+
+// The same with PARAMETER_ERROR where that gives nothing.
 template <class Read>
 Pitch Pitch_Or_Reference(Text_View text, bool exact, Read read) {
-    if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
-    if (Pitches::Is_Surely_No_Value(text.Chars(), exact)) Parameter_Error(443);
-    const std::optional<Pitch> p = Read_Parameter([&] { return read(text); }, 443);
+    const std::optional<Pitch> p = Try_Pitch_Or_Reference(text, exact, read);
     if (!p) Parameter_Error(443);
     return *p;
 }
@@ -232,6 +245,11 @@ Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
     return Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
 }
 
+std::optional<Pitch> Try_Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
+    if (exact) return Try_Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); });
+    return Try_Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
+}
+
 bool May_Be_Pitch(Text_View text, bool exact) {
     for (int i = text.First(); i <= text.Last(); ++i)
         if (!Is_Blank(text.At(i))) return Is_Pitch_Reference(text) || !Pitches::Is_Surely_No_Value(text.Chars(), exact);
@@ -255,6 +273,14 @@ Pitch Pitch_Parameter_Alt_Syntax(Text_View text) { return Positive_Pitch(Pitch_O
 
 Pitch Pitch_Parameter_Alt(Text_View text, bool exact) {
     return exact ? Pitch_Parameter_Alt_Syntax(text) : Pitch_Parameter(text);
+}
+
+std::optional<Pitch> Try_Pitch_Parameter_Alt(Text_View text, bool exact) {
+    // A reference's pitch of the ratio 0 raises as it does there.
+    if (Is_Pitch_Reference(text)) return Pitch_Parameter_Alt(text, exact);
+    const std::optional<Pitch> p = Try_Pitch_Or_Zero_Parameter(text, exact);
+    if (p && !(p->Ratio() > 0.0)) return std::nullopt;
+    return p;
 }
 
 double Ratio_Parameter(Text_View text) { return Pitch_Or_Zero_Parameter(text, true).Ratio(); }

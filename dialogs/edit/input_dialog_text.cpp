@@ -1,9 +1,12 @@
 #include "dialogs/edit/input_dialog_text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "desktop/scale_desktop_try_pitch.hpp"
 #include "model/scale_math.hpp"
 
 namespace Input_Dialog_Pkg {
@@ -21,58 +24,87 @@ bool Only_White(std::string_view token) {
     return true;
 }
 
-// One token or separator run of the text: [start, end) with whether it is a token.
-struct Piece {
-    std::size_t start = 0;
-    std::size_t end = 0;
-    bool token = false;
+// A set of separator characters, looked up by the character's code: the cutting below asks it
+// of every character of the text.
+class Separator_Set {
+public:
+    constexpr explicit Separator_Set(std::string_view separators) {
+        for (const char c : separators) member_[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool Has(char c) const { return member_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> member_{};
 };
 
-// The text cut into tokens and the separators between them; a token that begins with "|" runs
-// to the next ">" inclusive (to the end without one).
-std::vector<Piece> Pieces(std::string_view text, std::string_view separators) {
-    std::vector<Piece> pieces;
+constexpr Separator_Set Value_Separators(" :,\n\t");
+constexpr Separator_Set Filter_Separators(" :,\n\t-");
+
+// The text cut into tokens and the separator runs between them, given to Visit (the piece and
+// whether it is a token) in their order until it answers false; a token that begins with "|"
+// runs to the next ">" inclusive (to the end without one). False when Visit stopped the cutting.
+template <class Visit>
+bool For_Each_Piece(std::string_view text, const Separator_Set& separators, Visit visit) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t start = i;
-        if (separators.find(text[i]) != std::string_view::npos) {
-            while (i < text.size() && separators.find(text[i]) != std::string_view::npos) ++i;
-            pieces.push_back({start, i, false});
+        if (separators.Has(text[i])) {
+            while (i < text.size() && separators.Has(text[i])) ++i;
+            if (!visit(text.substr(start, i - start), false)) return false;
             continue;
         }
         if (text[i] == '|') {
             const std::size_t close = text.find('>', i);
             i = close == std::string_view::npos ? text.size() : close + 1;
         } else {
-            while (i < text.size() && separators.find(text[i]) == std::string_view::npos) ++i;
+            while (i < text.size() && !separators.Has(text[i])) ++i;
         }
-        pieces.push_back({start, i, true});
+        if (!visit(text.substr(start, i - start), true)) return false;
     }
-    return pieces;
+    return true;
 }
 
-constexpr std::string_view Value_Separators = " :,\n\t";
-
-void Add_Tokens(std::string_view text, bool first_only, std::vector<std::string>& tokens) {
-    for (const Piece& piece : Pieces(text, Value_Separators)) {
-        if (!piece.token) continue;
-        const std::string_view token = text.substr(piece.start, piece.end - piece.start);
-        if (Only_White(token)) continue;
-        tokens.emplace_back(token);
-        if (first_only) return;
+// The value tokens of the text (see the header comment) given to Visit in their order until it
+// answers false; they are cut as they are asked for, so that a reader that stops at a token
+// cuts no further.
+template <class Visit>
+void For_Each_Value(std::string_view text, bool single_value_per_line, Visit visit) {
+    bool more = true;
+    // The tokens of Part, or only its first one.
+    const auto tokens_of = [&](std::string_view part, bool first_only) {
+        For_Each_Piece(part, Value_Separators, [&](std::string_view piece, bool is_token) {
+            if (!is_token || Only_White(piece)) return true;
+            more = visit(piece);
+            return more && !first_only;
+        });
+    };
+    if (!single_value_per_line) {
+        tokens_of(text, false);
+        return;
+    }
+    std::size_t start = 0;
+    while (more && start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        tokens_of(text.substr(start, end - start), true);
+        start = end + 1;
     }
 }
 
-Pitch Parse_Value(const std::string& token, bool linear) {
+Pitch Parse_Value(std::string_view token, bool linear) {
     // A word is refused as the readers would refuse it, without their errors.
-    if (!Scale_Desktop::May_Be_Pitch(Text_View(token), linear)) throw Input_Error(Input_Error::Kind::Illegal_Pitch, token);
+    if (!Scale_Desktop::May_Be_Pitch(Text_View(token), linear))
+        throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
+    std::optional<Pitch> pitch;
     try {
-        return linear ? Scale_Desktop::Pitch_Parameter_Alt_Syntax(Text_View(token)) : Scale_Desktop::Pitch_Parameter(Text_View(token));
+        // A value that does not read gives nothing rather than the reader's error.
+        pitch = Scale_Desktop::Try_Pitch_Parameter_Alt(Text_View(token), linear);
     } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
-        throw Input_Error(Input_Error::Kind::Pitch_Memory, token);
+        throw Input_Error(Input_Error::Kind::Pitch_Memory, std::string(token));
     } catch (const Orvel_Error&) {
-        throw Input_Error(Input_Error::Kind::Illegal_Pitch, token);
+        throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
     }
+    if (!pitch) throw Input_Error(Input_Error::Kind::Illegal_Pitch, std::string(token));
+    return *pitch;
 }
 
 // Every step of the ET-offset and interval forms: a failure that is no overflow is a computation
@@ -105,27 +137,23 @@ std::string Trimmed(std::string text) {
 
 std::vector<std::string> Split_Values(std::string_view text, bool single_value_per_line) {
     std::vector<std::string> tokens;
-    if (!single_value_per_line) {
-        Add_Tokens(text, false, tokens);
-        return tokens;
-    }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        Add_Tokens(text.substr(start, end - start), true, tokens);
-        start = end + 1;
-    }
+    For_Each_Value(text, single_value_per_line, [&tokens](std::string_view token) {
+        tokens.emplace_back(token);
+        return true;
+    });
     return tokens;
 }
 
 Read_Result Read_Scale(std::string_view text, const Representation& how, int32_t capacity, double base_frequency) {
     Read_Result result{Scale(capacity), std::nullopt};
     Scale& s = result.scale;
-    for (const std::string& token : Split_Values(text, how.Single_Value_Per_Line)) {
+    // The tokens are read as they are cut: the first that fails ends the reading.
+    For_Each_Value(text, how.Single_Value_Per_Line, [&](std::string_view token) {
         const Pitch pitch = Parse_Value(token, how.Linear_Values);
-        if (Scale_Bounded::Length(s) >= capacity) throw Input_Error(Input_Error::Kind::Overflow, token);
+        if (Scale_Bounded::Length(s) >= capacity) throw Input_Error(Input_Error::Kind::Overflow, std::string(token));
         Computing([&] { Scale_Bounded::Append(s, pitch); });
-    }
+        return true;
+    });
     double first_factor = 1.0;
     Computing([&] {
         if (how.Linear_Values) {
@@ -195,19 +223,20 @@ std::vector<std::string> Scale_Lines(const Scale& scale, const Representation& h
 
 std::string Filter_Text(std::string_view text) {
     std::string filtered;
-    for (const Piece& piece : Pieces(text, " :,\n\t-")) {
-        const std::string part(text.substr(piece.start, piece.end - piece.start));
-        if (piece.token) {
-            if (!Scale_Desktop::May_Be_Pitch(Text_View(part), false)) continue;
+    filtered.reserve(text.size());
+    For_Each_Piece(text, Filter_Separators, [&filtered](std::string_view part, bool is_token) {
+        if (is_token) {
+            if (!Scale_Desktop::May_Be_Pitch(Text_View(part), false)) return true;
             try {
                 // A 0 is a word of a number ("700,0"), not noise.
-                static_cast<void>(Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(part), false));
+                if (!Scale_Desktop::Try_Pitch_Or_Zero_Parameter(Text_View(part), false)) return true;
             } catch (const Orvel_Error&) {
-                continue;
+                return true;
             }
         }
         filtered += part;
-    }
+        return true;
+    });
     if (filtered.find('.') == std::string::npos && filtered.find(", ") == std::string::npos &&
         filtered.find(",\n") == std::string::npos)
         for (char& c : filtered)

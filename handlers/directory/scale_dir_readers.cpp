@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -34,25 +35,36 @@ public:
 
     std::optional<std::string> Next(size_t capacity) {
         std::string piece;
+        if (!Next(piece, capacity)) return std::nullopt;
+        return piece;
+    }
+
+    // The same into Piece, whose room is kept: a reader of many lines reads them all into one
+    // text. False (Piece emptied) at the end.
+    bool Next(std::string& piece, size_t capacity) {
+        piece.clear();
         int c = Get();
-        if (c == EOF) return std::nullopt;
+        if (c == EOF) return false;
         while (c != EOF) {
-            if (c == '\n') return piece;
+            if (c == '\n') return true;
             if (c == '\r') {
                 const int next = Get();
-                if (next == '\n') return piece;
+                if (next == '\n') return true;
                 if (next != EOF) Unget(next);
             }
             piece.push_back(static_cast<char>(c));
             Take_Run(piece, capacity);
             if (piece.size() == capacity) {
                 End_Of_Full_Piece();
-                return piece;
+                return true;
             }
             c = Get();
         }
-        if (failed_) return std::nullopt;
-        return piece;
+        if (failed_) {
+            piece.clear();
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -62,7 +74,11 @@ private:
         if (pushed_ != EOF || piece.size() >= capacity) return;
         std::string_view run = file_.Buffered();
         run = run.substr(0, std::min(run.size(), capacity - piece.size()));
-        run = run.substr(0, std::min(run.size(), run.find_first_of("\r\n")));
+        // The run ends before the first CR or LF: each is looked for once in the whole run.
+        if (const void* lf = std::memchr(run.data(), '\n', run.size()))
+            run = run.substr(0, static_cast<size_t>(static_cast<const char*>(lf) - run.data()));
+        if (const void* cr = std::memchr(run.data(), '\r', run.size()))
+            run = run.substr(0, static_cast<size_t>(static_cast<const char*>(cr) - run.data()));
         piece.append(run);
         file_.Take(run.size());
     }
@@ -113,7 +129,17 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // The position of Pattern (any case, as Begins_With takes it) in Text from Start on; npos when
 // it does not occur.
 size_t Find_Ignoring_Case(std::string_view text, std::string_view pattern, size_t start) {
+    if (pattern.empty()) return start <= text.size() ? start : std::string_view::npos;
+    // A first character that is no letter ("<") matches only itself: the places to compare are
+    // found by searching for it.
+    const char first = pattern.front();
+    const bool first_is_letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
     for (size_t i = start; i + pattern.size() <= text.size(); ++i) {
+        if (!first_is_letter) {
+            const void* found = std::memchr(text.data() + i, first, text.size() - pattern.size() + 1 - i);
+            if (found == nullptr) return std::string_view::npos;
+            i = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+        }
         size_t k = 0;
         while (k < pattern.size() && Upper(text[i + k]) == Upper(pattern[k])) ++k;
         if (k == pattern.size()) return i;
@@ -132,8 +158,15 @@ uint8_t Byte_At(Byte_File& file, long offset) {
 // The same, or -1 when the file ends before it: a short file is no exception to the readers
 // that ask every kind's field of it.
 int Byte_At_Or_End(Byte_File& file, long offset) {
-    while (file.Position() < offset)
-        if (file.Next_Byte() < 0) return -1;
+    while (file.Position() < offset) {
+        // The bytes read ahead are passed over at once, the next block read when there are none.
+        const std::string_view ahead = file.Buffered();
+        if (ahead.empty()) {
+            if (file.Next_Byte() < 0) return -1;
+            continue;
+        }
+        file.Take(std::min(ahead.size(), static_cast<size_t>(offset - file.Position())));
+    }
     return file.Next_Byte();
 }
 
@@ -326,8 +359,9 @@ int Count_Lines(const std::string& name) {
     try {
         Text_File file(name);
         int count = 0;
-        while (const std::optional<std::string> piece = file.Next(Count_Piece))
-            if (!piece->empty() && piece->front() != '!') ++count;
+        std::string piece;
+        while (file.Next(piece, Count_Piece))
+            if (!piece.empty() && piece.front() != '!') ++count;
         return count;
     } catch (const NAME_ERROR&) {
         return 0;
@@ -336,21 +370,19 @@ int Count_Lines(const std::string& name) {
 
 std::string Html_Title(const std::string& name) {
     Text_File file(name);
-    std::optional<std::string> line;
+    std::string line;
     size_t tag = std::string::npos;
     while (tag == std::string::npos) {
-        line = file.Next(Line_Buffer);
-        if (!line) return {};
-        tag = Find_Ignoring_Case(*line, "<TITLE>", 0);
+        if (!file.Next(line, Line_Buffer)) return {};
+        tag = Find_Ignoring_Case(line, "<TITLE>", 0);
     }
     size_t start = tag + 7;
-    if (start >= line->size()) {
-        line = file.Next(Line_Buffer);
-        if (!line) return {};
+    if (start >= line.size()) {
+        if (!file.Next(line, Line_Buffer)) return {};
         start = 0;
     }
-    const size_t end = Find_Ignoring_Case(*line, "</TITLE>", start);
-    return line->substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t end = Find_Ignoring_Case(line, "</TITLE>", start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 Archive_Summary Archive_Description(const std::string& name) {

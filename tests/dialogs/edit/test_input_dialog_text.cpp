@@ -106,6 +106,48 @@ TEST_F(Input_Text, TokensFollowTheSeparatorsAndTheVectorRule) {
     EXPECT_EQ(Split_Values("1,2:3 4\t5\n6", false), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(Split_Values("|1 -1 0> 3/2 |2 0", false), (std::vector<std::string>{"|1 -1 0>", "3/2", "|2 0"}));
     EXPECT_EQ(Split_Values(" 1 a\n\n  |1 -1> b\nc", true), (std::vector<std::string>{"1", "|1 -1>", "c"}));
+    struct Case {
+        const char* text;
+        bool single;
+        std::vector<std::string> tokens;
+    };
+    const std::vector<Case> cases = {
+        // White space that separates nothing is no token; "\r" and "\v" belong to the tokens.
+        {"1\r\n2\v 3", false, {"1\r", "2\v", "3"}},
+        {"\v\f\r :,", false, {}},
+        // A vector runs across separators and lines, unless the lines are cut first.
+        {"|1\n0> 5", false, {"|1\n0>", "5"}},
+        {"|1\n0> 5", true, {"|1", "0>"}},
+        {"3/2|1 0>|2", false, {"3/2|1", "0>|2"}},
+        {"|1 0", false, {"|1 0"}},
+        {"\v x\n\t\n:y z\n", true, {"x", "y"}},
+        {"a\n", true, {"a"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Split_Values(c.text, c.single), c.tokens) << c.text;
+}
+
+TEST_F(Input_Text, TheFirstTokenThatFailsNamesTheError) {
+    // The tokens are read in their order: the first failure is the one reported, whatever
+    // follows it.
+    struct Case {
+        const char* text;
+        Representation how;
+        int32_t capacity;
+        Input_Error::Kind kind;
+        const char* token;
+    };
+    const std::vector<Case> cases = {
+        {"1 2 3 4 abc", {}, 3, Input_Error::Kind::Overflow, "4"},
+        {"1 2 abc 4 5", {}, 3, Input_Error::Kind::Illegal_Pitch, "abc"},
+        {"1 $99 x", {}, 10, Input_Error::Kind::Pitch_Memory, "$99"},
+        {"1 x\n2 y\nz 3", Single(), 10, Input_Error::Kind::Illegal_Pitch, "z"},
+        {"1\n2\n3\n4 x\n5", Single(), 3, Input_Error::Kind::Overflow, "4"},
+    };
+    for (const Case& c : cases) {
+        std::string token;
+        EXPECT_EQ(Failure(c.text, c.how, &token, c.capacity), c.kind) << c.text;
+        EXPECT_EQ(token, c.token) << c.text;
+    }
 }
 
 TEST_F(Input_Text, GetScaleWritesTheRepresentation) {

@@ -157,6 +157,16 @@ TEST_F(FileKindReaders, LinesOfAListFile) {
     EXPECT_EQ(Scale_Dir::Count_Lines(dir.Write("c.lst", std::string(160, 'a') + "\nb\n")), 2);
     EXPECT_EQ(Scale_Dir::Count_Lines(dir.Write("d.lst", "")), 0);
     EXPECT_EQ(Scale_Dir::Count_Lines(dir.File("missing.lst")), 0);
+    // Every piece is counted by itself: short pieces after long ones, a piece that continues a
+    // line and begins with "!", empty lines between them.
+    struct Case { std::string content; int count; };
+    const Case cases[] = {
+        {std::string(400, 'a') + "\n!x\nb\n\n\r\nc", 5},
+        {std::string(160, 'a') + "!bc\n", 1},
+        {std::string(160, 'a') + "\r\n!\n" + std::string(161, 'b') + "\r\r\n", 3},
+        {"\n\n\r\n!\n", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Scale_Dir::Count_Lines(dir.Write("e.lst", c.content)), c.count) << c.content;
 }
 
 TEST_F(FileKindReaders, HtmlTitles) {
@@ -172,8 +182,15 @@ TEST_F(FileKindReaders, HtmlTitles) {
         {"<title>\n", ""},
         {"<html><body>no title here</body></html>\n", ""},
         {"", ""},
+        {"<<<tItLe>x</ti<</TiTlE><", "x</ti<"},
+        {"a < b\n<titl\ne>\n<title\n", ""},
+        {"<\n<title>last<", "last<"},
     };
     for (const Case& c : cases) EXPECT_EQ(Scale_Dir::Html_Title(dir.Write("a.htm", c.content)), c.title) << c.content;
+    // A line is searched in pieces of 1,024 characters: a tag across two pieces is none, and the
+    // title's line may follow long lines.
+    EXPECT_EQ(Scale_Dir::Html_Title(dir.Write("b.htm", std::string(1020, ' ') + "<title>cut\n")), "");
+    EXPECT_EQ(Scale_Dir::Html_Title(dir.Write("c.htm", std::string(3000, '<') + "\n" + std::string(1017, ' ') + "<title>\nT\n")), "T");
     EXPECT_THROW(Scale_Dir::Html_Title(dir.File("missing.htm")), NAME_ERROR);
 }
 
@@ -307,6 +324,22 @@ TEST_F(FileKindReaders, ChunksAcrossTheBlocksOfALongFile) {
     EXPECT_FALSE(Scale_Dir::Find_Chunk(file, "fmt "));
     EXPECT_EQ(file.Position(), static_cast<long>(none.size())) << "read to the end";
     EXPECT_THROW(file.Read_Byte(), END_ERROR);
+}
+
+// The channel count follows its chunk wherever the chunk lies, across the blocks in which the
+// file is read too; a file that ends inside the field has none.
+TEST_F(FileKindReaders, ChannelFieldsAcrossTheBlocks) {
+    for (size_t at = 4080; at <= 4100; ++at) {
+        const std::string before(at, 'x');
+        const std::string wav = before + "fmt " + Le32(16) + Le16(1) + Le16(5) + Zeros(12);
+        EXPECT_EQ(Channels(wav, Extension::WAV), 5) << at;
+        EXPECT_EQ(Channels(wav.substr(0, at + 4 + 4 + 2 + 1), Extension::WAV), 0) << at;
+        EXPECT_EQ(Channels(wav.substr(0, at + 4 + 4 + 2 + 2), Extension::WAV), 5) << at;
+        const std::string aiff = before + "COMM" + Be32(18) + Be16(3) + Zeros(16);
+        EXPECT_EQ(Channels(aiff, Extension::AIFF), 3) << at;
+        const std::string dff = before + "CHNL" + Zeros(8) + Be16(7) + Zeros(4);
+        EXPECT_EQ(Channels(dff, Extension::DFF), 7) << at;
+    }
 }
 
 TEST_F(FileKindReaders, ChunksAndVariableLengthNumbers) {
