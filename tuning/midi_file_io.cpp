@@ -456,11 +456,73 @@ std::string Input_File::Read_Track_Name() {
     return name;
 }
 
+bool Input_File::Read_Buffered_Event(int32_t& time, uint8_t& running, const Event_Handler& handler) {
+    const uint8_t* const start = buffer_.data() + position_;
+    const uint8_t* const end = start + std::min(static_cast<size_t>(bytes_left_), filled_ - position_);
+    const uint8_t* p = start;
+    // A variable-length quantity of at most four bytes; false when it runs past End.
+    const auto quantity = [&p, end](int32_t& value) {
+        value = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (p == end) return false;
+            const uint8_t byte = *p++;
+            value = value << 7 | (byte & 0x7F);
+            if ((byte & 0x80) == 0) break;
+        }
+        return true;
+    };
+    int32_t step = 0, at = 0;
+    if (!quantity(step) || __builtin_add_overflow(time, step, &at) || p == end) return false;
+    uint8_t status = *p++;
+    Event_Kind kind = Event_Kind::Channel;
+    const uint8_t* bytes = p;
+    int32_t count = 0;
+    uint8_t type = 0;
+    if (status < 0xF0) {
+        if (status < 0x80) {
+            // A data byte: the first data byte of a message under the running status.
+            if (running == 0) return false;
+            bytes = p - 1;
+            status = running;
+        }
+        count = Midi::Data_Byte_Count(status);
+    } else if (status == 0xFF) {
+        kind = Event_Kind::Meta;
+        if (p == end) return false;
+        type = *p++;
+        if (!quantity(count)) return false;
+        bytes = p;
+    } else if (status == 0xF0 || status == 0xF7) {
+        kind = Event_Kind::System_Exclusive;
+        if (!quantity(count)) return false;
+        bytes = p;
+    } else {
+        return false;
+    }
+    if (count > end - bytes) return false;
+    p = bytes + count;
+    position_ += static_cast<size_t>(p - start);
+    bytes_left_ -= static_cast<int32_t>(p - start);
+    time = at;
+    if (status == 0xF7) return true;  // an escape: skipped
+    if (status < 0xF0) running = status;
+    std::span<const uint8_t> data(bytes, static_cast<size_t>(count));
+    if (kind == Event_Kind::Meta) {
+        // The type, then the data: the length between them is no byte of the event.
+        event_.assign(1, type);
+        event_.insert(event_.end(), data.begin(), data.end());
+        data = event_;
+    }
+    handler(Track_Event{time, kind, status, data});
+    return true;
+}
+
 void Input_File::Read_Track(const Event_Handler& handler) {
     Begin_Track();
     int32_t time = 0;
     uint8_t running = 0;
     while (bytes_left_ > 0) {
+        if (Read_Buffered_Event(time, running, handler)) continue;
         time = Checked::Add(time, Read_Variable_Length());
         uint8_t status = Read_Byte();
         event_.clear();

@@ -211,6 +211,11 @@ private:
     void Skip_Raw(int32_t count);           // reads Count bytes without counting them off
     void Read_Into(int32_t count, std::vector<uint8_t>& bytes);  // appends Count counted bytes
     void Begin_Track();                     // past foreign chunks, into the next "MTrk"
+    // The next event of the track read straight from the block, when all its bytes lie in both
+    // the block and the chunk and it is well formed: Time and Running advanced, the event handed
+    // to Handler with its bytes in the block (an F7 escape skipped), and true. False, with
+    // nothing read, for any other event: the reads byte by byte then take it, with their errors.
+    bool Read_Buffered_Event(int32_t& time, uint8_t& running, const Event_Handler& handler);
 
     std::FILE* file_ = nullptr;
     int32_t bytes_left_ = 0;

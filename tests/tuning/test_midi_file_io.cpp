@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -550,4 +551,131 @@ TEST_F(MidiFiles, ReadTrackHandsOverEveryEvent) {
     Input_File f1_in;
     f1_in.Open(dir.File("f1.mid"));
     EXPECT_THROW(f1_in.Read_Track([](const Track_Event&) {}), Persist_Exceptions::INVALID_FILE_DATA);
+}
+
+namespace {
+
+// What Read_Track hands over from the first track of File, one line per event, then how the
+// reading ended: "done", or the kind of error it raised.
+std::vector<std::string> Track_Lines(const std::string& file) {
+    Input_File in;
+    in.Open(file);
+    in.Read_Header();
+    std::vector<std::string> lines;
+    try {
+        in.Read_Track([&](const Track_Event& e) {
+            const char* kind = e.Kind == Event_Kind::Channel ? "C" : e.Kind == Event_Kind::Meta ? "M" : "S";
+            lines.push_back(std::to_string(e.Time) + " " + kind + " " +
+                            Hex(std::string(1, static_cast<char>(e.Status)) + std::string(e.Bytes.begin(), e.Bytes.end())));
+        });
+        lines.emplace_back("done, " + std::to_string(in.Bytes_Left()) + " left");
+    } catch (const END_ERROR&) {
+        lines.emplace_back("end of file");
+    } catch (const CONSTRAINT_ERROR&) {
+        lines.emplace_back("range, " + std::to_string(in.Bytes_Left()) + " left");
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA& e) {
+        lines.emplace_back(std::string("invalid ") + e.what());
+    }
+    return lines;
+}
+
+// A chunk "XPAD" of Size bytes in all (at least 8): read past as a foreign chunk.
+std::string Padding_Chunk(size_t size) {
+    const size_t n = size - 8;
+    return std::string("XPAD") + char(n >> 24) + char(n >> 16) + char(n >> 8) + char(n) + std::string(n, '\x55');
+}
+
+}  // namespace
+
+// A track's events read alike wherever the track lies in the file: all in the block read ahead,
+// or across its end at any byte; a chunk or a file cut inside any event fails at that event
+// (the chunk's end with the range error, the file's with its end) after handing over all before.
+TEST_F(MidiFiles, TracksReadAlikeWhereverTheyLieAndAreCut) {
+    // Each event's bytes and its line (none for the escape).
+    const std::vector<std::pair<std::string, const char*>> events = {
+        {Bytes("00 FF 03 04 4E 61 6D 65"), "0 M FF 03 4E 61 6D 65"},
+        {Bytes("00 90 3C 40"), "0 C 90 3C 40"},
+        {Bytes("0A 3E 40"), "10 C 90 3E 40"},
+        {Bytes("81 00 C2 05"), "138 C C2 05"},
+        {Bytes("00 07"), "138 C C2 07"},
+        {Bytes("00 F0 03 7E 7F F7"), "138 S F0 7E 7F F7"},
+        {Bytes("00 F7 02 F8 FA"), nullptr},
+        {Bytes("00 40"), "138 C C2 40"},  // the running status outlives system exclusive and escapes
+        {Bytes("05 FF 51 03 07 A1 20"), "143 M FF 51 07 A1 20"},
+        {Bytes("00 FF 01 00"), "143 M FF 01"},
+        {Bytes("00 B0 07 64"), "143 C B0 07 64"},
+        {Bytes("83 FF 7F E0 00 40"), "65678 C E0 00 40"},
+        {Bytes("FF FF FF FF D1 30"), "268501133 C D1 30"},  // the fourth byte ends a quantity
+        {Bytes("00 31"), "268501133 C D1 31"},
+        {Bytes("00 FF 2F 00"), "268501133 M FF 2F"},
+    };
+    std::string track;
+    std::vector<size_t> ends;  // where each event ends in the track
+    for (const auto& [bytes, line] : events) {
+        track += bytes;
+        ends.push_back(track.size());
+    }
+    std::vector<std::string> all;
+    for (const auto& [bytes, line] : events)
+        if (line != nullptr) all.emplace_back(line);
+    const auto before = [&](size_t cut) {  // the lines of the events that end at or before Cut
+        std::vector<std::string> lines;
+        for (size_t k = 0; k < events.size(); ++k)
+            if (ends[k] <= cut && events[k].second != nullptr) lines.emplace_back(events[k].second);
+        return lines;
+    };
+    const std::string header = Header_Chunk(1);
+    const std::string next = Track_Chunk(Bytes("00 FF 2F 00"));
+    // Where the track begins: in a small file, or so that the block's end falls at each of its
+    // bytes (the header and a padding chunk before it).
+    std::vector<size_t> starts{0};
+    for (size_t k = 0; k <= track.size() + 8; ++k) starts.push_back(65536 - header.size() - 8 - track.size() - 8 + k);
+    for (const size_t start : starts) {
+        SCOPED_TRACE("padding " + std::to_string(start));
+        const std::string lead = header + (start == 0 ? std::string() : Padding_Chunk(start));
+        dir.Write("t.mid", lead + Track_Chunk(track) + next);
+        std::vector<std::string> expected = all;
+        expected.emplace_back("done, 0 left");
+        EXPECT_EQ(Track_Lines(dir.File("t.mid")), expected);
+        if (start != 0 && start != starts[starts.size() / 2]) continue;
+        for (size_t cut = 0; cut < track.size(); ++cut) {
+            SCOPED_TRACE("cut at " + std::to_string(cut));
+            // The chunk's length ends it early; the bytes after it are there.
+            dir.Write("c.mid", lead + Track_Chunk(track.substr(0, cut)) + track.substr(cut) + next);
+            std::vector<std::string> in_chunk = before(cut);
+            const bool at_end = cut == 0 || std::find(ends.begin(), ends.end(), cut) != ends.end();
+            in_chunk.emplace_back(at_end ? "done, 0 left" : "range, 0 left");
+            EXPECT_EQ(Track_Lines(dir.File("c.mid")), in_chunk);
+            // The file ends early inside a chunk of the whole length.
+            dir.Write("f.mid", (lead + Track_Chunk(track)).substr(0, lead.size() + 8 + cut));
+            std::vector<std::string> in_file = before(cut);
+            in_file.emplace_back("end of file");
+            EXPECT_EQ(Track_Lines(dir.File("f.mid")), in_file);
+        }
+    }
+
+    // Malformed tracks fail at the event where they go wrong, after the events before it.
+    struct Case { const char* what; std::string events; std::vector<std::string> lines; };
+    const std::string far = Bytes("FF FF FF 7F");  // the largest time step
+    const Case cases[] = {
+        {"a data byte before any status", Bytes("00 3C 40 00 FF 2F 00"), {"invalid midi_file_io:41"}},
+        {"a data byte after only meta events", Bytes("00 FF 01 00 00 3C 40"), {"0 M FF 01", "invalid midi_file_io:41"}},
+        {"a system real-time status", Bytes("00 90 3C 40 00 F8 00"), {"0 C 90 3C 40", "invalid midi_file_io:42"}},
+        {"a time beyond 31 bits", Bytes("00 90 3C 40") + far + Bytes("3C 40") + far + Bytes("3C 40") + far + Bytes("3C 40") +
+                                      far + Bytes("3C 40") + far + Bytes("3C 40") + far + Bytes("3C 40") + far + Bytes("3C 40") +
+                                      far + Bytes("3C 40") + far + Bytes("3C 40"),
+         {"0 C 90 3C 40", "268435455 C 90 3C 40", "536870910 C 90 3C 40", "805306365 C 90 3C 40",
+          "1073741820 C 90 3C 40", "1342177275 C 90 3C 40", "1610612730 C 90 3C 40", "1879048185 C 90 3C 40",
+          "2147483640 C 90 3C 40", "range, 2 left"}},
+        {"a meta event longer than its chunk", Bytes("00 FF 01 7F 41"), {"range, 0 left"}},
+        {"a system exclusive longer than its chunk", Bytes("00 F0 05 01 02"), {"range, 0 left"}},
+        {"an escape longer than its chunk", Bytes("00 F7 05 01 02"), {"range, 0 left"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const size_t start : {size_t{0}, 65536 - header.size() - 8 - c.events.size() / 2 - 8}) {
+            dir.Write("m.mid", header + (start == 0 ? std::string() : Padding_Chunk(start)) + Track_Chunk(c.events) + next);
+            EXPECT_EQ(Track_Lines(dir.File("m.mid")), c.lines) << start;
+        }
+    }
 }
