@@ -37,32 +37,71 @@ private:
 
     // Marks each node of every byte that the nodes reached from it without consuming a character
     // include both itself and the acceptance: whatever characters follow, it consumes each and
-    // stays, and the acceptance is there after the last.
+    // stays, and the acceptance is there after the last. The nodes that reach the acceptance so
+    // are found once, backwards from it; the walk from a node of every byte ends where it meets
+    // the node again (a pattern of many "*" has many such nodes, each a step from itself).
     void Mark_Absorbing() {
         std::vector<Name_Pattern::Node>& nodes = result_.nodes_;
-        std::vector<bool> seen(nodes.size());
+        const auto of_every_byte = [](const Name_Pattern::Node& node) {
+            return node.kind == Kind::Characters && node.characters.all();
+        };
+        if (std::none_of(nodes.begin(), nodes.end(), of_every_byte)) return;
+        const size_t count = nodes.size();
+        // The moves that consume no character, backwards: the nodes that lead to node Y are
+        // before_ [before_first [Y] .. before_first [Y + 1] - 1].
+        std::vector<int32_t> before_first(count + 1, 0);
+        const auto for_each_move = [&](auto take) {
+            for (size_t y = 0; y < count; ++y) {
+                const Name_Pattern::Node& node = nodes[y];
+                if (node.kind == Kind::Empty || node.kind == Kind::Split) take(y, node.next);
+                if (node.kind == Kind::Split) take(y, node.alternative);
+            }
+        };
+        for_each_move([&](size_t, int32_t to) {
+            if (to >= 0) ++before_first[static_cast<size_t>(to) + 1];
+        });
+        for (size_t y = 0; y < count; ++y) before_first[y + 1] += before_first[y];
+        std::vector<int32_t> before(static_cast<size_t>(before_first[count]));
+        std::vector<int32_t> filled(before_first.begin(), before_first.end() - 1);
+        for_each_move([&](size_t from, int32_t to) {
+            if (to >= 0) before[static_cast<size_t>(filled[static_cast<size_t>(to)]++)] = static_cast<int32_t>(from);
+        });
+        std::vector<bool> accepts(count, false);
         std::vector<int32_t> stack;
-        for (size_t x = 0; x < nodes.size(); ++x) {
-            if (nodes[x].kind != Kind::Characters || !nodes[x].characters.all()) continue;
-            seen.assign(nodes.size(), false);
+        for (size_t y = 0; y < count; ++y)
+            if (nodes[y].kind == Kind::Accept) stack.push_back(static_cast<int32_t>(y));
+        while (!stack.empty()) {
+            const auto y = static_cast<size_t>(stack.back());
+            stack.pop_back();
+            if (accepts[y]) continue;
+            accepts[y] = true;
+            for (auto k = static_cast<size_t>(before_first[y]); k < static_cast<size_t>(before_first[y + 1]); ++k)
+                stack.push_back(before[k]);
+        }
+        // The walk from each node marks what it met with the node's own number plus one, so
+        // that the marks need no clearing from one walk to the next.
+        std::vector<uint32_t> seen(count, 0);
+        for (size_t x = 0; x < count; ++x) {
+            if (!of_every_byte(nodes[x])) continue;
+            const int32_t next = nodes[x].next;
+            if (next < 0 || !accepts[static_cast<size_t>(next)]) continue;
+            const auto walk = static_cast<uint32_t>(x + 1);
             bool self = false;
-            bool accepts = false;
-            stack.assign(1, nodes[x].next);
-            while (!stack.empty()) {
+            stack.assign(1, next);
+            while (!self && !stack.empty()) {
                 const int32_t y = stack.back();
                 stack.pop_back();
-                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
-                seen[static_cast<size_t>(y)] = true;
+                if (y < 0 || seen[static_cast<size_t>(y)] == walk) continue;
+                seen[static_cast<size_t>(y)] = walk;
                 const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
                 if (static_cast<size_t>(y) == x) self = true;
-                if (node.kind == Kind::Accept) accepts = true;
                 if (node.kind == Kind::Empty) stack.push_back(node.next);
                 if (node.kind == Kind::Split) {
                     stack.push_back(node.alternative);
                     stack.push_back(node.next);
                 }
             }
-            nodes[x].absorbing = self && accepts;
+            nodes[x].absorbing = self;
         }
     }
 
@@ -71,17 +110,19 @@ private:
         if (nodes.size() > Name_Pattern::Closure_Limit) return;
         std::vector<int32_t>& first = result_.closure_first_;
         std::vector<int32_t>& closure = result_.closure_nodes_;
-        std::vector<bool> seen(nodes.size());
+        // Marked as in Mark_Absorbing.
+        std::vector<uint32_t> seen(nodes.size(), 0);
         std::vector<int32_t> stack;
+        first.reserve(nodes.size() + 1);
         for (size_t x = 0; x < nodes.size(); ++x) {
             first.push_back(static_cast<int32_t>(closure.size()));
-            seen.assign(nodes.size(), false);
+            const auto walk = static_cast<uint32_t>(x + 1);
             stack.assign(1, static_cast<int32_t>(x));
             while (!stack.empty()) {
                 const int32_t y = stack.back();
                 stack.pop_back();
-                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
-                seen[static_cast<size_t>(y)] = true;
+                if (y < 0 || seen[static_cast<size_t>(y)] == walk) continue;
+                seen[static_cast<size_t>(y)] = walk;
                 const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
                 switch (node.kind) {
                     case Kind::Empty:
@@ -257,19 +298,32 @@ int32_t Name_Pattern::State_Of(const std::bitset<Closure_Limit>& set) const {
 }
 
 int32_t Name_Pattern::Move(int32_t state, unsigned char c) const {
-    // The nodes that consume C, and what their next nodes reach without consuming one.
+    // The nodes that consume C, and what their next nodes reach without consuming one. Every
+    // byte that the same nodes of the state consume (Alike) leads to the same state, whose move
+    // is made for all of them at once: a search of many different bytes (a file's text against
+    // a few letters) then makes a move for each kind of byte rather than for each byte.
     const std::bitset<Closure_Limit> from = states_.sets[static_cast<size_t>(state)];
     std::bitset<Closure_Limit> to;
+    std::bitset<256> alike;
+    alike.set();
     for (size_t x = 0; x < nodes_.size(); ++x) {
         if (!from.test(x)) continue;
         const Node& node = nodes_[x];
-        if (node.kind != Kind::Characters || !node.characters.test(c) || node.next < 0) continue;
+        if (node.kind != Kind::Characters || node.next < 0) continue;
+        if (!node.characters.test(c)) {
+            alike &= ~node.characters;
+            continue;
+        }
+        alike &= node.characters;
         const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next) + 1]);
         for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next)]); k < end; ++k)
             to.set(static_cast<size_t>(closure_nodes_[k]));
     }
     const int32_t next = State_Of(to);
-    if (next >= 0) states_.moves[static_cast<size_t>(state) * 256 + c] = next;
+    if (next < 0) return next;
+    int32_t* const moves = states_.moves.data() + static_cast<size_t>(state) * 256;
+    for (size_t b = 0; b < alike.size(); ++b)
+        if (alike.test(b)) moves[b] = next;
     return next;
 }
 
