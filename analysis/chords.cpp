@@ -54,6 +54,10 @@ struct Catalogue {
     std::vector<int32_t> sorted;  // entry numbers in the order of Entry_Less
     std::string line;             // the line buffer
     Parameter_Input::File_Type file;  // open from Initialize to the end of loading
+    // The pattern of the last search by name and its compiled form: a search with the same
+    // pattern again (a fretboard naming the same chord, a listing) compiles nothing.
+    std::string search_pattern;
+    std::optional<Catalogue_Patterns::Name_Pattern> search;
     // While loading.
     Pitch step = Pitches::Unison;
     Pitch_Notations::Notation_Code notation = Pitch_Notations::Notation_Code::E12;
@@ -383,8 +387,13 @@ bool Name_Matches(int32_t n, const Catalogue_Patterns::Name_Pattern& compiled) {
 }
 
 Found_Chord Find_By_Name(std::string_view pattern, int32_t size, Pitch_Array& out) {
-    const Catalogue& c = Loaded();
-    const Catalogue_Patterns::Name_Pattern compiled = Name_Pattern_To_Regexp(pattern);
+    Catalogue& c = Loaded();
+    if (!c.search || c.search_pattern != pattern) {
+        c.search.reset();
+        c.search = Name_Pattern_To_Regexp(pattern);
+        c.search_pattern = pattern;
+    }
+    const Catalogue_Patterns::Name_Pattern& compiled = *c.search;
     Found_Chord found{0, 0};
     for (int32_t i = 1; i <= static_cast<int32_t>(c.entries.size()); ++i) {
         const Entry& entry = Entry_In(c, i);
