@@ -8,16 +8,21 @@
 namespace Catalogue_Patterns {
 
 // Builds the automaton by Thompson's construction: every element becomes a fragment with one
-// entry node and a list of loose ends that the next element is attached to.
+// entry node and a list of loose ends that the next element is attached to. The list runs
+// through the loose ends themselves (each holds the next one until it is attached), so that
+// making a fragment takes no memory of its own.
 class Compiler {
 public:
-    explicit Compiler(std::string_view expression) : e_(expression) {}
+    explicit Compiler(std::string_view expression) : e_(expression) {
+        // About one node a character (two for a postfix operator or a "|").
+        result_.nodes_.reserve(expression.size() + 2);
+    }
 
     std::optional<Name_Pattern> Run() {
         Fragment whole;
         if (!Alternation(whole) || pos_ != e_.size()) return std::nullopt;  // a ")" left over
         const int32_t accept = New(Kind::Accept);
-        Attach(whole.ends, accept);
+        Attach(whole, accept);
         result_.start_ = whole.start;
         Mark_Absorbing();
         Make_Closures();
@@ -26,14 +31,29 @@ public:
 
 private:
     using Kind = Name_Pattern::Kind;
-    struct Loose_End {
-        int32_t node;
-        bool alternative;  // the Split's second way rather than its first
-    };
+    // A loose end: twice the node's number, plus one for a Split's second way (its alternative)
+    // rather than its first; -1 for none.
+    static int32_t Loose_End(int32_t node, bool alternative) { return 2 * node + (alternative ? 1 : 0); }
+    int32_t& Way(int32_t end) {
+        Name_Pattern::Node& node = result_.nodes_[static_cast<size_t>(end / 2)];
+        return end % 2 != 0 ? node.alternative : node.next;
+    }
     struct Fragment {
         int32_t start = -1;
-        std::vector<Loose_End> ends;
+        int32_t first_end = -1;  // the list of loose ends, each way holding the next end
+        int32_t last_end = -1;
     };
+    // A fragment entered at Start with the one loose end End (a way not set yet).
+    static Fragment Single(int32_t start, int32_t end) { return Fragment{start, end, end}; }
+    // The loose ends of Other after those of F.
+    void Append(Fragment& f, const Fragment& other) {
+        if (other.first_end < 0) return;
+        if (f.first_end < 0)
+            f.first_end = other.first_end;
+        else
+            Way(f.last_end) = other.first_end;
+        f.last_end = other.last_end;
+    }
 
     // Marks each node of every byte that the nodes reached from it without consuming a character
     // include both itself and the acceptance: whatever characters follow, it consumes each and
@@ -151,10 +171,12 @@ private:
         return static_cast<int32_t>(result_.nodes_.size() - 1);
     }
 
-    void Attach(const std::vector<Loose_End>& ends, int32_t target) {
-        for (const Loose_End& end : ends) {
-            Name_Pattern::Node& node = result_.nodes_[static_cast<size_t>(end.node)];
-            (end.alternative ? node.alternative : node.next) = target;
+    // Every loose end of F leads to Target.
+    void Attach(const Fragment& f, int32_t target) {
+        for (int32_t end = f.first_end; end >= 0;) {
+            int32_t& way = Way(end);
+            end = way;
+            way = target;
         }
     }
 
@@ -169,7 +191,7 @@ private:
             result_.nodes_[static_cast<size_t>(split)].next = f.start;
             result_.nodes_[static_cast<size_t>(split)].alternative = other.start;
             f.start = split;
-            f.ends.insert(f.ends.end(), other.ends.begin(), other.ends.end());
+            Append(f, other);
         }
         return true;
     }
@@ -177,12 +199,12 @@ private:
     // A run of pieces up to "|", ")" or the end; an empty branch matches the empty text.
     bool Branch(Fragment& f) {
         const int32_t empty = New(Kind::Empty);
-        f = Fragment{empty, {{empty, false}}};
+        f = Single(empty, Loose_End(empty, false));
         while (More() && e_[pos_] != '|' && e_[pos_] != ')') {
             Fragment piece;
             if (!Piece(piece)) return false;
-            Attach(f.ends, piece.start);
-            f.ends = std::move(piece.ends);
+            Attach(f, piece.start);
+            f = Fragment{f.start, piece.first_end, piece.last_end};
         }
         return true;
     }
@@ -195,13 +217,13 @@ private:
         const int32_t split = New(Kind::Split);
         result_.nodes_[static_cast<size_t>(split)].next = f.start;
         if (op == '*') {
-            Attach(f.ends, split);
-            f = Fragment{split, {{split, true}}};
+            Attach(f, split);
+            f = Single(split, Loose_End(split, true));
         } else if (op == '+') {
-            Attach(f.ends, split);
-            f.ends = {{split, true}};
+            Attach(f, split);
+            f = Single(f.start, Loose_End(split, true));
         } else {
-            f.ends.push_back({split, true});
+            Append(f, Single(split, Loose_End(split, true)));
             f.start = split;
         }
         return !More() || !Is_Postfix(e_[pos_]);
@@ -227,7 +249,7 @@ private:
         }
         const int32_t node = New(Kind::Characters);
         result_.nodes_[static_cast<size_t>(node)].characters = set;
-        f = Fragment{node, {{node, false}}};
+        f = Single(node, Loose_End(node, false));
         return true;
     }
 
