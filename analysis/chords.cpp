@@ -186,7 +186,7 @@ size_t Read_Chord(Catalogue& c, std::string_view part) {
         // A pitch list: the tones of a chord with ":", successive intervals without.
         const bool chord = part.find(':') != std::string_view::npos;
         Scale_Bounded::Scale list(c.max_chord_size);
-        Scale_Utilities::Scale_From_Text(std::string(part), list, chord);
+        Scale_Utilities::Scale_From_Text(Text_View(part), list, chord);
         Pitch tone = Pitches::Unison;
         for (int32_t j = 1; j <= list.Count(); ++j) {
             const Pitch degree = Scale_Bounded::Pitch_Of(list, j);
@@ -245,7 +245,11 @@ void Load(Catalogue& c) {
         while (static_cast<int32_t>(c.entries.size()) < c.capacity) {
             const std::optional<std::string> line =
                 c.file.Is_Open() ? Parameter_Input::Get_Data_Line(c.file) : std::nullopt;
-            c.line = line ? line->substr(0, Line_Buffer) : std::string();
+            // Into the room of the line buffer: a line is not copied once more.
+            if (line)
+                c.line.assign(*line, 0, Line_Buffer);
+            else
+                c.line.clear();
             if (c.line.empty()) break;
             if (Find_Ignoring_Case(c.line, "<ORVEL") != std::string::npos) {
                 Directives(c, c.line);
