@@ -308,7 +308,7 @@ int32_t Name_Pattern::State_Of(const std::bitset<Closure_Limit>& set) const {
     if (states_.sets.size() >= Max_States) return -1;
     uint8_t flags = 0;
     for (size_t x = 0; x < nodes_.size(); ++x) {
-        if (!set.test(x)) continue;
+        if (!set[x]) continue;
         if (nodes_[x].kind == Kind::Accept) flags |= Accepting;
         if (nodes_[x].absorbing) flags |= Absorbing;
     }
@@ -329,23 +329,23 @@ int32_t Name_Pattern::Move(int32_t state, unsigned char c) const {
     std::bitset<256> alike;
     alike.set();
     for (size_t x = 0; x < nodes_.size(); ++x) {
-        if (!from.test(x)) continue;
+        if (!from[x]) continue;
         const Node& node = nodes_[x];
         if (node.kind != Kind::Characters || node.next < 0) continue;
-        if (!node.characters.test(c)) {
+        if (!node.characters[c]) {
             alike &= ~node.characters;
             continue;
         }
         alike &= node.characters;
         const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next) + 1]);
         for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next)]); k < end; ++k)
-            to.set(static_cast<size_t>(closure_nodes_[k]));
+            to[static_cast<size_t>(closure_nodes_[k])] = true;
     }
     const int32_t next = State_Of(to);
     if (next < 0) return next;
     int32_t* const moves = states_.moves.data() + static_cast<size_t>(state) * 256;
     for (size_t b = 0; b < alike.size(); ++b)
-        if (alike.test(b)) moves[b] = next;
+        if (alike[b]) moves[b] = next;
     return next;
 }
 
@@ -357,7 +357,7 @@ bool Name_Pattern::Matches(std::string_view name) const {
         std::bitset<Closure_Limit> start;
         const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(start_) + 1]);
         for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(start_)]); k < end; ++k)
-            start.set(static_cast<size_t>(closure_nodes_[k]));
+            start[static_cast<size_t>(closure_nodes_[k])] = true;
         State_Of(start);
     }
     int32_t state = 0;
