@@ -54,6 +54,10 @@ struct Catalogue {
     std::vector<int32_t> sorted;  // entry numbers in the order of Entry_Less
     std::string line;             // the line buffer
     Parameter_Input::File_Type file;  // open from Initialize to the end of loading
+    // The pattern of the last search by name and its compiled form: a search with the same
+    // pattern again (a fretboard naming the same chord, a listing) compiles nothing.
+    std::string search_pattern;
+    std::optional<Catalogue_Patterns::Name_Pattern> search;
     // While loading.
     Pitch step = Pitches::Unison;
     Pitch_Notations::Notation_Code notation = Pitch_Notations::Notation_Code::E12;
@@ -182,7 +186,7 @@ size_t Read_Chord(Catalogue& c, std::string_view part) {
         // A pitch list: the tones of a chord with ":", successive intervals without.
         const bool chord = part.find(':') != std::string_view::npos;
         Scale_Bounded::Scale list(c.max_chord_size);
-        Scale_Utilities::Scale_From_Text(std::string(part), list, chord);
+        Scale_Utilities::Scale_From_Text(Text_View(part), list, chord);
         Pitch tone = Pitches::Unison;
         for (int32_t j = 1; j <= list.Count(); ++j) {
             const Pitch degree = Scale_Bounded::Pitch_Of(list, j);
@@ -241,7 +245,11 @@ void Load(Catalogue& c) {
         while (static_cast<int32_t>(c.entries.size()) < c.capacity) {
             const std::optional<std::string> line =
                 c.file.Is_Open() ? Parameter_Input::Get_Data_Line(c.file) : std::nullopt;
-            c.line = line ? line->substr(0, Line_Buffer) : std::string();
+            // Into the room of the line buffer: a line is not copied once more.
+            if (line)
+                c.line.assign(*line, 0, Line_Buffer);
+            else
+                c.line.clear();
             if (c.line.empty()) break;
             if (Find_Ignoring_Case(c.line, "<ORVEL") != std::string::npos) {
                 Directives(c, c.line);
@@ -383,8 +391,13 @@ bool Name_Matches(int32_t n, const Catalogue_Patterns::Name_Pattern& compiled) {
 }
 
 Found_Chord Find_By_Name(std::string_view pattern, int32_t size, Pitch_Array& out) {
-    const Catalogue& c = Loaded();
-    const Catalogue_Patterns::Name_Pattern compiled = Name_Pattern_To_Regexp(pattern);
+    Catalogue& c = Loaded();
+    if (!c.search || c.search_pattern != pattern) {
+        c.search.reset();
+        c.search = Name_Pattern_To_Regexp(pattern);
+        c.search_pattern = pattern;
+    }
+    const Catalogue_Patterns::Name_Pattern& compiled = *c.search;
     Found_Chord found{0, 0};
     for (int32_t i = 1; i <= static_cast<int32_t>(c.entries.size()); ++i) {
         const Entry& entry = Entry_In(c, i);

@@ -42,23 +42,28 @@ void Append(std::string& out, Code_Point code) {
 
 }  // namespace
 
-Decoded Decode_Character(Text_View text, int position) {
-    if (position < text.First() || position > text.Last() + 1) throw LAYOUT_ERROR();
-    if (position == text.Last() + 1) throw END_ERROR();
-    const auto byte = [&](int i) { return static_cast<unsigned char>(text.At(i)); };
-    const unsigned char b0 = byte(position);
+Sequence Sequence_At(std::string_view bytes, size_t offset) noexcept {
+    const auto b0 = static_cast<unsigned char>(bytes[offset]);
     const Lead lead = Lead_Of(b0);
-    if (lead.length == 0 || position + lead.length - 1 > text.Last()) throw DATA_ERROR();
-    if (lead.length == 1) return {position + 1, b0};
+    if (lead.length == 0 || static_cast<size_t>(lead.length) > bytes.size() - offset) return {0, 0};
+    if (lead.length == 1) return {1, b0};
     static constexpr unsigned char payload[] = {0, 0, 0x1F, 0x0F, 0x07};
     Code_Point code = b0 & payload[lead.length];
     for (int k = 1; k < lead.length; ++k) {
-        const unsigned char b = byte(position + k);
+        const auto b = static_cast<unsigned char>(bytes[offset + static_cast<size_t>(k)]);
         const bool valid = k == 1 ? b >= lead.low && b <= lead.high : b >= 0x80 && b <= 0xBF;
-        if (!valid) throw DATA_ERROR();
+        if (!valid) return {0, 0};
         code = (code << 6) | (b & 0x3F);
     }
-    return {position + lead.length, code};
+    return {lead.length, code};
+}
+
+Decoded Decode_Character(Text_View text, int position) {
+    if (position < text.First() || position > text.Last() + 1) throw LAYOUT_ERROR();
+    if (position == text.Last() + 1) throw END_ERROR();
+    const Sequence sequence = Sequence_At(text.Chars(), static_cast<size_t>(position - text.First()));
+    if (sequence.length == 0) throw DATA_ERROR();
+    return {position + sequence.length, sequence.code};
 }
 
 int Character_Count(Text_View text) {
@@ -82,9 +87,22 @@ int Encode_Character(Text& destination, int position, Code_Point code) {
 namespace Strings_Edit::UTF8::Handling {
 
 std::string Latin1_To_UTF8(Text_View text) {
-    std::string out;
-    out.reserve(2 * text.Chars().size());
-    for (char c : text.Chars()) Append(out, static_cast<unsigned char>(c));
+    // A character below 0x80 is its byte, any other two bytes: the text is sized once and
+    // written in place.
+    const std::string_view chars = text.Chars();
+    size_t size = chars.size();
+    for (const char c : chars) size += static_cast<unsigned char>(c) >> 7;
+    std::string out(size, '\0');
+    char* to = out.data();
+    for (const char c : chars) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            *to++ = c;
+        } else {
+            *to++ = static_cast<char>(0xC0 | (code >> 6));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 // Positions are indices in the text as passed; converted texts are indexed from 1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ struct Decoded {
     int next;         // the position after the character
     Code_Point code;  // its code point
 };
+
+// The well-formed sequence that starts at byte Offset of Bytes (an offset below its size): its
+// length in bytes and its code point; length 0 for an invalid or truncated sequence. What
+// Decode_Character reads, without an error to catch, for a test of a whole text.
+struct Sequence {
+    int length;
+    Code_Point code;
+};
+Sequence Sequence_At(std::string_view bytes, size_t offset) noexcept;
 
 // The character whose sequence starts at Position. LAYOUT_ERROR for a position before the first
 // index or more than one past the last; END_ERROR exactly one past the last; DATA_ERROR for an

@@ -13,18 +13,14 @@ namespace {
 // are no characters, and the toolkit refuses a text that holds one, so such a text is no UTF-8
 // here.
 bool Decode_All(std::string_view text, Strings_Edit::UTF8::Code_Point limit, std::string* latin1) {
-    const Text_View view(text, 1);
-    int position = view.First();
-    while (position <= view.Last()) {
-        Strings_Edit::UTF8::Decoded decoded{};
-        try {
-            decoded = Strings_Edit::UTF8::Decode_Character(view, position);
-        } catch (const DATA_ERROR&) {
-            return false;
-        }
-        if (decoded.code > limit || (decoded.code >= 0xD800 && decoded.code <= 0xDFFF)) return false;
-        if (latin1 != nullptr) latin1->push_back(static_cast<char>(decoded.code));
-        position = decoded.next;
+    // The sequences are read without Decode_Character's error: a text that is not UTF-8 (Latin-1
+    // text of the files, one byte at a time) is common and costs no exception.
+    for (size_t offset = 0; offset < text.size();) {
+        const Strings_Edit::UTF8::Sequence sequence = Strings_Edit::UTF8::Sequence_At(text, offset);
+        if (sequence.length == 0) return false;
+        if (sequence.code > limit || (sequence.code >= 0xD800 && sequence.code <= 0xDFFF)) return false;
+        if (latin1 != nullptr) latin1->push_back(static_cast<char>(sequence.code));
+        offset += static_cast<size_t>(sequence.length);
     }
     return true;
 }

@@ -8,16 +8,21 @@
 namespace Catalogue_Patterns {
 
 // Builds the automaton by Thompson's construction: every element becomes a fragment with one
-// entry node and a list of loose ends that the next element is attached to.
+// entry node and a list of loose ends that the next element is attached to. The list runs
+// through the loose ends themselves (each holds the next one until it is attached), so that
+// making a fragment takes no memory of its own.
 class Compiler {
 public:
-    explicit Compiler(std::string_view expression) : e_(expression) {}
+    explicit Compiler(std::string_view expression) : e_(expression) {
+        // About one node a character (two for a postfix operator or a "|").
+        result_.nodes_.reserve(expression.size() + 2);
+    }
 
     std::optional<Name_Pattern> Run() {
         Fragment whole;
         if (!Alternation(whole) || pos_ != e_.size()) return std::nullopt;  // a ")" left over
         const int32_t accept = New(Kind::Accept);
-        Attach(whole.ends, accept);
+        Attach(whole, accept);
         result_.start_ = whole.start;
         Mark_Absorbing();
         Make_Closures();
@@ -26,43 +31,97 @@ public:
 
 private:
     using Kind = Name_Pattern::Kind;
-    struct Loose_End {
-        int32_t node;
-        bool alternative;  // the Split's second way rather than its first
-    };
+    // A loose end: twice the node's number, plus one for a Split's second way (its alternative)
+    // rather than its first; -1 for none.
+    static int32_t Loose_End(int32_t node, bool alternative) { return 2 * node + (alternative ? 1 : 0); }
+    int32_t& Way(int32_t end) {
+        Name_Pattern::Node& node = result_.nodes_[static_cast<size_t>(end / 2)];
+        return end % 2 != 0 ? node.alternative : node.next;
+    }
     struct Fragment {
         int32_t start = -1;
-        std::vector<Loose_End> ends;
+        int32_t first_end = -1;  // the list of loose ends, each way holding the next end
+        int32_t last_end = -1;
     };
+    // A fragment entered at Start with the one loose end End (a way not set yet).
+    static Fragment Single(int32_t start, int32_t end) { return Fragment{start, end, end}; }
+    // The loose ends of Other after those of F.
+    void Append(Fragment& f, const Fragment& other) {
+        if (other.first_end < 0) return;
+        if (f.first_end < 0)
+            f.first_end = other.first_end;
+        else
+            Way(f.last_end) = other.first_end;
+        f.last_end = other.last_end;
+    }
 
     // Marks each node of every byte that the nodes reached from it without consuming a character
     // include both itself and the acceptance: whatever characters follow, it consumes each and
-    // stays, and the acceptance is there after the last.
+    // stays, and the acceptance is there after the last. The nodes that reach the acceptance so
+    // are found once, backwards from it; the walk from a node of every byte ends where it meets
+    // the node again (a pattern of many "*" has many such nodes, each a step from itself).
     void Mark_Absorbing() {
         std::vector<Name_Pattern::Node>& nodes = result_.nodes_;
-        std::vector<bool> seen(nodes.size());
+        const auto of_every_byte = [](const Name_Pattern::Node& node) {
+            return node.kind == Kind::Characters && node.characters.all();
+        };
+        if (std::none_of(nodes.begin(), nodes.end(), of_every_byte)) return;
+        const size_t count = nodes.size();
+        // The moves that consume no character, backwards: the nodes that lead to node Y are
+        // before_ [before_first [Y] .. before_first [Y + 1] - 1].
+        std::vector<int32_t> before_first(count + 1, 0);
+        const auto for_each_move = [&](auto take) {
+            for (size_t y = 0; y < count; ++y) {
+                const Name_Pattern::Node& node = nodes[y];
+                if (node.kind == Kind::Empty || node.kind == Kind::Split) take(y, node.next);
+                if (node.kind == Kind::Split) take(y, node.alternative);
+            }
+        };
+        for_each_move([&](size_t, int32_t to) {
+            if (to >= 0) ++before_first[static_cast<size_t>(to) + 1];
+        });
+        for (size_t y = 0; y < count; ++y) before_first[y + 1] += before_first[y];
+        std::vector<int32_t> before(static_cast<size_t>(before_first[count]));
+        std::vector<int32_t> filled(before_first.begin(), before_first.end() - 1);
+        for_each_move([&](size_t from, int32_t to) {
+            if (to >= 0) before[static_cast<size_t>(filled[static_cast<size_t>(to)]++)] = static_cast<int32_t>(from);
+        });
+        std::vector<bool> accepts(count, false);
         std::vector<int32_t> stack;
-        for (size_t x = 0; x < nodes.size(); ++x) {
-            if (nodes[x].kind != Kind::Characters || !nodes[x].characters.all()) continue;
-            seen.assign(nodes.size(), false);
+        for (size_t y = 0; y < count; ++y)
+            if (nodes[y].kind == Kind::Accept) stack.push_back(static_cast<int32_t>(y));
+        while (!stack.empty()) {
+            const auto y = static_cast<size_t>(stack.back());
+            stack.pop_back();
+            if (accepts[y]) continue;
+            accepts[y] = true;
+            for (auto k = static_cast<size_t>(before_first[y]); k < static_cast<size_t>(before_first[y + 1]); ++k)
+                stack.push_back(before[k]);
+        }
+        // The walk from each node marks what it met with the node's own number plus one, so
+        // that the marks need no clearing from one walk to the next.
+        std::vector<uint32_t> seen(count, 0);
+        for (size_t x = 0; x < count; ++x) {
+            if (!of_every_byte(nodes[x])) continue;
+            const int32_t next = nodes[x].next;
+            if (next < 0 || !accepts[static_cast<size_t>(next)]) continue;
+            const auto walk = static_cast<uint32_t>(x + 1);
             bool self = false;
-            bool accepts = false;
-            stack.assign(1, nodes[x].next);
-            while (!stack.empty()) {
+            stack.assign(1, next);
+            while (!self && !stack.empty()) {
                 const int32_t y = stack.back();
                 stack.pop_back();
-                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
-                seen[static_cast<size_t>(y)] = true;
+                if (y < 0 || seen[static_cast<size_t>(y)] == walk) continue;
+                seen[static_cast<size_t>(y)] = walk;
                 const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
                 if (static_cast<size_t>(y) == x) self = true;
-                if (node.kind == Kind::Accept) accepts = true;
                 if (node.kind == Kind::Empty) stack.push_back(node.next);
                 if (node.kind == Kind::Split) {
                     stack.push_back(node.alternative);
                     stack.push_back(node.next);
                 }
             }
-            nodes[x].absorbing = self && accepts;
+            nodes[x].absorbing = self;
         }
     }
 
@@ -71,17 +130,19 @@ private:
         if (nodes.size() > Name_Pattern::Closure_Limit) return;
         std::vector<int32_t>& first = result_.closure_first_;
         std::vector<int32_t>& closure = result_.closure_nodes_;
-        std::vector<bool> seen(nodes.size());
+        // Marked as in Mark_Absorbing.
+        std::vector<uint32_t> seen(nodes.size(), 0);
         std::vector<int32_t> stack;
+        first.reserve(nodes.size() + 1);
         for (size_t x = 0; x < nodes.size(); ++x) {
             first.push_back(static_cast<int32_t>(closure.size()));
-            seen.assign(nodes.size(), false);
+            const auto walk = static_cast<uint32_t>(x + 1);
             stack.assign(1, static_cast<int32_t>(x));
             while (!stack.empty()) {
                 const int32_t y = stack.back();
                 stack.pop_back();
-                if (y < 0 || seen[static_cast<size_t>(y)]) continue;
-                seen[static_cast<size_t>(y)] = true;
+                if (y < 0 || seen[static_cast<size_t>(y)] == walk) continue;
+                seen[static_cast<size_t>(y)] = walk;
                 const Name_Pattern::Node& node = nodes[static_cast<size_t>(y)];
                 switch (node.kind) {
                     case Kind::Empty:
@@ -110,10 +171,12 @@ private:
         return static_cast<int32_t>(result_.nodes_.size() - 1);
     }
 
-    void Attach(const std::vector<Loose_End>& ends, int32_t target) {
-        for (const Loose_End& end : ends) {
-            Name_Pattern::Node& node = result_.nodes_[static_cast<size_t>(end.node)];
-            (end.alternative ? node.alternative : node.next) = target;
+    // Every loose end of F leads to Target.
+    void Attach(const Fragment& f, int32_t target) {
+        for (int32_t end = f.first_end; end >= 0;) {
+            int32_t& way = Way(end);
+            end = way;
+            way = target;
         }
     }
 
@@ -128,7 +191,7 @@ private:
             result_.nodes_[static_cast<size_t>(split)].next = f.start;
             result_.nodes_[static_cast<size_t>(split)].alternative = other.start;
             f.start = split;
-            f.ends.insert(f.ends.end(), other.ends.begin(), other.ends.end());
+            Append(f, other);
         }
         return true;
     }
@@ -136,12 +199,12 @@ private:
     // A run of pieces up to "|", ")" or the end; an empty branch matches the empty text.
     bool Branch(Fragment& f) {
         const int32_t empty = New(Kind::Empty);
-        f = Fragment{empty, {{empty, false}}};
+        f = Single(empty, Loose_End(empty, false));
         while (More() && e_[pos_] != '|' && e_[pos_] != ')') {
             Fragment piece;
             if (!Piece(piece)) return false;
-            Attach(f.ends, piece.start);
-            f.ends = std::move(piece.ends);
+            Attach(f, piece.start);
+            f = Fragment{f.start, piece.first_end, piece.last_end};
         }
         return true;
     }
@@ -154,13 +217,13 @@ private:
         const int32_t split = New(Kind::Split);
         result_.nodes_[static_cast<size_t>(split)].next = f.start;
         if (op == '*') {
-            Attach(f.ends, split);
-            f = Fragment{split, {{split, true}}};
+            Attach(f, split);
+            f = Single(split, Loose_End(split, true));
         } else if (op == '+') {
-            Attach(f.ends, split);
-            f.ends = {{split, true}};
+            Attach(f, split);
+            f = Single(f.start, Loose_End(split, true));
         } else {
-            f.ends.push_back({split, true});
+            Append(f, Single(split, Loose_End(split, true)));
             f.start = split;
         }
         return !More() || !Is_Postfix(e_[pos_]);
@@ -186,7 +249,7 @@ private:
         }
         const int32_t node = New(Kind::Characters);
         result_.nodes_[static_cast<size_t>(node)].characters = set;
-        f = Fragment{node, {{node, false}}};
+        f = Single(node, Loose_End(node, false));
         return true;
     }
 
@@ -245,7 +308,7 @@ int32_t Name_Pattern::State_Of(const std::bitset<Closure_Limit>& set) const {
     if (states_.sets.size() >= Max_States) return -1;
     uint8_t flags = 0;
     for (size_t x = 0; x < nodes_.size(); ++x) {
-        if (!set.test(x)) continue;
+        if (!set[x]) continue;
         if (nodes_[x].kind == Kind::Accept) flags |= Accepting;
         if (nodes_[x].absorbing) flags |= Absorbing;
     }
@@ -257,19 +320,32 @@ int32_t Name_Pattern::State_Of(const std::bitset<Closure_Limit>& set) const {
 }
 
 int32_t Name_Pattern::Move(int32_t state, unsigned char c) const {
-    // The nodes that consume C, and what their next nodes reach without consuming one.
+    // The nodes that consume C, and what their next nodes reach without consuming one. Every
+    // byte that the same nodes of the state consume (Alike) leads to the same state, whose move
+    // is made for all of them at once: a search of many different bytes (a file's text against
+    // a few letters) then makes a move for each kind of byte rather than for each byte.
     const std::bitset<Closure_Limit> from = states_.sets[static_cast<size_t>(state)];
     std::bitset<Closure_Limit> to;
+    std::bitset<256> alike;
+    alike.set();
     for (size_t x = 0; x < nodes_.size(); ++x) {
-        if (!from.test(x)) continue;
+        if (!from[x]) continue;
         const Node& node = nodes_[x];
-        if (node.kind != Kind::Characters || !node.characters.test(c) || node.next < 0) continue;
+        if (node.kind != Kind::Characters || node.next < 0) continue;
+        if (!node.characters[c]) {
+            alike &= ~node.characters;
+            continue;
+        }
+        alike &= node.characters;
         const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next) + 1]);
         for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(node.next)]); k < end; ++k)
-            to.set(static_cast<size_t>(closure_nodes_[k]));
+            to[static_cast<size_t>(closure_nodes_[k])] = true;
     }
     const int32_t next = State_Of(to);
-    if (next >= 0) states_.moves[static_cast<size_t>(state) * 256 + c] = next;
+    if (next < 0) return next;
+    int32_t* const moves = states_.moves.data() + static_cast<size_t>(state) * 256;
+    for (size_t b = 0; b < alike.size(); ++b)
+        if (alike[b]) moves[b] = next;
     return next;
 }
 
@@ -281,7 +357,7 @@ bool Name_Pattern::Matches(std::string_view name) const {
         std::bitset<Closure_Limit> start;
         const auto end = static_cast<size_t>(closure_first_[static_cast<size_t>(start_) + 1]);
         for (auto k = static_cast<size_t>(closure_first_[static_cast<size_t>(start_)]); k < end; ++k)
-            start.set(static_cast<size_t>(closure_nodes_[k]));
+            start[static_cast<size_t>(closure_nodes_[k])] = true;
         State_Of(start);
     }
     int32_t state = 0;

@@ -6,8 +6,13 @@
 #include <gtkmm/separatortoolitem.h>
 #include <gtkmm/viewport.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/approximate/approx_dialog.hpp"
@@ -413,31 +418,93 @@ void Set_Pitch_From_Text(const Window_Registry::Arguments& arguments) {
 
 }  // namespace
 
+namespace {
+
+// The most characters of a data line of the interval-names file that count.
+constexpr size_t Name_Line_Length = 132;
+
+// Hands every line of file Path to Take, as std::getline reads them (LF ends a line; a last line
+// needs none), cut to its first Name_Line_Length characters after a final CR is removed. The
+// file is read with the system's calls a block at a time and only the beginning of a line is
+// kept, without a stream, its locale and a string for every line. A file that cannot be opened
+// gives no lines; a failed read ends them.
+template <class Take>
+void For_Each_Name_Line(const std::string& path, Take take) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return;
+    char block[8192];
+    // The beginning of the line being read, one character beyond the length that counts (a CR
+    // there is the line end of a line of that length), and the length of the whole line so far.
+    char head[Name_Line_Length + 1];
+    size_t held = 0;
+    size_t length = 0;
+    bool in_line = false;  // bytes of a line without its LF yet
+    const auto end_line = [&] {
+        std::string_view line(head, held);
+        if (length > Name_Line_Length)
+            line = line.substr(0, Name_Line_Length);
+        else if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        take(line);
+        held = length = 0;
+        in_line = false;
+    };
+    for (;;) {
+        ssize_t count;
+        do {
+            count = ::read(fd, block, sizeof block);
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0) break;
+        const char* next = block;
+        const char* const end = block + count;
+        while (next < end) {
+            const auto* const lf = static_cast<const char*>(std::memchr(next, '\n', static_cast<size_t>(end - next)));
+            const size_t size = static_cast<size_t>((lf != nullptr ? lf : end) - next);
+            const size_t copied = std::min(size, sizeof head - held);
+            std::memcpy(head + held, next, copied);
+            held += copied;
+            length += size;
+            in_line = true;
+            if (lf == nullptr) break;
+            end_line();
+            next = lf + 1;
+        }
+    }
+    ::close(fd);
+    if (in_line) end_line();
+}
+
+}  // namespace
+
 std::vector<Interval_Name> Interval_Names(const std::string& path) {
     std::vector<Interval_Name> entries;
-    std::ifstream file(path);
-    std::string line;
     int skipped = 0;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > 132) line.resize(132);
-        if (line.empty() || line.front() == '!') continue;
+    For_Each_Name_Line(path, [&](std::string_view line) {
+        if (line.empty() || line.front() == '!') return;
         if (skipped < 2) {
             ++skipped;
-            continue;
+            return;
         }
+        const auto drop_blanks = [](std::string_view& piece) {
+            piece.remove_prefix(std::min(piece.size(), piece.find_first_not_of(' ')));
+        };
         const size_t blank = line.find(' ', std::min<size_t>(2, line.size()));
-        std::string text = line.substr(0, blank);
-        text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
-        std::string name;
-        if (blank != std::string::npos) {
+        std::string_view text = line.substr(0, blank);
+        drop_blanks(text);
+        std::string_view name;
+        if (blank != std::string_view::npos) {
             name = line.substr(blank);
-            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
-            if (!name.empty() && name.front() == '=') name.erase(0, 1);
-            name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
+            drop_blanks(name);
+            if (!name.empty() && name.front() == '=') name.remove_prefix(1);
+            drop_blanks(name);
         }
-        entries.push_back({std::move(text), std::move(name)});
-    }
+        Interval_Name& entry = entries.emplace_back();
+        entry.text.assign(text);
+        entry.name.assign(name);
+    });
     return entries;
 }
 

@@ -1,10 +1,12 @@
 // DIRECTORY/FINDSTRING: the lines of text files that hold a text.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/chords.hpp"
 #include "foundation/control_c.hpp"
@@ -23,17 +25,22 @@ namespace Scale_Dir {
 
 namespace {
 
-struct File_Closer {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+// The file's descriptor, closed when the search of it ends.
+struct File_Descriptor {
+    int fd;
+    ~File_Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 // Tests one piece of a line and writes it when it matches; false when the walk is to stop.
-bool Test_Piece(std::string_view simple_name, const std::string& piece,
+bool Test_Piece(std::string_view simple_name, std::string_view piece,
                 const Catalogue_Patterns::Name_Pattern& search, int width, bool& found) {
     if (piece.empty() || piece.front() == '!') return true;
     Control_C::Check_Break_Sometimes();
     if (!search.Matches(piece)) return true;
-    std::string line = std::string(simple_name) + ": " + piece;
+    std::string line = std::string(simple_name) + ": ";
+    line += piece;
     if (width >= 0 && line.size() > static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width));
     found = true;
     return Scale_Callbacks::Put_Output_Line(line);
@@ -48,33 +55,54 @@ bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern
     // whose opening could wait for ever. A name that is not there fails to open below.
     struct stat info {};
     if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
-    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(name.c_str(), "rb"));
-    if (!file) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    File_Descriptor file{-1};
+    do {
+        file.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (file.fd < 0 && errno == EINTR);
+    if (file.fd < 0) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    // The file is read a block at a time with the system's calls. A piece that lies whole in the
+    // block is tested where it lies; one that crosses the block's end is gathered in Piece.
+    char block[8192];
     std::string piece;
-    piece.reserve(Find_Piece_Length);
     for (;;) {
-        const int c = std::getc(file.get());
-        if (c == EOF) break;
-        if (c == '\n') {
-            // The line end LF or CR LF belongs to no piece.
-            if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-            if (!Test_Piece(simple, piece, search, width, found)) return false;
-            piece.clear();
-        } else {
-            piece.push_back(static_cast<char>(c));
-            if (piece.size() == Find_Piece_Length) {
-                // A longer line goes on in pieces of its own, each tested by itself.
-                if (!Test_Piece(simple, piece, search, width, found)) return false;
+        ssize_t count;
+        do {
+            count = ::read(file.fd, block, sizeof block);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            ::close(file.fd);
+            file.fd = -1;
+            return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+        }
+        if (count == 0) break;
+        std::string_view rest(block, static_cast<size_t>(count));
+        while (!rest.empty()) {
+            const size_t lf = rest.find('\n');
+            std::string_view segment = rest.substr(0, lf);
+            // A longer line goes on in pieces of its own, each tested by itself.
+            while (piece.size() + segment.size() >= Find_Piece_Length) {
+                const size_t take = Find_Piece_Length - piece.size();
+                std::string_view whole = segment.substr(0, take);
+                if (!piece.empty()) whole = piece.append(whole);
+                if (!Test_Piece(simple, whole, search, width, found)) return false;
                 piece.clear();
+                segment.remove_prefix(take);
             }
+            if (lf == std::string_view::npos) {
+                piece.append(segment);
+                break;
+            }
+            // The line end LF or CR LF belongs to no piece.
+            std::string_view line = piece.empty() ? segment : std::string_view(piece.append(segment));
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (!Test_Piece(simple, line, search, width, found)) return false;
+            piece.clear();
+            rest.remove_prefix(lf + 1);
         }
     }
-    if (std::ferror(file.get())) {
-        file.reset();
-        return Scale_Callbacks::Put_Output_Line("Error reading " + name);
-    }
-    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-    return Test_Piece(simple, piece, search, width, found);
+    std::string_view line = piece;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return Test_Piece(simple, line, search, width, found);
 }
 
 }  // namespace Scale_Dir

@@ -240,7 +240,23 @@ TEST(ChordsLookup, FindByName) {
         EXPECT_THROW(Find_By_Name("(", 0, out), Chords::ILLEGAL_PATTERN);
         Pitch_Array short_out(1, 1);
         EXPECT_THROW(Find_By_Name("minor*", 0, short_out), Chords::OVERFLOW);
+        // The same patterns again, one after another and after a bad one, find what they found.
+        EXPECT_EQ(Find_By_Name("minor*", 0, out).Index, Find_By_Name("minor*", 0, out).Index);
+        EXPECT_THROW(Find_By_Name("(", 0, out), Chords::ILLEGAL_PATTERN);
+        EXPECT_EQ(Find_By_Name("minor", 0, out).Index, minor.Index);
+        EXPECT_EQ(Find_By_Name("minor", 3, out).Index, four.Index);
+        EXPECT_EQ(Find_By_Name("major", 0, out).Index, 0);
     }
+    // A catalogue read anew is searched with the pattern of the last search.
+    Catalogue_Home home({});
+    home.Directory().Write("chordnam.par", "10\n4\n4:5:6 Major\n");
+    Chords::Initialize();
+    Pitch_Array out(1, 4);
+    EXPECT_EQ(Find_By_Name("major", 0, out).Index, 1);
+    home.Directory().Write("chordnam.par", "10\n4\n10:12:15 Minor\n4:5:6:7 Major seventh\n4:5:6 Major\n");
+    Chords::Initialize();
+    EXPECT_EQ(Find_By_Name("major", 0, out).Index, 3);
+    EXPECT_EQ(Find_By_Name("major", 3, out).Index, 2);
 }
 
 TEST(ChordsLookup, NamePatterns) {

@@ -31,6 +31,9 @@ TEST(Utf8, DecodesWellFormedSequences) {
         EXPECT_EQ(d.code, c.code);
         EXPECT_EQ(d.next, 5 + static_cast<int>(c.bytes.size()));
         EXPECT_EQ(Character_Count(c.bytes), 1);
+        const Sequence sequence = Sequence_At("x" + c.bytes, 1);
+        EXPECT_EQ(sequence.code, c.code);
+        EXPECT_EQ(sequence.length, static_cast<int>(c.bytes.size()));
     }
 }
 
@@ -44,6 +47,9 @@ TEST(Utf8, RefusesMalformedAndTruncatedSequences) {
         EXPECT_THROW(Decode_Character(b, 1), DATA_ERROR) << testing::PrintToString(b);
         EXPECT_THROW(Character_Count("ok" + b), DATA_ERROR) << testing::PrintToString(b);
         EXPECT_THROW(UTF8_To_Wide(b), DATA_ERROR) << testing::PrintToString(b);
+        // The same sequence read without an error, from the start and after other bytes.
+        EXPECT_EQ(Sequence_At(b, 0).length, 0) << testing::PrintToString(b);
+        EXPECT_EQ(Sequence_At("ok" + b, 2).length, 0) << testing::PrintToString(b);
     }
 }
 

@@ -397,9 +397,15 @@ TEST_F(ConsoleOutputTest, DisplayTextConversions) {
     // The sequence of a surrogate is no UTF-8 for the toolkit: the bytes are Latin-1.
     EXPECT_EQ(swi::To_Display_Text("tte\t\xED\xB0\xB0"), "tte\t\xC3\xAD\xC2\xB0\xC2\xB0");
     EXPECT_EQ(swi::To_Display_Text("\xED\x9F\xBF"), "\xED\x9F\xBF");  // U+D7FF, below them
+    // A sequence cut short or malformed anywhere makes the whole text Latin-1.
+    EXPECT_EQ(swi::To_Display_Text("\xC3\xA9 \xF0\x9F\x8E"), "\xC3\x83\xC2\xA9 \xC3\xB0\xC2\x9F\xC2\x8E");
+    EXPECT_EQ(swi::To_Display_Text("a\xC3\x41"), "a\xC3\x83\x41");
+    EXPECT_EQ(swi::To_Display_Text("\xF4\x90\x80\x80"), "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80");
+    EXPECT_EQ(swi::To_Display_Text("\xF0\x9F\x8E\xB5"), "\xF0\x9F\x8E\xB5");
     EXPECT_EQ(swi::From_Display_Text("caf\xC3\xA9"), "caf\xE9");
     EXPECT_EQ(swi::From_Display_Text("\xE2\x86\x92"), "");  // beyond Latin-1
     EXPECT_EQ(swi::From_Display_Text("caf\xE9"), "");        // not UTF-8
+    EXPECT_EQ(swi::From_Display_Text("caf\xC3"), "");        // cut short
 }
 
 // The one-pass test of the common line against its definition: ASCII throughout and no line

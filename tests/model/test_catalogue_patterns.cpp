@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -171,5 +172,68 @@ TEST(CataloguePatterns, StatesAgreeWithNodes) {
         // A copy searches the same way.
         const Name_Pattern copy = *states;
         EXPECT_EQ(copy.Matches("dorian"), nodes->Matches("dorian"));
+    }
+}
+
+// A state's move on one byte is made for every byte that the state's nodes treat alike. Over
+// texts of any bytes (the searches of DIRECTORY/FINDSTRING meet a file's bytes), a pattern that
+// has searched many texts before agrees with its nodes on each, and so does one compiled anew
+// for the text: the moves shared among bytes lead where each byte's own would.
+TEST(CataloguePatterns, MovesSharedAmongBytesAgreeWithEveryByte) {
+    std::string padding;
+    for (int i = 0; i < 300; ++i) padding += "()";
+    const std::vector<std::string> expressions = {
+        ".*ab.*",                  // the search of "ab": letters in both cases against the rest
+        ".*[a-fX\x80-\xff]q.*",  // a range, a letter and bytes beyond ASCII
+        "[^ab]*b[^c]*",            // negated lists whose bytes overlap
+        "(.*[ \\(\\.]+)?m.j.*([ ,'\\)]+.*)?",
+    };
+    std::mt19937 random(4096);
+    for (const std::string& expression : expressions) {
+        const std::optional<Name_Pattern> states = Compile(expression);
+        const std::optional<Name_Pattern> nodes = Compile(expression + padding);
+        ASSERT_TRUE(states.has_value() && nodes.has_value()) << expression;
+        int32_t matched = 0;
+        for (int round = 0; round < 2000; ++round) {
+            std::string text;
+            const size_t length = random() % 24;
+            for (size_t i = 0; i < length; ++i) {
+                // Every byte, and the pattern's own letters often enough to match.
+                const uint32_t pick = random() % 4;
+                text += pick == 0 ? "abAB jmq("[random() % 9] : static_cast<char>(random() % 256);
+            }
+            const bool expected = nodes->Matches(text);
+            ASSERT_EQ(states->Matches(text), expected) << expression << " on " << testing::PrintToString(text);
+            ASSERT_EQ(Compile(expression)->Matches(text), expected) << expression << " on " << testing::PrintToString(text);
+            matched += expected;
+        }
+        EXPECT_GT(matched, 0) << expression;
+        EXPECT_LT(matched, 2000) << expression;
+    }
+}
+
+// The nodes of every byte from which every rest of a text is accepted end a search early. Over
+// expressions where such nodes stand in many places (at the end, in groups, repeated, before
+// more of the expression, under alternatives), a search agrees with the standard library's
+// POSIX expressions, which know no such shortcut.
+TEST(CataloguePatterns, EarlyAcceptanceAgreesWithPosixExpressions) {
+    const std::vector<std::string> expressions = {
+        ".*",       "a.*",        ".*a",        ".*.*.*",    "(.*)*",       "(.*)+b",    "a(.*|b)",
+        "(a.*|b)c", "(a|.*)*",    "x(.*)+y",    "(a.*)?",    "a*(b|.*)c",   ".*(ab)*",   "(.*a)*.*",
+        "((.*))",   "(b.*|.*b)a", "[ab]*.*c?",  ".+",        "(.?)*x",      "(.*|)(|.*)", "a.",
+        ".",        "..",         "(a|.)",      ".?b?",      "a.?",
+    };
+    const std::string alphabet = "abcxyAB";
+    std::mt19937 random(58);
+    for (const std::string& expression : expressions) {
+        const std::optional<Name_Pattern> compiled = Compile(expression);
+        ASSERT_TRUE(compiled.has_value()) << expression;
+        const std::regex posix(expression, std::regex::extended | std::regex::icase);
+        for (int round = 0; round < 400; ++round) {
+            std::string text;
+            const size_t length = random() % 9;
+            for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+            ASSERT_EQ(compiled->Matches(text), std::regex_match(text, posix)) << expression << " on \"" << text << '"';
+        }
     }
 }

@@ -9,6 +9,9 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
@@ -18,6 +21,7 @@
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace {
 
@@ -58,6 +62,45 @@ protected:
     static std::string Cents(Vector_Dialog_Record& dialog) { return dialog.Cents_Label->get_text().raw(); }
     static std::string Status_Row(Vector_Dialog_Record& dialog) { return dialog.Status_Label->get_text().raw(); }
 };
+
+// The interval-names file as the entry's list takes it: the lines after the first two data lines,
+// "!" lines and empty ones skipped, each cut to 132 characters after its CR is removed; the text
+// and the name of each. A line may cross the blocks in which the file is read, and the last one
+// needs no line end.
+TEST(Vector_Dialog_Names, TheEntriesOfTheIntervalNamesFile) {
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    const auto read = [](const std::string& path) {
+        Entries entries;
+        for (const Vector_Dialog_Pkg::Interval_Name& entry : Vector_Dialog_Pkg::Interval_Names(path))
+            entries.emplace_back(entry.text, entry.name);
+        return entries;
+    };
+    const std::string long_name(200, 'n');
+    const std::string far_name(20000, 'f');  // across several blocks
+    struct Case {
+        std::string content;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"! names\n2\n1\n1/1 unison\n  3/2   = perfect fifth\n9/8=\n 7/4\n\n! x\n",
+         {{"1/1", "unison"}, {"3/2", "perfect fifth"}, {"9/8=", ""}, {"7/4", ""}}},
+        {"t\r\nc\r\n5/4 major third\r\n\r\n!!6/5 not read\r\n6/5  minor third", {{"5/4", "major third"}, {"6/5", "minor third"}}},
+        {"t\nc\n7/4 " + long_name + "\n", {{"7/4", long_name.substr(0, 128)}}},
+        // 132 characters and a CR, and 133 without one: the first 132 each time.
+        {"t\nc\n3/2 " + std::string(128, 'a') + "\r\n3/2 " + std::string(129, 'b') + "\n",
+         {{"3/2", std::string(128, 'a')}, {"3/2", std::string(128, 'b')}}},
+        {"t\nc\n" + std::string(8190, '!') + "\n9/8 " + far_name + "\r\n10/9 minor tone\r",
+         {{"9/8", far_name.substr(0, 128)}, {"10/9", "minor tone"}}},
+        {"t\nc\nab\n a b = c\n\r\n", {{"ab", ""}, {"a", "b = c"}}},
+        {"title only\n", {}},
+        {"", {}},
+    };
+    const Temporary_Directory dir;
+    for (const Case& c : cases)
+        EXPECT_EQ(read(dir.Write("intnam.par", c.content)), c.entries) << testing::PrintToString(c.content.substr(0, 60));
+    EXPECT_EQ(read(dir.File("missing.par")), Entries{});
+    EXPECT_EQ(read(dir.Path().string()), Entries{}) << "a directory";
+}
 
 TEST_F(Vector_Dialog_Window, OpensWithTenPrimeRowsAndPitchMemoryZero) {
     Vector_Dialog_Record& dialog = Open();

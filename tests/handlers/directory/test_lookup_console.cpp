@@ -280,6 +280,19 @@ TEST_F(Lookup_Console, FindstringPrintsTheLinesThatHoldTheText) {
     for (const Case& c : cases) EXPECT_EQ(Unit(c.line), c.expected) << c.line;
 }
 
+// A line longer than a piece (4,096 characters) is tested in pieces, each by itself, whether it
+// lies in one block of the file's reading or crosses blocks; the last line needs no line end.
+TEST_F(Lookup_Console, FindstringTestsLongLinesPieceByPiece) {
+    const std::string content = std::string(4094, 'a') + "major" + std::string(10, 'a') + "\n" +  // cut in "major"
+                                std::string(4091, 'b') + "major\r\n" +                         // a whole piece
+                                std::string(9000, 'c') + "major\n" +                            // the third piece
+                                "e major";
+    work.Write("a.orv", content);
+    Lines starts;
+    for (const std::string& line : Unit("directory/findstring major a.orv")) starts.push_back(line.substr(0, 12));
+    EXPECT_EQ(starts, (Lines{"a.orv: bbbbb", "a.orv: ccccc", "a.orv: e maj"}));
+}
+
 TEST_F(Lookup_Console, FindstringFailuresAreReported) {
     work.Write("a.orv", "major\n");
     // A name that the directory lists but that cannot be opened.
