@@ -84,6 +84,16 @@ void Remove_Stale_Temporaries(const std::string& directory) {
     ::closedir(dir);
 }
 
+// Whether the open file FD is the one that Name names.
+bool Still_Named(int fd, const std::string& name) {
+    struct stat open_file, named;
+    return ::fstat(fd, &open_file) == 0 && ::stat(name.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
+// How often a save makes a temporary file that others keep removing before it gives up.
+constexpr int Temporary_Attempts = 16;
+
 }  // namespace
 
 std::string Replaced_File(const std::string& name) {
@@ -118,11 +128,23 @@ int Begin(const std::string& name, Replacement& replacement) {
     if (directory.empty()) directory = ".";
     Remove_Stale_Temporaries(directory);
 
-    std::string temporary = directory + "/" + std::string(Temporary_Prefix) + "XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    // The lock tells a later save that this file is being written; it is held until the rename.
-    ::flock(fd, LOCK_EX);
+    std::string temporary;
+    int fd = -1;
+    // A save beside this one (another thread or program) may find the new file between its
+    // making and its lock, take it for a killed save's and remove it; a file that no longer
+    // bears its name once locked is given up, and another one made.
+    for (int attempt = 1; fd < 0; ++attempt) {
+        if (attempt > Temporary_Attempts) return EBUSY;
+        temporary = directory + "/" + std::string(Temporary_Prefix) + "XXXXXX";
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0) return errno;
+        // The lock tells a later save that this file is being written; it is held until the rename.
+        ::flock(fd, LOCK_EX);
+        if (!Still_Named(fd, temporary)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
     replacement.fd = fd;
     replacement.temporary = std::move(temporary);
     replacement.target = std::move(target);

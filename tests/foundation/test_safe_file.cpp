@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/replacement_files.hpp"
@@ -116,6 +118,32 @@ TEST_F(SafeFile, TheNextSaveRemovesTheTemporaryFilesOfAKilledOne) {
                                                               ".orvel-save-toolong", "elsewhere", "s.orv"}));
     EXPECT_EQ(Names_In(dir.Path() / "elsewhere"), std::vector<std::string>{".orvel-save-Zz9999"});
     ::close(held);
+}
+
+// Saves side by side in one folder (other windows, other programs): each one's look for the
+// temporary files of killed saves must never take another's new file for one of them, so every
+// save succeeds and every file holds its last text.
+TEST_F(SafeFile, SavesSideBySideInOneFolderAllSucceed) {
+    constexpr int Writers = 6;
+    constexpr int Saves = 300;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < Writers; ++w)
+        writers.emplace_back([&, w] {
+            const std::string name = dir.File("t" + std::to_string(w) + ".txt");
+            for (int i = 0; i < Saves; ++i) {
+                try {
+                    Safe_File::Replace(name, std::to_string(w) + ":" + std::to_string(i) + "\n");
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        });
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures.load(), 0);
+    for (int w = 0; w < Writers; ++w)
+        EXPECT_EQ(dir.Read("t" + std::to_string(w) + ".txt"), std::to_string(w) + ":" + std::to_string(Saves - 1) + "\n");
+    EXPECT_EQ(Names_In(dir.Path()).size(), static_cast<size_t>(Writers)) << "no temporary file is left";
 }
 
 // The streaming writer takes the same steps: a streamed file appears whole at its commit, holds
