@@ -12,26 +12,35 @@
 
 namespace Input_File {
 
-Stream::Stream(const std::string& name) : name_(name) {
+Blocks::Blocks(const std::string& name) {
     do {
         fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
-    open_ = fd_ >= 0;
 }
+
+Blocks::~Blocks() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+long Blocks::Read(char* buffer, size_t size) {
+    if (fd_ < 0) return 0;
+    ssize_t count;
+    do {
+        count = ::read(fd_, buffer, size);
+    } while (count < 0 && errno == EINTR);
+    return count < 0 ? -1 : static_cast<long>(count);
+}
+
+Stream::Stream(const std::string& name) : name_(name), file_(name), open_(file_.Is_Open()) {}
 
 Stream::Stream(std::string_view text, In_Memory, std::string_view name)
     : name_(name), open_(true), at_end_(true), data_(text.data()), end_(text.size()) {}
 
-Stream::~Stream() {
-    if (fd_ >= 0) ::close(fd_);
-}
+Stream::~Stream() = default;
 
 bool Stream::Fill() {
-    if (fd_ < 0 || at_end_) return false;
-    ssize_t count;
-    do {
-        count = ::read(fd_, bytes_, sizeof bytes_);
-    } while (count < 0 && errno == EINTR);
+    if (!file_.Is_Open() || at_end_) return false;
+    const long count = file_.Read(bytes_, sizeof bytes_);
     if (count < 0) throw DEVICE_ERROR();
     next_ = 0;
     end_ = static_cast<size_t>(count);

@@ -15,6 +15,28 @@
 
 namespace Input_File {
 
+// A file opened for reading with the host's open and read a block at a time with its read, the
+// calls that a signal interrupts made again: for readers that split the bytes themselves (Stream
+// below, and readers whose pieces are no bounded lines). Closed when it goes.
+class Blocks {
+public:
+    // Not open: reads nothing.
+    Blocks() = default;
+    // Opens the named file; Is_Open tells whether that worked.
+    explicit Blocks(const std::string& name);
+    ~Blocks();
+    Blocks(const Blocks&) = delete;
+    Blocks& operator=(const Blocks&) = delete;
+
+    bool Is_Open() const { return fd_ >= 0; }
+    // The next bytes of the file into Buffer, at most Size: their count, 0 at the end of the file
+    // (and for a file that is not open), -1 when reading fails.
+    long Read(char* buffer, size_t size);
+
+private:
+    int fd_ = -1;
+};
+
 class Stream {
 public:
     // Opens the named file; Is_Open tells whether that worked. The stream names the file in its
@@ -77,7 +99,7 @@ private:
     bool Next_Line_Across(std::string_view& line);
 
     std::string_view name_;  // the caller's
-    int fd_ = -1;
+    Blocks file_;
     bool open_ = false;
     bool at_end_ = false;
     const char* data_ = bytes_;  // the buffer, or the text in memory

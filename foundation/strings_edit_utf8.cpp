@@ -87,22 +87,13 @@ int Encode_Character(Text& destination, int position, Code_Point code) {
 namespace Strings_Edit::UTF8::Handling {
 
 std::string Latin1_To_UTF8(Text_View text) {
-    // A character below 0x80 is its byte, any other two bytes: the text is sized once and
-    // written in place.
+    // A character below 0x80 is its byte, any other two bytes: the text is sized once.
     const std::string_view chars = text.Chars();
     size_t size = chars.size();
     for (const char c : chars) size += static_cast<unsigned char>(c) >> 7;
-    std::string out(size, '\0');
-    char* to = out.data();
-    for (const char c : chars) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x80) {
-            *to++ = c;
-        } else {
-            *to++ = static_cast<char>(0xC0 | (code >> 6));
-            *to++ = static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+    std::string out;
+    out.reserve(size);
+    for (const char c : chars) Append(out, static_cast<unsigned char>(c));
     return out;
 }
 

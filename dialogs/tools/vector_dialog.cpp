@@ -6,16 +6,13 @@
 #include <gtkmm/separatortoolitem.h>
 #include <gtkmm/viewport.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/approximate/approx_dialog.hpp"
+#include "foundation/input_file.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
@@ -430,11 +427,7 @@ constexpr size_t Name_Line_Length = 132;
 // gives no lines; a failed read ends them.
 template <class Take>
 void For_Each_Name_Line(const std::string& path, Take take) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return;
+    Input_File::Blocks file(path);
     char block[8192];
     // The beginning of the line being read, one character beyond the length that counts (a CR
     // there is the line end of a line of that length), and the length of the whole line so far.
@@ -453,10 +446,7 @@ void For_Each_Name_Line(const std::string& path, Take take) {
         in_line = false;
     };
     for (;;) {
-        ssize_t count;
-        do {
-            count = ::read(fd, block, sizeof block);
-        } while (count < 0 && errno == EINTR);
+        const long count = file.Read(block, sizeof block);
         if (count <= 0) break;
         const char* next = block;
         const char* const end = block + count;
@@ -473,7 +463,6 @@ void For_Each_Name_Line(const std::string& path, Take take) {
             next = lf + 1;
         }
     }
-    ::close(fd);
     if (in_line) end_line();
 }
 

@@ -1,9 +1,6 @@
 // DIRECTORY/FINDSTRING: the lines of text files that hold a text.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +8,7 @@
 #include "analysis/chords.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/input_file.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/show/scale_callbacks_lookups.hpp"
@@ -24,14 +22,6 @@
 namespace Scale_Dir {
 
 namespace {
-
-// The file's descriptor, closed when the search of it ends.
-struct File_Descriptor {
-    int fd;
-    ~File_Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // Tests one piece of a line and writes it when it matches; false when the walk is to stop.
 bool Test_Piece(std::string_view simple_name, std::string_view piece,
@@ -55,23 +45,17 @@ bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern
     // whose opening could wait for ever. A name that is not there fails to open below.
     struct stat info {};
     if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
-    File_Descriptor file{-1};
-    do {
-        file.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (file.fd < 0 && errno == EINTR);
-    if (file.fd < 0) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    std::optional<Input_File::Blocks> file(std::in_place, name);
+    if (!file->Is_Open()) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
     // The file is read a block at a time with the system's calls. A piece that lies whole in the
     // block is tested where it lies; one that crosses the block's end is gathered in Piece.
     char block[8192];
     std::string piece;
     for (;;) {
-        ssize_t count;
-        do {
-            count = ::read(file.fd, block, sizeof block);
-        } while (count < 0 && errno == EINTR);
+        const long count = file->Read(block, sizeof block);
         if (count < 0) {
-            ::close(file.fd);
-            file.fd = -1;
+            // Closed before the line that says so.
+            file.reset();
             return Scale_Callbacks::Put_Output_Line("Error reading " + name);
         }
         if (count == 0) break;
