@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/new/hobbit_dialog.hpp"
 #include "interpreter/string_command_buffer.hpp"
 #include "support/gui_session.hpp"
 
@@ -70,8 +71,10 @@ std::vector<std::string> History(int count) {
     return lines;
 }
 
-// File > New > Hobbit scale, size 9, OK; the line "save x.orv" typed into the command entry the
-// given time after OK, while the scale is still being made or after.
+// File > New > Hobbit scale, size 10 up to the prime 23, OK; the line "save x.orv" typed into the
+// command entry the given time after OK, while the scale is still being made or after. The scale
+// takes seconds to make (about 5 in this build; the window's own limit, 29, takes over twice as
+// long for nothing more).
 TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheWholeScale) {
     for (const int delay_ms : {300, 1500, 2500}) {
         SCOPED_TRACE(delay_ms);
@@ -84,7 +87,10 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
         ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
         Gtk::SpinButton* size = Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; });
         ASSERT_NE(size, nullptr);
-        size->set_value(9);
+        ASSERT_NE(Hobbit_Dialog_Pkg::Hobbit_Dialog(), nullptr);
+        // The limit first: its change works the val out again for the size then shown.
+        Hobbit_Dialog_Pkg::Hobbit_Dialog()->Limit_Entry->set_text("23");
+        size->set_value(10);
         Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
         ASSERT_NE(ok, nullptr);
         bool made = false, typed_while_made = false;
@@ -108,14 +114,14 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
         ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("x.orv")); }, 30000))
             << "the typed line ran";
         Gui_Test::Pump();
-        // The scale takes seconds to make: a line typed 0.3 s after OK comes while it is made.
+        // A line typed 0.3 s after OK comes while the scale is made.
         if (delay_ms == 300) {
             EXPECT_TRUE(typed_while_made);
         }
-        EXPECT_EQ(Tone_Count(work.File("x.orv")), 9) << "the file holds the whole scale";
+        EXPECT_EQ(Tone_Count(work.File("x.orv")), 10) << "the file holds the whole scale";
         const std::vector<std::string> history = History(3);
         EXPECT_EQ(history[0], "save x.orv");
-        EXPECT_TRUE(history[1].starts_with("hobbit 9")) << history[1];
+        EXPECT_TRUE(history[1].starts_with("hobbit 10")) << history[1];
         EXPECT_EQ(history[2], "clear") << "the line ran once";
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "save x.orv"), 1);
         lines.clear();
