@@ -104,31 +104,50 @@ struct Box {
     }
 };
 
+// The first exponent from Lower up that the denominator's guard lets through. The x < 0 with
+// neg + x * size <= -Guard are a run from Lower up (the sum only grows with x, in floating point
+// too), so the run's end is found from an estimate and that same test, not by testing each x of
+// it: in a large box most of each row's negative exponents lie in such a run.
+int32_t First_Inside(int32_t lower, double size, double neg) {
+    const auto skipped = [&](int32_t x) { return x < 0 && neg + x * size <= -Guard; };
+    if (!skipped(lower)) return lower;
+    const double estimate = std::floor((-Guard - neg) / size) + 1.0;
+    int32_t x = estimate >= 0.0 ? 0 : estimate <= lower + 1.0 ? lower + 1 : static_cast<int32_t>(estimate);
+    while (x > lower + 1 && !skipped(x - 1)) --x;
+    while (skipped(x)) ++x;
+    return x;
+}
+
 // Walks the vectors e(2 .. N) of a box in odometer order (e(2) fastest, each exponent from its
 // lower bound up), skipping every vector and every sub-box whose positive exponent sum reaches
 // Guard octaves or whose negative sum reaches -Guard: the exponents still to choose can only
 // add to either sum. Leaf (pos, neg, mapping) sees the vector in E (E(1) is the leaf's to set),
 // the two sums and, with a val, its mapping of e(2 .. N); it returns True to end the walk. One
-// cancellation check per vector handed to Leaf.
+// cancellation check per vector handed to Leaf, counted a row of e(2) at a time (the leaves of
+// a row are the walk's tight loop: a large box hands on some 10**8 of them for each degree).
 template <class Leaf>
 class Walker {
 public:
     Walker(const Box& box, const std::vector<int64_t>* val, Leaf& leaf)
         : box_(box), val_(val), leaf_(leaf), e_(1, box.N, 0) {}
 
-    void Walk() { Visit(box_.N, 0.0, 0.0, 0); }
+    void Walk() {
+        if (box_.N < 2) {
+            Control_C::Check_Break_Sometimes();
+            leaf_(e_, 0.0, 0.0, 0);
+            return;
+        }
+        Visit(box_.N, 0.0, 0.0, 0);
+    }
 
 private:
     bool Visit(int32_t j, double pos, double neg, int64_t mapping) {
-        if (j < 2) {
-            Control_C::Check_Break_Sometimes();
-            return leaf_(e_, pos, neg, mapping);
-        }
+        if (j == 2) return Row(pos, neg, mapping);
         const size_t k = static_cast<size_t>(j);
         const double size = box_.Size[k];
         const int64_t steps = val_ != nullptr ? (*val_)[k] : 0;
         int32_t& x = e_(j);
-        for (x = box_.Lower[k]; x <= box_.Upper[k]; ++x) {
+        for (x = First_Inside(box_.Lower[k], size, neg); x <= box_.Upper[k]; ++x) {
             const double part = x * size;
             if (x < 0 && neg + part <= -Guard) continue;  // the denominator too large already
             if (x > 0 && pos + part >= Guard) break;      // the numerator, and for every larger x
@@ -138,6 +157,29 @@ private:
         }
         x = 0;
         return false;
+    }
+
+    // The leaves of e(2), with the same skips as every other exponent.
+    bool Row(double pos, double neg, int64_t mapping) {
+        const double size = box_.Size[2];
+        const int64_t steps = val_ != nullptr ? (*val_)[2] : 0;
+        int32_t& x = e_(2);
+        const int32_t upper = box_.Upper[2];
+        std::size_t leaves = 0;
+        bool ended = false;
+        for (x = First_Inside(box_.Lower[2], size, neg); x <= upper; ++x) {
+            const double part = x * size;
+            if (x < 0 && neg + part <= -Guard) continue;
+            if (x > 0 && pos + part >= Guard) break;
+            ++leaves;
+            if (leaf_(e_, x > 0 ? pos + part : pos, x < 0 ? neg + part : neg, mapping + int64_t{x} * steps)) {
+                ended = true;
+                break;
+            }
+        }
+        x = 0;
+        Control_C::Check_Break_Sometimes(leaves);
+        return ended;
     }
 
     const Box& box_;
@@ -152,11 +194,19 @@ void Walk(const Box& box, const std::vector<int64_t>* val, Leaf&& leaf) {
     Walker<std::remove_reference_t<Leaf>>(box, val, leaf).Walk();
 }
 
-// The exponent of 2 that brings a vector of odd size S nearest to T, if it lies within Upper.
-std::optional<int32_t> Two_Exponent(double t, double s, int32_t upper) {
-    const double r = std::round(t - s);  // halves away from zero
-    if (!(std::fabs(r) <= upper)) return std::nullopt;
-    return static_cast<int32_t>(r);
+// The exponent of 2 that brings a vector of odd size S nearest to T (halves away from zero, as
+// std::round), if it lies within Upper (at most 31). Worked out in integers for the walk's
+// leaves, without a call of the library's rounding: the truncation toward zero is exact, and so
+// is the fraction left, the difference of two numbers of one sign within a factor of two.
+[[gnu::always_inline]] inline std::optional<int32_t> Two_Exponent(double t, double s, int32_t upper) {
+    const double x = t - s;
+    if (!(std::fabs(x) < 1073741824.0)) return std::nullopt;  // beyond every bound (and not a number)
+    int32_t r = static_cast<int32_t>(x);
+    const double fraction = x - r;
+    // Without branches: which way a fraction falls is as good as random from one leaf to the next.
+    r += static_cast<int32_t>(fraction >= 0.5) - static_cast<int32_t>(fraction <= -0.5);
+    if (r > upper || r < -upper) return std::nullopt;
+    return r;
 }
 
 Pitch Pitch_Of(const Ratio_Parts& r) { return Pitches::From_Rational({r.Numerator, r.Denominator}); }
@@ -200,14 +250,9 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
 
         double best_cost = Nothing_Yet;
         std::optional<Ratio_Parts> best;
-        Walk(box, consistent ? &val : nullptr, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) {
-            const double size = pos + neg;
-            const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-            if (!e1) return false;
-            const double err = std::fabs((size + *e1) - t);
-            if (limit_error && err > max_diff) return false;
-            if (consistent && mapping + int64_t{*e1} * val[1] != steps) return false;
-            e(1) = *e1;
+        // A vector whose error passes: its cost and, when it is the best so far, its ratio.
+        const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
+            e(1) = e1;
             try {
                 std::optional<Ratio_Parts> ratio;
                 double cost = err;
@@ -230,7 +275,20 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
             } catch (const Math_Exceptions::COMPUTE_ERROR&) {
             }
             return false;
-        });
+        };
+        // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
+        Walk(box, consistent ? &val : nullptr,
+             [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
+                 const double size = pos + neg;
+                 const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
+                 if (!e1) return false;
+                 const double err = std::fabs((size + *e1) - t);
+                 if (limit_error && err > max_diff) return false;
+                 if (consistent && mapping + int64_t{*e1} * val[1] != steps) return false;
+                 // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
+                 if (!weighted && !(err < best_cost)) return false;
+                 return consider(e, *e1, err);
+             });
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
 }

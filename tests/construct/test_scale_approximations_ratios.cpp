@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_approximations.hpp"
@@ -91,6 +92,91 @@ TEST_F(Approximations, WholeBoxFindsTheClosestRatioOfTheLimit) {
     // A limit between primes takes the next prime; limit 2 has the powers of 2 alone.
     EXPECT_EQ(Approximated("700.0 1200.0", Limit(4)), "1/1 16384/10935 2/1");
     EXPECT_EQ(Approximated("700.0 1900.0", Limit(2)), "1/1 2/1 4/1");
+}
+
+// Limit 2 has the powers of 2 alone: a degree just either side of halfway between two of them
+// takes the nearer, below the unison too.
+TEST_F(Approximations, NearHalfwayBetweenPowersOfTwoTheNearerIsTaken) {
+    for (const auto& [octaves, expected] : std::vector<std::pair<double, std::string>>{
+             {0.5 - 1e-9, "1/1 1/1"}, {0.5 + 1e-9, "1/1 2/1"}, {1.5 - 1e-9, "1/1 2/1"}, {1.5 + 1e-9, "1/1 4/1"},
+             {-0.5 + 1e-9, "1/1 1/1"}, {-0.5 - 1e-9, "1/1 1/2"}, {-2.5 + 1e-9, "1/1 1/4"}, {-2.5 - 1e-9, "1/1 1/8"},
+             // 2**30 is the largest power that a ratio of 32 bits holds; beyond it the degree stays.
+             {29.5 + 1e-9, "1/1 1073741824/1"}, {30.5 + 1e-9, "1/1 36600.000"}, {-30.5 - 1e-9, "1/1 -36600.000"}}) {
+        Scale s = Scale_Text::Of({Pitches::From_Octaves(octaves)});
+        SA::Approximate(s, 0.0, 0.0, 2, Attribute::CENTS, false, false, false, false, 12.0);
+        EXPECT_EQ(Show(s), expected) << octaves;
+    }
+}
+
+// The walk against the box visited literally: every vector e(2 .. N) in odometer order, each
+// exponent from its lower bound up through the guard of 31 octaves (sums taken in the walk's
+// order), e(1) by std::round, the first least error kept; each degree is real, so that no
+// vector ends the walk early and every one is counted.
+TEST_F(Approximations, TheWalkFindsWhatEveryVectorOfTheBoxLookedAtFinds) {
+    for (const int32_t limit : {5, 7}) {
+        std::vector<int32_t> primes;
+        for (int32_t p : {3, 5, 7})
+            if (p <= limit) primes.push_back(p);
+        const std::size_t n = primes.size();
+        std::vector<double> size(n);
+        std::vector<int32_t> bound(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            size[i] = std::log2(static_cast<double>(primes[i]));
+            bound[i] = static_cast<int32_t>(std::floor(31.0 / size[i]));
+        }
+        for (const double cents : {1.0, 111.7, 203.9, 315.6, 386.3, 498.0, 550.0, 701.955, 813.7, 968.8, 1088.3,
+                                   1199.0, 1903.9, -316.0}) {
+            SCOPED_TRACE(std::to_string(limit) + " " + std::to_string(cents));
+            Scale s = Scale_Text::Of({Pitches::From_Octaves(cents / 1200.0)});
+            const double t = Pitches::Log2_Of(Scale_Bounded::Pitch_Of(s, 1));
+            double best = 1.0e9;
+            int64_t leaves = 0;
+            std::vector<int32_t> best_e;
+            std::vector<int32_t> e(n);
+            // The odometer, the last prime slowest; x from -bound to bound at each place.
+            const auto visit = [&](const auto& self, std::size_t place, double pos, double neg) -> void {
+                if (place == 0) {
+                    ++leaves;
+                    const double sum = pos + neg;
+                    const double r = std::round(t - sum);
+                    if (!(std::fabs(r) <= 31.0)) return;
+                    const double err = std::fabs((sum + r) - t);
+                    if (err < best) {
+                        best = err;
+                        best_e = e;
+                        best_e.push_back(static_cast<int32_t>(r));
+                    }
+                    return;
+                }
+                const std::size_t i = place - 1;
+                for (int32_t x = -bound[i]; x <= bound[i]; ++x) {
+                    const double part = x * size[i];
+                    if (x < 0 && neg + part <= -31.0) continue;
+                    if (x > 0 && pos + part >= 31.0) break;
+                    e[i] = x;
+                    self(self, place - 1, x > 0 ? pos + part : pos, x < 0 ? neg + part : neg);
+                }
+                e[i] = 0;
+            };
+            visit(visit, n, 0.0, 0.0);
+            ASSERT_FALSE(best_e.empty());
+            long double numerator = 1.0L, denominator = 1.0L;
+            for (std::size_t i = 0; i <= n; ++i) {
+                const int32_t x = best_e[i];
+                const long double p = i < n ? primes[i] : 2.0L;
+                for (int32_t k = 0; k < std::abs(x); ++k) (x > 0 ? numerator : denominator) *= p;
+            }
+            const std::string expected = std::to_string(static_cast<int64_t>(numerator)) + "/" +
+                                         std::to_string(static_cast<int64_t>(denominator));
+            // A real degree takes the whole box: one cancellation check per vector, a full one per 101.
+            Control_C::Enable();
+            const int64_t checks = Checks_Of(
+                [&] { SA::Approximate(s, 0.0, 0.0, limit, Attribute::CENTS, false, false, false, false, 12.0); });
+            Control_C::Disable();
+            EXPECT_EQ(Show(s), "1/1 " + expected);
+            EXPECT_NEAR(static_cast<double>(checks), static_cast<double>(leaves) / 101.0, 1.0) << leaves;
+        }
+    }
 }
 
 TEST_F(Approximations, ExponentLimitsAndMaximumDifference) {
