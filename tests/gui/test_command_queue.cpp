@@ -2,6 +2,8 @@
 // window, while the command lets pending events run): each runs after the command has ended, in
 // the order given, never inside it against its half-made scale, and none is lost.
 #include <gtkmm/button.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/label.h>
 #include <gtkmm/spinbutton.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/new/hobbit_dialog.hpp"
 #include "interpreter/string_command_buffer.hpp"
 #include "support/gui_session.hpp"
 
@@ -87,9 +88,13 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
         ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
         Gtk::SpinButton* size = Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; });
         ASSERT_NE(size, nullptr);
-        ASSERT_NE(Hobbit_Dialog_Pkg::Hobbit_Dialog(), nullptr);
-        // The limit first: its change works the val out again for the size then shown.
-        Hobbit_Dialog_Pkg::Hobbit_Dialog()->Limit_Entry->set_text("23");
+        // The limit (the entry of the label "Prime limit:") first: its change works the val out
+        // again for the size then shown.
+        Gtk::Label* limit_label = Find<Gtk::Label>(*dialog, [](Gtk::Label& l) { return l.get_label() == "Prime _limit:"; });
+        ASSERT_NE(limit_label, nullptr);
+        auto* limit = dynamic_cast<Gtk::Entry*>(limit_label->get_mnemonic_widget());
+        ASSERT_NE(limit, nullptr);
+        limit->set_text("23");
         size->set_value(10);
         Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
         ASSERT_NE(ok, nullptr);
