@@ -131,54 +131,37 @@ public:
     Walker(const Box& box, const std::vector<int64_t>* val, Leaf& leaf)
         : box_(box), val_(val), leaf_(leaf), e_(1, box.N, 0) {}
 
-    void Walk() {
-        if (box_.N < 2) {
-            Control_C::Check_Break_Sometimes();
-            leaf_(e_, 0.0, 0.0, 0);
-            return;
-        }
-        Visit(box_.N, 0.0, 0.0, 0);
-    }
+    void Walk() { Visit(box_.N, 0.0, 0.0, 0); }
 
 private:
+    // Exponent J from the first that the denominator's guard lets through (none after it is
+    // skipped: the sum only grows with x) up to the numerator's guard. The row of e(2) hands its
+    // vectors to Leaf in the loop itself, and counts their cancellation checks once at its end.
     bool Visit(int32_t j, double pos, double neg, int64_t mapping) {
-        if (j == 2) return Row(pos, neg, mapping);
+        if (j < 2) {  // a box of the prime 2 alone
+            Control_C::Check_Break_Sometimes();
+            return leaf_(e_, pos, neg, mapping);
+        }
         const size_t k = static_cast<size_t>(j);
         const double size = box_.Size[k];
         const int64_t steps = val_ != nullptr ? (*val_)[k] : 0;
-        int32_t& x = e_(j);
-        for (x = First_Inside(box_.Lower[k], size, neg); x <= box_.Upper[k]; ++x) {
-            const double part = x * size;
-            if (x < 0 && neg + part <= -Guard) continue;  // the denominator too large already
-            if (x > 0 && pos + part >= Guard) break;      // the numerator, and for every larger x
-            if (Visit(j - 1, x > 0 ? pos + part : pos, x < 0 ? neg + part : neg, mapping + int64_t{x} * steps)) {
-                return true;
-            }
-        }
-        x = 0;
-        return false;
-    }
-
-    // The leaves of e(2), with the same skips as every other exponent.
-    bool Row(double pos, double neg, int64_t mapping) {
-        const double size = box_.Size[2];
-        const int64_t steps = val_ != nullptr ? (*val_)[2] : 0;
-        int32_t& x = e_(2);
-        const int32_t upper = box_.Upper[2];
+        const int32_t upper = box_.Upper[k];
+        const bool row = j == 2;
         std::size_t leaves = 0;
         bool ended = false;
-        for (x = First_Inside(box_.Lower[2], size, neg); x <= upper; ++x) {
+        int32_t& x = e_(j);
+        for (x = First_Inside(box_.Lower[k], size, neg); x <= upper; ++x) {
             const double part = x * size;
-            if (x < 0 && neg + part <= -Guard) continue;
-            if (x > 0 && pos + part >= Guard) break;
-            ++leaves;
-            if (leaf_(e_, x > 0 ? pos + part : pos, x < 0 ? neg + part : neg, mapping + int64_t{x} * steps)) {
+            if (x > 0 && pos + part >= Guard) break;  // the numerator too large, and for every larger x
+            const double p = x > 0 ? pos + part : pos, n = x < 0 ? neg + part : neg;
+            const int64_t m = mapping + int64_t{x} * steps;
+            if (row ? (++leaves, leaf_(e_, p, n, m)) : Visit(j - 1, p, n, m)) {
                 ended = true;
                 break;
             }
         }
         x = 0;
-        Control_C::Check_Break_Sometimes(leaves);
+        if (row) Control_C::Check_Break_Sometimes(leaves);
         return ended;
     }
 
