@@ -10,13 +10,8 @@
 namespace {
 
 using Equaltemp_Lists::Consistent_9;
+using Console_Process::Count_Of;
 using Equaltemp_Lists::Unique_6;
-
-int Count(const std::string& text, const std::string& word) {
-    int n = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ TEST(ConsoleStopKey, EndsEachEndlessListAndTheScriptGoesOn) {
     const size_t comma = r.output.find("81/80", unique);
     ASSERT_NE(comma, std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("2/1", unique), std::string::npos) << r.output.substr(unique);
-    EXPECT_EQ(Count(r.errors, "Cancelled"), 2) << r.errors;
+    EXPECT_EQ(Count_Of(r.errors, "Cancelled"), 2u) << r.errors;
 }
 
 TEST(ConsoleStopKey, AStoppedLastLineEndsTheSession) {
@@ -43,5 +38,5 @@ TEST(ConsoleStopKey, AStoppedLastLineEndsTheSession) {
                                       {" 13: unique limit = 6, step = 92.30769231 cents\n"});
     EXPECT_EQ(r.exit_status, 1) << r.errors;  // a script with a cancelled line has failed
     EXPECT_NE(r.output.find("|\n 12: unique limit = 6, step = 100.00000000 cents\n"), std::string::npos) << r.output;
-    EXPECT_EQ(Count(r.errors, "Cancelled"), 1) << r.errors;
+    EXPECT_EQ(Count_Of(r.errors, "Cancelled"), 1u) << r.errors;
 }

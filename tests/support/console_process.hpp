@@ -198,27 +198,56 @@ inline Result Run(const std::vector<std::string>& arguments, const std::string& 
     return Console_Ended(Run_Program(ORVEL_BINARY_DIR "/orvel-console", arguments, input, home, directory));
 }
 
+// How often Word stands in Text.
+inline size_t Count_Of(const std::string& text, const std::string& word) {
+    size_t n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+    return n;
+}
+
+// True once the started program has ended (it is not reaped: Finish_Program does that).
+inline bool Has_Ended(const Started& started) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
 // Runs orvel-console as Run does and presses its stop key: for each of Marks in turn, once its
 // standard output holds the mark (after the place where the previous mark was found), SIGINT is
 // sent. A mark not seen within Patience ends the program (SIGKILL, status -1).
+//
+// The console writes a command's output when it goes for the next line, and a stop pressed while
+// no command runs stops nothing: a mark that ends one command's output can be seen in the short
+// moment before the next command starts, and the stop then falls between the two. So the key is
+// pressed again, a second apart, until the console says "Cancelled" once more or ends.
 inline Result Run_Stopping(const std::vector<std::string>& arguments, const std::string& input,
                            const std::optional<std::string>& home, const std::vector<std::string>& marks,
                            std::chrono::milliseconds patience = std::chrono::seconds(30)) {
     const Started started = Start_Program(ORVEL_BINARY_DIR "/orvel-console", arguments, input, home, std::nullopt);
     if (started.pid == 0) return Console_Ended(Finish_Program(started));
+    const auto killed = [&] {
+        kill(started.pid, SIGKILL);
+        return Console_Ended(Finish_Program(started));
+    };
     size_t from = 0;
     for (const std::string& mark : marks) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         size_t found;
         while ((found = Read_All(started.scratch / "out.txt").find(mark, from)) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(started.pid, SIGKILL);
-                return Console_Ended(Finish_Program(started));
-            }
+            if (std::chrono::steady_clock::now() > deadline) return killed();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         from = found + mark.size();
-        kill(started.pid, SIGINT);
+        const size_t cancelled = Count_Of(Read_All(started.scratch / "err.txt"), "Cancelled");
+        auto next_press = std::chrono::steady_clock::now();
+        while (Count_Of(Read_All(started.scratch / "err.txt"), "Cancelled") == cancelled && !Has_Ended(started)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now > deadline) return killed();
+            if (now >= next_press) {
+                kill(started.pid, SIGINT);
+                next_press = now + std::chrono::seconds(1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     return Console_Ended(Finish_Program(started));
 }
