@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -19,7 +20,9 @@
 #include "gui/theme_colours.hpp"
 #include "gui/window_registry.hpp"
 #include "support/gui_session.hpp"
+#include "model/scale_math.hpp"
 #include "views/analyse/circle_dialog.hpp"
+#include "views/analyse/hora_dialog.hpp"
 #include "views/analyse/triad_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
 
@@ -99,6 +102,7 @@ protected:
         Circle_Dialog_Pkg::Destroy_Window();
         Triad_Dialog_Pkg::Destroy_Window();
         Mode_Dialog_Pkg::Destroy_Window();
+        Hora_Dialog_Pkg::Destroy_Window();
         Gui_Session::TearDown();
     }
     // The window's picture from the X server, written to "NAME-THEME.png".
@@ -207,6 +211,57 @@ TEST_F(Theme_Views, TheMainWindowsOutputReadsOnTheThemesBackground) {
     if (Dark_Theme()) {
         EXPECT_LT(Luminance(shown.Background), 0.1) << "a dark ground";
     }
+}
+
+// The horogram of the just fifth, as its callers open it: its ground is the theme's, its numbers,
+// legend and title are in the theme's text colour on it, and the cents labels around the last
+// ring lie apart, the period's "1200.0" at the top beside the spokes' ends.
+TEST_F(Theme_Views, TheHorogramReadsOnTheThemesBackgroundAndItsLabelsLieApart) {
+    const double fifth = std::log2(1.5);
+    Window_Registry::Show("Hora_Dialog_Pkg.Show_Horogram", {Scale_Math::Float_Image(fifth, 16), "1", "0"});
+    Hora_Dialog_Pkg::Hora_Dialog_Record* window = Hora_Dialog_Pkg::Instance();
+    ASSERT_NE(window, nullptr);
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "horogram");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    const Gdk::Rectangle area = Place_In(*window->Area, *window, scale);
+    ASSERT_GT(area.get_height(), 100 * scale);
+    const Theme_Colours::View_Colours theme = Theme_Colours::Of(*window->Area);
+    Expect_Readable(picture, area, theme.Foreground, 200 * scale * scale, "the horogram");
+    EXPECT_LT(Theme_Colours::Contrast(Measure(picture, area, theme.Foreground).Background, theme.Background), 1.1)
+        << "the horogram's ground is the theme's";
+    // The labels, on the first picture and on one of twice as many rings, where the last ring's
+    // spokes (53 of them) lie closer at the top than its labels are wide: the generator's sizes
+    // i x 701.955 cents reduced into the octave, to a decimal.
+    for (const double factor : {1.0, 0.6}) {
+        SCOPED_TRACE(factor);
+        window->Scale_Slider->set_value(factor);
+        Gui_Test::Pump();
+        const std::vector<Hora_Dialog_Pkg::Label_Box>& labels = Hora_Dialog_Pkg::Horogram_State.Labels;
+        ASSERT_GT(labels.size(), 10u);
+        auto shown = [&labels](const std::string& text) {
+            return std::any_of(labels.begin(), labels.end(), [&text](const auto& l) { return l.Text == text; });
+        };
+        EXPECT_TRUE(shown("1200.0"));
+        char generator[16];
+        std::snprintf(generator, sizeof generator, "%.1f", 1200 * fifth);
+        EXPECT_TRUE(shown(generator)) << generator;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const auto &a = labels[i], &b = labels[j];
+                EXPECT_FALSE(a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height)
+                    << a.Text << " at " << a.X << "," << a.Y << " covers " << b.Text << " at " << b.X << "," << b.Y;
+            }
+        // Every label lies within the area.
+        for (const auto& l : labels) {
+            EXPECT_GE(l.X, 0) << l.Text;
+            EXPECT_LE(l.X + l.Width, window->Area->get_allocated_width()) << l.Text;
+            EXPECT_GE(l.Y, 0) << l.Text;
+            EXPECT_LE(l.Y + l.Height, window->Area->get_allocated_height()) << l.Text;
+        }
+    }
+    Photograph(*window, "horogram-rings");
 }
 
 // Each of the toolbar's drawn pictures on the screen: at scale 2 it is the picture drawn at twice
