@@ -6,7 +6,9 @@
 // GTK_THEME=Adwaita:dark and at GDK_SCALE=2, where no picture of the toolbar is the small one
 // enlarged.
 #include <gtkmm/image.h>
+#include <gtkmm/label.h>
 #include <gtkmm/toolbar.h>
+#include <gtkmm/toolbutton.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,7 @@
 #include "gui/theme_colours.hpp"
 #include "gui/window_registry.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
 #include "model/scale_math.hpp"
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/hora_dialog.hpp"
@@ -262,6 +265,55 @@ TEST_F(Theme_Views, TheHorogramReadsOnTheThemesBackgroundAndItsLabelsLieApart) {
         }
     }
     Photograph(*window, "horogram-rings");
+}
+
+// The pictures drawn as silhouettes (the note of "Try", the sound settings' "Notes Off" and the
+// mouse beside "Mouse action:") on the screen: enough of each picture's pixels differ from the
+// button's or the window's ground by a contrast of 3 at least, under each theme.
+TEST_F(Theme_Views, TheSoundSettingsPicturesStandOutFromTheirGround) {
+    Window_Registry::Show("Sound_Dialog_Pkg");
+    Gtk::Window* window = nullptr;
+    for (Gtk::Window* w : Gtk::Window::list_toplevels())
+        if (w->get_title() == "MIDI Sound Settings" && w->get_visible()) window = w;
+    ASSERT_NE(window, nullptr);
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "sound-settings");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    std::vector<Gtk::Widget*> widgets;
+    Gui_Test::Walk_Widgets(*window, widgets);
+    std::map<std::string, Gtk::Widget*> pictures;
+    for (Gtk::Widget* w : widgets) {
+        if (auto* tool = dynamic_cast<Gtk::ToolButton*>(w); tool != nullptr && tool->get_label() == "Notes Off")
+            pictures["Notes Off"] = tool->get_icon_widget();
+        if (auto* button = dynamic_cast<Gtk::Button*>(w); button != nullptr && Gui_Test::Button_Label(*button) == "T_ry") {
+            std::vector<Gtk::Widget*> inside;
+            Gui_Test::Walk_Widgets(*button, inside);
+            for (Gtk::Widget* i : inside)
+                if (dynamic_cast<Gtk::Image*>(i) != nullptr) pictures["Try"] = i;
+        }
+        if (auto* label = dynamic_cast<Gtk::Label*>(w); label != nullptr && label->get_text() == "Mouse action:")
+            if (auto* row = dynamic_cast<Gtk::Container*>(label->get_parent()))
+                for (Gtk::Widget* i : row->get_children())
+                    if (dynamic_cast<Gtk::Image*>(i) != nullptr) pictures["Mouse action"] = i;
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const auto& [what, image] : pictures) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->get_mapped());
+        const Gdk::Rectangle place = Place_In(*image, *window, scale);
+        ASSERT_LE(place.get_x() + place.get_width(), picture->get_width());
+        ASSERT_LE(place.get_y() + place.get_height(), picture->get_height());
+        const Colour16 ground = Measure(picture, place, {}).Background;
+        int standing_out = 0;
+        for (int y = place.get_y(); y < place.get_y() + place.get_height(); ++y)
+            for (int x = place.get_x(); x < place.get_x() + place.get_width(); ++x)
+                if (Theme_Colours::Contrast(At(picture, x, y), ground) >= 3.0) ++standing_out;
+        EXPECT_GE(standing_out, 25 * scale * scale) << Theme_Name() << ": of " << place.get_width() << " x " << place.get_height();
+    }
+    window->close();
+    Gui_Test::Pump();
 }
 
 // Each of the toolbar's drawn pictures on the screen: at scale 2 it is the picture drawn at twice
