@@ -1,5 +1,6 @@
 #include "dialogs/edit/sound_dialog.hpp"
 
+#include <gtk/gtk.h>
 #include <gtkmm/frame.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
@@ -68,6 +69,16 @@ Gtk::Frame* Frame(std::string_view label) {
     return frame;
 }
 
+// The drop-down list's popup menu starts with a tear-off item; the menu torn off is a window of
+// the title. GTK 3 keeps both, deprecated since 3.10.
+void Add_Tearoff(Gtk::ComboBox& combo, std::string_view title) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    gtk_combo_box_set_add_tearoffs(combo.gobj(), TRUE);
+    gtk_combo_box_set_title(combo.gobj(), Orvel_Intl::Translate(title).c_str());
+#pragma GCC diagnostic pop
+}
+
 Gtk::CheckButton* Check(std::string_view label, std::string_view tooltip, bool active) {
     auto* check = Gtk::make_managed<Gtk::CheckButton>(Orvel_Intl::Translate(label), true);
     Orvel_Tooltips::Set_Tooltip(*check, tooltip);
@@ -119,6 +130,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     } else {
         Device_Combo->set_sensitive(false);
     }
+    Add_Tearoff(*Device_Combo, "MIDI Output Device");
     device_row->pack_start(*Device_Combo, Gtk::PACK_EXPAND_WIDGET);
     if (n == 0) {
         Gtk::Label* none = Globals::New_Label("(No MIDI devices available)");
@@ -158,6 +170,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
         Program_Combo->pack_start(*name_cell, true);
         Program_Combo->add_attribute(*name_cell, "text", Columns.Name);
     }
+    Add_Tearoff(*Program_Combo, "MIDI Program");
     Orvel_Tooltips::Set_Tooltip(*Program_Combo, "Select a General MIDI program by name");
     program_box->pack_start(*Program_Combo, Gtk::PACK_SHRINK);
     Gtk::Box* program_row = Row();

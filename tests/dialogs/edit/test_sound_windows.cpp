@@ -1,6 +1,9 @@
 // The sound settings, MIDI controller and MIDI relay windows and the instrument label, driven
 // in-process on a virtual MIDI device (one synthesizer, one keyboard): what they show, what they
 // send, the command lines they submit and the settings they store.
+#include <gtkmm/menu.h>
+#include <gtkmm/tearoffmenuitem.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -17,6 +20,8 @@
 #include "sound/scale_sound.hpp"
 #include "support/faulty_midi_device.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
+#include "support/x/x_input.hpp"
 #include "tuning/midi_general_midi.hpp"
 
 namespace {
@@ -426,6 +431,41 @@ TEST_F(Sound_Windows, AMalformedCommandListShowsTheFormatBoxAndNoWindow) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message.rfind("Error in format of relay command list ", 0), 0u) << boxes[0].message;
     EXPECT_EQ(Relay_Dialog_Pkg::Callbacks::View(), nullptr);
+}
+
+// The tear-off items of the sound settings window's drop-down lists, clicked in the popup that
+// a real click on the list opens: each tears its list off into a window of the list's title.
+TEST_F(Sound_Windows, BothDropDownListsOfferATearOffItemTitledAfterTheList) {
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
+    Gui_Test::Settle(w);
+    for (const auto& [combo, title] : {std::pair<Gtk::ComboBox*, std::string>{w.Device_Combo, "MIDI Output Device"},
+                                       std::pair<Gtk::ComboBox*, std::string>{w.Program_Combo, "MIDI Program"}}) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(combo->get_sensitive());
+        EXPECT_FALSE(X_Input::Window_Titled(title).has_value());
+        X_Input::Click(*combo);
+        // The list's own popup (a list torn off before is a menu of a window too).
+        Gtk::TearoffMenuItem* tearoff = nullptr;
+        X_Input::Wait_Until([&tearoff, combo = combo] {
+            for (Gtk::Window* popup : Gtk::Window::list_toplevels()) {
+                if (!popup->get_mapped()) continue;
+                std::vector<Gtk::Widget*> inside;
+                Gui_Test::Walk_Widgets(*popup, inside);
+                for (Gtk::Widget* i : inside)
+                    if (auto* menu = dynamic_cast<Gtk::Menu*>(i);
+                        menu != nullptr && menu->get_attach_widget() == combo && !menu->get_children().empty())
+                        if (auto* item = dynamic_cast<Gtk::TearoffMenuItem*>(menu->get_children().front());
+                            item != nullptr && item->get_mapped())
+                            tearoff = item;
+            }
+            return tearoff != nullptr;
+        });
+        ASSERT_NE(tearoff, nullptr) << "no tear-off item at the top of the popup";
+        X_Input::Click(*tearoff);
+        EXPECT_TRUE(X_Input::Wait_For_Window(title, 3000).has_value()) << ::testing::PrintToString(X_Input::Shown_Titles());
+        X_Input::Rest_Pointer();
+    }
 }
 
 TEST_F(Sound_Windows, PicturesOfTheThreeWindows) {
