@@ -20,7 +20,9 @@ palette below for what the picture is about, and a small badge at the lower righ
 (add, remove, play, show, edit...). Every name maps to a family and its variant in PICTURES; no
 picture carries letters but a note name, a number or a ratio, drawn in the stroke font below.
 Where the desktop's icon theme has the meaning, gui/theme_icons.def names its icon; the drawn
-picture stays the fallback. The output depends on nothing but these tables."""
+picture stays the fallback. A picture drawn in ink alone (a note, a digit) also comes as a symbolic
+icon, "NAME-symbolic.symbolic.png", which the program shows so that the toolkit paints it in the
+theme's text colour: ink on a dark theme's button would not be seen. The output depends on nothing but these tables."""
 
 import math
 import re
