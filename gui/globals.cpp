@@ -313,13 +313,18 @@ void Set_Window_Icon() {
 Gtk::Image* Stock_Image(std::string_view stock_id, Gtk::IconSize size) {
     if (const Stock_Icon_File* own = Own_Stock_Icon(stock_id)) {
         auto* image = Gtk::manage(new Gtk::Image());
-        image->set_from_icon_name(own->icon_name, size);
+        const std::string symbolic = Symbolic_Icon_Name(std::string(own->icon_name) + ".png");
+        image->set_from_icon_name(symbolic.empty() ? std::string(own->icon_name) : symbolic, size);
         return image;
     }
     const Stock_Items::Stock_Item* item = Stock_Items::Find(stock_id);
     if (item == nullptr || item->icon_name.empty()) return nullptr;
+    // A symbolic icon of the table (a silhouette, painted in the theme's text colour) where the
+    // theme has it, else the theme's regular icon of the name.
+    std::string icon(item->icon_name);
+    if (icon.ends_with("-symbolic") && !Gtk::IconTheme::get_default()->has_icon(icon)) icon.resize(icon.size() - 9);
     auto* image = Gtk::manage(new Gtk::Image());
-    image->set_from_icon_name(std::string(item->icon_name), size);
+    image->set_from_icon_name(icon, size);
     return image;
 }
 
@@ -394,6 +399,13 @@ std::string Theme_Icon_Name(std::string_view picture) {
     return {};
 }
 
+std::string Symbolic_Icon_Name(std::string_view picture) {
+    if (picture.size() <= 4 || !picture.ends_with(".png")) return {};
+    const std::string stem(picture.substr(0, picture.size() - 4));
+    const std::string file = Scale_Home::Home_Subdir_File("xpm", stem + "-symbolic.symbolic.png");
+    return Glib::file_test(file, Glib::FILE_TEST_IS_REGULAR) ? stem + "-symbolic" : std::string();
+}
+
 int Screen_Scale() {
     GdkScreen* screen = gdk_screen_get_default();
     return screen == nullptr ? 1 : std::max(1, gdk_window_get_scale_factor(gdk_screen_get_root_window(screen)));
@@ -410,6 +422,14 @@ Gtk::Image* Image_From_File(std::string_view name, std::string_view subdirectory
             themed->set_from_icon_name(icon, Gtk::ICON_SIZE_MENU);
             themed->set_pixel_size(picture ? picture->get_width() : 16);
             return themed;
+        }
+        // A picture drawn in ink alone shows in the theme's text colour, as the theme's
+        // symbolic icons do: black on a dark button would not be seen.
+        if (const std::string icon = Symbolic_Icon_Name(name); !icon.empty()) {
+            auto* symbolic = Gtk::manage(new Gtk::Image());
+            symbolic->set_from_icon_name(icon, Gtk::ICON_SIZE_MENU);
+            symbolic->set_pixel_size(picture ? picture->get_width() : 16);
+            return symbolic;
         }
     }
     if (!picture) picture = Pixbuf_From_File("minus2.png", "xpm");

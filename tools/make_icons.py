@@ -20,7 +20,9 @@ palette below for what the picture is about, and a small badge at the lower righ
 (add, remove, play, show, edit...). Every name maps to a family and its variant in PICTURES; no
 picture carries letters but a note name, a number or a ratio, drawn in the stroke font below.
 Where the desktop's icon theme has the meaning, gui/theme_icons.def names its icon; the drawn
-picture stays the fallback. The output depends on nothing but these tables."""
+picture stays the fallback. A picture drawn in ink alone (a note, a digit) also comes as a symbolic
+icon, "NAME-symbolic.symbolic.png", which the program shows so that the toolkit paints it in the
+theme's text colour: ink on a dark theme's button would not be seen. The output depends on nothing but these tables."""
 
 import math
 import re
@@ -1459,6 +1461,10 @@ def size_of(name, toolbar):
 
 def render(name, size, scale):
     """The PNG of one picture at SIZE (width, height) times SCALE."""
+    return png_bytes(render_surface(name, size, scale))
+
+
+def render_surface(name, size, scale):
     width, height = size
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width * scale, height * scale)
     cr = cairo.Context(surface)
@@ -1474,7 +1480,41 @@ def render(name, size, scale):
             raise SystemExit(f"tools/make_icons.py: no picture for {name}: add its row to PICTURES")
         draw_picture(cr, rule)
     surface.flush()
-    return png_bytes(surface)
+    return surface
+
+
+def drawn_in_ink(surface):
+    """Whether every pixel that shows is of the ink alone (no paper, no accent): such a picture
+    is a silhouette that a dark theme's buttons would swallow, and it also comes as a symbolic
+    icon that the toolkit paints in the theme's text colour."""
+    ink = [round(c * 255) for c in INK]
+    data, stride = surface.get_data(), surface.get_stride()
+    shown = False
+    for y in range(surface.get_height()):
+        for x in range(surface.get_width()):
+            b, g, r, a = data[y * stride + 4 * x: y * stride + 4 * x + 4]
+            if a < 40:
+                continue
+            shown = True
+            if max(abs(c * 255 // a - k) for c, k in zip((r, g, b), ink)) > 6:
+                return False
+    return shown
+
+
+def symbolic_bytes(surface):
+    """The picture as the icon theme's symbolic PNG: black with the picture's coverage as alpha,
+    which the toolkit paints in the foreground colour of the widget that shows it."""
+    width, height, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    data = surface.get_data()
+    rows = b"".join(b"\x00" + b"".join(bytes((0, 0, 0, data[y * stride + 4 * x + 3])) for x in range(width))
+                    for y in range(height))
+    return png_chunks(width, height, rows)
+
+
+def symbolic_name(name):
+    """The file of a picture's symbolic form: the toolkit finds it by the icon name
+    "NAME-symbolic" in the folder that Orvel adds to the icon theme's search path."""
+    return name[:-4] + "-symbolic.symbolic.png"
 
 
 def png_bytes(surface):
@@ -1491,10 +1531,15 @@ def png_bytes(surface):
                 r, g, b = (min(255, (c * 255 + a // 2) // a) for c in (r, g, b))
             row += bytes((r, g, b, a))
         rows.append(bytes(row))
+    return png_chunks(width, height, b"".join(rows))
+
+
+def png_chunks(width, height, rows):
+    """An RGBA PNG file of the filtered rows (each row led by its filter byte 0)."""
     def chunk(kind, payload):
         return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", zlib.crc32(kind + payload))
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
             + chunk(b"IEND", b""))
 
 
@@ -1596,7 +1641,8 @@ def labels():
 def sheet(pictures, out):
     """The contact sheet: every picture at 1x and 2x (and the theme's icon where one is named),
     its name and its labels, in name order."""
-    names = sorted(p.name for p in pictures if p.parent.name == "xpm" and "@" not in p.name)
+    names = sorted(p.name for p in pictures if p.parent.name == "xpm" and "@" not in p.name
+                   and not p.name.endswith(".symbolic.png"))
     theme = theme_icons()
     texts = labels()
     columns, cell_w, cell_h = 4, 330, 104
@@ -1651,8 +1697,16 @@ def main(argv):
         # The accidental glyphs of "html" are tools/make_glyphs.py's; a menu showing one keeps it.
         if not (ROOT / "data" / folder / name).exists():
             targets.append((ROOT / "data" / folder, name))
-    pictures = {folder / scaled_name(name, scale): render(name, size_of(name, toolbar), scale)
-                for folder, name in targets for scale in (1, 2)}
+    pictures = {}
+    for folder, name in targets:
+        surfaces = {scale: render_surface(name, size_of(name, toolbar), scale) for scale in (1, 2)}
+        for scale, surface in surfaces.items():
+            pictures[folder / scaled_name(name, scale)] = png_bytes(surface)
+        # A silhouette in ink also comes as a symbolic icon, from its drawing at twice the size
+        # (the toolkit scales the one file to the size asked for, and a screen of scale 2 asks
+        # for twice the size).
+        if folder.name == "xpm" and drawn_in_ink(surfaces[1]):
+            pictures[folder / symbolic_name(name)] = symbolic_bytes(surfaces[2])
     pictures.update(app_icons())
     if "--sheet" in argv:
         out = argv[argv.index("--sheet") + 1] if argv.index("--sheet") + 1 < len(argv) else "icons-sheet.png"

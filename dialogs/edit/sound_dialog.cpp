@@ -1,5 +1,6 @@
 #include "dialogs/edit/sound_dialog.hpp"
 
+#include <gtk/gtk.h>
 #include <gtkmm/frame.h>
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
@@ -68,6 +69,40 @@ Gtk::Frame* Frame(std::string_view label) {
     return frame;
 }
 
+// A handle box holding Child, without shadow and with its handle on the right: the user drags
+// the section off the window by its handle and back into its place. GTK 3 keeps the widget,
+// deprecated since 3.4; GTK 3.24 draws it only where its windows are the window system's own
+// (on windows of the toolkit's alone its drawing is never asked for, and the section is blank).
+Gtk::Bin* Handle_Box(Gtk::Widget& child) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    GtkWidget* box = gtk_handle_box_new();
+    gtk_handle_box_set_shadow_type(GTK_HANDLE_BOX(box), GTK_SHADOW_NONE);
+    gtk_handle_box_set_handle_position(GTK_HANDLE_BOX(box), GTK_POS_RIGHT);
+#pragma GCC diagnostic pop
+    Gtk::Bin* bin = Gtk::manage(Glib::wrap(GTK_BIN(box)));
+    bin->signal_realize().connect(
+        Guarded([bin] {
+            Glib::RefPtr<Gdk::Window> own = bin->get_window();
+            if (!own) return;
+            own->ensure_native();
+            for (const Glib::RefPtr<Gdk::Window>& inner : own->get_children()) inner->ensure_native();
+        }),
+        true);
+    bin->add(child);
+    return bin;
+}
+
+// The drop-down list's popup menu starts with a tear-off item; the menu torn off is a window of
+// the title. GTK 3 keeps both, deprecated since 3.10.
+void Add_Tearoff(Gtk::ComboBox& combo, std::string_view title) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    gtk_combo_box_set_add_tearoffs(combo.gobj(), TRUE);
+    gtk_combo_box_set_title(combo.gobj(), Orvel_Intl::Translate(title).c_str());
+#pragma GCC diagnostic pop
+}
+
 Gtk::CheckButton* Check(std::string_view label, std::string_view tooltip, bool active) {
     auto* check = Gtk::make_managed<Gtk::CheckButton>(Orvel_Intl::Translate(label), true);
     Orvel_Tooltips::Set_Tooltip(*check, tooltip);
@@ -119,6 +154,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     } else {
         Device_Combo->set_sensitive(false);
     }
+    Add_Tearoff(*Device_Combo, "MIDI Output Device");
     device_row->pack_start(*Device_Combo, Gtk::PACK_EXPAND_WIDGET);
     if (n == 0) {
         Gtk::Label* none = Globals::New_Label("(No MIDI devices available)");
@@ -158,6 +194,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
         Program_Combo->pack_start(*name_cell, true);
         Program_Combo->add_attribute(*name_cell, "text", Columns.Name);
     }
+    Add_Tearoff(*Program_Combo, "MIDI Program");
     Orvel_Tooltips::Set_Tooltip(*Program_Combo, "Select a General MIDI program by name");
     program_box->pack_start(*Program_Combo, Gtk::PACK_SHRINK);
     Gtk::Box* program_row = Row();
@@ -187,7 +224,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
                                 "Send Program Change to instrument immediately (if sound output is opened by some dialog");
     program_row->pack_end(*apply_check.box, Gtk::PACK_SHRINK);
     program_box->pack_start(*program_row, Gtk::PACK_SHRINK);
-    program_frame->add(*program_box);
+    program_frame->add(*Handle_Box(*program_box));
     column->pack_start(*program_frame, Gtk::PACK_SHRINK);
 
     // Velocity, octave doubling, the bend options and the excluded channels.
@@ -210,7 +247,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     Orvel_Tooltips::Set_Tooltip(*Velocity_Scale, "Key velocity for sound volume");
     velocity_label->set_mnemonic_widget(*Velocity_Scale);
     velocity_row->pack_start(*Velocity_Scale, Gtk::PACK_EXPAND_WIDGET);
-    options->pack_start(*velocity_row, Gtk::PACK_SHRINK);
+    options->pack_start(*Handle_Box(*velocity_row), Gtk::PACK_SHRINK);
     Globals::Refresh_Velocity();
 
     auto image_row = [&](std::string_view image, Gtk::Widget& widget) {
@@ -275,7 +312,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     grid->attach(*Staccato_Radio, 1, 0);
     grid->attach(*Legato_Radio, 1, 1);
     grid->attach(*Move_Over_Radio, 1, 2);
-    mode_frame->add(*grid);
+    mode_frame->add(*Handle_Box(*grid));
     column->pack_start(*mode_frame, Gtk::PACK_SHRINK);
     if (Pb_Warning_Pkg::Is_Nonstandard()) column->pack_start(*Pb_Warning_Pkg::New_Warning_Label(), false, false, 3);
 

@@ -1,7 +1,10 @@
 // The "MIDI Sound Settings" window: the output device, the General MIDI program (with a short
 // history walked by two arrow buttons and a try tone), the default velocity, octave doubling,
 // the pitch-bend options, the excluded output channels and the play mode of the virtual keys.
-// It edits the sound state of Scale_Sound; a new output device takes effect the next time the
+// The program section, the velocity row and the play-mode table sit in handle boxes (the user
+// drags them off the window by their handle and back), and both drop-down lists offer a tear-off
+// item, whose window is titled "MIDI Output Device" or "MIDI Program". It edits the sound state
+// of Scale_Sound; a new output device takes effect the next time the
 // shared output is opened, and the window says so. One window at a time; GUI thread only.
 //
 // Apply: the device choice, then "set exclude <text>" when the channel text differs from the

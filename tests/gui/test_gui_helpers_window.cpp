@@ -6,6 +6,7 @@
 #include <gtkmm/window.h>
 
 #include "gui/inst_label.hpp"
+#include "gui/theme_icons.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -56,7 +57,9 @@ TEST_F(Gui_Helpers, TheProgramsStockIconsAreNamedIconsOfTheHomeDirectorysPicture
         EXPECT_TRUE(theme->lookup_icon(name, 16, Gtk::IconLookupFlags(0))) << name;
         Gtk::Image* image = Globals::Stock_Image(stock, Gtk::ICON_SIZE_MENU);
         ASSERT_NE(image, nullptr) << stock;
-        EXPECT_EQ(image->property_icon_name().get_value(), name);
+        // A silhouette (the sound button's note) shows its symbolic form, in the theme's text colour.
+        const std::string symbolic = Globals::Symbolic_Icon_Name(std::string(name) + ".png");
+        EXPECT_EQ(image->property_icon_name().get_value(), symbolic.empty() ? std::string(name) : symbolic);
         delete image;
     }
     EXPECT_EQ(Globals::Stock_Icon_Name("gtk-open"), "");

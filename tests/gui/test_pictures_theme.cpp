@@ -53,6 +53,15 @@ TEST_F(Pictures_Theme, EveryDrawnPictureAndGlyphHasItsPictureAtTwiceItsSize) {
         for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ORVEL_SOURCE_DIR) / "data" / folder)) {
             const std::string name = entry.path().filename().string();
             if (entry.path().extension() != ".png" || name.find("@2x") != std::string::npos) continue;
+            if (name.ends_with("-symbolic.symbolic.png")) {
+                // A silhouette's symbolic form, which the toolkit scales to the size asked for:
+                // drawn at twice the size of its picture.
+                const fs::path own = entry.path().parent_path() / (name.substr(0, name.size() - 22) + ".png");
+                ASSERT_TRUE(fs::exists(own)) << own;
+                EXPECT_EQ(Gdk::Pixbuf::create_from_file(entry.path().string())->get_width(),
+                          2 * Gdk::Pixbuf::create_from_file(own.string())->get_width()) << name;
+                continue;
+            }
             const fs::path sharp = entry.path().parent_path() / (entry.path().stem().string() + "@2x.png");
             ASSERT_TRUE(fs::exists(sharp)) << sharp;
             const Glib::RefPtr<Gdk::Pixbuf> small = Gdk::Pixbuf::create_from_file(entry.path().string());

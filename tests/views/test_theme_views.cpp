@@ -6,11 +6,14 @@
 // GTK_THEME=Adwaita:dark and at GDK_SCALE=2, where no picture of the toolbar is the small one
 // enlarged.
 #include <gtkmm/image.h>
+#include <gtkmm/label.h>
 #include <gtkmm/toolbar.h>
+#include <gtkmm/toolbutton.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -19,7 +22,10 @@
 #include "gui/theme_colours.hpp"
 #include "gui/window_registry.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
+#include "model/scale_math.hpp"
 #include "views/analyse/circle_dialog.hpp"
+#include "views/analyse/hora_dialog.hpp"
 #include "views/analyse/triad_dialog.hpp"
 #include "views/modify/mode_dialog.hpp"
 
@@ -99,6 +105,7 @@ protected:
         Circle_Dialog_Pkg::Destroy_Window();
         Triad_Dialog_Pkg::Destroy_Window();
         Mode_Dialog_Pkg::Destroy_Window();
+        Hora_Dialog_Pkg::Destroy_Window();
         Gui_Session::TearDown();
     }
     // The window's picture from the X server, written to "NAME-THEME.png".
@@ -207,6 +214,106 @@ TEST_F(Theme_Views, TheMainWindowsOutputReadsOnTheThemesBackground) {
     if (Dark_Theme()) {
         EXPECT_LT(Luminance(shown.Background), 0.1) << "a dark ground";
     }
+}
+
+// The horogram of the just fifth, as its callers open it: its ground is the theme's, its numbers,
+// legend and title are in the theme's text colour on it, and the cents labels around the last
+// ring lie apart, the period's "1200.0" at the top beside the spokes' ends.
+TEST_F(Theme_Views, TheHorogramReadsOnTheThemesBackgroundAndItsLabelsLieApart) {
+    const double fifth = std::log2(1.5);
+    Window_Registry::Show("Hora_Dialog_Pkg.Show_Horogram", {Scale_Math::Float_Image(fifth, 16), "1", "0"});
+    Hora_Dialog_Pkg::Hora_Dialog_Record* window = Hora_Dialog_Pkg::Instance();
+    ASSERT_NE(window, nullptr);
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "horogram");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    const Gdk::Rectangle area = Place_In(*window->Area, *window, scale);
+    ASSERT_GT(area.get_height(), 100 * scale);
+    const Theme_Colours::View_Colours theme = Theme_Colours::Of(*window->Area);
+    Expect_Readable(picture, area, theme.Foreground, 200 * scale * scale, "the horogram");
+    EXPECT_LT(Theme_Colours::Contrast(Measure(picture, area, theme.Foreground).Background, theme.Background), 1.1)
+        << "the horogram's ground is the theme's";
+    // The labels, on the first picture and on one of twice as many rings, where the last ring's
+    // spokes (53 of them) lie closer at the top than its labels are wide: the generator's sizes
+    // i x 701.955 cents reduced into the octave, to a decimal.
+    for (const double factor : {1.0, 0.6}) {
+        SCOPED_TRACE(factor);
+        window->Scale_Slider->set_value(factor);
+        Gui_Test::Pump();
+        const std::vector<Hora_Dialog_Pkg::Label_Box>& labels = Hora_Dialog_Pkg::Horogram_State.Labels;
+        ASSERT_GT(labels.size(), 10u);
+        auto shown = [&labels](const std::string& text) {
+            return std::any_of(labels.begin(), labels.end(), [&text](const auto& l) { return l.Text == text; });
+        };
+        EXPECT_TRUE(shown("1200.0"));
+        char generator[16];
+        std::snprintf(generator, sizeof generator, "%.1f", 1200 * fifth);
+        EXPECT_TRUE(shown(generator)) << generator;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const auto &a = labels[i], &b = labels[j];
+                EXPECT_FALSE(a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height)
+                    << a.Text << " at " << a.X << "," << a.Y << " covers " << b.Text << " at " << b.X << "," << b.Y;
+            }
+        // Every label lies within the area.
+        for (const auto& l : labels) {
+            EXPECT_GE(l.X, 0) << l.Text;
+            EXPECT_LE(l.X + l.Width, window->Area->get_allocated_width()) << l.Text;
+            EXPECT_GE(l.Y, 0) << l.Text;
+            EXPECT_LE(l.Y + l.Height, window->Area->get_allocated_height()) << l.Text;
+        }
+    }
+    Photograph(*window, "horogram-rings");
+}
+
+// The pictures drawn as silhouettes (the note of "Try", the sound settings' "Notes Off" and the
+// mouse beside "Mouse action:") on the screen: enough of each picture's pixels differ from the
+// button's or the window's ground by a contrast of 3 at least, under each theme.
+TEST_F(Theme_Views, TheSoundSettingsPicturesStandOutFromTheirGround) {
+    Window_Registry::Show("Sound_Dialog_Pkg");
+    Gtk::Window* window = nullptr;
+    for (Gtk::Window* w : Gtk::Window::list_toplevels())
+        if (w->get_title() == "MIDI Sound Settings" && w->get_visible()) window = w;
+    ASSERT_NE(window, nullptr);
+    Gui_Test::Settle(*window);
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Photograph(*window, "sound-settings");
+    ASSERT_TRUE(picture);
+    const int scale = picture->get_width() / std::max(1, window->get_allocated_width());
+    std::vector<Gtk::Widget*> widgets;
+    Gui_Test::Walk_Widgets(*window, widgets);
+    std::map<std::string, Gtk::Widget*> pictures;
+    for (Gtk::Widget* w : widgets) {
+        if (auto* tool = dynamic_cast<Gtk::ToolButton*>(w); tool != nullptr && tool->get_label() == "Notes Off")
+            pictures["Notes Off"] = tool->get_icon_widget();
+        if (auto* button = dynamic_cast<Gtk::Button*>(w); button != nullptr && Gui_Test::Button_Label(*button) == "T_ry") {
+            std::vector<Gtk::Widget*> inside;
+            Gui_Test::Walk_Widgets(*button, inside);
+            for (Gtk::Widget* i : inside)
+                if (dynamic_cast<Gtk::Image*>(i) != nullptr) pictures["Try"] = i;
+        }
+        if (auto* label = dynamic_cast<Gtk::Label*>(w); label != nullptr && label->get_text() == "Mouse action:")
+            if (auto* row = dynamic_cast<Gtk::Container*>(label->get_parent()))
+                for (Gtk::Widget* i : row->get_children())
+                    if (dynamic_cast<Gtk::Image*>(i) != nullptr) pictures["Mouse action"] = i;
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const auto& [what, image] : pictures) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->get_mapped());
+        const Gdk::Rectangle place = Place_In(*image, *window, scale);
+        ASSERT_LE(place.get_x() + place.get_width(), picture->get_width());
+        ASSERT_LE(place.get_y() + place.get_height(), picture->get_height());
+        const Colour16 ground = Measure(picture, place, {}).Background;
+        int standing_out = 0;
+        for (int y = place.get_y(); y < place.get_y() + place.get_height(); ++y)
+            for (int x = place.get_x(); x < place.get_x() + place.get_width(); ++x)
+                if (Theme_Colours::Contrast(At(picture, x, y), ground) >= 3.0) ++standing_out;
+        EXPECT_GE(standing_out, 25 * scale * scale) << Theme_Name() << ": of " << place.get_width() << " x " << place.get_height();
+    }
+    window->close();
+    Gui_Test::Pump();
 }
 
 // Each of the toolbar's drawn pictures on the screen: at scale 2 it is the picture drawn at twice

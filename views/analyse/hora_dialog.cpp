@@ -7,7 +7,9 @@
 #include <gtkmm/grid.h>
 #include <gtkmm/image.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -209,14 +211,35 @@ void Draw_Horogram(Hora_Dialog_Record& window, const Cairo::RefPtr<Cairo::Contex
             legend_row += 13;
         }
     }
+    S.Labels.clear();
     if (S.Show_Cents) {
         Theme_Colours::Set_Foreground(cr);
-        for (const G::Cents_Label& label : G::Cents_Labels(last_size, steps, S.Generator, S.Period, S.Digits)) {
+        // Each label beside its spoke's end, within the area; where labels would cover each other (the ring's
+        // spokes lie closer than a label is wide, at the top and the bottom first), the one of
+        // fewer generators from 1/1 keeps its place and the other is left out: 1/1 with the
+        // period, then the generator up and down, and so on.
+        std::vector<G::Cents_Label> labels = G::Cents_Labels(last_size, steps, S.Generator, S.Period, S.Digits);
+        std::stable_sort(labels.begin(), labels.end(), [](const G::Cents_Label& a, const G::Cents_Label& b) {
+            return std::abs(a.Step) < std::abs(b.Step) || (std::abs(a.Step) == std::abs(b.Step) && a.Step > b.Step);
+        });
+        for (const G::Cents_Label& label : labels) {
             const double px = X_At(f.Centre_X, radius + 16, label.Angle);
             const double py = Y_At(f.Centre_Y, radius + 16, label.Angle);
             const Pango::FontDescription& font = label.Step == 1 ? S.Font : plain;
             const View_Drawing::Text_Size ts = pen.Size(font, label.Text);
-            pen.Show(cr, font, label.Text, px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5), py - ts.height / 2);
+            // Kept within the area: the top label stands above the ring in the margin, which is
+            // lower than the label's half height and the distance to the ring together.
+            const double x = std::clamp(px + (ts.width + 1) * ((px - f.Centre_X) / (2.0 * width) - 0.5), 0.0,
+                                        std::max(0.0, static_cast<double>(width - ts.width)));
+            const double y = std::clamp(py - ts.height / 2, 0.0, std::max(0.0, static_cast<double>(height - ts.height)));
+            const Label_Box box{label.Text, x, y, static_cast<double>(ts.width), static_cast<double>(ts.height)};
+            const bool covered = std::any_of(S.Labels.begin(), S.Labels.end(), [&box](const Label_Box& other) {
+                return box.X < other.X + other.Width + 1 && other.X < box.X + box.Width + 1 &&
+                       box.Y < other.Y + other.Height && other.Y < box.Y + box.Height;
+            });
+            if (covered) continue;
+            S.Labels.push_back(box);
+            pen.Show(cr, font, label.Text, x, y);
         }
     }
     Theme_Colours::Set_Foreground(cr);
@@ -279,7 +302,6 @@ void Build(Hora_Dialog_Record& window, int steps) {
     auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
     window.add(*box);
     window.Area = View_Area_Pkg::Gtk_New();
-    window.Area->Set_Background(Gdk::RGBA("white"));
     window.Area->set_size_request(150, 150);
     box->pack_start(*window.Area, Gtk::PACK_EXPAND_WIDGET, 0);
 

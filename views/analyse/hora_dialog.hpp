@@ -46,6 +46,12 @@ public:
     View_Drawing::Text_Cache Texts;
 };
 
+// A cents label of the last picture: its text and the rectangle it covers, in the area's pixels.
+struct Label_Box {
+    std::string Text;
+    double X = 0.0, Y = 0.0, Width = 0.0, Height = 0.0;
+};
+
 struct Horogram_State_Record {
     double Generator = 0.0;
     double Period = 0.0;
@@ -63,6 +69,7 @@ struct Horogram_State_Record {
     int Rings = 0;           // of the last layout
     int Drawings = 0;        // pictures drawn since the start of the run (tests)
     std::vector<int> Drawn;  // the ring sizes of the last picture
+    std::vector<Label_Box> Labels;  // the cents labels of the last picture, none overlapping
 };
 inline Horogram_State_Record Horogram_State;
 

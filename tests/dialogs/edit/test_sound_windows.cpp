@@ -1,6 +1,9 @@
 // The sound settings, MIDI controller and MIDI relay windows and the instrument label, driven
 // in-process on a virtual MIDI device (one synthesizer, one keyboard): what they show, what they
 // send, the command lines they submit and the settings they store.
+#include <gtkmm/menu.h>
+#include <gtkmm/tearoffmenuitem.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -17,6 +20,8 @@
 #include "sound/scale_sound.hpp"
 #include "support/faulty_midi_device.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
+#include "support/x/x_input.hpp"
 #include "tuning/midi_general_midi.hpp"
 
 namespace {
@@ -426,6 +431,96 @@ TEST_F(Sound_Windows, AMalformedCommandListShowsTheFormatBoxAndNoWindow) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message.rfind("Error in format of relay command list ", 0), 0u) << boxes[0].message;
     EXPECT_EQ(Relay_Dialog_Pkg::Callbacks::View(), nullptr);
+}
+
+// The sound settings window's three handle boxes, around the program section, the velocity row
+// and the play-mode table, with their handle on the right and no shadow: each shows what it
+// holds on the screen, and the table goes off the window by a real drag of its handle (shown
+// where it was let go) and back by another.
+bool Detached(Gtk::Widget& handle_box) {
+    gboolean detached = FALSE;
+    g_object_get(handle_box.gobj(), "child-detached", &detached, nullptr);
+    return detached;
+}
+
+TEST_F(Sound_Windows, TheThreeSectionsSitInHandleBoxesThatShowThemAndLetTheTableBeDraggedOff) {
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
+    Gui_Test::Settle(w);
+    std::vector<Gtk::Widget*> widgets;
+    Gui_Test::Walk_Widgets(w, widgets);
+    std::vector<Gtk::Widget*> handles;
+    for (Gtk::Widget* widget : widgets)
+        if (std::string(G_OBJECT_TYPE_NAME(widget->gobj())) == "GtkHandleBox") handles.push_back(widget);
+    ASSERT_EQ(handles.size(), 3u);
+    EXPECT_TRUE(w.Program_Combo->is_ancestor(*handles[0]) && w.Program_Spin->is_ancestor(*handles[0]) &&
+                w.Try_Button->is_ancestor(*handles[0]));
+    EXPECT_TRUE(w.Velocity_Scale->is_ancestor(*handles[1]) && w.Volume_Button->is_ancestor(*handles[1]));
+    EXPECT_FALSE(w.Octave_Check->is_ancestor(*handles[1]));
+    EXPECT_TRUE(w.Staccato_Radio->is_ancestor(*handles[2]) && w.Move_Over_Radio->is_ancestor(*handles[2]));
+    // What the screen shows of a handle box: its labels and buttons, not one ground.
+    auto shows = [](const X_Input::Area& area) {
+        const Glib::RefPtr<Gdk::Pixbuf> pixels = X_Input::Screen_Pixels(area);
+        return pixels && Gui_Test::Colour_Count(pixels, 8) >= 8;
+    };
+    for (Gtk::Widget* handle : handles) {
+        int shadow = -1, position = -1;
+        g_object_get(handle->gobj(), "shadow-type", &shadow, "handle-position", &position, nullptr);
+        EXPECT_EQ(shadow, GTK_SHADOW_NONE);
+        EXPECT_EQ(position, GTK_POS_RIGHT);
+        EXPECT_TRUE(shows(X_Input::Screen_Area(*handle))) << "a handle box shows nothing of its section";
+    }
+    // The play-mode table dragged off by its handle, shown where it was let go, and back.
+    Gtk::Widget& mode = *handles[2];
+    const X_Input::Area place = X_Input::Screen_Area(mode);
+    const X_Input::Point handle{place.x + place.width - 3, place.y + place.height / 2};
+    const X_Input::Point away{handle.x - 40, handle.y + 150};
+    X_Input::Drag(handle, away);
+    ASSERT_TRUE(X_Input::Wait_Until([&mode] { return Detached(mode); }, 3000)) << "the table stays in the window";
+    X_Input::Wait_Until([&] { return shows({away.x - place.width + 3, away.y - place.height / 2, place.width - 20, place.height}); },
+                        2000);
+    EXPECT_TRUE(shows({away.x - place.width + 3, away.y - place.height / 2, place.width - 20, place.height}))
+        << "the table torn off is not shown where it was let go";
+    X_Input::Drag(away, handle);
+    EXPECT_TRUE(X_Input::Wait_Until([&mode] { return !Detached(mode); }, 3000)) << "the table is not back";
+    X_Input::Rest_Pointer();
+    X_Input::Wait_Until([&] { return shows(X_Input::Screen_Area(mode)); }, 2000);
+    EXPECT_TRUE(shows(X_Input::Screen_Area(mode))) << "the table back in the window is not shown";
+}
+
+// The tear-off items of the sound settings window's drop-down lists, clicked in the popup that
+// a real click on the list opens: each tears its list off into a window of the list's title.
+TEST_F(Sound_Windows, BothDropDownListsOfferATearOffItemTitledAfterTheList) {
+    Sound_Dialog_Pkg::Show_Dialog();
+    Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
+    Gui_Test::Settle(w);
+    for (const auto& [combo, title] : {std::pair<Gtk::ComboBox*, std::string>{w.Device_Combo, "MIDI Output Device"},
+                                       std::pair<Gtk::ComboBox*, std::string>{w.Program_Combo, "MIDI Program"}}) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(combo->get_sensitive());
+        EXPECT_FALSE(X_Input::Window_Titled(title).has_value());
+        X_Input::Click(*combo);
+        // The list's own popup (a list torn off before is a menu of a window too).
+        Gtk::TearoffMenuItem* tearoff = nullptr;
+        X_Input::Wait_Until([&tearoff, combo = combo] {
+            for (Gtk::Window* popup : Gtk::Window::list_toplevels()) {
+                if (!popup->get_mapped()) continue;
+                std::vector<Gtk::Widget*> inside;
+                Gui_Test::Walk_Widgets(*popup, inside);
+                for (Gtk::Widget* i : inside)
+                    if (auto* menu = dynamic_cast<Gtk::Menu*>(i);
+                        menu != nullptr && menu->get_attach_widget() == combo && !menu->get_children().empty())
+                        if (auto* item = dynamic_cast<Gtk::TearoffMenuItem*>(menu->get_children().front());
+                            item != nullptr && item->get_mapped())
+                            tearoff = item;
+            }
+            return tearoff != nullptr;
+        });
+        ASSERT_NE(tearoff, nullptr) << "no tear-off item at the top of the popup";
+        X_Input::Click(*tearoff);
+        EXPECT_TRUE(X_Input::Wait_For_Window(title, 3000).has_value()) << ::testing::PrintToString(X_Input::Shown_Titles());
+        X_Input::Rest_Pointer();
+    }
 }
 
 TEST_F(Sound_Windows, PicturesOfTheThreeWindows) {
