@@ -501,7 +501,8 @@ void Replace_Smallest(Scale& s, const Pitch& y);
 // Steps equal to X become Y and those equal to Y become X. ARGUMENT_ERROR ":3404" for empty S.
 void Exchange_Equal_Steps(Scale& s, const Pitch& x, const Pitch& y);
 // S := the chain of generators of span A through S, in chain order, the tonic at degree C and
-// the period last. ARGUMENT_ERROR ":3453" for an empty S, gcd (A, Count) /= 1 or C >= Count.
+// the period last; degree 0 (the lowest chain tone) reads 1/1, the former 1/1 degree C, and the
+// period is that of S. ARGUMENT_ERROR ":3453" for an empty S, gcd (A, Count) /= 1 or C >= Count.
 void Uncycle(Scale& s, int32_t a, int32_t c);
 // The same, the chain following the degree nearest to G above (below) the last. Empty S:
 // nothing; ARGUMENT_ERROR ":3487" for C >= Count.

@@ -41,13 +41,16 @@ int32_t Floor_Div(int64_t a, int32_t n) {
     return static_cast<int32_t>((a % n != 0 && (a < 0) != (n < 0)) ? q - 1 : q);
 }
 
-// S := the scale whose stored positions 0 .. n read Degrees (0 .. n), in the capacity of S.
-void Set_Stored(Scale& s, const std::vector<Pitch>& degrees) {
-    const int32_t n = static_cast<int32_t>(degrees.size()) - 1;
+// S := the chain laid out in Chain (0 .. n - 1, the tonic 1/1 among them), every tone divided by
+// the lowest (Chain (0)) so that degree 0 reads 1/1, and Period as degree n: a scale reads its
+// degrees against degree 0, so the period is written as it is, never divided. In the capacity
+// of S.
+void Set_Chain(Scale& s, const std::vector<Pitch>& chain, const Pitch& period) {
+    const int32_t n = static_cast<int32_t>(chain.size());
     Scale t(s.Max());
     Scale_Bounded::Set_Length(t, n);
-    for (int32_t k = 1; k <= n; ++k) Scale_Bounded::Set_Pitch(t, k, degrees[k]);
-    if (!Pitches::Is_Unison(degrees[0])) Scale_Bounded::Set_Pitch(t, 0, degrees[0]);
+    for (int32_t k = 1; k < n; ++k) Scale_Bounded::Set_Pitch(t, k, chain[k] / chain[0]);
+    Scale_Bounded::Set_Pitch(t, n, period);
     s = std::move(t);
 }
 
@@ -133,19 +136,18 @@ void Uncycle(Scale& s, int32_t a, int32_t c) {
         const int32_t d = static_cast<int32_t>(ja - int64_t{q} * n);
         return Scale_Bounded::Pitch_Of(s, d) * Pitches::Power(period, q);
     };
-    std::vector<Pitch> t(static_cast<size_t>(n) + 1);
+    std::vector<Pitch> t(static_cast<size_t>(n));
     for (int32_t j = 1; j <= n - 1 - c; ++j) t[c + j] = position(j);
     t[c] = Pitches::Unison;
     for (int32_t j = 1; j <= c; ++j) t[c - j] = position(-j);
-    t[n] = period;
-    Set_Stored(s, t);
+    Set_Chain(s, t, period);
 }
 
 void Uncycle_Nearest(Scale& s, const Pitch& g, int32_t c) {
     const int32_t n = s.Count();
     if (n == 0) return;
     if (c >= n || c < 0) throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point("scale_manipulations", 3487));
-    std::vector<Pitch> t(static_cast<size_t>(n) + 1);
+    std::vector<Pitch> t(static_cast<size_t>(n));
     int32_t e = 0;
     for (int32_t k = c + 1; k <= n - 1; ++k) {
         e = Scale_Utilities::Nearest_Degree_Any_Period(s, Scale_Bounded::Pitch_Of(s, e) * g).Degree;
@@ -157,8 +159,7 @@ void Uncycle_Nearest(Scale& s, const Pitch& g, int32_t c) {
         e = Scale_Utilities::Nearest_Degree_Any_Period(s, Scale_Bounded::Pitch_Of(s, e) / g).Degree;
         t[k] = Scale_Bounded::Pitch_Of(s, e);
     }
-    t[n] = Scale_Bounded::Period(s);
-    Set_Stored(s, t);
+    Set_Chain(s, t, Scale_Bounded::Period(s));
 }
 
 void Collapse(Scale& s, int32_t k) {

@@ -132,6 +132,12 @@ def visible(combination):
     return combination.replace(" (this order only)", "")
 
 
+def refused_combinations(rejected):
+    """The combinations a verb's rejected list refuses, as they are shown (visible): a row may
+    list a refused combination as one of its own, and such a form is never offered."""
+    return {visible(c) for c in rejected.split(", ")} if rejected else set()
+
+
 def capitalized(verb):
     return verb[:1].upper() + verb[1:]
 
@@ -142,7 +148,7 @@ def groups(text):
     result = [[line("@", f'R1; asks 1 "{string_constant(text, "External_Prompt")}"')]]
     for name, kind, _places, _qualifiers, _illegal, rejected, _checked, rows in verbs:
         verb = capitalized(name)
-        refused = set(rejected.split(", ")) if rejected else set()
+        refused = refused_combinations(rejected)
         group = []
         if kind == "Rule::Set":
             group.append(line(verb, f'W1; asks 1 "{string_constant(text, "Set_Keyword_Prompt")}"'))
@@ -163,7 +169,7 @@ def groups(text):
                 group.append(line(verb, bare[0][2]))
             for combinations, _code, notation in rows:
                 for combination in combinations.split(", "):
-                    if combination == "none" or combination in refused:
+                    if combination == "none" or visible(combination) in refused:
                         continue
                     group.append(line(verb + visible(combination), notation))
         result.append(group)

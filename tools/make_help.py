@@ -158,7 +158,7 @@ def verb_frames(text):
                         if qualifier in forms and qualifier != "none":
                             forms[qualifier].append(shown)
         else:
-            refused = set(rejected.split(", ")) if rejected else set()
+            refused = tables.refused_combinations(rejected)
             words = [q.split()[0] for q in qualifiers.split(", ")] if qualifiers else []
             forms = {w: [] for w in words}
             for combinations, _code, notation in rows:

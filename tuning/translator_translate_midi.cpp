@@ -71,7 +71,12 @@ void Translate_Midi::Count_Event(Retune_Parameters& p, const Midi::File_IO::Trac
         switch (e.Status >> 4) {
         case 0x8: case 0x9: case 0xC: ++p.Event_Capacity; break;
         case 0xB: if (!p.Block_Controller) p.Byte_Capacity += 3; break;
-        case 0xE: if (!p.Block_Pitch_Bend) p.Byte_Capacity += 3; break;
+        case 0xE:
+            if (!p.Block_Pitch_Bend) {
+                p.Byte_Capacity += 3;
+                ++p.Wheel_Capacity;
+            }
+            break;
         default: break;
         }
     } else if (e.Kind == Event_Kind::Meta && !e.Bytes.empty() && e.Bytes[0] == 81 && p.Format == 0) {
@@ -95,6 +100,7 @@ void Translate_Midi::Count_File(Retune_Parameters& p) {
     p.Tempo_Capacity = 2;
     p.Byte_Capacity = 300;
     p.Event_Capacity = 0;
+    p.Wheel_Capacity = 0;
     p.Format = h.Format;
     // The track reader passes over chunks other than "MTrk": they are no tracks.
     for (int32_t t = 1; t <= std::min(h.Tracks, Max_Tracks); ++t)
@@ -112,6 +118,7 @@ Translate_Midi::Translate_Midi(Retune_Parameters& parameters) : p_(parameters) {
     Retune_Event sentinel;
     sentinel.Kind = static_cast<uint32_t>(Event_Kind::NOTE_OFF);
     events_.push_back(sentinel);
+    wheel_moves_.reserve(static_cast<size_t>(std::max<int32_t>(parameters.Wheel_Capacity, 0)));
 }
 
 Translate_Midi::~Translate_Midi() = default;
@@ -334,6 +341,12 @@ Key_Bend Translate_Midi::Retuned(int key) {
     return key_bend_[k];
 }
 
+size_t Translate_Midi::Move_Wheels(size_t next, int32_t time) {
+    for (; next < wheel_moves_.size() && wheel_moves_[next].Time <= time; ++next)
+        wheel_offset_[wheel_moves_[next].Channel] = wheel_moves_[next].Offset;
+    return next;
+}
+
 void Translate_Midi::Replay(const Retune_Event& e) {
     switch (e.Kind_Of()) {
     case Event_Kind::NOTE_OFF:
@@ -392,6 +405,12 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
             ev.Kind = static_cast<uint32_t>(Translator::Event_Kind::PROG_CHANGE);
             ev.Data = program;
             programs_used_[program] = true;
+        } else if (kind == 0xE) {
+            if (p_.Block_Pitch_Bend) return;
+            const int32_t value = Data_Byte(e, 0) | (int32_t{Data_Byte(e, 1)} << 7);
+            if (static_cast<int32_t>(wheel_moves_.size()) >= p_.Wheel_Capacity) throw BUFFER_OVERFLOW(Raise_Point("translator", 411));
+            wheel_moves_.push_back({e.Time, static_cast<int16_t>(value - 8192), static_cast<uint8_t>(c)});
+            return;
         } else {
             return;
         }
@@ -676,6 +695,7 @@ void Translate_Midi::Collecting_Pass() {
     }
     if (first) Line("No program change messages");
     // Stable: events equal in time, class and Seq keep the order in which they were appended.
+    std::stable_sort(wheel_moves_.begin(), wheel_moves_.end(), [](const Wheel_Move& a, const Wheel_Move& b) { return a.Time < b.Time; });
     std::stable_sort(events_.begin() + 1, events_.end(), [](const Retune_Event& a, const Retune_Event& b) {
         if (a.Time != b.Time) return a.Time < b.Time;
         const int ra = Class_Rank(a.Kind_Of()), rb = Class_Rank(b.Kind_Of());
@@ -747,9 +767,14 @@ void Translate_Midi::Pitch_Bend_Pass(Midi::File_IO::Output_File& out) {
         text += Pitches::Image(Scale_Bounded::Pitch_Of(*p_.Scale, d), false, 3);
         Put_Meta_Text(1, text.substr(0, Meta_Text_Capacity));
     }
+    // The wheels start at the centre: a note takes the offset of its channel's wheel at its time
+    // (a move at the note's own time included), not the one the rewriting pass ended with.
+    wheel_offset_.fill(0);
+    size_t next_move = 0;
     for (int32_t i = 1; i <= last_; ++i) {
         const Retune_Event& e = events_[static_cast<size_t>(i)];
         current_time_ = e.Time > 0 ? e.Time - 1 : 0;
+        next_move = Move_Wheels(next_move, e.Time);
         Replay(e);
     }
     Put_Delta(last_written_);
@@ -807,6 +832,7 @@ void Translate_Midi::Run_Passes() {
     for (auto& list : source_controllers_) list.clear();
     for (auto& row : note_map_) row.fill({-1, 0});
     wheel_offset_.fill(0);
+    wheel_moves_.clear();
     Reset_Track_State();
     Collecting_Pass();
     Midi::File_IO::Output_File out;

@@ -57,6 +57,7 @@ public:
         int32_t Format = 0;
         int32_t Byte_Capacity = 300;
         int32_t Event_Capacity = 0;
+        int32_t Wheel_Capacity = 0;   // the pitch-wheel messages of the retuned channels
         bool Voices_Changed = false;  // written
         bool No_Swap = false;
         bool Block_Program = false;
@@ -68,7 +69,8 @@ public:
     };
 
     // The pre-scan: counts one event of the input into the capacities (after the caller has set
-    // Tempo_Capacity 2, Byte_Capacity 300, Event_Capacity 0 and Format from the header).
+    // Tempo_Capacity 2, Byte_Capacity 300, Event_Capacity 0, Wheel_Capacity 0 and Format from
+    // the header).
     static void Count_Event(Retune_Parameters& p, const Midi::File_IO::Track_Event& e);
     // The whole pre-scan of Input_Name: reads the header (printing "Division:" and "Number of
     // tracks:" through Put_Line), sets the capacities and Format, and counts every event.
@@ -120,6 +122,9 @@ private:
     void Append(Retune_Event e);
     void Release(const Retune_Event& e);
     void Replay(const Retune_Event& e);
+    // Brings wheel_offset_ to the moves up to and including Time, from the move at Next on;
+    // returns the index of the first move after Time.
+    size_t Move_Wheels(size_t next, int32_t time);
     // The pitch of a mapped key (octaves above middle C) and its retuned key and bend, each
     // computed once per retuning.
     double Key_Pitch(int key);
@@ -163,7 +168,18 @@ private:
     std::array<int32_t, 16> bend_{};
     std::array<int, 16> program_{};
     std::array<int, 16> source_program_{};
+    // Per source channel, the offset of its pitch wheel from the centre: in the rewriting pass as
+    // the file's messages are read, in the pitch bend pass at the time of the note being replayed
+    // (a note's bend is its retuning bend plus this offset of its source channel at its time).
     std::array<int32_t, 16> wheel_offset_{};
+    // The pitch-wheel moves of the retuned channels, gathered by the collecting pass and sorted
+    // by time (stable: the order of the file within a time); room for Wheel_Capacity.
+    struct Wheel_Move {
+        int32_t Time = 0;
+        int16_t Offset = 0;
+        uint8_t Channel = 0;
+    };
+    std::vector<Wheel_Move> wheel_moves_;
     // Per source channel, the output channels given to it: bit I for output channel I.
     std::array<uint16_t, 16> assigned_{};
     std::array<std::array<int, 128>, 16> sent_{};

@@ -202,8 +202,14 @@ void Do_Set_Offset(std::string_view Text) {
                      " nor a pitch value");
         return;
     }
+    // A frequency ratio of 0 is no pitch that a note could be named from: it is warned of and
+    // taken as no offset, so that every listing that names notes still names them.
+    if (Pitches::Ratio_Of(offset) == 0.0) {
+        Desktop::Offset_Pitch = Pitches::Unison;
+        Put_Unit_Line("Warning: offset = 0/1");
+        return;
+    }
     Desktop::Offset_Pitch = offset;
-    if (Pitches::Ratio_Of(offset) == 0.0) Put_Unit_Line("Warning: offset = 0/1");
 }
 
 void Do_Set_Fifth(std::string_view Steps, std::string_view Code) {

@@ -95,14 +95,18 @@ TEST(Uncycle, LaysOutTheGeneratorChain) {
         EXPECT_EQ(Image(Scale_Bounded::Pitch_Of(s, j)), Image(Pitches::Power(Value("3/2"), j))) << j;
     EXPECT_EQ(Image(Scale_Bounded::Pitch_Of(s, 12)), "2/1");
 
-    // The tonic at degree 5: below it the chain positions -7, -14, ... as stored.
+    // The tonic at degree 5: below it the chain positions -7, -14, ..., read against the tonic;
+    // the scale starts on the lowest of them (degree 0 reads 1/1) and keeps its period.
     Scale t = original;
     Uncycle(t, 7, 5);
-    EXPECT_EQ(Image(t.Stored(5)), "1/1");
-    EXPECT_EQ(Image(t.Stored(4)), Image(Scale_Bounded::Pitch_Of(original, 5) / Pitches::Octave));
-    EXPECT_EQ(Image(t.Stored(3)), Image(Scale_Bounded::Pitch_Of(original, 10) / Value("4/1")));
-    EXPECT_EQ(Image(t.Stored(6)), "3/2");
-    EXPECT_EQ(Image(t.Stored(12)), "2/1");
+    const auto from_tonic = [&t](int d) { return Image(Scale_Bounded::Pitch_Of(t, d) / Scale_Bounded::Pitch_Of(t, 5)); };
+    EXPECT_EQ(from_tonic(4), Image(Scale_Bounded::Pitch_Of(original, 5) / Pitches::Octave));
+    EXPECT_EQ(from_tonic(3), Image(Scale_Bounded::Pitch_Of(original, 10) / Value("4/1")));
+    EXPECT_EQ(from_tonic(6), "3/2");
+    EXPECT_EQ(from_tonic(0), Image(Scale_Bounded::Pitch_Of(original, 1) / Value("8/1")));
+    EXPECT_EQ(Image(Scale_Bounded::Pitch_Of(t, 0)), "1/1");
+    EXPECT_EQ(Image(Scale_Bounded::Pitch_Of(t, 12)), "2/1");
+    EXPECT_EQ(Image(Scale_Bounded::Period(t)), "2/1");
 
     Scale u = original;
     EXPECT_ORVEL_ERROR(Uncycle(u, 2, 0), Scale_Utilities::ARGUMENT_ERROR, "scale_manipulations:3453");

@@ -8,7 +8,9 @@
 #include "dialogs/view/scale_window.hpp"
 #include "dialogs/view/scale_window_listing.hpp"
 #include "gui/globals.hpp"
+#include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -231,6 +233,52 @@ TEST_F(Scale_Window_Test, ClipboardLineLeavesTheTextUnchanged) {
     const std::string copied = Gtk::Clipboard::get()->wait_for_text().raw();
     EXPECT_EQ(copied.substr(0, 4), " 9/8") << copied;
     EXPECT_NE(copied.find("243/128"), std::string::npos) << copied;
+}
+
+// A zero offset, typed key by key into the main window's command entry, and the Scale window
+// opened with F7 through the X server: the window lists every degree of twelve equal steps, each
+// with its note name from C, as without an offset (it showed one line, "Error in listing").
+TEST_F(Scale_Window_Test, AZeroOffsetTypedByKeysLeavesItsListingWhole) {
+    Scale_Window_Pkg::Selected = 0;
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Entry().grab_focus();
+    X_Input::Type_Text("equaltemp 12\n");
+    ASSERT_TRUE(X_Input::Wait_Until([] {
+        const Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        return Scale_Bounded::Length(s) == 12 && std::abs(Scale_Bounded::Octaves_Of(s, 1) - 1.0 / 12) < 1e-12;
+    })) << Status();
+    X_Input::Type_Text("set notation E12\n");
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Pitch_Notations::Current_Code() == "E12"; })) << Status();
+    X_Input::Type_Text("set offset 0/1\n");
+    ASSERT_TRUE(X_Input::Wait_Until([this] { return Output().find("Warning: offset = 0/1") != std::string::npos; }))
+        << Output();
+    X_Input::Tap(GDK_KEY_F7);
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Scale_Window_Pkg::Window() != nullptr; })) << Status();
+    Scale_Window_Record& w = *Scale_Window_Pkg::Window();
+    ASSERT_TRUE(X_Input::Wait_Until([&w] { return Text(w).find(" 12:") != std::string::npos; })) << Text(w);
+    const std::string text = Text(w);
+    EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+    const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    std::istringstream in(text);
+    int degrees = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string label, pitch, word, name;
+        words >> label >> pitch;
+        if (label.size() < 2 || label.back() != ':') continue;
+        const int d = std::stoi(label);
+        if (d > 0 && d < 12) {
+            EXPECT_NEAR(std::stod(pitch), 100.0 * d, 1e-9) << line;
+            words >> word;  // "cents"
+        }
+        words >> name;
+        EXPECT_EQ(name, names[d % 12]) << line;
+        EXPECT_EQ(d, degrees) << line;
+        ++degrees;
+    }
+    EXPECT_EQ(degrees, 13) << text;
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Scale_Window_Test, FollowsEveryCommand) {

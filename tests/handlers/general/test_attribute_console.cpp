@@ -2,7 +2,9 @@
 // messages of refused settings as a user sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,4 +72,37 @@ TEST(AttributeConsole, CurrentAttributeAndErrors) {
                              "\"xyz\" is not a name in E12 nor a pitch value\n", "Illegal generator value\n"})
         EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
     EXPECT_EQ(errors.find("Command not available"), std::string::npos) << errors;
+}
+
+// An offset of frequency ratio 0 names no note: SET OFFSET warns of it and takes it as no offset,
+// in either order with SET NOTATION, and every listing that names notes still lists them. The
+// names are those of twelve equal steps from C, each degree 100 cents above the one before.
+TEST(AttributeConsole, AZeroOffsetIsNoOffset) {
+    const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (const std::string order : {"set notation E12\nset offset 0/1\n", "set offset 0/1\nset notation E12\n"}) {
+        const Console_Process::Result r = Run_Console("equaltemp 12\n" + order + "show scale\nshow settings\n");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        for (const std::string& line : Lines_Of(r.errors))
+            EXPECT_TRUE(line == "Type any command below here" || line.rfind("Enter ", 0) == 0) << order << line;
+        const std::vector<std::vector<std::string>> sections = Console_Process::Sections(r.output);
+        ASSERT_EQ(sections.size(), 3u) << r.output;
+        EXPECT_EQ(sections[0], std::vector<std::string>{"Warning: offset = 0/1"}) << r.output;
+        const std::vector<std::string>& listing = sections[1];
+        ASSERT_EQ(listing.size(), 13u) << r.output;
+        for (int d = 0; d <= 12; ++d) {
+            std::istringstream in(listing[static_cast<size_t>(d)]);
+            std::string label, pitch, name;
+            in >> label >> pitch;
+            if (d > 0 && d < 12) {
+                EXPECT_NEAR(std::stod(pitch), 100.0 * d, 1e-9) << listing[static_cast<size_t>(d)];
+                in >> name;  // "cents"
+            }
+            in >> name;
+            EXPECT_EQ(label, std::to_string(d) + ":");
+            EXPECT_EQ(name, names[d % 12]) << listing[static_cast<size_t>(d)];
+        }
+        const std::vector<std::string>& settings = sections[2];
+        EXPECT_NE(std::find(settings.begin(), settings.end(), "  offset for notation     : 1/1"), settings.end()) << r.output;
+        EXPECT_EQ(settings.back().rfind("  string tunings", 0), 0u) << r.output;
+    }
 }

@@ -523,6 +523,85 @@ TEST(ExampleConsole, WaveFilesAreWrittenAndRead) {
 }
 
 
+// The pitch wheel of the input moves the retuned notes from its move on, not before: the bend
+// track starts at the notes' own retuning bends, and a note begun after a move takes the wheel's
+// offset of that time. What sounds is read by mido: at each checked tick, every sounding note's
+// key plus the last bend its channel got (from any track) gives its pitch, compared with the
+// input's key in 31 equal steps from middle C plus the input's wheel at that tick (4096 steps a
+// semitone, the default resolution).
+TEST(ExampleMidiConsole, ThePitchWheelBendsTheNotesFromItsMoveOn) {
+    const Temporary_Directory home, work;
+    struct Wheel {
+        int tick, offset;
+    };
+    const std::vector<Wheel> wheels = {{0, 0}, {240, 8191}, {540, -4096}};
+    Mido_File(work.File("pw.mid"),
+              "t = MidiTrack(); f.tracks.append(t)\n"
+              "t.append(Message('program_change', program=0, time=0))\n"
+              "t.append(Message('note_on', note=60, velocity=100, time=0))\n"
+              "t.append(Message('note_on', note=64, velocity=100, time=0))\n"
+              "t.append(Message('pitchwheel', pitch=8191, time=240))\n"
+              "t.append(Message('note_off', note=60, velocity=0, time=240))\n"
+              "t.append(Message('note_off', note=64, velocity=0, time=0))\n"
+              "t.append(Message('pitchwheel', pitch=-4096, time=60))\n"
+              "t.append(Message('note_on', note=61, velocity=100, time=60))\n"
+              "t.append(Message('note_on', note=65, velocity=100, time=0))\n"
+              "t.append(Message('note_off', note=61, velocity=0, time=120))\n"
+              "t.append(Message('note_off', note=65, velocity=0, time=0))\n",
+              0);
+    const Run_Result run = Run_Example(home, work, "equaltemp 31\nexample/midi pw pwout\n");
+    ASSERT_EQ(run.Errors(), "");
+    // Per tick asked: the sounding notes' pitches in cents above middle C, ascending.
+    const std::string script =
+        "import sys, mido\n"
+        "f = mido.MidiFile(sys.argv[1])\n"
+        "events = []\n"
+        "for t in f.tracks:\n"
+        "    now = 0\n"
+        "    for m in t:\n"
+        "        now += m.time\n"
+        "        events.append((now, m))\n"
+        "events.sort(key=lambda e: e[0])\n"
+        "for tick in map(int, sys.argv[2:]):\n"
+        "    bend = [0] * 16\n"
+        "    sounding = {}\n"
+        "    for now, m in events:\n"
+        "        if now > tick: break\n"
+        "        if m.type == 'pitchwheel': bend[m.channel] = m.pitch\n"
+        "        elif m.type == 'note_on' and m.velocity > 0: sounding[(m.channel, m.note)] = True\n"
+        "        elif m.type in ('note_on', 'note_off'): sounding.pop((m.channel, m.note), None)\n"
+        "    print(tick, ' '.join('%.4f' % c for c in sorted((n - 60) * 100 + bend[ch] * 100 / 4096 for ch, n in sounding)))\n";
+    struct Check {
+        int tick;
+        std::vector<int> keys;  // the input's keys sounding then
+    };
+    const std::vector<Check> checks = {{100, {60, 64}}, {300, {60, 64}}, {650, {61, 65}}};
+    std::vector<std::string> arguments = {"-c", script, work.File("pwout.mid")};
+    for (const Check& c : checks) arguments.push_back(std::to_string(c.tick));
+    const Console_Process::Result r = Run_Outside("/usr/bin/python3", arguments);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const Lines lines = Console_Process::Lines_Of(r.output);
+    ASSERT_EQ(lines.size(), checks.size()) << r.output;
+    for (size_t k = 0; k < checks.size(); ++k) {
+        int wheel = 0;
+        for (const Wheel& w : wheels)
+            if (w.tick <= checks[k].tick) wheel = w.offset;
+        std::istringstream in(lines[k]);
+        int tick = 0;
+        in >> tick;
+        EXPECT_EQ(tick, checks[k].tick);
+        for (const int key : checks[k].keys) {
+            const double expected = (key - 60) * 1200.0 / 31.0 + wheel * 100.0 / 4096.0;
+            double sounding = 0;
+            ASSERT_TRUE(in >> sounding) << lines[k];
+            // Within a bend step of the pitch asked for.
+            EXPECT_NEAR(sounding, expected, 100.0 / 4096.0) << "tick " << checks[k].tick << " key " << key;
+        }
+        double extra = 0;
+        EXPECT_FALSE(in >> extra) << lines[k];
+    }
+}
+
 // The bytes of retuned files, as checked in beside their inputs: four tracks on channels 1 to 3
 // and 10 under running status with overlapping notes, programs, controllers, bends, polyphonic
 // and channel pressure, system-exclusive messages and texts, retuned to the just scale with and

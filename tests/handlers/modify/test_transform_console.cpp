@@ -5,6 +5,9 @@
 // refused command shows its one-line message and leaves the scale as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -293,4 +296,43 @@ TEST(TransformConsole, SelectionsAndOrders) {
         {"twice", "unique", "1/1 5/4 3/2 2/1", ""},
         {"j", "sort 99", "", "Scale does not exist"},
     });
+}
+
+// UNCYCLE with a count down: the chain tones j = -k .. n - k - 1 of generator span g (tone j is
+// degree j g mod n raised by floor (j g / n) periods) laid out from degree 0, each divided by the
+// lowest (tone -k) so that degree 0 is 1/1 and the former 1/1 stands at degree k, and the scale's
+// own period as degree n. Worked here in exact fractions for a just scale and in cents for twelve
+// equal steps, against SHOW/LINE SCALE.
+TEST(TransformConsole, UncycleCountingDownListsTheChainFromItsLowestTone) {
+    struct Fraction {
+        int64_t n, d;
+        Fraction operator*(const Fraction& o) const {
+            const int64_t a = n * o.n, b = d * o.d, g = std::gcd(a, b);
+            return {a / g, b / g};
+        }
+        Fraction Inverse() const { return {d, n}; }
+        std::string Image() const { return std::to_string(n) + "/" + std::to_string(d); }
+    };
+    const std::vector<Fraction> just = {{1, 1}, {9, 8}, {5, 4}, {4, 3}, {3, 2}, {5, 3}, {15, 8}, {2, 1}};
+    const int n = 7, g = 4, k = 2;
+    const auto tone = [&](int j) {
+        const int q = static_cast<int>(std::floor(static_cast<double>(j * g) / n));
+        Fraction t = just[static_cast<size_t>(j * g - q * n)];
+        for (int i = 0; i < std::abs(q); ++i) t = t * (q > 0 ? Fraction{2, 1} : Fraction{1, 2});
+        return t;
+    };
+    std::string expected;
+    for (int d = 0; d < n; ++d) expected += (tone(d - k) * tone(-k).Inverse()).Image() + " ";
+    expected += "2/1";
+    const Run_Result j = Run_Case("j", "uncycle 4 2");
+    EXPECT_TRUE(j.errors.empty()) << j.output;
+    EXPECT_EQ(j.after, expected) << j.output;
+    EXPECT_EQ(j.undone, J);
+
+    // Twelve equal steps, the tonic at degree 5: tone j is 700 j cents, degree d 700 (d - 5) + 3500.
+    std::string cents = "1/1";
+    for (int d = 1; d < 12; ++d) cents += " " + std::to_string(700 * d) + ".0000";
+    const Run_Result edo = Run_Case("equaltemp 12", "uncycle 7 5");
+    EXPECT_TRUE(edo.errors.empty()) << edo.output;
+    EXPECT_EQ(edo.after, cents + " 2/1") << edo.output;
 }
