@@ -118,6 +118,23 @@ void Make_Drop_Target(Gtk::Widget& widget, bool entry) {
     const std::vector<Gtk::TargetEntry> targets = {Gtk::TargetEntry("STRING"), Gtk::TargetEntry("text/plain"),
                                                    Gtk::TargetEntry("text/uri-list")};
     widget.drag_dest_set(targets, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
+    // The target's own judgement of a drag and its own drop do not run: the default motion has
+    // accepted what the targets offer, and the default drop has asked for the data once. A
+    // read-only text view (the output view) would refuse every drag in its own motion handler,
+    // and an entry would ask for the data a second time in its own drop handler, so that the
+    // drop ran twice.
+    widget.signal_drag_motion().connect(
+        Guarded([&widget](const Glib::RefPtr<Gdk::DragContext>&, int, int, guint) {
+            g_signal_stop_emission_by_name(widget.gobj(), "drag-motion");
+            return true;
+        }, true),
+        false);
+    widget.signal_drag_drop().connect(
+        Guarded([&widget](const Glib::RefPtr<Gdk::DragContext>&, int, int, guint) {
+            g_signal_stop_emission_by_name(widget.gobj(), "drag-drop");
+            return true;
+        }, true),
+        false);
     // Before the widget's own handler, which would insert the text; the drop is ours alone.
     widget.signal_drag_data_received().connect(
         Guarded([&widget, entry](const Glib::RefPtr<Gdk::DragContext>& context, int, int, const Gtk::SelectionData& data,
