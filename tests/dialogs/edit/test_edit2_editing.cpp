@@ -338,4 +338,42 @@ TEST_F(Edit2_Open_Button, AScaleFileThatDoesNotLoadSaysWhy) {
     X_Input::Rest_Pointer();
 }
 
+// The grid's columns of cents, as the X server shows them, are as wide as their widest text:
+// the CENTS texts are right-aligned in twelve characters, and those of 1,000 cents and more
+// (degrees 10 to 12 of 12-ET, after ten narrower rows) were cut.
+TEST_F(Edit2_Editing, TheColumnsOfCentsHoldTheirWidestValues) {
+    Type("equaltemp 12");
+    Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
+    Gui_Test::Pump();
+    ASSERT_NE(Edit2_Dialog(), nullptr);
+    Edit2_Dialog_Record& w = *Edit2_Dialog();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    int cents_attribute = -1;
+    for (std::size_t k = 0; k < w.Attribute_Labels.size(); ++k)
+        if (w.Attribute_Labels[k]->get_text() == "CENTS") cents_attribute = static_cast<int>(k);
+    ASSERT_GE(cents_attribute, 0) << "a CENTS column among the attributes";
+    // A column's cells get its width less the view's separator between columns.
+    int separator = 0;
+    gtk_widget_style_get(GTK_WIDGET(w.View->gobj()), "horizontal-separator", &separator, nullptr);
+    struct Column {
+        Gtk::TreeViewColumn* column;
+        Gtk::CellRendererText* renderer;
+        int model_column;
+    };
+    for (const Column& c : {Column{w.Cents_Column, w.Cents_Renderer, 3},
+                            Column{w.Attribute_Columns[std::size_t(cents_attribute)], w.Attribute_Renderers[std::size_t(cents_attribute)],
+                                   E::Text_Column(cents_attribute)}}) {
+        int widest = 0;
+        std::string widest_text;
+        for (const Gtk::TreeRow& row : w.Store->children()) {
+            Glib::ustring text;
+            row.get_value(c.model_column, text);
+            int width = 0, height = 0;
+            w.View->create_pango_layout(text)->get_pixel_size(width, height);
+            if (width > widest) widest = width, widest_text = text.raw();
+        }
+        EXPECT_GE(c.column->get_width(), widest + 2 * int(c.renderer->property_xpad().get_value()) + separator) << "[" << widest_text << "]";
+    }
+}
+
 }  // namespace
