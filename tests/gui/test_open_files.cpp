@@ -2,6 +2,7 @@
 // entry: the command lines they submit.
 #include <gtkmm/eventbox.h>
 #include <gtkmm/label.h>
+#include <gtkmm/treeview.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
 #include "support/x/x_input.hpp"
 
 namespace {
@@ -249,8 +251,6 @@ TEST_F(Open_Files, TheMainWindowTheOutputViewAndTheEntryTakeDrops) {
     }
 }
 
-}  // namespace
-
 // ---- Drops through a real drag ----
 
 // The source of the drags: a small window of another X client, as a file manager is, so that the
@@ -370,3 +370,39 @@ TEST_F(Dragged_Files, AFileDraggedOntoTheOutputViewTheEntryOrTheWindowIsHandledO
         EXPECT_EQ(Output().find("file:"), std::string::npos) << c.where;
     }
 }
+
+// A file that is no scale, dropped on the scale editor's grid, changes nothing and says why, as
+// LOAD does.
+TEST_F(Dragged_Files, AScaleFileThatDoesNotLoadDroppedOnTheScaleEditorSaysWhy) {
+    const std::string binary = work.Write("a b/binary.orv", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\x01\x02\n\x03", 16));
+    Type("equaltemp 5");
+    std::vector<Gtk::Window*> before = Gtk::Window::list_toplevels();
+    Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
+    Gtk::Window* editor = nullptr;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_mapped() && std::find(before.begin(), before.end(), window) == before.end()) editor = window;
+        return editor != nullptr;
+    })) << "the scale editor opens";
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(*editor));
+    std::vector<Gtk::Widget*> widgets;
+    Gui_Test::Walk_Widgets(*editor, widgets);
+    Gtk::TreeView* grid = nullptr;
+    for (Gtk::Widget* widget : widgets)
+        if (auto* view = dynamic_cast<Gtk::TreeView*>(widget)) grid = view;
+    ASSERT_NE(grid, nullptr);
+    const std::optional<X_Input::Shown> source = Start_Source(Uri(binary) + "\r\n");
+    ASSERT_TRUE(source) << "no window of the drag source";
+    // Below the grid's rows, where no row lies.
+    const X_Input::Area area = X_Input::Screen_Area(*grid);
+    const X_Input::Point target{area.x + area.width / 4, area.y + area.height - 20};
+    ASSERT_FALSE(source->area.Holds(target.x, target.y));
+    boxes.clear();
+    X_Input::Drag(source->area.Centre(), target);
+    EXPECT_EQ(Reported_Requests(), 1);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].message, "Error in file format of " + binary);
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+}
+
+}  // namespace
