@@ -44,6 +44,13 @@ void Process_Dropped_File(const std::string& file, int& loaded_scales) {
     }
 }
 
+// Runs before the widget's own handler of "drag-motion" or "drag-drop" (the signal's name is the
+// data) and keeps it from running; the drag counts as handled.
+gboolean Skip_Own_Drag_Handler(GtkWidget* widget, GdkDragContext*, gint, gint, guint, gpointer signal) {
+    g_signal_stop_emission_by_name(widget, static_cast<const char*>(signal));
+    return TRUE;
+}
+
 }  // namespace
 
 bool Is_Usable_Drop(const Gtk::SelectionData& data) { return data.get_length() > 0 && data.get_format() == 8; }
@@ -123,18 +130,8 @@ void Make_Drop_Target(Gtk::Widget& widget, bool entry) {
     // read-only text view (the output view) would refuse every drag in its own motion handler,
     // and an entry would ask for the data a second time in its own drop handler, so that the
     // drop ran twice.
-    widget.signal_drag_motion().connect(
-        Guarded([&widget](const Glib::RefPtr<Gdk::DragContext>&, int, int, guint) {
-            g_signal_stop_emission_by_name(widget.gobj(), "drag-motion");
-            return true;
-        }, true),
-        false);
-    widget.signal_drag_drop().connect(
-        Guarded([&widget](const Glib::RefPtr<Gdk::DragContext>&, int, int, guint) {
-            g_signal_stop_emission_by_name(widget.gobj(), "drag-drop");
-            return true;
-        }, true),
-        false);
+    for (const char* own : {"drag-motion", "drag-drop"})
+        g_signal_connect(widget.gobj(), own, G_CALLBACK(Skip_Own_Drag_Handler), const_cast<char*>(own));
     // Before the widget's own handler, which would insert the text; the drop is ours alone.
     widget.signal_drag_data_received().connect(
         Guarded([&widget, entry](const Glib::RefPtr<Gdk::DragContext>& context, int, int, const Gtk::SelectionData& data,
