@@ -138,7 +138,8 @@ inline std::function<void(Gtk::Window&, bool)> Iconify_Window;
 
 // Makes the widget a drop target for "STRING", "text/plain" and "text/uri-list" (copy or move),
 // its drops handled by On_Entry_Drag_Data_Received for the command entry (Entry) and by
-// On_Drag_Data_Received for the main window and the output view.
+// On_Drag_Data_Received for the main window and the output view. The widget's own drag-motion
+// and drag-drop handlers do not run, so that every widget takes a drop once and alike.
 void Make_Drop_Target(Gtk::Widget& widget, bool entry);
 // True for data that can be taken: not empty, 8 bits a unit.
 bool Is_Usable_Drop(const Gtk::SelectionData& data);

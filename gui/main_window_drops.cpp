@@ -44,6 +44,13 @@ void Process_Dropped_File(const std::string& file, int& loaded_scales) {
     }
 }
 
+// Runs before the widget's own handler of "drag-motion" or "drag-drop" (the signal's name is the
+// data) and keeps it from running; the drag counts as handled.
+gboolean Skip_Own_Drag_Handler(GtkWidget* widget, GdkDragContext*, gint, gint, guint, gpointer signal) {
+    g_signal_stop_emission_by_name(widget, static_cast<const char*>(signal));
+    return TRUE;
+}
+
 }  // namespace
 
 bool Is_Usable_Drop(const Gtk::SelectionData& data) { return data.get_length() > 0 && data.get_format() == 8; }
@@ -118,6 +125,13 @@ void Make_Drop_Target(Gtk::Widget& widget, bool entry) {
     const std::vector<Gtk::TargetEntry> targets = {Gtk::TargetEntry("STRING"), Gtk::TargetEntry("text/plain"),
                                                    Gtk::TargetEntry("text/uri-list")};
     widget.drag_dest_set(targets, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
+    // The target's own judgement of a drag and its own drop do not run: the default motion has
+    // accepted what the targets offer, and the default drop has asked for the data once. A
+    // read-only text view (the output view) would refuse every drag in its own motion handler,
+    // and an entry would ask for the data a second time in its own drop handler, so that the
+    // drop ran twice.
+    for (const char* own : {"drag-motion", "drag-drop"})
+        g_signal_connect(widget.gobj(), own, G_CALLBACK(Skip_Own_Drag_Handler), const_cast<char*>(own));
     // Before the widget's own handler, which would insert the text; the drop is ours alone.
     widget.signal_drag_data_received().connect(
         Guarded([&widget, entry](const Glib::RefPtr<Gdk::DragContext>& context, int, int, const Gtk::SelectionData& data,

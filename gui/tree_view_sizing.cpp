@@ -12,7 +12,9 @@ namespace Tree_View_Sizing {
 namespace {
 
 // The rows measured per model column: those of the longest texts, since a proportional font can
-// draw a text a little shorter wider than a longer one.
+// draw a text a little shorter wider than a longer one. A blank counts half a character: texts
+// padded with blanks to one length (right-aligned numbers) are longest where they hold the most
+// digits, not in their first rows.
 constexpr std::size_t Measured_Rows = 8;
 
 // The view's data: what it follows, and whether a fitting is waiting.
@@ -53,7 +55,15 @@ enum class Fitting { Afresh, Following };
 
 Follower* Follower_Of(GtkTreeView* view) { return static_cast<Follower*>(g_object_get_data(G_OBJECT(view), Follower_Key)); }
 
-// How long a cell's text is as shown: markup without its tags, a number as its image.
+// How long a text is as shown, in half characters: a blank counts one, any other byte two.
+std::size_t Halves(const char* text) {
+    std::size_t halves = 0;
+    for (const char* c = text; *c != '\0'; ++c) halves += *c == ' ' ? 1 : 2;
+    return halves;
+}
+
+// How long a cell's text is as shown, in half characters (Halves): markup without its tags, a
+// number as its image.
 std::size_t Shown_Length(GtkTreeModel* model, GtkTreeIter* row, int index, bool markup) {
     GValue value = G_VALUE_INIT;
     gtk_tree_model_get_value(model, row, index, &value);
@@ -61,21 +71,21 @@ std::size_t Shown_Length(GtkTreeModel* model, GtkTreeIter* row, int index, bool 
     if (G_VALUE_HOLDS_STRING(&value)) {
         const char* text = g_value_get_string(&value);
         if (text != nullptr && !markup) {
-            length = std::strlen(text);
+            length = Halves(text);
         } else if (text != nullptr) {
             bool in_tag = false;
             for (const char* c = text; *c != '\0'; ++c) {
                 if (*c == '<') in_tag = true;
-                if (!in_tag) ++length;
+                if (!in_tag) length += *c == ' ' ? 1 : 2;
                 if (*c == '>') in_tag = false;
             }
         }
     } else if (G_VALUE_HOLDS_INT(&value)) {
-        length = std::to_string(g_value_get_int(&value)).size();
+        length = Halves(std::to_string(g_value_get_int(&value)).c_str());
     } else {
         GValue image = G_VALUE_INIT;
         g_value_init(&image, G_TYPE_STRING);
-        if (g_value_transform(&value, &image) && g_value_get_string(&image) != nullptr) length = std::strlen(g_value_get_string(&image));
+        if (g_value_transform(&value, &image) && g_value_get_string(&image) != nullptr) length = Halves(g_value_get_string(&image));
         g_value_unset(&image);
     }
     g_value_unset(&value);

@@ -7,6 +7,8 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/edit/edit2_dialog.hpp"
+#include "dialogs/edit/input_dialog_text.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -328,7 +330,8 @@ void On_Clear() {
 }
 
 void Illegal_Pitch_Box(const std::string& text) {
-    Message_Box::Show_Error(text + T(": illegal pitch value"),
+    // The value that failed, as the scale input window quotes it, not a whole pasted list.
+    Message_Box::Show_Error(Input_Dialog_Pkg::Refused_Value(text) + T(": illegal pitch value"),
                             T("Prepend 'e' for an expression, 'f' for a linear factor, 'l' for a log factor or 'z' for a frequency in Hz.") +
                                 "\n" + T("See help for pitches and expressions"),
                             {}, Edit2_Dialog());
@@ -748,10 +751,20 @@ void Load_Scale_File(const std::string& name, bool remove_duplicates) {
     // The reader fills the front of the text it is given: room for a whole description line.
     Text description(std::string(8192, ' '));
     int last = 0;
+    // A file that does not load changes nothing (the backup holds the scale as it was) and says
+    // why, in the words of the main window's LOAD.
     try {
         last = Scale_Bounded::Load(Text_View(name), loaded, description);
+    } catch (const Scale_Bounded::OVERFLOW&) {
+        Overflow_Box();
+        return;
+    } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        Message_Box::Show_Error(File_Access::Unreadable(name) ? T("File cannot be read: ") + name : T("Scale file not found") + ": " + name,
+                                "", {}, Edit2_Dialog());
+        return;
     } catch (const Orvel_Error&) {
-        return;  // the backup holds the scale as it was
+        Message_Box::Show_Error(T("Error in file format of ") + name, "", {}, Edit2_Dialog());
+        return;
     }
     Scale_Bounded::Copy(loaded, Working_Scale());
     if (remove_duplicates) Scale_Utilities::Remove_Duplicates(Working_Scale(), 1e-10);

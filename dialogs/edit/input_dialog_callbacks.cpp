@@ -127,7 +127,7 @@ bool Apply_Text() {
         const std::string pitch_help = Translate("See help for pitches");
         switch (error.Which()) {
             case Input_Error::Kind::Illegal_Pitch:
-                Show_Error_With_Help(Translate("Illegal pitch value") + ": " + error.Token() + "\n" +
+                Show_Error_With_Help(Translate("Illegal pitch value") + ": " + Quoted_Value(error.Token()) + "\n" +
                                          Translate(how.Single_Value_Per_Line
                                                        ? "Try the Filter Text button or uncheck Single value per line"
                                                        : "Try the Filter Text button"),

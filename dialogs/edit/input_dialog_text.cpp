@@ -144,6 +144,28 @@ std::vector<std::string> Split_Values(std::string_view text, bool single_value_p
     return tokens;
 }
 
+std::string Quoted_Value(std::string_view value) {
+    if (value.size() <= Quoted_Value_Length) return std::string(value);
+    std::size_t end = Quoted_Value_Length;
+    // Not inside a UTF-8 sequence: back to the byte that starts it.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return std::string(value.substr(0, end)) + "...";
+}
+
+std::string Refused_Value(std::string_view text, bool single_value_per_line) {
+    std::optional<std::string_view> refused;
+    For_Each_Value(text, single_value_per_line, [&refused](std::string_view token) {
+        try {
+            Parse_Value(token, false);
+            return true;
+        } catch (const Orvel_Error&) {
+            refused = token;
+            return false;
+        }
+    });
+    return Quoted_Value(refused ? *refused : text);
+}
+
 Read_Result Read_Scale(std::string_view text, const Representation& how, int32_t capacity, double base_frequency) {
     Read_Result result{Scale(capacity), std::nullopt};
     Scale& s = result.scale;

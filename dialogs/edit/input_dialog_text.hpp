@@ -67,6 +67,16 @@ struct Read_Result {
     std::optional<double> new_base_frequency;
 };
 
+// The value that an error box quotes for a text that does not read: the first of its value
+// tokens (cut as Read_Scale cuts them, one value a line or not) that no pitch reader takes, or
+// the whole text when each of them reads (refused for another reason), and that value given to
+// Quoted_Value. A box that quoted the whole text of a long paste would be too large to show.
+std::string Refused_Value(std::string_view text, bool single_value_per_line = false);
+// The value as a box quotes it: at most Quoted_Value_Length bytes, cut at a character's start and
+// followed by "..." when it is longer.
+inline constexpr std::size_t Quoted_Value_Length = 60;
+std::string Quoted_Value(std::string_view value);
+
 // The values of the text (not note names) read into a scale of the capacity under the
 // representation; Base_Frequency is the current one, for the question of Read_Result.
 Read_Result Read_Scale(std::string_view text, const Representation& how, int32_t capacity, double base_frequency);

@@ -21,6 +21,7 @@
 #include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
+#include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/stock_items.hpp"
@@ -119,6 +120,58 @@ void Set_Spin(int value) {
     if (The_Window != nullptr) The_Window->Scale_Nr->set_value(value);
 }
 
+// The text items of the popup menu: what they do, their keys (GTK's form) and the keys bound.
+void Scroll_To_Top() {
+    Glib::RefPtr<Gtk::Adjustment> v = The_Window->Scroller->get_vadjustment();
+    v->set_value(v->get_lower());
+}
+void Scroll_To_Bottom() {
+    Glib::RefPtr<Gtk::Adjustment> v = The_Window->Scroller->get_vadjustment();
+    v->set_value(v->get_upper() - v->get_page_size());
+}
+void Select_All_Text() {
+    Glib::RefPtr<Gtk::TextBuffer> b = The_Window->Text_View->get_buffer();
+    b->select_range(b->begin(), b->end());
+}
+void Copy_Selected_Text() {
+    Glib::RefPtr<Gtk::TextBuffer> b = The_Window->Text_View->get_buffer();
+    if (b->get_has_selection()) b->copy_clipboard(Gtk::Clipboard::get());
+}
+
+struct Text_Key {
+    const char* keys;
+    void (*action)();
+};
+constexpr Text_Key Top_Key{"<Control>Home", Scroll_To_Top};
+constexpr Text_Key Bottom_Key{"<Control>End", Scroll_To_Bottom};
+constexpr Text_Key Select_All_Key{"<Control>a", Select_All_Text};
+constexpr Text_Key Copy_Key{"<Control>c", Copy_Selected_Text};
+
+// The keys of the popup menu's text items work in this window alone: in the main window's
+// accelerator group, which this window shares, they would take those keys from the main window,
+// whose output view and command entry scroll, select and copy by them. They come before the
+// focused widget's own use of them (the number field would select and copy its own digits).
+bool On_Text_Key(const GdkEventKey* event) {
+    const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    for (const Text_Key& k : {Top_Key, Bottom_Key, Select_All_Key, Copy_Key}) {
+        guint key = 0;
+        GdkModifierType wanted{};
+        gtk_accelerator_parse(k.keys, &key, &wanted);
+        if (gdk_keyval_to_lower(event->keyval) == key && modifiers == guint(wanted)) {
+            k.action();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A popup item of the key: its action, and its keys shown beside its label.
+void Add_Key_Item(Gtk::Menu& menu, const char* stock_id, bool sensitive, const Text_Key& key) {
+    Gtk::MenuItem* item = Stock_Menu_Item(stock_id);
+    Main_Window_Pkg::Parts::Show_Accelerator(*item, key.keys);
+    Add_Item(menu, stock_id, item, sensitive, key.action);
+}
+
 }  // namespace
 
 Scale_Window_Record* Window() { return The_Window; }
@@ -134,6 +187,7 @@ void Initialize() {
     Selected = std::clamp(Selected, 0, Scale_Desktop::Last_Slot());
     w->set_resizable(true);
     if (Glib::RefPtr<Gtk::AccelGroup> group = Globals::Accel_Group()) w->add_accel_group(group);
+    w->signal_key_press_event().connect(Guarded([](GdkEventKey* event) { return On_Text_Key(event); }, false), false);
     const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Scale_Window_Size", -1, 550);
     w->set_size_request(width, height);
     w->signal_delete_event().connect(Guarded([](GdkEventAny*) {
@@ -370,25 +424,15 @@ void Popup_Menu() {
     const bool empty = Scale_Desktop::Length_Of(Selected) == 0;
     const int count = Scale_Desktop::Scale_Count();
     Glib::RefPtr<Gtk::TextBuffer> buffer = w->Text_View->get_buffer();
-    Add_Item(menu, "gtk-goto-top", Stock_Menu_Item("gtk-goto-top"), scrollable, [] {
-        Glib::RefPtr<Gtk::Adjustment> v = The_Window->Scroller->get_vadjustment();
-        v->set_value(v->get_lower());
-    });
-    Add_Item(menu, "gtk-goto-bottom", Stock_Menu_Item("gtk-goto-bottom"), scrollable, [] {
-        Glib::RefPtr<Gtk::Adjustment> v = The_Window->Scroller->get_vadjustment();
-        v->set_value(v->get_upper() - v->get_page_size());
-    });
+    Add_Key_Item(menu, "gtk-goto-top", scrollable, Top_Key);
+    Add_Key_Item(menu, "gtk-goto-bottom", scrollable, Bottom_Key);
     Add_Item(menu, "gtk-goto-first", Stock_Menu_Item("gtk-goto-first"), Selected != 0, [] { Set_Spin(0); });
     Add_Item(menu, "gtk-goto-last", Stock_Menu_Item("gtk-goto-last"), Selected != count, [count] { Set_Spin(count); });
     Add_Item(menu, "First _undo scale", Item("First _undo scale", Globals::Stock_Image("gtk-undo-history", Gtk::ICON_SIZE_MENU)),
              Selected != count + 1, [count] { Set_Spin(count + 1); });
     Separator(menu);
-    Add_Item(menu, "gtk-select-all", Stock_Menu_Item("gtk-select-all"), true, [] {
-        Glib::RefPtr<Gtk::TextBuffer> b = The_Window->Text_View->get_buffer();
-        b->select_range(b->begin(), b->end());
-    });
-    Add_Item(menu, "gtk-copy", Stock_Menu_Item("gtk-copy"), buffer->get_has_selection(),
-             [] { The_Window->Text_View->get_buffer()->copy_clipboard(Gtk::Clipboard::get()); });
+    Add_Key_Item(menu, "gtk-select-all", true, Select_All_Key);
+    Add_Key_Item(menu, "gtk-copy", buffer->get_has_selection(), Copy_Key);
     Add_Item(menu, "Copy scale to clip_board", Item("Copy scale to clip_board", Globals::Stock_Image("edit-copy", Gtk::ICON_SIZE_MENU)),
              !empty, [] { Copy_Pitch_Line(); }, "Copy one line with pitches");
     Add_Item(menu, "Copy scale to cu_rrent", Item("Copy scale to cu_rrent", Globals::Stock_Image("edit-copy", Gtk::ICON_SIZE_MENU)),

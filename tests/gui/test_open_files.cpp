@@ -1,7 +1,20 @@
 // Opening a file by its kind, and the files and texts dropped on the main window and its command
 // entry: the command lines they submit.
+#include <gtkmm/eventbox.h>
+#include <gtkmm/label.h>
+#include <gtkmm/treeview.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
+#include "support/widget_tree.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -236,6 +249,160 @@ TEST_F(Open_Files, TheMainWindowTheOutputViewAndTheEntryTakeDrops) {
             EXPECT_TRUE(gtk_target_list_find(targets->gobj(), gdk_atom_intern(type, FALSE), &info)) << type;
         }
     }
+}
+
+// ---- Drops through a real drag ----
+
+// The source of the drags: a small window of another X client, as a file manager is, so that the
+// drop goes between two clients through the X server, as a user's does. It is this test program
+// started again with ORVEL_DRAG_SOURCE_TEXT set: its box offers the text as "text/uri-list",
+// and after each drag it writes on its standard output how often the target asked for the data.
+constexpr const char* Drag_Source_Title = "Orvel drag source";
+
+TEST(Drag_Source_Client, OffersItsTextForTheDragTests) {
+    const char* text = std::getenv("ORVEL_DRAG_SOURCE_TEXT");
+    if (text == nullptr) GTEST_SKIP() << "run by the drag tests as a second X client";
+    Gui_Test::Start_Toolkit();
+    const std::string offered = text;
+    Gtk::Window window;
+    Gtk::EventBox box;
+    Gtk::Label label("drag me");
+    window.set_title(Drag_Source_Title);
+    box.add(label);
+    window.add(box);
+    window.set_default_size(90, 60);
+    int requests = 0;
+    box.drag_source_set({Gtk::TargetEntry("text/uri-list")}, Gdk::BUTTON1_MASK, Gdk::ACTION_COPY);
+    box.signal_drag_data_get().connect([&](const Glib::RefPtr<Gdk::DragContext>&, Gtk::SelectionData& selection, guint, guint) {
+        ++requests;
+        selection.set(selection.get_target(), 8, reinterpret_cast<const guint8*>(offered.data()), int(offered.size()));
+    });
+    // A second request can come after the drag's end: the count is written a moment later.
+    box.signal_drag_end().connect([&](const Glib::RefPtr<Gdk::DragContext>&) {
+        Glib::signal_timeout().connect_once([&] {
+            std::printf("requests %d\n", requests);
+            std::fflush(stdout);
+            requests = 0;
+        }, 300);
+    });
+    // Beside the main window (750 wide), not over it.
+    window.move(1100, 40);
+    window.show_all();
+    // Until the test closes its end of the pipe (or a minute has passed).
+    const gint64 end = g_get_monotonic_time() + 60 * G_USEC_PER_SEC;
+    GIOChannel* input = g_io_channel_unix_new(0);
+    bool closed = false;
+    const guint watch = g_io_add_watch(input, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), [](GIOChannel*, GIOCondition, gpointer data) -> gboolean {
+        *static_cast<bool*>(data) = true;
+        return FALSE;
+    }, &closed);
+    while (!closed && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, TRUE);
+    if (!closed) g_source_remove(watch);
+    g_io_channel_unref(input);
+}
+
+class Dragged_Files : public Open_Files {
+protected:
+    void TearDown() override {
+        if (source_in_ >= 0) close(source_in_);
+        if (source_out_ >= 0) close(source_out_);
+        if (source_pid_ > 0) {
+            int status = 0;
+            waitpid(source_pid_, &status, 0);
+        }
+        X_Input::Rest_Pointer();
+        Open_Files::TearDown();
+    }
+    // Starts the source client offering the text and waits for its window.
+    std::optional<X_Input::Shown> Start_Source(const std::string& text) {
+        std::vector<std::string> environment = Glib::listenv();
+        std::vector<std::string> pairs;
+        for (const std::string& name : environment) pairs.push_back(name + "=" + Glib::getenv(name));
+        pairs.push_back("ORVEL_DRAG_SOURCE_TEXT=" + text);
+        const std::vector<std::string> arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
+                                                    "--gtest_filter=Drag_Source_Client.*"};
+        Glib::spawn_async_with_pipes(work.Path().string(), arguments, pairs, Glib::SPAWN_DO_NOT_REAP_CHILD, {}, &source_pid_,
+                                     &source_in_, &source_out_, nullptr);
+        return X_Input::Wait_For_Window(Drag_Source_Title);
+    }
+    // The number of data requests that the source reports for its last drag, -1 for none in time.
+    int Reported_Requests() {
+        std::string line;
+        X_Input::Wait_Until([&] {
+            pollfd ready{source_out_, POLLIN, 0};
+            while (poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0) {
+                char c = 0;
+                if (read(source_out_, &c, 1) != 1) return true;
+                if (c == '\n' && line.rfind("requests ", 0) != std::string::npos) return true;
+                if (c == '\n') line.clear(); else line += c;
+            }
+            return false;
+        });
+        const std::size_t at = line.rfind("requests ");
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 9);
+    }
+
+private:
+    GPid source_pid_ = 0;
+    int source_in_ = -1, source_out_ = -1;
+};
+
+TEST_F(Dragged_Files, AFileDraggedOntoTheOutputViewTheEntryOrTheWindowIsHandledOnce) {
+    const std::string scale = work.Write("a b/fifth.orv", "! fifth.orv\nA fifth\n 1\n3/2\n");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    const std::optional<X_Input::Shown> source = Start_Source(Uri(scale) + "\r\n");
+    ASSERT_TRUE(source) << "no window of the drag source";
+    struct Case {
+        const char* where;
+        Gtk::Widget* target;
+    };
+    // The status line has no window of its own: a drop on it is the main window's.
+    for (const Case& c : {Case{"output view", Window().Output_View}, Case{"command entry", &Entry()},
+                          Case{"status line", Window().Status_Label}}) {
+        const std::string entry_before = Entry().get_text().raw();
+        std::vector<std::string> handled = Lines_Of([&] {
+            X_Input::Drag(source->area.Centre(), X_Input::Screen_Area(*c.target).Centre());
+            EXPECT_EQ(Reported_Requests(), 1) << c.where << ": the data asked for once";
+        });
+        EXPECT_EQ(handled, std::vector<std::string>{"load \"" + scale + "\" 0"}) << c.where;
+        // The drop is the window's: no text goes into the entry or the view.
+        EXPECT_EQ(Entry().get_text().raw(), entry_before) << c.where;
+        EXPECT_EQ(Output().find("file:"), std::string::npos) << c.where;
+    }
+}
+
+// A file that is no scale, dropped on the scale editor's grid, changes nothing and says why, as
+// LOAD does.
+TEST_F(Dragged_Files, AScaleFileThatDoesNotLoadDroppedOnTheScaleEditorSaysWhy) {
+    const std::string binary = work.Write("a b/binary.orv", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\x01\x02\n\x03", 16));
+    Type("equaltemp 5");
+    std::vector<Gtk::Window*> before = Gtk::Window::list_toplevels();
+    Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
+    Gtk::Window* editor = nullptr;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_mapped() && std::find(before.begin(), before.end(), window) == before.end()) editor = window;
+        return editor != nullptr;
+    })) << "the scale editor opens";
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(*editor));
+    std::vector<Gtk::Widget*> widgets;
+    Gui_Test::Walk_Widgets(*editor, widgets);
+    Gtk::TreeView* grid = nullptr;
+    for (Gtk::Widget* widget : widgets)
+        if (auto* view = dynamic_cast<Gtk::TreeView*>(widget)) grid = view;
+    ASSERT_NE(grid, nullptr);
+    const std::optional<X_Input::Shown> source = Start_Source(Uri(binary) + "\r\n");
+    ASSERT_TRUE(source) << "no window of the drag source";
+    // Below the grid's rows, where no row lies.
+    const X_Input::Area area = X_Input::Screen_Area(*grid);
+    const X_Input::Point target{area.x + area.width / 4, area.y + area.height - 20};
+    ASSERT_FALSE(source->area.Holds(target.x, target.y));
+    boxes.clear();
+    X_Input::Drag(source->area.Centre(), target);
+    EXPECT_EQ(Reported_Requests(), 1);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes[0].message, "Error in file format of " + binary);
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
 }
 
 }  // namespace

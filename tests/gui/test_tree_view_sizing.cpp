@@ -10,6 +10,7 @@
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ struct Record : Gtk::TreeModelColumnRecord {
     Gtk::TreeModelColumn<Glib::ustring> Text;
     Gtk::TreeModelColumn<int> Weight;
     Gtk::TreeModelColumn<Glib::ustring> Markup;
-    Record() { add(Number), add(Text), add(Weight), add(Markup); }
+    Gtk::TreeModelColumn<Glib::ustring> Padded;
+    Record() { add(Number), add(Text), add(Weight), add(Markup), add(Padded); }
 };
 
 struct Layout {
@@ -33,7 +35,8 @@ struct Layout {
     bool headers;  // the headers shown
 };
 
-// A view of the model's columns: the number, the text in the row's weight, the markup, and an
+// A view of the model's columns: the number, the text in the row's weight, the markup, the
+// numbers padded with blanks to one length, and an
 // empty last column that takes the room left over (so that the others keep their own widths).
 Gtk::TreeView* New_View(const Glib::RefPtr<Gtk::TreeModel>& model, const Record& c, bool headers) {
     auto* view = Gtk::manage(new Gtk::TreeView(model));
@@ -49,6 +52,7 @@ Gtk::TreeView* New_View(const Glib::RefPtr<Gtk::TreeModel>& model, const Record&
     markup_column->pack_start(*markup, true);
     markup_column->add_attribute(markup->property_markup(), c.Markup);
     view->append_column(*markup_column);
+    view->append_column("Padded", c.Padded);
     view->append_column("", *Gtk::manage(new Gtk::CellRendererText()));
     view->set_headers_visible(headers);
     return view;
@@ -63,7 +67,8 @@ protected:
     Gtk::TreeView* fitted = nullptr;
 
     // 60 rows; the widest texts are not the longest: a bold row, wide letters, a markup row whose
-    // tags make it long.
+    // tags make it long, and numbers right-aligned in 12 characters, whose widest are the last
+    // rows' (more digits, fewer blanks: "5500.000000" after " 159.250000").
     void Make(const Layout& layout) {
         Glib::RefPtr<Gtk::TreeStore> tree;
         Glib::RefPtr<Gtk::ListStore> list;
@@ -76,6 +81,9 @@ protected:
             row[c.Number] = i == 30 ? 1234567 : i;
             row[c.Text] = i == 7 ? "WWWWWWMMMM" : i == 8 ? "a much longer text, but narrow: iiiiiii" : "text " + std::to_string(i);
             row[c.Weight] = i == 7 ? 800 : 400;
+            char padded[32];
+            std::snprintf(padded, sizeof padded, "%12.6f", i < 50 ? i * 3.25 : i * 110.0);
+            row[c.Padded] = padded;
             row[c.Markup] = i == 40 ? "<b><i><span foreground=\"red\">x</span></i></b>" : i == 41 ? "<b>WIDE WIDE WIDE</b>" : "plain";
             // In a tree, row 3 holds a group of children (and one grandchild) wider than any
             // row above them, shown only while the group is expanded.
@@ -128,7 +136,7 @@ TEST_F(Tree_View_Sizing_Window, FittedColumnsAreAsWideAsTheToolkitMakesThemFromE
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.what);
         Make(layout);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(fitted->get_column(k)->get_width(), own->get_column(k)->get_width()) << "column " << k;
             EXPECT_EQ(fitted->get_column(k)->get_sizing(), Gtk::TREE_VIEW_COLUMN_FIXED);
         }

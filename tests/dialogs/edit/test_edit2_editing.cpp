@@ -2,6 +2,8 @@
 // boxes, the entry's icon, the Deg, Pitch and attribute cells, the grid's keys, Remove of the
 // unselected rows with the history, the undo button, the slider under apply-immediately, and
 // playing the selected rows legato on the virtual MIDI device.
+#include <gtkmm/clipboard.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -258,6 +261,119 @@ TEST_F(Edit2_Editing, PlayLegatoSoundsEachSelectedRowUntilItIsDeselected) {
     Gui_Test::Pump();
     Notes closing = Sent();
     EXPECT_NE(std::find(closing.off.begin(), closing.off.end(), second.on[0]), closing.off.end()) << "closing stops the rest";
+}
+
+// ---- Values and files the editor cannot read, met through the X server ----
+
+// The box quotes the value that failed, as the scale input window does, cut to 60 bytes at a
+// character's start with "..." after it: a long paste or entry text gives a box of one value.
+TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    std::string pitches;
+    for (int i = 0; i < 20000; ++i) pitches += "3/2 ";  // 80 kB of values that read
+    const std::string long_word = "x" + std::string(100, 'y');
+    std::string accented = "a";
+    for (int i = 0; i < 40; ++i) accented += "\xc3\xa9";
+    struct Case {
+        const char* how;
+        std::string clipboard;
+        std::string quoted;
+    };
+    // Ctrl+V in the grid pastes a list of pitches (the clipboard's first 1,024 characters);
+    // Ctrl+V in the value entry pastes the text whole, and Append reads it.
+    const std::vector<Case> cases = {
+        {"grid", pitches.substr(0, 400) + "abc 5/4", "abc"},
+        {"grid", pitches.substr(0, 400) + long_word + " 5/4", long_word.substr(0, 60) + "..."},
+        // Byte 60 falls inside an "é": the cut comes before it.
+        {"grid", accented, accented.substr(0, 59) + "..."},
+        // Up to 1,000 values: more would be too many for the scale before any is read.
+        {"entry", long_word + " " + pitches.substr(0, 4000), long_word.substr(0, 60) + "..."},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        Gtk::Clipboard::get()->set_text(c.clipboard);
+        if (std::string(c.how) == "grid") {
+            w.View->grab_focus();
+            X_Input::Tap(GDK_KEY_v, {GDK_KEY_Control_L});
+        } else {
+            w.Value_Entry->set_text("");
+            w.Value_Entry->grab_focus();
+            X_Input::Tap(GDK_KEY_v, {GDK_KEY_Control_L});
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Value_Entry->get_text_length() > 0; }));
+            X_Input::Click(*w.Append_Button);
+        }
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); })) << c.how << " " << c.quoted;
+        EXPECT_EQ(boxes[0].message, c.quoted + ": illegal pitch value") << c.how;
+        EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1") << "nothing added";
+    }
+    X_Input::Rest_Pointer();
+}
+
+class Edit2_Open_Button : public Edit2_Editing {
+protected:
+    std::string More_Settings() override { return "Edit_Open_Button 1\n"; }
+};
+
+// A scale file that does not load, opened by a click on the Open button, changes nothing and
+// says what the main window's LOAD says.
+TEST_F(Edit2_Open_Button, AScaleFileThatDoesNotLoadSaysWhy) {
+    Edit2_Dialog_Record& w = Open_Just();
+    const std::string binary = work.Write("binary.orv", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\x01\x02\n\x03", 16));
+    const std::string missing = (work.Path() / "missing.orv").string();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    w.Description_Entry->set_text("kept");
+    for (const auto& [file, message] : {std::pair{binary, "Error in file format of " + binary},
+                                        std::pair{missing, "Scale file not found: " + missing}}) {
+        boxes.clear();
+        chosen.push_back(file);
+        X_Input::Click(*w.Open_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); })) << file;
+        EXPECT_EQ(boxes[0].message, message);
+        EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+        EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+        EXPECT_EQ(w.Description_Entry->get_text(), "kept");
+    }
+    X_Input::Rest_Pointer();
+}
+
+// The grid's columns of cents, as the X server shows them, are as wide as their widest text:
+// the CENTS texts are right-aligned in twelve characters, and those of 1,000 cents and more
+// (degrees 10 to 12 of 12-ET, after ten narrower rows) were cut.
+TEST_F(Edit2_Editing, TheColumnsOfCentsHoldTheirWidestValues) {
+    Type("equaltemp 12");
+    Main_Window_Pkg::Find_Menu_Item("Edit", "_Edit scale")->activate();
+    Gui_Test::Pump();
+    ASSERT_NE(Edit2_Dialog(), nullptr);
+    Edit2_Dialog_Record& w = *Edit2_Dialog();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    int cents_attribute = -1;
+    for (std::size_t k = 0; k < w.Attribute_Labels.size(); ++k)
+        if (w.Attribute_Labels[k]->get_text() == "CENTS") cents_attribute = static_cast<int>(k);
+    ASSERT_GE(cents_attribute, 0) << "a CENTS column among the attributes";
+    // A column's cells get its width less the view's separator between columns.
+    int separator = 0;
+    gtk_widget_style_get(GTK_WIDGET(w.View->gobj()), "horizontal-separator", &separator, nullptr);
+    struct Column {
+        Gtk::TreeViewColumn* column;
+        Gtk::CellRendererText* renderer;
+        int model_column;
+    };
+    for (const Column& c : {Column{w.Cents_Column, w.Cents_Renderer, 3},
+                            Column{w.Attribute_Columns[std::size_t(cents_attribute)], w.Attribute_Renderers[std::size_t(cents_attribute)],
+                                   E::Text_Column(cents_attribute)}}) {
+        int widest = 0;
+        std::string widest_text;
+        for (const Gtk::TreeRow& row : w.Store->children()) {
+            Glib::ustring text;
+            row.get_value(c.model_column, text);
+            int width = 0, height = 0;
+            w.View->create_pango_layout(text)->get_pixel_size(width, height);
+            if (width > widest) widest = width, widest_text = text.raw();
+        }
+        EXPECT_GE(c.column->get_width(), widest + 2 * int(c.renderer->property_xpad().get_value()) + separator) << "[" << widest_text << "]";
+    }
 }
 
 }  // namespace

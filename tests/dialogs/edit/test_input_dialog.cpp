@@ -124,6 +124,14 @@ TEST_F(Input_Window, AnIllegalValueShowsItsBoxStoresNothingAndKeepsTheWindow) {
     EXPECT_EQ(boxes[0].help, "See help for pitches");
     EXPECT_EQ(Memory(0), "3/2 2/1");
     EXPECT_EQ(Input_Dialog_Pkg::Input_Dialog(), &w);
+    // A long token is quoted cut short (60 bytes and "..."), as the scale editor quotes it.
+    boxes.clear();
+    const std::string word = "q" + std::string(200, 'z');
+    Type_Text(w, "9/8\n" + word + "\n5/4");
+    Click(*w.Ok_Button);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Illegal pitch value: " + word.substr(0, 60) + "...\nTry the Filter Text button or uncheck Single value per line");
+    EXPECT_EQ(Memory(0), "3/2 2/1");
     // ET offsets of no value: the computation error, nothing stored.
     boxes.clear();
     w.ET_Offsets_Radio->set_active(true);

@@ -2,6 +2,7 @@
 // line), opening and closing it from the View menu with its stored geometry, the tabs and the
 // undo icon, the command lines of its buttons and popup menu, and the clipboard line that leaves
 // the text alone.
+#include <gtkmm/accellabel.h>
 #include <gtkmm/clipboard.h>
 
 #include "dialogs/dialog_session.hpp"
@@ -293,3 +294,75 @@ TEST_F(Scale_Window_Test, FollowsEveryCommand) {
 }
 
 }  // namespace
+
+// ---- The popup menu's keys, pressed through the X server ----
+
+namespace {
+
+// The keys an item's label shows beside it (none: key 0).
+std::pair<guint, GdkModifierType> Shown_Keys(Gtk::MenuItem& item) {
+    std::pair<guint, GdkModifierType> keys{0, GdkModifierType(0)};
+    const auto read = [&keys](Gtk::Widget* widget) {
+        if (auto* label = dynamic_cast<Gtk::AccelLabel*>(widget)) gtk_accel_label_get_accel(label->gobj(), &keys.first, &keys.second);
+    };
+    read(item.get_child());
+    if (auto* box = dynamic_cast<Gtk::Container*>(item.get_child()))
+        for (Gtk::Widget* part : box->get_children()) read(part);
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(Scale_Window_Test, ThePopupShowsItsTextKeysAndTheyWorkInTheWindowWhileTheMainWindowKeepsItsOwn) {
+    Type("equaltemp 72");
+    Scale_Window_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    Glib::RefPtr<Gtk::Adjustment> v = w.Scroller->get_vadjustment();
+    ASSERT_GT(v->get_upper() - v->get_lower(), v->get_page_size()) << "72 degrees fill more than the window";
+
+    // The menu as the Menu button opens it shows the keys.
+    X_Input::Click(*w.Menu_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup && w.Popup->get_mapped(); }));
+    const std::pair<const char*, std::pair<guint, GdkModifierType>> shown[] = {
+        {"gtk-goto-top", {GDK_KEY_Home, GDK_CONTROL_MASK}},
+        {"gtk-goto-bottom", {GDK_KEY_End, GDK_CONTROL_MASK}},
+        {"gtk-select-all", {GDK_KEY_a, GDK_CONTROL_MASK}},
+        {"gtk-copy", {GDK_KEY_c, GDK_CONTROL_MASK}},
+    };
+    for (const auto& [item, keys] : shown) EXPECT_EQ(Shown_Keys(*Scale_Window_Pkg::Popup_Item(item)), keys) << item;
+    X_Input::Tap(GDK_KEY_Escape);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !w.Popup->get_mapped(); }));
+
+    // Pressed in the window (its number field has the focus), the keys do what the items do.
+    ASSERT_TRUE(X_Input::Focus(w));
+    X_Input::Tap(GDK_KEY_End, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return v->get_value() == v->get_upper() - v->get_page_size(); })) << v->get_value();
+    X_Input::Tap(GDK_KEY_Home, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return v->get_value() == v->get_lower(); })) << v->get_value();
+    Glib::RefPtr<Gtk::TextBuffer> buffer = w.Text_View->get_buffer();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    Gtk::TextIter from, to;
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return buffer->get_selection_bounds(from, to) && from.is_start() && to.is_end(); }));
+    Gtk::Clipboard::get()->set_text("before");
+    X_Input::Tap(GDK_KEY_c, {GDK_KEY_Control_L});
+    EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text().raw(), Text(w));
+
+    // The main window keeps the keys: Ctrl+Home in its output view scrolls that view, not this
+    // window, and Ctrl+A selects the view's text.
+    Type("show scale");
+    X_Input::Tap(GDK_KEY_End, {GDK_KEY_Control_L});
+    const double scale_window_at = v->get_value();
+    Glib::RefPtr<Gtk::Adjustment> output = Window().Output_View->get_vadjustment();
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Window().Output_View->grab_focus();
+    output->set_value(output->get_upper() - output->get_page_size());
+    ASSERT_GT(output->get_value(), output->get_lower()) << "the listing fills more than the output view";
+    X_Input::Tap(GDK_KEY_Home, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return output->get_value() == output->get_lower(); })) << output->get_value();
+    EXPECT_EQ(v->get_value(), scale_window_at);
+    buffer->place_cursor(buffer->begin());
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Window().Output_Buffer->get_has_selection(); }));
+    EXPECT_FALSE(buffer->get_has_selection());
+    X_Input::Rest_Pointer();
+}
