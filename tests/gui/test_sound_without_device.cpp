@@ -11,7 +11,6 @@
 
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
-#include "views/analyse/seven_dialog.hpp"
 
 namespace {
 
@@ -88,8 +87,8 @@ TEST_F(Without_Sequencer, TheChromaticClavierPlayedByMouseAndKeyboardSoundsNothi
 
     // Said once: the clavier closed and opened again plays as silently and says nothing more.
     Scale_Win_Interface::Clear_Status();
-    Seven_Dialog_Pkg::Destroy_Window();
-    Gui_Test::Pump();
+    clavier->close();
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Shown_Window("Chromatic Clavier") == nullptr; }));
     clavier = Open_Clavier();
     ASSERT_NE(clavier, nullptr);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(*clavier));
