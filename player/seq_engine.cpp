@@ -316,6 +316,9 @@ bool Seq_Play() {
     Join_Playback_Thread();
     if (!MidiDev_Open()) {
         Debug_Log("Error opening midi device");
+        // Where the user looks: the control panel's one line says why nothing sounds.
+        Hooks().Main_Clear_Text_List();
+        Hooks().Main_Add_Text(No_Midi_Output_Text);
         return false;
     }
     if (!Change_State(Seq_Status::Stop, Seq_Status::Play)) {

@@ -47,10 +47,14 @@ void Seq_Wait_State(Seq_Status status);
 // header" in the debug list, and the same followed by ": " and the path as the one line of the
 // main dialog's text list); "MIDI Stream: Can't Open" in any state but Free.
 bool Seq_Open(const std::string& path);
-// Stop -> Play: opens the device ("Error opening midi device"), prepares the playback (reset,
-// lead-in) on the calling thread and starts the playback thread; "MIDI Stream: Can't Play" in any
-// state but Stop.
+// Stop -> Play: opens the device ("Error opening midi device" in the debug list, and
+// No_Midi_Output_Text as the one line of the main dialog's text list), prepares the playback
+// (reset, lead-in) on the calling thread and starts the playback thread; "MIDI Stream: Can't
+// Play" in any state but Stop.
 bool Seq_Play();
+inline constexpr const char* No_Midi_Output_Text =
+    "No MIDI output: no MIDI device could be opened; start a software synthesizer such as "
+    "timidity -iA or FluidSynth, then choose it in Setup...";
 // Play -> Stopping; "MIDI Stream: Can't Stop" in any other state.
 bool Seq_Stop();
 // Stop -> Closing -> Free, the file released; "MIDI Stream: Can't Close" in any state but Stop.

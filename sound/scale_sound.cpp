@@ -77,6 +77,26 @@ bool Warn_Shared_Output(int32_t enabled_channels) {
     return Ask(box) == Message_Box_Hooks::Response::Accept;
 }
 
+Notice_Hook The_Notice_Hook = nullptr;
+
+// Once a run (the GUI thread, as Open_Output).
+void Tell_No_Output(bool open_failed) {
+    {
+        Sound_Guard guard(Sound_Lock());
+        if (State().no_output_told) return;
+        State().no_output_told = true;
+    }
+    if (The_Notice_Hook == nullptr) return;
+    const std::string start = "; start a software synthesizer such as timidity -iA or FluidSynth, then choose it in the sound settings";
+    if (open_failed) {
+        The_Notice_Hook("No MIDI output: the MIDI output device could not be opened" + start);
+    } else if (Orvel_Ini::Get_String("MIDI_Out_Port", "") == No_Output_Name) {
+        The_Notice_Hook("No MIDI output: none is chosen in the sound settings");
+    } else {
+        The_Notice_Hook("No MIDI output: no MIDI sequencer or device was found" + start);
+    }
+}
+
 void Report_Open_Error() {
     Message_Box_Hooks::Message_Box box;
     box.kind = Message_Box_Hooks::Box_Kind::Error;
@@ -235,10 +255,18 @@ void Open_Output() {
             return;
         }
     }
-    if (First_Open()) return;
+    if (First_Open()) {
+        const bool silent = State().users == 0;
+        lock.unlock();
+        if (silent) Tell_No_Output(false);
+        return;
+    }
     lock.unlock();
     Report_Open_Error();
+    Tell_No_Output(true);
 }
+
+void Set_Notice_Hook(Notice_Hook hook) { The_Notice_Hook = hook; }
 
 void Close_Output() {
     Sound_Guard guard(Sound_Lock());

@@ -71,8 +71,14 @@ void Load_Settings();
 
 // ---- The shared output --------------------------------------------------------------------------
 
+// The first user's open, when it leaves the output closed (no MIDI device, none chosen, or the
+// chosen one does not open; the last also shows the error box), tells the notice hook once a run
+// why nothing sounds: a line that begins "No MIDI output: ".
 void Open_Output();
 void Close_Output();
+// Where that line goes: the front end's status line. Installed at start-up; none: it is dropped.
+using Notice_Hook = void (*)(std::string_view text);
+void Set_Notice_Hook(Notice_Hook hook);
 int32_t Output_Users();
 
 // ---- Notes --------------------------------------------------------------------------------------

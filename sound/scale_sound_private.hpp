@@ -23,6 +23,7 @@ struct Sound_State {
     bool pc_apply = false;
     bool use_warning = true;
     bool keep_controllers = false;
+    bool no_output_told = false;  // the notice that nothing sounds was given in this run
     std::array<uint8_t, Controllers> controller_values{};
     std::array<uint8_t, Controllers> default_controller_values{};
     double base_offset = 0.0;

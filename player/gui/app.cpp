@@ -64,13 +64,12 @@ void Start_Worker(std::function<void()> work) {
     }).detach();
 }
 
-void Windows_Then_Open() {
-    App_Create_Windows();
-    if (!Pending_Path.empty()) {
-        const std::string path = Pending_Path;
-        Pending_Path.clear();
-        Player_Load_And_Play(path);
-    }
+// The file handed over before the windows existed plays once they do.
+void Open_Pending() {
+    if (Pending_Path.empty()) return;
+    const std::string path = Pending_Path;
+    Pending_Path.clear();
+    Player_Load_And_Play(path);
 }
 
 }  // namespace
@@ -169,8 +168,8 @@ void App_Start() {
     App_Init_Post();
     Install_Hooks(&Hooks_Of_App);
     Player_Init();
-    if (Settings_Load()) Windows_Then_Open();
-    else Config_Run_Dialog(nullptr, [] { Windows_Then_Open(); });
+    if (Settings_Load()) App_Create_Windows();
+    else Config_Run_Dialog(nullptr, [] { App_Create_Windows(); });
 }
 
 void App_Open(const std::string& path) {
@@ -188,6 +187,8 @@ void App_Create_Windows() {
         Display_Set_Drop_Handler([](const std::string& path) { Player_Load_And_Play(path); });
         App_Reset_Display();
         Windows_Exist = true;
+        // The splash stood alone for a while: the file named on the command line came meanwhile.
+        Open_Pending();
     };
     Splash_Show();
     if (Options.splash_ms <= 0) {

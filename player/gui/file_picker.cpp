@@ -1,6 +1,7 @@
 #include "player/gui/file_picker.hpp"
 
 #include <gdk/gdkkeysyms.h>
+#include <gdkmm/screen.h>
 #include <giomm/contenttype.h>
 #include <giomm/file.h>
 #include <giomm/fileenumerator.h>
@@ -24,6 +25,7 @@
 #include <gtkmm/treeview.h>
 #include <gtkmm/treeviewcolumn.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -36,6 +38,11 @@
 namespace Tembrix {
 
 namespace {
+
+// The list's columns at their widths (Name, Size, Title, Date), and the window that holds them.
+constexpr int Column_Widths[4] = {150, 55, 200, 100};
+constexpr int Picker_Width = 150 + 55 + 200 + 100 + 40;
+constexpr int Picker_Height = 260;
 
 enum class Item_Kind { Volume, Folder, File };
 
@@ -125,7 +132,8 @@ void Picker_Dialog::Add_Tool(const char* icon, const char* tip, int command) {
 
 Picker_Dialog::Picker_Dialog() {
     set_title("File Picker");
-    set_default_size(230, 140);
+    // Room for the four columns at their widths and a few rows below the toolbar.
+    set_default_size(Picker_Width, Picker_Height);
     store = Gtk::ListStore::create(columns);
     store->set_sort_column(columns.name, Gtk::SORT_ASCENDING);
     list.set_model(store);
@@ -142,7 +150,7 @@ Picker_Dialog::Picker_Dialog() {
             });
         });
         name->pack_start(columns.name);
-        name->set_fixed_width(150);
+        name->set_fixed_width(Column_Widths[0]);
         name->set_resizable(true);
         list.append_column(*name);
     }
@@ -151,7 +159,10 @@ Picker_Dialog::Picker_Dialog() {
         size->property_xalign() = 1.0;
     list.append_column("Title", columns.title);
     list.append_column("Date", columns.date);
-    for (int i = 1; i < 4; ++i) list.get_column(i)->set_resizable(true);
+    for (int i = 1; i < 4; ++i) {
+        list.get_column(i)->set_resizable(true);
+        list.get_column(i)->set_min_width(Column_Widths[i]);
+    }
     list.get_selection()->set_mode(Gtk::SELECTION_SINGLE);
     list.signal_row_activated().connect([](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) {
         Guarded([] { Picker_Activate_Selected(); });
@@ -293,13 +304,30 @@ std::string Picker_Start_Folder(const std::string& current) {
     return Picker_As_Folder(current);
 }
 
+// At the control panel's height, right of it (the panel is wider than the 420 pixels that the
+// picker's first place left it), and as far right as the screen allows when it lacks the room.
+static void Place_Beside(Gtk::Window& picker, Gtk::Window* owner) {
+    int x = 0, y = 426, width = 420;
+    if (owner != nullptr) {
+        owner->get_position(x, y);
+        int minimum = 0, natural = 0;
+        owner->get_preferred_width(minimum, natural);
+        // A window manager's frame around the panel, and a gap.
+        constexpr int Frame = 16;
+        width = std::max(owner->get_width(), natural) + Frame;
+        if (Glib::RefPtr<Gdk::Screen> screen = picker.get_screen())
+            width = std::max(0, std::min(width, screen->get_width() - Picker_Width - Frame - x));
+    }
+    picker.move(std::max(420, x + width), y);
+}
+
 void Picker_Create_Window(Gtk::Window* owner) {
     if (Picker) return;
     Picker = std::make_unique<Picker_Dialog>();
     if (owner != nullptr) Picker->set_transient_for(*owner);
     Fill_Drive_Combo();
     Picker_Set_Folder(Picker_Start_Folder(Glib::get_current_dir()));
-    Picker->move(420, 426);
+    Place_Beside(*Picker, owner);
     Picker->show_all();
 }
 

@@ -36,6 +36,52 @@ TEST_F(Scale_Sound_Test, WithoutAnOutputTheWindowsPlaySilently) {
     }
 }
 
+// What the notice hook is told, once a run, when the first open leaves the output closed.
+std::vector<std::string> Notices;
+
+TEST_F(Scale_Sound_Test, AnOpenThatLeavesTheOutputClosedSaysWhyOnceARun) {
+    Scale_Sound::Set_Notice_Hook([](std::string_view text) { Notices.emplace_back(text); });
+    const struct {
+        const char* setting;
+        bool no_ports, fail_opens;
+        const char* reason;  // what the notice says after "No MIDI output: "
+        size_t boxes;
+    } cases[] = {
+        {"", true, false, "no MIDI sequencer or device was found", 0},
+        {"MIDI_Out_Port (No MIDI output)\n", false, false, "none is chosen in the sound settings", 0},
+        {"", false, true, "the MIDI output device could not be opened", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.no_ports) Use_Device({});
+        Start_Sound_With(c.setting);
+        device_->fail_opens = c.fail_opens;
+        Notices.clear();
+        shown_.clear();
+        for (int open = 0; open < 2; ++open) {
+            Scale_Sound::Open_Output();
+            EXPECT_EQ(Scale_Sound::Output_Users(), 0);
+            Scale_Sound::Close_Output();
+        }
+        ASSERT_EQ(Notices.size(), 1u) << "said once";
+        EXPECT_EQ(Notices[0].rfind(std::string("No MIDI output: ") + c.reason, 0), 0u) << Notices[0];
+        const bool names_synthesizer = Notices[0].find("timidity -iA or FluidSynth") != std::string::npos;
+        EXPECT_EQ(names_synthesizer, std::string(c.reason) != "none is chosen in the sound settings") << Notices[0];
+        // The box of a failing open comes at every open, as before.
+        EXPECT_EQ(shown_.size(), 2 * c.boxes);
+        device_->fail_opens = false;
+        Use_Device({{"Synth A:Port 1"}});
+    }
+    // An output that opens says nothing.
+    Start_Sound_With("");
+    Notices.clear();
+    Scale_Sound::Open_Output();
+    EXPECT_EQ(Scale_Sound::Output_Users(), 1);
+    Scale_Sound::Close_Output();
+    EXPECT_TRUE(Notices.empty());
+    Scale_Sound::Set_Notice_Hook(nullptr);
+}
+
 TEST_F(Scale_Sound_Test, TheFirstOpenSendsTheProgramToEveryChannelAndNoController) {
     Scale_Sound::Open_Output();
     EXPECT_EQ(Scale_Sound::Output_Users(), 1);

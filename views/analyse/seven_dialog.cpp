@@ -75,12 +75,16 @@ void Connect_Keys(Gtk::Widget& widget, bool spin_edits) {
             },
             false),
         false);
-    widget.signal_key_release_event().connect(Guarded(
-        [](GdkEventKey* e) {
-            C::On_Key_Release(e->keyval, e->state);
-            return false;
-        },
-        false));
+    // Before the widget's own handler: a spin button's key-release handler takes every release,
+    // and a key pressed here would sound until the window closed.
+    widget.signal_key_release_event().connect(
+        Guarded(
+            [](GdkEventKey* e) {
+                C::On_Key_Release(e->keyval, e->state);
+                return false;
+            },
+            false),
+        false);
 }
 
 void On_Spin_Changed() {
@@ -148,6 +152,10 @@ void Build_Top_Row(Seven_Dialog_Record& w, Gtk::Box& box) {
     Globals::Refresh_Velocity();
     w.Cents_Label = Gtk::manage(new Gtk::Label(""));
     w.Cents_Label->set_name("cents");
+    // Room for a key's cents and an interval's from the start, so that the first key pressed does
+    // not widen the window.
+    w.Cents_Label->set_width_chars(20);
+    w.Cents_Label->set_xalign(1.0);
     w.Top_Row->pack_end(*w.Cents_Label, Gtk::PACK_SHRINK, 6);
 }
 

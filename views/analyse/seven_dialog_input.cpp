@@ -473,10 +473,10 @@ void Show_Key_Cents(int32_t Key) {
     std::string text;
     try {
         const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
-        text = Scale_Math::Cents_Image(1200.0 * Scale_Bounded::Octaves_Of(scale, Key), 3, false);
+        text = Scale_Math::Cents_Image(Scale_Bounded::Octaves_Of(scale, Key), 3, false);
         if (Press_Pointer.Column != None) {
             const int32_t from = Column_Key(Press_Pointer.Column, Press_Pointer.Row);
-            text += "    " + Scale_Math::Cents_Image(1200.0 * Pitches::Log2_Of(Scale_Bounded::Interval(scale, from, Key)), 3, false);
+            text += "    " + Scale_Math::Cents_Image(Pitches::Log2_Of(Scale_Bounded::Interval(scale, from, Key)), 3, false);
         }
     } catch (...) {
         text = Orvel_Intl::Translate("Computation error");

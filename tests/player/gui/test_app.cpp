@@ -17,6 +17,15 @@
 #include "player/gui/main_dialog.hpp"
 #include "player/gui/settings_store.hpp"
 #include "player/seq_engine.hpp"
+#include "support/x/x_input.hpp"
+
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Xlib's macros collide with GoogleTest's and gtkmm's names: its headers come last.
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -93,6 +102,99 @@ TEST_F(App, AFileHandedOverDuringTheFirstStartsDialogPlaysOnceTheWindowsExist) {
     ASSERT_TRUE(Pump_Until([&] { return Playing(file) && !Player_Worker_Running(); }));
     Settle();
     EXPECT_EQ(Main_File_Field(), file);
+}
+
+// The built program as a user starts it, with its own file: it runs until it ends by itself.
+class Started_Program {
+public:
+    explicit Started_Program(const std::string& file) {
+        std::vector<std::string> text{TEMBRIX_EXECUTABLE, file};
+        std::vector<char*> argv;
+        for (std::string& t : text) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        GError* error = nullptr;
+        if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &pid_, &error)) {
+            ADD_FAILURE() << error->message;
+            g_error_free(error);
+            ended_ = true;
+            return;
+        }
+        g_child_watch_add(pid_, [](GPid child, gint status, gpointer data) {
+            auto* self = static_cast<Started_Program*>(data);
+            self->status_ = status;
+            self->ended_ = true;
+            g_spawn_close_pid(child);
+        }, this);
+    }
+    ~Started_Program() {
+        if (ended_) return;
+        kill(pid_, SIGKILL);
+        X_Input::Wait_Until([this] { return ended_; }, 5000);
+    }
+    bool Ended(int timeout_ms) { return X_Input::Wait_Until([this] { return ended_; }, timeout_ms); }
+    int Exit_Code() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+
+private:
+    GPid pid_ = 0;
+    bool ended_ = false;
+    int status_ = -1;
+};
+
+// A window closed as its title bar's close button asks (the window manager's WM_DELETE_WINDOW).
+void Ask_To_Close(unsigned long id) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, id, False, NoEventMask, &event);
+    XFlush(x);
+}
+
+// Whether the file was opened (by any process) within the time; the watch's events are used up.
+bool Opened_Within(int watch, int timeout_ms) {
+    return X_Input::Wait_Until([watch] {
+        alignas(inotify_event) char buffer[4096];
+        bool opened = false;
+        for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+                opened = opened || (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+        return opened;
+    }, timeout_ms);
+}
+
+// The built program started twice with its file, as the desktop's "open with" starts it: the first
+// start asks for the devices (answered with Return) and writes its settings when its control panel
+// is closed; the second start, with those settings, shows its splash first and the file's open
+// comes meanwhile. Each start reads the file (it plays it; without a device it says why).
+TEST_F(App, TheProgramStartedWithAFileReadsItAtTheFirstStartAndWithTheSettingsItWrote) {
+    std::filesystem::create_directories(scratch_ + "/songs");
+    const std::string file = scratch_ + "/songs/long.mid";
+    std::filesystem::rename(Long_File(), file);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Started_Program program(file);
+        if (start == 1) {
+            const std::optional<X_Input::Shown> devices = X_Input::Wait_For_Window("MIDI Device Configuration");
+            ASSERT_TRUE(devices) << "the first start asks for the devices";
+            X_Input::Focus_Window(devices->id);
+            X_Input::Tap(GDK_KEY_Return);
+        }
+        EXPECT_TRUE(Opened_Within(watch, 8000)) << "the file was not read";
+        // The control panel, once the splash has gone.
+        ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 8000));
+        Ask_To_Close(X_Input::Window_Titled("Tembrix")->id);
+        ASSERT_TRUE(program.Ended(8000));
+        EXPECT_EQ(program.Exit_Code(), 0);
+        EXPECT_NE(Read_Text(Settings_File()).find("moc="), std::string::npos);
+    }
+    close(watch);
 }
 
 TEST_F(App, ASecondStartWithoutAFileDoesNothingVisible) {

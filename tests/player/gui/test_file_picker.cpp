@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/messagedialog.h>
+#include <gtkmm/treeview.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include "player/gui/settings_store.hpp"
 #include "player/picker_rules.hpp"
 #include "player/seq_engine.hpp"
+#include "player/gui/main_dialog.hpp"
 #include "screen_picture.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -75,6 +78,36 @@ TEST_F(Picker, ListsFoldersAndMidiFilesWithSizeTitleAndDate) {
     ASSERT_TRUE(picture);
     EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2);
     picture->save(Player_Gui_Test::Picture_Path("file_picker"), "png");
+}
+
+// The widget of the type inside the widget (depth first).
+template <class Widget>
+Widget* Inside(Gtk::Widget& widget) {
+    if (auto* found = dynamic_cast<Widget*>(&widget)) return found;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Widget* found = Inside<Widget>(*child)) return found;
+    return nullptr;
+}
+
+// As the server shows them: the picker beside the control panel, not over it, and wide enough for
+// its four columns at their widths (150, 55, 200 and 100 pixels) without a horizontal scroll.
+TEST_F(Picker, OpensBesideTheControlPanelAndShowsItsColumnsWhole) {
+    const std::optional<X_Input::Shown> panel = X_Input::Wait_For_Window("Tembrix", 3000);
+    const std::optional<X_Input::Shown> picker = X_Input::Wait_For_Window(Picker_Window()->get_title(), 3000);
+    ASSERT_TRUE(panel && picker);
+    const X_Input::Area a = panel->area, b = picker->area;
+    const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    EXPECT_FALSE(overlap) << "panel " << a.x << "," << a.y << " " << a.width << "x" << a.height << ", picker " << b.x << ","
+                          << b.y << " " << b.width << "x" << b.height;
+    Gtk::TreeView* list = Inside<Gtk::TreeView>(*Picker_Window());
+    ASSERT_NE(list, nullptr);
+    Gtk::Widget* scroll = list->get_parent();
+    int columns = 0;
+    for (int i = 0; i < 4; ++i) columns += list->get_column(i)->get_width();
+    EXPECT_GE(columns, 150 + 55 + 200 + 100);
+    EXPECT_LE(columns, scroll->get_allocated_width()) << "the columns need a horizontal scroll";
+    EXPECT_GE(scroll->get_allocated_height(), 5 * 20) << "room for a few rows";
 }
 
 TEST_F(Picker, UpGoesToTheParentAndFromTheRootToTheVolumes) {

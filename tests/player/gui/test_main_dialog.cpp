@@ -13,7 +13,9 @@
 #include "player/gui/main_dialog.hpp"
 #include "player/gui/note_display.hpp"
 #include "player/seq_engine.hpp"
+#include "player/midi_recording.hpp"
 #include "screen_picture.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -117,6 +119,43 @@ TEST_F(Panel, FastForwardAndNotesReachThePlaybackAndTheDisplay) {
     Main_Command(Main_Load);
     EXPECT_FALSE(Player_Worker_Running());
     EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+}
+
+// Without a MIDI output (no sequencer, no port that opens), as a user meets it: the panel's
+// buttons clicked on the server. Play says why nothing sounds, once, in the panel's text list,
+// and the program goes on: the state stays "Stop", and Debug and Notes open their windows.
+TEST_F(Panel, PlayWithoutAMidiOutputSaysWhyInThePanelAndDebugAndNotesStillOpen) {
+    Midi_Recording_Back_End none({}, {});
+    MidiDev_Install_Back_End(&none);
+    const std::string file = Long_File();
+    Player_Load_And_Play(file);
+    Settle();
+    ASSERT_EQ(Main_File_Field(), file);
+    ASSERT_TRUE(X_Input::Focus(*Main_Window()));
+    const auto said = [] {
+        const std::vector<std::string> texts = Main_Text_List();
+        return std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("No MIDI output: ", 0) == 0; });
+    };
+    for (int round = 0; round < 2; ++round) {
+        X_Input::Click(*Main_Button(Main_Play));
+        EXPECT_TRUE(Pump_Until([&] { return said() == 1 && !Player_Worker_Running(); }, 3000)) << round;
+        Settle();
+        EXPECT_EQ(Main_Text_List().size(), 1u);
+        EXPECT_EQ(Seq_Get_State(), Seq_Status::Stop);
+        EXPECT_EQ(Main_State_Field(), "Stop");
+    }
+    const std::string line = Main_Text_List().empty() ? "" : Main_Text_List().front();
+    EXPECT_NE(line.find("timidity -iA"), std::string::npos) << line;
+    EXPECT_NE(line.find("FluidSynth"), std::string::npos) << line;
+    Display_Window()->hide();
+    X_Input::Click(*Main_Button(Main_Debug));
+    EXPECT_TRUE(X_Input::Wait_For_Window("Tembrix: Debug", 3000)) << "shown: " << X_Input::Shown_Titles().size();
+    X_Input::Click(*Main_Button(Main_Notes));
+    EXPECT_TRUE(X_Input::Wait_For_Window("Tembrix: Note Display", 3000));
+    const std::vector<std::string> lines = Debug_List_Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error opening midi device"), lines.end());
+    X_Input::Rest_Pointer();
+    MidiDev_Install_Back_End(&device_);
 }
 
 using Program_Start = App_Fixture;

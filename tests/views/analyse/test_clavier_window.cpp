@@ -35,6 +35,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/seven_dialog.hpp"
 #include "views/analyse/seven_dialog_arpeggiator.hpp"
 #include "views/analyse/seven_dialog_chord.hpp"
@@ -253,6 +254,58 @@ TEST_F(Clavier_Window, LettersPlayOnceAndReleaseAndNumLockChangesNothing) {
     EXPECT_EQ(locked.started[0], first.started[0]);
     C::On_Key_Release('c', GDK_MOD2_MASK);
     EXPECT_EQ(Take().sounding, 0);
+}
+
+// The keys as a user plays them: pressed and let go on the server's keyboard, with the focused
+// spin button seeing each event first, and the mouse pressed and moved over the keys.
+TEST_F(Clavier_Window, ALetterPlayedOnTheServersKeyboardIsReleasedAndPlaysAgain) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Octaves_Spin->has_focus(); }));
+    int first = -1;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        X_Input::Key(GDK_KEY_a, true);
+        View_Test::Notes down;
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !(down = Take()).started.empty(); }, 3000)) << "the key did not play";
+        ASSERT_EQ(down.started.size(), 1u);
+        if (round == 0) first = down.started[0];
+        EXPECT_EQ(down.started[0], first);
+        EXPECT_EQ(C::Held_Keys.size(), 1u);
+        X_Input::Key(GDK_KEY_a, false);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return C::Held_Keys.empty(); }, 3000)) << "the key stays held";
+        EXPECT_EQ(Take().sounding, 0);
+    }
+    X_Input::Rest_Pointer();
+}
+
+TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindowKeepsItsWidth) {
+    // 19 equal steps to the octave: key k is 1200 k / 19 cents above degree 0.
+    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+    Scale_Bounded::Clear(s);
+    for (int k = 1; k <= 19; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 19.0));
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    const int width = w.get_width();
+    // A number's image has a blank where a negative one has its sign.
+    const auto cents = [](int32_t steps) {
+        char text[32];
+        std::snprintf(text, sizeof text, "% .3f", 1200.0 * steps / 19.0);
+        return std::string(text);
+    };
+    const auto shown = [&] { return std::string(w.Cents_Label->get_text()); };
+    const C::Point pressed = C::Key_Point(2, 0), over = C::Key_Point(4, 0);
+    const int32_t from = C::Column_Key(2, 0), to = C::Column_Key(4, 0);
+    ASSERT_GT(from, 0);
+    X_Input::Move_Pointer_To(*w.Keyboard, pressed.X, pressed.Y);
+    X_Input::Button(1, true);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return shown() == cents(from) + "    " + cents(0); })) << shown();
+    X_Input::Button(1, false);
+    X_Input::Move_Pointer_To(*w.Keyboard, over.X, over.Y);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return shown() == cents(to) + "    " + cents(to - from); })) << shown();
+    Gui_Test::Pump();
+    EXPECT_EQ(w.get_width(), width);
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
