@@ -229,6 +229,8 @@ void Play(const std::string& file_name) {
     Scale_Sound::Load_Settings();
     const int32_t device = Scale_Sound::Output_Device();
     Midi_IO::Output_Handle handle;
+    // Without a device the file plays silently; the user is told why once a run.
+    if (device == Scale_Sound::No_Output) Scale_Sound::Tell_Silent_Play();
     if (device != Scale_Sound::No_Output) {
         try {
             handle = Midi_IO::Open_Output(device);

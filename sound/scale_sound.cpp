@@ -268,6 +268,8 @@ void Open_Output() {
 
 void Set_Notice_Hook(Notice_Hook hook) { The_Notice_Hook = hook; }
 
+void Tell_Silent_Play() { Tell_No_Output(false); }
+
 void Close_Output() {
     Sound_Guard guard(Sound_Lock());
     Detail::Sound_State& s = State();

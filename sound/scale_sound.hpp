@@ -79,6 +79,9 @@ void Close_Output();
 // Where that line goes: the front end's status line. Installed at start-up; none: it is dropped.
 using Notice_Hook = void (*)(std::string_view text);
 void Set_Notice_Hook(Notice_Hook hook);
+// A player that plays silently because no output device is chosen or found (a MIDI file played
+// without a device) tells the notice hook why, once a run, as the first open does.
+void Tell_Silent_Play();
 int32_t Output_Users();
 
 // ---- Notes --------------------------------------------------------------------------------------

@@ -317,7 +317,10 @@ protected:
     std::optional<X_Input::Shown> Start_Source(const std::string& text) {
         std::vector<std::string> environment = Glib::listenv();
         std::vector<std::string> pairs;
-        for (const std::string& name : environment) pairs.push_back(name + "=" + Glib::getenv(name));
+        // Not GoogleTest's own settings: a shard's (GTEST_SHARD_INDEX) would leave the source's one
+        // test to another shard, so that it ran nothing, and its report would take the shard's.
+        for (const std::string& name : environment)
+            if (name.rfind("GTEST_", 0) != 0) pairs.push_back(name + "=" + Glib::getenv(name));
         pairs.push_back("ORVEL_DRAG_SOURCE_TEXT=" + text);
         const std::vector<std::string> arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
                                                     "--gtest_filter=Drag_Source_Client.*"};

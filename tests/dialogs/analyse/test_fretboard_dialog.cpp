@@ -196,8 +196,10 @@ TEST_F(Fretboard_Dialog_Window, AChangeOfKindSetsLabelListAndEntry) {
         EXPECT_EQ(dialog.Parameter_Entry->get_text(), "");
     }
     // The scale-number kind shows the memory's pitches; an empty memory sends nothing.
+    // The spin button is the window's focus widget (whether the window itself has the server's
+    // focus depends on what else runs on the server).
     dialog.Scale_Radio->set_active(true);
-    EXPECT_TRUE(Scale_Spin_Pkg::Get_Spin_Button(*dialog.Scale_Spin).has_focus());
+    EXPECT_TRUE(Scale_Spin_Pkg::Get_Spin_Button(*dialog.Scale_Spin).is_focus());
     EXPECT_EQ(Apply(dialog), Lines{});
     Make_Scale({"6/5", "3/2", "2/1"});
     Scale_Spin_Pkg::Set_Scale_Number(*dialog.Scale_Spin, 0);

@@ -1,5 +1,6 @@
-// PLAY and PLAY/STOP run by orvel-console (no MIDI device there: the files play silently): the
-// names it accepts, the track names it writes, and its messages for refused input.
+// PLAY and PLAY/STOP run by orvel-console (no MIDI device there: the files play silently, and the
+// status line says once why): the names it accepts, the track names it writes, and its messages
+// for refused input.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,12 +23,21 @@ std::vector<uint8_t> Name_Event(const std::string& name) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-// The status-line texts of a run, without the console's banner.
+// The line that tells, once a run, why nothing sounds (the machine has no MIDI output).
+bool Is_No_Output_Notice(const std::string& line) { return line.rfind("No MIDI output: ", 0) == 0; }
+
+// The status-line texts of a run, without the console's banner and that notice.
 std::string Errors(const Console_Process::Result& r) {
     std::string errors;
     for (const std::string& line : Console_Process::Lines_Of(r.errors))
-        if (line != "Type any command below here") errors += line + "\n";
+        if (line != "Type any command below here" && !Is_No_Output_Notice(line)) errors += line + "\n";
     return errors;
+}
+
+int No_Output_Notices(const Console_Process::Result& r) {
+    int count = 0;
+    for (const std::string& line : Console_Process::Lines_Of(r.errors)) count += Is_No_Output_Notice(line) ? 1 : 0;
+    return count;
 }
 
 TEST(PlayConsole, FilesPlayAndTheirTrackNamesShow) {
@@ -44,6 +54,15 @@ TEST(PlayConsole, FilesPlayAndTheirTrackNamesShow) {
         work.Path().string());
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(Errors(r), "");
+    // Four files played without a device: the user is told why nothing sounds, once.
+    EXPECT_LE(No_Output_Notices(r), 1) << r.errors;
+    if (!std::filesystem::exists("/dev/snd")) {
+        EXPECT_EQ(No_Output_Notices(r), 1) << r.errors;
+        EXPECT_NE(r.errors.find("No MIDI output: no MIDI sequencer or device was found; start a software synthesizer such as "
+                                "timidity -iA or FluidSynth"),
+                  std::string::npos)
+            << r.errors;
+    }
     EXPECT_EQ(Console_Process::Sections(r.output),
               (std::vector<Lines>{{"Song with blanks"},
                                   {"Pelog tune", "Orvel tuned MTS track"},
