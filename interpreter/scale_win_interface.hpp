@@ -252,6 +252,9 @@ void Add_Deferred_Line(std::string_view text);
 void Flush_Deferred_Lines();
 // The number of queued answers.
 std::size_t Deferred_Line_Count();
+// True when the last line that Get_Line or Get_Answer gave was a queued answer (a window's),
+// not one read from a command file or typed.
+bool Last_Answer_Queued();
 
 // Brackets one command for the dispatcher: when the outermost command ends, the answers it
 // left unused are dropped, so that they cannot answer a later, unrelated question, and the

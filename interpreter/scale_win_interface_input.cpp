@@ -83,6 +83,7 @@ std::string Get_Line(std::string_view prompt, bool expand, std::size_t capacity)
         from_file = state.file_input != nullptr && state.file_input->Reading_From_File();
         if (from_file) {
             read = state.file_input->Get_Line(prompt);
+            state.answer_queued = false;
             Cut(read, Read_Buffer_Size);
         } else {
             read = Get_Answer(prompt, Read_Buffer_Size);
@@ -103,7 +104,9 @@ std::string Get_Answer(std::string_view prompt, std::size_t capacity) {
     if (!state.deferred_lines.empty()) {
         answer = std::move(state.deferred_lines.front());
         state.deferred_lines.pop_front();
+        state.answer_queued = true;
     } else {
+        state.answer_queued = false;
         answer = Ask_User(prompt);
     }
     Cut(answer, capacity);
@@ -129,6 +132,8 @@ void Flush_Deferred_Lines() {
 }
 
 std::size_t Deferred_Line_Count() { return State().deferred_lines.size(); }
+
+bool Last_Answer_Queued() { return State().answer_queued; }
 
 void Begin_Command() { ++State().command_depth; }
 
