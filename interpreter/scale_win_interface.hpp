@@ -240,7 +240,8 @@ constexpr std::size_t Read_Buffer_Size = 1024;
 std::string Get_Line(std::string_view prompt, bool expand, std::size_t capacity = Read_Buffer_Size);
 // One answer of at most capacity characters: the oldest queued answer, or one that the user
 // types; the prompt is shown on the status line unless it is ": ". Cancelled when the user
-// cancels the question.
+// cancels the question. The command entry is emptied before and after the user answers there,
+// never for a queued answer or a command-file line (it holds what the user types meanwhile).
 std::string Get_Answer(std::string_view prompt, std::size_t capacity = Read_Buffer_Size);
 
 // The most answers that can be queued.

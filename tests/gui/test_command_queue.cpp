@@ -258,15 +258,17 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
     EXPECT_TRUE(apply->get_sensitive());
     EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 12);
 
-    // OK: the window goes out of sight at once, the main window takes the keyboard focus, and
-    // what is typed while the command runs reaches the command entry.
+    // OK: the window goes out of sight at once, the main window draws, takes the keyboard focus,
+    // and what is typed while the command runs reaches the command entry.
     Type("clear");
     lines.clear();
-    bool hidden_while_running = false, main_active = false, typed_while_running = false;
+    bool hidden_while_running = false, painted_while_running = false, main_active = false, typed_while_running = false;
     sigc::connection typing = Glib::signal_timeout().connect(
         [&] {
             if (Control_C::Enable_Count() == 0) return true;
             hidden_while_running = !dialog->get_visible();
+            // The main window draws the part the window uncovered, and keeps drawing.
+            painted_while_running = Gui_Test::Wait_For_Frame(Window(), 2000);
             // A user types a moment later, once the main window has the focus.
             main_active = X_Input::Wait_Until([this] { return Window().is_active(); }, 2000);
             X_Input::Type_Text("show");
@@ -279,6 +281,7 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
     ASSERT_TRUE(Run_Until([&] { return !typing.connected(); }, 30000));
     Gui_Test::Pump();
     EXPECT_TRUE(hidden_while_running);
+    EXPECT_TRUE(painted_while_running) << "the main window drew no frame while the command ran";
     EXPECT_TRUE(main_active) << "the main window has not got the keyboard focus";
     EXPECT_TRUE(typed_while_running) << "the command ended while the keys were typed";
     EXPECT_EQ(Entry().get_text(), "show");
