@@ -4,8 +4,9 @@
 // standard output and the status line to standard error. The session ends with LEAVE (or EXIT),
 // which writes the settings file, or at the end of the input. Fed from a pipe or a file (a
 // script), it exits with status 1 when any command line of the run failed (an error, such as
-// "Unknown command" or "Illegal parameter", or "Cancelled"), else 0; an interactive run always
-// exits with 0. EXIT takes no code of its own: the rest of its line is ignored.
+// "Unknown command" or "Illegal parameter", or "Cancelled", which a command still waiting for a
+// parameter it asked for gets at the end of the input), else 0; an interactive run always exits
+// with 0. EXIT takes no code of its own: the rest of its line is ignored.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +18,7 @@
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_startup.hpp"
+#include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/version_strings.hpp"
 #include "notation/pitch_notations.hpp"
@@ -54,6 +56,13 @@ int Run(const std::vector<std::string>& arguments) {
         Take_Flags();
         // What the GUI's refresh after a command does; no window here shows the changes.
         Globals::Clear_Change_Flags();
+    }
+    // The input ended while a command waited for a parameter it asked for ("_To File: "): the
+    // command never ran, as when a question meets the end of the input.
+    if (!terminal.Quit_Requested() && Scale_User_Command::Prompt_Pending()) {
+        Scale_User_Command::Cancel_Prompt();
+        Scale_Callbacks::Report_Cancelled();
+        Take_Flags();
     }
     if (terminal.Quit_Requested()) Save_Settings();
     // The shared MIDI output closes as after its last user: sounding notes are released.

@@ -4,7 +4,9 @@
 
 #include <gtkmm/label.h>
 
+#include <array>
 #include <exception>
+#include <initializer_list>
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -13,6 +15,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/main_window.hpp"
 #include "gui/message_box.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -172,10 +175,56 @@ std::string Frame::Help_Subject() const {
     return Help_Button != nullptr ? Help_Button->get_tooltip_text().raw() : std::string();
 }
 
+namespace {
+
+// OK, Apply and Calculate insensitive while the window's own command runs (it lets events run:
+// Enter in the window, or a click meant for another window, would start it again); each button
+// gets back its sensitivity unless the window set it meanwhile (an update after the command).
+class Busy_Buttons {
+public:
+    explicit Busy_Buttons(std::initializer_list<Gtk::Button*> buttons) {
+        for (Gtk::Button* button : buttons) {
+            if (button == nullptr || !button->get_sensitive()) continue;
+            Held& held = held_[count_++];
+            held.button = button;
+            button->set_sensitive(false);
+            held.changed = button->property_sensitive().signal_changed().connect([&held] { held.touched = true; });
+        }
+    }
+    ~Busy_Buttons() {
+        for (int i = 0; i < count_; ++i) {
+            held_[i].changed.disconnect();
+            if (!held_[i].touched) held_[i].button->set_sensitive(true);
+        }
+    }
+    Busy_Buttons(const Busy_Buttons&) = delete;
+    Busy_Buttons& operator=(const Busy_Buttons&) = delete;
+
+private:
+    struct Held {
+        Gtk::Button* button = nullptr;
+        sigc::connection changed;
+        bool touched = false;
+    };
+    std::array<Held, 3> held_{};
+    int count_ = 0;
+};
+
+}  // namespace
+
 bool Frame::Run_Apply(bool close, bool destroy_after) {
+    // A press that reaches the window while its command runs (a key's accelerator, a double
+    // click that the dialog turns into OK) starts nothing: the command runs once.
+    if (applying_ > 0) return true;
     ++applying_;
+    // OK: the window goes out of sight at once, not when its command has ended (it opened at the
+    // pointer, over the command entry: a click meant for the entry would land in it, and the keys
+    // typed next in it); it is destroyed when the routine returns. A routine that may refuse
+    // keeps it until it has said.
+    if (destroy_after && spec_.apply_checked == nullptr && spec_.apply_closing == nullptr) Destroy();
     std::exception_ptr failure;
     try {
+        const Busy_Buttons busy{Ok_Button, Apply_Button, Calculate_Button};
         if (spec_.apply_closing != nullptr)
             spec_.apply_closing(close);
         else if (spec_.apply_checked != nullptr)
@@ -225,16 +274,28 @@ void Frame::Destroy() {
     if (going_) return;
     if (applying_ > 0) {
         // The apply routine still reads this window: it goes when the routine returns, out of
-        // sight until then.
+        // sight until then. Had it the keyboard focus, the main window takes it (no window would
+        // have it while the command runs, and the keys typed next, meant for the command entry
+        // that the window covered, would be lost).
         destroy_pending_ = true;
+        const bool had_focus = window_.is_active();
+        if (window_.get_visible()) {
+            hidden_width_ = window_.get_allocated_width();
+            hidden_height_ = window_.get_allocated_height();
+        }
         window_.hide();
+        if (had_focus && Main_Window_Pkg::Main_Window != nullptr)
+            Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         return;
     }
     going_ = true;
+    // A window hidden while its routine ran is stored at the size it had on the screen.
+    const int width = hidden_width_ > 0 ? hidden_width_ : window_.get_allocated_width();
+    const int height = hidden_width_ > 0 ? hidden_height_ : window_.get_allocated_height();
     if (spec_.geometry == Geometry::Width) {
-        Orvel_Ini::Set_Integer(spec_.size_key, window_.get_allocated_width());
+        Orvel_Ini::Set_Integer(spec_.size_key, width);
     } else if (spec_.geometry == Geometry::Size) {
-        Orvel_Ini::Set_Integer_Pair(spec_.size_key, window_.get_allocated_width(), window_.get_allocated_height());
+        Orvel_Ini::Set_Integer_Pair(spec_.size_key, width, height);
     }
     // The instance is cleared and the window deleted even when the dialog's own step fails.
     std::exception_ptr failure;

@@ -17,7 +17,10 @@
 // - the standard actions: OK runs the dialog's apply routine and destroys the window whatever
 //   the outcome (even when the routine raised; a routine that may refuse, Spec::apply_checked,
 //   keeps the window when it refused); Apply and Calculate run it; Cancel and Close
-//   destroy the window. With the close flag (Spec::apply_closing) OK hands the routine True and
+//   destroy the window. While the routine runs (its command lets events run), OK, Apply and
+//   Calculate are insensitive and a press that reaches them starts nothing, so that the command
+//   runs once; after OK the window is out of sight at once (destroyed when the routine
+//   returns) and the main window has the keyboard focus back, for the keys typed meanwhile. With the close flag (Spec::apply_closing) OK hands the routine True and
 //   the routine destroys the window itself after reading its widgets, before submitting (it is
 //   hidden then, and deleted when the routine returns);
 // - "remove": however the window goes (OK, Cancel, Close, the title bar's close box, Escape,
@@ -232,6 +235,9 @@ private:
     bool going_ = false;
     int applying_ = 0;
     bool destroy_pending_ = false;
+    // The window's size when it went out of sight before its destruction (0: it did not).
+    int hidden_width_ = 0;
+    int hidden_height_ = 0;
 };
 
 // A dialog on the toolkit's dialog class: content area and action area.

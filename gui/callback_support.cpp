@@ -141,6 +141,14 @@ void Execute_Command(std::string_view line) {
     Run_Line(line, true);
 }
 
+std::optional<std::string> Take_Waiting_Line() {
+    Command_Queue& queue = The_Queue();
+    if (queue.waiting.empty()) return std::nullopt;
+    std::string line = std::move(queue.waiting.front());
+    queue.waiting.pop_front();
+    return line;
+}
+
 void On_Menu_Command(const std::string& line) { Execute_Command(line); }
 void On_Button_Command(const std::string& line) { Execute_Command(line); }
 

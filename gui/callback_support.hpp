@@ -13,7 +13,9 @@
 // events run or waits for an answer) is taken at once (the command entry is emptied then, not
 // when it runs) and waits: the waiting lines run, in the order given, once that command has ended
 // and the code that started it has read its result (from the main loop's next idle moment), or
-// before a line handed in later, which runs after them.
+// before a line handed in later, which runs after them; a question that a command asks meanwhile
+// takes the oldest as its answer (Take_Waiting_Line), and a missing parameter's prompt the next
+// one to run.
 //
 // Guarded: no exception may cross into the toolkit's C code. Every signal handler is connected
 // through Guarded; a failure that reaches it is an internal fault, shown in the fatal error box,
@@ -47,6 +49,11 @@ namespace Callback_Support {
 // ---- The command road ----
 
 void Execute_Command(std::string_view line);
+// The oldest of the lines handed in while a command ran and waiting to run, taken from the
+// waiting lines; none when none waits. A question of a command takes it as its answer, as a
+// line typed ahead is the answer to what is asked next (the command's own "Give description"
+// after the queued "save" that started it).
+std::optional<std::string> Take_Waiting_Line();
 // The "activate" and "clicked" handlers of widgets bound to a fixed line: the same steps.
 void On_Menu_Command(const std::string& line);
 void On_Button_Command(const std::string& line);

@@ -92,6 +92,9 @@ std::optional<std::string> Front_End::Wait_For_Answer() {
     using Callback_Support::Guarded;
     Main_Window_Pkg::Main_Window_Record* window = Window();
     if (window == nullptr || Main_Loop::Quit_Requested() || answer_loop_) return std::nullopt;
+    // A line typed (or handed in) while the command ran, still waiting, is this answer: the
+    // lines then go on in the order given.
+    if (std::optional<std::string> typed_ahead = Callback_Support::Take_Waiting_Line()) return typed_ahead;
     Gtk::Entry& entry = *window->Command_Entry;
     answer_loop_ = Glib::MainLoop::create(false);
     answer_cancelled_ = false;

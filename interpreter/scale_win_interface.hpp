@@ -240,7 +240,8 @@ constexpr std::size_t Read_Buffer_Size = 1024;
 std::string Get_Line(std::string_view prompt, bool expand, std::size_t capacity = Read_Buffer_Size);
 // One answer of at most capacity characters: the oldest queued answer, or one that the user
 // types; the prompt is shown on the status line unless it is ": ". Cancelled when the user
-// cancels the question.
+// cancels the question. The command entry is emptied before and after the user answers there,
+// never for a queued answer or a command-file line (it holds what the user types meanwhile).
 std::string Get_Answer(std::string_view prompt, std::size_t capacity = Read_Buffer_Size);
 
 // The most answers that can be queued.
@@ -252,6 +253,9 @@ void Add_Deferred_Line(std::string_view text);
 void Flush_Deferred_Lines();
 // The number of queued answers.
 std::size_t Deferred_Line_Count();
+// True when the last line that Get_Line or Get_Answer gave was a queued answer (a window's),
+// not one read from a command file or typed.
+bool Last_Answer_Queued();
 
 // Brackets one command for the dispatcher: when the outermost command ends, the answers it
 // left unused are dropped, so that they cannot answer a later, unrelated question, and the

@@ -79,10 +79,10 @@ std::string Get_Line(std::string_view prompt, bool expand, std::size_t capacity)
     std::string read;
     bool from_file = false;
     do {
-        Clear_Command_Line();
         from_file = state.file_input != nullptr && state.file_input->Reading_From_File();
         if (from_file) {
             read = state.file_input->Get_Line(prompt);
+            state.answer_queued = false;
             Cut(read, Read_Buffer_Size);
         } else {
             read = Get_Answer(prompt, Read_Buffer_Size);
@@ -100,14 +100,19 @@ std::string Get_Line(std::string_view prompt, bool expand, std::size_t capacity)
 std::string Get_Answer(std::string_view prompt, std::size_t capacity) {
     Detail::Console_State& state = State();
     std::string answer;
+    // The command entry is emptied around an answer the user types there, not for a queued one
+    // or a command-file line: it holds what the user types while the command runs.
     if (!state.deferred_lines.empty()) {
         answer = std::move(state.deferred_lines.front());
         state.deferred_lines.pop_front();
+        state.answer_queued = true;
     } else {
+        state.answer_queued = false;
+        Clear_Command_Line();
         answer = Ask_User(prompt);
+        Clear_Command_Line();
     }
     Cut(answer, capacity);
-    Clear_Command_Line();
     Flush_If_Due();
     state.please_wait_shown = false;
     return answer;
@@ -129,6 +134,8 @@ void Flush_Deferred_Lines() {
 }
 
 std::size_t Deferred_Line_Count() { return State().deferred_lines.size(); }
+
+bool Last_Answer_Queued() { return State().answer_queued; }
 
 void Begin_Command() { ++State().command_depth; }
 

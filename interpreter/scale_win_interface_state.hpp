@@ -31,6 +31,7 @@ struct Console_State {
 
     // Input (queued answers and command files).
     std::deque<std::string> deferred_lines;
+    bool answer_queued = false;  // the last answer came from deferred_lines
     int command_indent = 0;
     int command_depth = 0;
     Command_File_Input* file_input = nullptr;

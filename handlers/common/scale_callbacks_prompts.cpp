@@ -14,6 +14,12 @@ std::string Ask(std::string_view prompt, std::size_t capacity) {
     return answer;
 }
 
+void Refuse_Answer(int point) {
+    if (!Scale_Win_Interface::Last_Answer_Queued()) return;
+    Scale_Win_Interface::Flush_Deferred_Lines();
+    Illegal_Parameter(point);
+}
+
 bool Ask_Yes_No(std::string_view prompt, bool default_yes) {
     const std::string answer = Ask(prompt);
     if (answer.empty()) return default_yes;
@@ -33,6 +39,7 @@ Pitches::Pitch Ask_Pitch_Until_Read(std::string_view prompt, bool alt_syntax, bo
             Scale_Win_Interface::Put_Line("Illegal pitch value");
         else
             Scale_Win_Interface::Put("Illegal pitch value");
+        Refuse_Answer(5302);
     }
 }
 

@@ -36,12 +36,19 @@ T Ask_Or(std::string_view prompt, T default_value, Reader reader) {
     return answer.empty() ? default_value : static_cast<T>(reader(Text_View(answer)));
 }
 
+// Called by a question that refuses its answer and asks again, once it has said why: an answer
+// that a window queued is not asked for again, since the window's next answers would be read as
+// the following ones (its next answer as this one, and so on, and then the user asked for the
+// rest). The queue is emptied and the command fails (PARAMETER_ERROR, raised at Point). Nothing
+// for an answer typed or read from a command file: that question is asked again.
+void Refuse_Answer(int point);
+
 // Ask; the empty answer gives Default, another means yes exactly when it begins with "y" or "Y".
 bool Ask_Yes_No(std::string_view prompt, bool default_yes);
 
 // Asks until the answer reads as a pitch (Alt_Syntax: a decimal number is an exact ratio, else
 // it is cents), and with Exact_Only as an exact ratio. Each refused answer writes "Illegal pitch
-// value", ending the line when End_Line is set, and the question is asked again. An answer
+// value", ending the line when End_Line is set, and the question is asked again (Refuse_Answer). An answer
 // longer than the buffer ends the command (PARAMETER_ERROR); other failures of the reader (a
 // pitch memory that does not exist) pass on.
 Pitches::Pitch Ask_Pitch_Until_Read(std::string_view prompt, bool alt_syntax, bool exact_only, bool end_line);

@@ -49,6 +49,7 @@ bool Ask_Degree(std::string_view prompt, bool alt_syntax, Pitch& result, bool di
         }
         if (!answer.empty() && (answer[0] == 'q' || answer[0] == 'Q')) return false;
         Scale_Win_Interface::Put("Illegal pitch value");
+        Refuse_Answer(1412);
     }
 }
 

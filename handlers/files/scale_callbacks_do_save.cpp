@@ -18,6 +18,7 @@
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "handlers/files/scale_callbacks_file_walks.hpp"
 #include "handlers/files/scale_callbacks_files.hpp"
 #include "handlers/files/scale_import.hpp"
@@ -31,7 +32,7 @@ namespace {
 
 using Array_Editable_Attributed_Bounded::Existing_File_Choice;
 
-constexpr size_t Answer_Capacity = 160;
+constexpr size_t File_Answer_Capacity = 160;
 constexpr size_t Description_Capacity = 200;
 
 bool Exists(const std::string& name) {
@@ -83,18 +84,18 @@ bool Is_Removable(const std::string& name) { return Exists(name) && !Os_Command:
 Existing_File_Choice Ask_File_Exists(const std::string&) {
     for (;;) {
         const std::string answer =
-            Scale_Win_Interface::Get_Line("File exists. Replace/Other name/Cancel ", false, Answer_Capacity);
-        if (answer.empty()) continue;
-        switch (Character_Utilities::Upper(answer[0])) {
+            Scale_Win_Interface::Get_Line("File exists. Replace/Other name/Cancel ", false, File_Answer_Capacity);
+        switch (answer.empty() ? '\0' : Character_Utilities::Upper(answer[0])) {
             case 'C': return {Existing_File_Choice::Action::Cancel, {}};
             case 'R': return {Existing_File_Choice::Action::Replace, {}};
             case 'O': {
-                std::string other = Scale_Win_Interface::Get_Line("Give filename: ", false, Answer_Capacity);
+                std::string other = Scale_Win_Interface::Get_Line("Give filename: ", false, File_Answer_Capacity);
                 Scale_Desktop::Set_Last_File_Name(other);
                 return {Existing_File_Choice::Action::Other_Name, std::move(other)};
             }
             default: break;
         }
+        Refuse_Answer(3621);
     }
 }
 

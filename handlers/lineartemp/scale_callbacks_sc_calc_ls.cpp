@@ -145,6 +145,7 @@ Division Ask_Division() {
         const double count = Scale_Desktop::Ratio_Parameter(Text_View(Ask("Enter number of approximants including generator: ")));
         if (count != std::round(count)) {
             Scale_Win_Interface::Put("Value must be integer");
+            Refuse_Answer(6506);
             continue;
         }
         if (!(count >= 1.0) || count > 1.0e6) Illegal_Parameter(6504);
@@ -203,6 +204,7 @@ Approximants Ask_Approximants(const Division& d, bool free_octave) {
             } catch (const CONSTRAINT_ERROR&) {
             }
             Scale_Win_Interface::Put("Illegal parameter");
+            Refuse_Answer(6507);
         }
     }
     return a;

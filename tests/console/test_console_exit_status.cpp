@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,4 +78,33 @@ TEST(ConsoleExitStatus, AScriptWithAFailingLineEndsWithOne) {
 TEST(ConsoleExitStatus, AnInteractiveRunEndsWithZeroAfterAFailure) {
     Temporary_Directory home;
     EXPECT_EQ(Run_On_Terminal("bogus\nequaltemp 12\nbogus\nexit\n", home.Path().string()), 0);
+}
+
+// A command that asks for its missing parameter and meets the end of the input instead never
+// ran: "Cancelled" in the status line and status 1, whatever the prompt; answered, it runs.
+TEST(ConsoleExitStatus, AParameterPromptAtTheEndOfTheInputIsCancelled) {
+    struct Prompt_Case {
+        const char* script;
+        const char* prompt;
+        int status;
+    };
+    const std::vector<Prompt_Case> cases = {
+        {"equaltemp 12\nsave\n", "_To File: ", 1},
+        {"equaltemp 12\ndelete/greater\n", "_Pitch: ", 1},
+        {"equaltemp 12\nmode/find\n", "_Name: ", 1},
+        {"equaltemp 12\nset\n", "_What: ", 1},
+        {"@asks\n", "_To File: ", 1},
+        {"equaltemp 12\nsave\nanswered.orv\nits description\n", "_To File: ", 0},
+    };
+    for (const Prompt_Case& c : cases) {
+        Temporary_Directory home, work;
+        work.Write("asks.cmd", "equaltemp 12\nsave\n");
+        const Console_Process::Result r = Console_Process::Run({}, c.script, home.Path().string(), work.Path().string());
+        const std::vector<std::string> said = Console_Process::Said(r.errors);
+        EXPECT_EQ(r.exit_status, c.status) << c.script << "\n" << r.errors;
+        EXPECT_NE(std::find(said.begin(), said.end(), c.prompt), said.end()) << c.script << "\n" << r.errors;
+        const bool cancelled = std::find(said.begin(), said.end(), "Cancelled") != said.end();
+        EXPECT_EQ(cancelled, c.status == 1) << c.script << "\n" << r.errors;
+        EXPECT_EQ(std::filesystem::exists(work.Path() / "answered.orv"), c.status == 0) << c.script;
+    }
 }

@@ -4,11 +4,15 @@
 // geometry, the refresh by name, the record of queued answers and the success tests.
 #include <gtkmm/entry.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "dialogs/dialog_base.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "dialogs/dialog_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -206,6 +210,68 @@ TEST_F(Dialog_Base_Frame, QueuedAnswersAreRecordedInOrderAndAnswerTheCommandsPro
     Callback_Support::Execute_Command("polychord");
     EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
     EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
+}
+
+// A question that refuses its answer and asks again, answered from a window's queue: the refused
+// answer empties the queue and fails the command (no later answer read as the question's, no
+// question left to the user, no follow-up line), for each kind of such question. The window's
+// Apply is clicked through the X server; its routine queues the answers, submits the command and
+// runs its follow-up only after success, as the program's dialogs do.
+TEST_F(Dialog_Base_Frame, ARefusedQueuedAnswerEmptiesTheQueueAndFailsTheCommand) {
+    struct Refusal_Case {
+        const char* kind;
+        const char* command;
+        std::vector<std::string> answers;
+        const char* refusal;  // what the question writes before it would ask again
+    };
+    static const std::vector<Refusal_Case> cases = {
+        {"a factor (Euler-Fokker genus)", "eulerfokker", {" 2", "3", "1", "zz", "1", ""}, "Illegal pitch value"},
+        {"an exact interval", "pipedum", {" 2", "700.0", "81/80", "128/125", "1", "n"}, "Illegal pitch value"},
+        {"a degree of INPUT", "input", {"2", "zz", "9/8", "3/2"}, "Illegal pitch value"},
+        {"a count of approximants", "calculate/leastsquare", {"12", "", "0", "2.5", "2", "3/2"}, "Value must be integer"},
+        {"a replaced file", "save kept.orv", {"a description", "zz", "R"}, ""},
+    };
+    static const Refusal_Case* current = nullptr;
+    Dialog_Spec.apply = [] {
+        for (const std::string& answer : current->answers) Callback_Support::Queue_Answer(answer);
+        if (Dialog_Base::Submit(current->command, Dialog_Base::Success_Test::Command_Failed))
+            Callback_Support::Execute_Command("show scale");
+    };
+    work.Write("kept.orv", "kept\n1\n3/2\n");
+    // A question left to the user is cancelled (Stop), so that the test goes on to say so.
+    bool asked = false;
+    for (const Refusal_Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        current = &c;
+        When_Asked([this, &asked] {
+            asked = true;
+            g_signal_emit_by_name(Window().Tool_Stop->gobj(), "clicked");
+        });
+        Make_Scale({"9/8", "4/3", "3/2"});
+        Show_Plain_Dialog();
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(*The_Dialog));
+        Window().Output_Buffer->set_text("");
+        X_Input::Click(*The_Dialog->Apply_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 5000));
+        Gui_Test::Pump();
+        EXPECT_EQ(lines, std::vector<std::string>{c.command}) << "no follow-up line";
+        EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+        EXPECT_EQ(Status(), "Illegal parameter");
+        EXPECT_FALSE(asked) << "the question was left to the user";
+        EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
+        EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+        const std::string output = Output();
+        if (*c.refusal != '\0') {
+            EXPECT_NE(output.find(c.refusal), std::string::npos) << output;
+        }
+        EXPECT_EQ(Current_Scale(), "1/1 9/8 4/3 3/2") << "the scale the user had";
+        The_Dialog.Close();
+        Forget();
+        asked = false;
+    }
+    std::ifstream kept(work.File("kept.orv"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept\n1\n3/2\n") << "the file kept";
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Dialog_Base_Frame, TheSuccessTestsReadTheirFlags) {

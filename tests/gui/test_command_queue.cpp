@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/scale_desktop.hpp"
 #include "interpreter/string_command_buffer.hpp"
+#include "model/scale_bounded.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -60,6 +63,14 @@ int Tone_Count(const std::string& path) {
     } catch (const std::exception&) {
         return -1;
     }
+}
+
+// The first line of a saved scale file after its comment lines: its description.
+std::string Description(const std::string& path) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (line.empty() || line[0] != '!') return line;
+    return "(none)";
 }
 
 // The command history, newest first.
@@ -160,4 +171,125 @@ TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
     EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 9 2/1 13"}));
 }
 
+// Typed through the keyboard while a long command runs: "save h.orv" Return "d" Return. The save
+// runs after the command, its question for the description takes the "d" typed ahead (no wait for
+// an answer), and the line typed next runs as a command of its own.
+TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsksIt) {
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Entry().grab_focus();
+    Type("clear");
+    bool running = false, typed_while_running = false, asked = false;
+    sigc::connection typing = Glib::signal_timeout().connect(
+        [&] {
+            X_Input::Type_Text("save h.orv\nd\n");
+            typed_while_running = running;
+            return false;
+        },
+        1);
+    // Had the question waited for the user, the test would wait with it: an empty answer then.
+    When_Asked([this, &asked] {
+        asked = true;
+        Entry().set_text("");
+        Entry().activate();
+    });
+    running = true;
+    Type("hobbit 9 2/1 13");
+    running = false;
+    ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("h.orv")); }, 30000));
+    Gui_Test::Pump();
+    EXPECT_TRUE(typed_while_running);
+    EXPECT_FALSE(asked) << "the question waited although its answer was typed";
+    EXPECT_EQ(Description(work.File("h.orv")), "d");
+    EXPECT_EQ(Tone_Count(work.File("h.orv")), 9) << "the save ran on the whole scale";
+    EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+    EXPECT_EQ(History(2), (std::vector<std::string>{"save h.orv", "hobbit 9 2/1 13"}));
+
+    lines.clear();
+    X_Input::Type_Text("clear\n");
+    EXPECT_TRUE(Run_Until([&] { return !lines.empty(); }, 5000));
+    EXPECT_EQ(lines, std::vector<std::string>{"clear"}) << "the next line ran as a command";
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 0);
+}
+
+// A window's Apply clicked, and while its command runs Return pressed in the window and Apply
+// clicked again, through the X server: the command runs once; OK and Apply are insensitive while
+// it runs and sensitive again after it. The hobbit scale of size 12 up to the prime 19 takes a
+// second or so to make.
+TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhileItRuns) {
+    Type("clear");
+    Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("New", "Ho_bbit scale");
+    ASSERT_NE(item, nullptr);
+    item->activate();
+    Gtk::Window* dialog = nullptr;
+    ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
+    Gtk::Label* limit_label = Find<Gtk::Label>(*dialog, [](Gtk::Label& l) { return l.get_label() == "Prime _limit:"; });
+    ASSERT_NE(limit_label, nullptr);
+    auto* limit = dynamic_cast<Gtk::Entry*>(limit_label->get_mnemonic_widget());
+    ASSERT_NE(limit, nullptr);
+    limit->set_text("19");
+    Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; })->set_value(12);
+    Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
+    Gtk::Button* apply = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_Apply"; });
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(apply, nullptr);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(*dialog));
+    ASSERT_TRUE(X_Input::Focus(*dialog));
+    lines.clear();
+    // Once the command runs (its cancellation armed), from inside it.
+    bool pressed = false, insensitive_while_running = false;
+    sigc::connection pressing = Glib::signal_timeout().connect(
+        [&] {
+            if (Control_C::Enable_Count() == 0) return true;
+            insensitive_while_running = !ok->get_sensitive() && !apply->get_sensitive();
+            X_Input::Tap(GDK_KEY_Return);
+            X_Input::Click(*apply);
+            pressed = Control_C::Enable_Count() > 0;
+            return false;
+        },
+        1);
+    X_Input::Click(*apply);
+    ASSERT_TRUE(Run_Until([&] { return !pressing.connected(); }, 30000));
+    EXPECT_TRUE(pressed) << "the command ended while the keys were pressed";
+    Gui_Test::Pump();
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? std::string() : lines.back());
+    EXPECT_TRUE(lines[0].starts_with("hobbit 12")) << lines[0];
+    EXPECT_TRUE(insensitive_while_running);
+    EXPECT_TRUE(ok->get_sensitive());
+    EXPECT_TRUE(apply->get_sensitive());
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 12);
+
+    // OK: the window goes out of sight at once, the main window draws, takes the keyboard focus,
+    // and what is typed while the command runs reaches the command entry.
+    Type("clear");
+    lines.clear();
+    bool hidden_while_running = false, painted_while_running = false, main_active = false, typed_while_running = false;
+    sigc::connection typing = Glib::signal_timeout().connect(
+        [&] {
+            if (Control_C::Enable_Count() == 0) return true;
+            hidden_while_running = !dialog->get_visible();
+            // The main window draws the part the window uncovered, and keeps drawing.
+            painted_while_running = Gui_Test::Wait_For_Frame(Window(), 2000);
+            // A user types a moment later, once the main window has the focus.
+            main_active = X_Input::Wait_Until([this] { return Window().is_active(); }, 2000);
+            X_Input::Type_Text("show");
+            X_Input::Wait_Until([this] { return Entry().get_text() == "show"; }, 2000);
+            typed_while_running = Control_C::Enable_Count() > 0;
+            return false;
+        },
+        1);
+    X_Input::Click(*ok);
+    ASSERT_TRUE(Run_Until([&] { return !typing.connected(); }, 30000));
+    Gui_Test::Pump();
+    EXPECT_TRUE(hidden_while_running);
+    EXPECT_TRUE(painted_while_running) << "the main window drew no frame while the command ran";
+    EXPECT_TRUE(main_active) << "the main window has not got the keyboard focus";
+    EXPECT_TRUE(typed_while_running) << "the command ended while the keys were typed";
+    EXPECT_EQ(Entry().get_text(), "show");
+    EXPECT_EQ(Shown_Window("New JI Hobbit Scale"), nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("hobbit 12")) << lines[0];
+    X_Input::Rest_Pointer();
+}
+
 }  // namespace
+

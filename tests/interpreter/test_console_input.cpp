@@ -116,6 +116,19 @@ TEST_F(ConsoleInputTest, AnswerClearsTheCommandEntryAndEndsTheWait) {
     EXPECT_GE(capture.Command_Line_Clears(), 1);
 }
 
+// A queued answer leaves the command entry as the user typed it (the window tests type there
+// while a command reads its queued answers), and says where it came from.
+TEST_F(ConsoleInputTest, AQueuedAnswerLeavesTheCommandEntryAndIsKnownAsQueued) {
+    swi::Add_Deferred_Line("x");
+    const auto clears = capture.Command_Line_Clears();
+    EXPECT_EQ(swi::Get_Answer("Enter size: "), "x");
+    EXPECT_EQ(capture.Command_Line_Clears(), clears);
+    EXPECT_TRUE(swi::Last_Answer_Queued());
+    capture.Answer("y");
+    EXPECT_EQ(swi::Get_Answer("Enter size: "), "y");
+    EXPECT_FALSE(swi::Last_Answer_Queued());
+}
+
 TEST_F(ConsoleInputTest, CancelledQuestionRaisesCancelledAndResetsTheIndent) {
     Run_File({});
     file.from_file = false;  // as after "??"

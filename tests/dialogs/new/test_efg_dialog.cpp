@@ -9,6 +9,7 @@
 #include "foundation/item_lists.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -149,6 +150,39 @@ TEST_F(Efg_Dialog_Window, AFailingGenusLeavesTheScaleAndTheHistories) {
     EXPECT_EQ(Current_Scale(), "1/1 9/8 3/2");
     EXPECT_FALSE(Hist_Combo_Pkg::Contains(Efg_Dialog_Pkg::Efg_Multiplicity_History, "1 -4"));
     EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
+}
+
+// An interval the genus cannot read ("zz" of "3 zz"), Normalize ticked and Apply clicked through
+// the X server: the refused factor fails the command at once, so that the multiplicity queued
+// after it is not read as the factor asked again and nothing is left to ask the user; no
+// "normalize 3", no history entry, the scale as it was.
+TEST_F(Efg_Dialog_Window, AnIntervalThatDoesNotReadFailsTheGenusWithoutFollowUp) {
+    Make_Scale({"9/8", "3/2"});
+    Efg_Dialog_Record& dialog = Open();
+    Fill(dialog, "3 zz", "1 1", "");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    X_Input::Click(*dialog.Normalize_Check);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Normalize_Check->get_active(); }, 2000));
+    bool asked = false;
+    When_Asked([this, &asked] {
+        asked = true;
+        g_signal_emit_by_name(Window().Tool_Stop->gobj(), "clicked");
+    });
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 5000));
+    Gui_Test::Pump();
+    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "3", "1", "zz", "1", ""}));
+    EXPECT_EQ(lines, std::vector<std::string>{"eulerfokker"});
+    EXPECT_FALSE(asked) << "the genus asked the user for the rest";
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(Status(), "Illegal parameter");
+    EXPECT_EQ(Scale_Win_Interface::Deferred_Line_Count(), 0u);
+    EXPECT_TRUE(Window().Tool_Stop->get_sensitive());
+    EXPECT_TRUE(Window().Menu_Bar->get_sensitive()) << "the main window waits for nothing";
+    EXPECT_EQ(Current_Scale(), "1/1 9/8 3/2");
+    EXPECT_TRUE(Efg_Dialog_Pkg::Efg_Intervals_History.empty() ||
+                !Hist_Combo_Pkg::Contains(Efg_Dialog_Pkg::Efg_Intervals_History, "3 zz"));
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Efg_Dialog_Window, TheIntervalListOffersEveryRankNLineAndEachMakesAGenus) {
