@@ -1,7 +1,9 @@
 // The ratio searches of Scale_Approximations: the prime-exponent box walked for each degree,
 // the collection of every approximation of one pitch, the comma products and the superparticular
 // steps.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -211,8 +213,308 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e) {
     return {numerator, denominator};
 }
 
-void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute, bool floats_only,
-                 bool limited, bool weighted, bool consistent, double resolution) {
+namespace {
+
+// What one degree's search looks for: the target size T and the step of 12-ET or the like that
+// a consistent ratio must map to, and the choices of the call.
+struct Degree_Search {
+    const Box& Box_Of;
+    const std::vector<int64_t>* Val;  // the patent val with Consistent, else null
+    double T;
+    int64_t Steps;
+    double Max_Diff;
+    bool Limit_Error;
+    bool Weighted;
+    double Factor;
+    Attribute Attribute_Of;
+};
+
+// The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
+// the walk's order; a vector of error 0 that improves on the best ends it.
+std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
+    const Box& box = d.Box_Of;
+    const std::vector<int64_t>* val = d.Val;
+    const double t = d.T;
+    double best_cost = Nothing_Yet;
+    std::optional<Ratio_Parts> best;
+    // A vector whose error passes: its cost and, when it is the best so far, its ratio.
+    const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
+        e(1) = e1;
+        try {
+            std::optional<Ratio_Parts> ratio;
+            double cost = err;
+            if (d.Weighted) {
+                if (d.Attribute_Of == Attribute::HARMON) {
+                    cost = d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
+                } else {
+                    ratio = Ratio_Of_Exponents(e);
+                    cost = d.Factor * Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of) + err;
+                }
+            }
+            if (cost < best_cost) {
+                if (!ratio) ratio = Ratio_Of_Exponents(e);
+                best = ratio;
+                if (err == 0.0) return true;
+                best_cost = cost;
+            }
+        } catch (const CONSTRAINT_ERROR&) {
+            // the ratio or its attribute does not fit: the next vector
+        } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+        }
+        return false;
+    };
+    // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
+    Walk(box, val, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
+        const double size = pos + neg;
+        const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
+        if (!e1) return false;
+        const double err = std::fabs((size + *e1) - t);
+        if (d.Limit_Error && err > d.Max_Diff) return false;
+        if (val != nullptr && mapping + int64_t{*e1} * (*val)[1] != d.Steps) return false;
+        // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
+        if (!d.Weighted && !(err < best_cost)) return false;
+        return consider(e, *e1, err);
+    });
+    return best;
+}
+
+// ---- The table search ----
+//
+// Every odd vector of the box is a numerator and a denominator without a common prime: the
+// vector's exponents >= 0 and minus those < 0. The walk's sums take them apart (its positive sum
+// is the numerator's size summed from the largest prime down, its negative sum minus the
+// denominator's), and its guard bounds each of them alone, so the box holds exactly the pairs of
+// one table of numerators and one of denominators, each made once per prime set. The numerators
+// are sorted by their sizes modulo 1: for each denominator the numerators that bring a vector
+// nearest the target, modulo the octave that e(1) adds, lie either side of one place in the table,
+// and the nearest pairs of all the denominators come from a heap in the order of their distance.
+// The pairs within a small margin of the best are then weighed by the walk's own arithmetic and
+// the walk's order decides between equal errors; a pair with a common prime is skipped, the same
+// ratio coming from the pair without it.
+
+// One side of the odd vectors: every vector of exponents >= 0 of the primes P(2) .. P(N)
+// within Bound whose size, summed as the walk sums it, stays below Guard octaves.
+struct Half_Table {
+    int32_t Width = 0;              // N - 1 exponents a vector
+    std::vector<double> Fraction;   // the sizes modulo 1, ascending
+    std::vector<double> Size;       // log2 of the vector's product
+    std::vector<uint32_t> Primes;   // bit j - 2 set where the exponent of P(j) is not 0
+    std::vector<uint8_t> Exponents;  // Width a vector: the exponent of P(j) at j - 2
+
+    uint32_t Count() const { return static_cast<uint32_t>(Fraction.size()); }
+    int32_t Exponent(uint32_t at, int32_t j) const {
+        return Exponents[static_cast<size_t>(at) * static_cast<size_t>(Width) + static_cast<size_t>(j - 2)];
+    }
+};
+
+// A table larger than this is not made (the walk then serves): some 30 MB.
+constexpr size_t Table_Limit = size_t{1} << 20;
+
+// The half table of Box for the bounds Bound (index j = 2 .. N), if it stays within Table_Limit.
+std::optional<Half_Table> Make_Half_Table(const Box& box, const std::vector<int32_t>& bound) {
+    struct Entry {
+        double fraction, size;
+        uint32_t primes, at;
+    };
+    const int32_t width = box.N - 1;
+    std::vector<Entry> entries;
+    std::vector<uint8_t> exponents;
+    std::vector<uint8_t> e(static_cast<size_t>(width), 0);
+    bool full = false;
+    const auto visit = [&](const auto& self, int32_t j, double pos, uint32_t primes) -> void {
+        if (full) return;
+        if (j < 2) {
+            if (entries.size() == Table_Limit) {
+                full = true;
+                return;
+            }
+            Control_C::Check_Break_Sometimes();
+            entries.push_back({pos - std::floor(pos), pos, primes, static_cast<uint32_t>(entries.size())});
+            exponents.insert(exponents.end(), e.begin(), e.end());
+            return;
+        }
+        const size_t k = static_cast<size_t>(j);
+        for (int32_t x = 0; x <= bound[k]; ++x) {
+            double p = pos;
+            if (x > 0) {
+                p = pos + x * box.Size[k];  // as the walk adds it
+                if (p >= Guard) break;
+            }
+            e[k - 2] = static_cast<uint8_t>(x);
+            self(self, j - 1, p, x > 0 ? primes | (uint32_t{1} << (j - 2)) : primes);
+        }
+        e[k - 2] = 0;
+    };
+    visit(visit, box.N, 0.0, 0);
+    if (full) return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.fraction < b.fraction; });
+    Half_Table table;
+    table.Width = width;
+    table.Fraction.reserve(entries.size());
+    table.Size.reserve(entries.size());
+    table.Primes.reserve(entries.size());
+    table.Exponents.reserve(exponents.size());
+    for (const Entry& entry : entries) {
+        table.Fraction.push_back(entry.fraction);
+        table.Size.push_back(entry.size);
+        table.Primes.push_back(entry.primes);
+        const auto first = exponents.begin() + static_cast<std::ptrdiff_t>(entry.at) * width;
+        table.Exponents.insert(table.Exponents.end(), first, first + width);
+    }
+    return table;
+}
+
+// The numerators and denominators of one box, kept for the next call with the same primes and
+// bounds.
+struct Half_Tables {
+    std::vector<int32_t> Key;  // N, then P(j), Upper (j) and Lower (j) for j = 2 .. N
+    Half_Table Numerators;
+    std::optional<Half_Table> Own_Denominators;  // when the bounds are not symmetric
+    const Half_Table& Denominators() const { return Own_Denominators ? *Own_Denominators : Numerators; }
+};
+
+// The tables of Box, or null where the walk must serve: a box of the prime 2 alone, more odd
+// primes than a bit set holds, an exponent bound that leaves out 0, or a table beyond its limit.
+const Half_Tables* Tables_For(const Box& box) {
+    static std::optional<Half_Tables> kept;
+    if (box.N < 2 || box.N - 1 > 32) return nullptr;
+    std::vector<int32_t> key{box.N};
+    bool symmetric = true;
+    for (int32_t j = 2; j <= box.N; ++j) {
+        const size_t k = static_cast<size_t>(j);
+        if (box.Lower[k] > 0 || box.Upper[k] < 0) return nullptr;
+        key.insert(key.end(), {box.Prime[k], box.Upper[k], box.Lower[k]});
+        symmetric = symmetric && box.Lower[k] == -box.Upper[k];
+    }
+    if (kept && kept->Key == key) return &*kept;
+    kept.reset();
+    std::optional<Half_Table> numerators = Make_Half_Table(box, box.Upper);
+    if (!numerators) return nullptr;
+    std::optional<Half_Table> denominators;
+    if (!symmetric) {
+        std::vector<int32_t> bound(box.Lower.size());
+        for (size_t k = 0; k < bound.size(); ++k) bound[k] = -box.Lower[k];
+        denominators = Make_Half_Table(box, bound);
+        if (!denominators) return nullptr;
+    }
+    kept = Half_Tables{std::move(key), std::move(*numerators), std::move(denominators)};
+    return &*kept;
+}
+
+// The distances between the pairs' errors as found from the tables and as the walk works them
+// out are a few units in the last place of 32: the margin is far beyond them.
+constexpr double Margin = 1.0e-9;
+// A search that has looked at so many pairs without its end in sight hands the degree to the
+// walk (a consistent search whose val maps no near ratio to the degree's step, say).
+constexpr size_t Pair_Limit = size_t{1} << 21;
+
+// Whether the vector A comes before B in the walk: the exponent of the largest prime slowest,
+// each from its lower bound up.
+bool Walks_Before(const Indexed_Vector<int32_t>& a, const Indexed_Vector<int32_t>& b) {
+    for (int32_t j = a.Last(); j >= 2; --j)
+        if (a(j) != b(j)) return a(j) < b(j);
+    return false;
+}
+
+// The walk's result for one unweighted degree from the tables; nothing (no value at all) when
+// the search hands the degree to the walk.
+std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables, const Degree_Search& d) {
+    const Box& box = d.Box_Of;
+    const double t = d.T;
+    using Result = std::optional<Ratio_Parts>;
+    // Every odd vector lies within Guard octaves of 1/1: beyond Upper (1) + Guard + 1 of it (or
+    // not a number) no exponent of 2 within its bound brings one near enough to be rounded to.
+    if (box.Upper[1] < 0 || !(std::fabs(t) < box.Upper[1] + Guard + 1.0)) return Result{};
+    const Half_Table& numerators = tables.Numerators;
+    const Half_Table& denominators = tables.Denominators();
+    const uint32_t m = numerators.Count(), count = denominators.Count();
+    const std::vector<double>& fraction = numerators.Fraction;
+
+    // A run of numerators of one denominator, up or down the table from where the target falls,
+    // at its next one's distance (modulo 1) from the target.
+    struct Run {
+        double distance;
+        uint32_t denominator, at, taken;
+        bool up;
+    };
+    const auto later = [](const Run& a, const Run& b) { return a.distance > b.distance; };
+    const auto distance = [&](bool up, uint32_t at, double w) {
+        const double f = fraction[at];
+        return up ? (f >= w ? f - w : f - w + 1.0) : (w >= f ? w - f : w - f + 1.0);
+    };
+    std::vector<double> place(count);  // where the target falls for each denominator, modulo 1
+    std::vector<Run> heap;
+    heap.reserve(2 * static_cast<size_t>(count));
+    for (uint32_t j = 0; j < count; ++j) {
+        double w = t + denominators.Size[j];
+        w -= std::floor(w);
+        if (!(w < 1.0)) w = 0.0;
+        place[j] = w;
+        const uint32_t i = static_cast<uint32_t>(std::lower_bound(fraction.begin(), fraction.end(), w) - fraction.begin());
+        const uint32_t up = i == m ? 0 : i, down = i == 0 ? m - 1 : i - 1;
+        heap.push_back({distance(true, up, w), j, up, 0, true});
+        heap.push_back({distance(false, down, w), j, down, 0, false});
+        if ((j & 63) == 0) Control_C::Check_Break_Sometimes();
+    }
+    std::make_heap(heap.begin(), heap.end(), later);
+
+    Indexed_Vector<int32_t> e(1, box.N, 0), best_e(1, box.N, 0);
+    double best_err = Nothing_Yet;
+    Result best;
+    size_t pairs = 0;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Run run = heap.back();
+        heap.pop_back();
+        if (best && run.distance > best_err + Margin) break;
+        if (d.Limit_Error && run.distance > d.Max_Diff + Margin) break;
+        if (++pairs > Pair_Limit) return std::nullopt;
+        Control_C::Check_Break_Sometimes();
+
+        const uint32_t n = run.at, j = run.denominator;
+        // The pair's next numerator, while the distance grows (up to half an octave either side).
+        run.at = run.up ? (run.at + 1 == m ? 0 : run.at + 1) : (run.at == 0 ? m - 1 : run.at - 1);
+        if (++run.taken < m) {
+            run.distance = distance(run.up, run.at, place[j]);
+            if (run.distance <= 0.5 + Margin) {
+                heap.push_back(run);
+                std::push_heap(heap.begin(), heap.end(), later);
+            }
+        }
+
+        if ((numerators.Primes[n] & denominators.Primes[j]) != 0) continue;
+        // The walk's arithmetic: its two sums, their sum, e(1) and the error.
+        const double pos = numerators.Size[n], neg = -denominators.Size[j];
+        const double size = pos + neg;
+        const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
+        if (!e1) continue;
+        const double err = std::fabs((size + *e1) - t);
+        if (d.Limit_Error && err > d.Max_Diff) continue;
+        if (best && err > best_err) continue;
+        int64_t mapping = 0;
+        for (int32_t i = 2; i <= box.N; ++i) {
+            e(i) = numerators.Exponent(n, i) - denominators.Exponent(j, i);
+            if (d.Val != nullptr) mapping += int64_t{e(i)} * (*d.Val)[static_cast<size_t>(i)];
+        }
+        if (d.Val != nullptr && mapping + int64_t{*e1} * (*d.Val)[1] != d.Steps) continue;
+        if (best && err == best_err && !Walks_Before(e, best_e)) continue;
+        e(1) = *e1;
+        try {
+            best = Ratio_Of_Exponents(e);
+        } catch (const CONSTRAINT_ERROR&) {
+            continue;  // beyond 32 bits: the walk passes it by too
+        }
+        best_err = err;
+        best_e = e;
+    }
+    return best;
+}
+
+// The searches of Approximate: the table search where it serves, else the walk.
+enum class Search { Fastest, Walk_Only };
+
+void Approximate_With(Search search, Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute,
+                      bool floats_only, bool limited, bool weighted, bool consistent, double resolution) {
     if (!Scale_Attribute::Is_Numeric(attribute) || limit < 2) Argument_Error(140);
     const Box box(limit, limited);
     std::vector<int64_t> val;
@@ -220,8 +522,7 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
         val.assign(static_cast<size_t>(box.N) + 1, 0);
         for (int32_t i = 1; i <= box.N; ++i) val[static_cast<size_t>(i)] = Checked::Round(resolution * box.Size[static_cast<size_t>(i)]);
     }
-    const double factor = weight / 1200.0;
-    const bool limit_error = limited && max_diff != 0.0;
+    const Half_Tables* tables = search == Search::Fastest && !weighted ? Tables_For(box) : nullptr;
 
     Scale_Bounded::Normalize(s);
     const int32_t count = Scale_Bounded::Length(s);
@@ -229,51 +530,34 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
         const Pitch p = Scale_Bounded::Pitch_Of(s, k);
         if (floats_only && p.Is_Rational()) continue;
         const double t = box.Target(p);
-        const int64_t steps = consistent ? Checked::Round(resolution * t) : 0;
-
-        double best_cost = Nothing_Yet;
+        const Degree_Search d{box,
+                              consistent ? &val : nullptr,
+                              t,
+                              consistent ? Checked::Round(resolution * t) : 0,
+                              max_diff,
+                              limited && max_diff != 0.0,
+                              weighted,
+                              weight / 1200.0,
+                              attribute};
         std::optional<Ratio_Parts> best;
-        // A vector whose error passes: its cost and, when it is the best so far, its ratio.
-        const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
-            e(1) = e1;
-            try {
-                std::optional<Ratio_Parts> ratio;
-                double cost = err;
-                if (weighted) {
-                    if (attribute == Attribute::HARMON) {
-                        cost = factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
-                    } else {
-                        ratio = Ratio_Of_Exponents(e);
-                        cost = factor * Attribute_Value(Pitch_Of(*ratio), attribute) + err;
-                    }
-                }
-                if (cost < best_cost) {
-                    if (!ratio) ratio = Ratio_Of_Exponents(e);
-                    best = ratio;
-                    if (err == 0.0) return true;
-                    best_cost = cost;
-                }
-            } catch (const CONSTRAINT_ERROR&) {
-                // the ratio or its attribute does not fit: the next vector
-            } catch (const Math_Exceptions::COMPUTE_ERROR&) {
-            }
-            return false;
-        };
-        // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
-        Walk(box, consistent ? &val : nullptr,
-             [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
-                 const double size = pos + neg;
-                 const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-                 if (!e1) return false;
-                 const double err = std::fabs((size + *e1) - t);
-                 if (limit_error && err > max_diff) return false;
-                 if (consistent && mapping + int64_t{*e1} * val[1] != steps) return false;
-                 // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-                 if (!weighted && !(err < best_cost)) return false;
-                 return consider(e, *e1, err);
-             });
+        const std::optional<std::optional<Ratio_Parts>> found = tables != nullptr ? Table_Search(*tables, d) : std::nullopt;
+        best = found ? *found : Walk_Degree(d);
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
+}
+
+}  // namespace
+
+void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute, bool floats_only,
+                 bool limited, bool weighted, bool consistent, double resolution) {
+    Approximate_With(Search::Fastest, s, max_diff, weight, limit, attribute, floats_only, limited, weighted,
+                     consistent, resolution);
+}
+
+void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute,
+                         bool floats_only, bool limited, bool weighted, bool consistent, double resolution) {
+    Approximate_With(Search::Walk_Only, s, max_diff, weight, limit, attribute, floats_only, limited, weighted,
+                     consistent, resolution);
 }
 
 void Rational_Approximations(const Pitch& p, Scale& r, double max_diff, int32_t limit) {
