@@ -300,8 +300,20 @@ struct Half_Table {
     std::vector<double> Size;       // log2 of the vector's product
     std::vector<uint32_t> Primes;   // bit j - 2 set where the exponent of P(j) is not 0
     std::vector<uint8_t> Exponents;  // Width a vector: the exponent of P(j) at j - 2
+    // The first vector whose fraction reaches k / Buckets, k = 0 .. Buckets: where a fraction
+    // falls in the table without a binary search.
+    std::vector<uint32_t> Bucket;
+    double Buckets = 0.0;
 
     uint32_t Count() const { return static_cast<uint32_t>(Fraction.size()); }
+    // The first vector whose fraction reaches F (0 .. 1).
+    uint32_t First_From(double f) const {
+        const size_t k = static_cast<size_t>(std::min(f * Buckets, Buckets));
+        uint32_t at = Bucket[k];
+        while (at < Count() && Fraction[at] < f) ++at;
+        while (at > 0 && Fraction[at - 1] >= f) --at;
+        return at;
+    }
     int32_t Exponent(uint32_t at, int32_t j) const {
         return Exponents[static_cast<size_t>(at) * static_cast<size_t>(Width) + static_cast<size_t>(j - 2)];
     }
@@ -361,6 +373,13 @@ std::optional<Half_Table> Make_Half_Table(const Box& box, const std::vector<int3
         const auto first = exponents.begin() + static_cast<std::ptrdiff_t>(entry.at) * width;
         table.Exponents.insert(table.Exponents.end(), first, first + width);
     }
+    // About one vector a bucket.
+    const size_t buckets = std::max<size_t>(1, entries.size());
+    table.Buckets = static_cast<double>(buckets);
+    table.Bucket.assign(buckets + 1, table.Count());
+    for (uint32_t at = table.Count(); at-- > 0;)
+        table.Bucket[std::min(static_cast<size_t>(table.Fraction[at] * table.Buckets), buckets)] = at;
+    for (size_t k = buckets; k-- > 0;) table.Bucket[k] = std::min(table.Bucket[k], table.Bucket[k + 1]);
     return table;
 }
 
@@ -405,7 +424,7 @@ const Half_Tables* Tables_For(const Box& box) {
 // out are a few units in the last place of 32: the margin is far beyond them.
 constexpr double Margin = 1.0e-9;
 // A search that has looked at so many pairs without its end in sight hands the degree to the
-// walk (a consistent search whose val maps no near ratio to the degree's step, say).
+// walk (a degree that no exponent of 2 within its bound brings near, say).
 constexpr size_t Pair_Limit = size_t{1} << 21;
 
 // Whether the vector A comes before B in the walk: the exponent of the largest prime slowest,
@@ -417,7 +436,10 @@ bool Walks_Before(const Indexed_Vector<int32_t>& a, const Indexed_Vector<int32_t
 }
 
 // The walk's result for one unweighted degree from the tables; nothing (no value at all) when
-// the search hands the degree to the walk.
+// the search hands the degree to the walk. The pairs within a distance of the target (modulo
+// the octave) are looked at in passes that widen the distance fourfold, until the best that the
+// walk's arithmetic finds among them lies within the distance less the margin: then every pair
+// that could be as good has been looked at.
 std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables, const Degree_Search& d) {
     const Box& box = d.Box_Of;
     const double t = d.T;
@@ -428,86 +450,75 @@ std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables
     const Half_Table& numerators = tables.Numerators;
     const Half_Table& denominators = tables.Denominators();
     const uint32_t m = numerators.Count(), count = denominators.Count();
-    const std::vector<double>& fraction = numerators.Fraction;
 
-    // A run of numerators of one denominator, up or down the table from where the target falls,
-    // at its next one's distance (modulo 1) from the target.
-    struct Run {
-        double distance;
-        uint32_t denominator, at, taken;
-        bool up;
-    };
-    const auto later = [](const Run& a, const Run& b) { return a.distance > b.distance; };
-    const auto distance = [&](bool up, uint32_t at, double w) {
-        const double f = fraction[at];
-        return up ? (f >= w ? f - w : f - w + 1.0) : (w >= f ? w - f : w - f + 1.0);
-    };
     std::vector<double> place(count);  // where the target falls for each denominator, modulo 1
-    std::vector<Run> heap;
-    heap.reserve(2 * static_cast<size_t>(count));
     for (uint32_t j = 0; j < count; ++j) {
         double w = t + denominators.Size[j];
         w -= std::floor(w);
-        if (!(w < 1.0)) w = 0.0;
-        place[j] = w;
-        const uint32_t i = static_cast<uint32_t>(std::lower_bound(fraction.begin(), fraction.end(), w) - fraction.begin());
-        const uint32_t up = i == m ? 0 : i, down = i == 0 ? m - 1 : i - 1;
-        heap.push_back({distance(true, up, w), j, up, 0, true});
-        heap.push_back({distance(false, down, w), j, down, 0, false});
-        if ((j & 63) == 0) Control_C::Check_Break_Sometimes();
+        place[j] = w < 1.0 ? w : 0.0;
     }
-    std::make_heap(heap.begin(), heap.end(), later);
 
     Indexed_Vector<int32_t> e(1, box.N, 0), best_e(1, box.N, 0);
     double best_err = Nothing_Yet;
     Result best;
     size_t pairs = 0;
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        Run run = heap.back();
-        heap.pop_back();
-        if (best && run.distance > best_err + Margin) break;
-        if (d.Limit_Error && run.distance > d.Max_Diff + Margin) break;
-        if (++pairs > Pair_Limit) return std::nullopt;
-        Control_C::Check_Break_Sometimes();
-
-        const uint32_t n = run.at, j = run.denominator;
-        // The pair's next numerator, while the distance grows (up to half an octave either side).
-        run.at = run.up ? (run.at + 1 == m ? 0 : run.at + 1) : (run.at == 0 ? m - 1 : run.at - 1);
-        if (++run.taken < m) {
-            run.distance = distance(run.up, run.at, place[j]);
-            if (run.distance <= 0.5 + Margin) {
-                heap.push_back(run);
-                std::push_heap(heap.begin(), heap.end(), later);
-            }
-        }
-
-        if ((numerators.Primes[n] & denominators.Primes[j]) != 0) continue;
-        // The walk's arithmetic: its two sums, their sum, e(1) and the error.
+    // Pair N / J by the walk's arithmetic: its two sums, their sum, e(1) and the error.
+    const auto consider = [&](uint32_t n, uint32_t j) {
+        if ((numerators.Primes[n] & denominators.Primes[j]) != 0) return;  // its ratio comes without them
         const double pos = numerators.Size[n], neg = -denominators.Size[j];
         const double size = pos + neg;
         const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-        if (!e1) continue;
+        if (!e1) return;
         const double err = std::fabs((size + *e1) - t);
-        if (d.Limit_Error && err > d.Max_Diff) continue;
-        if (best && err > best_err) continue;
+        if (d.Limit_Error && err > d.Max_Diff) return;
+        if (best && err > best_err) return;
         int64_t mapping = 0;
         for (int32_t i = 2; i <= box.N; ++i) {
             e(i) = numerators.Exponent(n, i) - denominators.Exponent(j, i);
             if (d.Val != nullptr) mapping += int64_t{e(i)} * (*d.Val)[static_cast<size_t>(i)];
         }
-        if (d.Val != nullptr && mapping + int64_t{*e1} * (*d.Val)[1] != d.Steps) continue;
-        if (best && err == best_err && !Walks_Before(e, best_e)) continue;
+        if (d.Val != nullptr && mapping + int64_t{*e1} * (*d.Val)[1] != d.Steps) return;
+        if (best && err == best_err && !Walks_Before(e, best_e)) return;
         e(1) = *e1;
         try {
             best = Ratio_Of_Exponents(e);
         } catch (const CONSTRAINT_ERROR&) {
-            continue;  // beyond 32 bits: the walk passes it by too
+            return;  // beyond 32 bits: the walk passes it by too
         }
         best_err = err;
         best_e = e;
+    };
+    // The numerators from fraction Low to High (within 0 .. 1) for denominator J.
+    const auto consider_range = [&](uint32_t j, double low, double high) {
+        for (uint32_t n = numerators.First_From(low); n < m && numerators.Fraction[n] <= high; ++n) {
+            Control_C::Check_Break_Sometimes();
+            ++pairs;
+            consider(n, j);
+        }
+    };
+
+    // A first distance at which a few pairs lie, and never less than the margin.
+    double reach = std::max(2.0 * Margin, 8.0 / (static_cast<double>(m) * static_cast<double>(count)));
+    for (;;) {
+        for (uint32_t j = 0; j < count; ++j) {
+            if ((j & 63) == 0) Control_C::Check_Break_Sometimes();
+            const double w = place[j];
+            if (reach >= 0.5) {
+                consider_range(j, 0.0, 1.0);
+                continue;
+            }
+            consider_range(j, std::max(0.0, w - reach), std::min(1.0, w + reach));
+            if (w - reach < 0.0) consider_range(j, w - reach + 1.0, 1.0);
+            if (w + reach > 1.0) consider_range(j, 0.0, w + reach - 1.0);
+        }
+        // Done: the best lies well within the pairs looked at, or nothing nearer passes the
+        // largest difference, or every pair has been looked at.
+        if (best && best_err + Margin <= reach) return best;
+        if (d.Limit_Error && d.Max_Diff + Margin <= reach) return best;
+        if (reach >= 0.5) return best;
+        if (pairs > Pair_Limit) return std::nullopt;
+        reach *= 4.0;
     }
-    return best;
 }
 
 // The searches of Approximate: the table search where it serves, else the walk.

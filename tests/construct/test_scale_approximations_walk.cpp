@@ -135,11 +135,13 @@ protected:
     void TearDown() override { Harmonicity::Initialize(); }
 };
 
-// Exponent limits for the primes of index 1 .. 10: mostly about 0, now and then one that leaves
-// 0 out (the walk serves those) or that differs below and above.
+// Exponent limits for the primes of index 1 .. 10: about 0, often narrow, now and then one that
+// leaves 0 out (the walk serves those); they differ below and above.
 void Random_Limits(Draw& draw) {
     for (int32_t i = 1; i <= 10; ++i) {
-        int32_t low = -draw.Below(8), high = draw.Below(8);
+        // Narrow limits leave few ratios, so that the largest difference often keeps a degree.
+        const int32_t width = draw.Chance(50) ? 3 : 8;
+        int32_t low = -draw.Below(width), high = draw.Below(width);
         if (i == 1) low = -20 - draw.Below(12), high = 20 + draw.Below(12);
         if (draw.Chance(5)) low = 1 + draw.Below(2);
         Harmonicity::Set_Exponent_Limits(i, low, high);
