@@ -13,7 +13,7 @@
 // once per vector or order (Control_C::Check_Break_Sometimes); the stop passes to the caller and
 // leaves the degrees done so far replaced. Approximate finds what that walk finds, ratio for
 // ratio, from two tables of the box's numerators and denominators (made once per prime set and
-// kept until a call with other primes or bounds), and walks the box itself only where the tables
+// the last few kept), and walks the box itself only where the tables
 // do not serve (weighting, exponent limits that leave out 0).
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
@@ -27,7 +27,7 @@
 // LP.NO_SOLUTION when a fit has nothing to fit or its system is singular or infeasible;
 // SCALE_BOUNDED.OVERFLOW when a result list is full; CONTROL_C.CONTROL_C for a stop. GUI thread
 // only; no state survives a call except the attribute reader installed at start-up and the
-// tables of the last box that Approximate searched.
+// tables of the last few boxes that Approximate searched.
 #pragma once
 
 #include <cstdint>

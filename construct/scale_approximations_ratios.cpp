@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -286,11 +287,13 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
 // denominator's), and its guard bounds each of them alone, so the box holds exactly the pairs of
 // one table of numerators and one of denominators, each made once per prime set. The numerators
 // are sorted by their sizes modulo 1: for each denominator the numerators that bring a vector
-// nearest the target, modulo the octave that e(1) adds, lie either side of one place in the table,
-// and the nearest pairs of all the denominators come from a heap in the order of their distance.
-// The pairs within a small margin of the best are then weighed by the walk's own arithmetic and
-// the walk's order decides between equal errors; a pair with a common prime is skipped, the same
-// ratio coming from the pair without it.
+// near the target, modulo the octave that e(1) adds, lie either side of one place in the table,
+// found through an index of the fractions. Every pair within a distance of the target is
+// weighed by the walk's own arithmetic, the walk's order deciding between equal errors, and the
+// distance widens until the best lies a margin inside it, beyond the rounding of either side's
+// sums; a pair with a common prime is skipped, the same ratio coming from the pair without it.
+// So the ratio taken is the walk's, ties included. A table of the ten primes 2 .. 29 holds some
+// 50,000 vectors against the walk's 10**8.
 
 // One side of the odd vectors: every vector of exponents >= 0 of the primes P(2) .. P(N)
 // within Bound whose size, summed as the walk sums it, stays below Guard octaves.
@@ -383,7 +386,7 @@ std::optional<Half_Table> Make_Half_Table(const Box& box, const std::vector<int3
     return table;
 }
 
-// The numerators and denominators of one box, kept for the next call with the same primes and
+// The numerators and denominators of one box, kept for the next calls with the same primes and
 // bounds.
 struct Half_Tables {
     std::vector<int32_t> Key;  // N, then P(j), Upper (j) and Lower (j) for j = 2 .. N
@@ -395,7 +398,9 @@ struct Half_Tables {
 // The tables of Box, or null where the walk must serve: a box of the prime 2 alone, more odd
 // primes than a bit set holds, an exponent bound that leaves out 0, or a table beyond its limit.
 const Half_Tables* Tables_For(const Box& box) {
-    static std::optional<Half_Tables> kept;
+    // The tables of the last few boxes, the last used first.
+    static std::list<Half_Tables> kept;
+    constexpr size_t Kept_Boxes = 4;
     if (box.N < 2 || box.N - 1 > 32) return nullptr;
     std::vector<int32_t> key{box.N};
     bool symmetric = true;
@@ -405,8 +410,11 @@ const Half_Tables* Tables_For(const Box& box) {
         key.insert(key.end(), {box.Prime[k], box.Upper[k], box.Lower[k]});
         symmetric = symmetric && box.Lower[k] == -box.Upper[k];
     }
-    if (kept && kept->Key == key) return &*kept;
-    kept.reset();
+    for (auto at = kept.begin(); at != kept.end(); ++at)
+        if (at->Key == key) {
+            kept.splice(kept.begin(), kept, at);
+            return &kept.front();
+        }
     std::optional<Half_Table> numerators = Make_Half_Table(box, box.Upper);
     if (!numerators) return nullptr;
     std::optional<Half_Table> denominators;
@@ -416,8 +424,9 @@ const Half_Tables* Tables_For(const Box& box) {
         denominators = Make_Half_Table(box, bound);
         if (!denominators) return nullptr;
     }
-    kept = Half_Tables{std::move(key), std::move(*numerators), std::move(denominators)};
-    return &*kept;
+    if (kept.size() == Kept_Boxes) kept.pop_back();
+    kept.push_front(Half_Tables{std::move(key), std::move(*numerators), std::move(denominators)});
+    return &kept.front();
 }
 
 // The distances between the pairs' errors as found from the tables and as the walk works them
@@ -444,9 +453,9 @@ std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables
     const Box& box = d.Box_Of;
     const double t = d.T;
     using Result = std::optional<Ratio_Parts>;
-    // Every odd vector lies within Guard octaves of 1/1: beyond Upper (1) + Guard + 1 of it (or
-    // not a number) no exponent of 2 within its bound brings one near enough to be rounded to.
-    if (box.Upper[1] < 0 || !(std::fabs(t) < box.Upper[1] + Guard + 1.0)) return Result{};
+    // A ratio of 32 bits lies within 31 octaves of 1/1, and the ratio taken lies within half an
+    // octave of the target (e(1) is rounded): beyond 31.5 octaves (or not a number) none is taken.
+    if (box.Upper[1] < 0 || !(std::fabs(t) <= 31.5 + Margin)) return Result{};
     const Half_Table& numerators = tables.Numerators;
     const Half_Table& denominators = tables.Denominators();
     const uint32_t m = numerators.Count(), count = denominators.Count();
@@ -488,13 +497,15 @@ std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables
         best_err = err;
         best_e = e;
     };
-    // The numerators from fraction Low to High (within 0 .. 1) for denominator J.
+    // The numerators from fraction Low to High (within 0 .. 1) for denominator J; False when
+    // the pairs looked at reach Pair_Limit.
     const auto consider_range = [&](uint32_t j, double low, double high) {
         for (uint32_t n = numerators.First_From(low); n < m && numerators.Fraction[n] <= high; ++n) {
             Control_C::Check_Break_Sometimes();
-            ++pairs;
+            if (++pairs > Pair_Limit) return false;
             consider(n, j);
         }
+        return true;
     };
 
     // A first distance at which a few pairs lie, and never less than the margin.
@@ -503,20 +514,18 @@ std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables
         for (uint32_t j = 0; j < count; ++j) {
             if ((j & 63) == 0) Control_C::Check_Break_Sometimes();
             const double w = place[j];
-            if (reach >= 0.5) {
-                consider_range(j, 0.0, 1.0);
-                continue;
-            }
-            consider_range(j, std::max(0.0, w - reach), std::min(1.0, w + reach));
-            if (w - reach < 0.0) consider_range(j, w - reach + 1.0, 1.0);
-            if (w + reach > 1.0) consider_range(j, 0.0, w + reach - 1.0);
+            const bool within =
+                reach >= 0.5 ? consider_range(j, 0.0, 1.0)
+                             : consider_range(j, std::max(0.0, w - reach), std::min(1.0, w + reach)) &&
+                                   (w - reach >= 0.0 || consider_range(j, w - reach + 1.0, 1.0)) &&
+                                   (w + reach <= 1.0 || consider_range(j, 0.0, w + reach - 1.0));
+            if (!within) return std::nullopt;
         }
         // Done: the best lies well within the pairs looked at, or nothing nearer passes the
         // largest difference, or every pair has been looked at.
         if (best && best_err + Margin <= reach) return best;
         if (d.Limit_Error && d.Max_Diff + Margin <= reach) return best;
         if (reach >= 0.5) return best;
-        if (pairs > Pair_Limit) return std::nullopt;
         reach *= 4.0;
     }
 }

@@ -1,7 +1,8 @@
 // Approximate against the walk of the whole box, its reference: thousands of random degrees
 // (real ones, exact ones of the box and beyond it, real images of exact ones, near-ties halfway
-// between two ratios of the box), limits 3 to 29, with every choice of the search (floats only,
-// exponent limits with and without a largest difference, consistency with a val, weighting);
+// between two ratios of the box, degrees near the end of 32 bits), limits 3 to 29, with every
+// choice of the search (floats only, exponent limits with and without a largest difference,
+// consistency with a val, weighting);
 // every degree's result must be the walk's to the last bit. Most cases take small boxes, whose
 // walk is quick; a few take the ten primes of the default table.
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ Pitch Box_Ratio(Draw& draw, int32_t limit) {
 }
 
 Pitch Random_Degree(Draw& draw, int32_t limit) {
-    switch (draw.Below(6)) {
+    switch (draw.Below(7)) {
         case 0:  // a real degree anywhere within three octaves, a few below 1/1
             return Pitches::From_Octaves(draw.Between(-0.3, 3.0));
         case 1:  // an exact degree of the box
@@ -109,8 +110,12 @@ Pitch Random_Degree(Draw& draw, int32_t limit) {
             while (2 * d <= p) d *= 2;
             return draw.Chance(50) ? Pitches::From_Fraction(p, d) : Pitches::From_Fraction(3 * d, p);
         }
-        default:  // a degree of an equal division
+        case 5:  // a degree of an equal division
             return Pitches::From_Octaves(draw.Below(53) / 53.0 * (1 + draw.Below(2)));
+        default:  // near the end of 32 bits, either side: some ratios fit, others not (small boxes,
+                  // where a search that looks at every pair is quick)
+            if (limit > 7) return Pitches::From_Octaves(draw.Between(0.0, 1.0));
+            return Pitches::From_Octaves((draw.Chance(50) ? 1.0 : -1.0) * draw.Between(29.5, 32.5));
     }
 }
 
