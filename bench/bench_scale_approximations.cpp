@@ -85,11 +85,13 @@ void BM_Approximate_1_Degree_All_10_Primes(benchmark::State& state) {
 }
 BENCHMARK(BM_Approximate_1_Degree_All_10_Primes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The search's tables are kept for the last box: a call with the 3-limit beforehand makes each
-// iteration build those of the ten primes again, as a new orvel-console does.
+// The search's tables are kept for the last four boxes: calls with four small ones beforehand
+// make each iteration build those of the ten primes again, as a new orvel-console does.
 void Forget_Tables() {
-    Scale s = Real_Scale(1);
-    Approximate(s, 3);
+    for (const int32_t limit : {3, 5, 7, 11}) {
+        Scale s = Real_Scale(1);
+        Approximate(s, limit);
+    }
 }
 
 // 12-ET: degrees 1 .. 11 real, the period 2/1.

@@ -322,7 +322,8 @@ struct Half_Table {
     }
 };
 
-// A table larger than this is not made (the walk then serves): some 30 MB.
+// A table larger than this is not made (the walk then serves): some 60 MB for the widest vectors,
+// against 2 MB for the 50,000 of the ten primes 2 .. 29.
 constexpr size_t Table_Limit = size_t{1} << 20;
 
 // The half table of Box for the bounds Bound (index j = 2 .. N), if it stays within Table_Limit.
