@@ -230,12 +230,27 @@ struct Degree_Search {
     Attribute Attribute_Of;
 };
 
+// How a vector of odd sums Pos and Neg meets the degree: the exponent of 2 that brings it
+// nearest and its error, unless the exponent lies beyond its bound or the error beyond the
+// largest difference. The walk and the table search weigh every vector by this one arithmetic.
+struct Fit {
+    int32_t E1;
+    double Err;
+};
+[[gnu::always_inline]] inline std::optional<Fit> Fit_Of(const Degree_Search& d, double pos, double neg) {
+    const double size = pos + neg;
+    const std::optional<int32_t> e1 = Two_Exponent(d.T, size, d.Box_Of.Upper[1]);
+    if (!e1) return std::nullopt;
+    const double err = std::fabs((size + *e1) - d.T);
+    if (d.Limit_Error && err > d.Max_Diff) return std::nullopt;
+    return Fit{*e1, err};
+}
+
 // The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
 // the walk's order; a vector of error 0 that improves on the best ends it.
 std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
     const Box& box = d.Box_Of;
     const std::vector<int64_t>* val = d.Val;
-    const double t = d.T;
     double best_cost = Nothing_Yet;
     std::optional<Ratio_Parts> best;
     // A vector whose error passes: its cost and, when it is the best so far, its ratio.
@@ -266,15 +281,12 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
     };
     // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
     Walk(box, val, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
-        const double size = pos + neg;
-        const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-        if (!e1) return false;
-        const double err = std::fabs((size + *e1) - t);
-        if (d.Limit_Error && err > d.Max_Diff) return false;
-        if (val != nullptr && mapping + int64_t{*e1} * (*val)[1] != d.Steps) return false;
+        const std::optional<Fit> fit = Fit_Of(d, pos, neg);
+        if (!fit) return false;
+        if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
         // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-        if (!d.Weighted && !(err < best_cost)) return false;
-        return consider(e, *e1, err);
+        if (!d.Weighted && !(fit->Err < best_cost)) return false;
+        return consider(e, fit->E1, fit->Err);
     });
     return best;
 }
@@ -472,24 +484,23 @@ std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables
     double best_err = Nothing_Yet;
     Result best;
     size_t pairs = 0;
-    // Pair N / J by the walk's arithmetic: its two sums, their sum, e(1) and the error.
+    // Pair N / J by the walk's arithmetic: its two sums (the numerator's, minus the
+    // denominator's), e(1) and the error.
     const auto consider = [&](uint32_t n, uint32_t j) {
         if ((numerators.Primes[n] & denominators.Primes[j]) != 0) return;  // its ratio comes without them
-        const double pos = numerators.Size[n], neg = -denominators.Size[j];
-        const double size = pos + neg;
-        const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-        if (!e1) return;
-        const double err = std::fabs((size + *e1) - t);
-        if (d.Limit_Error && err > d.Max_Diff) return;
+        const std::optional<Fit> fit = Fit_Of(d, numerators.Size[n], -denominators.Size[j]);
+        if (!fit) return;
+        const int32_t e1 = fit->E1;
+        const double err = fit->Err;
         if (best && err > best_err) return;
         int64_t mapping = 0;
         for (int32_t i = 2; i <= box.N; ++i) {
             e(i) = numerators.Exponent(n, i) - denominators.Exponent(j, i);
             if (d.Val != nullptr) mapping += int64_t{e(i)} * (*d.Val)[static_cast<size_t>(i)];
         }
-        if (d.Val != nullptr && mapping + int64_t{*e1} * (*d.Val)[1] != d.Steps) return;
+        if (d.Val != nullptr && mapping + int64_t{e1} * (*d.Val)[1] != d.Steps) return;
         if (best && err == best_err && !Walks_Before(e, best_e)) return;
-        e(1) = *e1;
+        e(1) = e1;
         try {
             best = Ratio_Of_Exponents(e);
         } catch (const CONSTRAINT_ERROR&) {
