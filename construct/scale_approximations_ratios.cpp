@@ -554,7 +554,9 @@ void Approximate_With(Search search, Scale& s, double max_diff, double weight, i
         val.assign(static_cast<size_t>(box.N) + 1, 0);
         for (int32_t i = 1; i <= box.N; ++i) val[static_cast<size_t>(i)] = Checked::Round(resolution * box.Size[static_cast<size_t>(i)]);
     }
-    const Half_Tables* tables = search == Search::Fastest && !weighted ? Tables_For(box) : nullptr;
+    // The tables, made at the first degree that needs them.
+    const Half_Tables* tables = nullptr;
+    bool tables_looked_for = search == Search::Walk_Only || weighted;
 
     Scale_Bounded::Normalize(s);
     const int32_t count = Scale_Bounded::Length(s);
@@ -571,9 +573,12 @@ void Approximate_With(Search search, Scale& s, double max_diff, double weight, i
                               weighted,
                               weight / 1200.0,
                               attribute};
-        std::optional<Ratio_Parts> best;
+        if (!tables_looked_for) {
+            tables = Tables_For(box);
+            tables_looked_for = true;
+        }
         const std::optional<std::optional<Ratio_Parts>> found = tables != nullptr ? Table_Search(*tables, d) : std::nullopt;
-        best = found ? *found : Walk_Degree(d);
+        const std::optional<Ratio_Parts> best = found ? *found : Walk_Degree(d);
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
 }
