@@ -11,7 +11,10 @@
 // operation says so. The comma search of Mould walks the 3**m products of the pitch with its
 // commas; Best_Interval_Permutation walks the orders of the steps. Each search checks for a stop
 // once per vector or order (Control_C::Check_Break_Sometimes); the stop passes to the caller and
-// leaves the degrees done so far replaced.
+// leaves the degrees done so far replaced. Approximate finds what that walk finds, ratio for
+// ratio, from two tables of the box's numerators and denominators (made once per prime set and
+// the last few kept), and walks the box itself only where the tables
+// do not serve (weighting, exponent limits that leave out 0).
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
 // equations solved by LU decomposition) or minimax (a linear program), and finish by removing
@@ -23,7 +26,8 @@
 // limit below 2, an empty comma or consonance scale, a minimax program too large to build);
 // LP.NO_SOLUTION when a fit has nothing to fit or its system is singular or infeasible;
 // SCALE_BOUNDED.OVERFLOW when a result list is full; CONTROL_C.CONTROL_C for a stop. GUI thread
-// only; no state survives a call except the attribute reader installed at start-up.
+// only; no state survives a call except the attribute reader installed at start-up and the
+// tables of the last few boxes that Approximate searched.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +75,11 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 // ARGUMENT_ERROR for a non-numeric attribute or a Limit below 2.
 void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                  bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
+
+// The same as Approximate by the walk of the whole box for every degree: the reference that
+// Approximate's table search is held to, byte for byte.
+void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
+                         bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
 // Appends to R every ratio of the limited box (the exponent limits of SET EXPLIMIT) whose size
 // lies within Max_Diff of P's: for P at or above 1/1 only ratios above 1/1, for P below 1/1 only

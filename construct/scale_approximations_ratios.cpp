@@ -1,8 +1,11 @@
 // The ratio searches of Scale_Approximations: the prime-exponent box walked for each degree,
 // the collection of every approximation of one pitch, the comma products and the superparticular
 // steps.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -211,8 +214,339 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e) {
     return {numerator, denominator};
 }
 
-void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute, bool floats_only,
-                 bool limited, bool weighted, bool consistent, double resolution) {
+namespace {
+
+// What one degree's search looks for: the target size T and the step of 12-ET or the like that
+// a consistent ratio must map to, and the choices of the call.
+struct Degree_Search {
+    const Box& Box_Of;
+    const std::vector<int64_t>* Val;  // the patent val with Consistent, else null
+    double T;
+    int64_t Steps;
+    double Max_Diff;
+    bool Limit_Error;
+    bool Weighted;
+    double Factor;
+    Attribute Attribute_Of;
+};
+
+// How a vector of odd sums Pos and Neg meets the degree: the exponent of 2 that brings it
+// nearest and its error, unless the exponent lies beyond its bound or the error beyond the
+// largest difference. The walk and the table search weigh every vector by this one arithmetic.
+struct Fit {
+    int32_t E1;
+    double Err;
+};
+[[gnu::always_inline]] inline std::optional<Fit> Fit_Of(const Degree_Search& d, double pos, double neg) {
+    const double size = pos + neg;
+    const std::optional<int32_t> e1 = Two_Exponent(d.T, size, d.Box_Of.Upper[1]);
+    if (!e1) return std::nullopt;
+    const double err = std::fabs((size + *e1) - d.T);
+    if (d.Limit_Error && err > d.Max_Diff) return std::nullopt;
+    return Fit{*e1, err};
+}
+
+// The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
+// the walk's order; a vector of error 0 that improves on the best ends it.
+std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
+    const Box& box = d.Box_Of;
+    const std::vector<int64_t>* val = d.Val;
+    double best_cost = Nothing_Yet;
+    std::optional<Ratio_Parts> best;
+    // A vector whose error passes: its cost and, when it is the best so far, its ratio.
+    const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
+        e(1) = e1;
+        try {
+            std::optional<Ratio_Parts> ratio;
+            double cost = err;
+            if (d.Weighted) {
+                if (d.Attribute_Of == Attribute::HARMON) {
+                    cost = d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
+                } else {
+                    ratio = Ratio_Of_Exponents(e);
+                    cost = d.Factor * Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of) + err;
+                }
+            }
+            if (cost < best_cost) {
+                if (!ratio) ratio = Ratio_Of_Exponents(e);
+                best = ratio;
+                if (err == 0.0) return true;
+                best_cost = cost;
+            }
+        } catch (const CONSTRAINT_ERROR&) {
+            // the ratio or its attribute does not fit: the next vector
+        } catch (const Math_Exceptions::COMPUTE_ERROR&) {
+        }
+        return false;
+    };
+    // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
+    Walk(box, val, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
+        const std::optional<Fit> fit = Fit_Of(d, pos, neg);
+        if (!fit) return false;
+        if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
+        // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
+        if (!d.Weighted && !(fit->Err < best_cost)) return false;
+        return consider(e, fit->E1, fit->Err);
+    });
+    return best;
+}
+
+// ---- The table search ----
+//
+// Every odd vector of the box is a numerator and a denominator without a common prime: the
+// vector's exponents >= 0 and minus those < 0. The walk's sums take them apart (its positive sum
+// is the numerator's size summed from the largest prime down, its negative sum minus the
+// denominator's), and its guard bounds each of them alone, so the box holds exactly the pairs of
+// one table of numerators and one of denominators, each made once per prime set. The numerators
+// are sorted by their sizes modulo 1: for each denominator the numerators that bring a vector
+// near the target, modulo the octave that e(1) adds, lie either side of one place in the table,
+// found through an index of the fractions. Every pair within a distance of the target is
+// weighed by the walk's own arithmetic, the walk's order deciding between equal errors, and the
+// distance widens until the best lies a margin inside it, beyond the rounding of either side's
+// sums; a pair with a common prime is skipped, the same ratio coming from the pair without it.
+// So the ratio taken is the walk's, ties included. A table of the ten primes 2 .. 29 holds some
+// 50,000 vectors against the walk's 10**8.
+
+// One side of the odd vectors: every vector of exponents >= 0 of the primes P(2) .. P(N)
+// within Bound whose size, summed as the walk sums it, stays below Guard octaves.
+struct Half_Table {
+    int32_t Width = 0;              // N - 1 exponents a vector
+    std::vector<double> Fraction;   // the sizes modulo 1, ascending
+    std::vector<double> Size;       // log2 of the vector's product
+    std::vector<uint32_t> Primes;   // bit j - 2 set where the exponent of P(j) is not 0
+    std::vector<uint8_t> Exponents;  // Width a vector: the exponent of P(j) at j - 2
+    // The first vector whose fraction reaches k / Buckets, k = 0 .. Buckets: where a fraction
+    // falls in the table without a binary search.
+    std::vector<uint32_t> Bucket;
+    double Buckets = 0.0;
+
+    uint32_t Count() const { return static_cast<uint32_t>(Fraction.size()); }
+    // The first vector whose fraction reaches F (0 .. 1).
+    uint32_t First_From(double f) const {
+        const size_t k = static_cast<size_t>(std::min(f * Buckets, Buckets));
+        uint32_t at = Bucket[k];
+        while (at < Count() && Fraction[at] < f) ++at;
+        while (at > 0 && Fraction[at - 1] >= f) --at;
+        return at;
+    }
+    int32_t Exponent(uint32_t at, int32_t j) const {
+        return Exponents[static_cast<size_t>(at) * static_cast<size_t>(Width) + static_cast<size_t>(j - 2)];
+    }
+};
+
+// A table larger than this is not made (the walk then serves): some 60 MB for the widest vectors,
+// against 2 MB for the 50,000 of the ten primes 2 .. 29.
+constexpr size_t Table_Limit = size_t{1} << 20;
+
+// The half table of Box for the bounds Bound (index j = 2 .. N), if it stays within Table_Limit.
+std::optional<Half_Table> Make_Half_Table(const Box& box, const std::vector<int32_t>& bound) {
+    struct Entry {
+        double fraction, size;
+        uint32_t primes, at;
+    };
+    const int32_t width = box.N - 1;
+    std::vector<Entry> entries;
+    std::vector<uint8_t> exponents;
+    std::vector<uint8_t> e(static_cast<size_t>(width), 0);
+    bool full = false;
+    const auto visit = [&](const auto& self, int32_t j, double pos, uint32_t primes) -> void {
+        if (full) return;
+        if (j < 2) {
+            if (entries.size() == Table_Limit) {
+                full = true;
+                return;
+            }
+            Control_C::Check_Break_Sometimes();
+            entries.push_back({pos - std::floor(pos), pos, primes, static_cast<uint32_t>(entries.size())});
+            exponents.insert(exponents.end(), e.begin(), e.end());
+            return;
+        }
+        const size_t k = static_cast<size_t>(j);
+        for (int32_t x = 0; x <= bound[k]; ++x) {
+            double p = pos;
+            if (x > 0) {
+                p = pos + x * box.Size[k];  // as the walk adds it
+                if (p >= Guard) break;
+            }
+            e[k - 2] = static_cast<uint8_t>(x);
+            self(self, j - 1, p, x > 0 ? primes | (uint32_t{1} << (j - 2)) : primes);
+        }
+        e[k - 2] = 0;
+    };
+    visit(visit, box.N, 0.0, 0);
+    if (full) return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.fraction < b.fraction; });
+    Half_Table table;
+    table.Width = width;
+    table.Fraction.reserve(entries.size());
+    table.Size.reserve(entries.size());
+    table.Primes.reserve(entries.size());
+    table.Exponents.reserve(exponents.size());
+    for (const Entry& entry : entries) {
+        table.Fraction.push_back(entry.fraction);
+        table.Size.push_back(entry.size);
+        table.Primes.push_back(entry.primes);
+        const auto first = exponents.begin() + static_cast<std::ptrdiff_t>(entry.at) * width;
+        table.Exponents.insert(table.Exponents.end(), first, first + width);
+    }
+    // About one vector a bucket.
+    const size_t buckets = std::max<size_t>(1, entries.size());
+    table.Buckets = static_cast<double>(buckets);
+    table.Bucket.assign(buckets + 1, table.Count());
+    for (uint32_t at = table.Count(); at-- > 0;)
+        table.Bucket[std::min(static_cast<size_t>(table.Fraction[at] * table.Buckets), buckets)] = at;
+    for (size_t k = buckets; k-- > 0;) table.Bucket[k] = std::min(table.Bucket[k], table.Bucket[k + 1]);
+    return table;
+}
+
+// The numerators and denominators of one box, kept for the next calls with the same primes and
+// bounds.
+struct Half_Tables {
+    std::vector<int32_t> Key;  // N, then P(j), Upper (j) and Lower (j) for j = 2 .. N
+    Half_Table Numerators;
+    std::optional<Half_Table> Own_Denominators;  // when the bounds are not symmetric
+    const Half_Table& Denominators() const { return Own_Denominators ? *Own_Denominators : Numerators; }
+};
+
+// The tables of Box, or null where the walk must serve: a box of the prime 2 alone, more odd
+// primes than a bit set holds, an exponent bound that leaves out 0, or a table beyond its limit.
+const Half_Tables* Tables_For(const Box& box) {
+    // The tables of the last few boxes, the last used first.
+    static std::list<Half_Tables> kept;
+    constexpr size_t Kept_Boxes = 4;
+    if (box.N < 2 || box.N - 1 > 32) return nullptr;
+    std::vector<int32_t> key{box.N};
+    bool symmetric = true;
+    for (int32_t j = 2; j <= box.N; ++j) {
+        const size_t k = static_cast<size_t>(j);
+        if (box.Lower[k] > 0 || box.Upper[k] < 0) return nullptr;
+        key.insert(key.end(), {box.Prime[k], box.Upper[k], box.Lower[k]});
+        symmetric = symmetric && box.Lower[k] == -box.Upper[k];
+    }
+    for (auto at = kept.begin(); at != kept.end(); ++at)
+        if (at->Key == key) {
+            kept.splice(kept.begin(), kept, at);
+            return &kept.front();
+        }
+    std::optional<Half_Table> numerators = Make_Half_Table(box, box.Upper);
+    if (!numerators) return nullptr;
+    std::optional<Half_Table> denominators;
+    if (!symmetric) {
+        std::vector<int32_t> bound(box.Lower.size());
+        for (size_t k = 0; k < bound.size(); ++k) bound[k] = -box.Lower[k];
+        denominators = Make_Half_Table(box, bound);
+        if (!denominators) return nullptr;
+    }
+    if (kept.size() == Kept_Boxes) kept.pop_back();
+    kept.push_front(Half_Tables{std::move(key), std::move(*numerators), std::move(denominators)});
+    return &kept.front();
+}
+
+// The distances between the pairs' errors as found from the tables and as the walk works them
+// out are a few units in the last place of 32: the margin is far beyond them.
+constexpr double Margin = 1.0e-9;
+// A search that has looked at so many pairs without its end in sight hands the degree to the
+// walk (a degree that no exponent of 2 within its bound brings near, say).
+constexpr size_t Pair_Limit = size_t{1} << 21;
+
+// Whether the vector A comes before B in the walk: the exponent of the largest prime slowest,
+// each from its lower bound up.
+bool Walks_Before(const Indexed_Vector<int32_t>& a, const Indexed_Vector<int32_t>& b) {
+    for (int32_t j = a.Last(); j >= 2; --j)
+        if (a(j) != b(j)) return a(j) < b(j);
+    return false;
+}
+
+// The walk's result for one unweighted degree from the tables; nothing (no value at all) when
+// the search hands the degree to the walk. The pairs within a distance of the target (modulo
+// the octave) are looked at in passes that widen the distance fourfold, until the best that the
+// walk's arithmetic finds among them lies within the distance less the margin: then every pair
+// that could be as good has been looked at.
+std::optional<std::optional<Ratio_Parts>> Table_Search(const Half_Tables& tables, const Degree_Search& d) {
+    const Box& box = d.Box_Of;
+    const double t = d.T;
+    using Result = std::optional<Ratio_Parts>;
+    // A ratio of 32 bits lies within 31 octaves of 1/1, and the ratio taken lies within half an
+    // octave of the target (e(1) is rounded): beyond 31.5 octaves (or not a number) none is taken.
+    if (box.Upper[1] < 0 || !(std::fabs(t) <= 31.5 + Margin)) return Result{};
+    const Half_Table& numerators = tables.Numerators;
+    const Half_Table& denominators = tables.Denominators();
+    const uint32_t m = numerators.Count(), count = denominators.Count();
+
+    std::vector<double> place(count);  // where the target falls for each denominator, modulo 1
+    for (uint32_t j = 0; j < count; ++j) {
+        double w = t + denominators.Size[j];
+        w -= std::floor(w);
+        place[j] = w < 1.0 ? w : 0.0;
+    }
+
+    Indexed_Vector<int32_t> e(1, box.N, 0), best_e(1, box.N, 0);
+    double best_err = Nothing_Yet;
+    Result best;
+    size_t pairs = 0;
+    // Pair N / J by the walk's arithmetic: its two sums (the numerator's, minus the
+    // denominator's), e(1) and the error.
+    const auto consider = [&](uint32_t n, uint32_t j) {
+        if ((numerators.Primes[n] & denominators.Primes[j]) != 0) return;  // its ratio comes without them
+        const std::optional<Fit> fit = Fit_Of(d, numerators.Size[n], -denominators.Size[j]);
+        if (!fit) return;
+        const int32_t e1 = fit->E1;
+        const double err = fit->Err;
+        if (best && err > best_err) return;
+        int64_t mapping = 0;
+        for (int32_t i = 2; i <= box.N; ++i) {
+            e(i) = numerators.Exponent(n, i) - denominators.Exponent(j, i);
+            if (d.Val != nullptr) mapping += int64_t{e(i)} * (*d.Val)[static_cast<size_t>(i)];
+        }
+        if (d.Val != nullptr && mapping + int64_t{e1} * (*d.Val)[1] != d.Steps) return;
+        if (best && err == best_err && !Walks_Before(e, best_e)) return;
+        e(1) = e1;
+        try {
+            best = Ratio_Of_Exponents(e);
+        } catch (const CONSTRAINT_ERROR&) {
+            return;  // beyond 32 bits: the walk passes it by too
+        }
+        best_err = err;
+        best_e = e;
+    };
+    // The numerators from fraction Low to High (within 0 .. 1) for denominator J; False when
+    // the pairs looked at reach Pair_Limit.
+    const auto consider_range = [&](uint32_t j, double low, double high) {
+        for (uint32_t n = numerators.First_From(low); n < m && numerators.Fraction[n] <= high; ++n) {
+            Control_C::Check_Break_Sometimes();
+            if (++pairs > Pair_Limit) return false;
+            consider(n, j);
+        }
+        return true;
+    };
+
+    // A first distance at which a few pairs lie, and never less than the margin.
+    double reach = std::max(2.0 * Margin, 8.0 / (static_cast<double>(m) * static_cast<double>(count)));
+    for (;;) {
+        for (uint32_t j = 0; j < count; ++j) {
+            if ((j & 63) == 0) Control_C::Check_Break_Sometimes();
+            const double w = place[j];
+            const bool within =
+                reach >= 0.5 ? consider_range(j, 0.0, 1.0)
+                             : consider_range(j, std::max(0.0, w - reach), std::min(1.0, w + reach)) &&
+                                   (w - reach >= 0.0 || consider_range(j, w - reach + 1.0, 1.0)) &&
+                                   (w + reach <= 1.0 || consider_range(j, 0.0, w + reach - 1.0));
+            if (!within) return std::nullopt;
+        }
+        // Done: the best lies well within the pairs looked at, or nothing nearer passes the
+        // largest difference, or every pair has been looked at.
+        if (best && best_err + Margin <= reach) return best;
+        if (d.Limit_Error && d.Max_Diff + Margin <= reach) return best;
+        if (reach >= 0.5) return best;
+        reach *= 4.0;
+    }
+}
+
+// The searches of Approximate: the table search where it serves, else the walk.
+enum class Search { Fastest, Walk_Only };
+
+void Approximate_With(Search search, Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute,
+                      bool floats_only, bool limited, bool weighted, bool consistent, double resolution) {
     if (!Scale_Attribute::Is_Numeric(attribute) || limit < 2) Argument_Error(140);
     const Box box(limit, limited);
     std::vector<int64_t> val;
@@ -220,8 +554,9 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
         val.assign(static_cast<size_t>(box.N) + 1, 0);
         for (int32_t i = 1; i <= box.N; ++i) val[static_cast<size_t>(i)] = Checked::Round(resolution * box.Size[static_cast<size_t>(i)]);
     }
-    const double factor = weight / 1200.0;
-    const bool limit_error = limited && max_diff != 0.0;
+    // The tables, made at the first degree that needs them.
+    const Half_Tables* tables = nullptr;
+    bool tables_looked_for = search == Search::Walk_Only || weighted;
 
     Scale_Bounded::Normalize(s);
     const int32_t count = Scale_Bounded::Length(s);
@@ -229,51 +564,37 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attrib
         const Pitch p = Scale_Bounded::Pitch_Of(s, k);
         if (floats_only && p.Is_Rational()) continue;
         const double t = box.Target(p);
-        const int64_t steps = consistent ? Checked::Round(resolution * t) : 0;
-
-        double best_cost = Nothing_Yet;
-        std::optional<Ratio_Parts> best;
-        // A vector whose error passes: its cost and, when it is the best so far, its ratio.
-        const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
-            e(1) = e1;
-            try {
-                std::optional<Ratio_Parts> ratio;
-                double cost = err;
-                if (weighted) {
-                    if (attribute == Attribute::HARMON) {
-                        cost = factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
-                    } else {
-                        ratio = Ratio_Of_Exponents(e);
-                        cost = factor * Attribute_Value(Pitch_Of(*ratio), attribute) + err;
-                    }
-                }
-                if (cost < best_cost) {
-                    if (!ratio) ratio = Ratio_Of_Exponents(e);
-                    best = ratio;
-                    if (err == 0.0) return true;
-                    best_cost = cost;
-                }
-            } catch (const CONSTRAINT_ERROR&) {
-                // the ratio or its attribute does not fit: the next vector
-            } catch (const Math_Exceptions::COMPUTE_ERROR&) {
-            }
-            return false;
-        };
-        // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
-        Walk(box, consistent ? &val : nullptr,
-             [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
-                 const double size = pos + neg;
-                 const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
-                 if (!e1) return false;
-                 const double err = std::fabs((size + *e1) - t);
-                 if (limit_error && err > max_diff) return false;
-                 if (consistent && mapping + int64_t{*e1} * val[1] != steps) return false;
-                 // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-                 if (!weighted && !(err < best_cost)) return false;
-                 return consider(e, *e1, err);
-             });
+        const Degree_Search d{box,
+                              consistent ? &val : nullptr,
+                              t,
+                              consistent ? Checked::Round(resolution * t) : 0,
+                              max_diff,
+                              limited && max_diff != 0.0,
+                              weighted,
+                              weight / 1200.0,
+                              attribute};
+        if (!tables_looked_for) {
+            tables = Tables_For(box);
+            tables_looked_for = true;
+        }
+        const std::optional<std::optional<Ratio_Parts>> found = tables != nullptr ? Table_Search(*tables, d) : std::nullopt;
+        const std::optional<Ratio_Parts> best = found ? *found : Walk_Degree(d);
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
+}
+
+}  // namespace
+
+void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute, bool floats_only,
+                 bool limited, bool weighted, bool consistent, double resolution) {
+    Approximate_With(Search::Fastest, s, max_diff, weight, limit, attribute, floats_only, limited, weighted,
+                     consistent, resolution);
+}
+
+void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Attribute attribute,
+                         bool floats_only, bool limited, bool weighted, bool consistent, double resolution) {
+    Approximate_With(Search::Walk_Only, s, max_diff, weight, limit, attribute, floats_only, limited, weighted,
+                     consistent, resolution);
 }
 
 void Rational_Approximations(const Pitch& p, Scale& r, double max_diff, int32_t limit) {

@@ -169,11 +169,15 @@ TEST_F(Approximations, TheWalkFindsWhatEveryVectorOfTheBoxLookedAtFinds) {
             const std::string expected = std::to_string(static_cast<int64_t>(numerator)) + "/" +
                                          std::to_string(static_cast<int64_t>(denominator));
             // A real degree takes the whole box: one cancellation check per vector, a full one per 101.
+            Scale by_tables = s;
             Control_C::Enable();
             const int64_t checks = Checks_Of(
-                [&] { SA::Approximate(s, 0.0, 0.0, limit, Attribute::CENTS, false, false, false, false, 12.0); });
+                [&] { SA::Approximate_By_Walk(s, 0.0, 0.0, limit, Attribute::CENTS, false, false, false, false, 12.0); });
             Control_C::Disable();
             EXPECT_EQ(Show(s), "1/1 " + expected);
+            // The table search finds the same.
+            SA::Approximate(by_tables, 0.0, 0.0, limit, Attribute::CENTS, false, false, false, false, 12.0);
+            EXPECT_EQ(Show(by_tables), "1/1 " + expected);
             EXPECT_NEAR(static_cast<double>(checks), static_cast<double>(leaves) / 101.0, 1.0) << leaves;
         }
     }
@@ -213,15 +217,17 @@ TEST_F(Approximations, FloatsOnlyLeavesExactDegreesAndThePeriod) {
 
 TEST_F(Approximations, ExactRatioInTheBoxEndsItsSearch) {
     EXPECT_EQ(Approximated("45/32 3/2 2/1", Limit(13)), "1/1 45/32 3/2 2/1");
-    // The exact 3/2 lies halfway through the odometer; its real image needs the whole box.
+    EXPECT_EQ(Approximated("3/2", Limit(13)), "1/1 3/2");
+    // In the walk, the exact 3/2 lies halfway through the odometer; its real image needs the
+    // whole box.
     Scale exact = Make("3/2");
     Scale real = Scale_Text::Of({Pitches::To_Float_Pitch(Pitches::Value("3/2"))});
     Control_C::Enable();
     const int64_t exact_checks = Checks_Of([&] {
-        SA::Approximate(exact, 0.0, 0.0, 13, Attribute::CENTS, false, false, false, false, 12.0);
+        SA::Approximate_By_Walk(exact, 0.0, 0.0, 13, Attribute::CENTS, false, false, false, false, 12.0);
     });
     const int64_t real_checks = Checks_Of([&] {
-        SA::Approximate(real, 0.0, 0.0, 13, Attribute::CENTS, false, false, false, false, 12.0);
+        SA::Approximate_By_Walk(real, 0.0, 0.0, 13, Attribute::CENTS, false, false, false, false, 12.0);
     });
     EXPECT_EQ(Show(exact), "1/1 3/2");
     EXPECT_EQ(Show(real), "1/1 3/2");

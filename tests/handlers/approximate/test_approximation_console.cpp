@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/console_process.hpp"
@@ -123,6 +127,115 @@ TEST(ApproximationConsole, ApproximateAnnouncesPrimesAndWeighting) {
     // Plain APPROXIMATE weighs nothing and keeps the just scale.
     EXPECT_EQ(Shown_Scales(r.output), Lines{" 1/1 " + J});
     EXPECT_EQ(r.said, Lines{"Current attribute is not usable for weighting"});
+}
+
+namespace {
+
+// The nearest ratio to Cents of the primes 2 .. 29 whose odd numerator and denominator lie
+// below 2**31 and whose whole numerator and denominator fit in 32 bits, found by a search of the
+// test's own: the odd numbers of the primes 3 .. 29 sorted by log2 modulo 1, and for each as
+// denominator the coprime numerators nearest the degree modulo the octave. Of two ratios at the
+// very same distance (n/d and 2d/n from 600 cents) the one whose exponents, the largest prime's
+// first, are the smaller. Also the error of the next best, so that the case can tell the best
+// apart from any other.
+struct Nearest {
+    std::string ratio;
+    long double err = 1.0L, second = 1.0L;
+    int64_t n = 0, d = 0;
+};
+
+// The exponents of the odd primes of n/d, the largest prime's first.
+std::vector<int32_t> Odd_Exponents(int64_t n, int64_t d) {
+    std::vector<int32_t> e;
+    for (const int64_t p : {29, 23, 19, 17, 13, 11, 7, 5, 3}) {
+        int32_t x = 0;
+        for (; n % p == 0; n /= p) ++x;
+        for (; d % p == 0; d /= p) --x;
+        e.push_back(x);
+    }
+    return e;
+}
+
+std::vector<Nearest> Nearest_Ratios(const std::vector<double>& cents) {
+    std::vector<int64_t> odd{1};
+    for (const int64_t p : {3, 5, 7, 11, 13, 17, 19, 23, 29}) {
+        const size_t before = odd.size();
+        for (size_t i = 0; i < before; ++i)
+            for (int64_t x = odd[i] * p; x < (int64_t{1} << 31); x *= p) odd.push_back(x);
+    }
+    struct Entry {
+        long double fraction, size;
+        int64_t x;
+        bool operator<(const Entry& other) const { return fraction < other.fraction; }
+    };
+    std::vector<Entry> table;
+    for (const int64_t x : odd) {
+        const long double size = std::log2(static_cast<long double>(x));
+        table.push_back({size - std::floor(size), size, x});
+    }
+    std::sort(table.begin(), table.end());
+    const auto m = static_cast<std::ptrdiff_t>(table.size());
+    std::vector<Nearest> found;
+    for (const double c : cents) {
+        const long double t = c / 1200.0L;
+        Nearest best;
+        for (const Entry& d : table) {
+            long double w = t + d.fraction;
+            w -= std::floor(w);
+            const std::ptrdiff_t at = std::lower_bound(table.begin(), table.end(), Entry{w, 0.0L, 0}) - table.begin();
+            const auto consider = [&](const Entry& n) {
+                const long double size = n.size - d.size, two = std::round(t - size);
+                const long double err = std::fabs(size + two - t);
+                if (err > best.second) return;
+                int64_t num = n.x, den = d.x;
+                for (long double k = two; k > 0; --k) num *= 2;
+                for (long double k = two; k < 0; ++k) den *= 2;
+                if (num > 2147483647 || den > 2147483647 || std::gcd(n.x, d.x) != 1) return;
+                if (num == best.n && den == best.d) return;
+                const bool tie = std::fabs(err - best.err) < 1.0e-15L;
+                if (tie ? Odd_Exponents(num, den) < Odd_Exponents(best.n, best.d) : err < best.err) {
+                    best.second = std::min(best.err, best.second);
+                    best.err = err;
+                    best.n = num;
+                    best.d = den;
+                    best.ratio = std::to_string(num) + "/" + std::to_string(den);
+                } else {
+                    best.second = std::min(best.second, err);
+                }
+            };
+            // The nearest few either side: the one that fits and is coprime is among them.
+            for (std::ptrdiff_t k = 0; k < 4; ++k) {
+                consider(table[static_cast<size_t>((at + k) % m)]);
+                consider(table[static_cast<size_t>((at - 1 - k + m) % m)]);
+            }
+        }
+        found.push_back(best);
+    }
+    return found;
+}
+
+}  // namespace
+
+// APPROXIMATE of 12-ET with the ten primes of the start: each degree takes the nearest ratio of
+// the whole box (this took seconds a degree when the box was walked).
+TEST(ApproximationConsole, ApproximateTwelveEqualByTheTenPrimes) {
+    std::string degrees;
+    std::vector<double> cents;
+    for (int32_t k = 1; k <= 11; ++k) {
+        cents.push_back(100.0 * k);
+        degrees += std::to_string(100 * k) + ".0 ";
+    }
+    const Run_Result r = Run_Script("append/line \"" + degrees + "2/1\"\napproximate\nshow/line scale\n");
+    std::string expected = " 1/1";
+    const std::vector<Nearest> nearest = Nearest_Ratios(cents);
+    for (size_t k = 0; k < nearest.size(); ++k) {
+        // The best stands apart from the next, but at 600 cents, where n/d and 2d/n tie.
+        if (k != 5) {
+            EXPECT_GT(nearest[k].second - nearest[k].err, 1.0e-12L) << nearest[k].ratio;
+        }
+        expected += " " + nearest[k].ratio;
+    }
+    EXPECT_EQ(Shown_Scales(r.output), Lines{expected + " 2/1"});
 }
 
 TEST(ApproximationConsole, ApproximateIntervalsListsEveryInterval) {
