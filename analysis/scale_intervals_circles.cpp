@@ -55,15 +55,16 @@ bool Is_Triadically_Connected(const Scale& s, const Pitch& third, const Pitch& f
     std::vector<std::vector<bool>> edge(size, std::vector<bool>(size, false));
     std::vector<bool> flagged(size, false);
     const Pitch minor_third = Pitches::Divide(fifth, third);
+    const std::vector<Pitch> degrees = Scale_Utilities::Degree_Of_Pitches(s);
     for (int32_t i = 0; i < n; ++i) {
         // Each degree looks three pitches up among all of them: a stop is seen between degrees.
         Control_C::Check_Break();
         const Pitch p = Pitch_Of(s, i);
-        int32_t m = Scale_Utilities::Degree_Of(Pitches::Multiply(p, fifth), s);
+        int32_t m = Scale_Utilities::Degree_Of(Pitches::Multiply(p, fifth), degrees);
         if (m == -1) continue;
         m = Mod(m, n);
         for (const Pitch& lower : {third, minor_third}) {
-            int32_t t = Scale_Utilities::Degree_Of(Pitches::Multiply(p, lower), s);
+            int32_t t = Scale_Utilities::Degree_Of(Pitches::Multiply(p, lower), degrees);
             if (t == -1) continue;
             t = Mod(t, n);
             for (int32_t d : {i, m, t}) flagged[static_cast<size_t>(d)] = true;
@@ -97,8 +98,9 @@ bool Is_Triadically_Connected(const Scale& s, const Pitch& third, const Pitch& f
 Circle_Walk Best_Intervals_Form_Circle(const Scale& s, const Pitch& v) {
     const int32_t n = Length(s);
     if (n < 2) return {};
+    Scale_Utilities::Degree_Octaves sizes(s);
     auto next = [&](const Pitch& x) {
-        return Mod(Scale_Utilities::Nearest_Degree_Any_Period(s, Pitches::Multiply(x, v)).Degree, n);
+        return Mod(Scale_Utilities::Nearest_Degree_Any_Period(sizes, Pitches::Multiply(x, v)).Degree, n);
     };
     std::vector<bool> visited(static_cast<size_t>(n), false);
     visited[0] = true;

@@ -270,10 +270,16 @@ Transposition_Record Limited_Transpositions(const Scale& s, bool inverse, std::s
         Copy(s, reference);
         if (inverse) Scale_Utilities::Invert(reference);
         const double margin = Period_Octaves(s) / (6.0 * n);
+        // Max_Deviation of each rotation against the reference, whose sizes are read once.
+        const int32_t m = std::min(n, reference.Count());
+        std::vector<double> reference_sizes(static_cast<size_t>(m) + 1);
+        for (int32_t i = 1; i <= m; ++i) reference_sizes[static_cast<size_t>(i)] = Octaves_Of(reference, i);
         for (int32_t k = 1; k < n; ++k) {
             Control_C::Check_Break_Sometimes();
             Rotate(w, 1);
-            const double d = Scale_Utilities::Max_Deviation(w, reference);
+            double d = 0.0;
+            for (int32_t i = 1; i <= m; ++i)
+                d = std::max(d, std::abs(Octaves_Of(w, i) - reference_sizes[static_cast<size_t>(i)]));
             largest = std::max(largest, d);
             if (d <= Exact_Transposition) exact_found.push_back(k);
             if (d <= margin) near_found.push_back(k);

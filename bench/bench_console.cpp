@@ -20,11 +20,13 @@ using Orvel_Bench::Program_Run;
 
 // ---- Start-up: to the first prompt (the first command line read) and EXIT --------------------
 
-void Startup_True(benchmark::State& state) {
+// The baseline: the least C++ program that reads one line (its runtime loaded as the console's
+// is), given the same line.
+void Startup_Read_Line(benchmark::State& state) {
     for (auto _ : state)
-        if (!Orvel_Bench::Run_Or_Skip(state, Orvel_Bench::Run_Program("/bin/true", {}, ""))) break;
+        if (!Orvel_Bench::Run_Or_Skip(state, Orvel_Bench::Run_Program(ORVEL_BENCH_READ_LINE, {}, "exit\n"))) break;
 }
-BENCHMARK(Startup_True)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Startup_Read_Line)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void Startup(benchmark::State& state) {
     const fs::path home = Orvel_Bench::Home();
@@ -33,7 +35,7 @@ void Startup(benchmark::State& state) {
             break;
 }
 BENCHMARK(Startup)->UseRealTime()->Unit(benchmark::kMillisecond);
-ORVEL_BENCH_COMPARE("Startup", "Startup_True", 3.0);
+ORVEL_BENCH_COMPARE("Startup", "Startup_Read_Line", 2.0);
 
 // A start with the prime count of the settings file. The baseline names the default (10) in its
 // settings file too: a settings file with entries is written again at the end, which an empty one

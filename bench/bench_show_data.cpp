@@ -1,5 +1,5 @@
 // SHOW DATA as typed on large scales: a 311-note scale of unequal steps (target: under 0.5 s) and
-// a 1200-note one (under 5 s), each beside the equal scale of as many notes.
+// a 1200-note one (under 0.4 s), each beside the equal scale of as many notes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,6 +33,6 @@ void Show_Data_1200_Unequal(benchmark::State& state) { Run_Show_Data(state, 1200
 BENCHMARK(Show_Data_1200_Unequal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 ORVEL_BENCH_COMPARE_WITHIN("Show_Data_311_Unequal", "Show_Data_311_Equal", 0.5);
-ORVEL_BENCH_COMPARE_WITHIN("Show_Data_1200_Unequal", "Show_Data_1200_Equal", 5.0);
+ORVEL_BENCH_COMPARE_WITHIN("Show_Data_1200_Unequal", "Show_Data_1200_Equal", 0.4);
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Every window of the program opened as a user opens it, from its menu item or tool button, one
 // after another in a fresh program (orvel_bench_windows, orvel itself clicking its own menus and
 // buttons with the pointer through the X server), with the time from the click to the window's
-// first frame that the server shows painted; the baseline is a bare dialog opened the same way
-// from a menu item in the same program before each window. Target: no window's
-// first frame takes more than 3 times the bare dialog's (the scale editor opens on a scale of
-// 1,200 notes). Counters: the bare dialog's median and the slowest window's time (ms), and the
-// times of the User Options window, the scale editor, the scale memory browser and the List of
-// Chords; at the end of the program the ten slowest windows are printed with their medians over
-// the repetitions, then every window's. Needs an X server (tools/bench.sh starts one when there is no display);
+// first frame that the server shows painted; the baseline is GTK's own file chooser, opened the
+// same way from an item of the File menu in the same program before each window: what a user
+// compares a window with. Target: no window's first frame takes more than 1.25 times the file
+// chooser's (the scale editor opens on a scale of 1,200 notes). Counters: the file chooser's
+// median and the slowest window's time (ms), the times of the User Options window, the scale
+// editor, the scale memory browser and the List of Chords, and how many windows miss the target;
+// at the end of the program the ten slowest windows are printed with their medians over the
+// repetitions, then every window's, and the windows that miss the target with their ratios. Needs an X server (tools/bench.sh starts one when there is no display);
 // without one the case is skipped.
 #include <benchmark/benchmark.h>
 
@@ -30,9 +31,12 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// The times of every run of the program: the bare dialog's and each window's, by name.
+// The largest ratio of a window's first frame to the file chooser's.
+constexpr double Target_Ratio = 1.25;
+
+// The times of every run of the program: the file chooser's and each window's, by name.
 struct Window_Times {
-    std::vector<double> bare;
+    std::vector<double> chooser;
     std::map<std::string, std::vector<double>> windows;
 };
 
@@ -41,40 +45,45 @@ Window_Times& All_Runs() {
     return times;
 }
 
-// The ten slowest windows by their medians, with their ratio to the bare dialog's median.
+// The ten slowest windows by their medians, with their ratio to the file chooser's median.
 void Print_Slowest() {
     const Window_Times& t = All_Runs();
     if (t.windows.empty()) return;
-    const double bare = Median(t.bare);
+    const double chooser = Median(t.chooser);
     std::vector<std::pair<double, std::string>> slowest;
     for (const auto& [name, seconds] : t.windows) slowest.emplace_back(Median(seconds), name);
     std::sort(slowest.rbegin(), slowest.rend());
-    std::printf("\nThe ten slowest windows, click to first frame (medians; bare dialog %.1f ms)\n", bare * 1e3);
+    std::printf("\nThe ten slowest windows, click to first frame (medians; GTK's file chooser %.1f ms)\n", chooser * 1e3);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, slowest.size()); ++i) {
         const auto& [seconds, name] = slowest[i];
         if (seconds < 0.0)
             std::printf("  %-50s  not shown\n", name.c_str());
         else
-            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, bare > 0.0 ? seconds / bare : 0.0);
+            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, chooser > 0.0 ? seconds / chooser : 0.0);
     }
     std::printf("\nEvery window, click to first frame (medians)\n");
     for (const auto& [seconds, name] : slowest) {
         if (seconds < 0.0)
             std::printf("  %-50s  not shown\n", name.c_str());
         else
-            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, bare > 0.0 ? seconds / bare : 0.0);
+            std::printf("  %-50s %9.1f ms  ratio %5.2f\n", name.c_str(), seconds * 1e3, chooser > 0.0 ? seconds / chooser : 0.0);
     }
+    std::printf("\nWindows over %.2f times the file chooser's first frame (medians)\n", Target_Ratio);
+    for (const auto& [seconds, name] : slowest)
+        if (chooser > 0.0 && (seconds < 0.0 || seconds > Target_Ratio * chooser))
+            std::printf("  %-50s %9.1f ms  ratio %5.2f  (%+.1f ms over)\n", name.c_str(), seconds * 1e3, seconds / chooser,
+                        (seconds - Target_Ratio * chooser) * 1e3);
     std::fflush(stdout);
 }
 
-// One run's lines: "bare<TAB>seconds" and "window<TAB>name<TAB>seconds".
+// One run's lines: "chooser<TAB>seconds" and "window<TAB>name<TAB>seconds".
 void Read_Run(const std::string& output, Window_Times& run) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> fields;
         std::istringstream split(line);
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (fields.size() == 2 && fields[0] == "bare") run.bare.push_back(std::atof(fields[1].c_str()));
+        if (fields.size() == 2 && fields[0] == "chooser") run.chooser.push_back(std::atof(fields[1].c_str()));
         if (fields.size() == 3 && fields[0] == "window") run.windows[fields[1]].push_back(std::atof(fields[2].c_str()));
     }
 }
@@ -98,7 +107,7 @@ void Windows_First_Frame(benchmark::State& state) {
         if (!Orvel_Bench::Run_Or_Skip(state, run)) return;
         Window_Times times;
         Read_Run(output, times);
-        if (times.bare.empty() || times.windows.empty()) {
+        if (times.chooser.empty() || times.windows.empty()) {
             state.SkipWithError("the program measured no window");
             return;
         }
@@ -112,9 +121,14 @@ void Windows_First_Frame(benchmark::State& state) {
             auto& all = All_Runs().windows[name];
             all.insert(all.end(), seconds.begin(), seconds.end());
         }
-        All_Runs().bare.insert(All_Runs().bare.end(), times.bare.begin(), times.bare.end());
+        All_Runs().chooser.insert(All_Runs().chooser.end(), times.chooser.begin(), times.chooser.end());
         state.SetIterationTime(run.seconds);
-        state.counters["bare_dialog_ms"] = Median(times.bare) * 1e3;
+        const double chooser = Median(times.chooser);
+        int over = 0;
+        for (const auto& [name, seconds] : times.windows)
+            if (const double m = Median(seconds); m < 0.0 || m > Target_Ratio * chooser) ++over;
+        state.counters["file_chooser_ms"] = chooser * 1e3;
+        state.counters["over_target"] = over;
         state.counters["slowest_ms"] = slowest * 1e3;
         state.counters["windows"] = static_cast<double>(times.windows.size());
         state.counters["not_shown"] = missing;
@@ -129,8 +143,8 @@ void Windows_First_Frame(benchmark::State& state) {
     }
 }
 BENCHMARK(Windows_First_Frame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "slowest_ms", "bare_dialog_ms", 3.0);
-ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "user_options_ms", "bare_dialog_ms", 3.0);
-ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_1200_ms", "bare_dialog_ms", 3.0);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "slowest_ms", "file_chooser_ms", Target_Ratio);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "user_options_ms", "file_chooser_ms", Target_Ratio);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_1200_ms", "file_chooser_ms", Target_Ratio);
 
 }  // namespace

@@ -271,7 +271,7 @@ int Line_At_Y(int y, int line_height) {
     return y / line_height;
 }
 
-int Line_At_Y(int y) { return Line_At_Y(y, State().line_height); }
+int Line_At_Y(int y) { return Line_At_Y(y, Output_Line_Height()); }
 
 // ---- Pictures ----
 

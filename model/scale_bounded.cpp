@@ -1,6 +1,8 @@
 #include "model/scale_bounded.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "foundation/checked.hpp"
 #include "foundation/shell_sort.hpp"
@@ -101,6 +103,38 @@ const Pitch& Scale::Stored(int32_t i) const {
 
 int32_t Length(const Scale& s) { return s.Count(); }
 
+namespace {
+
+// The period's powers that degrees beyond the first period read, each made once for a period:
+// a listing reads every degree of a large scale many periods up and down (a nearest-degree
+// search walks four periods for each interval), and the exact power's checked arithmetic was
+// most of its time. The period is known by its two stored pitches' values, not by the scale
+// that holds them, so a copy, a scale of the same period and a changed one all read right.
+// A power that raises is not kept: it raises again when asked again.
+struct Period_Powers {
+    static constexpr int32_t Reach = 16;  // the powers -Reach .. Reach are kept
+    Pitch Top;
+    Pitch Bottom;
+    bool Known = false;
+    std::array<std::optional<Pitch>, 2 * Reach + 1> Powers;
+};
+
+Pitch Period_Power(const Pitch& top, const Pitch& bottom, int32_t q) {
+    if (q < -Period_Powers::Reach || q > Period_Powers::Reach) return Pitches::Power(Divide(top, bottom), q);
+    thread_local Period_Powers memo;
+    if (!memo.Known || !Pitches::Identical(memo.Top, top) || !Pitches::Identical(memo.Bottom, bottom)) {
+        memo.Powers.fill(std::nullopt);
+        memo.Top = top;
+        memo.Bottom = bottom;
+        memo.Known = true;
+    }
+    std::optional<Pitch>& power = memo.Powers[static_cast<size_t>(q + Period_Powers::Reach)];
+    if (!power) power = Pitches::Power(Divide(top, bottom), q);
+    return *power;
+}
+
+}  // namespace
+
 Pitch Pitch_Of_By_Periods(const Scale& s, int32_t d) {
     const int32_t count = s.Count();
     if (count == 0) return Unison;
@@ -115,8 +149,7 @@ Pitch Pitch_Of_By_Periods(const Scale& s, int32_t d) {
     const Pitch& base = Store::At(s, shift);
     const Pitch& stored = Store::At(s, static_cast<int32_t>(i));
     if (q == 0) return Divide(stored, base);
-    const Pitch period = Divide(Store::At(s, count), Store::At(s, 0));
-    return Divide(Multiply(Pitches::Power(period, Checked::To_32(q)), stored), base);
+    return Divide(Multiply(Period_Power(Store::At(s, count), Store::At(s, 0), Checked::To_32(q)), stored), base);
 }
 
 Pitch Pitch_Of_Stored(const Scale& s, int32_t d) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/checked.hpp"
 #include "foundation/long_float_utilities.hpp"
@@ -257,7 +258,11 @@ int32_t Nearest_Degree(const Scale& s, const Pitch& p) {
     return result;
 }
 
-Nearest_Result Nearest_Degree_Any_Period(const Scale& s, const Pitch& p) {
+namespace {
+
+// Nearest_Degree_Any_Period over the sizes that Octaves (a degree's size in octaves) gives.
+template <typename Sizes>
+Nearest_Result Nearest_Any_Period(const Scale& s, const Pitch& p, Sizes&& octaves) {
     const int32_t n = s.Count();
     const double x = Pitches::Log2_Of(p);
     int32_t k = 0;
@@ -280,7 +285,7 @@ Nearest_Result Nearest_Degree_Any_Period(const Scale& s, const Pitch& p) {
     Nearest_Result result{start, 0.0};
     double best = 1.0e9;
     for (int32_t i = start;; i = Checked::Add(i, 1)) {
-        const double d = Octaves_Of(s, i) - x;
+        const double d = octaves(i) - x;
         const double distance = std::abs(d);
         if (distance < best) {
             result = {i, d};
@@ -295,12 +300,49 @@ Nearest_Result Nearest_Degree_Any_Period(const Scale& s, const Pitch& p) {
     return result;
 }
 
+}  // namespace
+
+Nearest_Result Nearest_Degree_Any_Period(const Scale& s, const Pitch& p) {
+    return Nearest_Any_Period(s, p, [&](int32_t i) { return Octaves_Of(s, i); });
+}
+
+double Degree_Octaves::operator()(int32_t d) {
+    if (sizes_.empty()) first_ = d;
+    if (d < first_) {
+        sizes_.insert(sizes_.begin(), static_cast<size_t>(first_ - d), std::numeric_limits<double>::quiet_NaN());
+        first_ = d;
+    }
+    const auto at = static_cast<size_t>(d - first_);
+    if (at >= sizes_.size()) sizes_.resize(at + 1, std::numeric_limits<double>::quiet_NaN());
+    double& size = sizes_[at];
+    if (std::isnan(size)) size = Octaves_Of(s_, d);
+    return size;
+}
+
+Nearest_Result Nearest_Degree_Any_Period(Degree_Octaves& sizes, const Pitch& p) {
+    return Nearest_Any_Period(sizes.Of(), p, sizes);
+}
+
 Pitch Nearest_Pitch(const Scale& s, const Pitch& p) { return Pitch_Of(s, Nearest_Degree_Any_Period(s, p).Degree); }
 
 int32_t Degree_Of(const Pitch& p, const Scale& s) {
     const int32_t last = Checked::Mul(4, s.Count());
     for (int32_t i = 0; i <= last; ++i)
         if (Pitches::Equal(p, Pitch_Of(s, i))) return i;
+    return -1;
+}
+
+std::vector<Pitch> Degree_Of_Pitches(const Scale& s) {
+    const int32_t last = Checked::Mul(4, s.Count());
+    std::vector<Pitch> degrees;
+    degrees.reserve(static_cast<size_t>(last) + 1);
+    for (int32_t i = 0; i <= last; ++i) degrees.push_back(Pitch_Of(s, i));
+    return degrees;
+}
+
+int32_t Degree_Of(const Pitch& p, const std::vector<Pitch>& degrees) {
+    for (size_t i = 0; i < degrees.size(); ++i)
+        if (Pitches::Equal(p, degrees[i])) return static_cast<int32_t>(i);
     return -1;
 }
 

@@ -95,10 +95,30 @@ struct Nearest_Result {
 // The degree in any period nearest in size to P, searched upward through the four periods from
 // the one that holds P. CONSTRAINT_ERROR when the degree numbers overflow.
 Nearest_Result Nearest_Degree_Any_Period(const Scale& s, const Pitch& p);
+// The sizes in octaves (Octaves_Of) of a scale's degrees, each worked out once when first read:
+// for a caller that asks for the nearest degrees of many pitches in one scale, which each walk
+// four periods of degrees. The scale must stay as it is while the table is used.
+class Degree_Octaves {
+public:
+    explicit Degree_Octaves(const Scale& s) : s_(s) {}
+    const Scale& Of() const { return s_; }
+    double operator()(int32_t d);
+
+private:
+    const Scale& s_;
+    int64_t first_ = 0;          // the degree of sizes_[0]
+    std::vector<double> sizes_;  // NaN where not yet worked out
+};
+// Nearest_Degree_Any_Period of the table's scale, its sizes read from the table.
+Nearest_Result Nearest_Degree_Any_Period(Degree_Octaves& sizes, const Pitch& p);
 // The pitch of that degree.
 Pitch Nearest_Pitch(const Scale& s, const Pitch& p);
 // The first degree 0 .. 4 * Count whose pitch equals P; -1 when none does.
 int32_t Degree_Of(const Pitch& p, const Scale& s);
+// The pitches of the degrees 0 .. 4 * Count, and the first of them that equals P (-1 when none
+// does): Degree_Of for many pitches of one scale.
+std::vector<Pitch> Degree_Of_Pitches(const Scale& s);
+int32_t Degree_Of(const Pitch& p, const std::vector<Pitch>& degrees);
 // The index of an element equal to P in the ascending array A (indices >= 0), by bisection;
 // -1 when there is none.
 int32_t Position_Of_Asc(const Pitch& p, const Pitch_Array& a);

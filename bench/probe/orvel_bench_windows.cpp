@@ -18,15 +18,16 @@
 // the server and does not count either, nor do the pixels that an unpainted window shows of what
 // lay beneath it, since only a drawn frame is read.
 //
-// Before each window, a bare dialog with one label, opened from a menu item of a menu of its own
-// on the main window's menu bar, is timed exactly the same way, the baseline. Every window is
+// Before each window, GTK's own file chooser, opened from an item at the end of the main window's
+// File menu, is timed exactly the same way, the baseline. Every window is
 // closed before the next opens; a modal one is cancelled once its frame is on the server. Prints
-// one line per measurement, "bare<TAB>seconds" or "window<TAB>name<TAB>seconds" (a window that
+// one line per measurement, "chooser<TAB>seconds" or "window<TAB>name<TAB>seconds" (a window that
 // did not show within 10 s, or whose item could not be reached with the pointer: seconds -1,
 // with the reason on the error output), then ends. Works on a bare X server and under a window
 // manager alike.
 #include <gtk/gtk.h>
 #include <gtkmm/dialog.h>
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menubar.h>
@@ -579,31 +580,39 @@ double Measure(Gtk::Widget* target, const std::string& name) {
     return m.done ? m.first_frame : -1.0;
 }
 
-// The baseline: a bare dialog with one label, opened from the item of a menu of its own on the
-// main window's menu bar.
-Gtk::MenuItem* Bare_Item = nullptr;
-std::unique_ptr<Gtk::Dialog> Bare_Dialog;
+// The baseline: GTK's own file chooser (a Gtk::FileChooserDialog to open a file, with its Cancel
+// and Open buttons), opened from an item at the end of the main window's File menu, as a user of
+// any GTK program meets it; a menu of its own on the menu bar when there is no File menu.
+Gtk::MenuItem* Chooser_Item = nullptr;
+std::unique_ptr<Gtk::FileChooserDialog> Chooser_Dialog;
 
-void Add_Bare_Menu(Main_Window_Record& main) {
-    auto* top = Gtk::manage(new Gtk::MenuItem("_Bare", true));
-    auto* menu = Gtk::manage(new Gtk::Menu());
-    Bare_Item = Gtk::manage(new Gtk::MenuItem("_Bare dialog", true));
-    Bare_Item->signal_activate().connect([] {
-        Bare_Dialog = std::make_unique<Gtk::Dialog>("Bare dialog");
-        auto* label = Gtk::manage(new Gtk::Label("A bare dialog"));
-        Bare_Dialog->get_content_area()->pack_start(*label);
-        Bare_Dialog->show_all();
+void Add_Chooser_Item(Main_Window_Record& main) {
+    Gtk::Menu* menu = nullptr;
+    for (Gtk::Widget* child : main.Menu_Bar->get_children())
+        if (auto* top = dynamic_cast<Gtk::MenuItem*>(child); top != nullptr && top->get_label() == "_File")
+            menu = top->get_submenu();
+    if (menu == nullptr) {
+        auto* top = Gtk::manage(new Gtk::MenuItem("_File chooser", true));
+        menu = Gtk::manage(new Gtk::Menu());
+        top->set_submenu(*menu);
+        main.Menu_Bar->append(*top);
+        top->show_all();
+    }
+    Chooser_Item = Gtk::manage(new Gtk::MenuItem("GTK's file c_hooser", true));
+    Chooser_Item->signal_activate().connect([&main] {
+        Chooser_Dialog = std::make_unique<Gtk::FileChooserDialog>(main, "Open File", Gtk::FILE_CHOOSER_ACTION_OPEN);
+        Chooser_Dialog->add_button("_Cancel", Gtk::RESPONSE_CANCEL);
+        Chooser_Dialog->add_button("_Open", Gtk::RESPONSE_ACCEPT);
+        Chooser_Dialog->show();
     });
-    menu->append(*Bare_Item);
-    top->set_submenu(*menu);
-    main.Menu_Bar->append(*top);
-    top->show_all();
+    menu->append(*Chooser_Item);
+    Chooser_Item->show();
 }
 
-double Measure_Bare_Dialog() {
-    const double seconds = Measure(Bare_Item, "bare dialog");
+double Measure_File_Chooser() {
+    const double seconds = Measure(Chooser_Item, "GTK's file chooser");
     Settle();
-    Bare_Dialog.reset();
+    Chooser_Dialog.reset();
     return seconds;
 }
 
@@ -632,7 +641,7 @@ void Run_All() {
     main.resize(WidthOfScreen(DefaultScreenOfDisplay(Probe_X)), height);
     main.move(0, 0);
     Pump_For(0.3);
-    Add_Bare_Menu(main);
+    Add_Chooser_Item(main);
     Settle();
     Park_Pointer();
     // ORVEL_BENCH_WINDOWS_ONLY=text keeps the rows whose name holds the text, or one of the texts
@@ -648,7 +657,7 @@ void Run_All() {
         for (int i = 0; i < repeat; ++i) rows.push_back(row);
     for (const Window_Row& row : rows) {
         if (only != nullptr && *only != '\0' && !Holds_Any(row.name, only)) continue;
-        std::printf("bare\t%.6f\n", Measure_Bare_Dialog());
+        std::printf("chooser\t%.6f\n", Measure_File_Chooser());
         Settle();
         for (const std::string& line : row.lines) Callback_Support::Execute_Command(line);
         Settle();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,33 @@ TEST(ScaleBounded, EveryDegreeReadsThePitchOfTheRule) {
         }
     EXPECT_TRUE(Pitches::Identical(Pitch_Of(Scale(5), 0), Pitches::Unison));
     EXPECT_TRUE(Pitches::Identical(Pitch_Of_By_Periods(Scale(5), 3), Pitches::Unison));
+}
+
+// Degrees periods away read the power of their own scale's period, when scales of different
+// periods are read in turn (a power once made for one period is not read for another): the
+// exact pitch period ** q * stored, worked out here by repeated products of the fractions.
+TEST(ScaleBounded, DegreesBeyondThePeriodReadTheirOwnPeriod) {
+    struct Case {
+        int32_t top_numerator, top_denominator;
+    };
+    const std::vector<Case> periods{{2, 1}, {3, 1}, {3, 2}, {2, 1}, {5, 2}};
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : periods) {
+            const Scale s = Make({Q(9, 8), Q(5, 4), Q(c.top_numerator, c.top_denominator)});
+            for (int32_t q = -3; q <= 3; ++q)
+                for (int32_t e = 0; e < 3; ++e) {
+                    const int64_t stored_n[] = {1, 9, 5}, stored_d[] = {1, 8, 4};
+                    int64_t n = stored_n[e], d = stored_d[e];
+                    for (int32_t k = 0; k < std::abs(q); ++k) {
+                        n *= q > 0 ? c.top_numerator : c.top_denominator;
+                        d *= q > 0 ? c.top_denominator : c.top_numerator;
+                    }
+                    const int64_t g = std::gcd(n, d);
+                    const Pitch expected = Q(static_cast<int32_t>(n / g), static_cast<int32_t>(d / g));
+                    EXPECT_TRUE(Pitches::Identical(Pitch_Of(s, 3 * q + e), expected))
+                        << c.top_numerator << "/" << c.top_denominator << " degree " << 3 * q + e;
+                }
+        }
 }
 
 TEST(ScaleBounded, RotationAndNormalisation) {

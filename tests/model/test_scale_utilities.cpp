@@ -193,6 +193,29 @@ TEST(ScaleUtilitiesSearch, NearestDegrees) {
     EXPECT_EQ(Nearest_Degree_Any_Period(Make("3/2 1/1"), Q(3, 2)).Degree, 1);
 }
 
+// The table of degree sizes answers the nearest degree as the scale itself does, one table read
+// for many pitches below, inside and above its periods (the table grows both ways), and the
+// table of degree pitches finds the degrees that Degree_Of finds.
+TEST(ScaleUtilitiesSearch, TablesAnswerAsTheScaleDoes) {
+    for (const char* text : {"9/8 5/4 2/1", "100.0 250.5 700.0 1200.0", "3/2 1/1", "7/4 3/2 2/1"}) {
+        const Scale s = Make(text);
+        Degree_Octaves sizes(s);
+        const std::vector<Pitch> degrees = Degree_Of_Pitches(s);
+        for (int32_t k = -40; k <= 60; k += 3) {
+            const Pitch p = Pitches::From_Octaves(k / 17.0);
+            const Nearest_Result plain = Nearest_Degree_Any_Period(s, p);
+            const Nearest_Result table = Nearest_Degree_Any_Period(sizes, p);
+            EXPECT_EQ(table.Degree, plain.Degree) << text << " " << k;
+            EXPECT_EQ(table.Deviation, plain.Deviation) << text << " " << k;
+        }
+        for (int32_t d = 0; d <= 4 * s.Count() + 1; ++d) {
+            const Pitch p = Scale_Bounded::Pitch_Of(s, d);
+            EXPECT_EQ(Degree_Of(p, degrees), Degree_Of(p, s)) << text << " " << d;
+        }
+        EXPECT_EQ(Degree_Of(Q(17, 13), degrees), Degree_Of(Q(17, 13), s));
+    }
+}
+
 TEST(ScaleUtilitiesSearch, EqualDegreesAndBisection) {
     Scale s = Make("9/8 5/4 3/2 2/1");
     EXPECT_EQ(Degree_Of(Q(2), s), 4);

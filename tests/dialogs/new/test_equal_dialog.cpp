@@ -1,9 +1,14 @@
 // The "New Equal Temperament" dialog: the lines of OK, Apply and the data button, the tones
 // following the division, the fractional division, the notation system set with the scale, and
 // the kind of notation chosen once per run from the setting.
+#include <gdk/gdkkeysyms.h>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/equal_dialog.hpp"
+#include "gui/commands_window.hpp"
+#include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -131,6 +136,50 @@ TEST_F(Equal_Dialog_Window, TheSettingChoosesTheKindOnlyAtTheFirstBuild) {
     Open().Cancel_Button->clicked();
     Orvel_Ini::Set_String("ET_Notation_Prefix", "LT");
     EXPECT_TRUE(Open().SA_Radio->get_active());
+}
+
+// The README's first steps in the window, by a user's hands: File > New > Equal temperament, 31
+// typed over the division, the box "Set corresponding notation system" ticked (it starts
+// unticked), OK: the scale of 31 steps comes named in the notation of 31 steps; then a click on
+// that command's line in the Command History window runs it again, and it is listed again.
+TEST_F(Equal_Dialog_Window, TheReadmesFirstStepsByRealClicksAndKeys) {
+    namespace CW = Commands_Window_Pkg;
+    ASSERT_TRUE(CW::Is_Open());
+    Equal_Dialog_Record& dialog = Open();
+    EXPECT_FALSE(dialog.Set_Notation_Check->get_active());
+    ASSERT_TRUE(X_Input::Wait_For_Window(dialog.get_title()));
+    Gui_Test::Settle(dialog);
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.Division_Spin);
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("31");
+    X_Input::Click(*dialog.Set_Notation_Check);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Set_Notation_Check->get_active(); }, 2000)) << X_Input::Screen_Area(*dialog.Set_Notation_Check).y;
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Equal_Dialog() == nullptr; })) << Status();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 31 2/1", "set notation E31", "show scale"}));
+    EXPECT_EQ(Pitch_Notations::Current_Code(), "E31");
+
+    // The history's line of the scale's command, clicked in its middle.
+    CW::Commands_Window_Record& history = *CW::Commands_Window();
+    ASSERT_TRUE(X_Input::Wait_For_Window(history.get_title()));
+    Gui_Test::Settle(history);
+    ASSERT_TRUE(X_Input::Focus(history));
+    const std::string listed = CW::Text();
+    const std::size_t at = listed.find("equaltemp 31 2/1\n");
+    ASSERT_NE(at, std::string::npos) << listed;
+    const int line = static_cast<int>(std::count(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    Gdk::Rectangle place;
+    history.Text_View.get_iter_location(history.Buffer->get_iter_at_line(line), place);
+    int x = 0, y = 0;
+    history.Text_View.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, place.get_x() + 20,
+                                             place.get_y() + place.get_height() / 2, x, y);
+    lines.clear();
+    X_Input::Click(history.Text_View, x, y);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << CW::Text();
+    EXPECT_EQ(lines, std::vector<std::string>{"equaltemp 31 2/1"});
+    EXPECT_EQ(CW::Text().substr(CW::Text().size() - 17), "equaltemp 31 2/1\n");
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

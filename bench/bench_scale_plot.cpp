@@ -1,0 +1,112 @@
+// The 3D transposition plots of View > Plots as the user waits for them: the data file that Orvel
+// writes for the plot and gnuplot drawing it with the plot's own script, on the PNG output type
+// (gnuplot's window terminals draw the same lines, the window opening first), for 1200-tone equal
+// temperament (the plot that wrote 43.6 MB of text); target: under 1 s, shown beside the same plot
+// of 12-ET. gnuplot is given at most 20 s: a plot not drawn by then is reported as such (counter
+// drawn 0), not waited for. Without gnuplot the cases are skipped.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/orvel_bench.hpp"
+#include "desktop/scale_desktop.hpp"
+#include "gui/scale_plot_data.hpp"
+#include "handlers/general/scale_callbacks_attributes.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* Gnuplot = "/usr/bin/gnuplot";
+constexpr double Gnuplot_Limit_Seconds = 20.0;
+
+// Runs gnuplot on the scripts in Directory; whether it ended (with status 0) within the limit.
+bool Run_Gnuplot(const fs::path& directory, const std::vector<std::string>& scripts) {
+    std::vector<std::string> arguments{Gnuplot};
+    arguments.insert(arguments.end(), scripts.begin(), scripts.end());
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const fs::path here = fs::current_path();
+    fs::current_path(directory);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int started = posix_spawn(&pid, Gnuplot, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    fs::current_path(here);
+    if (started != 0) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Gnuplot_Limit_Seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Run_Plot(benchmark::State& state, const std::string& kind, int division) {
+    if (!fs::exists(Gnuplot)) {
+        state.SkipWithError("no gnuplot");
+        return;
+    }
+    Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
+    session.Set_Capacity(2000);
+    session.Run("clear");
+    session.Run("equaltemp " + std::to_string(division));
+    const fs::path home = Orvel_Bench::Home();
+    const fs::path directory = Orvel_Bench::Scratch() / ("plot-" + kind + "-" + std::to_string(division));
+    fs::create_directories(directory);
+    const fs::path data = directory / (kind + ".dat");
+    const fs::path data_in = directory / "data.in";
+    bool drawn = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Scale_Plot::Plot_Setup setup;
+            setup.Scale = &Scale_Desktop::Current_Scale();
+            setup.Attribute = Scale_Attribute::Attribute::CENTS;
+            setup.Context = Scale_Callbacks::Current_Attribute_Context();
+            std::ofstream rows(data, std::ios::binary | std::ios::trunc);
+            rows << Scale_Plot::Data_Header(kind) << '\n';
+            const Scale_Plot::Title title = Scale_Plot::Write_Rows(rows, kind, setup);
+            std::ofstream settings(data_in, std::ios::binary | std::ios::trunc);
+            Scale_Plot::Write_Data_In(settings, std::to_string(division) + "-ET", data.string(), title);
+        }
+        drawn = Run_Gnuplot(directory, {(home / "plotpng.in").string(), data_in.string(), (home / (kind + ".plt")).string()});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["data_MB"] = static_cast<double>(fs::file_size(data)) / 1e6;
+    }
+    state.counters["drawn"] = drawn ? 1 : 0;
+}
+
+void Plot_Transposition_12(benchmark::State& state) { Run_Plot(state, "transp", 12); }
+BENCHMARK(Plot_Transposition_12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Plot_Transposition_1200(benchmark::State& state) { Run_Plot(state, "transp", 1200); }
+BENCHMARK(Plot_Transposition_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_1200", "Plot_Transposition_12", 1.0);
+
+void Plot_Transposition_Attribute_12(benchmark::State& state) { Run_Plot(state, "attribute3", 12); }
+BENCHMARK(Plot_Transposition_Attribute_12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Plot_Transposition_Attribute_1200(benchmark::State& state) { Run_Plot(state, "attribute3", 1200); }
+BENCHMARK(Plot_Transposition_Attribute_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_Attribute_1200", "Plot_Transposition_Attribute_12", 1.0);
+
+}  // namespace
