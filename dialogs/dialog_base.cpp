@@ -220,8 +220,10 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
     // OK: the window goes out of sight at once, not when its command has ended (it opened at the
     // pointer, over the command entry: a click meant for the entry would land in it, and the keys
     // typed next in it); it is destroyed when the routine returns. A routine that may refuse
-    // keeps it until it has said.
-    if (destroy_after && spec_.apply_checked == nullptr && spec_.apply_closing == nullptr) Destroy();
+    // keeps it until it has said, and a window with a Stop button of its own keeps it in sight,
+    // so that the command it started can be stopped there.
+    if (destroy_after && spec_.apply_checked == nullptr && spec_.apply_closing == nullptr && !Globals::Holds_Stop_Button(window_))
+        Destroy();
     std::exception_ptr failure;
     try {
         const Busy_Buttons busy{Ok_Button, Apply_Button, Calculate_Button};

@@ -20,7 +20,9 @@
 //   destroy the window. While the routine runs (its command lets events run), OK, Apply and
 //   Calculate are insensitive and a press that reaches them starts nothing, so that the command
 //   runs once; after OK the window is out of sight at once (destroyed when the routine
-//   returns) and the main window has the keyboard focus back, for the keys typed meanwhile. With the close flag (Spec::apply_closing) OK hands the routine True and
+//   returns) and the main window has the keyboard focus back, for the keys typed meanwhile,
+//   unless the window has a Stop button of its own (Globals::New_Stop_Button): it stays in sight
+//   while the command runs, so that the command can be stopped there. With the close flag (Spec::apply_closing) OK hands the routine True and
 //   the routine destroys the window itself after reading its widgets, before submitting (it is
 //   hidden then, and deleted when the routine returns);
 // - "remove": however the window goes (OK, Cancel, Close, the title bar's close box, Escape,

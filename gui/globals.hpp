@@ -151,6 +151,8 @@ void On_Help_Clicked(Gtk::Button& button);
 // A button (managed) of the stock item "gtk-stop" with the tooltip; a click requests a break and
 // nothing else (unlike the main window's stop action).
 Gtk::Button* New_Stop_Button(std::string_view tooltip);
+// Whether the widget, shown, is or holds (shown) a button made by New_Stop_Button.
+bool Holds_Stop_Button(Gtk::Widget& widget);
 void On_Stop_Clicked();
 // A button (managed) of the translated label and the picture "propsound.png" that opens the sound
 // settings window ("Sound_Dialog_Pkg", through the window registry), for every window that sounds.

@@ -52,11 +52,28 @@ Gtk::Button* New_Help_Text_Button(std::string_view subject) {
 
 void On_Help_Clicked(Gtk::Button& button) { Window_Registry::Show("Help_Dialog_Pkg", {button.get_tooltip_text().raw()}); }
 
+namespace {
+
+// The mark of a window's own Stop button.
+constexpr const char* Stop_Button_Key = "orvel-stop-button";
+
+}  // namespace
+
 Gtk::Button* New_Stop_Button(std::string_view tooltip) {
     Gtk::Button* button = Stock_Button("gtk-stop");
     Orvel_Tooltips::Set_Tooltip(*button, tooltip);
     button->signal_clicked().connect(Callback_Support::Guarded([] { On_Stop_Clicked(); }));
+    g_object_set_data(G_OBJECT(button->gobj()), Stop_Button_Key, GINT_TO_POINTER(1));
     return button;
+}
+
+bool Holds_Stop_Button(Gtk::Widget& widget) {
+    if (!widget.get_visible()) return false;
+    if (g_object_get_data(G_OBJECT(widget.gobj()), Stop_Button_Key) != nullptr) return true;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Holds_Stop_Button(*child)) return true;
+    return false;
 }
 
 void On_Stop_Clicked() { Control_C::Request_Break(); }

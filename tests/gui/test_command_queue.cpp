@@ -2,6 +2,7 @@
 // window, while the command lets pending events run): each runs after the command has ended, in
 // the order given, never inside it against its half-made scale, and none is lost.
 #include <gtkmm/button.h>
+#include <gtkmm/checkbutton.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 #include <gtkmm/spinbutton.h>
@@ -288,6 +289,46 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
     EXPECT_EQ(Shown_Window("New JI Hobbit Scale"), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("hobbit 12")) << lines[0];
+    X_Input::Rest_Pointer();
+}
+
+// A window with a Stop button of its own keeps it in sight after OK while the command runs: a
+// click on it stops the command, and the window goes when the command has ended.
+TEST_F(Command_Queue, AfterOkTheApproximateWindowsStopButtonStaysInSightAndStopsTheCommand) {
+    Type("equaltemp 12");
+    Main_Window_Pkg::Find_Menu_Item("Approximate", "_Rational approximation...")->activate();
+    Gtk::Window* dialog = nullptr;
+    ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("Approximate")) != nullptr; }, 5000));
+    // Weighted by the attribute, the search walks the whole box of the primes: it takes its time.
+    Gtk::CheckButton* weighted = Find<Gtk::CheckButton>(*dialog, [](Gtk::CheckButton& b) { return b.get_label() == "_Weighted"; });
+    Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
+    Gtk::Button* stop = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_tooltip_text() == "Stop the current computation"; });
+    ASSERT_NE(weighted, nullptr);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(stop, nullptr);
+    weighted->set_active(true);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(*dialog));
+    lines.clear();
+    bool shown_while_running = false, stopped = false;
+    sigc::connection stopping = Glib::signal_timeout().connect(
+        [&] {
+            if (Control_C::Enable_Count() == 0) return true;
+            shown_while_running = dialog->get_visible() && stop->get_visible() && Gui_Test::Wait_For_Frame(*dialog, 2000);
+            X_Input::Click(*stop);
+            stopped = true;
+            return false;
+        },
+        1);
+    X_Input::Click(*ok);
+    ASSERT_TRUE(Run_Until([&] { return !stopping.connected(); }, 30000));
+    ASSERT_TRUE(Run_Until([&] { return Control_C::Enable_Count() == 0; }, 10000)) << "the command did not stop";
+    Gui_Test::Pump();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(shown_while_running) << "the window and its Stop button were out of sight while the command ran";
+    EXPECT_TRUE(Scale_Callbacks::Command_Cancelled);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("approximate")) << lines[0];
+    EXPECT_EQ(Shown_Window("Approximate"), nullptr) << "OK closes the window once its command has ended";
     X_Input::Rest_Pointer();
 }
 
