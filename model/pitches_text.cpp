@@ -568,7 +568,11 @@ std::optional<Pitch> Exact_Decimal(Text_View text, Refusal& r) {
             if (Index_Char('/', before) != 0) return std::nullopt;
             const std::optional<Pitch> whole = Exact_Ratio(before);
             if (!whole) return std::nullopt;
-            return k == 0 ? *whole : Add(*whole, fraction);
+            if (k == 0) return *whole;
+            // "-0.5": the integer part -0 reads as 0, but the number is below zero; the real ratio
+            // reader refuses it as it refuses "-1.5", instead of the sign being lost (1/2).
+            if (whole->Ratio() == 0.0 && Index_Char('-', before) != 0) return std::nullopt;
+            return Add(*whole, fraction);
         }
     }
     if (const std::optional<Text_View> vector = Vector_Text(text)) return Value_Monzo(*vector);

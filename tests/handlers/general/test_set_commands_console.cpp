@@ -4,6 +4,7 @@
 // description of a scale file rewritten in place.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -218,6 +219,33 @@ TEST(SetCommandsConsole, SettingsFollowTheSetCommands) {
              "  scale memories used     : 2",
          })
         EXPECT_NE(std::find(s.begin(), s.end(), expected), s.end()) << expected << "\n" << context;
+}
+
+// A decimal below zero whose whole part is "-0" is negative like -1.5, not its size: SET TOLERANCE
+// refuses it and keeps the tolerance it had, and the other readers of linear decimals (the
+// division of EQUALTEMP, the factors of APPEND/FACTOR/LINE) refuse it too, where the sign was
+// lost (a tolerance of 0.5, a division of 0.5 with steps of 2400 cents, a factor 1/4 appended).
+TEST(SetCommandsConsole, ANegativeDecimalBelowOneIsRefusedLikeAnyNegativeOne) {
+    const Console_Process::Result r = Run_Console(
+        "set tolerance 0.25\nset tolerance -0.5\nequaltemp 12\nequaltemp -0.5\nappend/factor/line -0.25\n"
+        "show scale\nshow settings\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string context = r.output + r.errors;
+    size_t refused = 0;
+    for (const std::string& line : Console_Process::Said(r.errors)) refused += line == "Illegal parameter" ? 1 : 0;
+    EXPECT_EQ(refused, 3u) << context;
+    const std::vector<std::vector<std::string>> sections = Console_Process::Sections(r.output);
+    ASSERT_GE(sections.size(), 2u) << context;
+    // The twelve-tone scale as EQUALTEMP 12 made it: degrees 0 to 12, the last one 2/1.
+    const std::vector<std::string>& scale = sections[sections.size() - 2];
+    ASSERT_EQ(scale.size(), 13u) << context;
+    EXPECT_NE(scale.back().find(" 2/1 "), std::string::npos) << context;
+    // A quarter of a step, as SET TOLERANCE 0.25 left it, shown with four decimals.
+    char quarter[16];
+    std::snprintf(quarter, sizeof quarter, "%.4f", 1.0 / 4.0);
+    EXPECT_EQ(Line_Starting(sections.back(), "  tolerance for notation  : "),
+              "  tolerance for notation  : " + std::string(quarter) + " times step size")
+        << context;
 }
 
 TEST(SetCommandsConsole, WavefileKeepsWhatItAccepted) {
