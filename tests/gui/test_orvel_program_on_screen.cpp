@@ -18,6 +18,7 @@
 
 #include "support/console_process.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 // Xlib's macros (None, Status, True ...) collide with GoogleTest's and gtkmm's names: its headers
 // come last.
@@ -27,12 +28,8 @@
 
 namespace {
 
-// A rectangle of the screen.
-struct Area {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool Holds(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-    bool operator==(const Area&) const = default;
-};
+using X_Input::Area;
+using X_Input::Shown;
 
 // The real program (build/orvel) started with a fresh home of its own on the test's X server, as a
 // user starts it: nothing of the test process's toolkit settings that the program sets itself
@@ -68,11 +65,6 @@ private:
     Console_Process::Started started_;
 };
 
-// A window shown on the screen: the server's window and where it is.
-struct Shown {
-    ::Window id = 0;
-    Area area;
-};
 
 // What the X server knows of the windows on the screen and shows of them, through the test's own
 // connection to it. A window that goes away while it is asked about is passed over (the
@@ -81,14 +73,6 @@ class X_Server {
 public:
     X_Server() : gdk_(gdk_display_get_default()), x_(GDK_DISPLAY_XDISPLAY(gdk_)), root_(DefaultRootWindow(x_)) {}
 
-    // The viewable top-level window titled Title (its _NET_WM_NAME).
-    std::optional<Shown> Window_Titled(const std::string& title) {
-        std::optional<Shown> found;
-        For_Each_Viewable([&](::Window w, const XWindowAttributes& a) {
-            if (!found && Property_Text(w, "_NET_WM_NAME") == title) found = Shown{w, Area_Of(w, a)};
-        });
-        return found;
-    }
     // The tooltip shown on the screen: a viewable override-redirect window of the tooltip type.
     std::optional<Area> Tooltip() {
         std::optional<Area> found;
@@ -110,34 +94,6 @@ public:
         });
         return found;
     }
-    // The window's pixels as the server holds them (XGetImage), or nothing when it is gone.
-    Glib::RefPtr<Gdk::Pixbuf> Pixels_Of(const Shown& window) {
-        XSync(x_, False);
-        gdk_x11_display_error_trap_push(gdk_);
-        XImage* image = XGetImage(x_, window.id, 0, 0, window.area.width, window.area.height, AllPlanes, ZPixmap);
-        gdk_x11_display_error_trap_pop_ignored(gdk_);
-        if (image == nullptr) return {};
-        const Glib::RefPtr<Gdk::Pixbuf> picture =
-            Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, window.area.width, window.area.height);
-        for (int y = 0; y < window.area.height; ++y) {
-            guint8* row = picture->get_pixels() + y * picture->get_rowstride();
-            for (int x = 0; x < window.area.width; ++x) {
-                const unsigned long pixel = XGetPixel(image, x, y);
-                row[3 * x] = guint8(pixel >> 16);
-                row[3 * x + 1] = guint8(pixel >> 8);
-                row[3 * x + 2] = guint8(pixel);
-            }
-        }
-        XDestroyImage(image);
-        return picture;
-    }
-    // The screen's pixels as the server shows them: those of the root window with every window on
-    // it (a window's own pixels can differ from what the screen shows of it).
-    Glib::RefPtr<Gdk::Pixbuf> Screen_Pixels() {
-        XWindowAttributes a;
-        XGetWindowAttributes(x_, root_, &a);
-        return Pixels_Of(Shown{root_, {0, 0, a.width, a.height}});
-    }
     // The visual of the window, and the screen's own.
     VisualID Visual_Of(const Shown& window) {
         XWindowAttributes a{};
@@ -147,16 +103,6 @@ public:
         return known && a.visual != nullptr ? XVisualIDFromVisual(a.visual) : 0;
     }
     VisualID Screen_Visual() { return XVisualIDFromVisual(DefaultVisual(x_, DefaultScreen(x_))); }
-    // The server's pointer moved to the point, as a user's hand moves it.
-    void Move_Pointer(int px, int py) {
-        XTestFakeMotionEvent(x_, -1, px, py, CurrentTime);
-        XFlush(x_);
-    }
-    void Click() {
-        XTestFakeButtonEvent(x_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(x_, 1, False, CurrentTime);
-        XFlush(x_);
-    }
 
 private:
     template <typename Visit>
@@ -173,20 +119,6 @@ private:
             if (children != nullptr) XFree(children);
         }
         gdk_x11_display_error_trap_pop_ignored(gdk_);
-    }
-    std::string Property_Text(::Window w, const char* name) {
-        Atom actual = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::string text;
-        if (XGetWindowProperty(x_, w, XInternAtom(x_, name, False), 0, 1024, False, AnyPropertyType, &actual, &format,
-                               &count, &after, &data) == Success &&
-            data != nullptr) {
-            if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
-            XFree(data);
-        }
-        return text;
     }
     Area Area_Of(::Window w, const XWindowAttributes& a) {
         int rx = 0, ry = 0;
@@ -312,7 +244,7 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     Gui_Test::Pump();
 
     X_Server server;
-    server.Move_Pointer(1279, 1023);  // off every window, in the corner of the 1280 x 1024 screen
+    X_Input::Move_Pointer({1279, 1023});  // off every window, in the corner of the 1280 x 1024 screen
     Temporary_Directory program_home;
     std::filesystem::copy(ORVEL_SOURCE_DIR "/data", program_home.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(program_home.Path() / "orvel.ini");
@@ -326,10 +258,10 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     for (int i = 0; i < 300; ++i) {
         Pause(100);
         ASSERT_TRUE(orvel.Running()) << "the program ended";
-        if (!main) main = server.Window_Titled("Orvel");
+        if (!main) main = X_Input::Window_Titled("Orvel");
         if (!main) continue;
         labels = {main->area.x + toolbar.x, main->area.y + label.y, toolbar.width, label.height};
-        const Glib::RefPtr<Gdk::Pixbuf> now = server.Screen_Pixels();
+        const Glib::RefPtr<Gdk::Pixbuf> now = X_Input::Screen_Pixels();
         if (!now) continue;
         if (before && Ink_In(now, labels, {}) > 0 && Differences_In(before, now, labels, {}) == 0) break;
         before = now;
@@ -340,14 +272,15 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
 
     // The pointer comes to rest on the button, its tooltip shows; the click; the pointer stays.
     const Area on_screen_button{main->area.x + button.x, main->area.y + button.y, button.width, button.height};
-    server.Move_Pointer(on_screen_button.x + button.width / 2, on_screen_button.y + button.height / 2);
+    X_Input::Move_Pointer({on_screen_button.x + button.width / 2, on_screen_button.y + button.height / 2});
     for (int i = 0; i < 200 && !server.Tooltip(); ++i) Pause(50);
     ASSERT_TRUE(server.Tooltip()) << "the Relay button shows its tooltip with the pointer resting on it";
-    server.Click();
+    X_Input::Button(1, true);
+    X_Input::Button(1, false);
     std::optional<Shown> relay;
     for (int i = 0; i < 200 && !relay; ++i) {
         Pause(50);
-        relay = server.Window_Titled("Microtuning MIDI Relay");
+        relay = X_Input::Window_Titled("Microtuning MIDI Relay");
     }
     ASSERT_TRUE(relay) << "the click on the Relay button opens the relay window";
     for (int i = 0; i < 200 && !server.Tooltip(); ++i) Pause(50);
@@ -355,7 +288,7 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     // The user looks while the tooltip stays up.
     Pause(1500);
     const std::optional<Area> tooltip = server.Tooltip();
-    const Glib::RefPtr<Gdk::Pixbuf> during = server.Screen_Pixels();
+    const Glib::RefPtr<Gdk::Pixbuf> during = X_Input::Screen_Pixels();
     ASSERT_TRUE(tooltip && tooltip == server.Tooltip()) << "the tooltip is still shown, where it was";
     ASSERT_TRUE(during);
     // The pictures stay in the build tree for a person to look at.
