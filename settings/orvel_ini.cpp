@@ -12,6 +12,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "foundation/control_c.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/safe_file.hpp"
 #include "foundation/shell_sort.hpp"
@@ -150,6 +151,45 @@ void Replace_File(const std::string& path, const std::string& text) {
     }
 }
 
+// A line of a text file holds none but a tab.
+bool Holds_Control_Character(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    });
+}
+
+// Reads on to the next line's start after a line beyond the reader's bound; false at the end of
+// the file or when reading fails.
+bool Skip_Rest_Of_Line(std::FILE* file) {
+    for (long skipped = 0;; ++skipped) {
+        const int c = getc_unlocked(file);
+        if (c == EOF) return false;
+        if (c == '\n') return true;
+        if (skipped % static_cast<long>(Line_Reader::Check_Block) == 0) Control_C::Check_Break();
+    }
+}
+
+// The lines of the settings file that were left out, for the one warning that names them.
+struct Left_Out {
+    static constexpr std::size_t Named = 5;  // the first lines named by number
+    std::vector<long> first;
+    long count = 0;
+
+    void Add(long number) {
+        if (first.size() < Named) first.push_back(number);
+        ++count;
+    }
+    std::string Warning(const std::string& file) const {
+        std::string lines;
+        for (std::size_t i = 0; i < first.size(); ++i) lines += (i == 0 ? "" : ", ") + std::to_string(first[i]);
+        if (count > static_cast<long>(first.size())) lines += " and " + std::to_string(count - static_cast<long>(first.size())) + " more";
+        return "The settings file " + file + " holds " + (count == 1 ? "a line" : "lines") +
+               " that cannot be read as settings (too long, or not text): line" + (count == 1 ? " " : "s ") + lines +
+               "; the other settings are used";
+    }
+};
+
 }  // namespace
 
 void Load() {
@@ -166,21 +206,32 @@ void Load() {
         }
         return;
     }
+    // Every line that reads as a setting is kept: a line beyond the bound or one that holds a
+    // control character (a damaged or binary file) is left out, and one warning names them.
+    Left_Out left_out;
     std::string read;
-    try {
-        while (Line_Reader::Get_Line(file, read, table.loaded_file)) {
-            std::string_view line(read);
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
-            if (line.empty() || line.front() == ';' || line.front() == '[') continue;
-            table.entries.emplace_back(line);
+    for (long number = 1;; ++number) {
+        try {
+            if (!Line_Reader::Get_Line(file, read, table.loaded_file)) break;
+        } catch (const DEVICE_ERROR&) {
+            table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
+                                          Reason(errno) + "); only the settings before the failure are used");
+            break;
+        } catch (const Line_Reader::Line_Too_Long&) {
+            left_out.Add(number);
+            if (!Skip_Rest_Of_Line(file)) break;
+            continue;
         }
-    } catch (const DEVICE_ERROR&) {
-        table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
-                                      Reason(errno) + "); only the settings before the failure are used");
-    } catch (const Line_Reader::Line_Too_Long&) {
-        table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
-                                      "; only the settings before it are used");
+        std::string_view line(read);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+        if (line.empty() || line.front() == ';' || line.front() == '[') continue;
+        if (Holds_Control_Character(line)) {
+            left_out.Add(number);
+            continue;
+        }
+        table.entries.emplace_back(line);
     }
+    if (left_out.count > 0) table.load_warnings.push_back(left_out.Warning(table.loaded_file));
     std::fclose(file);
     Rebuild_Index(table);
 }
