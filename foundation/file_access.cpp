@@ -24,4 +24,17 @@ std::string_view Not_Opened(std::string_view missing, const std::string& name) {
     return Unreadable(name) ? "File cannot be read: " : missing;
 }
 
+std::optional<std::string> Why_Not_Used(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return "File cannot be read: " + name;
+    }
+    if (S_ISDIR(status.st_mode)) return "File cannot be read: " + name;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "File cannot be read: " + name;
+    ::close(fd);
+    return "Error in file format of " + name;
+}
+
 }  // namespace File_Access

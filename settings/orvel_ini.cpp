@@ -12,7 +12,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "foundation/control_c.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/safe_file.hpp"
 #include "foundation/shell_sort.hpp"
@@ -159,17 +158,6 @@ bool Holds_Control_Character(std::string_view line) {
     });
 }
 
-// Reads on to the next line's start after a line beyond the reader's bound; false at the end of
-// the file or when reading fails.
-bool Skip_Rest_Of_Line(std::FILE* file) {
-    for (long skipped = 0;; ++skipped) {
-        const int c = getc_unlocked(file);
-        if (c == EOF) return false;
-        if (c == '\n') return true;
-        if (skipped % static_cast<long>(Line_Reader::Check_Block) == 0) Control_C::Check_Break();
-    }
-}
-
 // The lines of the settings file that were left out, for the one warning that names them.
 struct Left_Out {
     static constexpr std::size_t Named = 5;  // the first lines named by number
@@ -211,15 +199,21 @@ void Load() {
     Left_Out left_out;
     std::string read;
     for (long number = 1;; ++number) {
+        bool too_long = false;
         try {
-            if (!Line_Reader::Get_Line(file, read, table.loaded_file)) break;
+            if (!Line_Reader::Get_Line_Past_Long(file, read, table.loaded_file, too_long)) break;
         } catch (const DEVICE_ERROR&) {
             table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
                                           Reason(errno) + "); only the settings before the failure are used");
             break;
         } catch (const Line_Reader::Line_Too_Long&) {
+            // A device without line ends: nothing after the line could be reached.
+            table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
+                                          "; only the settings before it are used");
+            break;
+        }
+        if (too_long) {
             left_out.Add(number);
-            if (!Skip_Rest_Of_Line(file)) break;
             continue;
         }
         std::string_view line(read);
