@@ -39,6 +39,9 @@ struct Command_Parts {
 // white space; a double-quoted part belongs to one argument (the quotes removed), and \" stands
 // for a double quote. NO_SUCCESS for a line that names no program.
 Command_Parts Split_Command_Line(std::string_view command);
+// The position of the first ">" of a command line's text that stands outside double quotes (a \"
+// is a quote character, not a quote), or npos: where Split_Command_Line finds the output file.
+size_t Unquoted_Redirection(std::string_view text);
 
 // Runs the command line and waits for it to end. Without an output file the program must run
 // and end with exit status 0; with one, the file must be created and the program started, its

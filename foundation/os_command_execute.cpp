@@ -44,21 +44,6 @@ std::vector<std::string> Split_Arguments(std::string_view text) {
     }
 }
 
-// The position of the first ">" of the argument text that stands outside double quotes (a \"
-// is a quote character, not a quote), or npos: a quoted argument may hold a ">".
-size_t Unquoted_Redirection(std::string_view text) {
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-            ++i;
-        } else if (text[i] == '"') {
-            quoted = !quoted;
-        } else if (text[i] == '>' && !quoted) {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
 
 // How a run went: Code is what Execute_Status reports, Message what NO_SUCCESS carries.
 struct Outcome {
@@ -136,6 +121,20 @@ Outcome Run(std::string_view command) {
 }
 
 }  // namespace
+
+size_t Unquoted_Redirection(std::string_view text) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
+            ++i;
+        } else if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (text[i] == '>' && !quoted) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 
 Command_Parts Split_Command_Line(std::string_view command) {
     size_t start = 0;

@@ -29,7 +29,18 @@ std::vector<std::string> Parameters_Of(Text_View params);
 // ">", or is empty.
 std::string Inserted_Form(const std::string& token);
 
-// Line with its placeholders replaced by the parameters of Params. Scanning stops at the first
+// The form in which a parameter token enters a SPAWN line: one argument of the program, or with
+// Output_File the name of the file after the line's ">", whose value is the token without its
+// double quotes (grouping marks), whatever the value holds: blanks, ">", backslashes (the
+// program's command line reads a backslash before a double quote as a quote character).
+std::string Spawn_Argument_Form(const std::string& token, bool output_file);
+
+// True when the line is a SPAWN command: its first word, in any letter case, is "spawn", ended
+// by white space, a "/" (a qualifier) or the line's end.
+bool Is_Spawn_Line(Text_View line);
+
+// Line with its placeholders replaced by the parameters of Params (on a SPAWN line in the form
+// of Spawn_Argument_Form, on any other line of Inserted_Form). Scanning stops at the first
 // apostrophe that does not begin a placeholder; the rest of the line is copied unchanged. When
 // the result begins and ends with a double quote (and is at least two characters long) those
 // two characters are removed and the result is indexed from 2; otherwise from 1. A placeholder

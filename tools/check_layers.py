@@ -12,6 +12,8 @@ layer. Every folder that holds C++ sources must be in the list.
 A layer marked "(independent)" after its folders (`player/` (independent): ...) is a program of its
 own: its folders include only their own files, its test folder only its folder and its own files
 (not tests/support/, whose helpers are the other program's), and tests/support/ does not include
+it. The one exception is tests/support/x/ (input through the X server and what it shows), which
+serves the window tests of every program: it includes no layer, and every test folder may include
 it. Like any layer it is included by the layers above it alone.
 
 A subfolder (handlers/show/) belongs to its folder's layer: the files of one folder's subfolders
@@ -42,6 +44,8 @@ SUBFOLDER = re.compile(r"`([A-Za-z0-9_.-]+/[A-Za-z0-9_.-]+)/`")
 TESTS = "tests"
 SUPPORT = "support"
 SHARED_TEST_FOLDERS = (SUPPORT, "data")
+# The helpers of tests/support/ that serve every program, the independent ones too.
+NEUTRAL_SUPPORT = os.path.join(TESTS, SUPPORT, "x") + os.sep
 
 
 class Layer_List_Error(Exception):
@@ -136,6 +140,8 @@ def verdict(ranks, independent, including, included):
     """None when the include is allowed, else the reason."""
     kind, folder = owner(including)
     to_kind, to_folder = owner(included)
+    if including.startswith(NEUTRAL_SUPPORT) and not included.startswith(NEUTRAL_SUPPORT):
+        return "tests/support/x/ serves every program's tests and includes only its own files"
     if (kind, folder) == (to_kind, to_folder):
         return None
     if kind == TESTS:
@@ -148,7 +154,7 @@ def verdict(ranks, independent, including, included):
                 return f"tests/support/ includes {to_folder}/, an independent layer"
             return None
         if to_kind == TESTS:
-            if to_folder == SUPPORT and folder not in independent:
+            if to_folder == SUPPORT and (folder not in independent or included.startswith(NEUTRAL_SUPPORT)):
                 return None
             if to_folder == SUPPORT:
                 return f"tests/{folder}/ tests the independent layer {folder}/ and includes only it and its own files"

@@ -145,6 +145,23 @@ class Check_Layers_Test(unittest.TestCase):
             'tests/support/more.hpp:1: #include "alone/g.hpp" tests/support/ includes alone/, an independent layer',
         ])
 
+    def test_the_x_input_helpers_serve_every_program_and_include_no_layer(self):
+        status, lines = self.check({
+            "tests/support/x/x_input.hpp": "#pragma once\n",
+            "tests/support/x/x_input.cpp": '#include "support/x/x_input.hpp"\n#include <gtkmm.h>\n',
+            "tests/support/x/late.cpp": '#include "support/x/x_input.hpp"\n#include "base/a.hpp"\n'
+                                        '#include "support/helper.hpp"\n',
+            "tests/alone/test_x.cpp": '#include "support/x/x_input.hpp"\n#include "alone/g.hpp"\n',
+            "tests/middle/test_x.cpp": '#include "support/x/x_input.hpp"\n',
+        })
+        self.assertEqual(status, 1)
+        self.assertEqual(lines, [
+            'tests/support/x/late.cpp:2: #include "base/a.hpp" tests/support/x/ serves every program\'s tests '
+            "and includes only its own files",
+            'tests/support/x/late.cpp:3: #include "support/helper.hpp" tests/support/x/ serves every program\'s '
+            "tests and includes only its own files",
+        ])
+
     def test_a_subfolder_named_nowhere_fails(self):
         status, lines = self.check({"left/stray/h.cpp": '#include "left/c.hpp"\n',
                                     "tests/left/lost/test_h.cpp": "", "tests/left/inner/x.cpp": ""})

@@ -600,6 +600,10 @@ Compile_Result Compile_Sequence(const Scale_Bounded::Scale& scale, const std::st
         return Compile_Result{c.Voice_Changed, c.Scale_Empty};
     } catch (const Make_Scale::ARGUMENT_ERROR& e) {
         throw INVALID_FILE_FORMAT(e.Message());
+    } catch (const Math_Exceptions::COMPUTE_ERROR& e) {
+        // A value of the file that cannot be computed (a generator of 2^3033333) is the file's
+        // error, reported with its line; the notes' own range failures are mapped where they arise.
+        throw INVALID_FILE_FORMAT(e.Message());
     } catch (const Math_Exceptions::ARGUMENT_ERROR& e) {
         throw PITCH_NOTATION_ERROR(e.Message());
     } catch (const Math_Exceptions::LEXICAL_ERROR& e) {

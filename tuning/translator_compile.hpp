@@ -52,7 +52,8 @@ struct Compile_Result {
 // Compiles the sequence text Sequence_File into the MIDI file Midi_File; when Midi_File is empty
 // the name comes from an OUTFILE line, else from the sequence file's name (a trailing ".seq" of
 // its simple name, in any letter case, replaced by ".mid"). Event_Capacity and Tempo_Capacity
-// (at least 1) size the event and tempo lists: Estimate_Sequence_Size gives them.
+// (at least 1) size the event and tempo lists: Estimate_Sequence_Size gives them. A value of the
+// text that cannot be computed (a generator or pitch out of range) is INVALID_FILE_FORMAT.
 Compile_Result Compile_Sequence(const Scale_Bounded::Scale& scale, const std::string& sequence_file,
                                 const std::string& midi_file, int32_t event_capacity, int32_t tempo_capacity,
                                 bool mts_mode);

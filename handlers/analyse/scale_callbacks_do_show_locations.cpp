@@ -197,7 +197,8 @@ void Do_Show_Locations_Scale(std::string_view P1, bool Subset, bool Total) {
 }
 
 void Do_Show_Locations_Difference(std::string_view P1) {
-    std::vector<int32_t> classes = Scale_Utilities::Integer_List_From_Text(Text_View(P1));
+    // A list in double quotes reads as the same list without them.
+    std::vector<int32_t> classes = Scale_Utilities::Integer_List_From_Text(String_Utilities::Strip_Quotes(Text_View(P1)));
     if (classes.empty()) classes.push_back(1);
     const double max_difference = std::max(Scale_Desktop::Max_Diff, 1.0e-6);
     In_Unit([&] {

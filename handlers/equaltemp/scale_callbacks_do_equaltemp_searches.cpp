@@ -6,6 +6,7 @@
 
 #include "analysis/mapped_ratios.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/string_utilities.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "handlers/equaltemp/scale_callbacks_equaltemp.hpp"
@@ -96,8 +97,9 @@ void Do_Equaltemp_Vanish(std::string_view P1, std::string_view P2, std::string_v
     // Everything is read before the current scale is emptied.
     const double divisions = Scale_Desktop::Ratio_Parameter(P1);
     const int32_t limit = Scale_Desktop::Positive_Parameter(P2);
-    // The third parameter holds the interval and, after its first blank, the number of steps.
-    const std::string_view rest = Scale_Desktop::Trim(P3).Chars();
+    // The third parameter holds the interval and, after its first blank, the number of steps; it
+    // may stand in double quotes.
+    const std::string_view rest = Scale_Desktop::Trim(String_Utilities::Strip_Quotes(Text_View(P3))).Chars();
     const size_t blank = rest.find(' ');
     const std::string_view interval = rest.substr(0, blank);
     const std::string_view degree = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);

@@ -6,6 +6,7 @@
 
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/string_utilities.hpp"
 #include "handlers/general/scale_callbacks_attributes.hpp"
 #include "handlers/common/scale_callbacks_prompts.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
@@ -216,8 +217,9 @@ void Do_Set_Fifth(std::string_view Steps, std::string_view Code) {
     }
 }
 
-void Do_Set_Lt_Par(std::string_view Generator, std::string_view Rest) {
-    // Blanks separate the tokens; one that begins with "|" runs to the next ">" (a monzo).
+void Do_Set_Lt_Par(std::string_view Generator, std::string_view Quoted_Rest) {
+    // The parameters may stand in double quotes, as one list. Blanks separate the tokens; one that begins with "|" runs to the next ">" (a monzo).
+    const std::string_view Rest = String_Utilities::Strip_Quotes(Text_View(Quoted_Rest)).Chars();
     std::vector<std::string> tokens;
     for (size_t i = 0; i < Rest.size();) {
         if (Rest[i] == ' ' || Rest[i] == '\t') {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/os_command.hpp"
 #include "model/scale_substitution.hpp"
 #include "support/error_matchers.hpp"
 
@@ -65,4 +66,33 @@ TEST(ScaleSubstitution, ParametersStayOneParameterOfTheCommandLine) {
     EXPECT_EQ(Substitute("spawn/detached xdg-open 'p1'", "a>b.mid").chars, "spawn/detached xdg-open \"a>b.mid\"");
     EXPECT_EQ(Substitute("spawn timidity -Ow 'p1'", "\"x>y.mid\"").chars, "spawn timidity -Ow \"x>y.mid\"");
     EXPECT_EQ(Substitute("spawn x 'p1'", "dir/\"a\">b").chars, "spawn x \"dir/a>b\"");
+}
+
+TEST(ScaleSubstitution, OnASpawnLineEachParameterIsOneArgumentOfTheProgram) {
+    // The program's command line, taken apart as SPAWN takes it, gives every parameter's value
+    // (its double quotes are grouping marks) as one argument, and the last as the output file.
+    struct Case {
+        std::string token, value;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},      {"\"a b\"", "a b"},       {"\"a\\\"", "a\\"},   {"\\", "\\"},
+        {"x\\\\", "x\\\\"},      {"a\\\"b\"", "a\\b"},     {"\"\"", ""},         {"c:\\dir\\", "c:\\dir\\"},
+        {"a>b", "a>b"},          {"\"t\tab\"", "t\tab"},   {"\"-n\"", "-n"},     {"\"a b\\\"", "a b\\"},
+    };
+    for (const Case& c : cases) {
+        // An empty name names no output file: that line has none.
+        const std::string redirection = c.value.empty() ? "" : " > 'p1'";
+        for (const std::string& line : {"spawn prog 'p1' 'p1'" + redirection, "SPAWN/detached prog 'p1' 'p1'" + redirection}) {
+            const std::string substituted = Substitute(line, c.token).chars;
+            const std::string command = substituted.substr(substituted.find(' ') + 1);
+            const Os_Command::Command_Parts parts = Os_Command::Split_Command_Line(command);
+            EXPECT_EQ(parts.program, "prog") << c.token;
+            EXPECT_EQ(parts.arguments, (std::vector<std::string>{c.value, c.value})) << c.token << ": " << command;
+            if (!c.value.empty()) EXPECT_EQ(parts.output_file, c.value) << c.token << ": " << command;
+            else EXPECT_FALSE(parts.output_file);
+        }
+    }
+    // Other lines keep their form of the parameters; a word that begins with "spawn" is no SPAWN.
+    EXPECT_EQ(Substitute("echo 'p1'", "\"a\\\"").chars, "echo \"a\\\"");
+    EXPECT_EQ(Substitute("spawner 'p1'", "\"a\\\"").chars, "spawner \"a\\\"");
 }

@@ -264,6 +264,28 @@ TEST(CalculateConsole, AFileNameHandedToACommandFilesSpawnLineIsOneArgumentWhate
     EXPECT_FALSE(std::filesystem::exists(work.File("b.mid\""))) << "no stray file";
 }
 
+TEST(CalculateConsole, EveryParameterOfACommandFilesSpawnLineIsOneArgumentWhateverItHolds) {
+    // A parameter's double quotes only group its characters: "a\" is the value a\, and the
+    // program gets it as one argument, as it gets the output file's name.
+    const Temporary_Directory work;
+    work.Write("two.cmd", "spawn \"/bin/echo\" 'p1' 'p2' > 'p3'\n");
+    struct Case {
+        std::string parameters, file, output;
+    };
+    for (const Case& c : {
+             Case{"\"a\\\" \"b\" x>c.log", "x>c.log", "a\\ b\n"},
+             Case{"\\ \"\\\\\" plain.log", "plain.log", "\\ \\\\\n"},
+             Case{"\"a b\" c\\d \"my out.log\"", "my out.log", "a b c\\d\n"},
+             Case{"\"\" -n e.log", "e.log", " -n\n"},
+         }) {
+        const Run_Result r = Run_Script("@two.cmd " + c.parameters + "\n", work);
+        EXPECT_EQ(r.errors, Lines{}) << c.parameters;
+        EXPECT_EQ(work.Read(c.file), c.output) << c.parameters;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(work.Path()))
+        EXPECT_EQ(entry.path().filename().string().find('"'), std::string::npos) << "a stray file " << entry.path();
+}
+
 // ---- TIP -----------------------------------------------------------------------------------------
 
 TEST(CalculateConsole, TipsOfASmallFile) {

@@ -368,3 +368,38 @@ TEST(SetCommandsConsole, StopEndsStringLengthListing) {
     EXPECT_NE(r.output.find("  7: " + Gap(" 4.0352") + " 995.9648\n"), std::string::npos);
     EXPECT_NE(r.output.find("base frequency   : 261.625565 Hertz"), std::string::npos) << r.errors;
 }
+
+// ---- Lists in double quotes ----------------------------------------------------------------------
+
+// A list parameter typed in double quotes (as the windows and command files pass lists) reads as
+// the same list typed bare: the quotes only group it.
+
+namespace {
+
+struct Quoted_Case {
+    std::string before;  // the lines that set the scene
+    std::string command;  // the command, the list following it
+    std::string list;
+    std::string after;  // what shows the command's effect
+};
+
+}  // namespace
+
+TEST(QuotedListsConsole, AQuotedListDoesWhatTheBareListDoes) {
+    const std::vector<Quoted_Case> cases = {
+        {"equaltemp 12\n", "show/difference locations", "1 2", ""},
+        {"equaltemp 12\n", "set lt_pars 3/2", "7 5", "show settings\n"},
+        {"", "equaltemp/vanish 12 3", "2/1 1", "show scale\n"},
+        {"equaltemp 12\n", "average", "1 2", "show scale\n"},
+        {"equaltemp 12\n", "show locations", "3/2 5/4", ""},
+    };
+    for (const Quoted_Case& c : cases) {
+        const Console_Process::Result bare =
+            Console_Process::Run({}, c.before + c.command + " " + c.list + "\n" + c.after, std::nullopt, std::nullopt);
+        const Console_Process::Result quoted =
+            Console_Process::Run({}, c.before + c.command + " \"" + c.list + "\"\n" + c.after, std::nullopt, std::nullopt);
+        EXPECT_EQ(Console_Process::Said(bare.errors), std::vector<std::string>{}) << c.command;
+        EXPECT_EQ(quoted.output, bare.output) << c.command;
+        EXPECT_EQ(quoted.errors, bare.errors) << c.command;
+    }
+}

@@ -465,6 +465,8 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
     Mido_File(work.File("high.mid"), Chord_Track({60}) + "t.append(Message('note_on', note=127, velocity=9, time=5))\n");
     std::ofstream(work.File("text.mid")) << "not a MIDI file\n";
     std::ofstream(work.File("bad.seq")) << "0 NOSUCHWORD 1\n";
+    // A generator of 2^3033333 octaves: a value that no computation gives.
+    std::ofstream(work.File("gens.seq")) << "0 LT_GENS 3033333.\n";
     std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/midi/bad/huge_track_length.mid", work.File("huge.mid"));
     struct Case {
         std::string lines, error;
@@ -478,6 +480,8 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
              // A track that claims more bytes than a length field of 31 bits holds.
              Case{"equaltemp 12\nexample/midi huge out\n", "Error in file format\n"},
              Case{"example bad out\n", "Error in file format: 0 NOSUCHWORD 1\n"},
+             Case{"equaltemp 12\nexample gens out\n", "Error in file format: 0 LT_GENS 3033333.\n"},
+             Case{"equaltemp 12\nexample/mts gens out\n", "Error in file format: 0 LT_GENS 3033333.\n"},
              Case{"input\n1\n2/1\nexample/midi high out\n", "Pitches outside MIDI range in scale/keyboard mapping at time: 197\n"},
              Case{"example/wave t 1 nopartials\n", "Partial file not found: nopartials\n"},
              Case{"example/midi/mts in out\n", "Scale is empty\n"},

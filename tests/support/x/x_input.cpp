@@ -1,0 +1,311 @@
+#include "support/x/x_input.hpp"
+
+#include <gdkmm/pixbuf.h>
+#include <gtkmm/widget.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+// Xlib's macros collide with gtkmm's names: its headers come last.
+#include <gdk/gdkx.h>
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace X_Input {
+
+namespace {
+
+GdkDisplay* Gdk_Display() { return gdk_display_get_default(); }
+Display* X() { return GDK_DISPLAY_XDISPLAY(Gdk_Display()); }
+::Window Root() { return DefaultRootWindow(X()); }
+
+// Lets every event that is pending run.
+void Pump() {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
+// Waits until the server has taken what was sent, then lets the events it caused run.
+void Delivered() {
+    XSync(X(), False);
+    Pump();
+}
+
+std::string Property_Text(::Window w, const char* name) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(X(), w, XInternAtom(X(), name, False), 0, 1024, False, AnyPropertyType, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    return text;
+}
+
+std::string Title_Of(::Window w) {
+    std::string title = Property_Text(w, "_NET_WM_NAME");
+    return title.empty() ? Property_Text(w, "WM_NAME") : title;
+}
+
+// Visits every viewable window below W that carries a title (a program's top-level window; under a
+// window manager these lie inside its frames), with its area on the screen, until Visit says stop.
+template <typename Visit>
+bool For_Each_Titled(::Window w, Visit& visit) {
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(X(), w, &root, &parent, &children, &count)) return false;
+    bool stopped = false;
+    for (unsigned i = 0; i < count && !stopped; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(X(), children[i], &a) || a.map_state != IsViewable) continue;
+        const std::string title = Title_Of(children[i]);
+        if (!title.empty()) {
+            int rx = 0, ry = 0;
+            ::Window child = 0;
+            XTranslateCoordinates(X(), children[i], Root(), 0, 0, &rx, &ry, &child);
+            stopped = visit(Shown{children[i], {rx, ry, a.width, a.height}}, title);
+        } else {
+            stopped = For_Each_Titled(children[i], visit);
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return stopped;
+}
+
+template <typename Visit>
+void For_Each_Titled(Visit visit) {
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    For_Each_Titled(Root(), visit);
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+}
+
+// The shift of a colour mask's lowest bit, and its width.
+int Shift_Of(unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+int Width_Of(unsigned long mask) {
+    mask >>= Shift_Of(mask);
+    int width = 0;
+    while (mask & 1) {
+        mask >>= 1;
+        ++width;
+    }
+    return width;
+}
+guint8 Channel(unsigned long pixel, unsigned long mask) {
+    const int width = Width_Of(mask);
+    if (width == 0) return 0;
+    const unsigned long value = (pixel & mask) >> Shift_Of(mask);
+    return guint8(width >= 8 ? value >> (width - 8) : value * 255 / ((1ul << width) - 1));
+}
+
+}  // namespace
+
+void Wait(int milliseconds) {
+    const gint64 end = g_get_monotonic_time() + gint64(milliseconds) * 1000;
+    while (g_get_monotonic_time() < end)
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+}
+
+bool Wait_Until(const std::function<bool()>& condition, int timeout_ms) {
+    const gint64 end = g_get_monotonic_time() + gint64(timeout_ms) * 1000;
+    while (!condition()) {
+        if (g_get_monotonic_time() >= end) return condition();
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+    }
+    return true;
+}
+
+Point Screen_Point(Gtk::Widget& widget, int x, int y) {
+    Gtk::Widget* top = widget.get_toplevel();
+    int wx = 0, wy = 0;
+    widget.translate_coordinates(*top, x, y, wx, wy);
+    int ox = 0, oy = 0;
+    top->get_window()->get_origin(ox, oy);
+    return {ox + wx, oy + wy};
+}
+
+Area Screen_Area(Gtk::Widget& widget) {
+    const Point corner = Screen_Point(widget, 0, 0);
+    return {corner.x, corner.y, widget.get_allocated_width(), widget.get_allocated_height()};
+}
+
+void Move_Pointer(Point to) {
+    XTestFakeMotionEvent(X(), -1, to.x, to.y, CurrentTime);
+    Delivered();
+}
+
+void Move_Pointer_To(Gtk::Widget& widget, int x, int y) { Move_Pointer(Screen_Point(widget, x, y)); }
+
+void Button(int button, bool down) {
+    XTestFakeButtonEvent(X(), unsigned(button), down ? True : False, CurrentTime);
+    Delivered();
+}
+
+void Click(Point at, int button) {
+    Move_Pointer(at);
+    Button(button, true);
+    Button(button, false);
+}
+
+void Click(Gtk::Widget& widget, int x, int y, int button) { Click(Screen_Point(widget, x, y), button); }
+
+void Click(Gtk::Widget& widget, int button) {
+    Click(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2, button);
+}
+
+void Drag(Point from, Point to, int steps, int pause_ms) {
+    Move_Pointer(from);
+    Wait(pause_ms);
+    Button(1, true);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        Wait(pause_ms);
+        Move_Pointer({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    }
+    Wait(pause_ms);
+    Button(1, false);
+}
+
+void Rest_Pointer() {
+    for (unsigned button = 1; button <= 3; ++button) XTestFakeButtonEvent(X(), button, False, CurrentTime);
+    XWindowAttributes a;
+    XGetWindowAttributes(X(), Root(), &a);
+    XTestFakeMotionEvent(X(), -1, a.width - 1, a.height - 1, CurrentTime);
+    Delivered();
+}
+
+void Key(unsigned keysym, bool down) {
+    const KeyCode code = XKeysymToKeycode(X(), keysym);
+    if (code == 0) return;
+    XTestFakeKeyEvent(X(), code, down ? True : False, CurrentTime);
+    Delivered();
+}
+
+void Tap(unsigned keysym, std::initializer_list<unsigned> modifiers) {
+    for (const unsigned modifier : modifiers) Key(modifier, true);
+    Key(keysym, true);
+    Key(keysym, false);
+    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) Key(*m, false);
+}
+
+void Type_Text(const std::string& text, int pause_ms) {
+    for (const char c : text) {
+        unsigned keysym = static_cast<unsigned char>(c);
+        if (c == '\n') keysym = XK_Return;
+        if (c == '\t') keysym = XK_Tab;
+        const KeyCode code = XKeysymToKeycode(X(), keysym);
+        if (code == 0) continue;
+        // A character on the key's second level (upper case, most punctuation) needs Shift.
+        const bool shifted = XkbKeycodeToKeysym(X(), code, 0, 0) != keysym && XkbKeycodeToKeysym(X(), code, 0, 1) == keysym;
+        if (shifted) Tap(keysym, {XK_Shift_L});
+        else Tap(keysym);
+        if (pause_ms > 0) Wait(pause_ms);
+    }
+}
+
+bool Focus(Gtk::Window& window, int timeout_ms) {
+    window.present();
+    Pump();
+    if (window.get_window()) {
+        gdk_window_focus(window.get_window()->gobj(), GDK_CURRENT_TIME);
+        Delivered();
+    }
+    if (Wait_Until([&window] { return window.has_toplevel_focus(); }, timeout_ms / 2)) return true;
+    // A bare server: no manager hands the focus over, the server's own focus is set.
+    if (window.get_window()) {
+        XSetInputFocus(X(), GDK_WINDOW_XID(window.get_window()->gobj()), RevertToParent, CurrentTime);
+        Delivered();
+    }
+    return Wait_Until([&window] { return window.has_toplevel_focus(); }, timeout_ms / 2);
+}
+
+void Focus_Window(unsigned long id) {
+    // A window manager hands the focus over when it is asked (_NET_ACTIVE_WINDOW); without one the
+    // server's focus is set directly.
+    const Atom active = XInternAtom(X(), "_NET_ACTIVE_WINDOW", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = active;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the manager obeys
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(X(), Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    XRaiseWindow(X(), id);
+    XSetInputFocus(X(), id, RevertToParent, CurrentTime);
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    Pump();
+}
+
+std::optional<Shown> Window_Titled(const std::string& title) {
+    std::optional<Shown> found;
+    For_Each_Titled([&](const Shown& shown, const std::string& its_title) {
+        if (its_title == title) found = shown;
+        return found.has_value();
+    });
+    return found;
+}
+
+std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms) {
+    std::optional<Shown> found;
+    Wait_Until([&] { return (found = Window_Titled(title)).has_value(); }, timeout_ms);
+    return found;
+}
+
+std::vector<std::string> Shown_Titles() {
+    std::vector<std::string> titles;
+    For_Each_Titled([&](const Shown&, const std::string& title) {
+        titles.push_back(title);
+        return false;
+    });
+    return titles;
+}
+
+Glib::RefPtr<Gdk::Pixbuf> Screen_Pixels(const Area& wanted) {
+    XWindowAttributes root{};
+    XGetWindowAttributes(X(), Root(), &root);
+    const int x0 = std::max(wanted.x, 0), y0 = std::max(wanted.y, 0);
+    const int x1 = std::min(wanted.x + wanted.width, root.width), y1 = std::min(wanted.y + wanted.height, root.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    XSync(X(), False);
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    XImage* image = XGetImage(X(), Root(), x0, y0, unsigned(x1 - x0), unsigned(y1 - y0), AllPlanes, ZPixmap);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    if (image == nullptr) return {};
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, x1 - x0, y1 - y0);
+    for (int y = 0; y < y1 - y0; ++y) {
+        guint8* row = picture->get_pixels() + y * picture->get_rowstride();
+        for (int x = 0; x < x1 - x0; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            row[3 * x] = Channel(pixel, image->red_mask);
+            row[3 * x + 1] = Channel(pixel, image->green_mask);
+            row[3 * x + 2] = Channel(pixel, image->blue_mask);
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
+Glib::RefPtr<Gdk::Pixbuf> Screen_Pixels() {
+    XWindowAttributes root{};
+    XGetWindowAttributes(X(), Root(), &root);
+    return Screen_Pixels(Area{0, 0, root.width, root.height});
+}
+
+}  // namespace X_Input
