@@ -6,58 +6,50 @@
 // Add_If_Absent took minutes.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "bench/bench_scratch_directory.hpp"
 #include "bench/orvel_bench.hpp"
 #include "gui/hist_combo_list.hpp"
 
 namespace {
 
-// A list file of Lines distinct tunings; removed at the end.
-class List_File {
-public:
-    explicit List_File(long lines) {
-        char pattern[] = "/tmp/orvel-bench-XXXXXX";
-        const int fd = ::mkstemp(pattern);
-        name_ = pattern;
-        std::string text;
-        for (long i = 0; i < lines; ++i) text += "C G D A E (" + std::to_string(i) + ")\n";
-        size_ = text.size();
-        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-        ::close(fd);
-    }
-    ~List_File() { ::unlink(name_.c_str()); }
-    const std::string& Name() const { return name_; }
-    size_t Size() const { return size_; }
-
-private:
-    std::string name_;
-    size_t size_ = 0;
+// A list file of Lines distinct tunings in the run's scratch directory.
+struct List_File {
+    std::string name;
+    size_t size = 0;
 };
+List_File Make_List_File(long lines) {
+    static const std::string directory = Bench_Scratch::Make_Directory("orvel-bench-history");
+    List_File file{directory + "/list" + std::to_string(lines) + ".par"};
+    std::string text;
+    for (long i = 0; i < lines; ++i) text += "C G D A E (" + std::to_string(i) + ")\n";
+    file.size = text.size();
+    std::ofstream(file.name, std::ios::binary) << text;
+    return file;
+}
 
 void BM_History_File_Baseline_Read_The_Bytes(benchmark::State& state) {
-    const List_File file(state.range(0));
+    const List_File file = Make_List_File(state.range(0));
     std::string buffer(1 << 16, '\0');
     for (auto _ : state) {
-        std::FILE* in = std::fopen(file.Name().c_str(), "rb");
+        std::FILE* in = std::fopen(file.name.c_str(), "rb");
         size_t total = 0;
         for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) total += n;
         std::fclose(in);
         benchmark::DoNotOptimize(total);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
 }
 BENCHMARK(BM_History_File_Baseline_Read_The_Bytes)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_History_File_Fill(benchmark::State& state) {
-    const List_File file(state.range(0));
+    const List_File file = Make_List_File(state.range(0));
     for (auto _ : state) {
         Hist_Combo_Pkg::History list;
-        if (const auto texts = Hist_Combo_Pkg::Read_List_File(file.Name(), 128)) Hist_Combo_Pkg::Add_All_If_Absent(*texts, list);
+        if (const auto texts = Hist_Combo_Pkg::Read_List_File(file.name, 128)) Hist_Combo_Pkg::Add_All_If_Absent(*texts, list);
         benchmark::DoNotOptimize(list.data());
     }
 }

@@ -156,6 +156,10 @@ std::pair<std::string, std::string> Failure_Name_And_Message(std::exception_ptr 
 // "File not found: " and the name; its help names the home directory, where the data files
 // belong.
 void File_Not_Found_Box(std::string_view name);
+// The box of a data file of the home directory that gave no entries: what is wrong with it when
+// it is there (File_Access::Why_Not_Used: it cannot be read, or its format is wrong), else
+// File_Not_Found_Box.
+void Unused_Data_File_Box(std::string_view name);
 // True when "edit.cmd" exists in the home directory; otherwise the file-not-found box for it.
 bool Check_Edit_Cmd();
 // "Error writing file " and the name.

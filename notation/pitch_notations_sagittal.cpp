@@ -20,6 +20,7 @@
 
 #include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/line_reader.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
@@ -497,16 +498,9 @@ void Start_Sag_Et_File() {
     // for the first use, which then does what the start would have done, from the same text.
     // A file of another size is not read for the comparison.
     if (State.Capacity >= Shipped_Capacity) {
-        const std::string Name = Scale_Home::Home_File(File_Name);
-        std::error_code Error;
-        const std::uintmax_t Size = std::filesystem::file_size(Name, Error);
-        if (!Error && Size == Shipped_Text().size()) {
-            std::ifstream In(Name, std::ios::binary);
-            std::ostringstream Text;
-            if (In && Text << In.rdbuf() && Text.view() == Shipped_Text()) {
-                State.Load_Pending = true;
-                return;
-            }
+        if (File_Access::Holds_Exactly(Scale_Home::Home_File(File_Name), Shipped_Text())) {
+            State.Load_Pending = true;
+            return;
         }
     }
     Check_And_Load_Sag_Et_File();
