@@ -3,7 +3,8 @@
 // names it): the input is the file renamed, in the target's own working directory. It raises
 // nothing but the line reader's report of a line beyond its bound; a renamed file is gone under
 // its old name, and its copy is the input's lines with "! " and the new name as the first line
-// (in the place of a first line that is a comment, else before the first line).
+// (in the place of a first line that is a comment, else before the first line), each line ended
+// by a line feed.
 // Fuzz seeds: tests/data/scales tests/data/scales/bad tests/data/mappings tests/data/mappings/bad
 #include <unistd.h>
 
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             expected.front() = "! " + new_name;
         else
             expected.insert(expected.begin(), "! " + new_name);
-        Check(Lines_Of(Read_All(new_name)) == expected, "the copy is the file with its new first line");
+        std::string text;  // the lines, each ended by a line feed
+        for (const std::string& line : expected) text.append(line).push_back('\n');
+        Check(Read_All(new_name) == text, "the copy is the file with its new first line");
     }
     return 0;
 }

@@ -30,6 +30,10 @@ constexpr const char* Header_Lines[] = {
     "[Configuration]",
 };
 
+// The longest key of a line that reads as a setting (the program's own keys are at most half as
+// long): a line of text that is no setting (a damaged file) mostly has a longer first word.
+constexpr std::size_t Longest_Key = 64;
+
 // Values longer than this are never read as numbers.
 constexpr std::size_t Longest_Number_Text = 160;
 
@@ -150,9 +154,11 @@ void Replace_File(const std::string& path, const std::string& text) {
     }
 }
 
-// A line of a text file holds none but a tab.
-bool Holds_Control_Character(std::string_view line) {
-    return std::any_of(line.begin(), line.end(), [](char c) {
+// A line that reads as a setting: its key (up to the first blank or "=") at most Longest_Key
+// characters, and no control character but a tab in the line.
+bool Is_Setting(std::string_view line) {
+    if (std::min(line.find_first_of(" ="), line.size()) > Longest_Key) return false;
+    return std::none_of(line.begin(), line.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && byte != '\t') || byte == 0x7F;
     });
@@ -173,7 +179,7 @@ struct Left_Out {
         for (std::size_t i = 0; i < first.size(); ++i) lines += (i == 0 ? "" : ", ") + std::to_string(first[i]);
         if (count > static_cast<long>(first.size())) lines += " and " + std::to_string(count - static_cast<long>(first.size())) + " more";
         return "The settings file " + file + " holds " + (count == 1 ? "a line" : "lines") +
-               " that cannot be read as settings (too long, or not text): line" + (count == 1 ? " " : "s ") + lines +
+               " that cannot be read as settings (too long, or not a setting): line" + (count == 1 ? " " : "s ") + lines +
                "; the other settings are used";
     }
 };
@@ -194,8 +200,8 @@ void Load() {
         }
         return;
     }
-    // Every line that reads as a setting is kept: a line beyond the bound or one that holds a
-    // control character (a damaged or binary file) is left out, and one warning names them.
+    // Every line that reads as a setting is kept: a line beyond the bound or one that is no
+    // setting (a damaged or binary file) is left out, and one warning names them.
     Left_Out left_out;
     std::string read;
     for (long number = 1;; ++number) {
@@ -219,7 +225,7 @@ void Load() {
         std::string_view line(read);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
         if (line.empty() || line.front() == ';' || line.front() == '[') continue;
-        if (Holds_Control_Character(line)) {
+        if (!Is_Setting(line)) {
             left_out.Add(number);
             continue;
         }

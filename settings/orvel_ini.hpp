@@ -10,8 +10,9 @@
 // The file: plain text, one entry a line. On reading, empty lines and lines beginning with ";"
 // or "[" are skipped, trailing blanks are removed and leading blanks kept; every line is kept
 // whole, and there is no limit on the number of entries. A line beyond the bound of every line
-// reader (Line_Reader::Max_Line_Length) and one that holds a control character other than a tab
-// (a damaged or binary file) are left out, the rest of the file read on, and one warning names
+// reader (Line_Reader::Max_Line_Length) and one that is no setting (a damaged or binary file: its
+// key, up to the first blank or "=", is longer than 64 characters, or the line holds a control
+// character other than a tab) are left out, the rest of the file read on, and one warning names
 // the lines left out; they are gone from the file at the next Save (a device that is no regular
 // file ends the reading at a line beyond the bound, with its own warning). On writing, six
 // fixed header lines come first, then the entries in ascending byte order.

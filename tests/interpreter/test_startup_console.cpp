@@ -169,7 +169,7 @@ TEST(StartupConsole, DataFilesPastTheLineBoundAreNamedAndTheSettingsKept) {
     EXPECT_EQ(count(Line_Reader::Too_Long_Text(home.File("intnam.par")) + "\n"), 1u) << r.output;
     EXPECT_EQ(count(Line_Reader::Too_Long_Text(home.File("sag_et.par")) + "; the file is not used\n"), 1u) << r.output;
     EXPECT_EQ(count("The settings file " + home.File("orvel.ini") +
-                    " holds lines that cannot be read as settings (too long, or not text): lines 2, 3, 5; the other "
+                    " holds lines that cannot be read as settings (too long, or not a setting): lines 2, 3, 5; the other "
                     "settings are used\n"),
               1u)
         << r.output;

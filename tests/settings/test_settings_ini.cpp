@@ -401,7 +401,7 @@ TEST_F(Ini_Test, ASettingsFileWithoutLineEndsGivesAWarningAndTheDefaults) {
     EXPECT_EQ(Orvel_Ini::Get_String("Key_B", ""), "two");
     EXPECT_EQ(Orvel_Ini::Load_Warnings(),
               std::vector<std::string>{"The settings file " + home_.File("orvel.ini") +
-                                       " holds a line that cannot be read as settings (too long, or not text): line 2; the "
+                                       " holds a line that cannot be read as settings (too long, or not a setting): line 2; the "
                                        "other settings are used"});
     EXPECT_EQ(Orvel_Ini::Get_String("Key_A", ""), "one");
 }
