@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -198,13 +199,15 @@ void Show_Lines(std::string_view text, std::string_view prefix = "gnuplot: ") {
 }  // namespace
 
 void Show_Log_Lines(const std::string& path, std::size_t& shown, bool last) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return;
+    const std::streamoff end = in.tellg();
+    if (end < 0 || static_cast<std::size_t>(end) <= shown) return;
     in.seekg(static_cast<std::streamoff>(shown));
     if (!in) return;
     // At most the line reader's bound at one look: a log that grows without end (a gnuplot that
     // loops) is shown a part at a time, never read whole.
-    std::string text(Line_Reader::Max_Line_Length, '\0');
+    std::string text(std::min(static_cast<std::size_t>(end) - shown, Line_Reader::Max_Line_Length), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     const bool full = text.size() == Line_Reader::Max_Line_Length;
