@@ -129,16 +129,30 @@ protected:
             if (at == nullptr) break;
             path.insert(path.begin(), at);
         }
-        if (!Gui_Test::Wait_For_Frame(Window()) || !X_Input::Focus(Window()))
-            throw std::runtime_error("the main window did not come to the screen");
-        for (Gtk::Widget* step : path) {
-            if (!X_Input::Wait_Until([&] { return step->get_mapped() && step->get_allocated_width() > 1; }, 3000))
-                throw std::runtime_error("the menu item on the way to " + std::string(label) + " did not show");
-            X_Input::Click(*step);
+        // A window that an earlier test of the program left open may cover the menu bar for a
+        // moment: the main window is raised and the clicks tried again (after Escape closes a
+        // menu that opened), as a user would.
+        std::string missed;
+        for (int attempt = 0; attempt < 3 && window() == nullptr; ++attempt) {
+            Window().present();
+            if (!Gui_Test::Wait_For_Frame(Window()) || !X_Input::Focus(Window())) {
+                missed = "the main window did not come to the screen";
+                continue;
+            }
+            missed.clear();
+            for (Gtk::Widget* step : path) {
+                if (!X_Input::Wait_Until([&] { return step->get_mapped() && step->get_allocated_width() > 1; }, 2000)) {
+                    missed = "the menu item on the way to " + std::string(label) + " did not show";
+                    break;
+                }
+                X_Input::Click(*step);
+            }
+            if (missed.empty() && X_Input::Wait_Until([&] { return window() != nullptr; }, 3000)) break;
+            for (std::size_t close = 0; close < path.size(); ++close) X_Input::Tap(GDK_KEY_Escape);
+            X_Input::Rest_Pointer();
         }
-        const bool opened = X_Input::Wait_Until([&] { return window() != nullptr; }, 5000);
         X_Input::Rest_Pointer();
-        if (!opened) throw std::runtime_error(std::string(label) + " opened no window: " + Status());
+        if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
         return *window();
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
