@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace File_Access {
 
@@ -22,6 +25,29 @@ bool Unreadable(const std::string& name) {
 
 std::string_view Not_Opened(std::string_view missing, const std::string& name) {
     return Unreadable(name) ? "File cannot be read: " : missing;
+}
+
+bool Holds_Exactly(const std::string& name, std::string_view text) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    if (error || size != text.size()) return false;
+    std::ifstream in(name, std::ios::binary);
+    std::string bytes(text.size(), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    return bytes == text && in.peek() == std::ifstream::traits_type::eof();
+}
+
+std::optional<std::string> Why_Not_Used(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return "File cannot be read: " + name;
+    }
+    if (S_ISDIR(status.st_mode)) return "File cannot be read: " + name;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "File cannot be read: " + name;
+    ::close(fd);
+    return "Error in file format of " + name;
 }
 
 }  // namespace File_Access

@@ -1,5 +1,7 @@
 #include "foundation/line_reader.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "foundation/control_c.hpp"
@@ -80,6 +82,44 @@ bool Get_Line(std::FILE* file, std::string& line, std::string_view file_name) {
         std::clearerr(file);
         throw DEVICE_ERROR(std::string(file_name));
     }
+    return any;
+}
+
+bool Get_Line_Past_Long(std::FILE* file, std::string& line, std::string_view file_name, bool& too_long) {
+    line.clear();
+    too_long = false;
+    errno = 0;
+    bool any = false;
+    size_t length = 0;  // the characters of the line, those kept and those passed over
+    int c;
+    while ((c = getc_unlocked(file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        ++length;
+        if (length % Check_Block == 0) Control_C::Check_Break();
+        if (too_long) continue;
+        // One character beyond the bound is kept: it may be the CR of a CR LF line end.
+        if (line.size() > Max_Line_Length) {
+            struct stat status {};
+            if (::fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) throw Line_Too_Long(Too_Long_Text(file_name));
+            too_long = true;
+            std::string().swap(line);
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (std::ferror(file)) {
+        std::clearerr(file);
+        throw DEVICE_ERROR(std::string(file_name));
+    }
+    if (any && !too_long) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > Max_Line_Length) {
+            too_long = true;
+            std::string().swap(line);
+        }
+    }
+    if (any) Control_C::Check_Break_Sometimes();
     return any;
 }
 

@@ -53,5 +53,11 @@ inline void End_Line(std::string_view& line, std::string_view file_name) {
 // was left to read. File_Name names the file in the error; DEVICE_ERROR when a read fails.
 bool Get_Line(std::istream& stream, std::string& line, std::string_view file_name);
 bool Get_Line(std::FILE* file, std::string& line, std::string_view file_name);
+// The same, except that a line beyond the bound is read on to its end without being kept: Line is
+// then empty and Too_Long true, and the next call reads the next line. For a reader that keeps
+// what it can of a file (the settings file); memory stays within the bound all the same. In a
+// file that is no regular file (a device such as /dev/zero may never end a line) such a line
+// raises Line_Too_Long as Get_Line does.
+bool Get_Line_Past_Long(std::FILE* file, std::string& line, std::string_view file_name, bool& too_long);
 
 }  // namespace Line_Reader

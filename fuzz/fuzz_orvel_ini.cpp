@@ -1,7 +1,7 @@
 // Fuzz target for the settings file "orvel.ini" (Orvel_Ini::Load): the input becomes the file of
 // a temporary home directory. Loading never raises; every typed getter answers for every key of
 // the table without raising (a real is finite); saving the table and loading it again gives the
-// same entries.
+// same entries, and no warning when the table held any (an empty one leaves the file as it was).
 // Fuzz seeds: fuzz/seeds/orvel_ini
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Orvel_Ini::Load();
-    Check(Orvel_Ini::Load_Warnings().empty(), "a saved file loads without a warning");
+    // An empty table leaves the file as it was (its lines left out stay, and so does their warning).
+    Check(before.empty() || Orvel_Ini::Load_Warnings().empty(), "a saved file loads without a warning");
     Check(Sorted_Entries() == before, "a saved file loads the same entries");
     return 0;
 }

@@ -163,6 +163,10 @@ std::pair<std::string, std::string> Failure_Name_And_Message(std::exception_ptr 
 // "File not found: " and the name; its help names the home directory, where the data files
 // belong.
 void File_Not_Found_Box(std::string_view name);
+// The box of a data file of the home directory that gave no entries: what is wrong with it when
+// it is there (File_Access::Why_Not_Used: it cannot be read, or its format is wrong), else
+// File_Not_Found_Box.
+void Unused_Data_File_Box(std::string_view name);
 // True when "edit.cmd" exists in the home directory; otherwise the file-not-found box for it.
 bool Check_Edit_Cmd();
 // "Error writing file " and the name.
@@ -211,7 +215,8 @@ void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_vie
 // ends the text after the lines before it, and error receives its message.
 std::optional<std::string> Text_File_Display_Text(std::string_view name, std::optional<std::string>& error);
 // The file of the home directory (or the absolute name) read in pieces of 128 characters; each
-// piece that is not empty and is no comment ("!") is appended unless the list holds it already.
+// piece that is not empty and is no comment ("!") is appended unless the list holds it already
+// (at most Hist_Combo_Pkg::Max_File_Items of them, Hist_Combo_Pkg::Read_List_File).
 // When the file cannot be read, the default text (when not empty) is added the same way.
 void Load_List_File(std::vector<std::string>& list, std::string_view name, std::string_view default_text);
 // Writes the buffer's text from start to end to the file, one line per line-feed-ended stretch

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
@@ -26,6 +27,13 @@ Message_Box::Button Error_Box(std::string message, std::string title, std::strin
 void File_Not_Found_Box(std::string_view name) {
     Error_Box(T("File not found") + ": " + std::string(name), "",
               T("This file should be in the directory where Orvel is installed: ") + Scale_Home::Home_File(""));
+}
+
+void Unused_Data_File_Box(std::string_view name) {
+    if (const std::optional<std::string> why = File_Access::Why_Not_Used(Scale_Home::Home_File(name)))
+        Error_Box(*why, "", "");
+    else
+        File_Not_Found_Box(name);
 }
 
 bool Check_Edit_Cmd() {

@@ -60,20 +60,12 @@ void Load_Text_File(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_vie
 }
 
 void Load_List_File(std::vector<std::string>& list, std::string_view name, std::string_view default_text) {
-    const std::string file = Scale_Home::Resolve_File(name);
-    std::ifstream in{file, std::ios::binary};
-    bool read = static_cast<bool>(in);
-    try {
-        for (std::string line; read && Line_Reader::Get_Line(in, line, file);) {
-            for (std::size_t at = 0; at < line.size(); at += List_Piece) {
-                const std::string piece = line.substr(at, List_Piece);
-                if (piece[0] != '!') Hist_Combo_Pkg::Add_If_Absent(piece, list, true);
-            }
-        }
-    } catch (const Orvel_Error&) {
-        read = false;  // an overlong line or a failed read: the list keeps what came before it
-    }
-    if (!read && !default_text.empty()) Hist_Combo_Pkg::Add_If_Absent(default_text, list, true);
+    bool failed = false;
+    const std::optional<std::vector<std::string>> pieces =
+        Hist_Combo_Pkg::Read_List_File(Scale_Home::Resolve_File(name), List_Piece, &failed);
+    // An overlong line or a failed read: the list keeps what came before it, and the default.
+    if (pieces) Hist_Combo_Pkg::Add_All_If_Absent(*pieces, list);
+    if ((!pieces || failed) && !default_text.empty()) Hist_Combo_Pkg::Add_If_Absent(default_text, list, true);
 }
 
 bool Save_Text(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name, const Gtk::TextIter& start,

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <unordered_set>
+
+#include "foundation/errors.hpp"
+#include "foundation/input_file.hpp"
 
 #include "settings/orvel_ini.hpp"
 
@@ -41,6 +46,41 @@ void Add_If_Absent(std::string_view text, History& list, bool before_last) {
     if (list.empty()) list.emplace_back();
     if (Contains(list, text)) return;
     list.emplace(before_last ? list.end() - 1 : list.begin(), text);
+}
+
+void Add_All_If_Absent(const std::vector<std::string>& texts, History& list) {
+    if (list.empty()) list.emplace_back();
+    std::unordered_set<std::string_view> held(list.begin(), list.end());
+    std::vector<std::string> added;
+    for (const std::string& text : texts)
+        if (held.insert(text).second) added.push_back(text);
+    list.insert(list.end() - 1, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+std::optional<std::vector<std::string>> Read_List_File(const std::string& path, std::size_t piece_length, bool* failed) {
+    if (failed != nullptr) *failed = false;
+    Input_File::Stream in(path);
+    if (!in.Is_Open()) return std::nullopt;
+    std::vector<std::string> texts;
+    std::unordered_set<std::string> taken;
+    const auto take = [&](std::string_view text) {
+        if (text.empty() || text.front() == '!') return;
+        if (taken.emplace(text).second) texts.emplace_back(text);
+    };
+    try {
+        for (std::string_view line; texts.size() < Max_File_Items && in.Next_Line(line);) {
+            if (piece_length == 0) {
+                if (line.size() <= Max_Item_Length) take(line);
+                continue;
+            }
+            for (std::size_t at = 0; at < line.size() && texts.size() < Max_File_Items; at += piece_length)
+                take(line.substr(at, piece_length));
+        }
+    } catch (const Orvel_Error&) {
+        // A line beyond the reader's bound or a failed read: the texts before it stay.
+        if (failed != nullptr) *failed = true;
+    }
+    return texts;
 }
 
 void Insert_Sorted(std::string_view text, History& list) {

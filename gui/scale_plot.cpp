@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
 #include "gui/callback_support.hpp"
@@ -176,7 +178,7 @@ Log_Watch& Watch() {
 }
 
 // The lines of the text in the output view, each after the prefix (blank ones left out).
-void Show_Log_Lines(std::string_view text, std::string_view prefix = "gnuplot: ") {
+void Show_Lines(std::string_view text, std::string_view prefix = "gnuplot: ") {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
     Scale_Win_Interface::Begin_Output(false);
     try {
@@ -194,19 +196,35 @@ void Show_Log_Lines(std::string_view text, std::string_view prefix = "gnuplot: "
     Scale_Win_Interface::End_Output();
 }
 
-// Shows what the log gained since the last look: its whole lines, and at the watch's end the rest.
-// False when the watch is over.
+}  // namespace
+
+void Show_Log_Lines(const std::string& path, std::size_t& shown, bool last) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return;
+    const std::streamoff end = in.tellg();
+    if (end < 0 || static_cast<std::size_t>(end) <= shown) return;
+    in.seekg(static_cast<std::streamoff>(shown));
+    if (!in) return;
+    // At most the line reader's bound at one look: a log that grows without end (a gnuplot that
+    // loops) is shown a part at a time, never read whole.
+    std::string text(std::min(static_cast<std::size_t>(end) - shown, Line_Reader::Max_Line_Length), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    const bool full = text.size() == Line_Reader::Max_Line_Length;
+    std::string::size_type whole = text.rfind('\n') + 1;  // npos + 1 is 0
+    // The rest at the watch's end, and a piece without a line end that fills a look.
+    if (last || (full && whole == 0)) whole = text.size();
+    Show_Lines(std::string_view(text).substr(0, whole));
+    shown += whole;
+}
+
+namespace {
+
+// Shows what the log gained since the last look (Show_Log_Lines). False when the watch is over.
 bool Read_Log() {
     Log_Watch& watch = Watch();
     const bool last = g_get_monotonic_time() >= watch.end;
-    std::ifstream in(watch.path, std::ios::binary);
-    if (in) {
-        in.seekg(static_cast<std::streamoff>(watch.shown));
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string::size_type whole = last ? text.size() : text.rfind('\n') + 1;  // npos + 1 is 0
-        Show_Log_Lines(std::string_view(text).substr(0, whole));
-        watch.shown += whole;
-    }
+    Show_Log_Lines(watch.path, watch.shown, last);
     return !last;
 }
 
@@ -290,7 +308,7 @@ void Make_Plot(std::string_view kind, Attribute attribute, bool individual) {
     if (Scale_Callbacks::Command_Failed) {
         // The screen's gnuplot is started without waiting: its command failed only when it
         // could not be started at all.
-        if (on_screen) Show_Log_Lines("could not start gnuplot", "");
+        if (on_screen) Show_Lines("could not start gnuplot", "");
         return;
     }
     if (on_screen) Watch_Log(log_path);

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -88,5 +89,11 @@ const std::string& Run_Directory();
 // The start-up state (Output_Type from "Plot_Output", the generator, the installed check not yet
 // made) and the View menu's items "Scale_Plot.Scale_Plot" ... with the window registry.
 void Install();
+
+// gnuplot's log of a plot on the screen read back into the output view: what the file Path holds
+// from byte Shown on, its whole lines each after "gnuplot: " (blank ones left out), and with Last
+// the rest too; at most Line_Reader::Max_Line_Length bytes at one call. Shown moves past what was
+// shown; a file that cannot be read shows nothing.
+void Show_Log_Lines(const std::string& path, std::size_t& shown, bool last);
 
 }  // namespace Scale_Plot

@@ -50,6 +50,10 @@ std::string_view Parse_Result_Message(Command_Code code);
 // Shows Message followed by Detail as an error in the status line, after ending the open output
 // unit; sets Command_Failed and Command_Warned.
 void Report_Error(std::string_view Message, std::string_view Detail = {});
+// The error of a data file that gave no entries: what is wrong with the file of Path when it is
+// there (File_Access::Why_Not_Used: it cannot be read, or its format is wrong), else Missing
+// followed by Detail, the reader's own words for a missing file.
+void Report_No_Entries(const std::string& Path, std::string_view Missing, std::string_view Detail = {});
 // The same in the status line's normal colours; sets Command_Warned only.
 void Report_Warning(std::string_view Message, std::string_view Detail = {});
 // Shows "Cancelled" in the normal colours; sets Command_Warned and Command_Cancelled.

@@ -1,5 +1,7 @@
 #include "interpreter/scale_callbacks_command_file.hpp"
 
+#include <unistd.h>
+
 #include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -62,9 +64,12 @@ void Execute_Command_File(const std::string& File_Name, std::string_view Paramet
 }
 
 void Run_Startup_File() {
+    const std::string name = Scale_Home::User_File_For_Reading("startup.cmd");
     try {
-        Execute_Command_File(Scale_Home::User_File_For_Reading("startup.cmd"), "");
+        Execute_Command_File(name, "");
     } catch (const Scale_Win_Interface::Open_Error&) {
+        // A missing start-up file is no fault; one that is there says why it did not run.
+        if (::access(name.c_str(), F_OK) == 0) Scale_Win_Interface::Put("File cannot be read: " + name);
     }
 }
 

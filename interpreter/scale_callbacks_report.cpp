@@ -1,6 +1,7 @@
 // The reporters, LEAVE and SET ONERROR.
 #include <unistd.h>
 
+#include "foundation/file_access.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -23,6 +24,13 @@ void Report_Error(std::string_view Message, std::string_view Detail) {
     Scale_Win_Interface::Put_Error(Message, Detail);
     Command_Warned = true;
     Command_Failed = true;
+}
+
+void Report_No_Entries(const std::string& Path, std::string_view Missing, std::string_view Detail) {
+    if (const std::optional<std::string> why = File_Access::Why_Not_Used(Path))
+        Report_Error(*why);
+    else
+        Report_Error(Missing, Detail);
 }
 
 void Report_Warning(std::string_view Message, std::string_view Detail) {

@@ -1,5 +1,7 @@
 #include "interpreter/scale_callbacks_startup.hpp"
 
+#include <unistd.h>
+
 #include <exception>
 
 #include "analysis/chords.hpp"
@@ -8,6 +10,7 @@
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/command_registry.hpp"
@@ -114,6 +117,13 @@ void Execute_Gathered(const std::string& buffer) {
     Execute_Command_String(String_Utilities::Replace_Pattern("//", "/", text));
 }
 
+// What the modules found wrong with their files when they were initialised, for the start to
+// say once the output is cleared.
+std::vector<std::string>& Module_Warnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
 void Load_Interval_Names() {
     const std::string name = Scale_Desktop::Interval_Names_File();
     try {
@@ -123,7 +133,11 @@ void Load_Interval_Names() {
     } catch (const Persist_Exceptions::DISK_ERROR&) {
         // A file that opens but cannot be read, a directory of that name say.
         Scale_Win_Interface::Put("Error reading interval file " + name);
+    } catch (const Line_Reader::Line_Too_Long& e) {
+        Scale_Win_Interface::Put(e.Message());
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
+        // A missing file leaves the names out without a word; one that is there says why.
+        if (::access(name.c_str(), F_OK) == 0) Scale_Win_Interface::Put("File cannot be read: " + name);
     }
 }
 
@@ -149,10 +163,15 @@ void Initialize_Modules() {
     Draw_Accidentals::Initialize();
     Harmonicity::Initialize();
     Pitch_Functions::Initialize_Entropy();
+    Module_Warnings().clear();
     try {
         Calc_Values::Initialize();
-    } catch (const Orvel_Error&) {
-        // A units file that cannot be read leaves CALCULATE without its further units.
+    } catch (const Line_Reader::Line_Too_Long& e) {
+        // A units file that cannot be read leaves CALCULATE without its further units; the start
+        // says why.
+        Module_Warnings().push_back(e.Message());
+    } catch (const DEVICE_ERROR&) {
+        Module_Warnings().push_back("File cannot be read: " + Scale_Home::Resolve_File("calcval.par"));
     }
     Modes::Initialize();
     Chords::Initialize();
@@ -175,6 +194,7 @@ void Startup(const std::vector<std::string>& Arguments, bool Toolkit_Options) {
     Scale_Win_Interface::Flush_Deferred_Lines();
     // What the settings modules found wrong when they were initialised.
     for (const std::string& warning : Scale_Parameters::Startup_Warnings()) Scale_Win_Interface::Put(warning);
+    for (const std::string& warning : Module_Warnings()) Scale_Win_Interface::Put(warning);
 
     if (help) {
         Scale_Win_Interface::Put_Line(Usage_Text);

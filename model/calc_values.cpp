@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -18,11 +19,14 @@ namespace Calc_Values {
 namespace {
 
 constexpr size_t Piece_Length = 128;
+// The most characters of all entries together: the line reader's bound.
+constexpr size_t Max_Text = Line_Reader::Max_Line_Length;
 
 struct Table {
     bool read = false;
     // The file's bytes as Initialize read them, while their entries wait for the first use.
     std::optional<std::string> text;
+    std::string file_name;
     std::vector<std::string> entries;  // entries 1 .. Max_Entries; the last may be unfinished
     int32_t count = 0;
 };
@@ -34,8 +38,16 @@ Table& The_Table() {
 
 bool Is_Comment(const std::string& line) { return !line.empty() && line[0] == '!'; }
 
-void Read(std::istream& in, Table& table) {
+// Line_Reader::Line_Too_Long for entries that together grow beyond Max_Text: an entry without
+// its "~" in a damaged file would otherwise take the rest of the file.
+[[noreturn]] void Too_Long(const std::string& file_name) {
+    throw Line_Reader::Line_Too_Long(Line_Reader::Too_Long_Text(file_name));
+}
+
+void Read(std::istream& in, Table& table, const std::string& file_name) {
     Parameter_Input::Piece_Reader pieces(Piece_Length);
+    pieces.Reset(file_name);
+    size_t text = 0;  // the characters of the entries so far
     const auto next = [&]() -> std::optional<std::string> {
         if (auto piece = pieces.Next_Piece(in)) return std::move(piece->text);
         return std::nullopt;
@@ -50,6 +62,7 @@ void Read(std::istream& in, Table& table) {
         do line = next();
         while (line && Is_Comment(*line));
         if (!line) return;
+        text += line->size();
         table.entries.push_back(std::move(*line));
         std::string& entry = table.entries.back();
         for (;;) {
@@ -57,6 +70,8 @@ void Read(std::istream& in, Table& table) {
             if (!line) return;
             if (Is_Comment(*line)) continue;
             if (!line->empty() && (*line)[0] == '~') break;
+            text += line->size() + 1;
+            if (text > Max_Text) Too_Long(file_name);
             entry += '\n';
             entry += *line;
         }
@@ -65,17 +80,32 @@ void Read(std::istream& in, Table& table) {
     }
 }
 
-// The whole file, read with one system call where it fits; nothing when it cannot be opened,
-// DEVICE_ERROR when reading fails (a directory, say), as the line reader reports it.
-std::optional<std::string> File_Bytes(const std::string& name) {
+// The whole of a file of at most Max_Text bytes, read with one system call where it fits;
+// nothing when it cannot be opened or is longer (Longer is then set); DEVICE_ERROR when reading
+// fails (a directory, say), as the line reader reports it.
+std::optional<std::string> Short_File_Bytes(const std::string& name, bool& longer) {
+    longer = false;
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string bytes;
     struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uintmax_t>(info.st_size) > Max_Text) {
+        ::close(fd);
+        longer = true;
+        return std::nullopt;
+    }
+    std::string bytes;
     bytes.resize(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
     size_t size = 0;
     for (;;) {
-        if (size == bytes.size()) bytes.resize(2 * bytes.size());
+        if (size == bytes.size()) {
+            if (size > Max_Text) {
+                // A file that grows while it is read (a device, say) is read as a stream.
+                ::close(fd);
+                longer = true;
+                return std::nullopt;
+            }
+            bytes.resize(2 * bytes.size());
+        }
         const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
@@ -99,7 +129,7 @@ const Table& Loaded() {
         Table parsed;
         parsed.read = true;
         std::istringstream in(*table.text);
-        Read(in, parsed);
+        Read(in, parsed, table.file_name);
         table = std::move(parsed);
     }
     return table;
@@ -113,12 +143,14 @@ void Initialize() {
     The_Table().read = true;
     Table table;
     table.read = true;
-    std::optional<std::string> bytes = File_Bytes(Scale_Home::Resolve_File("calcval.par"));
-    if (bytes && bytes->size() > Line_Reader::Max_Line_Length) {
-        // Only a file this long can hold a line beyond the reader's bound: it is read now, so
-        // that the error passes to the caller as it always has.
-        std::istringstream in(std::move(*bytes));
-        Read(in, table);
+    table.file_name = Scale_Home::Resolve_File("calcval.par");
+    bool longer = false;
+    std::optional<std::string> bytes = Short_File_Bytes(table.file_name, longer);
+    if (longer) {
+        // Only a file this long can hold more text than the entries may: it is read now, a line
+        // at a time, so that the error passes to the caller as it always has.
+        std::ifstream in(table.file_name, std::ios::binary);
+        Read(in, table, table.file_name);
     } else {
         // The entries are taken from these bytes when they are first wanted: the same bytes
         // give the same entries whenever they are read, and nothing in them can fail.

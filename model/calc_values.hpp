@@ -7,8 +7,11 @@
 // The file: leading comment lines ("!"), one header line (discarded), then the entries, each its
 // lines up to a line that begins with "~"; "!" lines are skipped anywhere. Lines are read in
 // pieces of at most 128 characters, each piece counting as a line. At most 60 entries are read;
-// an entry without its closing "~" is not counted. A missing file gives no entries; another
-// failure of reading (DEVICE_ERROR) passes to the caller of Initialize and leaves no entries.
+// an entry without its closing "~" is not counted. The entries together hold at most
+// Line_Reader::Max_Line_Length characters: a file whose entries grow beyond (an entry that lacks
+// its "~" in a damaged file) raises Line_Reader::Line_Too_Long naming the file, read a line at a
+// time, never whole. A missing file gives no entries; that error and another failure of reading
+// (DEVICE_ERROR) pass to the caller of Initialize and leave no entries.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "foundation/checked.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/integer_math.hpp"
 #include "foundation/line_reader.hpp"
@@ -570,10 +572,8 @@ void Load(const std::string& file_name) {
 
 void Start(const std::string& file_name) {
     // The shipped file is known to load without a message: its names wait for their first use,
-    // which reads them from the same text.
-    std::ifstream in(file_name, std::ios::binary);
-    std::ostringstream text;
-    if (in && text << in.rdbuf() && text.view() == Shipped_Text()) {
+    // which reads them from the same text. A file of another size is not read for the comparison.
+    if (File_Access::Holds_Exactly(file_name, Shipped_Text())) {
         Waiting() = {true, file_name};
         ready_dictionary = nullptr;
         return;

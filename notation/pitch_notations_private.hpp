@@ -3,6 +3,7 @@
 
 #include <array>
 #include <istream>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -142,8 +143,14 @@ void Initialize_Sagittal_Ji();
 // characters (LF or CR LF line ends); nothing when the file cannot be opened, and nothing with a
 // red line naming the file when a line is beyond the bound of every line reader.
 std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name);
+// What takes the pieces of a symbol file one at a time: false to stop reading.
+using Each_Line = std::function<bool(const std::string&)>;
+// The same pieces handed to Each as they are read, so that no file is held whole: false when the
+// file cannot be opened or read to its end (with the red line above), true when it was read or
+// Each stopped it.
+bool Each_Symbol_File_Line(std::string_view Name, const Each_Line& Each);
 // The same for the lines of In, the text of File.
-std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::string& File);
+bool Each_Line_Of(std::istream& In, const std::string& File, const Each_Line& Each);
 // Runs the load that the start left for the first use of the Sagittal table, if it did.
 void Ensure_Sagittal_Loaded();
 // The tokens of a line, separated by runs of blanks and tabs.

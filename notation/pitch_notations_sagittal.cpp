@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "foundation/console_hooks.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/line_reader.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_ji.hpp"
@@ -409,19 +411,21 @@ private:
 
 namespace {
 
-// Loads the definitions of Lines, the lines of the file; none when the file could not be read.
-void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
+// Loads the definitions of the lines that Lines gives (Detail::Each_Line_Of a file); none when
+// the file could not be read.
+void Load_Lines(const std::function<bool(const Detail::Each_Line&)>& Lines) {
     State.Load_Pending = false;
     State.Count = 0;
-    if (!Lines) return;
     Loader Load;
     bool Whole = true;
-    for (const std::string& Line : *Lines) {
-        if (Line.empty() || Line[0] == '!') continue;
-        if (!Load.Read(Line)) {
-            Whole = false;
-            break;
-        }
+    const bool Read = Lines([&](const std::string& Line) {
+        if (Line.empty() || Line[0] == '!') return true;
+        Whole = Load.Read(Line);
+        return Whole;
+    });
+    if (!Read) {
+        State.Count = 0;
+        Whole = false;
     }
     if (Whole) Load.Finish();
     const std::vector<std::string>& Symbols = Symbols_Table();
@@ -438,14 +442,16 @@ void Load_Lines(const std::optional<std::vector<std::string>>& Lines) {
     State.Mixed = false;
 }
 
-// Reports the lines that name no notation system.
-void Check_Lines(const std::vector<std::string>& Lines) {
+// Reports the lines that name no notation system, of the lines that Lines gives; false when the
+// file could not be read to its end (the lines after a stopped report are still read).
+bool Check_Lines(const std::function<bool(const Detail::Each_Line&)>& Lines) {
     std::vector<std::string> Tokens;
-    for (const std::string& Line : Lines) {
-        if (Line.empty() || Line[0] == '!') continue;
+    bool Reporting = true;
+    return Lines([&](const std::string& Line) {
+        if (!Reporting || Line.empty() || Line[0] == '!') return true;
         try {
             Detail::Tokens_Of(Line, Tokens);
-            if (Tokens.empty()) continue;
+            if (Tokens.empty()) return true;
             bool Go_On = true;
             if (Tokens[0] == "d" || Tokens[0] == "n") {
                 if (!Sagittal_Name(Tokens.size() > 1 ? Tokens[1] : "", Tokens[0] == "n" ? "N" : ""))
@@ -458,28 +464,33 @@ void Check_Lines(const std::vector<std::string>& Lines) {
                     }
                 }
             }
-            if (!Go_On) return;
+            Reporting = Go_On;
         } catch (const Orvel_Error&) {
             Report_Invalid_Line(Line);
-            return;
+            Reporting = false;
         }
-    }
+        return true;
+    });
 }
+
+// The lines of the home directory's sag_et.par, read as Load_Lines and Check_Lines take them.
+bool File_Lines(const Detail::Each_Line& Each) { return Detail::Each_Symbol_File_Line(File_Name, Each); }
 
 }  // namespace
 
-void Load_Sag_Et_File() { Load_Lines(Detail::Read_Symbol_File_Lines(File_Name)); }
+void Load_Sag_Et_File() { Load_Lines(File_Lines); }
 
 void Check_Sag_Et_File() {
-    if (const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name))
-        Check_Lines(*Lines);
+    Check_Lines(File_Lines);
 }
 
 void Check_And_Load_Sag_Et_File() {
-    // One read of the file serves both: nothing can change it in between.
-    const std::optional<std::vector<std::string>> Lines = Detail::Read_Symbol_File_Lines(File_Name);
-    if (Lines) Check_Lines(*Lines);
-    Load_Lines(Lines);
+    // The file is read a line at a time, once for the check and once for the load, so that a long
+    // file is never held whole: a file that cannot be read to its end is not used.
+    if (Check_Lines(File_Lines))
+        Load_Lines(File_Lines);
+    else
+        Load_Lines([](const Detail::Each_Line&) { return false; });
 }
 
 void Start_Sag_Et_File() {
@@ -487,16 +498,9 @@ void Start_Sag_Et_File() {
     // for the first use, which then does what the start would have done, from the same text.
     // A file of another size is not read for the comparison.
     if (State.Capacity >= Shipped_Capacity) {
-        const std::string Name = Scale_Home::Home_File(File_Name);
-        std::error_code Error;
-        const std::uintmax_t Size = std::filesystem::file_size(Name, Error);
-        if (!Error && Size == Shipped_Text().size()) {
-            std::ifstream In(Name, std::ios::binary);
-            std::ostringstream Text;
-            if (In && Text << In.rdbuf() && Text.view() == Shipped_Text()) {
-                State.Load_Pending = true;
-                return;
-            }
+        if (File_Access::Holds_Exactly(Scale_Home::Home_File(File_Name), Shipped_Text())) {
+            State.Load_Pending = true;
+            return;
         }
     }
     Check_And_Load_Sag_Et_File();
@@ -521,7 +525,8 @@ void Ensure_Loaded() {
     if (!State.Load_Pending) return;
     State.Load_Pending = false;
     std::istringstream In{std::string(Shipped_Text())};
-    Load_Lines(Detail::Lines_Of(In, Scale_Home::Home_File(File_Name)));
+    const std::string Name = Scale_Home::Home_File(File_Name);
+    Load_Lines([&](const Detail::Each_Line& Each) { return Detail::Each_Line_Of(In, Name, Each); });
     Set_Sagittal_Long(true);
 }
 
@@ -597,37 +602,48 @@ int Sag_Last(Notation_Code Code) { return Definition_Of(Code).Last; }
 
 namespace Detail {
 
-std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name) {
+bool Each_Symbol_File_Line(std::string_view Name, const Each_Line& Each) {
     const std::string File = Scale_Home::Home_File(Name);
-    // The stream reads through a buffer of its own on the stack rather than one it allocates:
-    // the files are read whole at once.
+    // The stream reads through a buffer of its own on the stack rather than one it allocates.
     char Buffer[8192];
     std::ifstream In;
     In.rdbuf()->pubsetbuf(Buffer, sizeof Buffer);
     In.open(File, std::ios::binary);
-    if (!In) return std::nullopt;
-    return Lines_Of(In, File);
+    if (!In) return false;
+    return Each_Line_Of(In, File, Each);
 }
 
-std::optional<std::vector<std::string>> Lines_Of(std::istream& In, const std::string& File) {
-    std::vector<std::string> Lines;
+bool Each_Line_Of(std::istream& In, const std::string& File, const Each_Line& Each) {
     try {
-        for (std::string Read; Line_Reader::Get_Line(In, Read, File);) {
+        bool Go_On = true;
+        for (std::string Read; Go_On && Line_Reader::Get_Line(In, Read, File);) {
             std::string_view Line(Read);
+            std::string Piece;
             do {
-                Lines.emplace_back(Line.substr(0, Line_Piece));
+                Piece.assign(Line.substr(0, Line_Piece));
                 Line.remove_prefix(std::min(Line.size(), Line_Piece));
-            } while (!Line.empty());
+                Go_On = Each(Piece);
+            } while (Go_On && !Line.empty());
         }
     } catch (const Line_Reader::Line_Too_Long&) {
         // Not a symbol file: it is not used, as a missing one.
         Console_Hooks::Put_Red_Line(Line_Reader::Too_Long_Text(File) + "; the file is not used");
-        return std::nullopt;
+        return false;
     } catch (const DEVICE_ERROR&) {
         // A file that cannot be read (a directory of that name, say) is not used either.
         Console_Hooks::Put_Red_Line("Error reading file " + File + "; the file is not used");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::vector<std::string>> Read_Symbol_File_Lines(std::string_view Name) {
+    std::vector<std::string> Lines;
+    if (!Each_Symbol_File_Line(Name, [&](const std::string& Line) {
+            Lines.push_back(Line);
+            return true;
+        }))
+        return std::nullopt;
     return Lines;
 }
 

@@ -30,6 +30,10 @@ constexpr const char* Header_Lines[] = {
     "[Configuration]",
 };
 
+// The longest key of a line that reads as a setting (the program's own keys are at most half as
+// long): a line of text that is no setting (a damaged file) mostly has a longer first word.
+constexpr std::size_t Longest_Key = 64;
+
 // Values longer than this are never read as numbers.
 constexpr std::size_t Longest_Number_Text = 160;
 
@@ -150,6 +154,36 @@ void Replace_File(const std::string& path, const std::string& text) {
     }
 }
 
+// A line that reads as a setting: its key (up to the first blank or "=") at most Longest_Key
+// characters, and no control character but a tab in the line.
+bool Is_Setting(std::string_view line) {
+    if (std::min(line.find_first_of(" ="), line.size()) > Longest_Key) return false;
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    });
+}
+
+// The lines of the settings file that were left out, for the one warning that names them.
+struct Left_Out {
+    static constexpr std::size_t Named = 5;  // the first lines named by number
+    std::vector<long> first;
+    long count = 0;
+
+    void Add(long number) {
+        if (first.size() < Named) first.push_back(number);
+        ++count;
+    }
+    std::string Warning(const std::string& file) const {
+        std::string lines;
+        for (std::size_t i = 0; i < first.size(); ++i) lines += (i == 0 ? "" : ", ") + std::to_string(first[i]);
+        if (count > static_cast<long>(first.size())) lines += " and " + std::to_string(count - static_cast<long>(first.size())) + " more";
+        return "The settings file " + file + " holds " + (count == 1 ? "a line" : "lines") +
+               " that cannot be read as settings (too long, or not a setting): line" + (count == 1 ? " " : "s ") + lines +
+               "; the other settings are used";
+    }
+};
+
 }  // namespace
 
 void Load() {
@@ -166,21 +200,38 @@ void Load() {
         }
         return;
     }
+    // Every line that reads as a setting is kept: a line beyond the bound or one that is no
+    // setting (a damaged or binary file) is left out, and one warning names them.
+    Left_Out left_out;
     std::string read;
-    try {
-        while (Line_Reader::Get_Line(file, read, table.loaded_file)) {
-            std::string_view line(read);
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
-            if (line.empty() || line.front() == ';' || line.front() == '[') continue;
-            table.entries.emplace_back(line);
+    for (long number = 1;; ++number) {
+        bool too_long = false;
+        try {
+            if (!Line_Reader::Get_Line_Past_Long(file, read, table.loaded_file, too_long)) break;
+        } catch (const DEVICE_ERROR&) {
+            table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
+                                          Reason(errno) + "); only the settings before the failure are used");
+            break;
+        } catch (const Line_Reader::Line_Too_Long&) {
+            // A device without line ends: nothing after the line could be reached.
+            table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
+                                          "; only the settings before it are used");
+            break;
         }
-    } catch (const DEVICE_ERROR&) {
-        table.load_warnings.push_back("The settings file " + table.loaded_file + " could not be read to its end (" +
-                                      Reason(errno) + "); only the settings before the failure are used");
-    } catch (const Line_Reader::Line_Too_Long&) {
-        table.load_warnings.push_back(Line_Reader::Too_Long_Text(table.loaded_file) +
-                                      "; only the settings before it are used");
+        if (too_long) {
+            left_out.Add(number);
+            continue;
+        }
+        std::string_view line(read);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+        if (line.empty() || line.front() == ';' || line.front() == '[') continue;
+        if (!Is_Setting(line)) {
+            left_out.Add(number);
+            continue;
+        }
+        table.entries.emplace_back(line);
     }
+    if (left_out.count > 0) table.load_warnings.push_back(left_out.Warning(table.loaded_file));
     std::fclose(file);
     Rebuild_Index(table);
 }

@@ -10,7 +10,11 @@
 // The file: plain text, one entry a line. On reading, empty lines and lines beginning with ";"
 // or "[" are skipped, trailing blanks are removed and leading blanks kept; every line is kept
 // whole, and there is no limit on the number of entries. A line beyond the bound of every line
-// reader (Line_Reader::Max_Line_Length) ends the reading with a warning. On writing, six
+// reader (Line_Reader::Max_Line_Length) and one that is no setting (a damaged or binary file: its
+// key, up to the first blank or "=", is longer than 64 characters, or the line holds a control
+// character other than a tab) are left out, the rest of the file read on, and one warning names
+// the lines left out; they are gone from the file at the next Save (a device that is no regular
+// file ends the reading at a line beyond the bound, with its own warning). On writing, six
 // fixed header lines come first, then the entries in ascending byte order.
 #pragma once
 
@@ -34,8 +38,8 @@ inline constexpr std::string_view File_Name = "orvel.ini";
 // Empties the table and reads the settings file from the home directory or its writable
 // fallback (Scale_Home::User_File_For_Reading); never from the current directory. A missing file
 // leaves the table empty without a message; a file that exists but cannot be read gives a
-// warning (Load_Warnings) and keeps the entries read before the failure (or before an over-long
-// line). Start-up runs it once, after Scale_Home::Initialize and before
+// warning (Load_Warnings) and keeps the entries read before the failure; lines left out give
+// one warning. Start-up runs it once, after Scale_Home::Initialize and before
 // Scale_Parameters::Initialize.
 void Load();
 // Writes the table, sorted, to the settings file (Scale_Home::User_File_For_Writing): a

@@ -39,14 +39,16 @@ void Apply_From_Button() {
 
 // The tunings list: the file's tunings in file order, or the built-in one.
 void Load_Tunings() {
-    std::ifstream probe(Scale_Home::Home_File("fretstr.par"), std::ios::binary);
-    if (!probe) {
+    const std::optional<std::vector<std::string>> tunings =
+        Hist_Combo_Pkg::Read_List_File(Scale_Home::Home_File("fretstr.par"), Piece_Length);
+    if (!tunings) {
         Hist_Combo_Pkg::Add_If_Absent(Orvel_Intl::Translate(Standard_Tuning), Tuning_History, false);
         return;
     }
-    probe.close();
-    for (const std::string& tuning : Read_Tunings(Scale_Home::Home_File("fretstr.par")))
-        Hist_Combo_Pkg::Add_If_Absent(Scale_Win_Interface::To_Display_Text(tuning), Tuning_History, true);
+    std::vector<std::string> shown;
+    shown.reserve(tunings->size());
+    for (const std::string& tuning : *tunings) shown.push_back(Scale_Win_Interface::To_Display_Text(tuning));
+    Hist_Combo_Pkg::Add_All_If_Absent(shown, Tuning_History);
 }
 
 }  // namespace
@@ -54,18 +56,8 @@ void Load_Tunings() {
 Fretboard_Dialog_Record* Fretboard_Dialog() { return The_Dialog.get(); }
 
 std::vector<std::string> Read_Tunings(const std::string& path) {
-    std::vector<std::string> tunings;
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // A long line is read piece by piece, each piece a text of its own.
-        for (std::size_t start = 0; start < line.size(); start += Piece_Length) {
-            const std::string piece = line.substr(start, Piece_Length);
-            if (piece.front() != '!') tunings.push_back(piece);
-        }
-    }
-    return tunings;
+    // A long line is read piece by piece, each piece a text of its own.
+    return Hist_Combo_Pkg::Read_List_File(path, Piece_Length).value_or(std::vector<std::string>{});
 }
 
 std::string Tuning_Answer(const std::string& tuning) { return tuning.substr(0, tuning.find('(')); }

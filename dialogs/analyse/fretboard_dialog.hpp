@@ -86,7 +86,8 @@ inline bool Show_Note_Names = false;
 
 // The built-in tuning, offered when "fretstr.par" cannot be read.
 inline constexpr const char* Standard_Tuning = "E A D G B E (standard guitar)";
-// The tunings of the string tunings file Path, in file order (see the header comment); nothing
+// The tunings of the string tunings file Path, in file order (see the header comment), each once
+// and at most Hist_Combo_Pkg::Max_File_Items of them (Hist_Combo_Pkg::Read_List_File); nothing
 // when it cannot be read.
 std::vector<std::string> Read_Tunings(const std::string& path);
 // The answer a tuning text gives the command's question: the text before its first "(".

@@ -23,6 +23,8 @@
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/textview.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "dialogs/dialog_base.hpp"
@@ -94,8 +96,22 @@ void Update();
 // The frame label and the widgets' sensitivity for the chosen representation, then Update.
 void Set_Representation();
 // The file's text into the text area: a scale file's pitch lines (its description into the
-// description entry), any other file whole.
+// description entry, Read_Scale_File_Text), any other file whole.
 void Load_Into_Text_Area(const std::string& name);
+// What the text area takes of a scale file (.orv): the first data line (not empty, no comment
+// "!") as the description, the data lines from the third on as the text, each ended by a line
+// feed and cut at Longest_Scale_Line characters. Error holds what the area shows instead (nothing
+// else is taken): "Error reading file" for a file that cannot be opened or read, the line reader's
+// report of a line beyond its bound, "Error in file format of" the name for pitch lines of more
+// than Longest_Scale_Text characters together (no scale the program holds has so many).
+struct Scale_File_Text {
+    std::string description;
+    std::string text;
+    std::optional<std::string> error;
+};
+inline constexpr std::size_t Longest_Scale_Line = 2048;
+inline constexpr std::size_t Longest_Scale_Text = std::size_t{16} << 20;
+Scale_File_Text Read_Scale_File_Text(const std::string& name);
 // Offers to make F the base frequency ("push/frequency", "set frequency F").
 void Ask_Base_Frequency(double frequency);
 // The drop's "text/uri-list" data: the first "file:" item is loaded; False when none.

@@ -6,6 +6,8 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/edit/input_dialog_parts.hpp"
+#include "foundation/input_file.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
@@ -224,36 +226,54 @@ void Set_Representation() {
     Update();
 }
 
+Scale_File_Text Read_Scale_File_Text(const std::string& name) {
+    Scale_File_Text read;
+    Input_File::Stream in(name);
+    if (!in.Is_Open()) {
+        read.error = "Error reading file";
+        return read;
+    }
+    int counted = 0;
+    try {
+        for (std::string_view line; in.Next_Line(line);) {
+            if (line.size() > Longest_Scale_Line) line = line.substr(0, Longest_Scale_Line);
+            if (line.empty() || line[0] == '!') continue;
+            ++counted;
+            if (counted == 1) {
+                read.description = line;
+            } else if (counted >= 3) {
+                if (read.text.size() + line.size() >= Longest_Scale_Text) {
+                    read.error = "Error in file format of " + name;
+                    break;
+                }
+                read.text.append(line).push_back('\n');
+            }
+        }
+    } catch (const Line_Reader::Line_Too_Long& e) {
+        read.error = e.Message();
+    } catch (const DEVICE_ERROR&) {
+        read.error = "Error reading file";
+    }
+    if (read.error) {
+        read.description.clear();
+        read.text.clear();
+    }
+    return read;
+}
+
 void Load_Into_Text_Area(const std::string& name) {
     Input_Dialog_Record* w = The_Dialog().get();
     if (w == nullptr) return;
     const std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : std::string();
     if (extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) == 'o' && (extension[2] | 0x20) == 'r' &&
         (extension[3] | 0x20) == 'v') {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            w->Text_Buffer->set_text("Error reading file");
+        const Scale_File_Text read = Read_Scale_File_Text(name);
+        if (read.error) {
+            w->Text_Buffer->set_text(*read.error);
             return;
         }
-        w->Text_Buffer->set_text("");
-        std::string line;
-        int counted = 0;
-        std::string text;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.size() > 2048) line.resize(2048);
-            if (line.empty() || line[0] == '!') continue;
-            ++counted;
-            if (counted == 1)
-                w->Description_Entry->set_text(Scale_Win_Interface::To_Display_Text(line));
-            else if (counted >= 3)
-                text += line + "\n";
-        }
-        if (in.bad()) {
-            w->Text_Buffer->set_text("Error reading file");
-            return;
-        }
-        w->Text_Buffer->set_text(Scale_Win_Interface::To_Display_Text(text));
+        w->Description_Entry->set_text(Scale_Win_Interface::To_Display_Text(read.description));
+        w->Text_Buffer->set_text(Scale_Win_Interface::To_Display_Text(read.text));
         w->Cents_Radio->set_active(true);
         w->Pitches_Radio->set_active(true);
     } else {

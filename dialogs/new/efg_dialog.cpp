@@ -25,19 +25,12 @@ Dialog_Base::Instance<Efg_Dialog_Record> The_Dialog;
 
 constexpr std::string_view Rank_N_File = "rankntemp.par";
 
-// The data lines of "rankntemp.par", each whole, before the interval list's last row; a file
-// that cannot be read adds nothing (the lines read so far stay).
+// The data lines of "rankntemp.par", each whole, before the interval list's last row, within the
+// bounds of Hist_Combo_Pkg::Read_List_File; a file that cannot be read adds nothing (the lines
+// read before a failure stay).
 void Add_Rank_N_Lines() {
-    const std::string name = Scale_Home::Resolve_File(Rank_N_File);
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return;
-    try {
-        std::string line;
-        while (Line_Reader::Get_Line(file, line, name))
-            if (!line.empty() && line.front() != '!') Hist_Combo_Pkg::Add_If_Absent(line, Efg_Intervals_History, true);
-    } catch (const Orvel_Error&) {
-        // An unreadable rest of the file: the list keeps what it has.
-    }
+    if (const std::optional<std::vector<std::string>> lines = Hist_Combo_Pkg::Read_List_File(Scale_Home::Resolve_File(Rank_N_File), 0))
+        Hist_Combo_Pkg::Add_All_If_Absent(*lines, Efg_Intervals_History);
 }
 
 Gtk::RadioButton* Add_Kind(Gtk::Grid& kinds, int row, Gtk::RadioButton::Group& group, std::string_view picture,

@@ -67,8 +67,11 @@ void Load_Coefficients(Series_Dialog_Record& dialog) {
     if (!entries) {
         Hist_Combo_Pkg::Add_If_Absent("1 1 1 (Fibonacci)", Coefficient_History, true);
     } else {
+        std::vector<std::string> lines;
+        lines.reserve(entries->size());
+        for (const Series_Entry& entry : *entries) lines.push_back(entry.line);
+        Hist_Combo_Pkg::Add_All_If_Absent(lines, Coefficient_History);
         for (const Series_Entry& entry : *entries) {
-            Hist_Combo_Pkg::Add_If_Absent(entry.line, Coefficient_History, true);
             for (const std::string& key : entry.keys) {
                 Gtk::TreeModel::Row row = *keys->append();
                 row[Columns().key] = Scale_Win_Interface::To_Display_Text(key);
@@ -105,18 +108,15 @@ std::vector<std::string> Completion_Keys(std::string_view line) {
 }
 
 std::optional<std::vector<Series_Entry>> Read_Series(const std::string& file, bool exclude_pure_octaves) {
-    std::ifstream in{file, std::ios::binary};
-    if (!in) return std::nullopt;
+    bool failed = false;
+    const std::optional<std::vector<std::string>> lines = Hist_Combo_Pkg::Read_List_File(file, 0, &failed);
+    if (!lines) return std::nullopt;
     std::vector<Series_Entry> entries;
-    try {
-        for (std::string line; Line_Reader::Get_Line(in, line, file);) {
-            if (line.empty() || line[0] == '!') continue;
-            if (exclude_pure_octaves && line.find("PO)") != std::string::npos) continue;
-            entries.push_back({line, Completion_Keys(line)});
-        }
-    } catch (const Orvel_Error&) {
-        if (entries.empty()) return std::nullopt;  // an overlong line or a failed read: keep what came before
+    for (const std::string& line : *lines) {
+        if (exclude_pure_octaves && line.find("PO)") != std::string::npos) continue;
+        entries.push_back({line, Completion_Keys(line)});
     }
+    if (failed && entries.empty()) return std::nullopt;  // an overlong line or a failed read: keep what came before
     return entries;
 }
 

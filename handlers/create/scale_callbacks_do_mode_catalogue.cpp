@@ -13,6 +13,7 @@
 #include "interpreter/scale_win_interface.hpp"
 #include "construct/make_scale.hpp"
 #include "model/modes.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Scale_Callbacks {
 
@@ -48,15 +49,26 @@ bool List_Modes(Keep keep) {
     return true;
 }
 
+// The number of modes of the catalogue; 0 after the error that says what is wrong with modenam.par
+// when it gives none (missing, unreadable, or damaged: a damaged file is emptied for the run, so
+// that every later use says the same).
+int32_t Mode_Catalogue_Count() {
+    int32_t count = 0;
+    try {
+        count = Modes::Count();
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        count = 0;
+    }
+    if (count == 0) Report_No_Entries(Scale_Home::Home_File("modenam.par"), "modenam.par was not found");
+    return count;
+}
+
 }  // namespace
 
 void Sb_Mode_Show(std::string_view Typed, bool All, bool Find) {
     const std::string unquoted = String_Utilities::Strip_Quotes(Text_View(Typed)).Str();
     const std::string_view Parameter = unquoted;
-    if (Modes::Count() == 0) {
-        Report_Error("modenam.par was not found");
-        return;
-    }
+    if (Mode_Catalogue_Count() == 0) return;
     Scale_Win_Interface::Begin_Output(true);
     if (!All && !Find) {
         const Resolved_Mode mode = Resolve_Mode(Parameter);
@@ -88,10 +100,7 @@ void Sb_Mode_Show(std::string_view Typed, bool All, bool Find) {
 void Do_Mode_Steps_Show(std::string_view Small, std::string_view Large) {
     const int32_t small = Scale_Desktop::Positive_Parameter(Small);
     const int32_t large = Scale_Desktop::Positive_Parameter(Large);
-    if (Modes::Count() == 0) {
-        Report_Error("modenam.par was not found");
-        return;
-    }
+    if (Mode_Catalogue_Count() == 0) return;
     Scale_Win_Interface::Begin_Output(true);
     if (!List_Modes([&](int32_t n) { return Modes::Has_Step_Counts(small, large, n); })) return;
     Scale_Win_Interface::End_Output();

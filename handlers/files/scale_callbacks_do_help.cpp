@@ -7,6 +7,7 @@
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_help.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Scale_Callbacks {
 
@@ -26,7 +27,7 @@ void Do_Help(std::string_view Topic) {
     }
     if (items == 0) {
         Scale_Win_Interface::End_Output();
-        Report_Error("help.htm ", "was not found");
+        Report_No_Entries(Scale_Home::Home_File("help.htm"), "help.htm ", "was not found");
         return;
     }
     Scale_Win_Interface::Begin_Output(true);

@@ -12,6 +12,7 @@
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_tips.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Scale_Callbacks {
 
@@ -54,7 +55,7 @@ void Do_Tip(std::string_view P1) {
     try {
         count = Orvel_Tips::Count();
         if (count == 0) {
-            Report_Error("tips.par ", "was not found");
+            Report_No_Entries(Scale_Home::Home_File("tips.par"), "tips.par ", "was not found");
             return;
         }
         int tip = 0;

@@ -16,6 +16,7 @@
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Scale_Callbacks {
 
@@ -39,8 +40,11 @@ int32_t Catalogue_Count() {
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         Report_Error("Error in file format", ": " + Lintemps::Last_Line());
         return 0;
+    } catch (const DEVICE_ERROR&) {
+        // A file that opens but cannot be read (a folder of that name): its reason below.
+        count = 0;
     }
-    if (count == 0) Report_Error("lintemp.par was not found");
+    if (count == 0) Report_No_Entries(Scale_Home::Resolve_File("lintemp.par"), "lintemp.par was not found");
     return count;
 }
 

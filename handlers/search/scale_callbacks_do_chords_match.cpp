@@ -12,6 +12,7 @@
 #include "handlers/search/scale_functions_chord_match.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "settings/scale_home.hpp"
 
 namespace Scale_Callbacks {
 
@@ -94,7 +95,7 @@ void Do_Chords_Show(std::string_view P1, std::string_view P2, bool Cents, bool S
         }))
         return;
     if (count == 0) {
-        Report_Error("chordnam.par ", "was not found");
+        Report_No_Entries(Scale_Home::Home_File("chordnam.par"), "chordnam.par ", "was not found");
         return;
     }
     Scale_Win_Interface::Begin_Output(true);

@@ -6,6 +6,8 @@
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/combobox.h>
 #include <gtkmm/label.h>
+#include <gtkmm/menu.h>
+#include <gtkmm/menuitem.h>
 
 #include <initializer_list>
 #include <stdexcept>
@@ -19,6 +21,7 @@
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 class Dialog_Session : public Gui_Session {
 protected:
@@ -111,6 +114,46 @@ protected:
         if (label->get_text() != size)
             return ::testing::AssertionFailure() << "after copy 0 3 the label shows \"" << label->get_text() << "\"";
         return ::testing::AssertionSuccess();
+    }
+    // Opens the window as a user does, through the X server: a click on the menu's title in the
+    // main window's menu bar (and on each submenu's item on the way), then on the item; gives the
+    // window it opened, as the dialog's accessor tells it.
+    template <class Record>
+    Record& Click_Menu(std::string_view menu, std::string_view label, Record* (*window)()) {
+        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item(menu, label);
+        if (item == nullptr) throw std::runtime_error("no menu item " + std::string(label));
+        // The items to click, from the menu bar's title down to the item.
+        std::vector<Gtk::Widget*> path{item};
+        for (Gtk::Widget* at = item; auto* popup = dynamic_cast<Gtk::Menu*>(at->get_parent());) {
+            at = popup->get_attach_widget();
+            if (at == nullptr) break;
+            path.insert(path.begin(), at);
+        }
+        // A window that an earlier test of the program left open may cover the menu bar for a
+        // moment: the main window is raised and the clicks tried again (after Escape closes a
+        // menu that opened), as a user would.
+        std::string missed;
+        for (int attempt = 0; attempt < 3 && window() == nullptr; ++attempt) {
+            Window().present();
+            if (!Gui_Test::Wait_For_Frame(Window()) || !X_Input::Focus(Window())) {
+                missed = "the main window did not come to the screen";
+                continue;
+            }
+            missed.clear();
+            for (Gtk::Widget* step : path) {
+                if (!X_Input::Wait_Until([&] { return step->get_mapped() && step->get_allocated_width() > 1; }, 2000)) {
+                    missed = "the menu item on the way to " + std::string(label) + " did not show";
+                    break;
+                }
+                X_Input::Click(*step);
+            }
+            if (missed.empty() && X_Input::Wait_Until([&] { return window() != nullptr; }, 3000)) break;
+            for (std::size_t close = 0; close < path.size(); ++close) X_Input::Tap(GDK_KEY_Escape);
+            X_Input::Rest_Pointer();
+        }
+        X_Input::Rest_Pointer();
+        if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
+        return *window();
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
     template <class Record>

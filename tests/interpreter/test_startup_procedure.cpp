@@ -183,7 +183,7 @@ TEST_F(StartupTest, AHomeFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     for (const auto& [file, red_line] : std::vector<std::pair<std::string, std::string>>{
              {"intnam.par", "Error reading interval file "},
              {"sag_et.par", "Error reading file "},
-             {"calcval.par", ""},
+             {"calcval.par", "File cannot be read: "},
              {"tips.par", ""},
              {"synth.par", ""},
              {"chordnam.par", ""},

@@ -394,9 +394,14 @@ TEST_F(Ini_Test, ASettingsFileWithoutLineEndsGivesAWarningAndTheDefaults) {
     ASSERT_EQ(Orvel_Ini::Load_Warnings().size(), 1u);
     EXPECT_EQ(Orvel_Ini::Load_Warnings()[0], "Line longer than 1048576 characters in file " + home_.File("orvel.ini") +
                                                  "; only the settings before it are used");
-    // The lines before the long one are kept.
+    // In a file, the lines before and after the long one are kept, and the long one is named.
     fs::remove(home_.File("orvel.ini"));
     Start_With("Key_A one\n" + std::string(Line_Reader::Max_Line_Length + 1, 'x') + "\nKey_B two\n");
-    EXPECT_EQ(Orvel_Ini::Count(), 1);
+    EXPECT_EQ(Orvel_Ini::Count(), 2);
+    EXPECT_EQ(Orvel_Ini::Get_String("Key_B", ""), "two");
+    EXPECT_EQ(Orvel_Ini::Load_Warnings(),
+              std::vector<std::string>{"The settings file " + home_.File("orvel.ini") +
+                                       " holds a line that cannot be read as settings (too long, or not a setting): line 2; the "
+                                       "other settings are used"});
     EXPECT_EQ(Orvel_Ini::Get_String("Key_A", ""), "one");
 }

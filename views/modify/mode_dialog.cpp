@@ -213,7 +213,7 @@ void Show_Dialog() {
             count = 0;
         }
         if (count == 0) {
-            Callback_Support::File_Not_Found_Box("modenam.par");
+            Callback_Support::Unused_Data_File_Box("modenam.par");
             return;
         }
         Initialize(The_Window.Make());

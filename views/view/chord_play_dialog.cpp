@@ -15,6 +15,7 @@
 #include "analysis/chords.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -27,6 +28,7 @@
 #include "gui/chord_play_hooks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
+#include "settings/scale_home.hpp"
 #include "views/analyse/seven_dialog_chord.hpp"
 #include "views/view_window.hpp"
 
@@ -391,7 +393,12 @@ void Fill_List(Chord_Play_Dialog_Record& window) {
             row[c.Entry] = n;
             if (n == Callbacks::Last_Entry) remembered = row;
         }
-        if (count == 0) (*window.Chord_Store->append())[c.Names] = "(chordnam.par " + Translate("not found") + ")";
+        if (count == 0) {
+            // A file that is there but gives nothing says what is wrong with it.
+            const std::optional<std::string> why = File_Access::Why_Not_Used(Scale_Home::Home_File("chordnam.par"));
+            (*window.Chord_Store->append())[c.Names] =
+                why ? "(" + Scale_Win_Interface::To_Display_Text(*why) + ")" : "(chordnam.par " + Translate("not found") + ")";
+        }
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         (*window.Chord_Store->append())[c.Names] = Translate("(error in format of ") + "chordnam.par)";
         remembered = {};

@@ -281,6 +281,24 @@ TEST_F(Fretboard_Dialog_Window, TheFilesTuningsAreItsLinesInPiecesOfAtMost128Cha
     EXPECT_EQ(Fretboard_Dialog_Pkg::Read_Tunings(home.File("missing.par")), Lines{});
 }
 
+// A tunings file of many lines: the list takes the first Max_File_Items tunings, each once, in the
+// file's order (every line inserted one by one, each searched for in the list, froze the window
+// for minutes on 50,000 lines). The window opens from its menu item as the other tests of this
+// window open it: late in the whole program's run, clicks on the main window's menu bar no longer
+// open its menus (the toolkit reports events for a widget that is not realized), so the Series
+// window's test, which runs early, is the one that opens its window by clicks.
+TEST_F(Fretboard_Dialog_Window, AFileOfManyTuningsGivesTheFirstOfThemEachOnce) {
+    const int lines = 1500;
+    std::string text = "! many tunings\n";
+    for (int i = 0; i < lines; ++i) text += "C G D A (" + std::to_string(i % 1200) + ")\n";
+    home.Write("fretstr.par", text);
+    Fretboard_Dialog_Record& dialog = Open();
+    Lines expected;
+    for (std::size_t i = 0; i < Hist_Combo_Pkg::Max_File_Items; ++i) expected.push_back("C G D A (" + std::to_string(i) + ")");
+    expected.emplace_back();
+    EXPECT_EQ(Combo_Texts(*dialog.Tuning_Combo), expected);
+}
+
 TEST_F(Fretboard_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesTheEntry) {
     Window_Registry::Show("Fretboard_Dialog_Pkg.Set_Mode", {"Major"});
     Gui_Test::Pump();

@@ -281,6 +281,23 @@ TEST_F(Series_Dialog_Window, TheSettingLeavesOutThePureOctaveLinesAndLongLinesSt
     EXPECT_EQ(dialog.Coefficient_Entry->get_text(), long_line);
 }
 
+// The list file's bounds, the window opened from its menu by clicks: a line longer than
+// Max_Item_Length is left out, a line that comes again is offered once, and the list ends after
+// Max_File_Items entries of the file.
+TEST_F(Series_Dialog_Window, TheListFileIsTakenWithinItsBounds) {
+    const std::string too_long = "1 1 (" + std::string(Hist_Combo_Pkg::Max_Item_Length, 'x') + ")";
+    std::string text = "1 1 1 (Fibonacci, Lucas)\n" + too_long + "\n1 1 1 (Fibonacci, Lucas)\n";
+    for (std::size_t i = 0; i < Hist_Combo_Pkg::Max_File_Items + 50; ++i) text += "1 " + std::to_string(i) + " (S" + std::to_string(i) + ")\n";
+    home.Write("series.par", text);
+    Series_Dialog_Record& dialog = Click_Menu("New", "Recurre_nt series", Series_Dialog);
+    std::vector<std::string> expected{"1 ", "1 1 1 (Fibonacci, Lucas)"};
+    for (std::size_t i = 0; i + 1 < Hist_Combo_Pkg::Max_File_Items; ++i) expected.push_back("1 " + std::to_string(i) + " (S" + std::to_string(i) + ")");
+    expected.emplace_back();
+    EXPECT_EQ(Combo_Texts(*dialog.Coefficient_Combo), expected);
+    // Every entry's names complete it: the first, then one of each numbered entry.
+    EXPECT_EQ(Completion_Keys(dialog).size(), 2 + Hist_Combo_Pkg::Max_File_Items - 1);
+}
+
 TEST_F(Series_Dialog_Window, WithoutTheListFileTheFibonacciEntryStandsAlone) {
     std::filesystem::remove(home.File("series.par"));
     Series_Dialog_Record& dialog = Open();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/modes.hpp"
@@ -215,21 +216,24 @@ TEST_F(Mode_Window, AnEmptyScaleShowsTheEmptyScaleBoxAndBuildsNothing) {
 }
 
 TEST_F(Mode_Window, AHomeWithoutAModeCatalogueShowsTheFileNotFoundBoxNamingIt) {
-    // No "modenam.par", and one whose entry has more steps than its header allows (the catalogue
-    // is emptied for the run).
-    const std::vector<std::function<void()>> catalogues{
-        [this] { std::filesystem::remove(home.File("modenam.par")); },
-        [this] { home.Write("modenam.par", "10\n2\n2 2 1 2 2 2 1 Major\n"); },
+    // No "modenam.par": the file-not-found box. One whose entry has more steps than its header
+    // allows (the catalogue is emptied for the run), and an empty one, are there: their box says
+    // what is wrong with them.
+    const std::string format = "Error in file format of " + home.File("modenam.par");
+    const std::vector<std::pair<std::function<void()>, std::string>> catalogues{
+        {[this] { std::filesystem::remove(home.File("modenam.par")); }, "File not found: modenam.par"},
+        {[this] { home.Write("modenam.par", "10\n2\n2 2 1 2 2 2 1 Major\n"); }, format},
+        {[this] { home.Write("modenam.par", ""); }, format},
     };
     Type("equaltemp 7");
-    for (const std::function<void()>& make : catalogues) {
+    for (const auto& [make, message] : catalogues) {
         make();
         Modes::Initialize();
         boxes.clear();
         Mode_Dialog_Pkg::Show_Dialog();
         EXPECT_EQ(Mode_Dialog_Pkg::Instance(), nullptr);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].message, "File not found: modenam.par");
+        EXPECT_EQ(boxes[0].message, message);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtkmm/clipboard.h>
 
 #include <chrono>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,12 +168,19 @@ TEST_F(Chord_Window_Odd_Settings, No_Columns_Give_Eight_And_A_Negative_Scale_The
 
 TEST_F(Chord_Window, A_Missing_Or_Damaged_Catalogue_Shows_One_Row) {
     struct Case {
-        const char* file;
-        const char* row;
+        std::optional<std::string> file;  // none: no file
+        std::string row;
     };
-    for (const Case& c : std::vector<Case>{{"", "(chordnam.par not found)"},
+    // An empty file is there: it is no missing one.
+    for (const Case& c : std::vector<Case>{{std::nullopt, "(chordnam.par not found)"},
+                                           {"", "(Error in file format of " + home.File("chordnam.par") + ")"},
                                            {"10\n2\n4:5:6 Major\n4:5:6:7 Too many tones\n", "(error in format of chordnam.par)"}}) {
-        Use_Catalogue(c.file);
+        if (c.file) {
+            Use_Catalogue(*c.file);
+        } else {
+            std::filesystem::remove(home.File("chordnam.par"));
+            Chords::Initialize();
+        }
         Chord_Play_Dialog_Record& window = Open();
         ASSERT_EQ(window.Chord_Store->children().size(), 1u) << c.row;
         EXPECT_EQ(Glib::ustring((*window.Chord_Store->children().begin())[window.Columns.Names]).raw(), c.row);
