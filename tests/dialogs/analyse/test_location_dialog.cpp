@@ -145,7 +145,7 @@ TEST_F(Location_Dialog_Window, AChangeOfKindEmptiesTheEntryAndSetsLabelHelpAndLi
         // Memory 1 is empty: the scale-number kind shows nothing either, and sends nothing.
         EXPECT_EQ(dialog.Entry->get_text(), "");
         if (!scale) {
-            EXPECT_TRUE(dialog.Entry->has_focus());
+            EXPECT_TRUE(dialog.Entry->is_focus());
         }
     }
     EXPECT_EQ(Apply(dialog), Lines{});

@@ -110,7 +110,7 @@ TEST_F(Shifts_Dialog_Window, TheHelpSubjectAndTheBeatComboFollowTheMode) {
     dialog.Beat_Radio->set_active(true);
     EXPECT_EQ(dialog.Help_Subject(), "SHOW SHIFTS");
     EXPECT_TRUE(dialog.Beat_Combo->get_sensitive());
-    EXPECT_TRUE(dialog.Beat_Entry->has_focus());
+    EXPECT_TRUE(dialog.Beat_Entry->is_focus());
     dialog.Close_Radio->set_active(true);
     EXPECT_FALSE(dialog.Beat_Combo->get_sensitive());
     dialog.Help_Button->clicked();

@@ -113,7 +113,7 @@ TEST_F(Vector_Dialog_Window, OpensWithTenPrimeRowsAndPitchMemoryZero) {
     EXPECT_EQ(dialog.System_Name_Label->get_text(), "SAJI3 names:");
     EXPECT_EQ(dialog.Memory_Combo->get_active_text(), "$1");
     EXPECT_EQ(Button_Labels(*dialog.Button_Box), std::vector<std::string>{"_Close"});
-    EXPECT_TRUE(dialog.Pitch_Value_Entry->has_focus());
+    EXPECT_TRUE(dialog.Pitch_Value_Entry->is_focus());
     // A second opening only presents the window.
     Enter(dialog, "5/4");
     Open();
