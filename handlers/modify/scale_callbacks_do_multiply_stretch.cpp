@@ -112,11 +112,12 @@ void Wait(long double nanoseconds) {
 
 }  // namespace
 
-// MULTIPLY takes every degree, the period included, times the factor (9/8 2/1 by 3/2 is 27/16
-// 3/1); the sizes are multiplied by MULTIPLY/ABSOLUTE, /MATCH, /MINIMAX and /RELBEATS.
+// MULTIPLY multiplies the size of every degree, the period included, by the factor's ratio: each
+// degree is raised to that power (a 700-cent degree by 2/1 becomes 1400 cents, 3/2 the exact 9/4),
+// as MULTIPLY/ABSOLUTE, /MATCH, /MINIMAX and /RELBEATS do with the factors they choose.
 void Do_Multiply(std::string_view P1) {
     const Pitches::Pitch factor = Scale_Desktop::Pitch_Parameter_Alt_Syntax(Text_View(P1));
-    if (!Pitches::Is_Unison(factor)) SM::Shift_Pitches(Scale_Desktop::Current_Scale(), factor, 1);
+    SM::Multiply_All(Scale_Desktop::Current_Scale(), factor);
 }
 
 void Do_Multiply_Absolute(std::string_view P1) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,18 @@ const std::string Major = "equaltemp 12\nsample \"2 2 1 2 2 2 1\"";
 const std::string One_Cent_Stretch =
     "1/1 100.0833 200.1667 300.2500 400.3333 500.4167 600.5000 700.5833 800.6667 900.7500 1000.8333 1100.9167 "
     "1201.0000";
+
+// A size in cents as a listing shows a real degree, with four decimals.
+std::string Cents4(double cents) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", cents);
+    return text;
+}
+
+double Cents_Of_Ratio(double ratio) { return 1200.0 * std::log2(ratio); }
+
+const std::string Nine_Times_One_And_A_Half =
+    "1/1 " + Cents4(1.5 * Cents_Of_Ratio(9.0 / 8.0)) + " " + Cents4(1.5 * 1200.0);
 
 }  // namespace
 
@@ -270,8 +283,16 @@ TEST(StretchingConsole, Morphing) {
 
 TEST(StretchingConsole, MultiplyStretchAndNormalize) {
     Check({
-        {"nine", "multiply 3/2", "1/1 27/16 3/1", ""},
-        {"nine", "multiply 1.5", "1/1 27/16 3/1", ""},
+        // MULTIPLY multiplies sizes: 9/8 and 2/1 by 3/2 become 1.5 times their cents, real pitches.
+        {"nine", "multiply 3/2", Nine_Times_One_And_A_Half, ""},
+        {"nine", "multiply 1.5", Nine_Times_One_And_A_Half, ""},
+        // An exact root stays exact: 3/2 by 2/1 is the exact 9/4, 9/4 by 1/2 the exact 3/2.
+        {"fifth", "multiply 2/1", "1/1 9/4 4/1", ""},
+        {"equaltemp 12", "multiply 2/1",
+         "1/1 200.0000 400.0000 600.0000 800.0000 1000.0000 1200.0000 1400.0000 1600.0000 1800.0000 2000.0000 "
+         "2200.0000 4/1",
+         ""},
+        {"input/line\n9/4 2/1", "multiply 1/2", "1/1 3/2 " + Cents4(600.0), ""},
         {"nine", "multiply 1/1", "1/1 9/8 2/1", ""},
         {"nine", "multiply/absolute 3/1", "1/1 323.1897 3/1", ""},
         {"equaltemp 12", "multiply/absolute 1201.0", One_Cent_Stretch, ""},
@@ -299,9 +320,12 @@ TEST(StretchingConsole, MultiplyStretchAndNormalize) {
         {"pyth", "stretch/minimax pyth", Pyth, ""},
         {"pyth", "multiply x", "", "Illegal parameter"},
         {"pyth", "normalize 3/1", Pyth + " 3/1", ""},
-        // 27/8, 243/64 and 4/1 come down into the tritave; 3/1, the period already, stays last.
-        {"load/nooutput pyth\nmultiply 2/1", "normalize 3/1", "1/1 9/8 81/64 4/3 9/4 81/32 8/3 3/1", ""},
-        {"load/nooutput nine\nmultiply 3/2", "normalize", "1/1 3/2 27/16 2/1", ""},
+        // The squared Pythagorean degrees: 59049/16384 and 4/1 come down into the tritave, sorted in.
+        {"load/nooutput pyth\nmultiply 2/1", "normalize 3/1",
+         "1/1 19683/16384 81/64 4/3 6561/4096 16/9 9/4 729/256 3/1", ""},
+        // 1800 cents come down to 600; the octave is appended as the period.
+        {"load/nooutput nine\nmultiply 3/2", "normalize", "1/1 " + Cents4(1.5 * Cents_Of_Ratio(9.0 / 8.0)) + " " +
+         Cents4(600.0) + " 2/1", ""},
         {"pyth", "normalize/egalize", Pyth, ""},
         {"pyth", "normalize x", "", "Illegal parameter"},
         // An interval of equivalence of 1/1 or below holds no scale.
