@@ -6,6 +6,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -116,6 +117,31 @@ TEST_F(Command_Entry, UpAndDownWalkTheHistoryThroughAnEmptyEntry) {
         shown.push_back(Entry().get_text().raw());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{A, B, C, ""}));
+}
+
+// Through the X server, as the user types: three lines entered, the last one twice in a row, which
+// the history keeps once; Up walks back from the new line to the oldest and then to the empty
+// new line, Down forward again.
+TEST_F(Command_Entry, LinesTypedOnTheKeyboardAreWalkedByTheArrowKeys) {
+    String_Command_Buffer::Clear();
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Entry().grab_focus();
+    X_Input::Type_Text("frob a\nfrob b\nfrob c\nfrob c\n");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 4 && Entry().get_text().empty(); })) << lines.size();
+    const auto walk = [&](unsigned key, int count) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < count; ++i) {
+            const std::string before = Entry().get_text().raw();
+            X_Input::Tap(key);
+            // Each press shows another line (a walk never shows the same line twice in a row).
+            X_Input::Wait_Until([&] { return Entry().get_text().raw() != before; }, 2000);
+            shown.push_back(Entry().get_text().raw());
+        }
+        return shown;
+    };
+    EXPECT_EQ(walk(GDK_KEY_Up, 4), (std::vector<std::string>{"frob c", "frob b", "frob a", ""}));
+    EXPECT_EQ(walk(GDK_KEY_Down, 3), (std::vector<std::string>{"frob a", "frob b", "frob c"}));
+    EXPECT_EQ(Entry().get_position(), static_cast<int>(std::string("frob c").size()));
 }
 
 TEST_F(Command_Entry, TypedLinesFillTheHistoryThatUpWalks) {
