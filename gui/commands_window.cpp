@@ -3,6 +3,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/checkmenuitem.h>
 #include <gtkmm/clipboard.h>
+#include <gtkmm/cssprovider.h>
 #include <gtkmm/separatormenuitem.h>
 
 #include <algorithm>
@@ -143,6 +144,15 @@ Commands_Window_Record::Commands_Window_Record() {
     Column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
     Column.set_expand(true);
     Column.pack_start(Cell, true);
+    // Rows as close as the lines of a text, each as high as an output line: no padding above and
+    // below the text and no space between rows.
+    Cell.set_padding(Cell.property_xpad(), 0);
+    static const Glib::RefPtr<Gtk::CssProvider> no_separator = [] {
+        Glib::RefPtr<Gtk::CssProvider> provider = Gtk::CssProvider::create();
+        provider->load_from_data("treeview { -GtkTreeView-vertical-separator: 0; }");
+        return provider;
+    }();
+    List_View.get_style_context()->add_provider(no_separator, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     Cell.property_cell_background() = "lightgrey";
     Column.add_attribute(Cell.property_text(), Row.Text);
     Column.add_attribute(Cell.property_cell_background_set(), Row.High);
@@ -194,8 +204,18 @@ Commands_Window_Record::Commands_Window_Record() {
             },
             false),
         false);
-    List_View.signal_key_press_event().connect(
-        Guarded([](GdkEventKey* event) { return Callbacks::On_Key_Press(event->keyval, event->state); }, false), false);
+    List_View.signal_key_press_event().connect(Guarded(
+                                                   [this](GdkEventKey* event) {
+                                                       if (Callbacks::On_Key_Press(event->keyval, event->state)) return true;
+                                                       // Control+C copies the selected lines, as it copied the selected text.
+                                                       const bool copy = (event->state & GDK_CONTROL_MASK) != 0 &&
+                                                                         (event->keyval == GDK_KEY_c || event->keyval == GDK_KEY_C);
+                                                       if (!copy) return false;
+                                                       if (Has_Selection(*this)) Callbacks::On_Menu_Item('P');
+                                                       return true;
+                                                   },
+                                                   false),
+                                               false);
     List_View.signal_popup_menu().connect(Guarded(
         [] {
             Callbacks::Popup_Menu(0, gtk_get_current_event_time());
@@ -258,7 +278,10 @@ void Append_Command(std::string_view text) {
         record->Widest = characters;
         record->Column.set_fixed_width(static_cast<int>(characters + 2) * std::max(1, Globals::Output_Char_Width()));
     }
-    (*record->Lines->append())[record->Row.Text] = line;
+    // Appended with its text at once: the list's views learn of one new row, not of a new row and
+    // then of its change.
+    GtkTreeIter row;
+    gtk_list_store_insert_with_values(record->Lines->gobj(), &row, -1, record->Row.Text.index(), line.c_str(), -1);
     if (record->Built) Scroll_Later(*record);
 }
 
@@ -302,7 +325,9 @@ int Line_Count() {
 void Clear() {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
-    record->Lines->clear();
+    // A new list replaces the old one: the view does not follow the removal of each row.
+    record->Lines = Gtk::ListStore::create(record->Row);
+    record->List_View.set_model(record->Lines);
     record->Widest = 0;
     Highlighted = -1;
 }

@@ -1,6 +1,8 @@
 // The Command History window: what it lists (indentation of command files, line feeds), a click
 // that runs a line again, the popup's Clear, Insert and Execute, typed keys, dropped files, the
 // close box, the default position, the wait label and a picture of the window.
+#include <gtkmm/clipboard.h>
+
 #include "gui/commands_window.hpp"
 #include "gui/main_window_front_end.hpp"
 #include "support/gui_session.hpp"
@@ -123,6 +125,16 @@ TEST_F(Command_History, RealClicksRunLinesAndARealDragSelectsLinesForThePopup) {
     ASSERT_EQ(CW::Line_Count(), 59);
     EXPECT_EQ(CW::Line_Text(53), "equaltemp 54");
     EXPECT_EQ(CW::Line_Text(54), "equaltemp 58");
+
+    // Control+A selects every line and Control+C copies them.
+    ASSERT_TRUE(X_Input::Focus(History()));
+    History().List_View.grab_focus();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return CW::Selected_Lines().size() == 59u; }, 3000));
+    Gtk::Clipboard::get()->set_text("");
+    X_Input::Tap(GDK_KEY_c, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !Gtk::Clipboard::get()->wait_for_text().empty(); }, 3000));
+    EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), CW::Text());
     X_Input::Rest_Pointer();
 }
 
@@ -225,6 +237,25 @@ TEST_F(Command_History, TheGeometryIsStoredAtExit) {
     const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Commands_Window_Size", 0, 0);
     EXPECT_GE(width, 600);
     EXPECT_GE(height, 180);
+}
+
+// The main font is the list's font: a larger one makes its rows taller, and the line under the
+// pointer follows the new rows.
+TEST_F(Command_History, TheMainFontSetsTheRowsAndTheirHeight) {
+    Fill("equaltemp 7\nshow scale\nshow data\n");
+    const int before = CW::Row_Height();
+    const Pango::FontDescription font = Globals::Main_Font();
+    Pango::FontDescription larger = font;
+    larger.set_size(3 * std::max(font.get_size(), 10 * PANGO_SCALE));
+    Globals::Set_Main_Font(larger);
+    Gui_Test::Settle(History());
+    const int after = CW::Row_Height();
+    EXPECT_GT(after, 2 * before);
+    EXPECT_EQ(CW::Line_At_Pointer(2 * after + after / 2), 2);
+    EXPECT_EQ(CW::Line_At_Pointer(2 * after), -1);
+    Globals::Set_Main_Font(font);
+    Gui_Test::Settle(History());
+    EXPECT_EQ(CW::Row_Height(), before);
 }
 
 TEST_F(Command_History, PictureOfTheWindowHasItsSizeAndIsNotBlank) {
