@@ -144,8 +144,8 @@ Commands_Window_Record::Commands_Window_Record() {
     Column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
     Column.set_expand(true);
     Column.pack_start(Cell, true);
-    // Rows as close as the lines of a text, each as high as an output line: no padding above and
-    // below the text and no space between rows.
+    // Rows as close as the lines of a text: no padding above and below the text and no space
+    // between rows.
     Cell.set_padding(Cell.property_xpad(), 0);
     static const Glib::RefPtr<Gtk::CssProvider> no_separator = [] {
         Glib::RefPtr<Gtk::CssProvider> provider = Gtk::CssProvider::create();
