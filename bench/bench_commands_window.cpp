@@ -52,7 +52,7 @@ void BM_Commands_Window_Append_100000_Lines(benchmark::State& state) {
         Commands_Window_Pkg::Clear();
         for (int i = 0; i < 100000; ++i) Commands_Window_Pkg::Append_Command(Lines[i % 4]);
         Main_Loop::Process_Pending_Events();
-        benchmark::DoNotOptimize(Commands_Window_Pkg::Commands_Window()->Buffer->get_line_count());
+        benchmark::DoNotOptimize(Commands_Window_Pkg::Line_Count());
     }
     Commands_Window_Pkg::Destroy_Record();
     Main_Loop::Process_Pending_Events();

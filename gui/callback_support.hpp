@@ -225,6 +225,8 @@ void Load_List_File(std::vector<std::string>& list, std::string_view name, std::
 bool Save_Text(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name, const Gtk::TextIter& start,
                const Gtk::TextIter& end);
 bool Save_Text_Buffer(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name);
+// The same for a text (UTF-8) of no buffer.
+bool Save_Text(const std::string& text, std::string_view name);
 // Takes the picture of that rectangle of the widget first, then asks for a "png" file to save it
 // to; a failed save shows the write-error box.
 void Save_Drawing_As_Png(int left, int top, int width, int height, Gtk::Widget& drawing, Gtk::Window* parent);

@@ -71,7 +71,10 @@ void Load_List_File(std::vector<std::string>& list, std::string_view name, std::
 bool Save_Text(const Glib::RefPtr<Gtk::TextBuffer>& buffer, std::string_view name, const Gtk::TextIter& start,
                const Gtk::TextIter& end) {
     // The text views hold UTF-8, which is also the file system's text on this platform.
-    const std::string text = buffer->get_text(start, end, false).raw();
+    return Save_Text(buffer->get_text(start, end, false).raw(), name);
+}
+
+bool Save_Text(const std::string& text, std::string_view name) {
     const std::string target(name);
     try {
         Replacement_Files::Replacement_File file;

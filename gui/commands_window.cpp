@@ -3,8 +3,10 @@
 #include <gtkmm/box.h>
 #include <gtkmm/checkmenuitem.h>
 #include <gtkmm/clipboard.h>
+#include <gtkmm/cssprovider.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/file_name_utilities.hpp"
@@ -36,19 +38,44 @@ int Highlighted = -1;
 
 using Callback_Support::To_Program_Text;
 
-Gtk::TextIter Line_Start(Commands_Window_Record& record, int line) { return record.Buffer->get_iter_at_line(line); }
+int Count(Commands_Window_Record& record) { return static_cast<int>(record.Lines->children().size()); }
 
-Gtk::TextIter Next_Line_Start(Commands_Window_Record& record, int line) {
-    Gtk::TextIter next = Line_Start(record, line);
-    next.forward_line();  // the end of the text after the last line
-    return next;
+Gtk::TreeModel::iterator Row_Of(Commands_Window_Record& record, int line) { return record.Lines->children()[static_cast<unsigned>(line)]; }
+
+void Mark_High(Commands_Window_Record& record, int line, bool high) {
+    if (line >= 0 && line < Count(record)) (*Row_Of(record, line))[record.Row.High] = high;
 }
 
 void Set_Highlight(Commands_Window_Record& record, int line) {
     if (line == Highlighted) return;
-    if (Highlighted >= 0) record.Buffer->remove_tag(record.High, Line_Start(record, Highlighted), Next_Line_Start(record, Highlighted));
+    Mark_High(record, Highlighted, false);
     Highlighted = line;
-    if (line >= 0) record.Buffer->apply_tag(record.High, Line_Start(record, line), Next_Line_Start(record, line));
+    Mark_High(record, line, true);
+}
+
+bool Has_Selection(Commands_Window_Record& record) { return record.List_View.get_selection()->count_selected_rows() > 0; }
+
+// The selected lines' texts (UTF-8), in order.
+std::vector<std::string> Selected_Texts(Commands_Window_Record& record) {
+    std::vector<std::string> texts;
+    for (const int line : Selected_Lines()) texts.push_back((*Row_Of(record, line))[record.Row.Text].operator Glib::ustring().raw());
+    return texts;
+}
+
+// The lines as the history's text: each followed by a line feed.
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+// The row (from 0) at Y pixels from the top of the row area, or -1 past the rows.
+int Row_At(int y) {
+    Commands_Window_Record* record = Commands_Window();
+    const int height = Row_Height();
+    if (record == nullptr || y < 0 || height <= 0) return -1;
+    const int row = (y + static_cast<int>(std::lround(record->Scrolled.get_vadjustment()->get_value()))) / height;
+    return row < Count(*record) ? row : -1;
 }
 
 void Remove_Highlight() {
@@ -63,12 +90,12 @@ std::string Entry_Text() {
     return Main_Window_Pkg::Main_Window == nullptr ? std::string() : Main_Window_Pkg::Main_Window->Command_Entry->get_text().raw();
 }
 
-// The pointer's y in the view's text area, from an event of any of the view's windows.
-int Text_Area_Y(Commands_Window_Record& record, double y_root) {
-    Glib::RefPtr<Gdk::Window> text = record.Text_View.get_window(Gtk::TEXT_WINDOW_TEXT);
-    if (!text) return -1;
+// The pointer's y in the list's row area, from an event of any of the view's windows.
+int Row_Area_Y(Commands_Window_Record& record, double y_root) {
+    Glib::RefPtr<Gdk::Window> rows = record.List_View.get_bin_window();
+    if (!rows) return -1;
     int x = 0, y = 0;
-    text->get_origin(x, y);
+    rows->get_origin(x, y);
     return static_cast<int>(std::floor(y_root)) - y;
 }
 
@@ -86,11 +113,11 @@ void Build(Commands_Window_Record& record) {
     auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
     record.add(*box);
     record.Scrolled.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
-    record.Scrolled.add(record.Text_View);
+    record.Scrolled.add(record.List_View);
     box->pack_start(record.Scrolled, Gtk::PACK_EXPAND_WIDGET, 0);
     record.Wait_Label.set_markup("<b>" + Glib::Markup::escape_text(Orvel_Intl::Translate(Scale_Win_Interface::Please_Wait_Text)) + "</b>");
     box->pack_start(record.Wait_Label, Gtk::PACK_SHRINK, 2);
-    record.Text_View.grab_focus();
+    record.List_View.grab_focus();
     record.Built = true;
 }
 
@@ -101,22 +128,41 @@ void Scroll_Later(Commands_Window_Record& record) {
         // The record may have gone (the main window's end) before the loop idled.
         if (Commands_Window() != &record) return;
         record.Scroll_Pending = false;
-        record.Text_View.scroll_to(record.End_Mark, 0.0);
+        if (const int rows = Count(record); rows > 0) record.List_View.scroll_to_row(Gtk::TreePath(std::to_string(rows - 1)));
     });
 }
 
 }  // namespace
 
 Commands_Window_Record::Commands_Window_Record() {
-    Text_View.set_name("com_history");
-    Text_View.set_editable(false);
-    Buffer = Text_View.get_buffer();
-    High = Buffer->create_tag("high");
-    High->property_background() = "lightgrey";
-    End_Mark = Buffer->create_mark(Buffer->end(), false);
-    Text_View.add_events(Gdk::POINTER_MOTION_MASK | Gdk::POINTER_MOTION_HINT_MASK | Gdk::BUTTON_PRESS_MASK |
+    Lines = Gtk::ListStore::create(Row);
+    List_View.set_name("com_history");
+    List_View.set_model(Lines);
+    List_View.set_headers_visible(false);
+    List_View.set_enable_search(false);
+    // Every row as high as the first: the view lays out and draws only the rows on the screen.
+    Column.set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+    Column.set_expand(true);
+    Column.pack_start(Cell, true);
+    // Rows as close as the lines of a text: no padding above and below the text and no space
+    // between rows.
+    Cell.set_padding(Cell.property_xpad(), 0);
+    static const Glib::RefPtr<Gtk::CssProvider> no_separator = [] {
+        Glib::RefPtr<Gtk::CssProvider> provider = Gtk::CssProvider::create();
+        provider->load_from_data("treeview { -GtkTreeView-vertical-separator: 0; }");
+        return provider;
+    }();
+    List_View.get_style_context()->add_provider(no_separator, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    Cell.property_cell_background() = "lightgrey";
+    Column.add_attribute(Cell.property_text(), Row.Text);
+    Column.add_attribute(Cell.property_cell_background_set(), Row.High);
+    List_View.append_column(Column);
+    List_View.set_fixed_height_mode(true);
+    List_View.get_selection()->set_mode(Gtk::SELECTION_MULTIPLE);
+    List_View.set_rubber_banding(true);
+    List_View.add_events(Gdk::POINTER_MOTION_MASK | Gdk::POINTER_MOTION_HINT_MASK | Gdk::BUTTON_PRESS_MASK |
                          Gdk::BUTTON_RELEASE_MASK | Gdk::LEAVE_NOTIFY_MASK);
-    Text_View.drag_dest_set({Gtk::TargetEntry("text/uri-list")}, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
+    List_View.drag_dest_set({Gtk::TargetEntry("text/uri-list")}, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_COPY | Gdk::ACTION_MOVE);
     signal_delete_event().connect(Guarded([](GdkEventAny*) { return Callbacks::On_Delete(); }, true));
     signal_leave_notify_event().connect(Guarded(
         [](GdkEventCrossing*) {
@@ -124,36 +170,59 @@ Commands_Window_Record::Commands_Window_Record() {
             return false;
         },
         false));
-    Text_View.signal_motion_notify_event().connect(
+    List_View.signal_motion_notify_event().connect(
         Guarded(
             [this](GdkEventMotion* event) {
                 gdk_event_request_motions(event);
-                return Callbacks::On_Motion(Text_Area_Y(*this, event->y_root));
+                return Callbacks::On_Motion(Row_Area_Y(*this, event->y_root));
             },
             false),
         false);
-    Text_View.signal_button_press_event().connect(Guarded([](GdkEventButton* event) { return event->button == 3; }, false),
+    // The list selects the row under a press; a press and release on one row without Shift or
+    // Control is a click on that line all the same (it runs the line, as a click on the text did).
+    List_View.signal_button_press_event().connect(Guarded(
+                                                      [this](GdkEventButton* event) {
+                                                          if (event->button == 1) {
+                                                              Pressed_Row = Row_At(Row_Area_Y(*this, event->y_root));
+                                                              Pressed_Plain = (event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK)) == 0;
+                                                          }
+                                                          return event->button == 3;
+                                                      },
+                                                      false),
                                                   false);
-    Text_View.signal_button_release_event().connect(
+    List_View.signal_button_release_event().connect(
         Guarded(
             [this](GdkEventButton* event) {
                 if (event->button == 3) {
                     Callbacks::Popup_Menu(event->button, event->time);
                     return false;
                 }
-                return Callbacks::On_Button_Release(event->button, Text_Area_Y(*this, event->y_root));
+                const int y = Row_Area_Y(*this, event->y_root);
+                const bool click = event->button == 1 && Pressed_Plain && Pressed_Row == Row_At(y);
+                Pressed_Row = -1;
+                return Callbacks::On_Button_Release(event->button, y, click);
             },
             false),
         false);
-    Text_View.signal_key_press_event().connect(
-        Guarded([](GdkEventKey* event) { return Callbacks::On_Key_Press(event->keyval, event->state); }, false), false);
-    Text_View.signal_popup_menu().connect(Guarded(
+    List_View.signal_key_press_event().connect(Guarded(
+                                                   [this](GdkEventKey* event) {
+                                                       if (Callbacks::On_Key_Press(event->keyval, event->state)) return true;
+                                                       // Control+C copies the selected lines, as it copied the selected text.
+                                                       const bool copy = (event->state & GDK_CONTROL_MASK) != 0 &&
+                                                                         (event->keyval == GDK_KEY_c || event->keyval == GDK_KEY_C);
+                                                       if (!copy) return false;
+                                                       if (Has_Selection(*this)) Callbacks::On_Menu_Item('P');
+                                                       return true;
+                                                   },
+                                                   false),
+                                               false);
+    List_View.signal_popup_menu().connect(Guarded(
         [] {
             Callbacks::Popup_Menu(0, gtk_get_current_event_time());
             return true;
         },
         true));
-    Text_View.signal_drag_data_received().connect(Guarded(
+    List_View.signal_drag_data_received().connect(Guarded(
         [](const Glib::RefPtr<Gdk::DragContext>& context, int, int, const Gtk::SelectionData& data, guint, guint time) {
             const bool usable = Main_Window_Pkg::Callbacks::Is_Usable_Drop(data);
             context->drag_finish(usable, false, time);
@@ -182,8 +251,7 @@ void Show_Window() {
     record->get_child()->show_all();
     record->Wait_Label.hide();
     record->show();
-    if (Glib::RefPtr<Gdk::Window> text = record->Text_View.get_window(Gtk::TEXT_WINDOW_TEXT))
-        text->set_cursor(Gdk::Cursor::create(text->get_display(), Gdk::LEFT_PTR));
+    // The list's rows already show the left-arrow pointer: the history reads as a list.
     Scroll_To_End();
     Scroll_Later(*record);
 }
@@ -203,8 +271,17 @@ void Append_Command(std::string_view text) {
     std::string line(text);
     for (char& c : line)
         if (c == '\n') c = ' ';
-    line += '\n';
-    record->Buffer->insert(record->Buffer->end(), line);
+    // The display's characters are counted for the column's width: measuring the text would
+    // lay out every line, which the list's fixed rows avoid.
+    const std::size_t characters = static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    if (characters > record->Widest) {
+        record->Widest = characters;
+        record->Column.set_fixed_width(static_cast<int>(characters + 2) * std::max(1, Globals::Output_Char_Width()));
+    }
+    // Appended with its text at once: the list's views learn of one new row, not of a new row and
+    // then of its change.
+    GtkTreeIter row;
+    gtk_list_store_insert_with_values(record->Lines->gobj(), &row, -1, record->Row.Text.index(), line.c_str(), -1);
     if (record->Built) Scroll_Later(*record);
 }
 
@@ -234,29 +311,66 @@ void Hide_Wait_Label() {
 
 std::string Text() {
     Commands_Window_Record* record = Commands_Window();
-    return record == nullptr ? std::string() : record->Buffer->get_text().raw();
+    if (record == nullptr) return {};
+    std::string text;
+    for (const Gtk::TreeRow& row : record->Lines->children()) text += row.get_value(record->Row.Text).raw() + '\n';
+    return text;
+}
+
+int Line_Count() {
+    Commands_Window_Record* record = Commands_Window();
+    return record == nullptr ? 0 : Count(*record);
 }
 
 void Clear() {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
-    record->Buffer->set_text("");
+    // A new list replaces the old one: the view does not follow the removal of each row.
+    record->Lines = Gtk::ListStore::create(record->Row);
+    record->List_View.set_model(record->Lines);
+    record->Widest = 0;
     Highlighted = -1;
+}
+
+int Row_Height() {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr || Count(*record) == 0) return 0;
+    Gdk::Rectangle area;
+    record->List_View.get_background_area(Gtk::TreePath("0"), record->Column, area);
+    return area.get_height();
 }
 
 int Line_At_Pointer(int y) {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr || y < 0) return -1;
     const double scrolled = record->Scrolled.get_vadjustment()->get_value();
-    return Globals::Line_At_Y(y + static_cast<int>(std::lround(scrolled)));
+    const int line = Globals::Line_At_Y(y + static_cast<int>(std::lround(scrolled)), Row_Height());
+    return line < Count(*record) ? line : -1;
 }
 
 std::string Line_Text(int line) {
     Commands_Window_Record* record = Commands_Window();
-    if (record == nullptr || line < 0 || line >= record->Buffer->get_line_count()) return {};
-    std::string text = record->Buffer->get_text(Line_Start(*record, line), Next_Line_Start(*record, line)).raw();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return To_Program_Text(text);
+    if (record == nullptr || line < 0 || line >= Count(*record)) return {};
+    return To_Program_Text((*Row_Of(*record, line))[record->Row.Text].operator Glib::ustring().raw());
+}
+
+std::vector<int> Selected_Lines() {
+    std::vector<int> lines;
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return lines;
+    for (const Gtk::TreePath& path : record->List_View.get_selection()->get_selected_rows()) lines.push_back(path[0]);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void Select_Lines(int first, int after_last) {
+    Commands_Window_Record* record = Commands_Window();
+    if (record == nullptr) return;
+    const Glib::RefPtr<Gtk::TreeSelection> selection = record->List_View.get_selection();
+    selection->unselect_all();
+    after_last = std::min(after_last, Count(*record));
+    if (first >= 0 && first < after_last)
+        selection->select(Gtk::TreePath(std::to_string(first)), Gtk::TreePath(std::to_string(after_last - 1)));
 }
 
 int Highlighted_Line() { return Highlighted; }
@@ -293,8 +407,8 @@ constexpr Row Popup_Rows[] = {
 bool Item_Sensitive(char code, Commands_Window_Record& record) {
     Glib::RefPtr<Gtk::Adjustment> scroll = record.Scrolled.get_vadjustment();
     const bool scrollable = scroll->get_upper() - scroll->get_lower() > scroll->get_page_size();
-    const bool not_empty = record.Buffer->size() > 0;
-    const bool has_selection = record.Buffer->get_has_selection();
+    const bool not_empty = Count(record) > 0;
+    const bool has_selection = Has_Selection(record);
     const bool has_line = Highlighted >= 0;
     switch (code) {
         case 't':
@@ -322,15 +436,21 @@ void Forget_Popup_Later() {
     });
 }
 
-std::vector<std::string> Selected_Pieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (end > start) pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+// The selected lines that are not empty.
+std::vector<std::string> Selected_Pieces(Commands_Window_Record& record) {
+    std::vector<std::string> pieces = Selected_Texts(record);
+    std::erase(pieces, std::string());
     return pieces;
+}
+
+// Removes the selected lines.
+void Erase_Selected(Commands_Window_Record& record) {
+    const std::vector<int> lines = Selected_Lines();
+    if (static_cast<int>(lines.size()) == Count(record)) {
+        Clear();
+        return;
+    }
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) record.Lines->erase(Row_Of(record, *line));
 }
 
 }  // namespace
@@ -346,7 +466,7 @@ void On_Leave() {
     if (record != nullptr && !record->Popup_Shown) Set_Highlight(*record, -1);
 }
 
-bool On_Button_Release(unsigned button, int y) {
+bool On_Button_Release(unsigned button, int y, bool click) {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return false;
     if (button == 3) {
@@ -354,7 +474,9 @@ bool On_Button_Release(unsigned button, int y) {
         return false;
     }
     if (button != 1) return false;
-    if (record->Buffer->get_has_selection()) {
+    // A click leaves no selection (it replaces the one there was), as a click in a text does.
+    if (click) record->List_View.get_selection()->unselect_all();
+    if (Has_Selection(*record)) {
         Popup_Menu(button, GDK_CURRENT_TIME);
         Set_Highlight(*record, -1);
         return false;
@@ -416,12 +538,12 @@ void Popup_Menu(unsigned button, guint32 time) {
         menu->append(*item);
     }
     menu->signal_deactivate().connect(Guarded([] { Forget_Popup_Later(); }));
-    menu->attach_to_widget(record->Text_View);
+    menu->attach_to_widget(record->List_View);
     menu->show_all();
     if (button != 0 || time == GDK_CURRENT_TIME)
         menu->popup_at_pointer(nullptr);
     else
-        menu->popup_at_widget(&record->Text_View, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
+        menu->popup_at_widget(&record->List_View, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
     record->Popup = std::move(menu);
     record->Popup_Shown = true;
 }
@@ -429,34 +551,32 @@ void Popup_Menu(unsigned button, guint32 time) {
 void On_Menu_Item(char code) {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
-    Glib::RefPtr<Gtk::TextBuffer> buffer = record->Buffer;
-    Gtk::TextIter first, last;
-    const bool has_selection = buffer->get_selection_bounds(first, last);
+    const Glib::RefPtr<Gtk::TreeSelection> selection = record->List_View.get_selection();
+    const bool has_selection = Has_Selection(*record);
     Glib::RefPtr<Gtk::Adjustment> scroll = record->Scrolled.get_vadjustment();
     switch (code) {
         case 't': scroll->set_value(scroll->get_lower()); break;
         case 'b': scroll->set_value(scroll->get_upper() - scroll->get_page_size()); break;
-        case 'A': buffer->select_range(buffer->begin(), buffer->end()); break;
+        case 'A': selection->select_all(); break;
         case 'C':
             if (has_selection) {
                 Set_Highlight(*record, -1);
-                buffer->erase(first, last);
+                Erase_Selected(*record);
             } else {
                 Clear();
             }
             break;
         case 'P':
-            if (!has_selection && Highlighted >= 0)
-                buffer->select_range(Line_Start(*record, Highlighted), Next_Line_Start(*record, Highlighted));
-            buffer->copy_clipboard(Gtk::Clipboard::get());
+            if (!has_selection && Highlighted >= 0) Select_Lines(Highlighted, Highlighted + 1);
+            Gtk::Clipboard::get()->set_text(Joined(Selected_Texts(*record)));
             break;
         case 'U':
             Set_Highlight(*record, -1);
-            buffer->place_cursor(buffer->end());
+            selection->unselect_all();
             break;
         case 'E':
             Use_Lines(false);
-            if (Commands_Window() == record) buffer->place_cursor(buffer->end());
+            if (Commands_Window() == record) selection->unselect_all();
             break;
         case 'I':
             Present_Main_Window();
@@ -470,8 +590,9 @@ void On_Menu_Item(char code) {
             request.save = true;
             request.parent = record;
             const std::optional<std::string> name = File_Chooser::Select_File(request);
-            // The chooser's own loop may have changed the selection: the bounds are read again.
-            if (name && buffer->get_selection_bounds(first, last)) Callback_Support::Save_Text(buffer, *name, first, last);
+            // The chooser's own loop may have changed the selection: it is read again.
+            if (name && Commands_Window() == record && Has_Selection(*record))
+                Callback_Support::Save_Text(Joined(Selected_Texts(*record)), *name);
             break;
         }
         case 'f': Window_Registry::Show("Option_Dialog_Pkg", {"6"}); break;
@@ -494,12 +615,10 @@ void Use_Lines(bool insert) {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
     const int line = Highlighted;
-    Gtk::TextIter first, last;
-    const bool has_selection = record->Buffer->get_selection_bounds(first, last);
-    const std::string selected = has_selection ? record->Buffer->get_text(first, last).raw() : std::string();
+    const bool has_selection = Has_Selection(*record);
+    const std::vector<std::string> pieces = Selected_Pieces(*record);
     Set_Highlight(*record, -1);
     if (has_selection) {
-        const std::vector<std::string> pieces = Selected_Pieces(selected);
         if (pieces.empty()) return;
         if (insert) {
             Main_Window_Pkg::Set_Command_Line(Entry_Text() + pieces.front());

@@ -4,40 +4,61 @@
 // into the command entry or saves a selection as a command file; files dropped on it are listed
 // ("type"), entered ("cd") or opened by their kind. GUI thread only.
 //
-// The record (its text view, widget name "com_history", and buffer) exists from the creation of
-// the main window, so commands are collected before the window is first shown; the top-level
+// The record (its list view, widget name "com_history", and the list of lines it shows) exists
+// from the creation of the main window, so commands are collected before the window is first
+// shown. The view is a list of rows of one fixed height, so that it lays out and draws only the
+// lines on the screen however long the history grows; a selection of rows stands for the
+// selected lines. The top-level
 // window is built by the first Show_Window and afterwards only shown and hidden (its close box
 // unchecks View > Command history). The history grows without limit until it is cleared or the
 // program ends; it is written to no file except by "Save selection to...". Appends scroll the
 // view to the end at most once per turn of the main loop. Nothing here raises.
 #pragma once
 
+#include <gtkmm/cellrenderertext.h>
 #include <gtkmm/label.h>
+#include <gtkmm/liststore.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/scrolledwindow.h>
-#include <gtkmm/textbuffer.h>
-#include <gtkmm/textview.h>
+#include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Commands_Window_Pkg {
 
 class Commands_Window_Record : public Gtk::Window {
 public:
     Commands_Window_Record();
+    // The columns of a row: its line's text, and "high": whether it is the line under the pointer
+    // (shown on a light grey background).
+    struct Columns : Gtk::TreeModelColumnRecord {
+        Columns() {
+            add(Text);
+            add(High);
+        }
+        Gtk::TreeModelColumn<Glib::ustring> Text;
+        Gtk::TreeModelColumn<bool> High;
+    };
+    Columns Row;
     Gtk::ScrolledWindow Scrolled;
-    Gtk::TextView Text_View;
-    Glib::RefPtr<Gtk::TextBuffer> Buffer;
-    Glib::RefPtr<Gtk::TextTag> High;       // "high": the line under the pointer
-    Glib::RefPtr<Gtk::TextMark> End_Mark;  // stays at the end of the text
+    Gtk::TreeView List_View;
+    Glib::RefPtr<Gtk::ListStore> Lines;    // one row a history line, in UTF-8
+    Gtk::TreeViewColumn Column;
+    Gtk::CellRendererText Cell;
+    std::size_t Widest = 0;                // the characters of the longest line
     Gtk::Label Wait_Label;                 // "Please wait..   " in bold
     std::unique_ptr<Gtk::Menu> Popup;      // the last popup menu, replaced by the next
     bool Popup_Shown = false;              // while it is open the highlight stays
     bool Built = false;
     bool Scroll_Pending = false;
+    // The last button-1 press on the list: its row and whether Shift or Control was held, so
+    // that its release tells a click on a line from a selection of lines.
+    int Pressed_Row = -1;
+    bool Pressed_Plain = false;
 };
 
 // The record; nullptr before the main window made it.
@@ -66,14 +87,22 @@ void Save_Geometry();
 void Show_Wait_Label();
 void Hide_Wait_Label();
 
-// The history's whole text.
+// The history's whole text: each line followed by a line feed.
 std::string Text();
+// The number of history lines.
+int Line_Count();
 // Empties the history.
 void Clear();
 
-// The line under Y pixels from the top of the view's text area (-1 for none; see
-// Globals::Line_At_Y), the scroll position counted in.
+// The height of the list's rows in pixels (0 while it has none or is not laid out).
+int Row_Height();
+// The line under Y pixels from the top of the list's row area (-1 for none: see
+// Globals::Line_At_Y with the rows' height), the scroll position counted in.
 int Line_At_Pointer(int y);
+// The selected lines, from 0, in order.
+std::vector<int> Selected_Lines();
+// Selects the lines First up to but not including After_Last (none selected before).
+void Select_Lines(int first, int after_last);
 // The text of line N (from 0) in the program's encoding, without its line feed; empty for a
 // negative N.
 std::string Line_Text(int line);
@@ -84,8 +113,9 @@ int Highlighted_Line();
 namespace Callbacks {
 bool On_Motion(int y);
 void On_Leave();
-// Button 1 or 3 released at Y: see the window's behaviour above. True when handled.
-bool On_Button_Release(unsigned button, int y);
+// Button 1 or 3 released at Y: see the window's behaviour above. Click tells a click (pressed and
+// let go on the line without Shift or Control) from the end of a selection. True when handled.
+bool On_Button_Release(unsigned button, int y, bool click = true);
 // A key of the view: a printable key without Control or Alt gives "Type commands here" in the
 // status line and raises the main window; it is consumed. Other keys pass.
 bool On_Key_Press(unsigned keyval, unsigned state);

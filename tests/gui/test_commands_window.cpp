@@ -1,9 +1,12 @@
 // The Command History window: what it lists (indentation of command files, line feeds), a click
 // that runs a line again, the popup's Clear, Insert and Execute, typed keys, dropped files, the
 // close box, the default position, the wait label and a picture of the window.
+#include <gtkmm/clipboard.h>
+
 #include "gui/commands_window.hpp"
 #include "gui/main_window_front_end.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -13,7 +16,9 @@ class Command_History : public Gui_Session {
 protected:
     CW::Commands_Window_Record& History() { return *CW::Commands_Window(); }
     // The pixel row in the middle of line N of the view.
-    int Middle_Of(int line) { return line * Globals::Output_Line_Height() + Globals::Output_Line_Height() / 2; }
+    int Middle_Of(int line) { return line * CW::Row_Height() + CW::Row_Height() / 2; }
+    // Whether line N is shown highlighted.
+    bool High(int line) { return (*History().Lines->children()[static_cast<unsigned>(line)])[History().Row.High]; }
     void Fill(const std::string& text) {
         CW::Clear();
         for (std::size_t start = 0; start < text.size();) {
@@ -23,9 +28,7 @@ protected:
         }
         Gui_Test::Settle(History());
     }
-    void Select_Lines(int first, int after_last) {
-        History().Buffer->select_range(History().Buffer->get_iter_at_line(first), History().Buffer->get_iter_at_line(after_last));
-    }
+    void Select_Lines(int first, int after_last) { CW::Select_Lines(first, after_last); }
 };
 
 TEST_F(Command_History, IsShownAtStartAtItsDefaultPlaceAndListsTypedCommands) {
@@ -50,13 +53,14 @@ TEST_F(Command_History, CommandFilesAreIndentedByTheirDepthAndLineFeedsBecomeBla
     CW::Clear();
     CW::Append_Command("equaltemp\n12");
     EXPECT_EQ(CW::Text(), "equaltemp 12\n");
-    EXPECT_EQ(History().Buffer->get_line_count(), 2);  // one line, and the empty one after it
+    EXPECT_EQ(CW::Line_Count(), 1);
 }
 
 TEST_F(Command_History, AClickOnALineRunsItAgainAndTheBorderBetweenLinesDoesNothing) {
     Fill("equaltemp 7\nshow scale\n");
     lines.clear();
-    const int height = Globals::Output_Line_Height();
+    const int height = CW::Row_Height();
+    ASSERT_GT(height, 2);
     EXPECT_EQ(CW::Line_At_Pointer(height), -1);          // the first row of line 1
     EXPECT_EQ(CW::Line_At_Pointer(2 * height - 1), -1);  // the last row of line 1
     EXPECT_FALSE(CW::Callbacks::On_Button_Release(1, height));
@@ -67,10 +71,71 @@ TEST_F(Command_History, AClickOnALineRunsItAgainAndTheBorderBetweenLinesDoesNoth
     // Motion highlights the line under the pointer; leaving the window removes it.
     CW::Callbacks::On_Motion(Middle_Of(1));
     EXPECT_EQ(CW::Highlighted_Line(), 1);
-    EXPECT_TRUE(History().Buffer->get_iter_at_line(1).has_tag(History().High));
+    EXPECT_TRUE(High(1));
+    EXPECT_FALSE(High(0));
     CW::Callbacks::On_Leave();
     EXPECT_EQ(CW::Highlighted_Line(), -1);
-    EXPECT_FALSE(History().Buffer->get_iter_at_line(1).has_tag(History().High));
+    EXPECT_FALSE(High(1));
+}
+
+// By a user's hands, in a history longer than the window, scrolled to its end: a click on a line
+// runs it again (a second click as well), and a drag over lines selects them and its release
+// opens the popup, whose Clear removes only them.
+TEST_F(Command_History, RealClicksRunLinesAndARealDragSelectsLinesForThePopup) {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += "equaltemp " + std::to_string(i) + "\n";
+    Fill(text);
+    ASSERT_TRUE(X_Input::Wait_For_Window(History().get_title()));
+    ASSERT_TRUE(X_Input::Focus(History()));
+    // Appended lines scroll the view to its end when the loop idles.
+    const auto at_end = [&] {
+        Gtk::TreePath first, last;
+        return !History().Scroll_Pending && History().List_View.get_visible_range(first, last) && first[0] > 0 &&
+               last[0] == CW::Line_Count() - 1;
+    };
+    ASSERT_TRUE(X_Input::Wait_Until(at_end));
+    // The middle of line N in the view's own coordinates, counted from its first line.
+    const auto point_of = [&](int line) {
+        Gdk::Rectangle place;
+        History().List_View.get_background_area(Gtk::TreePath(std::to_string(line)), History().Column, place);
+        int x = 0, y = 0;
+        History().List_View.convert_bin_window_to_widget_coords(place.get_x() + 20, place.get_y() + place.get_height() / 2, x, y);
+        return X_Input::Screen_Point(History().List_View, x, y);
+    };
+    lines.clear();
+    X_Input::Click(point_of(57));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 1; }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"equaltemp 58"});
+    EXPECT_TRUE(CW::Selected_Lines().empty());
+    ASSERT_TRUE(X_Input::Wait_Until(at_end));
+    X_Input::Click(point_of(56));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 2; }, 3000));
+    EXPECT_EQ(lines.back(), "equaltemp 57");
+    ASSERT_EQ(CW::Line_Count(), 62);
+    EXPECT_EQ(CW::Line_Text(61), "equaltemp 57");
+
+    ASSERT_TRUE(X_Input::Wait_Until(at_end));
+    lines.clear();
+    X_Input::Drag(point_of(54), point_of(56));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return History().Popup && History().Popup->get_visible(); }, 3000));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(CW::Selected_Lines(), (std::vector<int>{54, 55, 56}));
+    History().Popup->popdown();
+    CW::Callbacks::On_Menu_Item('C');
+    ASSERT_EQ(CW::Line_Count(), 59);
+    EXPECT_EQ(CW::Line_Text(53), "equaltemp 54");
+    EXPECT_EQ(CW::Line_Text(54), "equaltemp 58");
+
+    // Control+A selects every line and Control+C copies them.
+    ASSERT_TRUE(X_Input::Focus(History()));
+    History().List_View.grab_focus();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return CW::Selected_Lines().size() == 59u; }, 3000));
+    Gtk::Clipboard::get()->set_text("");
+    X_Input::Tap(GDK_KEY_c, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !Gtk::Clipboard::get()->wait_for_text().empty(); }, 3000));
+    EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), CW::Text());
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Command_History, ClearWithASelectionRemovesOnlyItAndWithoutOneEverything) {
@@ -78,7 +143,7 @@ TEST_F(Command_History, ClearWithASelectionRemovesOnlyItAndWithoutOneEverything)
     Select_Lines(1, 2);
     CW::Callbacks::On_Menu_Item('C');
     EXPECT_EQ(CW::Text(), "equaltemp 7\nshow data\n");
-    History().Buffer->place_cursor(History().Buffer->end());
+    History().List_View.get_selection()->unselect_all();
     CW::Callbacks::On_Menu_Item('C');
     EXPECT_EQ(CW::Text(), "");
 }
@@ -96,7 +161,7 @@ TEST_F(Command_History, InsertTakesTheFirstSelectedLineAndExecuteRunsThemAllInOr
     Select_Lines(0, 3);
     CW::Callbacks::On_Menu_Item('E');
     EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 7", "show scale", "show data"}));
-    EXPECT_FALSE(History().Buffer->get_has_selection());
+    EXPECT_TRUE(CW::Selected_Lines().empty());
 
     // Without a selection the highlighted line is used.
     lines.clear();
@@ -113,7 +178,7 @@ TEST_F(Command_History, ATypedLetterPointsToTheCommandLineAndIsTypedNowhere) {
     Fill("equaltemp 7\n");
     History().present();
     Gui_Test::Pump();
-    EXPECT_TRUE(Gui_Test::Press_Key(History().Text_View, GDK_KEY_a));
+    EXPECT_TRUE(Gui_Test::Press_Key(History().List_View, GDK_KEY_a));
     EXPECT_EQ(Status(), "Type commands here");
     EXPECT_EQ(CW::Text(), "equaltemp 7\n");
     EXPECT_FALSE(CW::Callbacks::On_Key_Press(GDK_KEY_c, GDK_CONTROL_MASK));
@@ -172,6 +237,25 @@ TEST_F(Command_History, TheGeometryIsStoredAtExit) {
     const auto [width, height] = Orvel_Ini::Get_Integer_Pair("Commands_Window_Size", 0, 0);
     EXPECT_GE(width, 600);
     EXPECT_GE(height, 180);
+}
+
+// The main font is the list's font: a larger one makes its rows taller, and the line under the
+// pointer follows the new rows.
+TEST_F(Command_History, TheMainFontSetsTheRowsAndTheirHeight) {
+    Fill("equaltemp 7\nshow scale\nshow data\n");
+    const int before = CW::Row_Height();
+    const Pango::FontDescription font = Globals::Main_Font();
+    Pango::FontDescription larger = font;
+    larger.set_size(3 * std::max(font.get_size(), 10 * PANGO_SCALE));
+    Globals::Set_Main_Font(larger);
+    Gui_Test::Settle(History());
+    const int after = CW::Row_Height();
+    EXPECT_GT(after, 2 * before);
+    EXPECT_EQ(CW::Line_At_Pointer(2 * after + after / 2), 2);
+    EXPECT_EQ(CW::Line_At_Pointer(2 * after), -1);
+    Globals::Set_Main_Font(font);
+    Gui_Test::Settle(History());
+    EXPECT_EQ(CW::Row_Height(), before);
 }
 
 TEST_F(Command_History, PictureOfTheWindowHasItsSizeAndIsNotBlank) {

@@ -170,12 +170,11 @@ TEST_F(Equal_Dialog_Window, TheReadmesFirstStepsByRealClicksAndKeys) {
     ASSERT_NE(at, std::string::npos) << listed;
     const int line = static_cast<int>(std::count(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     Gdk::Rectangle place;
-    history.Text_View.get_iter_location(history.Buffer->get_iter_at_line(line), place);
+    history.List_View.get_background_area(Gtk::TreePath(std::to_string(line)), history.Column, place);
     int x = 0, y = 0;
-    history.Text_View.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, place.get_x() + 20,
-                                             place.get_y() + place.get_height() / 2, x, y);
+    history.List_View.convert_bin_window_to_widget_coords(place.get_x() + 20, place.get_y() + place.get_height() / 2, x, y);
     lines.clear();
-    X_Input::Click(history.Text_View, x, y);
+    X_Input::Click(history.List_View, x, y);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << CW::Text();
     EXPECT_EQ(lines, std::vector<std::string>{"equaltemp 31 2/1"});
     EXPECT_EQ(CW::Text().substr(CW::Text().size() - 17), "equaltemp 31 2/1\n");
