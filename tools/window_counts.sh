@@ -10,7 +10,7 @@
 # ORVEL_BENCH_WINDOWS_ONLY does ("Densi_fy|Edit scale"); every window when empty. OUTDIR keeps the
 # profile of each window (callgrind_annotate --inclusive=yes OUTDIR/cg.PID.N) and defaults to a
 # new temporary folder. ORVEL_BENCH_WINDOWS_REPEAT=n measures each window n times (medians).
-# Prints each window's count and its ratio to the bare dialog's, measured the same way before
+# Prints each window's count and its ratio to GTK's file chooser's, measured the same way before
 # each window. About a minute a window. Not run by ./test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -44,11 +44,11 @@ for path in glob.glob(out + "/cg.*"):
     total = re.search(r"^summary: (\d+)", text, re.M) or re.search(r"^totals: (\d+)", text, re.M)
     if name and total:
         counts[name.group(1)].append(int(total.group(1)))
-bare = counts.pop("bare dialog", [])
+bare = counts.pop("GTK's file chooser", [])
 if not bare or not counts:
     sys.exit("window_counts: no window was measured (see %s/probe.err)" % out)
 base = statistics.median(bare)
-print(f"bare dialog {base / 1e6:8.1f} M instructions")
+print(f"GTK's file chooser {base / 1e6:8.1f} M instructions")
 for name, values in sorted(counts.items(), key=lambda item: -statistics.median(item[1])):
     value = statistics.median(values)
     print(f"  {name:50s} {value / 1e6:8.1f} M  ratio {value / base:5.2f}")

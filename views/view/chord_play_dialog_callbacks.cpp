@@ -691,7 +691,10 @@ void Initialize_Player(Chord_Play_Dialog_Record& window) {
     Memory_Held = false;
     Slider_Held = false;
     Set_Just_Sensitivity();
-    window.show_all();
+    // The widgets are shown now, the window itself once they stand as the first frame shows
+    // them (the velocities' row hidden, the first chord shown): the window measures, realizes
+    // and maps its widgets once, not a second time for the first frame.
+    if (Gtk::Widget* child = window.get_child()) child->show_all();
     Show_Velocity_Row();
     Set_Division_Sensitive(window, false);
     window.Tetrachord_Button->set_sensitive(false);
@@ -714,6 +717,7 @@ void Initialize_Player(Chord_Play_Dialog_Record& window) {
         }
     });
     Set_Sensitive_When_Selected();
+    window.show();
 }
 
 // ---- Sounding ----

@@ -48,9 +48,9 @@ TEST_F(Chord_Play_Actions, TheCommandsComposedFromTheChord) {
     lines.clear();
     Press(window, GDK_KEY_w, GDK_CONTROL_MASK);
     EXPECT_EQ(lines, (std::vector<std::string>{"clear"}));
-    // Ctrl+W in a spin button too.
+    // Ctrl+W in a spin button too (a shown one: the velocities' row is hidden at first).
     lines.clear();
-    Gui_Test::Press_Key(*window.Vel_Spins[0], GDK_KEY_w, GDK_CONTROL_MASK);
+    Gui_Test::Press_Key(*window.Num_Spins[0], GDK_KEY_w, GDK_CONTROL_MASK);
     EXPECT_EQ(lines, (std::vector<std::string>{"clear"}));
 }
 
