@@ -332,6 +332,18 @@ void Initialize() {
     }
 }
 
+void Forget() {
+    Catalogue& c = State();
+    Close(c);
+    c.initialized = false;
+    c.loaded = false;
+    c.capacity = 0;
+    c.max_chord_size = 0;
+    Clear_Entries(c);
+    c.sorted.clear();
+    c.line.clear();
+}
+
 int32_t Count() { return static_cast<int32_t>(Loaded().entries.size()); }
 
 int32_t Max_Chord_Size() { return Initialized().max_chord_size; }

@@ -136,7 +136,8 @@ void Initialize_Modules() {
     Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
-    Orvel_Tips::Initialize();
+    // The tips are read when a tip is first shown.
+    Orvel_Tips::Forget();
     Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
@@ -154,8 +155,9 @@ void Initialize_Modules() {
     } catch (const Orvel_Error&) {
         // A units file that cannot be read leaves CALCULATE without its further units.
     }
-    Modes::Initialize();
-    Chords::Initialize();
+    // The catalogues of modes and chords are read when a command first needs them.
+    Modes::Forget();
+    Chords::Forget();
     Banner();
     Register_All_Handlers();
 }

@@ -259,6 +259,16 @@ void Initialize() {
     c.max_mode_size = std::min(Parameter_Input::Read_Integer(c.file, 0), Steps_Per_Line);
 }
 
+void Forget() {
+    Catalogue& c = State();
+    Close(c);
+    c.initialized = false;
+    c.loaded = false;
+    c.capacity = 0;
+    c.max_mode_size = 0;
+    c.Clear();
+}
+
 int32_t Count() {
     Catalogue& c = Initialized();
     Load(c);
