@@ -242,23 +242,6 @@ std::string Image(std::span<const int32_t> steps, int32_t start, bool with_sum, 
 
 // ---- The catalogue -----------------------------------------------------------------------------
 
-void Initialize() {
-    Catalogue& c = State();
-    Close(c);
-    c.initialized = true;
-    c.loaded = false;
-    c.capacity = 0;
-    c.max_mode_size = 0;
-    c.Clear();
-    try {
-        Parameter_Input::Open_File(c.file, Scale_Home::Home_File("modenam.par"));
-    } catch (const Orvel_Error&) {
-        return;
-    }
-    c.capacity = Parameter_Input::Read_Integer(c.file, 0);
-    c.max_mode_size = std::min(Parameter_Input::Read_Integer(c.file, 0), Steps_Per_Line);
-}
-
 void Forget() {
     Catalogue& c = State();
     Close(c);
@@ -267,6 +250,19 @@ void Forget() {
     c.capacity = 0;
     c.max_mode_size = 0;
     c.Clear();
+}
+
+void Initialize() {
+    Forget();
+    Catalogue& c = State();
+    c.initialized = true;
+    try {
+        Parameter_Input::Open_File(c.file, Scale_Home::Home_File("modenam.par"));
+    } catch (const Orvel_Error&) {
+        return;
+    }
+    c.capacity = Parameter_Input::Read_Integer(c.file, 0);
+    c.max_mode_size = std::min(Parameter_Input::Read_Integer(c.file, 0), Steps_Per_Line);
 }
 
 int32_t Count() {
