@@ -298,16 +298,22 @@ int32_t Copy_Pitches(const Catalogue& c, const Entry& entry, Pitch_Array& out) {
 
 // ---- The catalogue -----------------------------------------------------------------------------
 
-void Initialize() {
+void Forget() {
     Catalogue& c = State();
     Close(c);
-    c.initialized = true;
+    c.initialized = false;
     c.loaded = false;
     c.capacity = 0;
     c.max_chord_size = 0;
     Clear_Entries(c);
     c.sorted.clear();
     c.line.clear();
+}
+
+void Initialize() {
+    Forget();
+    Catalogue& c = State();
+    c.initialized = true;
     try {
         Parameter_Input::Open_File(c.file, Scale_Home::Home_File("chordnam.par"));
     } catch (const Orvel_Error&) {

@@ -23,7 +23,7 @@
 //   <ORVEL_NOTATION E31>         the chord notation becomes E31 (the code up to the first ">").
 // Loading starts with the step 2^(1/12) (real) and the notation E12.
 //
-// Initialize (run at start-up, and on first use when nobody has) reads the two header numbers;
+// Initialize (run on first use when nobody has) reads the two header numbers;
 // a missing file, or a header line that holds no integer or a negative one, gives an empty
 // catalogue without a message. The entries are read on the first use of an operation that needs
 // them. A malformed entry or directive (a chord part that does not read or gives no tone, more
@@ -54,6 +54,9 @@ using Scale_Bounded::Pitch_Array;
 
 // Forgets the catalogue and reads the header of "chordnam.par" of the home directory afresh.
 void Initialize();
+// Forgets the catalogue without reading anything: its first use reads the file afresh. What the
+// start does, so that a run that never uses the chords never opens their file.
+void Forget();
 
 // The number of entries (the number read; reads the entries).
 int32_t Count();

@@ -16,7 +16,6 @@
 #include "model/exchange.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_math.hpp"
-#include "settings/orvel_tips.hpp"
 #include "settings/scale_home.hpp"
 #include "settings/scale_parameters.hpp"
 
@@ -139,13 +138,9 @@ void Initialize() {
     Iteration_Counter = 0;
     Suppress_Undo = false;
 
-    int tips = 0;
-    try {
-        tips = Orvel_Tips::Count();
-    } catch (const Orvel_Tips::FILE_ERROR&) {
-        // A damaged tips file is reported where tips are shown; no tip is marked shown.
-    }
-    Tips_Shown.assign(static_cast<size_t>(tips), false);
+    // No tip is marked shown; the flags take the tips' count where tips are first shown, which
+    // is where the tips file is read (and a damaged one reported).
+    Tips_Shown.clear();
 
     Saved_Offset = Pitches::Unison;
     s->reference_time = std::chrono::steady_clock::now();

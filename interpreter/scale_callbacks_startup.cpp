@@ -150,7 +150,8 @@ void Initialize_Modules() {
     Orvel_Intl::Set_Language(Orvel_Ini::Get_String("Language", "locale"));
     Scale_Parameters::Initialize();
     Scale_Bounded::Presentations::Initialize();
-    Orvel_Tips::Initialize();
+    // The tips are read when a tip is first shown.
+    Orvel_Tips::Forget();
     Orvel_Help::Initialize();
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
@@ -173,8 +174,9 @@ void Initialize_Modules() {
     } catch (const DEVICE_ERROR&) {
         Module_Warnings().push_back("File cannot be read: " + Scale_Home::Resolve_File("calcval.par"));
     }
-    Modes::Initialize();
-    Chords::Initialize();
+    // The catalogues of modes and chords are read when a command first needs them.
+    Modes::Forget();
+    Chords::Forget();
     Banner();
     Register_All_Handlers();
 }

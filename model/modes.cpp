@@ -242,14 +242,20 @@ std::string Image(std::span<const int32_t> steps, int32_t start, bool with_sum, 
 
 // ---- The catalogue -----------------------------------------------------------------------------
 
-void Initialize() {
+void Forget() {
     Catalogue& c = State();
     Close(c);
-    c.initialized = true;
+    c.initialized = false;
     c.loaded = false;
     c.capacity = 0;
     c.max_mode_size = 0;
     c.Clear();
+}
+
+void Initialize() {
+    Forget();
+    Catalogue& c = State();
+    c.initialized = true;
     try {
         Parameter_Input::Open_File(c.file, Scale_Home::Home_File("modenam.par"));
     } catch (const Orvel_Error&) {

@@ -17,7 +17,7 @@
 //   continued                        the next data line.
 // A line of blanks is an entry without steps or name. Trailing blanks of names go.
 //
-// Initialize (run at start-up, and on first use when nobody has) reads the two header numbers;
+// Initialize (run on first use when nobody has) reads the two header numbers;
 // the entries are read on the first use of an operation that needs them. A missing file gives an
 // empty catalogue without a message. A malformed entry (a step that is no integer, more steps
 // than Max_Mode_Size) empties the catalogue for the rest of the run and raises
@@ -45,6 +45,9 @@ using Step_Array = Indexed_Vector<int32_t>;
 
 // Forgets the catalogue and reads the header of "modenam.par" of the home directory afresh.
 void Initialize();
+// Forgets the catalogue without reading anything: its first use reads the file afresh. What the
+// start does, so that a run that never uses the modes never opens their file.
+void Forget();
 
 // The number of entries: the capacity before the entries are read, the number read after.
 // Reads the entries.

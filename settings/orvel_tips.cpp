@@ -119,6 +119,8 @@ void Initialize() {
     }
 }
 
+void Forget() { state.reset(); }
+
 int Count() {
     State& s = The_State();
     if (!s.loaded && !s.shipped && s.file.Is_Open() && Holds_Shipped_Tips(s.file_name)) {

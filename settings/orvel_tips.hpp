@@ -17,6 +17,9 @@ ORVEL_ERROR(FILE_ERROR, "ORVEL_TIPS.FILE_ERROR");
 // opened or holds no data line); the tips are read on first use. Runs on first use when nobody
 // has run it; running it again starts anew.
 void Initialize();
+// Forgets the tips and closes the file: the first use opens it afresh. What the start does, so
+// that a run that shows no tip never opens the file.
+void Forget();
 // The number of tips, after reading them when that has not been done. FILE_ERROR when the file
 // ends inside a tip (and again at every later call).
 int Count();
