@@ -191,8 +191,12 @@ void Do_Equaltemp_Diff(std::string_view P1, std::string_view P2) {
         Scale_Win_Interface::Put_Line("Scale was made monotonic");
     else if (deviation == 0.0)
         Scale_Win_Interface::Put_Line("Scale is fully coherent");
-    else
-        Scale_Win_Interface::Put_Line("One interval's deviation is" + Scale_Math::Cents_Image(deviation, 4, true));
+    else {
+        // The image of a positive deviation begins with the blank of its sign; a negative one does not.
+        const std::string image = Scale_Math::Cents_Image(deviation, 4, true);
+        Scale_Win_Interface::Put_Line("One interval's deviation is" + std::string(image.starts_with(' ') ? "" : " ") +
+                                      image);
+    }
     const Scale_Intervals::Coherence coherence =
         Scale_Intervals::Differential_Coherence(Scale_Desktop::Current_Scale(), k);
     if (!coherence.Coherent && !coherence.Coherent_But_One)

@@ -7,6 +7,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "support/command_session.hpp"
+#include "support/console_process.hpp"
 #include "support/scale_text.hpp"
 
 namespace {
@@ -108,4 +109,31 @@ TEST_F(EqualtempCommands, DifferentialDivisionAsksThreeQuestions) {
     EXPECT_EQ(Run("equaltemp/differential 1"), Lines{"Illegal parameter"});
     for (const char* answer : {"1", "1", "0"}) capture.Answer(answer);
     EXPECT_EQ(Run("equaltemp/differential 12").back(), "Invalid argument for operation") << "a singular system";
+}
+
+// The deviation line as orvel-console prints it: one blank between "is" and the value whatever its
+// sign. With difference class 7 and target class -12 in 12 steps, excluding position 0 leaves the
+// difference of the fifth sharp of its nearest degree, while the changed equation of target 30
+// leaves it flat.
+TEST(EqualtempConsole, DifferentialDeviationOfEitherSign) {
+    const Temporary_Directory home, work;
+    const Console_Process::Result r = Console_Process::Run(
+        {}, "equaltemp/differential 12 2/1\n7\n\n0\nequaltemp/differential 12 2/1\n7\n\n30\n",
+        home.Path().string(), work.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::vector<std::string> deviations;
+    for (const std::string& line : Console_Process::Lines_Of(r.output))
+        if (line.rfind("One interval's deviation is", 0) == 0) deviations.push_back(line);
+    ASSERT_EQ(deviations.size(), 2u) << r.output;
+    const std::string head = "One interval's deviation is ";
+    for (const std::string& line : deviations) {
+        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+        ASSERT_GT(line.size(), head.size() + 6) << line;
+        EXPECT_EQ(line.substr(line.size() - 6), " cents") << line;
+        const std::string value = line.substr(head.size(), line.size() - head.size() - 6);
+        EXPECT_EQ(value.find(' '), std::string::npos) << line;
+        EXPECT_NE(std::stod(value), 0.0) << line;
+    }
+    EXPECT_GT(std::stod(deviations[0].substr(head.size())), 0.0) << deviations[0];
+    EXPECT_EQ(deviations[1][head.size()], '-') << deviations[1];
 }
