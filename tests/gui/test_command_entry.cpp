@@ -226,7 +226,8 @@ TEST_F(Command_Entry, StopAndF5EndALongSearchAndTheWindowTakesTheNextCommand) {
         SCOPED_TRACE(click ? "Stop clicked" : "F5 pressed");
         Entry().grab_focus();
         const int lines_before = Window().Output_Buffer->get_line_count();
-        bool stopped = false;
+        bool stopped = false, forced = false;
+        sigc::connection rescue;
         // Runs inside the search's own checks once it has printed a few lines.
         sigc::connection stopper = Glib::signal_timeout().connect(
             [&] {
@@ -236,12 +237,23 @@ TEST_F(Command_Entry, StopAndF5EndALongSearchAndTheWindowTakesTheNextCommand) {
                     X_Input::Click(*Window().Tool_Stop);
                 else
                     X_Input::Tap(GDK_KEY_F5);
+                // A search that the event did not stop would run on and on: it is stopped from
+                // inside after a while, and the test fails.
+                rescue = Glib::signal_timeout().connect(
+                    [&] {
+                        forced = true;
+                        Control_C::Request_Break();
+                        return false;
+                    },
+                    5000);
                 return false;
             },
             20);
         X_Input::Type_Text("equaltemp/consistent 3 60 11\n");
         EXPECT_TRUE(X_Input::Wait_Until([&] { return stopped && Status() == "Cancelled"; }, 10000)) << Status();
         stopper.disconnect();
+        rescue.disconnect();
+        EXPECT_FALSE(forced) << "the search went on after the event";
         EXPECT_FALSE(Status_Shows_Error());
         EXPECT_TRUE(Window().Menu_Bar->get_sensitive());
     }
