@@ -146,10 +146,18 @@ void Front_End::Show_Status(std::string_view text, Scale_Win_Interface::Status_C
     if (window == nullptr) return;
     window->Status_Label->set_text(std::string(text));
     Glib::RefPtr<Gtk::StyleContext> style = window->Status_Box->get_style_context();
-    if (colours == Scale_Win_Interface::Status_Colours::Error)
+    // An error is the program's red on the error background; every other text takes the label's
+    // normal foreground again (an empty list of attributes).
+    Pango::AttrList foreground;
+    if (colours == Scale_Win_Interface::Status_Colours::Error) {
         style->add_class(Globals::Status_Error_Class);
-    else
+        const Globals::Colour16 red = Globals::Red();
+        Pango::Attribute colour = Pango::Attribute::create_attr_foreground(red.red, red.green, red.blue);
+        foreground.insert(colour);
+    } else {
         style->remove_class(Globals::Status_Error_Class);
+    }
+    window->Status_Label->set_attributes(foreground);
 }
 
 void Front_End::Show_Error_Image(bool shown) {

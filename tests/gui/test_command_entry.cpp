@@ -8,6 +8,8 @@
 #include "desktop/scale_desktop.hpp"
 #include "support/x/x_input.hpp"
 
+#include <cstdlib>
+
 namespace {
 
 using Command_Entry = Gui_Session;
@@ -213,6 +215,129 @@ TEST_F(Command_Entry, TypingASystemCodeInTheNotationComboSetsItOnce) {
     field.set_text("XQ");
     Gui_Test::Pump();
     EXPECT_TRUE(lines.empty());
+}
+
+// A long search stopped through the X server as the user stops it: typed on the keyboard, it runs
+// until a real click on the toolbar's Stop (the first time) or a real F5 press (the second) comes
+// in while it prints; the status line says "Cancelled" and the window takes the next command.
+TEST_F(Command_Entry, StopAndF5EndALongSearchAndTheWindowTakesTheNextCommand) {
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "Stop clicked" : "F5 pressed");
+        Entry().grab_focus();
+        const int lines_before = Window().Output_Buffer->get_line_count();
+        bool stopped = false, forced = false;
+        sigc::connection rescue;
+        // Runs inside the search's own checks once it has printed a few lines.
+        sigc::connection stopper = Glib::signal_timeout().connect(
+            [&] {
+                if (Window().Output_Buffer->get_line_count() < lines_before + 5) return true;
+                stopped = true;
+                if (click)
+                    X_Input::Click(*Window().Tool_Stop);
+                else
+                    X_Input::Tap(GDK_KEY_F5);
+                // A search that the event did not stop would run on and on: it is stopped from
+                // inside after a while, and the test fails.
+                rescue = Glib::signal_timeout().connect(
+                    [&] {
+                        forced = true;
+                        Control_C::Request_Break();
+                        return false;
+                    },
+                    5000);
+                return false;
+            },
+            20);
+        X_Input::Type_Text("equaltemp/consistent 3 60 11\n");
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return stopped && Status() == "Cancelled"; }, 10000)) << Status();
+        stopper.disconnect();
+        rescue.disconnect();
+        EXPECT_FALSE(forced) << "the search went on after the event";
+        EXPECT_FALSE(Status_Shows_Error());
+        EXPECT_TRUE(Window().Menu_Bar->get_sensitive());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp/consistent 3 60 11", "equaltemp/consistent 3 60 11"}));
+    g_usleep(130000);
+    X_Input::Type_Text("equaltemp 12\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 3 && Status().empty(); }));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+}
+
+// The status line as the X server shows it, for a failing command, a command that warns and a good
+// one: the error's text in the program's red on the error background with the error image, the
+// warning's text in the normal colours on the normal background, and an empty normal line.
+struct Status_Pixels {
+    int red_text = 0;        // pixels of the program's red (64000, 0, 0), or near it at the glyphs' edges
+    int dark_text = 0;       // dark grey to black pixels (text in the normal foreground)
+    unsigned background = 0; // the pixel to the right of the text, as 0xRRGGBB
+};
+
+Status_Pixels Read_Status_Pixels(Main_Window_Pkg::Main_Window_Record& window) {
+    Status_Pixels seen;
+    const X_Input::Area area = X_Input::Screen_Area(*window.Status_Label);
+    const Glib::RefPtr<Gdk::Pixbuf> pixels = X_Input::Screen_Pixels(area);
+    if (!pixels) return seen;
+    const int channels = pixels->get_n_channels(), stride = pixels->get_rowstride();
+    const guint8* data = pixels->get_pixels();
+    const auto at = [&](int x, int y) { return data + y * stride + x * channels; };
+    for (int y = 0; y < pixels->get_height(); ++y)
+        for (int x = 0; x < pixels->get_width(); ++x) {
+            const guint8* p = at(x, y);
+            if (p[0] >= 200 && p[1] <= 70 && p[2] <= 70) ++seen.red_text;
+            if (p[0] <= 90 && p[1] <= 90 && p[2] <= 90) ++seen.dark_text;
+        }
+    const guint8* p = at(pixels->get_width() * 3 / 4, pixels->get_height() / 2);
+    seen.background = (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
+    return seen;
+}
+
+unsigned Eight_Bit(Globals::Colour16 colour) {
+    const auto scale = [](std::uint16_t c) { return unsigned((c * 255 + 32767) / 65535); };
+    return (scale(colour.red) << 16) | (scale(colour.green) << 8) | scale(colour.blue);
+}
+
+bool Near(unsigned a, unsigned b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2) return false;
+    return true;
+}
+
+TEST_F(Command_Entry, TheStatusLineShowsErrorsWarningsAndGoodCommandsInTheirColoursOnScreen) {
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Entry().grab_focus();
+    const unsigned normal = Eight_Bit(Globals::Status_Bg()), error = Eight_Bit(Globals::Status_Error_Bg());
+    ASSERT_FALSE(Near(normal, error));
+    Status_Pixels seen;
+    const auto shows = [&](const std::string& text, unsigned background, bool red) {
+        return X_Input::Wait_Until(
+            [&] {
+                if (Status() != text) return false;
+                seen = Read_Status_Pixels(Window());
+                return Near(seen.background, background) && (red ? seen.red_text > 10 && seen.dark_text == 0
+                                                                 : seen.red_text == 0 && seen.dark_text > 10);
+            },
+            3000);
+    };
+
+    X_Input::Type_Text("frobnicate\n");
+    EXPECT_TRUE(shows("Unknown command", error, true))
+        << std::hex << seen.background << " " << std::dec << seen.red_text << " " << seen.dark_text;
+    EXPECT_TRUE(Error_Image_Shown());
+
+    g_usleep(130000);
+    X_Input::Type_Text("remove zzz_none*.scl\n");
+    EXPECT_TRUE(shows("With wildcard use /all", normal, false))
+        << std::hex << seen.background << " " << std::dec << seen.red_text << " " << seen.dark_text;
+    EXPECT_FALSE(Error_Image_Shown());
+
+    X_Input::Type_Text("equaltemp 12\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] {
+        if (!Status().empty()) return false;
+        seen = Read_Status_Pixels(Window());
+        return Near(seen.background, normal) && seen.red_text == 0 && seen.dark_text == 0;
+    }, 3000)) << std::hex << seen.background << " " << std::dec << seen.red_text << " " << seen.dark_text;
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
 }
 
 }  // namespace

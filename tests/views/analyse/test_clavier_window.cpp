@@ -933,4 +933,76 @@ TEST_F(Clavier_Window, OpenedBesideTheListOfChordsItTakesUpTheLastChordThatWindo
     Chord_Play_Dialog_Pkg::Destroy_Window();
 }
 
+// The Plain Course pattern as the user reaches it on the server's keyboard: Y fills the chord with
+// the scale's six degrees (the period included), R steps the pattern menu on to "Plain Course",
+// and Y again starts it from rounds. The tones follow the rows of Plain Bob on six bells,
+// computed here: a cross change (1-2, 3-4, 5-6) and a place change (2-3, 4-5; at a lead end,
+// when the watched sixth place holds its bell again, 3-4, 5-6) in turn. The arpeggiator runs on
+// a virtual clock that the test moves on, one tone at a time.
+TEST_F(Clavier_Window, PlainCourseKeysRingPlainBobOnTheSixTonesOfTheChord) {
+    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+    Scale_Bounded::Clear(s);
+    for (int k = 1; k <= 5; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 5.0));
+    auto clock = std::make_shared<Seven_Dialog_Pkg::Callbacks::Virtual_Clock>();
+    C::Install_Player(std::make_unique<C::Arpeggiator>(clock, [](int32_t low, int32_t) { return low; }));
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(X_Input::Focus(w));
+    X_Input::Tap(GDK_KEY_y);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return C::Chord_Count() == 6; }, 3000)) << C::Chord_Count();
+    for (int press = 0; press < 4; ++press) {
+        const int before = C::Play_Mode;
+        X_Input::Tap(GDK_KEY_r);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return C::Play_Mode != before; }, 3000)) << press;
+    }
+    ASSERT_EQ(C::Play_Mode, C::PLAIN);
+    Take();  // the Ascending pattern's first tone, played while the menu stepped on
+    X_Input::Tap(GDK_KEY_y);
+    // The restart plays rounds' first tone at once; every later tone follows one advance.
+    std::vector<int> started;
+    const auto wait_for = [&](size_t n) {
+        return X_Input::Wait_Until(
+            [&] {
+                const View_Test::Notes notes = Take();
+                started.insert(started.end(), notes.started.begin(), notes.started.end());
+                return started.size() >= n;
+            },
+            3000);
+    };
+    const size_t rows = 14, tones = rows * 6;
+    ASSERT_TRUE(wait_for(1));
+    while (started.size() < tones) {
+        const size_t before = started.size();
+        clock->Advance();
+        ASSERT_TRUE(wait_for(before + 1)) << before;
+    }
+    C::Stop_Arpeggio(false);
+
+    // Each note as its place in the chord, numbered from 1 (the first row is rounds).
+    std::vector<int> keys(started.begin(), started.begin() + 6);
+    std::vector<int> played;
+    for (size_t i = 0; i < tones; ++i) {
+        const auto at = std::find(keys.begin(), keys.end(), started[i]);
+        ASSERT_NE(at, keys.end()) << started[i];
+        played.push_back(int(at - keys.begin()) + 1);
+    }
+    std::vector<int> bells{1, 2, 3, 4, 5, 6}, expected;
+    int lead_bell = 6;
+    for (size_t row = 0; row < rows; ++row) {
+        if (row > 0 && row % 2 == 1) {
+            for (int p = 0; p < 6; p += 2) std::swap(bells[p], bells[p + 1]);
+        } else if (row > 0) {
+            if (bells[5] == lead_bell) {
+                for (int p = 2; p < 6; p += 2) std::swap(bells[p], bells[p + 1]);
+                lead_bell = bells[5];
+            } else {
+                for (int p = 1; p < 5; p += 2) std::swap(bells[p], bells[p + 1]);
+            }
+        }
+        expected.insert(expected.end(), bells.begin(), bells.end());
+    }
+    EXPECT_EQ(std::vector<int>(played.begin(), played.begin() + 18),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 2, 1, 4, 3, 6, 5, 2, 4, 1, 6, 3, 5}));
+    EXPECT_EQ(played, expected);
+}
+
 }  // namespace
