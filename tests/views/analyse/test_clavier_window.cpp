@@ -308,6 +308,44 @@ TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindow
     X_Input::Rest_Pointer();
 }
 
+// The white keys of systems whose nominals are letters of their own, met with the pointer: the
+// key under it, read from the cents label, is the degree whose name's letter the system puts on
+// that column (R13: C D E F G H J K A B; N19: A to K without I, each two steps apart).
+TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
+    struct Case {
+        Pitch_Notations::Notation_Code code;
+        int division;
+        std::vector<int> degrees;  // the degree of each white column, from the system's name list
+    };
+    for (const Case& c : {Case{Pitch_Notations::Notation_Code::R13, 13, {0, 1, 2, 4, 5, 6, 8, 9, 10, 11}},
+                          Case{Pitch_Notations::Notation_Code::N19, 19, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}}}) {
+        SCOPED_TRACE(c.division);
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (int k = 1; k <= c.division; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / double(c.division)));
+        Pitch_Notations::Current_Notation = c.code;
+        Seven_Dialog_Record& w = Open();
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+        ASSERT_EQ(C::Columns_Per_Period, static_cast<int>(c.degrees.size()));
+        const auto shown = [&] {
+            const std::string text = w.Cents_Label->get_text();
+            const size_t from = text.find_first_not_of(' ');
+            return from == std::string::npos ? std::string() : text.substr(from, text.find(' ', from) - from);
+        };
+        for (size_t column = 0; column < c.degrees.size(); ++column) {
+            SCOPED_TRACE(column);
+            char cents[32];
+            std::snprintf(cents, sizeof cents, "%.3f", 1200.0 * c.degrees[column] / c.division);
+            const C::Point p = C::Key_Point(static_cast<int>(column), 0);
+            X_Input::Move_Pointer_To(*w.Keyboard, p.X, p.Y);
+            EXPECT_TRUE(X_Input::Wait_Until([&] { return shown() == cents; }, 3000)) << shown() << " for " << cents;
+        }
+        X_Input::Rest_Pointer();
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
 TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     home.Write("two.clv", "Q 0 4\n");
     Orvel_Ini::Set_String("Clav_Key_File", "two.clv");
