@@ -346,6 +346,98 @@ TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
     Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
 }
 
+// The accidentals on the keys as the X server shows them: every key whose name carries an
+// accidental shows that accidental's picture of data/html (each of its opaque pixels inked, the
+// clear ones not) beside the key's letter, and no picture of another accidental. In 12-tone equal
+// the black keys are flats; in just intonation the sharp, the comma up and down and the septimal
+// comma come in too.
+TEST_F(Clavier_Window, EachKeyShowsThePicturesOfItsAccidentalsAndNoOther) {
+    struct Glyph {
+        char symbol;
+        const char* file;
+        Glib::RefPtr<Gdk::Pixbuf> picture;
+    };
+    std::vector<Glyph> glyphs = {{'#', "a", {}}, {'b', "d", {}}, {'/', "comma", {}}, {'\\', "commd", {}}, {'L', "com7d", {}}};
+    for (Glyph& g : glyphs) {
+        g.picture = Gdk::Pixbuf::create_from_file(ORVEL_SOURCE_DIR "/data/html/" + std::string(g.file) + ".png");
+        ASSERT_TRUE(g.picture->get_has_alpha()) << g.file;
+    }
+    struct Case {
+        Pitch_Notations::Notation_Code code;
+        std::vector<std::pair<int, int>> ratios;  // degrees 1 .. n
+        std::vector<std::string> names;           // degrees 0 .. n - 1
+    };
+    std::vector<std::pair<int, int>> twelve;
+    for (int k = 1; k <= 12; ++k) twelve.push_back({0, k});  // {0, k}: k steps of 12-tone equal
+    // Just names: the Pythagorean note moved by the syntonic comma 81/80 (/ up, \ down) or by
+    // 64/63 (L down): 16/15 = 256/243 x 81/80, 45/32 = 729/512 x 80/81, 7/4 = 16/9 x 63/64.
+    const Case cases[] = {
+        {Pitch_Notations::Notation_Code::E12, twelve, {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"}},
+        {Pitch_Notations::Notation_Code::JI,
+         {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3}, {45, 32}, {3, 2}, {8, 5}, {5, 3}, {7, 4}, {15, 8}, {2, 1}},
+         {"C", "Db/", "D", "Eb/", "E\\", "F", "F#\\", "G", "Ab/", "A\\", "BbL", "B\\"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[1]);
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (const auto& [a, b] : c.ratios)
+            Scale_Bounded::Append(s, a == 0 ? Pitches::From_Octaves(b / 12.0) : Pitches::From_Fraction(a, b));
+        Pitch_Notations::Current_Notation = c.code;
+        Seven_Dialog_Record& w = Open();
+        const Glib::RefPtr<Gdk::Pixbuf> shown = Gui_Test::Screen_Picture(w);
+        ASSERT_TRUE(shown);
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(w.Keyboard->translate_coordinates(w, 0, 0, ox, oy));
+        const auto pixel = [&](int x, int y) {
+            return shown->get_pixels() + (oy + y) * shown->get_rowstride() + (ox + x) * shown->get_n_channels();
+        };
+        // The glyph's picture with its top left at (X, Y) of the keyboard.
+        const auto stands_at = [&](const Glyph& g, int x, int y) {
+            const int gw = g.picture->get_width(), gh = g.picture->get_height();
+            if (x < 0 || y < 0 || x + gw > C::Keyboard_Width || y + gh > C::Keyboard_Height) return false;
+            int misses = 0;
+            for (int j = 0; j < gh; ++j)
+                for (int i = 0; i < gw; ++i) {
+                    const int alpha = g.picture->get_pixels()[j * g.picture->get_rowstride() + i * 4 + 3];
+                    const guint8* p = pixel(x + i, y + j);
+                    const int darkest = std::min({p[0], p[1], p[2]}), lightest = std::max({p[0], p[1], p[2]});
+                    if (alpha >= 200 && lightest > 110) return false;
+                    if (alpha <= 20 && darkest < 140 && ++misses > 3) return false;
+                }
+            return true;
+        };
+        const auto found = [&](const Glyph& g, int x0, int x1, int y0, int y1) {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (stands_at(g, x, y)) return true;
+            return false;
+        };
+        const int n = static_cast<int>(c.names.size());
+        const int band = C::Max_Black * C::Row_Height;
+        int checked = 0;
+        for (int k = 0; k < C::Columns_Per_Period; ++k)
+            for (int r = 0; r <= (k < C::Columns_Per_Period ? C::Black_Counts[static_cast<size_t>(k)] : 0); ++r) {
+                const int32_t key = C::Column_Key(k, r);
+                const std::string& name = c.names[static_cast<size_t>(((key % n) + n) % n)];
+                if (name.size() < 2) continue;
+                SCOPED_TRACE(name);
+                const C::Point p = C::Key_Point(k, r);
+                // The key's own strip: a white key below the black band, a black key within it.
+                const int x0 = r == 0 ? k * C::Key_Width : p.X - p.Width / 2 - 1;
+                const int x1 = r == 0 ? (k + 1) * C::Key_Width : p.X + p.Width / 2 + 12;
+                const int y0 = r == 0 ? band : 0, y1 = (r == 0 ? C::Keyboard_Height : band) - 17;
+                for (const Glyph& g : glyphs) {
+                    const bool wanted = name.find(g.symbol, 1) != std::string::npos;
+                    EXPECT_EQ(found(g, x0, x1, y0, y1), wanted) << g.file;
+                }
+                ++checked;
+            }
+        EXPECT_EQ(checked, std::count_if(c.names.begin(), c.names.end(), [](const std::string& m) { return m.size() > 1; }));
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
 TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     home.Write("two.clv", "Q 0 4\n");
     Orvel_Ini::Set_String("Clav_Key_File", "two.clv");
