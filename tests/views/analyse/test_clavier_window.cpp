@@ -353,35 +353,49 @@ TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
 // comma come in too.
 TEST_F(Clavier_Window, EachKeyShowsThePicturesOfItsAccidentalsAndNoOther) {
     struct Glyph {
-        char symbol;
-        const char* file;
+        std::string token;
+        std::string file;
         Glib::RefPtr<Gdk::Pixbuf> picture;
     };
-    std::vector<Glyph> glyphs = {{'#', "a", {}}, {'b', "d", {}}, {'/', "comma", {}}, {'\\', "commd", {}}, {'L', "com7d", {}}};
-    for (Glyph& g : glyphs) {
-        g.picture = Gdk::Pixbuf::create_from_file(ORVEL_SOURCE_DIR "/data/html/" + std::string(g.file) + ".png");
-        ASSERT_TRUE(g.picture->get_has_alpha()) << g.file;
-    }
+    // The conventional accidentals, one character each, and the Sagittal symbols of 22-tone
+    // equal, each one picture named "sa" and the fragments of its characters (with a shaft "/"
+    // is "z", "\\" is "k"; "|" is "l", "!" is "i").
+    std::vector<Glyph> conventional = {{"#", "a", {}}, {"b", "d", {}}, {"/", "comma", {}}, {"\\", "commd", {}}, {"L", "com7d", {}}};
+    std::vector<Glyph> sagittal = {{"/|", "sazl", {}}, {"||\\", "sallk", {}}, {"/||\\", "sazllk", {}}};
+    for (std::vector<Glyph>* list : {&conventional, &sagittal})
+        for (Glyph& g : *list) {
+            g.picture = Gdk::Pixbuf::create_from_file(ORVEL_SOURCE_DIR "/data/html/" + g.file + ".png");
+            ASSERT_TRUE(g.picture->get_has_alpha()) << g.file;
+        }
     struct Case {
         Pitch_Notations::Notation_Code code;
         std::vector<std::pair<int, int>> ratios;  // degrees 1 .. n
         std::vector<std::string> names;           // degrees 0 .. n - 1
+        const std::vector<Glyph>& glyphs;
+        bool whole;                               // the accidental part is one token
     };
-    std::vector<std::pair<int, int>> twelve;
-    for (int k = 1; k <= 12; ++k) twelve.push_back({0, k});  // {0, k}: k steps of 12-tone equal
+    const auto equal = [](int d) {
+        std::vector<std::pair<int, int>> steps;
+        for (int k = 1; k <= d; ++k) steps.push_back({-d, k});  // {-d, k}: k steps of d-tone equal
+        return steps;
+    };
     // Just names: the Pythagorean note moved by the syntonic comma 81/80 (/ up, \ down) or by
     // 64/63 (L down): 16/15 = 256/243 x 81/80, 45/32 = 729/512 x 80/81, 7/4 = 16/9 x 63/64.
     const Case cases[] = {
-        {Pitch_Notations::Notation_Code::E12, twelve, {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"}},
+        {Pitch_Notations::Notation_Code::E12, equal(12), {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"}, conventional, false},
         {Pitch_Notations::Notation_Code::JI,
          {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3}, {45, 32}, {3, 2}, {8, 5}, {5, 3}, {7, 4}, {15, 8}, {2, 1}},
-         {"C", "Db/", "D", "Eb/", "E\\", "F", "F#\\", "G", "Ab/", "A\\", "BbL", "B\\"}}};
+         {"C", "Db/", "D", "Eb/", "E\\", "F", "F#\\", "G", "Ab/", "A\\", "BbL", "B\\"}, conventional, false},
+        {Pitch_Notations::Notation_Code::SA22, equal(22),
+         {"C", "C/|", "C||\\", "C/||\\", "D", "D/|", "D||\\", "D/||\\", "E", "F", "F/|", "F||\\", "F/||\\", "G", "G/|", "G||\\", "G/||\\",
+          "A", "A/|", "A||\\", "A/||\\", "B"},
+         sagittal, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names[1]);
         Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
         Scale_Bounded::Clear(s);
         for (const auto& [a, b] : c.ratios)
-            Scale_Bounded::Append(s, a == 0 ? Pitches::From_Octaves(b / 12.0) : Pitches::From_Fraction(a, b));
+            Scale_Bounded::Append(s, a < 0 ? Pitches::From_Octaves(b / double(-a)) : Pitches::From_Fraction(a, b));
         Pitch_Notations::Current_Notation = c.code;
         Seven_Dialog_Record& w = Open();
         const Glib::RefPtr<Gdk::Pixbuf> shown = Gui_Test::Screen_Picture(w);
@@ -404,6 +418,11 @@ TEST_F(Clavier_Window, EachKeyShowsThePicturesOfItsAccidentalsAndNoOther) {
                     if (alpha >= 200 && lightest > 110) return false;
                     if (alpha <= 20 && darkest < 140 && ++misses > 3) return false;
                 }
+            // A symbol that is a whole name's accidental ends it: no ink in the columns after it
+            // (so that "/|" is not taken for the left part of "/||\").
+            for (int j = 0; c.whole && j < gh; ++j)
+                for (int i = gw; i < gw + 3 && x + i < C::Keyboard_Width; ++i)
+                    if (std::max({pixel(x + i, y + j)[0], pixel(x + i, y + j)[1], pixel(x + i, y + j)[2]}) < 110) return false;
             return true;
         };
         const auto found = [&](const Glyph& g, int x0, int x1, int y0, int y1) {
@@ -422,12 +441,17 @@ TEST_F(Clavier_Window, EachKeyShowsThePicturesOfItsAccidentalsAndNoOther) {
                 if (name.size() < 2) continue;
                 SCOPED_TRACE(name);
                 const C::Point p = C::Key_Point(k, r);
-                // The key's own strip: a white key below the black band, a black key within it.
+                // The key's own place: a white key below the black band, a black key in its row
+                // of the band (row 1 at the bottom).
+                const int base = band - (C::Black_Pattern[static_cast<size_t>(k)] == 0 && C::Lowered_Blacks ? C::Row_Height : 0);
                 const int x0 = r == 0 ? k * C::Key_Width : p.X - p.Width / 2 - 1;
                 const int x1 = r == 0 ? (k + 1) * C::Key_Width : p.X + p.Width / 2 + 12;
-                const int y0 = r == 0 ? band : 0, y1 = (r == 0 ? C::Keyboard_Height : band) - 17;
-                for (const Glyph& g : glyphs) {
-                    const bool wanted = name.find(g.symbol, 1) != std::string::npos;
+                // Names stand 18 (or 14) pixels above the key's bottom, the white keys' above the
+                // line 7 pixels above the keyboard's bottom; Sagittal pictures 3 pixels higher.
+                const int bottom = r == 0 ? C::Keyboard_Height - 7 : base - (r - 1) * C::Row_Height;
+                const int y0 = bottom - 24, y1 = bottom - 11;
+                for (const Glyph& g : c.glyphs) {
+                    const bool wanted = c.whole ? name.substr(1) == g.token : name.find(g.token, 1) != std::string::npos;
                     EXPECT_EQ(found(g, x0, x1, y0, y1), wanted) << g.file;
                 }
                 ++checked;
