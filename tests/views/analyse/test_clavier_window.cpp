@@ -310,15 +310,22 @@ TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindow
 
 // The white keys of systems whose nominals are letters of their own, met with the pointer: the
 // key under it, read from the cents label, is the degree whose name's letter the system puts on
-// that column (R13: C D E F G H J K A B; N19: A to K without I, each two steps apart).
+// that column (R13: C D E F G H J K A B; N19: A to K without I, each two steps apart), and in
+// the linear-temperament notation the first step of each nominal.
 TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
     struct Case {
         Pitch_Notations::Notation_Code code;
         int division;
         std::vector<int> degrees;  // the degree of each white column, from the system's name list
     };
+    // LT as meantone in 31 steps with the fifth of 18 on seven keys: the nominal of a step is the
+    // count of the bounds D = 2 x 18 - 31, E = 4 x 18 - 62, F = 31 - 18, G = 18, A = 3 x 18 - 31
+    // and B = 5 x 18 - 62 at or below it, so each white key is the first step of its nominal.
+    Pitch_Notations::Set_Linear_Notation(18, 31, 0, Pitches::Pitch::Make_Exact({2, 1}));
+    Pitch_Notations::Set_Lt_Count(7);
     for (const Case& c : {Case{Pitch_Notations::Notation_Code::R13, 13, {0, 1, 2, 4, 5, 6, 8, 9, 10, 11}},
-                          Case{Pitch_Notations::Notation_Code::N19, 19, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}}}) {
+                          Case{Pitch_Notations::Notation_Code::N19, 19, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}},
+                          Case{Pitch_Notations::Notation_Code::LT, 31, {0, 5, 10, 13, 18, 23, 28}}}) {
         SCOPED_TRACE(c.division);
         Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
         Scale_Bounded::Clear(s);
@@ -343,6 +350,8 @@ TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
         X_Input::Rest_Pointer();
         Seven_Dialog_Pkg::Destroy_Window();
     }
+    Pitch_Notations::Set_Linear_Notation(7, 12, 0, Pitches::Pitch::Make_Exact({2, 1}));
+    Pitch_Notations::Set_Lt_Count(7);
     Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
 }
 
