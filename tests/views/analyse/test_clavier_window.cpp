@@ -308,6 +308,169 @@ TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindow
     X_Input::Rest_Pointer();
 }
 
+// The white keys of systems whose nominals are letters of their own, met with the pointer: the
+// key under it, read from the cents label, is the degree whose name's letter the system puts on
+// that column (R13: C D E F G H J K A B; N19: A to K without I, each two steps apart), and in
+// the linear-temperament notation the first step of each nominal.
+TEST_F(Clavier_Window, TheWhiteKeysOfOwnLetterSystemsLieWhereTheirLettersSay) {
+    struct Case {
+        Pitch_Notations::Notation_Code code;
+        int division;
+        std::vector<int> degrees;  // the degree of each white column, from the system's name list
+    };
+    // LT as meantone in 31 steps with the fifth of 18 on seven keys: the nominal of a step is the
+    // count of the bounds D = 2 x 18 - 31, E = 4 x 18 - 62, F = 31 - 18, G = 18, A = 3 x 18 - 31
+    // and B = 5 x 18 - 62 at or below it, so each white key is the first step of its nominal.
+    Pitch_Notations::Set_Linear_Notation(18, 31, 0, Pitches::Pitch::Make_Exact({2, 1}));
+    Pitch_Notations::Set_Lt_Count(7);
+    for (const Case& c : {Case{Pitch_Notations::Notation_Code::R13, 13, {0, 1, 2, 4, 5, 6, 8, 9, 10, 11}},
+                          Case{Pitch_Notations::Notation_Code::N19, 19, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}},
+                          Case{Pitch_Notations::Notation_Code::LT, 31, {0, 5, 10, 13, 18, 23, 28}}}) {
+        SCOPED_TRACE(c.division);
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (int k = 1; k <= c.division; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / double(c.division)));
+        Pitch_Notations::Current_Notation = c.code;
+        Seven_Dialog_Record& w = Open();
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+        ASSERT_EQ(C::Columns_Per_Period, static_cast<int>(c.degrees.size()));
+        const auto shown = [&] {
+            const std::string text = w.Cents_Label->get_text();
+            const size_t from = text.find_first_not_of(' ');
+            return from == std::string::npos ? std::string() : text.substr(from, text.find(' ', from) - from);
+        };
+        for (size_t column = 0; column < c.degrees.size(); ++column) {
+            SCOPED_TRACE(column);
+            char cents[32];
+            std::snprintf(cents, sizeof cents, "%.3f", 1200.0 * c.degrees[column] / c.division);
+            const C::Point p = C::Key_Point(static_cast<int>(column), 0);
+            X_Input::Move_Pointer_To(*w.Keyboard, p.X, p.Y);
+            EXPECT_TRUE(X_Input::Wait_Until([&] { return shown() == cents; }, 3000)) << shown() << " for " << cents;
+        }
+        X_Input::Rest_Pointer();
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Pitch_Notations::Set_Linear_Notation(7, 12, 0, Pitches::Pitch::Make_Exact({2, 1}));
+    Pitch_Notations::Set_Lt_Count(7);
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
+// The accidentals on the keys as the X server shows them: every key whose name carries an
+// accidental shows that accidental's picture of data/html (each of its opaque pixels inked, the
+// clear ones not) beside the key's letter, and no picture of another accidental. In 12-tone equal
+// the black keys are flats; in just intonation the sharp, the comma up and down and the septimal
+// comma come in too.
+TEST_F(Clavier_Window, EachKeyShowsThePicturesOfItsAccidentalsAndNoOther) {
+    struct Glyph {
+        std::string token;
+        std::string file;
+        Glib::RefPtr<Gdk::Pixbuf> picture;
+    };
+    // The conventional accidentals, one character each, and the Sagittal symbols of 22-tone
+    // equal, each one picture named "sa" and the fragments of its characters (with a shaft "/"
+    // is "z", "\\" is "k"; "|" is "l", "!" is "i").
+    std::vector<Glyph> conventional = {{"#", "a", {}}, {"b", "d", {}}, {"/", "comma", {}}, {"\\", "commd", {}}, {"L", "com7d", {}}};
+    std::vector<Glyph> sagittal = {{"/|", "sazl", {}}, {"||\\", "sallk", {}}, {"/||\\", "sazllk", {}}};
+    for (std::vector<Glyph>* list : {&conventional, &sagittal})
+        for (Glyph& g : *list) {
+            g.picture = Gdk::Pixbuf::create_from_file(ORVEL_SOURCE_DIR "/data/html/" + g.file + ".png");
+            ASSERT_TRUE(g.picture->get_has_alpha()) << g.file;
+        }
+    struct Case {
+        Pitch_Notations::Notation_Code code;
+        std::vector<std::pair<int, int>> ratios;  // degrees 1 .. n
+        std::vector<std::string> names;           // degrees 0 .. n - 1
+        const std::vector<Glyph>& glyphs;
+        bool whole;                               // the accidental part is one token
+    };
+    const auto equal = [](int d) {
+        std::vector<std::pair<int, int>> steps;
+        for (int k = 1; k <= d; ++k) steps.push_back({-d, k});  // {-d, k}: k steps of d-tone equal
+        return steps;
+    };
+    // Just names: the Pythagorean note moved by the syntonic comma 81/80 (/ up, \ down) or by
+    // 64/63 (L down): 16/15 = 256/243 x 81/80, 45/32 = 729/512 x 80/81, 7/4 = 16/9 x 63/64.
+    const Case cases[] = {
+        {Pitch_Notations::Notation_Code::E12, equal(12), {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"}, conventional, false},
+        {Pitch_Notations::Notation_Code::JI,
+         {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3}, {45, 32}, {3, 2}, {8, 5}, {5, 3}, {7, 4}, {15, 8}, {2, 1}},
+         {"C", "Db/", "D", "Eb/", "E\\", "F", "F#\\", "G", "Ab/", "A\\", "BbL", "B\\"}, conventional, false},
+        {Pitch_Notations::Notation_Code::SA22, equal(22),
+         {"C", "C/|", "C||\\", "C/||\\", "D", "D/|", "D||\\", "D/||\\", "E", "F", "F/|", "F||\\", "F/||\\", "G", "G/|", "G||\\", "G/||\\",
+          "A", "A/|", "A||\\", "A/||\\", "B"},
+         sagittal, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names[1]);
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (const auto& [a, b] : c.ratios)
+            Scale_Bounded::Append(s, a < 0 ? Pitches::From_Octaves(b / double(-a)) : Pitches::From_Fraction(a, b));
+        Pitch_Notations::Current_Notation = c.code;
+        Seven_Dialog_Record& w = Open();
+        const Glib::RefPtr<Gdk::Pixbuf> shown = Gui_Test::Screen_Picture(w);
+        ASSERT_TRUE(shown);
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(w.Keyboard->translate_coordinates(w, 0, 0, ox, oy));
+        const auto pixel = [&](int x, int y) {
+            return shown->get_pixels() + (oy + y) * shown->get_rowstride() + (ox + x) * shown->get_n_channels();
+        };
+        // The glyph's picture with its top left at (X, Y) of the keyboard.
+        const auto stands_at = [&](const Glyph& g, int x, int y) {
+            const int gw = g.picture->get_width(), gh = g.picture->get_height();
+            if (x < 0 || y < 0 || x + gw > C::Keyboard_Width || y + gh > C::Keyboard_Height) return false;
+            int misses = 0;
+            for (int j = 0; j < gh; ++j)
+                for (int i = 0; i < gw; ++i) {
+                    const int alpha = g.picture->get_pixels()[j * g.picture->get_rowstride() + i * 4 + 3];
+                    const guint8* p = pixel(x + i, y + j);
+                    const int darkest = std::min({p[0], p[1], p[2]}), lightest = std::max({p[0], p[1], p[2]});
+                    if (alpha >= 200 && lightest > 110) return false;
+                    if (alpha <= 20 && darkest < 140 && ++misses > 3) return false;
+                }
+            // A symbol that is a whole name's accidental ends it: no ink in the columns after it
+            // (so that "/|" is not taken for the left part of "/||\").
+            for (int j = 0; c.whole && j < gh; ++j)
+                for (int i = gw; i < gw + 3 && x + i < C::Keyboard_Width; ++i)
+                    if (std::max({pixel(x + i, y + j)[0], pixel(x + i, y + j)[1], pixel(x + i, y + j)[2]}) < 110) return false;
+            return true;
+        };
+        const auto found = [&](const Glyph& g, int x0, int x1, int y0, int y1) {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (stands_at(g, x, y)) return true;
+            return false;
+        };
+        const int n = static_cast<int>(c.names.size());
+        const int band = C::Max_Black * C::Row_Height;
+        int checked = 0;
+        for (int k = 0; k < C::Columns_Per_Period; ++k)
+            for (int r = 0; r <= (k < C::Columns_Per_Period ? C::Black_Counts[static_cast<size_t>(k)] : 0); ++r) {
+                const int32_t key = C::Column_Key(k, r);
+                const std::string& name = c.names[static_cast<size_t>(((key % n) + n) % n)];
+                if (name.size() < 2) continue;
+                SCOPED_TRACE(name);
+                const C::Point p = C::Key_Point(k, r);
+                // The key's own place: a white key below the black band, a black key in its row
+                // of the band (row 1 at the bottom).
+                const int base = band - (C::Black_Pattern[static_cast<size_t>(k)] == 0 && C::Lowered_Blacks ? C::Row_Height : 0);
+                const int x0 = r == 0 ? k * C::Key_Width : p.X - p.Width / 2 - 1;
+                const int x1 = r == 0 ? (k + 1) * C::Key_Width : p.X + p.Width / 2 + 12;
+                // Names stand 18 (or 14) pixels above the key's bottom, the white keys' above the
+                // line 7 pixels above the keyboard's bottom; Sagittal pictures 3 pixels higher.
+                const int bottom = r == 0 ? C::Keyboard_Height - 7 : base - (r - 1) * C::Row_Height;
+                const int y0 = bottom - 24, y1 = bottom - 11;
+                for (const Glyph& g : c.glyphs) {
+                    const bool wanted = c.whole ? name.substr(1) == g.token : name.find(g.token, 1) != std::string::npos;
+                    EXPECT_EQ(found(g, x0, x1, y0, y1), wanted) << g.file;
+                }
+                ++checked;
+            }
+        EXPECT_EQ(checked, std::count_if(c.names.begin(), c.names.end(), [](const std::string& m) { return m.size() > 1; }));
+        Seven_Dialog_Pkg::Destroy_Window();
+    }
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+}
+
 TEST_F(Clavier_Window, AMappedKeySoundsItsTwoDegreesAndTheMapLabelSwitchesOff) {
     home.Write("two.clv", "Q 0 4\n");
     Orvel_Ini::Set_String("Clav_Key_File", "two.clv");
