@@ -190,7 +190,18 @@ Title Fifth_Third(std::ostream& out, const Plot_Setup& setup) {
     return {"set title 'Fifth-third plot" + Warning(shape.G) + "'", false};
 }
 
-// "transp" and "attribute3": a block of N + 1 rows for every transposition of the walk.
+// "transp" and "attribute3": a block of N + 1 rows for every transposition of the walk. Beyond
+// Mesh_Lines lines along an axis the mesh of a plot of the usual size (800 x 600 pixels, less
+// than 400 of them along an axis) draws as a filled surface, while gnuplot's hidden-line removal
+// grows far faster than the points (1200-ET took minutes): a longer scale keeps only every
+// Mesh_Stride-th block and row, the first and the last always, so that it draws at once and looks
+// the same. Rows and blocks keep their own numbers.
+constexpr int32_t Mesh_Lines = 200;
+
+int32_t Mesh_Stride(int32_t last) { return last <= Mesh_Lines ? 1 : (last + Mesh_Lines - 1) / Mesh_Lines; }
+
+bool On_Mesh(int32_t i, int32_t last, int32_t stride) { return i % stride == 0 || i == last; }
+
 Title Transposition(std::ostream& out, bool attribute, const Plot_Setup& setup) {
     const Scale& s = *setup.Scale;
     const int32_t n = Scale_Bounded::Length(s);
@@ -198,13 +209,17 @@ Title Transposition(std::ostream& out, bool attribute, const Plot_Setup& setup) 
     const Attribute x = attribute ? setup.Attribute : Attribute::CENTS;
     const Attribute used = Scale_Attribute::Has_Pitch_Value(x) ? x : Attribute::CENTS;
     Attribute_Values values(setup, used);
+    const int32_t block_stride = Mesh_Stride(shape.M);
+    const int32_t row_stride = Mesh_Stride(n);
     Walk blocks(n, setup.Steps);
     for (int32_t b = 0; b <= shape.M; ++b, blocks.Next()) {
+        if (!On_Mesh(b, shape.M, block_stride)) continue;
         const int32_t t = blocks.Degree();
         const Pitch transposition = Scale_Bounded::Pitch_Of(s, t);
         const std::string name = Name(setup, transposition);
         Walk rows(n, setup.Steps);
         for (int32_t j = 0; j <= n; ++j, rows.Next()) {
+            if (!On_Mesh(j, n, row_stride)) continue;
             Control_C::Check_Break_Sometimes();
             const int32_t d = rows.Degree();
             std::string row = Int(j) + ' ' + Int(d) + ' ' + Int(b) + ' ' + Int(t) + ' ';

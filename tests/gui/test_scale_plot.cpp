@@ -4,9 +4,13 @@
 // gnuplot itself (Debian's gnuplot-x11) drawing the shipped scripts through the PNG terminal and
 // telling in the output view why it cannot draw a plot on the screen.
 #include <gdkmm/pixbuf.h>
+#include <glibmm/spawn.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -281,6 +285,100 @@ TEST_F(Gnuplot_Plots, EveryShippedScriptRunsThroughThePngTerminalWithoutAnError)
         EXPECT_EQ(lines[0], Plot_Line("gnuplotf.cmd", "plotpng.in", kind)) << kind;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// A transposition plot of 600-ET from the menu: the data file has every third block and row (at
+// most 201 each, the first and the last kept, every difference 0 in an equal temperament), and the
+// picture looks as the full mesh of 601 x 601 points looks, drawn here from rows the test writes
+// itself (a plane hides nothing, so the script runs without its hidden-line removal, which for
+// the full mesh would take minutes): in every square of 16 x 16 pixels the mean of each colour
+// channel lies within 24 of 255 of the full mesh's.
+TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDrawsFromAThinnedOne) {
+    ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
+    constexpr int n = 600;
+    constexpr int stride = (n + 199) / 200;
+    Type("equaltemp " + std::to_string(n));
+    const Glib::RefPtr<Gdk::Pixbuf> thinned = Plot([this] { Activate("Plots", "_Transposition difference plot"); });
+    ASSERT_TRUE(thinned) << Status();
+
+    std::vector<int> blocks;
+    std::vector<int> rows_of_first_block;
+    {
+        std::ifstream in(Run_File("transp.dat"));
+        std::string line;
+        std::getline(in, line);
+        bool block_open = false;
+        while (std::getline(in, line)) {
+            if (line.empty()) {
+                block_open = false;
+                continue;
+            }
+            std::istringstream fields(line);
+            int j = 0, d = 0, b = 0, t = 0;
+            double cents = 1;
+            fields >> j >> d >> b >> t >> cents;
+            ASSERT_TRUE(fields) << line;
+            EXPECT_NEAR(cents, 0.0, 1e-4) << line;
+            EXPECT_EQ(d, j);
+            EXPECT_EQ(t, b);
+            if (!block_open) blocks.push_back(b);
+            block_open = true;
+            if (blocks.size() == 1) rows_of_first_block.push_back(j);
+        }
+    }
+    std::vector<int> expected;
+    for (int i = 0; i <= n; i += stride) expected.push_back(i);
+    EXPECT_EQ(expected.back(), n);
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(rows_of_first_block, expected);
+
+    // The full mesh, drawn by the same terminal and settings.
+    {
+        std::ofstream full(work.File("full.dat"));
+        full << "# the full mesh\n";
+        for (int b = 0; b <= n; ++b) {
+            for (int j = 0; j <= n; ++j) full << j << ' ' << j << ' ' << b << ' ' << b << " 0 C\n";
+            full << '\n';
+        }
+        std::string settings = Read(Run_File("data.in"));
+        const std::string data_name = "'" + Run_File("transp.dat") + "'";
+        const size_t at = settings.find(data_name);
+        ASSERT_NE(at, std::string::npos) << settings;
+        settings.replace(at, data_name.size(), "'" + work.File("full.dat") + "'");
+        work.Write("full.in", settings);
+        std::string script = Read(home.File("transp.plt"));
+        const size_t hidden = script.find("set hidden3d\n");
+        ASSERT_NE(hidden, std::string::npos);
+        script.erase(hidden, std::string("set hidden3d\n").size());
+        work.Write("full.plt", script);
+    }
+    fs::remove(work.File("scaleplot.png"));
+    int status = -1;
+    Glib::spawn_sync(work.Path().string(),
+                     std::vector<std::string>{"/usr/bin/gnuplot", home.File("plotpng.in"), work.File("full.in"), work.File("full.plt")},
+                     Glib::SPAWN_DEFAULT, {}, nullptr, nullptr, &status);
+    ASSERT_EQ(status, 0);
+    const Glib::RefPtr<Gdk::Pixbuf> full = Gdk::Pixbuf::create_from_file(work.File("scaleplot.png"));
+    ASSERT_EQ(full->get_width(), thinned->get_width());
+    ASSERT_EQ(full->get_height(), thinned->get_height());
+    constexpr int cell = 16;
+    double worst = 0;
+    const int channels_a = full->get_n_channels(), channels_b = thinned->get_n_channels();
+    const guint8* a = full->get_pixels();
+    const guint8* b = thinned->get_pixels();
+    for (int y = 0; y + cell <= full->get_height(); y += cell)
+        for (int x = 0; x + cell <= full->get_width(); x += cell)
+            for (int c = 0; c < 3; ++c) {
+                double sum_a = 0, sum_b = 0;
+                for (int dy = 0; dy < cell; ++dy)
+                    for (int dx = 0; dx < cell; ++dx) {
+                        sum_a += a[(y + dy) * full->get_rowstride() + (x + dx) * channels_a + c];
+                        sum_b += b[(y + dy) * thinned->get_rowstride() + (x + dx) * channels_b + c];
+                    }
+                worst = std::max(worst, std::abs(sum_a - sum_b) / (cell * cell));
+            }
+    EXPECT_LE(worst, 24.0);
+    EXPECT_GE(Gui_Test::Colour_Count(thinned, 3), 3);
 }
 
 TEST_F(Gnuplot_Plots, AFailedRunOpensNoPictureOfAnEarlierPlot) {
