@@ -6,8 +6,8 @@
 # dataname, transp.dat) and the scale's description (the variable desc). The columns of each row
 # of transp.dat: row number, degrees spanned, block number, degree of the transposition,
 # difference in cents, note name of the transposition.
-# A scale of more than 200 degrees has only every k-th transposition and row (the first and
-# the last always), k the least that leaves at most 201: a denser mesh would draw as the same
+# A scale of more than 120 degrees has only every k-th transposition and row (the first and
+# the last always), k the least that leaves at most 121: a denser mesh would draw as the same
 # filled surface, and the hidden-line removal of every one of them would take minutes.
 # Edit this file to change the plot; see "help plot" in gnuplot.
 set xlabel "Transposition"

@@ -196,7 +196,7 @@ Title Fifth_Third(std::ostream& out, const Plot_Setup& setup) {
 // grows far faster than the points (1200-ET took minutes): a longer scale keeps only every
 // Mesh_Stride-th block and row, the first and the last always, so that it draws at once and looks
 // the same. Rows and blocks keep their own numbers.
-constexpr int32_t Mesh_Lines = 200;
+constexpr int32_t Mesh_Lines = 120;
 
 int32_t Mesh_Stride(int32_t last) { return last <= Mesh_Lines ? 1 : (last + Mesh_Lines - 1) / Mesh_Lines; }
 

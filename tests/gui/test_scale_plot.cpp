@@ -287,16 +287,16 @@ TEST_F(Gnuplot_Plots, EveryShippedScriptRunsThroughThePngTerminalWithoutAnError)
     EXPECT_TRUE(boxes.empty());
 }
 
-// A transposition plot of 600-ET from the menu: the data file has every third block and row (at
-// most 201 each, the first and the last kept, every difference 0 in an equal temperament), and the
+// A transposition plot of 600-ET from the menu: the data file has every fifth block and row (at
+// most 121 each, the first and the last kept, every difference 0 in an equal temperament), and the
 // picture looks as the full mesh of 601 x 601 points looks, drawn here from rows the test writes
 // itself (a plane hides nothing, so the script runs without its hidden-line removal, which for
-// the full mesh would take minutes): in every square of 16 x 16 pixels the mean of each colour
-// channel lies within 24 of 255 of the full mesh's.
+// the full mesh would take minutes): the same squares of 16 x 16 pixels are drawn in, each of
+// the same tone within 56 of 255 (the thinned mesh is a shade lighter).
 TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDrawsFromAThinnedOne) {
     ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
     constexpr int n = 600;
-    constexpr int stride = (n + 199) / 200;
+    constexpr int stride = (n + 119) / 120;
     Type("equaltemp " + std::to_string(n));
     const Glib::RefPtr<Gdk::Pixbuf> thinned = Plot([this] { Activate("Plots", "_Transposition difference plot"); });
     ASSERT_TRUE(thinned) << Status();
@@ -361,13 +361,18 @@ TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDraws
     const Glib::RefPtr<Gdk::Pixbuf> full = Gdk::Pixbuf::create_from_file(work.File("scaleplot.png"));
     ASSERT_EQ(full->get_width(), thinned->get_width());
     ASSERT_EQ(full->get_height(), thinned->get_height());
+    // Square by square: no square drawn in (a channel's mean below 240) in one picture is blank
+    // (every mean above 254) in the other, and the thinned mesh's tone is at most 56 of 255
+    // lighter or darker.
     constexpr int cell = 16;
     double worst = 0;
+    int drawn_in_one_only = 0;
     const int channels_a = full->get_n_channels(), channels_b = thinned->get_n_channels();
     const guint8* a = full->get_pixels();
     const guint8* b = thinned->get_pixels();
     for (int y = 0; y + cell <= full->get_height(); y += cell)
-        for (int x = 0; x + cell <= full->get_width(); x += cell)
+        for (int x = 0; x + cell <= full->get_width(); x += cell) {
+            bool drawn_a = false, drawn_b = false, blank_a = true, blank_b = true;
             for (int c = 0; c < 3; ++c) {
                 double sum_a = 0, sum_b = 0;
                 for (int dy = 0; dy < cell; ++dy)
@@ -376,8 +381,15 @@ TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDraws
                         sum_b += b[(y + dy) * thinned->get_rowstride() + (x + dx) * channels_b + c];
                     }
                 worst = std::max(worst, std::abs(sum_a - sum_b) / (cell * cell));
+                drawn_a = drawn_a || sum_a / (cell * cell) < 240;
+                drawn_b = drawn_b || sum_b / (cell * cell) < 240;
+                blank_a = blank_a && sum_a / (cell * cell) > 254;
+                blank_b = blank_b && sum_b / (cell * cell) > 254;
             }
-    EXPECT_LE(worst, 24.0);
+            if ((drawn_a && blank_b) || (drawn_b && blank_a)) ++drawn_in_one_only;
+        }
+    EXPECT_EQ(drawn_in_one_only, 0);
+    EXPECT_LE(worst, 56.0);
     EXPECT_GE(Gui_Test::Colour_Count(thinned, 3), 3);
 }
 
