@@ -3,7 +3,8 @@
 // (gnuplot's window terminals draw the same lines, the window opening first), for 1200-tone equal
 // temperament (the plot that wrote 43.6 MB of text); target: under 1 s, shown beside the same plot
 // of 12-ET. gnuplot is given at most 20 s: a plot not drawn by then is reported as such (counter
-// drawn 0), not waited for. Without gnuplot the cases are skipped.
+// drawn 0), not waited for. Without gnuplot the cases are skipped; the window cases also without
+// an X display.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,7 +47,14 @@ bool Run_Gnuplot(const fs::path& directory, const std::vector<std::string>& scri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int started = posix_spawn(&pid, Gnuplot, &actions, nullptr, argv.data(), environ);
+    // A group of its own: a window terminal's "persist" leaves a process that keeps the window,
+    // which goes with the group once the plot is there.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int started = posix_spawn(&pid, Gnuplot, &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     fs::current_path(here);
     if (started != 0) return false;
@@ -53,18 +62,24 @@ bool Run_Gnuplot(const fs::path& directory, const std::vector<std::string>& scri
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
+            kill(-pid, SIGKILL);
             waitpid(pid, &status, 0);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    kill(-pid, SIGKILL);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Run_Plot(benchmark::State& state, const std::string& kind, int division) {
+// The terminal file of the output type: "plotpng.in" (PNG) or "plotwindow.in" (the window).
+void Run_Plot(benchmark::State& state, const std::string& kind, int division, const std::string& terminal = "plotpng.in") {
     if (!fs::exists(Gnuplot)) {
         state.SkipWithError("no gnuplot");
+        return;
+    }
+    if (terminal == "plotwindow.in" && (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0')) {
+        state.SkipWithError("no X display");
         return;
     }
     Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
@@ -90,7 +105,7 @@ void Run_Plot(benchmark::State& state, const std::string& kind, int division) {
             std::ofstream settings(data_in, std::ios::binary | std::ios::trunc);
             Scale_Plot::Write_Data_In(settings, std::to_string(division) + "-ET", data.string(), title);
         }
-        drawn = Run_Gnuplot(directory, {(home / "plotpng.in").string(), data_in.string(), (home / (kind + ".plt")).string()});
+        drawn = Run_Gnuplot(directory, {(home / terminal).string(), data_in.string(), (home / (kind + ".plt")).string()});
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.counters["data_MB"] = static_cast<double>(fs::file_size(data)) / 1e6;
     }
@@ -108,5 +123,21 @@ BENCHMARK(Plot_Transposition_Attribute_12)->UseManualTime()->Unit(benchmark::kMi
 void Plot_Transposition_Attribute_1200(benchmark::State& state) { Run_Plot(state, "attribute3", 1200); }
 BENCHMARK(Plot_Transposition_Attribute_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_Attribute_1200", "Plot_Transposition_Attribute_12", 1.0);
+
+// The same plots in gnuplot's window (the output type WINDOWS, its terminal qt, wxt or x11), until
+// gnuplot has handed the drawn plot to the window that stays.
+void Plot_Transposition_Window_12(benchmark::State& state) { Run_Plot(state, "transp", 12, "plotwindow.in"); }
+BENCHMARK(Plot_Transposition_Window_12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Plot_Transposition_Window_1200(benchmark::State& state) { Run_Plot(state, "transp", 1200, "plotwindow.in"); }
+BENCHMARK(Plot_Transposition_Window_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_Window_1200", "Plot_Transposition_Window_12", 1.0);
+
+void Plot_Transposition_Attribute_Window_12(benchmark::State& state) { Run_Plot(state, "attribute3", 12, "plotwindow.in"); }
+BENCHMARK(Plot_Transposition_Attribute_Window_12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Plot_Transposition_Attribute_Window_1200(benchmark::State& state) {
+    Run_Plot(state, "attribute3", 1200, "plotwindow.in");
+}
+BENCHMARK(Plot_Transposition_Attribute_Window_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_Attribute_Window_1200", "Plot_Transposition_Attribute_Window_12", 1.0);
 
 }  // namespace

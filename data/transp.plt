@@ -6,9 +6,9 @@
 # dataname, transp.dat) and the scale's description (the variable desc). The columns of each row
 # of transp.dat: row number, degrees spanned, block number, degree of the transposition,
 # difference in cents, note name of the transposition.
-# A scale of more than 120 degrees has only every k-th transposition and row (the first and
-# the last always), k the least that leaves at most 121: a denser mesh would draw as the same
-# filled surface, and the hidden-line removal of every one of them would take minutes.
+# A scale of more than 100 degrees has only every k-th transposition and row (the first and
+# the last always), k the least that leaves at most 101: a denser mesh shows the same
+# surface, its lines closer than the pixels, and gnuplot would take minutes to draw it.
 # Edit this file to change the plot; see "help plot" in gnuplot.
 set xlabel "Transposition"
 set ylabel "Degrees spanned"

@@ -190,13 +190,14 @@ Title Fifth_Third(std::ostream& out, const Plot_Setup& setup) {
     return {"set title 'Fifth-third plot" + Warning(shape.G) + "'", false};
 }
 
-// "transp" and "attribute3": a block of N + 1 rows for every transposition of the walk. Beyond
-// Mesh_Lines lines along an axis the mesh of a plot of the usual size (800 x 600 pixels, less
-// than 400 of them along an axis) draws as a filled surface, while gnuplot's hidden-line removal
-// grows far faster than the points (1200-ET took minutes): a longer scale keeps only every
-// Mesh_Stride-th block and row, the first and the last always, so that it draws at once and looks
-// the same. Rows and blocks keep their own numbers.
-constexpr int32_t Mesh_Lines = 120;
+// "transp" and "attribute3": a block of N + 1 rows for every transposition of the walk. Past
+// Mesh_Lines lines along an axis a mesh on a plot of the usual size (800 x 600 pixels, under 400
+// of them along an axis) shows no more of the surface, its lines a few pixels apart or closer,
+// while gnuplot's hidden-line removal and its window terminals' drawing grow far faster than the
+// points (1200-ET took minutes): a longer scale keeps only every Mesh_Stride-th block and row, the
+// first and the last always, so that the plot is in its window within a second; the surface is
+// the same, its mesh a shade lighter. Rows and blocks keep their own numbers.
+constexpr int32_t Mesh_Lines = 100;
 
 int32_t Mesh_Stride(int32_t last) { return last <= Mesh_Lines ? 1 : (last + Mesh_Lines - 1) / Mesh_Lines; }
 

@@ -10,8 +10,8 @@
 //   "steps"       the one-step intervals and how often each occurs;
 //   "ft"          how far the nearest scale pitches lie from a fifth and a third above each degree;
 //   "transp", "attribute3"  the 3D plots of every transposition (blocks, an empty line after each;
-//       past 120 degrees or transpositions only every k-th of them, the first and last kept, k
-//       the least that leaves at most 121);
+//       past 100 degrees or transpositions only every k-th of them, the first and last kept, k
+//       the least that leaves at most 101);
 //   "cycle"       the deviation of the degrees from a stack of generators.
 // Row formats: Int (n) is an integer with a blank before it or its minus sign; values have Aft
 // decimals (a value that is not negative starts with a blank); the note name of a row comes last

@@ -287,16 +287,17 @@ TEST_F(Gnuplot_Plots, EveryShippedScriptRunsThroughThePngTerminalWithoutAnError)
     EXPECT_TRUE(boxes.empty());
 }
 
-// A transposition plot of 600-ET from the menu: the data file has every fifth block and row (at
-// most 121 each, the first and the last kept, every difference 0 in an equal temperament), and the
+// A transposition plot of 600-ET from the menu: the data file has every sixth block and row (at
+// most 101 each, the first and the last kept, every difference 0 in an equal temperament), and the
 // picture looks as the full mesh of 601 x 601 points looks, drawn here from rows the test writes
 // itself (a plane hides nothing, so the script runs without its hidden-line removal, which for
 // the full mesh would take minutes): the same squares of 16 x 16 pixels are drawn in, each of
-// the same tone within 56 of 255 (the thinned mesh is a shade lighter).
+// the same tone within 72 of 255 (the thinned mesh is a shade lighter; a blank square
+// against the mesh differs by more than 200).
 TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDrawsFromAThinnedOne) {
     ASSERT_TRUE(Scale_Plot::Gnuplot_Available());
     constexpr int n = 600;
-    constexpr int stride = (n + 119) / 120;
+    constexpr int stride = (n + 99) / 100;
     Type("equaltemp " + std::to_string(n));
     const Glib::RefPtr<Gdk::Pixbuf> thinned = Plot([this] { Activate("Plots", "_Transposition difference plot"); });
     ASSERT_TRUE(thinned) << Status();
@@ -362,7 +363,7 @@ TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDraws
     ASSERT_EQ(full->get_width(), thinned->get_width());
     ASSERT_EQ(full->get_height(), thinned->get_height());
     // Square by square: no square drawn in (a channel's mean below 240) in one picture is blank
-    // (every mean above 254) in the other, and the thinned mesh's tone is at most 56 of 255
+    // (every mean above 254) in the other, and the thinned mesh's tone is at most 72 of 255
     // lighter or darker.
     constexpr int cell = 16;
     double worst = 0;
@@ -389,7 +390,7 @@ TEST_F(Gnuplot_Plots, TheTranspositionPlotOfALongScaleLooksAsItsFullMeshAndDraws
             if ((drawn_a && blank_b) || (drawn_b && blank_a)) ++drawn_in_one_only;
         }
     EXPECT_EQ(drawn_in_one_only, 0);
-    EXPECT_LE(worst, 56.0);
+    EXPECT_LE(worst, 72.0);
     EXPECT_GE(Gui_Test::Colour_Count(thinned, 3), 3);
 }
 
