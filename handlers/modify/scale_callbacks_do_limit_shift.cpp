@@ -38,7 +38,8 @@ Factors::Factor Shift_Amount(std::string_view text) {
 }  // namespace
 
 void Do_Limit(std::string_view P1, std::string_view P2, bool Delete, bool Odd, bool Equal) {
-    const int32_t limit = P1.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Count)
+    // Without a limit, the largest prime in use: the one SET LIMIT chose.
+    const int32_t limit = P1.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Limit_Index)
                                      : Scale_Desktop::Positive_Parameter(Text_View(P1));
     const int32_t slot = Checked_Slot(P2);
     if (Delete)

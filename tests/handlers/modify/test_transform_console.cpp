@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -235,6 +236,25 @@ TEST(TransformConsole, Limits) {
         {"j", "limit/not_attrib 498.045", "1/1 9/8 5/4 3/2 5/3 15/8 2/1", ""},
         {"j", "limit/attribute x", "", "Illegal parameter"},
     });
+}
+
+// LIMIT without a limit takes the largest prime in use, which SET LIMIT chooses: after SET LIMIT 3
+// the ratios with a 5 become real pitches of the same size, as LIMIT 3 makes them.
+TEST(TransformConsole, LimitWithoutALimitTakesThePrimeOfSetLimit) {
+    const auto cents = [](double ratio) {
+        char image[32];
+        std::snprintf(image, sizeof image, "%.4f", 1200.0 * std::log2(ratio));
+        return std::string(image);
+    };
+    const std::string limited_to_3 = "1/1 9/8 " + cents(5.0 / 4.0) + " 4/3 3/2 " + cents(5.0 / 3.0) + " " +
+                                     cents(15.0 / 8.0) + " 2/1";
+    const Run_Result three = Run_Case("j", "limit", "set limit 3\n");
+    EXPECT_TRUE(three.errors.empty()) << three.output;
+    EXPECT_EQ(three.after, limited_to_3) << three.output;
+    EXPECT_EQ(three.undone, J);
+    // At start, and after SET LIMIT 0 (the whole prime table), every prime of the scale is in use.
+    EXPECT_EQ(Run_Case("j", "limit").after, J);
+    EXPECT_EQ(Run_Case("j", "limit", "set limit 3\nset limit 0\n").after, J);
 }
 
 TEST(TransformConsole, AttributeLimitsOfAnAttributeWithoutValues) {
