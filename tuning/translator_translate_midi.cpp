@@ -409,7 +409,7 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
             if (p_.Block_Pitch_Bend) return;
             const int32_t value = Data_Byte(e, 0) | (int32_t{Data_Byte(e, 1)} << 7);
             if (static_cast<int32_t>(wheel_moves_.size()) >= p_.Wheel_Capacity) throw BUFFER_OVERFLOW(Raise_Point("translator", 411));
-            wheel_moves_.push_back({e.Time, static_cast<int16_t>(value - 8192), static_cast<uint8_t>(c)});
+            wheel_moves_.push_back({e.Time, static_cast<int16_t>(value - 8192), static_cast<uint8_t>(c), ev.Track});
             return;
         } else {
             return;
@@ -683,6 +683,7 @@ void Translate_Midi::Collecting_Pass() {
     }
     in.Close_Input();
     if (!ended) p_.Tracks_Used = p_.Track_Count - skipped_tracks_;
+    std::erase_if(wheel_moves_, [this](const Wheel_Move& m) { return m.Track > p_.Tracks_Used; });
     events_read_ = last_;
     Line("Events read:" + Img(events_read_));
     bool first = true;

@@ -173,11 +173,14 @@ private:
     // (a note's bend is its retuning bend plus this offset of its source channel at its time).
     std::array<int32_t, 16> wheel_offset_{};
     // The pitch-wheel moves of the retuned channels, gathered by the collecting pass and sorted
-    // by time (stable: the order of the file within a time); room for Wheel_Capacity.
+    // by time (stable: the order of the file within a time); room for Wheel_Capacity. Only the
+    // moves of the tracks that are rewritten count: the bends of a pitch bend track that an
+    // earlier retuning added are that retuning's, not the file's own.
     struct Wheel_Move {
         int32_t Time = 0;
         int16_t Offset = 0;
         uint8_t Channel = 0;
+        uint16_t Track = 0;
     };
     std::vector<Wheel_Move> wheel_moves_;
     // Per source channel, the output channels given to it: bit I for output channel I.

@@ -240,6 +240,12 @@ TEST(ExampleMidiConsole, ExcludedChannelsPassAndARetunedFileIsRetunedAgain) {
     const Lines again = Read_Outside(work.File("again.mid"));
     EXPECT_EQ(Track_Count(again), 2);
     EXPECT_EQ(Track_Lines(again, 1, "pitchwheel").size(), Track_Lines(first, 1, "pitchwheel").size());
+    // 5/4 stays on key 64, 13.686 cents low: the same bend both times, 4096 steps a semitone.
+    // The bends of the skipped track are the first retuning's and do not add to the second.
+    const long bend = std::lround((1200.0 * std::log2(5.0 / 4.0) - 400.0) / 100.0 * 4096.0);
+    const std::string wheel = "pitchwheel channel=0 pitch=" + std::to_string(bend);
+    EXPECT_EQ(Track_Lines(first, 1, wheel).size(), 1u);
+    EXPECT_EQ(Track_Lines(again, 1, wheel).size(), 1u);
 }
 
 // Seventeen notes at once whose bends lie 4 cents (164 steps) or more apart, and the same with
