@@ -83,7 +83,8 @@ void Show_Report(std::string_view P1, std::string_view P2, std::string_view P3, 
     Scale_Win_Interface::End_Output();
 }
 
-// EQUALTEMP/VAL n [interval] [limit]; the limit defaults to the program's limit prime.
+// EQUALTEMP/VAL n [interval] [limit]; the limit defaults to the limit prime in use, the one SET
+// LIMIT chose (not the settings file's prime count, which SET LIMIT leaves alone).
 void Show_Val(std::string_view P1, std::string_view P2, std::string_view P3) {
     Divisions n{};
     double size = 0.0;
@@ -91,7 +92,8 @@ void Show_Val(std::string_view P1, std::string_view P2, std::string_view P3) {
     Checked([&] {
         n = Division_Parameter(P1);
         size = Pitches::Log2_Of(Divided_Interval(P2));
-        limit = P3.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Count) : Scale_Desktop::Positive_Parameter(P3);
+        limit = P3.empty() ? Harmonicity::Nth_Prime(Scale_Desktop::Prime_Limit_Index)
+                           : Scale_Desktop::Positive_Parameter(P3);
     });
     bool done = true;
     Scale_Win_Interface::Begin_Output(true);

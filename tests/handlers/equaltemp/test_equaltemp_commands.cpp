@@ -137,3 +137,17 @@ TEST(EqualtempConsole, DifferentialDeviationOfEitherSign) {
     EXPECT_GT(std::stod(deviations[0].substr(head.size())), 0.0) << deviations[0];
     EXPECT_EQ(deviations[1][head.size()], '-') << deviations[1];
 }
+
+// EQUALTEMP/VAL without a limit takes the limit prime in use: after SET LIMIT 3 the vals of 12
+// divisions have the two elements round(12 log2 p) for p = 2, 3 and their second-best choices.
+TEST(EqualtempConsole, ValWithoutALimitTakesThePrimeOfSetLimit) {
+    const Temporary_Directory home, work;
+    const Console_Process::Result r =
+        Console_Process::Run({}, "set limit 3\nequaltemp/val 12\n", home.Path().string(), work.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const long two = std::lround(12 * std::log2(2.0)), three = std::lround(12 * std::log2(3.0));
+    const std::string patent = "<" + std::to_string(two) + " " + std::to_string(three) + "|";
+    EXPECT_NE(r.output.find("3-limit"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("29-limit"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Patent val:           " + patent), std::string::npos) << r.output;
+}
