@@ -22,7 +22,8 @@ constexpr double Exact_Error = 5.0e-10;
 // The line of division N with K steps of Step octaves for the interval of X octaves.
 std::string Division_Line(int32_t n, int32_t k, double step, double x, int32_t octave_parts) {
     const double a = k * step;
-    const double d = a - x;
+    // A difference that the search takes for exact is rounding noise: it shows as 0, not "-0".
+    const double d = std::fabs(a - x) <= Exact_Error * std::fabs(step) ? 0.0 : a - x;
     std::string line;
     if (octave_parts != 1) {
         const int64_t parts = static_cast<int64_t>(n) * octave_parts;

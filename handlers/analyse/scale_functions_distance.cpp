@@ -26,6 +26,9 @@ using Scale_Callbacks::Put_At;
 
 // A difference this small is rounding noise of the logarithms (20 times 2**-52).
 constexpr double Zero_Difference = 4.440892098500626e-15;
+// Two row sums of /TOTAL temperings closer than this (octaves) are one value: the margin by which
+// a highest sum must pass the lowest to be named.
+constexpr double Record_Tie = 1.0e-10;
 
 int32_t Checked_Add(int32_t a, int32_t b) {
     int32_t r = 0;
@@ -328,10 +331,11 @@ void Show_Tempering(const Output_Procedure& output, const Scale& s, const Scale&
                 total_rms += rms;
             }
             if (first == 0) {
-                if (row_sum < lowest_sum) { lowest_sum = row_sum; lowest_sum_at = k; }
-                if (row_sum > highest_sum) { highest_sum = row_sum; highest_sum_at = k; }
-                if (rms < lowest_rms) { lowest_rms = rms; lowest_rms_at = k; }
-                if (rms > highest_rms) { highest_rms = rms; highest_rms_at = k; }
+                // Rows equal but for rounding noise are a tie, which the first degree wins.
+                if (row_sum < lowest_sum - Record_Tie) { lowest_sum = row_sum; lowest_sum_at = k; }
+                if (row_sum > highest_sum + Record_Tie) { highest_sum = row_sum; highest_sum_at = k; }
+                if (rms < lowest_rms - Record_Tie) { lowest_rms = rms; lowest_rms_at = k; }
+                if (rms > highest_rms + Record_Tie) { highest_rms = rms; highest_rms_at = k; }
             }
         }
         if (!output(line.Written())) return;
@@ -381,11 +385,11 @@ void Show_Tempering(const Output_Procedure& output, const Scale& s, const Scale&
         return output(std::string(label) + Image(degree) + ":" + with_unit(value));
     };
     if (!record("Lowest  abs. diff. is", lowest_sum_at, lowest_sum)) return;
-    if (highest_sum != 0.0 && highest_sum - lowest_sum > 1.0e-10 &&
+    if (highest_sum != 0.0 && highest_sum - lowest_sum > Record_Tie &&
         !record("Highest abs. diff. is", highest_sum_at, highest_sum))
         return;
     if (!record("Lowest  RMS  diff. is", lowest_rms_at, lowest_rms)) return;
-    if (highest_rms != 0.0 && highest_rms - lowest_rms > 1.0e-10) record("Highest RMS  diff. is", highest_rms_at, highest_rms);
+    if (highest_rms != 0.0 && highest_rms - lowest_rms > Record_Tie) record("Highest RMS  diff. is", highest_rms_at, highest_rms);
 }
 
 }  // namespace Scale_Functions

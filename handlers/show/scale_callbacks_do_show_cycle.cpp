@@ -334,7 +334,9 @@ void Show_Generators(const Output_Procedure& output, const Scale& s, int32_t m, 
             pos[static_cast<size_t>(j - 1)] = t;
         }
         std::sort(pos.begin(), pos.end());
-        int32_t max_gap = std::max(m - pos.back(), pos.front());
+        // The tonic (the period) always stands at place 0, so the places begin at -1 or 0; the
+        // gap across the ends runs from the highest place round to the lowest one.
+        int32_t max_gap = m + pos.front() - pos.back();
         for (size_t j = 1; j < pos.size(); ++j) max_gap = std::max(max_gap, pos[j] - pos[j - 1]);
         Generator_Result r;
         r.G = g;

@@ -347,7 +347,8 @@ void Show_Interval(const Output_Procedure& output, const Scale& s, const Scale_L
                 v = n > 0 ? (octaves - equal_span) * 1200.0 : 0.0;
                 // Rounding noise must not show as "-0".
                 if (std::abs(v) < 1.0e-9) v = 0.0;
-                text = Scale_Math::Trimmed_Float_Image(v, 9);
+                // Nine characters, as the same deviation in SHOW SCALE's attribute column.
+                text = Scale_Math::Width_Image(v, 9);
                 break;
             case Attribute::NOTATION:
                 counted = false;

@@ -105,6 +105,9 @@ void Show_Data_Step_Statistics(Show_Data_Report& r) {
     const double slope = Scale_Math::Least_Squares_Slope(sizes);
     r.Put(Show_Data_Label("Least squares average step") + Cents5(slope) + ", oct.: " + Cents5(slope * r.N));
 
+    // The notes are balanced on the circle of their period: a period of 1/1 gives no circle, so
+    // no line, and the rest of the report still follows.
+    if (r.Oct == 0.0) return;
     const double g = Harmonicity::Gravity_Centre(r.A);
     if (std::fabs(g) < 4.0e-9)
         r.Put(Show_Data_Label("Gravity centre off balance") + " 0.000000 = perfectly balanced");

@@ -57,6 +57,16 @@ Console_Process::Result Run_Console(const std::string& script) {
 
 void Check(const Case& c) { Unit_Cases::Check(c, Run_Console(c.script), true); }
 
+// The sum (or the root mean square) of the deviations of the fifth 3/2 and the third 5/4 from
+// 700 and 400 cents, as a cents text with 5 decimals: the same on every degree of 12-EDO.
+std::string Edo_Tempering_Cents(bool rms) {
+    const double fifth = 700.0 - 1200.0 * std::log2(1.5), third = 400.0 - 1200.0 * std::log2(1.25);
+    const double value = rms ? std::sqrt((fifth * fifth + third * third) / 2.0) : std::abs(fifth) + std::abs(third);
+    char text[40];
+    std::snprintf(text, sizeof text, " %.5f cents", value);
+    return text;
+}
+
 const std::string Edo = "equaltemp 12\n";
 const std::string Major = "load just_major\n";
 const std::string Twelve = "load just_twelve\n";
@@ -223,9 +233,12 @@ TEST(DistanceConsole, Temperings) {
                {18, 1, "Lowest  RMS  diff. is"},
                {19, 1, "Highest RMS  diff. is 8: 38.46463 cents"}},
               "", 20},
-             // Equal sums on every degree: only the lowest lines.
-             {Edo + "show/total temperings 3/2 5/4\n", {{15, 1, "Average:            15.64129     7.82064      9.77590"}}, "", 18,
-              {"Highest"}},
+             // Equal sums on every degree: only the lowest lines, which name the first degree.
+             {Edo + "show/total temperings 3/2 5/4\n",
+              {{15, 1, "Average:            15.64129     7.82064      9.77590"},
+               {16, 1, "Lowest  abs. diff. is 0:" + Edo_Tempering_Cents(false)},
+               {17, 1, "Lowest  RMS  diff. is 0:" + Edo_Tempering_Cents(true)}},
+              "", 18, {"Highest"}},
              {Edo + "show/total/units temperings 3/2 5/4 6/5\n", {{1, 21, "abs. sum abs. avg RMS"}, {2, 20, " 960      320      370"}}, "", 18},
              // A negative first degree lists degrees below 0 and writes no summary.
              {Edo + "set first -2\nshow temperings 3/2 5/4\n", {{1, 1, " -2: -200.000:     -1.95500      13.68629"}}, "", 16,

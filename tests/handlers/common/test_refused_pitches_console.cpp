@@ -5,6 +5,8 @@
 // the values that may be 0 (an offset, the calculator's operands) are still taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "support/last_unit_cases.hpp"
@@ -70,20 +72,27 @@ TEST(RefusedPitchesConsole, AUnisonIsNoIntervalToDivideOrStretchTo) {
 }
 
 // A scale file may still end on 1/1: its average step is 0, and SHOW DATA leaves out the ratios to
-// it instead of a row of stars.
+// it instead of a row of stars; the report goes on to its end (no gravity centre on a period of
+// 1/1), without an error.
 TEST(RefusedPitchesConsole, ShowDataOfAFormalOctaveOfUnisonHasNoRatiosToItsAverageStep) {
-    const Case c{"append/line \"9/8 5/4 1/1\"\nshow data\n",
-                 {"Number of notes                     : 3 (only 2 unique)",
-                  "-- Interval properties --",
-                  "Smallest interval                   : 1/1, 0.0000 cents, class 3",
-                  "Smallest one step interval          : 10/9, 182.4037 cents",
-                  "Average step (divided formal octave): 0.0000 cents",
-                  "Largest one step interval           : 9/8, 203.9100 cents",
-                  "Median interval of one step         : 10/9, 182.4037 cents, amount: 1",
-                  "Least squares average step          : 69.75267 cents, oct.:  209.25802 cents"},
-                 {"Invalid argument for operation"},
-                 true};
-    Last_Unit_Cases::Check(c);
+    const Console_Process::Result r = Last_Unit_Cases::Run_Script("append/line \"9/8 5/4 1/1\"\nshow data\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(Last_Unit_Cases::Said(r), Lines{}) << r.errors;
+    const Lines unit = Last_Unit_Cases::Last_Unit(r.output);
+    const Lines head = {"Number of notes                     : 3 (only 2 unique)",
+                        "-- Interval properties --",
+                        "Smallest interval                   : 1/1, 0.0000 cents, class 3",
+                        "Smallest one step interval          : 10/9, 182.4037 cents",
+                        "Average step (divided formal octave): 0.0000 cents",
+                        "Largest one step interval           : 9/8, 203.9100 cents",
+                        "Median interval of one step         : 10/9, 182.4037 cents, amount: 1",
+                        "Least squares average step          : 69.75267 cents, oct.:  209.25802 cents",
+                        "Scale is not monotonic ascending"};
+    ASSERT_GE(unit.size(), head.size()) << r.output;
+    EXPECT_EQ(Lines(unit.begin(), unit.begin() + static_cast<std::ptrdiff_t>(head.size())), head) << r.output;
+    const auto rational = std::find(unit.begin(), unit.end(), "-- Rational properties --");
+    ASSERT_NE(rational, unit.end()) << r.output;
+    EXPECT_NE(std::find(rational, unit.end(), "Prime limit                         : 5"), unit.end()) << r.output;
 }
 
 // A value beyond the 32-bit terms of a continued fraction: the error line alone.

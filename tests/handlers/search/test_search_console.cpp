@@ -123,6 +123,8 @@ TEST(SearchConsole, DivisionSearches) {
     EXPECT_EQ(s[1][3].substr(0, 4), " 5 :");
     EXPECT_EQ(s[1][4].substr(0, 4), " 7 :");
     EXPECT_EQ(s[1][5].substr(0, 24), " 12 : 5, 500.0000 cents,");
+    // Five of twelve steps are 500 cents exactly: no difference, and no "-0" of rounding noise.
+    EXPECT_EQ(s[1][5], " 12 : 5, 500.0000 cents, diff.  0 steps,  0.0000c.");
     EXPECT_EQ(s[2], Lines{" any : 0, 0.0000 cents, diff. 0.0000 steps, 0.0000 cents"});
     // A third of an octave as the period: the division of the octave comes first.
     EXPECT_TRUE(Has_Line_Starting(s[3], "(12) 4 : 7, 700.0000 cents,")) << r.output;

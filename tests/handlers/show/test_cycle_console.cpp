@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,8 +195,9 @@ TEST(CycleConsole, BestCycle) {
 // SHOW GENERATORS: every generator of the division ranked by the chain the scale needs.
 TEST(CycleConsole, Generators) {
     for (const Case& c : std::vector<Case>{
+             // Both halves of the octave hold notes: a chain of two.
              {Equal_12 + "show generators 2\n",
-              {Generators_Header, " 1 & 1: 1, 0   600.0000 & 600.0000, 650.0000 & 550.0000 cents,  250.0000, 170.7825 cents"},
+              {Generators_Header, " 1 & 1: 2, 1   600.0000 & 600.0000, 650.0000 & 550.0000 cents,  250.0000, 170.7825 cents"},
               {},
               true},
              {Equal_Major + "show/best generators 12\n",
@@ -205,13 +207,13 @@ TEST(CycleConsole, Generators) {
              // Just intonation: the minimax fifth lies between the tempered and the pure one.
              {Just_Major + "show generators 12\n",
               {Generators_Header, " 5 & 7 : 7, 6   500.0000 & 700.0000, 502.3463 & 697.6537 cents,  8.6025, 5.8239 cents",
-               " 1 & 11: 10, 9   100.0000 & 1100.0000, 100.2793 & 1099.7207 cents,  14.8034, 10.0260 cents"},
+               " 1 & 11: 11, 10   100.0000 & 1100.0000, 100.2793 & 1099.7207 cents,  14.8034, 10.0260 cents"},
               {},
               true},
              // Ties of the smallest chain: /BEST keeps both, by ascending generator.
              {Equal_12 + "show/best generators n\n",
-              {Generators_Header, " 1 & 11: 11, 10   100.0000 & 1100.0000, 100.0000 & 1100.0000 cents,  0.0000, 0.0000 cents",
-               " 5 & 7 : 11, 10   500.0000 & 700.0000, 500.0000 & 700.0000 cents,  0.0000, 0.0000 cents"},
+              {Generators_Header, " 1 & 11: 12, 11   100.0000 & 1100.0000, 100.0000 & 1100.0000 cents,  0.0000, 0.0000 cents",
+               " 5 & 7 : 12, 11   500.0000 & 700.0000, 500.0000 & 700.0000 cents,  0.0000, 0.0000 cents"},
               {},
               true},
              // 9/8 is one step of 8 by its size but two by its primes (3 is 5 steps, 2 is 8).
@@ -266,7 +268,28 @@ TEST(CycleConsole, LargeDivisionFitsExactly) {
     ASSERT_EQ(unit.size(), 27u) << r.output;  // the header and 26 generators: 53 is prime
     for (size_t k = 1; k < unit.size(); ++k)
         EXPECT_NE(unit[k].find(",  0.0000, 0.0000 cents"), std::string::npos) << unit[k];
-    EXPECT_EQ(unit[1].rfind(" 1 & 52 : 52, 51", 0), 0u) << unit[1];
+    EXPECT_EQ(unit[1].rfind(" 1 & 52 : 53, 52", 0), 0u) << unit[1];
+}
+
+// Every note of an equal division lies on one chain of every generator prime to it: the chain
+// holds all M notes, from one generator below the tonic upwards, and its complexity is M - 1.
+TEST(CycleConsole, AWholeDivisionIsOneChainOfEveryGenerator) {
+    for (const int m : {7, 12}) {
+        const std::string division = std::to_string(m);
+        const Console_Process::Result r = Run_Script("equaltemp " + division + "\nshow generators " + division + "\n");
+        const Lines unit = Last_Unit(r.output);
+        size_t generators = 0;
+        for (int g = 1; g <= m / 2; ++g)
+            if (std::gcd(g, m) == 1) ++generators;
+        ASSERT_EQ(unit.size(), generators + 1) << r.output;
+        for (size_t k = 1; k < unit.size(); ++k) {
+            const size_t colon = unit[k].find(':');
+            ASSERT_NE(colon, std::string::npos) << unit[k];
+            EXPECT_EQ(unit[k].substr(colon, division.size() + std::to_string(m - 1).size() + 5),
+                      ": " + division + ", " + std::to_string(m - 1) + " ")
+                << unit[k];
+        }
+    }
 }
 
 // A file mask in place of the scale runs SHOW BEST_CYCLE once for each matching scale file.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -92,6 +94,16 @@ Lines Words(const std::string& line) {
 
 const std::string Unison_Name = "unison";
 
+double Cents_Of(double ratio) { return 1200.0 * std::log2(ratio); }
+
+// A value in nine characters: fixed point with 7 decimals cut after the ninth character, a blank
+// in place of the sign when it is not negative (" 32.48143", "-59.69728", " 0.000000").
+std::string Nine(double x) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.7f", std::abs(x));
+    return ((x < 0.0 ? "-" : " ") + std::string(digits)).substr(0, 9);
+}
+
 }  // namespace
 
 TEST(IntervalListingsConsole, ScaleByIntervals) {
@@ -114,10 +126,22 @@ TEST(IntervalListingsConsole, ScaleByIntervals) {
                At({{1, "  6:"}, {15, "6/5"}, {31, "315.6413"}, {40, "just minor third"}})}},
              {"load just_major\nshow/cents/interval scale\n",
               {At({{1, "  1:"}, {13, "203.9100 cents"}, {31, "203.9100"}, {40, "major whole tone"}})}},
-             // Against the equal division of the period every step is exactly the equal step.
+             // Against the equal division of the period every step is exactly the equal step: zero in
+             // the nine characters that SHOW SCALE gives the same deviation.
              {"equaltemp 12\nshow/et_diff/interval scale\n",
-              {At({{1, "  0:"}, {13, "100.0000 cents"}, {29, " 0"}}), At({{1, "  5:"}, {13, "100.0000 cents"}, {29, " 0"}}),
-               At({{1, " 12:"}, {13, "100.0000 cents"}, {29, " 0"}})}},
+              {At({{1, "  0:"}, {13, "100.0000 cents"}, {29, " 0.000000"}}),
+               At({{1, "  5:"}, {13, "100.0000 cents"}, {29, " 0.000000"}}),
+               At({{1, " 12:"}, {13, "100.0000 cents"}, {29, " 0.000000"}})},
+              "",
+              false},
+             // Each just step against a seventh of the octave, 1200 log2 (step) - 1200 / 7 cents, in nine
+             // characters, which leave room for the step's name.
+             {"load just_major\nshow/et_diff/interval scale\n",
+              {At({{1, "  0:"}, {14, "16/15"}, {29, Nine(Cents_Of(16.0 / 15.0) - 1200.0 / 7.0)}, {39, "just diatonic semitone"}}),
+               At({{1, "  1:"}, {15, "9/8"}, {29, Nine(Cents_Of(9.0 / 8.0) - 1200.0 / 7.0)}, {39, "major whole tone"}}),
+               At({{1, "  2:"}, {14, "10/9"}, {29, Nine(Cents_Of(10.0 / 9.0) - 1200.0 / 7.0)}, {39, "minor whole tone"}})},
+              "",
+              false},
              // The steps of another scale memory beside the scale's own.
              {"load just_major\ncopy 0 1\nset attribute other_scale\nshow/interval scale\n",
               {At({{1, "  1:"}, {15, "9/8"}, {30, "9/8"}, {39, "major whole tone"}})}},

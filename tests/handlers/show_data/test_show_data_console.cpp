@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -138,4 +140,27 @@ TEST(ShowDataConsole, AScaleFileOrAMaskOfThemLeavesTheCurrentScaleAlone) {
     EXPECT_NE(r.output.find(scales + "just_twelve.orv\n"), std::string::npos) << r.output;
     EXPECT_EQ(units.back().at(0), "Number of notes                     : 12");
     EXPECT_NE(std::find(units.back().begin(), units.back().end(), "Scale is equal tempered"), units.back().end());
+}
+
+// A scale whose period is the unison has no circle of its period to balance its notes on: the
+// report leaves out the gravity centre and goes on to its end (it ended there with "Invalid
+// argument for operation", losing the propriety and the rational lines).
+TEST(ShowDataConsole, APeriodOfTheUnisonStillGetsTheWholeReport) {
+    const Console_Process::Result r =
+        Console_Process::Run({}, "clear\nappend/line 9/8 1/1\nshow data\n", std::nullopt, std::nullopt);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Invalid"), std::string::npos) << r.errors;
+    // The least-squares step through the origin of the sizes 9/8 and 1/1 at degrees 1 and 2:
+    // (1 x log2 9/8 + 2 x 0) / (1 + 4); the fundamental 1/8 of the denominators 8 and 1.
+    const double slope = 1200.0 * std::log2(9.0 / 8.0) / 5.0;
+    char least_squares[120], fundamental[120];
+    std::snprintf(least_squares, sizeof least_squares, "Least squares average step          : %.5f cents, oct.:  %.5f cents",
+                  slope, 2.0 * slope);
+    std::snprintf(fundamental, sizeof fundamental, "Fundamental                         : 1/8, -3.0000 octaves, %.4f Hz.",
+                  261.6255653005986 / 8.0);
+    Show_Data_Reports::Check_Lines("period 1/1", Console_Process::Last_Section(r.output),
+                                   {"Number of notes                     : 2 (only 1 unique)", least_squares,
+                                    "Scale is not monotonic ascending", "-- Rational properties --",
+                                    "Prime limit                         : 3", fundamental},
+                                   {"Gravity centre"});
 }
