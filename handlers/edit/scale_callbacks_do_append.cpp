@@ -68,7 +68,7 @@ void Do_Append_Expression(std::string_view Expression) {
         Report_Error("Expression overflow");
         return;
     }
-    Scale_Bounded::Append(Scale_Desktop::Current_Scale(), value);
+    Scale_Bounded::Append(Scale_Desktop::Current_Scale(), Degree_Value(value, 1109));
 }
 
 void Do_Append_Frequency(std::string_view Frequency, std::string_view Slot) {

@@ -50,6 +50,7 @@ TEST(AdditionConsole, Append) {
         {"2/1", "append/frequency 0", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "append/line/frequency \"528 0\"", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "append/givenbeats 0 3/2 -792", " 1/1 2/1", "Illegal parameter"},
+        {"2/1", "append/expression 3/2 min 3/2", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "append 3/2 99", " 1/1 2/1", "Scale does not exist"},
     }));
 }
