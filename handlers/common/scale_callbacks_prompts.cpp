@@ -1,10 +1,18 @@
 #include "handlers/common/scale_callbacks_prompts.hpp"
 
+#include <cmath>
+
 #include "interpreter/scale_win_interface.hpp"
 
 namespace Scale_Callbacks {
 
 void Illegal_Parameter(int point) { throw Scale_Desktop::PARAMETER_ERROR(Raise_Point("scale_callbacks", point)); }
+
+Pitches::Pitch Degree_Value(const Pitches::Pitch& value, int point) {
+    const double ratio = value.Ratio();
+    if (!(ratio > 0.0) || !std::isfinite(ratio)) Illegal_Parameter(point);
+    return value;
+}
 
 std::string Ask(std::string_view prompt, std::size_t capacity) {
     // Read the whole line the console holds, so that an answer too long for the buffer is seen

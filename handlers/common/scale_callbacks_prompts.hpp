@@ -25,6 +25,11 @@ inline constexpr std::size_t Answer_Capacity = 80;
 // Raises SCALE_DESKTOP.PARAMETER_ERROR, raised at Point of "scale_callbacks".
 [[noreturn]] void Illegal_Parameter(int point);
 
+// Value unchanged when a scale can hold it as a degree: a finite frequency ratio above 0. The
+// calculator gives 0 for the difference of equal pitches ("3/2 min 3/2"); a degree of ratio 0 has
+// no size, and no listing, scale file or step can be made of it: PARAMETER_ERROR at Point.
+Pitches::Pitch Degree_Value(const Pitches::Pitch& value, int point);
+
 // Writes Prompt and returns the answer; PARAMETER_ERROR for an answer of more than Capacity
 // characters.
 std::string Ask(std::string_view prompt, std::size_t capacity = Answer_Capacity);

@@ -28,19 +28,19 @@ using Scale_Bounded::Scale;
 
 constexpr std::string_view Note_Not_Found = "Note name was not found";
 
-// The frequency ratio of Hz over the base frequency as a pitch; a frequency below 0 or a ratio
-// that is not finite is an illegal parameter.
+// The frequency ratio of Hz over the base frequency as a pitch; a frequency of 0 or below or a
+// ratio that is not finite is an illegal parameter (0 Hz has no pitch: no size in cents).
 Pitch Frequency_Pitch(std::string_view hz) {
     const double f = Scale_Math::Ratio_Value(hz);
     const double r = f / Scale_Desktop::Base_Frequency;
-    if (!std::isfinite(f) || !std::isfinite(r) || f < 0.0 || r < 0.0) Illegal_Parameter(1105);
+    if (!std::isfinite(f) || !std::isfinite(r) || f <= 0.0 || r <= 0.0) Illegal_Parameter(1105);
     return Pitches::From_Float(r);
 }
 
-// The pitch of a frequency ratio computed by a handler; not finite or negative is an illegal
-// parameter (it would be no pitch at all).
+// The pitch of a frequency ratio computed by a handler; not finite, zero or negative is an
+// illegal parameter (it would be no pitch at all).
 Pitch Real_Pitch(double r) {
-    if (!std::isfinite(r) || r < 0.0) Illegal_Parameter(1106);
+    if (!std::isfinite(r) || r <= 0.0) Illegal_Parameter(1106);
     return Pitches::From_Float(r);
 }
 
@@ -68,7 +68,7 @@ void Do_Append_Expression(std::string_view Expression) {
         Report_Error("Expression overflow");
         return;
     }
-    Scale_Bounded::Append(Scale_Desktop::Current_Scale(), value);
+    Scale_Bounded::Append(Scale_Desktop::Current_Scale(), Degree_Value(value, 1109));
 }
 
 void Do_Append_Frequency(std::string_view Frequency, std::string_view Slot) {

@@ -27,6 +27,14 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The name with its simple name in lower case; the folders before it keep their case, which on
+// a file system that tells cases apart names other folders (Sub/Big.orv must stay in Sub/).
+std::string Lower_Simple_Name(const std::string& name) {
+    const Text_View whole(name);
+    return std::string(File_Name_Utilities::Directory_Part(whole).Chars()) +
+           Lower(std::string(File_Name_Utilities::Simple_Name(whole).Chars()));
+}
+
 // Action on every file (directories are passed over) that matches Pattern, until it answers
 // False; True when a file matched.
 bool For_Each_Matching_File(std::string_view pattern, const std::function<bool(const std::string& name)>& action) {
@@ -97,10 +105,10 @@ bool Change_To_Matching_Directory(std::string_view pattern) {
 
 std::string Rename_Target_Name(const std::string& old_name, std::string_view new_name) {
     const std::string given = Scale_File_Name(new_name, false);
-    if (given.empty()) return Lower(old_name);
+    if (given.empty()) return Lower_Simple_Name(old_name);
     if (given.ends_with(Os_Command::Directory_Separator()))
         return File_Name_Utilities::Compose(Text_View(given), File_Name_Utilities::Simple_Name(Text_View(old_name)));
-    return File_Name_Utilities::Add_Default_Extension(Text_View(Lower(given)), "orv");
+    return File_Name_Utilities::Add_Default_Extension(Text_View(Lower_Simple_Name(given)), "orv");
 }
 
 }  // namespace Scale_Callbacks

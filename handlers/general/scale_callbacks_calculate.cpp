@@ -9,6 +9,7 @@
 #include "foundation/errors.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/common/scale_callbacks_pitch_display.hpp"
+#include "handlers/common/scale_callbacks_prompts.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -134,9 +135,11 @@ void Do_Assign(std::string_view P1, std::string_view P2) {
     }
 
     if (to_memory) {
+        // A pitch memory may hold 0, as CALCULATE leaves it in $0; a scale degree may not.
         Scale_Desktop::Pitch_Memory(memory) = value;
         return;
     }
+    value = Degree_Value(value, 6612);
     // The current scale is what UNDO brings back, whichever slot is named.
     Scale_Desktop::Save_For_Undo(false);
     Scale_Bounded::Scale& scale = Scale_Desktop::Slot(slot);

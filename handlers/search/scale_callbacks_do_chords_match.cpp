@@ -40,6 +40,16 @@ bool Catalogue_Step(Step step) {
     return true;
 }
 
+// The number of catalogue entries; 0 once it has been reported why there are none (the file
+// missing, or what keeps it from being read), so that no command searches an empty catalogue and
+// says nothing of it.
+int32_t Catalogue_Count() {
+    int32_t count = 0;
+    if (!Catalogue_Step([&] { count = Chords::Count(); })) return 0;
+    if (count == 0) Report_No_Entries(Scale_Home::Home_File("chordnam.par"), "chordnam.par ", "was not found");
+    return count;
+}
+
 }  // namespace
 
 void Do_Chords_Match(std::string_view P1, std::string_view P2, bool Constrained) {
@@ -65,6 +75,7 @@ void Do_Chords_Match(std::string_view P1, std::string_view P2, bool Constrained)
     search.Notation = Pitch_Notations::Current_Notation;
     search.Offset = Scale_Desktop::Offset_Pitch;
     search.Line_Length = Scale_Functions::Line_Length();
+    if (Catalogue_Count() == 0) return;
     if (!Catalogue_Step([&] {
             if (!pattern.empty()) search.Pattern = Chords::Name_Pattern_To_Regexp(pattern);
         }))
@@ -88,16 +99,9 @@ void Do_Chords_Show(std::string_view P1, std::string_view P2, bool Cents, bool S
     const int32_t size = Size_Filter(P2);
     const std::string text(String_Utilities::Strip_Quotes(Text_View(P1)).Chars());
     std::optional<Catalogue_Patterns::Name_Pattern> pattern;
-    int32_t count = 0;
-    if (!Catalogue_Step([&] {
-            count = Chords::Count();
-            if (count > 0 && !text.empty()) pattern = Chords::Name_Pattern_To_Regexp(text);
-        }))
-        return;
-    if (count == 0) {
-        Report_No_Entries(Scale_Home::Home_File("chordnam.par"), "chordnam.par ", "was not found");
-        return;
-    }
+    const int32_t count = Catalogue_Count();
+    if (count == 0) return;
+    if (!text.empty() && !Catalogue_Step([&] { pattern = Chords::Name_Pattern_To_Regexp(text); })) return;
     Scale_Win_Interface::Begin_Output(true);
     for (int32_t k = 1; k <= count; ++k) {
         const int32_t i = Sorted ? Chords::Sorted_Entry(k) : k;

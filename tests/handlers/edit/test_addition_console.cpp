@@ -45,6 +45,12 @@ TEST(AdditionConsole, Append) {
         {"2/1", "append/notation X", " 1/1 2/1", "Note name was not found"},
         {"2/1", "append/notation G e12", " 1/1 2/1 700.0000", ""},
         {"2/1", "append/frequency -5", " 1/1 2/1", "Illegal parameter"},
+        // 0 Hz has no pitch, nor a beat rate that brings the new tone down to 0 Hz: at 264 Hz
+        // a fifth beating -792 times a second has 1.5 - 792 / (2 x 264) = 0 as its ratio.
+        {"2/1", "append/frequency 0", " 1/1 2/1", "Illegal parameter"},
+        {"2/1", "append/line/frequency \"528 0\"", " 1/1 2/1", "Illegal parameter"},
+        {"2/1", "append/givenbeats 0 3/2 -792", " 1/1 2/1", "Illegal parameter"},
+        {"2/1", "append/expression 3/2 min 3/2", " 1/1 2/1", "Illegal parameter"},
         {"2/1", "append 3/2 99", " 1/1 2/1", "Scale does not exist"},
     }));
 }

@@ -2,6 +2,7 @@
 // save it, clear it, load it back and see it again; then the errors of bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/console_process.hpp"
@@ -68,4 +69,21 @@ TEST(FirstPathConsole, BadInputGivesOneLineErrorsAndLosesNothing) {
               std::string::npos)
         << r.errors;
     EXPECT_NE(r.output.find(" 1/1 240.0000 480.0000 720.0000 960.0000 2/1\n"), std::string::npos) << r.output;
+}
+
+// RENAME writes the new name in lower case, but only the file's own name: the folders before it
+// keep their case, so the file stays in its folder (Sub/ and sub/ are two folders here).
+TEST(FirstPathConsole, RenameKeepsTheFileInItsFolder) {
+    Temporary_Directory work;
+    std::filesystem::create_directory(work.Path() / "Sub");
+    work.Write("Sub/Big.orv", "! Big.orv\n!\nBig\n 1\n!\n 2/1\n");
+    work.Write("Sub/Other.orv", "! Other.orv\n!\nOther\n 1\n!\n 3/1\n");
+    const Console_Process::Result r = Console_Process::Run(
+        {}, "rename Sub/Big.orv\nrename Sub/Other.orv Sub/Small\n", std::nullopt, work.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "sub"));
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Sub/Big.orv"));
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Sub/Other.orv"));
+    EXPECT_EQ(work.Read("Sub/big.orv"), "! big.orv\n!\nBig\n 1\n!\n 2/1\n");
+    EXPECT_EQ(work.Read("Sub/small.orv"), "! small.orv\n!\nOther\n 1\n!\n 3/1\n");
 }

@@ -161,6 +161,12 @@ TEST(CalculateConsole, AssignmentsReachMemoriesAndDegrees) {
         {"$1 := 5/4\n", "$11 := 3/2", "echo \"%image($1) %image($10)\"", {" 5/4  1/1"}, {"Pitch memory does not exist"}},
         {"", "$2 := 3/2 +", "echo \"%image($2)\"", {" 1/1"}, {"Syntax error in expression"}},
         {"", "$2 := " + Long_Sum, "echo \"%image($2)\"", {" 1/1"}, {"Expression overflow"}},
+        // The difference of equal pitches is 0: a memory keeps it, as CALCULATE does, but no
+        // degree can be 0 (no size; re-based on it, degree 0 would leave no scale to list).
+        {"", "$2 := 3/2 min 3/2", "echo \"%image($2)\"", {" 0/1"}, {}},
+        {five, "%2 := 3/2 min 3/2", show, {" 1.12500000 1.20000000 1.33333333 1.50000000 2.00000000"}, {"Illegal parameter"}},
+        {five, "%0 := 5/4 min 5/4", show, {" 1.12500000 1.20000000 1.33333333 1.50000000 2.00000000"}, {"Illegal parameter"}},
+        {five, "%%6 := 3/2 min 3/2", show, {" 1.12500000 1.20000000 1.33333333 1.50000000 2.00000000"}, {"Illegal parameter"}},
     };
     for (const Case& c : cases) {
         const Run_Result r = Run_Script(c.setup + c.assignment + "\n" + c.show + "\n");

@@ -265,10 +265,14 @@ TEST(FitChordConsole, CatalogueListings) {
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(s[i], expected[i]) << i;
     EXPECT_NE(r.errors.find("Illegal pattern"), std::string::npos) << r.errors;
 
-    const Console_Process::Result none = Run_Console("chords/all_show\nchords/sorted_show\n", "");
+    // CHORDS/MATCH says so too, rather than finding nothing in no catalogue.
+    const Console_Process::Result none =
+        Run_Console("chords/all_show\nchords/sorted_show\nequaltemp 12\nchords/match 0\n", "");
     ASSERT_EQ(none.status, 0) << none.errors;
-    EXPECT_NE(none.errors.find("chordnam.par was not found\nchordnam.par was not found\n"), std::string::npos)
+    EXPECT_NE(none.errors.find("chordnam.par was not found\nchordnam.par was not found\nchordnam.par was not found\n"),
+              std::string::npos)
         << none.errors;
+    EXPECT_EQ(none.output.find("Total of"), std::string::npos) << none.output;
 }
 
 // ---- COMPARE/EQUAL, COPY/RANDOM, COPY/PITCH/RANDOM, COPY/NOTATION, EUCLIDES ----------------------
