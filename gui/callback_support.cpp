@@ -233,10 +233,7 @@ void Store_Frame_Position(Gtk::Window& window, std::string_view key) {
     Orvel_Ini::Set_Integer_Pair(key, x, y);
 }
 
-std::string To_Program_Text(std::string_view text) {
-    std::string converted = Scale_Win_Interface::From_Display_Text(text);
-    return converted.empty() ? std::string(text) : converted;
-}
+std::string To_Program_Text(std::string_view text) { return Scale_Win_Interface::To_Program_Text(text); }
 
 void Set_Main_Window_Sensitive(bool sensitive) { Scale_Win_Interface::Set_Prompt_Mode(!sensitive); }
 

@@ -47,7 +47,8 @@ std::string Ask_User(std::string_view prompt) {
         throw Cancelled();
     }
     if (reopen) Begin_Output(false);
-    return From_Display_Text(*typed);
+    // An answer with a character beyond Latin-1 stays as typed, as a typed command line does.
+    return To_Program_Text(*typed);
 }
 
 // A command-file line with each "?" (or run of them) replaced by an answer; a line beginning

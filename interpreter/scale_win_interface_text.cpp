@@ -42,4 +42,9 @@ std::string From_Display_Text(std::string_view text) {
     return latin1;
 }
 
+std::string To_Program_Text(std::string_view text) {
+    std::string converted = From_Display_Text(text);
+    return converted.empty() ? std::string(text) : converted;
+}
+
 }  // namespace Scale_Win_Interface

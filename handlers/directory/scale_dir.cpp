@@ -61,7 +61,9 @@ void Walk_Directory(const std::string& pattern, const std::function<bool(const s
 }  // namespace
 
 std::string File_Pattern(Text_View name, Text_View default_extension) {
-    if (File_Name_Utilities::Simple_Name(name).Is_Empty()) return "*." + default_extension.Str();
+    // A directory alone ("sub/") means the files of that directory, as the walk and the listings
+    // that name it take them.
+    if (File_Name_Utilities::Simple_Name(name).Is_Empty()) return name.Str() + "*." + default_extension.Str();
     if (name.Chars() == "*" || name.Chars().front() == '@') return name.Str();
     return File_Name_Utilities::Add_Default_Extension(name, default_extension);
 }

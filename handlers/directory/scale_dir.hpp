@@ -29,9 +29,10 @@ ORVEL_ERROR(LIST_ERROR, "SCALE_DIR.LIST_ERROR");
 // A directory of the walk could not be searched.
 ORVEL_ERROR(FILE_ERROR, "SCALE_DIR.FILE_ERROR");
 
-// The pattern a directory command searches for: "*." and the extension for a parameter whose
-// simple name is empty; "*" and texts beginning with "@" unchanged; otherwise the text with the
-// default extension added when its simple name has no ".".
+// The pattern a directory command searches for: "*." and the extension after the directory of a
+// parameter whose simple name is empty (the empty text, "sub/"); "*" and texts beginning with
+// "@" unchanged; otherwise the text with the default extension added when its simple name has
+// no ".".
 std::string File_Pattern(Text_View name, Text_View default_extension);
 
 // The list file named by a parameter beginning with "@": the rest without surrounding double

@@ -8,9 +8,11 @@
 
 #include "analysis/chords.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/character_utilities.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/files/scale_callbacks_pitch_lists.hpp"
@@ -26,14 +28,23 @@ namespace Scale_Callbacks {
 namespace {
 
 // The cents value a line of a cents list begins with: the first run of digits, ".", "-" and
-// "+"; False for a line without one, or whose run is no number or no pitch.
+// "+"; False for a line without one, or whose run is no number or no pitch. Where the user's
+// decimal separator is not ".", a run without "." that the separator and a digit follow goes
+// on with its fraction: SAVE/CENTS writes "386,31371" there, which loads back whole.
 bool Cents_Of_Line(const std::string& line, Pitches::Pitch& pitch) {
     const Text_View text(line);
     const int start = String_Utilities::Find_Digit_Or_Set(".-+", text) + 1;
     if (start > text.Last()) return false;
     const int last = String_Utilities::Skip_Digits_And_Set(".-+", text.From(start));
+    std::string number = text.Slice(start, last).Str();
+    const char separator = Os_Command::Decimal_Separator();
+    if (separator != '.' && number.find('.') == std::string::npos && last + 2 <= text.Last() &&
+        text.At(last + 1) == separator && Character_Utilities::Is_Digit(text.At(last + 2))) {
+        number += '.';
+        for (int i = last + 2; i <= text.Last() && Character_Utilities::Is_Digit(text.At(i)); ++i) number += text.At(i);
+    }
     try {
-        pitch = Pitches::From_Octaves(Scale_Math::Float_Value(text.Slice(start, last)) / 1200.0);
+        pitch = Pitches::From_Octaves(Scale_Math::Float_Value(Text_View(number)) / 1200.0);
     } catch (const Math_Exceptions::LEXICAL_ERROR&) {
         return false;
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {

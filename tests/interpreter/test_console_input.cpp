@@ -300,8 +300,8 @@ TEST_F(ConsoleInputTest, CommandFileThatCannotBeOpenedLeavesTheIndent) {
 TEST_F(ConsoleInputTest, TypedAnswersAreConvertedToTheInternalText) {
     capture.Answer("caf\xC3\xA9");
     EXPECT_EQ(swi::Get_Answer("Give filename: "), "caf\xE9");
-    capture.Answer("x \xE2\x86\x92 y");  // cannot be converted: the empty answer
-    EXPECT_EQ(swi::Get_Answer("Give filename: "), "");
+    capture.Answer("x \xE2\x86\x92 y");  // no Latin-1 form: kept as typed, as a command line is
+    EXPECT_EQ(swi::Get_Answer("Give filename: "), "x \xE2\x86\x92 y");
     swi::Add_Deferred_Line("r\xE9");     // queued answers are internal text already
     EXPECT_EQ(swi::Get_Answer("Give filename: "), "r\xE9");
 }

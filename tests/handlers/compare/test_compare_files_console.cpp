@@ -65,3 +65,22 @@ TEST(CompareFilesConsole, SearchesAsTyped) {
         EXPECT_EQ(got, cases[i].output) << cases[i].lines;
     }
 }
+
+// A mask that names only a directory ("sub/") means the scale files of that directory, for the
+// comparisons and the listing alike, never those of the working directory.
+TEST(CompareFilesConsole, ADirectoryAloneMeansItsScaleFiles) {
+    const Temporary_Directory home, work;
+    work.Write("major.orv", Console_Process::Scale_File_Text("major", Files[0].degrees));
+    std::filesystem::create_directory(work.Path() / "sub");
+    work.Write("sub/pyth.orv", Console_Process::Scale_File_Text("pyth", Files[2].degrees));
+    const Console_Process::Result r = Console_Process::Run(
+        {}, "set onerror cont\ncompare/pitch 3/2 sub/\ndirectory sub/\n", home.Path().string(),
+        work.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<Lines> s = Console_Process::Sections(r.output);
+    ASSERT_EQ(s.size(), 2u) << r.output;
+    EXPECT_EQ(s[0], (Lines{"pyth.orv  degree 7 size: 12", "Average degree: 7.00000", "Average size:   12.00000",
+                           "Number of files found: 1 = 100.0000%", "Number of files searched: 1 in: sub/"}));
+    ASSERT_EQ(s[1].size(), 2u) << r.output;
+    EXPECT_EQ(s[1][1].substr(0, 10), "pyth.orv  ") << r.output;
+}

@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 TEST(ScaleDir, FilePatternOfAParameter) {
     struct Case { const char* name; const char* pattern; };
     const Case cases[] = {
-        {"", "*.orv"}, {"sub/", "*.orv"}, {"*", "*"}, {"@list", "@list"}, {"c*", "c*.orv"},
+        {"", "*.orv"}, {"sub/", "sub/*.orv"}, {"*", "*"}, {"@list", "@list"}, {"c*", "c*.orv"},
         {"a.scl", "a.scl"}, {"*.*", "*.*"}, {"sub/x", "sub/x.orv"},
     };
     for (const Case& c : cases) EXPECT_EQ(Scale_Dir::File_Pattern(c.name, "orv"), c.pattern) << c.name;

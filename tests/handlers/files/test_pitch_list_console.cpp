@@ -2,6 +2,12 @@
 // on files the test makes, with a chord and a mode catalogue of its own in the home directory.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,4 +129,72 @@ TEST(PitchListConsole, MappingModeReduceAndCatalogue) {
     EXPECT_EQ(tail[0], " ");
     EXPECT_EQ(tail[1], "$0  : 3/2                  701.955001 cents    1.50000000     392.4383 Hertz");
     EXPECT_EQ(tail[1].substr(26, 17), " 701.955001 cents");
+}
+
+namespace {
+
+// An environment variable set for as long as the object lives (unset with no value), then put
+// back as it was.
+class Environment_Value {
+public:
+    Environment_Value(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~Environment_Value() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Environment_Value(const Environment_Value&) = delete;
+    Environment_Value& operator=(const Environment_Value&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+// Under a locale whose decimal separator is a comma, SAVE/CENTS writes "386,31371" and LOAD/CENTS
+// reads that list back with its fractions, not cut to whole cents; "." still reads as before.
+TEST(PitchListConsole, ACentsListWithTheUsersDecimalCommaLoadsBackWhole) {
+    Session s;
+    // A locale of its own whose numbers take a decimal comma (only that category is defined).
+    s.home.Write("comma.src", "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n");
+    const std::string locales = s.home.File("locales");
+    std::filesystem::create_directories(locales);
+    // localedef ends with 1 for the warnings about the categories left out.
+    const std::string make = "localedef -c -i '" + s.home.File("comma.src") + "' -f UTF-8 '" + locales + "/comma' > /dev/null 2>&1";
+    if (std::system(make.c_str()) == -1 || !std::ifstream(locales + "/comma/LC_NUMERIC")) GTEST_SKIP() << "no localedef";
+    s.work.Write("mixed.txt", "300,5 cents\n1.25, 7\n-50,25\n");
+    {
+        const Environment_Value path("LOCPATH", locales), all("LC_ALL", std::nullopt), numeric("LC_NUMERIC", "comma");
+        s.Run("input/line\n9/8 5/4 3/2 2/1\nsave/cents list.txt\nfour\nload/cents list.txt 2\nshow scale 2\n"
+              "load/cents mixed.txt 3\nshow scale 3\n");
+    }
+    ASSERT_EQ(s.result.status, 0) << s.result.errors;
+    const std::vector<std::string> file = Lines_Of(Console_Process::Read_All(s.work.File("list.txt")));
+    ASSERT_EQ(file.size(), 5u);
+    EXPECT_EQ(file[2].substr(0, 10), " 386,31371") << "the list is written with the comma";
+    // Each degree as the list holds it: its cents rounded to 5 decimals.
+    const double ratios[] = {9.0 / 8, 5.0 / 4, 3.0 / 2, 2.0};
+    int checked = 0;
+    for (const std::string& line : s.output) {
+        double cents = 0;
+        int degree = 0;
+        if (checked < 4 && std::sscanf(line.c_str(), " %d: %*s cents %lf", &degree, &cents) == 2 && degree == checked + 1) {
+            const double expected = std::round(1200.0 * std::log2(ratios[checked]) * 1e5) / 1e5;
+            EXPECT_NEAR(cents, expected, 5e-7) << line;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4) << s.result.output;
+    EXPECT_TRUE(Has_Line(s.output, "  1:        300.500 cents     300.500000")) << s.result.output;
+    EXPECT_TRUE(Has_Line(s.output, "  2:          1.250 cents       1.250000")) << s.result.output;
+    EXPECT_TRUE(Has_Line(s.output, "  3:        -50.250 cents     -50.250000")) << s.result.output;
 }

@@ -4,6 +4,7 @@
 // description of a scale file rewritten in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +334,26 @@ TEST(SetCommandsConsole, DescriptionOfAMemory) {
     EXPECT_EQ(sections.back(), std::vector<std::string>{"Memory three"}) << r.output;
     EXPECT_NE(r.output.find("Give description"), std::string::npos) << r.output;
     EXPECT_NE(r.errors.find("Scale file not found: nosuchfile"), std::string::npos) << r.errors;
+}
+
+// A description typed as an answer is kept as typed, also with characters beyond Latin-1 (a dash,
+// the euro sign), through SET DESCRIPTION and through SAVE's question and the file it writes.
+TEST(SetCommandsConsole, ADescriptionAnswerKeepsEveryCharacterTyped) {
+    const std::vector<std::string> typed = {"Gamme de R\xC3\xA9", "a \xE2\x80\x93 b \xE2\x82\xAC", "x \xE2\x80\x93 y"};
+    const Temporary_Directory work;
+    const Console_Process::Result r = Run_Console("input/line\n3/2 2/1\n"
+                                                  "set description 0\n" + typed[0] + "\nshow description 0\n"
+                                                  "set description 0\n" + typed[1] + "\nshow description 0\n"
+                                                  "save kept\n" + typed[2] + "\nload kept\nshow description 0\n",
+                                                  &work);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> lines = Console_Process::Lines_Of(r.output);
+    for (const std::string& text : typed)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end()) << text << "\n" << r.output;
+    EXPECT_EQ(Console_Process::Sections(r.output).back(), std::vector<std::string>{typed[2]}) << r.output;
+    const std::vector<std::string> file = Console_Process::Lines_Of(Console_Process::Read_All(work.File("kept.orv")));
+    ASSERT_GE(file.size(), 3u);
+    EXPECT_EQ(file[2], typed[2]);
 }
 
 TEST(SetCommandsConsole, IntervalFileAndSwitches) {
