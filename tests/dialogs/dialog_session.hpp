@@ -3,16 +3,21 @@
 // row.
 #pragma once
 
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/combobox.h>
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gui/calc_button.hpp"
@@ -50,6 +55,24 @@ protected:
             text += (text.empty() ? "" : " ") + image.substr(image.find_first_not_of(' '));
         }
         return text;
+    }
+    // The scale that "normalize" makes of the ratios, worked out here: each ratio N/D brought into
+    // the octave from 1/1 up to (not including) 2/1, duplicates dropped, sorted by size, 2/1
+    // added; written as Current_Scale writes it.
+    static std::string Octave_Reduced(const std::vector<std::pair<int64_t, int64_t>>& ratios) {
+        std::vector<std::pair<int64_t, int64_t>> reduced;
+        for (auto [n, d] : ratios) {
+            while (n >= 2 * d) d *= 2;
+            while (n < d) n *= 2;
+            const int64_t g = std::gcd(n, d);
+            const std::pair<int64_t, int64_t> r{n / g, d / g};
+            if (std::find(reduced.begin(), reduced.end(), r) == reduced.end()) reduced.push_back(r);
+        }
+        if (std::find(reduced.begin(), reduced.end(), std::pair<int64_t, int64_t>{1, 1}) == reduced.end()) reduced.push_back({1, 1});
+        std::sort(reduced.begin(), reduced.end(), [](const auto& a, const auto& b) { return a.first * b.second < b.first * a.second; });
+        std::string text;
+        for (const auto& [n, d] : reduced) text += std::to_string(n) + "/" + std::to_string(d) + " ";
+        return text + "2/1";
     }
     // Gui_Test::Shows_On_Screen, tried again twice when it fails: the test programs that ctest
     // runs side by side share one X server, where their windows (most of them opened at the
@@ -154,6 +177,23 @@ protected:
         X_Input::Rest_Pointer();
         if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
         return *window();
+    }
+    // Waits until the window is on the screen and drawn, and gives it the server's keyboard focus,
+    // as a user's hands find it before they type into it.
+    static ::testing::AssertionResult Ready_For_Hands(Gtk::Window& window) {
+        if (!X_Input::Wait_For_Window(window.get_title())) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
+        Gui_Test::Settle(window);
+        if (!Gui_Test::Wait_For_Frame(window) || !X_Input::Focus(window))
+            return ::testing::AssertionFailure() << window.get_title() << " got no keyboard focus";
+        return ::testing::AssertionSuccess();
+    }
+    // A click into the left quarter of the field (the text of a spin button, never its arrows,
+    // nor the border and padding around the text), the whole text selected with Control+A and
+    // the text typed over it, key by key.
+    static void Retype(Gtk::Widget& field, const std::string& text) {
+        X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
     template <class Record>
