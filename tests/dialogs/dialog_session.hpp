@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -178,22 +179,42 @@ protected:
         if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
         return *window();
     }
-    // Waits until the window is on the screen and drawn, and gives it the server's keyboard focus,
-    // as a user's hands find it before they type into it.
+    // Waits until the window is on the screen and drawn, raises it and gives it the server's
+    // keyboard focus, as a user's hands find it before they type into it. (A window manager
+    // keeps a window opened without a user's event, as a test opens it, below the focused one.)
     static ::testing::AssertionResult Ready_For_Hands(Gtk::Window& window) {
-        if (!X_Input::Wait_For_Window(window.get_title())) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
+        const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(window.get_title());
+        if (!shown) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
+        X_Input::Focus_Window(shown->id);
         Gui_Test::Settle(window);
         if (!Gui_Test::Wait_For_Frame(window) || !X_Input::Focus(window))
             return ::testing::AssertionFailure() << window.get_title() << " got no keyboard focus";
         return ::testing::AssertionSuccess();
     }
     // A click into the left quarter of the field (the text of a spin button, never its arrows,
-    // nor the border and padding around the text), the whole text selected with Control+A and
-    // the text typed over it, key by key.
-    static void Retype(Gtk::Widget& field, const std::string& text) {
-        X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+    // nor the border and padding around the text), which gives it the keyboard focus. The
+    // window is laid out first (rows that came with the last keys move the fields), and the
+    // click is tried again when the field took no focus (a window manager may still be placing
+    // the window).
+    static ::testing::AssertionResult Click_Into(Gtk::Entry& field) {
+        for (int attempt = 0; attempt < 3 && !field.has_focus(); ++attempt) {
+            Gui_Test::Settle(field);
+            Gui_Test::Wait_For_Frame(field);
+            X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+            X_Input::Wait_Until([&] { return field.has_focus(); }, 1000);
+        }
+        if (field.has_focus()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the field showing \"" << field.get_text() << "\" took no focus";
+    }
+    // The field clicked into, its whole text selected with Control+A and the text typed over it,
+    // key by key; the typing is awaited.
+    static ::testing::AssertionResult Retype(Gtk::Entry& field, const std::string& text) {
+        if (::testing::AssertionResult focused = Click_Into(field); !focused) return focused;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(text);
+        if (!X_Input::Wait_Until([&] { return field.get_text() == text; }, 3000))
+            return ::testing::AssertionFailure() << "the field shows \"" << field.get_text() << "\" for " << text;
+        return ::testing::AssertionSuccess();
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
     template <class Record>

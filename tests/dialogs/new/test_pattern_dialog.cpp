@@ -253,6 +253,40 @@ TEST_F(Pattern_Dialog_Window, GivenValuesDeriveTheHighestSymbolAndQueueEachStep)
     EXPECT_TRUE(lines.empty());
 }
 
+// By a user's hands: the given-values kind clicked, the pattern typed key by key (its rows come
+// as the symbols do), the size of a typed into its entry, which derives b, and Enter in the
+// formal-octave entry applying with the window left open. The scale: the running products of
+// 9/8 and b = the square root of 2 / (9/8)^5, worked out here as 256/243.
+TEST_F(Pattern_Dialog_Window, TypedByHandGivenValuesMakeTheRunningProductsAndEnterInTheOctaveApplies) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    X_Input::Click(*W().Given_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return W().Given_Radio->get_active(); }, 2000));
+    ASSERT_TRUE(Retype(*W().Pattern_Entry, "a a b a a a b"));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Shown_Rows() == 2 && W().Value_Entries[0]->get_mapped(); }, 2000)) << Shown_Rows();
+    ASSERT_TRUE(Retype(*W().Value_Entries[0], "9/8"));
+    // b^2 (9/8)^5 = 2: b^2 = 2 * 8^5 / 9^5 = 65536 / 59049, whose root is 256/243.
+    EXPECT_EQ(Value_Of(1), "256/243");
+    ASSERT_TRUE(Click_Into(*W().Octave_Entry));
+    Forget();
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 2; }, 5000)) << Status();
+    EXPECT_EQ(lines, (std::vector<std::string>{"input/interval", "show scale"}));
+    EXPECT_EQ(Pattern_Dialog(), &W());
+    std::string scale = "1/1";
+    int64_t n = 1, d = 1;
+    for (char symbol : std::string("aabaaab")) {
+        n *= symbol == 'a' ? 9 : 256;
+        d *= symbol == 'a' ? 8 : 243;
+        const int64_t g = std::gcd(n, d);
+        n /= g;
+        d /= g;
+        scale += " " + std::to_string(n) + "/" + std::to_string(d);
+    }
+    EXPECT_EQ(Current_Scale(), scale);
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Pattern_Dialog_Window, CentsDeriveTheHighestSymbolAndRefuseSizesBeyondTheOctave) {
     Open();
     W().Cents_Radio->set_active(true);

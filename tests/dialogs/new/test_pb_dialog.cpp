@@ -92,7 +92,7 @@ TEST_F(Pb_Dialog_Window, TheCheckShowsTonesDeterminantWedgieAndFactors) {
 TEST_F(Pb_Dialog_Window, TypedByHandEnterAppliesAndTheBlockHasTheDeterminantsTones) {
     Pb_Dialog_Record& dialog = Open();
     ASSERT_TRUE(Ready_For_Hands(dialog));
-    Retype(*dialog.Unison_Entry, "25/24 81/80");
+    ASSERT_TRUE(Retype(*dialog.Unison_Entry, "25/24 81/80"));
     const int determinant = std::abs(-1 * -1 - 2 * 4);
     const std::string count = "Number of tones: " + std::to_string(determinant) + ", Determinant: " + std::to_string(determinant);
     EXPECT_EQ(Status_Markup(dialog).substr(0, count.size()), count) << Status_Markup(dialog);
