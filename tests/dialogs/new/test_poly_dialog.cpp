@@ -169,6 +169,27 @@ TEST_F(Poly_Dialog_Window, TypedByHandEnterInTheMultiplicityPressesOkWithTheType
     X_Input::Rest_Pointer();
 }
 
+// The history's drop-down by a user's keys: with the focus in the chord's entry the arrow keys
+// step through the remembered chords, newest first, and OK takes the one shown.
+TEST_F(Poly_Dialog_Window, TheArrowKeysStepThroughTheHistoryInTheEntry) {
+    Poly_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Click_Into(*dialog.Intervals_Entry));
+    const std::vector<std::pair<unsigned, std::string>> steps = {
+        {GDK_KEY_Down, "4/3"}, {GDK_KEY_Down, "500.0"}, {GDK_KEY_Down, "4/3 3/2"}, {GDK_KEY_Up, "500.0"}};
+    for (const auto& [key, shown] : steps) {
+        X_Input::Tap(key);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Intervals_Entry->get_text() == shown; }, 2000))
+            << shown << ": " << dialog.Intervals_Entry->get_text();
+    }
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Poly_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.front(), "500.0");
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Poly_Dialog_Window, TheListButtonOpensTheListOfChords) {
     Poly_Dialog_Record& dialog = Open();
     Gtk::Button* list = nullptr;
