@@ -287,6 +287,32 @@ TEST_F(Pattern_Dialog_Window, TypedByHandGivenValuesMakeTheRunningProductsAndEnt
     X_Input::Rest_Pointer();
 }
 
+// The rewrite by a user's keys: "a" typed as the pattern, find "a:b" and replace "ab:a" typed,
+// Enter in the replace entry three times: each Enter is one parallel step a -> ab, b -> a (worked
+// out here: a, ab, aba, abaab), the window stays open and no command runs.
+TEST_F(Pattern_Dialog_Window, EnterInTheReplaceEntryRewritesThePatternOneStepEachTime) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Retype(*W().Pattern_Entry, "a"));
+    ASSERT_TRUE(Retype(*W().Find_Entry, "a:b"));
+    ASSERT_TRUE(Retype(*W().Replace_Entry, "ab:a"));
+    Forget();
+    std::string word = "a";
+    for (int step = 1; step <= 3; ++step) {
+        std::string next;
+        for (char c : word) next += c == 'a' ? "ab" : "a";
+        word = next;
+        X_Input::Tap(GDK_KEY_Return);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return W().Pattern_Entry->get_text() == word; }, 2000))
+            << step << ": " << W().Pattern_Entry->get_text();
+    }
+    EXPECT_EQ(Status_Text(), "Number of tones: " + std::to_string(word.size()));
+    EXPECT_EQ(Shown_Rows(), 2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(Pattern_Dialog(), &W());
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Pattern_Dialog_Window, CentsDeriveTheHighestSymbolAndRefuseSizesBeyondTheOctave) {
     Open();
     W().Cents_Radio->set_active(true);
