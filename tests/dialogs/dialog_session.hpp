@@ -1,6 +1,6 @@
 // The fixture of the dialogs' window tests: the GUI session with Open_Autoshow on (so that
 // Callback_Support::Show_Scale lists), a current scale made to order, and the texts of a button
-// row.
+// row; and the window made ready for a user's hands, which the help windows' tests use too.
 #pragma once
 
 #include <gdk/gdkkeysyms.h>
@@ -9,9 +9,11 @@
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/togglebutton.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <numeric>
 #include <optional>
@@ -28,6 +30,19 @@
 #include "model/scale_bounded.hpp"
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
+
+// Waits until the window is on the screen and drawn, raises it and gives it the server's keyboard
+// focus, as a user's hands find it before they type into it or click on it. (A window manager keeps
+// a window that a test opens, without a user's event, below the window that has the focus.)
+inline ::testing::AssertionResult Ready_For_Hands(Gtk::Window& window) {
+    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(window.get_title());
+    if (!shown) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
+    X_Input::Focus_Window(shown->id);
+    Gui_Test::Settle(window);
+    if (!Gui_Test::Wait_For_Frame(window) || !X_Input::Focus(window))
+        return ::testing::AssertionFailure() << window.get_title() << " got no keyboard focus";
+    return ::testing::AssertionSuccess();
+}
 
 class Dialog_Session : public Gui_Session {
 protected:
@@ -179,18 +194,6 @@ protected:
         if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
         return *window();
     }
-    // Waits until the window is on the screen and drawn, raises it and gives it the server's
-    // keyboard focus, as a user's hands find it before they type into it. (A window manager
-    // keeps a window opened without a user's event, as a test opens it, below the focused one.)
-    static ::testing::AssertionResult Ready_For_Hands(Gtk::Window& window) {
-        const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(window.get_title());
-        if (!shown) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
-        X_Input::Focus_Window(shown->id);
-        Gui_Test::Settle(window);
-        if (!Gui_Test::Wait_For_Frame(window) || !X_Input::Focus(window))
-            return ::testing::AssertionFailure() << window.get_title() << " got no keyboard focus";
-        return ::testing::AssertionSuccess();
-    }
     // A click into the left quarter of the field (the text of a spin button, never its arrows,
     // nor the border and padding around the text), which gives it the keyboard focus. The
     // window is laid out first (rows that came with the last keys move the fields), and the
@@ -205,6 +208,20 @@ protected:
         }
         if (field.has_focus()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the field showing \"" << field.get_text() << "\" took no focus";
+    }
+    // A click on the radio or check button, awaited until the button is active.
+    static ::testing::AssertionResult Tick(Gtk::ToggleButton& button) {
+        X_Input::Click(button);
+        if (X_Input::Wait_Until([&] { return button.get_active(); }, 2000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << button.get_label() << " did not become active";
+    }
+    // The recordings forgotten, Enter pressed and released, and the wait until Done holds (the
+    // window gone, the lines run); the status line of the output view says why when it does not.
+    ::testing::AssertionResult Enter_Until(const std::function<bool()>& done) {
+        Forget();
+        X_Input::Tap(GDK_KEY_Return);
+        if (X_Input::Wait_Until(done, 5000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "after Enter: " << Status();
     }
     // The field clicked into, its whole text selected with Control+A and the text typed over it,
     // key by key; the typing is awaited.

@@ -6,13 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/about_dialog.hpp"
 #include "gui/callback_support_play.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
-#include "support/gui_session.hpp"
-#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -192,12 +191,7 @@ TEST_F(About_Box, MouseButtonOneOnTheLogoOrTheNamePlaysAMelody) {
 // command entry with the keyboard focus, so that the Enter typed next runs HELP.
 TEST_F(About_Box, RealClicksPlayFromTheLogoAndLeadToTheCommandLine) {
     Open_From_Menu();
-    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(Box().get_title());
-    ASSERT_TRUE(shown);
-    X_Input::Focus_Window(shown->id);  // raised above the main window, as a user's click does
-    Gui_Test::Settle(Box());
-    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Box()));
-    ASSERT_TRUE(X_Input::Focus(Box()));
+    ASSERT_TRUE(Ready_For_Hands(Box()));
     Gtk::EventBox& logo = *Event_Boxes().at(1);
     device_->Clear_Sent();
     X_Input::Click(logo, 3);

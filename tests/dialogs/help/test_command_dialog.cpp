@@ -5,11 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "interpreter/command_vocabulary.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
-#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -150,12 +149,7 @@ TEST_F(Command_List, InsertWrapsIterateAroundTheEntryAndQuotesSpawn) {
 TEST_F(Command_List, AClickedRowIsInsertedAndTypedLettersFindTheRowThatEnterInserts) {
     Window_Registry::Show("Command_Dialog_Pkg");
     Command_Dialog_Pkg::Command_Dialog_Record& list = List();
-    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(list.get_title());
-    ASSERT_TRUE(shown);
-    X_Input::Focus_Window(shown->id);  // raised above the main window, as a user's click does
-    Gui_Test::Settle(list);
-    ASSERT_TRUE(Gui_Test::Wait_For_Frame(list));
-    ASSERT_TRUE(X_Input::Focus(list));
+    ASSERT_TRUE(Ready_For_Hands(list));
     Entry().set_text("show scale");
     Gdk::Rectangle place;
     list.Tree_View.get_background_area(list.Store->get_path(Find("Iterate")), *list.Command_Column, place);
@@ -169,8 +163,7 @@ TEST_F(Command_List, AClickedRowIsInsertedAndTypedLettersFindTheRowThatEnterInse
 
     // The main window comes to the front with the focus in its command line.
     EXPECT_TRUE(X_Input::Wait_Until([&] { return Window().has_toplevel_focus() && Entry().has_focus(); }, 3000));
-    X_Input::Focus_Window(shown->id);
-    ASSERT_TRUE(X_Input::Focus(list));
+    ASSERT_TRUE(Ready_For_Hands(list));
     list.Tree_View.grab_focus();  // the Insert button had the list's focus
     ASSERT_TRUE(X_Input::Wait_Until([&] { return list.Tree_View.has_focus(); }, 2000));
     Entry().set_text("");

@@ -8,13 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "foundation/string_help_buffer.hpp"
 #include "settings/orvel_help.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
-#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -85,7 +84,9 @@ protected:
         Gui_Test::Pump();
         return consumed;
     }
-    bool Click_On(const std::string& text, int shift, GdkEventType type = GDK_BUTTON_PRESS) {
+    // The middle of the left edge of the character at Shift after the text's first place in the
+    // view, in the coordinates of the view's window of the kind given.
+    std::pair<int, int> Point_Of(const std::string& text, int shift, Gtk::TextWindowType window) {
         Gtk::TextView& view = *Help().Text_View;
         Gui_Test::Settle(view);
         const std::size_t found = Help_Dialog_Pkg::Shown_Text().find(text);
@@ -93,7 +94,11 @@ protected:
         Gdk::Rectangle place;
         view.get_iter_location(view.get_buffer()->get_iter_at_offset(static_cast<int>(found) + shift), place);
         int x = 0, y = 0;
-        view.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, place.get_x() + 1, place.get_y() + place.get_height() / 2, x, y);
+        view.buffer_to_window_coords(window, place.get_x() + 1, place.get_y() + place.get_height() / 2, x, y);
+        return {x, y};
+    }
+    bool Click_On(const std::string& text, int shift, GdkEventType type = GDK_BUTTON_PRESS) {
+        const auto [x, y] = Point_Of(text, shift, Gtk::TEXT_WINDOW_TEXT);
         return Click_At(x, y, type);
     }
 };
@@ -224,20 +229,10 @@ TEST_F(Help_Window, AClickCopiesAWordAndADoubleClickLooksItUp) {
 TEST_F(Help_Window, RealClicksAndTheMiddleButtonsDragOnTheText) {
     Open("set");
     Help_Dialog_Pkg::Help_Dialog_Record& help = Help();
-    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(help.get_title());
-    ASSERT_TRUE(shown);
-    X_Input::Focus_Window(shown->id);  // raised above the main window, as a user's click does
-    Gui_Test::Settle(help);
-    ASSERT_TRUE(Gui_Test::Wait_For_Frame(help));
-    ASSERT_TRUE(X_Input::Focus(help));
+    ASSERT_TRUE(Ready_For_Hands(help));
     Gtk::TextView& view = *help.Text_View;
     const auto point_of = [&](const std::string& text, int shift) {
-        const std::size_t found = Help_Dialog_Pkg::Shown_Text().find(text);
-        EXPECT_NE(found, std::string::npos) << text;
-        Gdk::Rectangle place;
-        view.get_iter_location(view.get_buffer()->get_iter_at_offset(static_cast<int>(found) + shift), place);
-        int x = 0, y = 0;
-        view.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, place.get_x() + 2, place.get_y() + place.get_height() / 2, x, y);
+        const auto [x, y] = Point_Of(text, shift, Gtk::TEXT_WINDOW_WIDGET);
         return X_Input::Screen_Point(view, x, y);
     };
     const X_Input::Point show = point_of("(SHOW),", 2);

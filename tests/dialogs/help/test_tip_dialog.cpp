@@ -11,12 +11,11 @@
 #include <stdexcept>
 
 #include "desktop/scale_desktop.hpp"
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "foundation/random_numbers.hpp"
 #include "settings/orvel_tips.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
-#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -282,12 +281,7 @@ TEST_F(Tip_Window, ARealDragSelectsTheWordsThatF1LooksUp) {
     std::vector<Window_Registry::Arguments>& help = Fake_Window("Help_Dialog_Pkg");
     Open(3);
     Tip_Dialog_Pkg::Tip_Dialog_Record& tips = Tips();
-    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(tips.get_title());
-    ASSERT_TRUE(shown);
-    X_Input::Focus_Window(shown->id);  // raised above the main window, as a user's click does
-    Gui_Test::Settle(tips);
-    ASSERT_TRUE(Gui_Test::Wait_For_Frame(tips));
-    ASSERT_TRUE(X_Input::Focus(tips));
+    ASSERT_TRUE(Ready_For_Hands(tips));
     Gtk::TextView& view = *tips.Text_View;
     Gui_Test::Keep_Selection_Local(view);
     const auto point_at = [&](int offset, int dx) {

@@ -106,9 +106,7 @@ TEST_F(Cps_Dialog_Window, TypedByHandEnterInTheCountMakesTheSetOfThreeOfFive) {
     ASSERT_TRUE(X_Input::Wait_Until([&] { return Range(*dialog.Combination_Spin).second == 5; }, 2000));
     EXPECT_TRUE(dialog.Ok_Button->get_sensitive());
     ASSERT_TRUE(Retype(*dialog.Combination_Spin, "3"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Cps_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Cps_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{" 5", " 3", "1", "3", "5", "9", "11"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"cps", "delete 0", "normalize", "show scale"}));
     const std::vector<int64_t> factors{1, 3, 5, 9, 11};

@@ -83,9 +83,7 @@ TEST_F(Diff_Coh_Dialog_Window, TypedByHandTheTargetFollowsTheSizeAndTheOctave) {
     EXPECT_EQ(dialog.Size_Spin->get_value_as_int(), 7) << "the size was read when the field was left";
     EXPECT_EQ(dialog.Target_Spin->get_value_as_int(), target(1.5, 7));
     ASSERT_TRUE(Retype(*dialog.Size_Spin, "9"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Diff_Coh_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Diff_Coh_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{"1", std::to_string(target(1.5, 9)), "0"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp/differential 9 3/2", "show scale"}));
     X_Input::Rest_Pointer();

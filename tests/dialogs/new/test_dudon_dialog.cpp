@@ -68,12 +68,9 @@ TEST_F(Dudon_Dialog_Window, TheCommasGoIntoOneLineAsTyped) {
 TEST_F(Dudon_Dialog_Window, TypedByHandTheDivisorsOfTheCommaReducedIntoTheOctave) {
     Dudon_Dialog_Record& dialog = Open();
     ASSERT_TRUE(Ready_For_Hands(dialog));
-    X_Input::Click(*dialog.Normalize_Check);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Normalize_Check->get_active(); }, 2000));
+    ASSERT_TRUE(Tick(*dialog.Normalize_Check));
     ASSERT_TRUE(Retype(*dialog.Comma_Entry, "81/80"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Dudon_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Dudon_Dialog() == nullptr; }));
     EXPECT_EQ(lines, (std::vector<std::string>{"cps/dudon 81/80", "normalize", "show scale"}));
     std::vector<std::pair<int64_t, int64_t>> divisors;
     for (int64_t n : {81, 80})

@@ -76,9 +76,7 @@ TEST_F(Harm_Dialog_Window, TypedByHandTheArithmeticSequenceIsCountedAndMade) {
     ASSERT_TRUE(Retype(*dialog.Last_Spin, "12"));
     ASSERT_TRUE(Retype(*dialog.Step_Entry, "1/2"));
     EXPECT_EQ(dialog.Count_Label->get_text(), "Number of tones: 12 (overtone series)");
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Harm_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Harm_Dialog() == nullptr; }));
     EXPECT_EQ(lines, (std::vector<std::string>{"harmonic/arithmetic 6.00000 12.00000 1/2", "show scale"}));
     std::string scale;
     for (int64_t k = 0; k <= 12; ++k) {

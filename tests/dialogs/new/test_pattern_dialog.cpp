@@ -260,17 +260,14 @@ TEST_F(Pattern_Dialog_Window, GivenValuesDeriveTheHighestSymbolAndQueueEachStep)
 TEST_F(Pattern_Dialog_Window, TypedByHandGivenValuesMakeTheRunningProductsAndEnterInTheOctaveApplies) {
     Open();
     ASSERT_TRUE(Ready_For_Hands(W()));
-    X_Input::Click(*W().Given_Radio);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return W().Given_Radio->get_active(); }, 2000));
+    ASSERT_TRUE(Tick(*W().Given_Radio));
     ASSERT_TRUE(Retype(*W().Pattern_Entry, "a a b a a a b"));
     ASSERT_TRUE(X_Input::Wait_Until([&] { return Shown_Rows() == 2 && W().Value_Entries[0]->get_mapped(); }, 2000)) << Shown_Rows();
     ASSERT_TRUE(Retype(*W().Value_Entries[0], "9/8"));
     // b^2 (9/8)^5 = 2: b^2 = 2 * 8^5 / 9^5 = 65536 / 59049, whose root is 256/243.
     EXPECT_EQ(Value_Of(1), "256/243");
     ASSERT_TRUE(Click_Into(*W().Octave_Entry));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 2; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return lines.size() == 2; }));
     EXPECT_EQ(lines, (std::vector<std::string>{"input/interval", "show scale"}));
     EXPECT_EQ(Pattern_Dialog(), &W());
     std::string scale = "1/1";

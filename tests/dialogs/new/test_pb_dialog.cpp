@@ -97,9 +97,7 @@ TEST_F(Pb_Dialog_Window, TypedByHandEnterAppliesAndTheBlockHasTheDeterminantsTon
     const std::string count = "Number of tones: " + std::to_string(determinant) + ", Determinant: " + std::to_string(determinant);
     EXPECT_EQ(Status_Markup(dialog).substr(0, count.size()), count) << Status_Markup(dialog);
     EXPECT_TRUE(Applicable(dialog));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 3; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return lines.size() == 3; }));
     EXPECT_EQ(queued, (std::vector<std::string>{" 2", "25/24", "81/80", "2", "n", "", ""}));
     EXPECT_EQ(lines, (std::vector<std::string>{"pipedum", "normalize", "show scale"}));
     EXPECT_EQ(Pb_Dialog(), &dialog);

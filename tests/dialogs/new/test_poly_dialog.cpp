@@ -155,9 +155,7 @@ TEST_F(Poly_Dialog_Window, TypedByHandEnterInTheMultiplicityPressesOkWithTheType
     ASSERT_TRUE(Retype(*dialog.Intervals_Entry, "4:5:6"));
     ASSERT_TRUE(Retype(*dialog.Chords_Down_Spin, "1"));
     ASSERT_TRUE(Retype(*dialog.Multiplicity_Spin, "2"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Poly_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Poly_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{"4:5:6", "2/1", "2", "1"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"polychord", "show scale"}));
     EXPECT_EQ(Poly_Dialog_Pkg::Callbacks::Last_Multiplicity, 2);

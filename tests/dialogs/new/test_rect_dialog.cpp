@@ -123,9 +123,7 @@ TEST_F(Rect_Dialog_Window, TypedByHandTheLastNumeratorKeepsToTheGridAndEnterPres
     const auto degrees = std::count(scale.begin(), scale.end(), ' ');
     EXPECT_EQ(dialog.Count_Label->get_text(), "Number of tones: " + std::to_string(degrees));
     ASSERT_TRUE(Retype(*dialog.First_Den_Spin, "3"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Rect_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Rect_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{"2", "8", "3.0000", "3", "5", "1.0000"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"rectangle", "normalize", "show scale"}));
     EXPECT_EQ(Current_Scale(), scale);

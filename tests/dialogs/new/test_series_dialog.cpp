@@ -140,9 +140,7 @@ TEST_F(Series_Dialog_Window, TypedByHandAFibonacciSeriesFromOneAndTwo) {
     ASSERT_TRUE(Retype(*dialog.Initial_Entry, "1 2"));
     EXPECT_EQ(dialog.Order_Label->get_text(), "Order: 2");
     ASSERT_TRUE(Retype(*dialog.Size_Spin, "8"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Series_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Series_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{"8", " 2", "1", "1", "1", "1", "2"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"polynomial/series", "delete 0", "show scale"}));
     std::vector<int64_t> series{1, 2};

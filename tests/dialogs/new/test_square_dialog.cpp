@@ -61,12 +61,9 @@ TEST_F(Square_Dialog_Window, FactorsAreCountedAndQueuedThenSquareNormalizeAndSho
 TEST_F(Square_Dialog_Window, TypedByHandTheLowerTriangleIsEachFactorOverTheLargerOnes) {
     Square_Dialog_Record& dialog = Open();
     ASSERT_TRUE(Ready_For_Hands(dialog));
-    X_Input::Click(*dialog.Lower_Radio);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Lower_Radio->get_active(); }, 2000));
+    ASSERT_TRUE(Tick(*dialog.Lower_Radio));
     ASSERT_TRUE(Retype(*dialog.Factors_Entry, "1 3 5 7"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Square_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Square_Dialog() == nullptr; }));
     EXPECT_EQ(queued, (std::vector<std::string>{" 4", "1", "3", "5", "7"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"square/upper", "reverse", "invert", "normalize", "show scale"}));
     const std::vector<int64_t> factors{1, 3, 5, 7};

@@ -54,15 +54,12 @@ TEST_F(Varied_Dialog_Window, TheHintShowsTheMonotonicRangeOfEachSeriesKind) {
 TEST_F(Varied_Dialog_Window, TypedByHandTheHintFollowsAndEnterSubmitsTheLine) {
     Varied_Dialog_Record& dialog = Open();
     ASSERT_TRUE(Ready_For_Hands(dialog));
-    X_Input::Click(*dialog.Length_Radio);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Length_Radio->get_active(); }, 2000));
+    ASSERT_TRUE(Tick(*dialog.Length_Radio));
     ASSERT_TRUE(Retype(*dialog.Division_Spin, "5"));
     ASSERT_TRUE(Retype(*dialog.Octave_Entry, "3/2"));
     EXPECT_EQ(dialog.Range_Label->get_text(), "Monotonic range: 1/1 .. 15/13");
     ASSERT_TRUE(Retype(*dialog.First_Entry, "16/15"));
-    Forget();
-    X_Input::Tap(GDK_KEY_Return);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Varied_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_TRUE(Enter_Until([&] { return Varied_Dialog() == nullptr; }));
     EXPECT_EQ(lines.front(), "equaltemp/length 5 3/2 16/15");
     EXPECT_EQ(lines.back(), "show scale");
     X_Input::Rest_Pointer();
