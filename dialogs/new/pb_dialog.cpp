@@ -45,7 +45,12 @@ Gtk::Label* New_Line_Label() {
 Pb_Dialog_Record* Pb_Dialog() { return The_Dialog.get(); }
 
 void Show_Dialog() {
-    if (!The_Dialog.Open({.title = "New Periodicity Block", .help_subject = "PIPEDUM", .apply = Callbacks::On_Ok_Apply}))
+    // Apply is the default button: Enter in a field applies the block and keeps the window open,
+    // so that the user can try unison intervals one after another.
+    if (!The_Dialog.Open({.title = "New Periodicity Block",
+                          .help_subject = "PIPEDUM",
+                          .default_button = Dialog_Base::Default_Button::Apply,
+                          .apply = Callbacks::On_Ok_Apply}))
         return;
     Pb_Dialog_Record& dialog = *The_Dialog;
 

@@ -1,18 +1,26 @@
 // The fixture of the dialogs' window tests: the GUI session with Open_Autoshow on (so that
 // Callback_Support::Show_Scale lists), a current scale made to order, and the texts of a button
-// row.
+// row; and the window made ready for a user's hands, which the help windows' tests use too.
 #pragma once
 
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/combobox.h>
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/togglebutton.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gui/calc_button.hpp"
@@ -22,6 +30,19 @@
 #include "model/scale_bounded.hpp"
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
+
+// Waits until the window is on the screen and drawn, raises it and gives it the server's keyboard
+// focus, as a user's hands find it before they type into it or click on it. (A window manager keeps
+// a window that a test opens, without a user's event, below the window that has the focus.)
+inline ::testing::AssertionResult Ready_For_Hands(Gtk::Window& window) {
+    const std::optional<X_Input::Shown> shown = X_Input::Wait_For_Window(window.get_title());
+    if (!shown) return ::testing::AssertionFailure() << window.get_title() << " is not shown";
+    X_Input::Focus_Window(shown->id);
+    Gui_Test::Settle(window);
+    if (!Gui_Test::Wait_For_Frame(window) || !X_Input::Focus(window))
+        return ::testing::AssertionFailure() << window.get_title() << " got no keyboard focus";
+    return ::testing::AssertionSuccess();
+}
 
 class Dialog_Session : public Gui_Session {
 protected:
@@ -50,6 +71,24 @@ protected:
             text += (text.empty() ? "" : " ") + image.substr(image.find_first_not_of(' '));
         }
         return text;
+    }
+    // The scale that "normalize" makes of the ratios, worked out here: each ratio N/D brought into
+    // the octave from 1/1 up to (not including) 2/1, duplicates dropped, sorted by size, 2/1
+    // added; written as Current_Scale writes it.
+    static std::string Octave_Reduced(const std::vector<std::pair<int64_t, int64_t>>& ratios) {
+        std::vector<std::pair<int64_t, int64_t>> reduced;
+        for (auto [n, d] : ratios) {
+            while (n >= 2 * d) d *= 2;
+            while (n < d) n *= 2;
+            const int64_t g = std::gcd(n, d);
+            const std::pair<int64_t, int64_t> r{n / g, d / g};
+            if (std::find(reduced.begin(), reduced.end(), r) == reduced.end()) reduced.push_back(r);
+        }
+        if (std::find(reduced.begin(), reduced.end(), std::pair<int64_t, int64_t>{1, 1}) == reduced.end()) reduced.push_back({1, 1});
+        std::sort(reduced.begin(), reduced.end(), [](const auto& a, const auto& b) { return a.first * b.second < b.first * a.second; });
+        std::string text;
+        for (const auto& [n, d] : reduced) text += std::to_string(n) + "/" + std::to_string(d) + " ";
+        return text + "2/1";
     }
     // Gui_Test::Shows_On_Screen, tried again twice when it fails: the test programs that ctest
     // runs side by side share one X server, where their windows (most of them opened at the
@@ -154,6 +193,45 @@ protected:
         X_Input::Rest_Pointer();
         if (window() == nullptr) throw std::runtime_error(std::string(label) + " opened no window: " + (missed.empty() ? Status() : missed));
         return *window();
+    }
+    // A click into the left quarter of the field (the text of a spin button, never its arrows,
+    // nor the border and padding around the text), which gives it the keyboard focus. The
+    // window is laid out first (rows that came with the last keys move the fields), and the
+    // click is tried again when the field took no focus (a window manager may still be placing
+    // the window).
+    static ::testing::AssertionResult Click_Into(Gtk::Entry& field) {
+        for (int attempt = 0; attempt < 3 && !field.has_focus(); ++attempt) {
+            Gui_Test::Settle(field);
+            Gui_Test::Wait_For_Frame(field);
+            X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+            X_Input::Wait_Until([&] { return field.has_focus(); }, 1000);
+        }
+        if (field.has_focus()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the field showing \"" << field.get_text() << "\" took no focus";
+    }
+    // A click on the radio or check button, awaited until the button is active.
+    static ::testing::AssertionResult Tick(Gtk::ToggleButton& button) {
+        X_Input::Click(button);
+        if (X_Input::Wait_Until([&] { return button.get_active(); }, 2000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << button.get_label() << " did not become active";
+    }
+    // The recordings forgotten, Enter pressed and released, and the wait until Done holds (the
+    // window gone, the lines run); the status line of the output view says why when it does not.
+    ::testing::AssertionResult Enter_Until(const std::function<bool()>& done) {
+        Forget();
+        X_Input::Tap(GDK_KEY_Return);
+        if (X_Input::Wait_Until(done, 5000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "after Enter: " << Status();
+    }
+    // The field clicked into, its whole text selected with Control+A and the text typed over it,
+    // key by key; the typing is awaited.
+    static ::testing::AssertionResult Retype(Gtk::Entry& field, const std::string& text) {
+        if (::testing::AssertionResult focused = Click_Into(field); !focused) return focused;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
+        if (!X_Input::Wait_Until([&] { return field.get_text() == text; }, 3000))
+            return ::testing::AssertionFailure() << "the field shows \"" << field.get_text() << "\" for " << text;
+        return ::testing::AssertionSuccess();
     }
     // Activates the menu item and gives the window it opened, as the dialog's accessor tells it.
     template <class Record>

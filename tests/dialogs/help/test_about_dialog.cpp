@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/about_dialog.hpp"
 #include "gui/callback_support_play.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/midi_virtual_device.hpp"
 #include "sound/scale_sound.hpp"
-#include "support/gui_session.hpp"
 
 namespace {
 
@@ -184,6 +184,29 @@ TEST_F(About_Box, MouseButtonOneOnTheLogoOrTheNamePlaysAMelody) {
         EXPECT_EQ(Scale_Sound::Output_Users(), 0);
         EXPECT_EQ(device_->Open_Outputs(), 0);
     }
+}
+
+// By a user's hands through the X server: a right click on the logo plays nothing, a left click
+// plays the melody; a click on the command-line button closes the box and leaves "help" in the
+// command entry with the keyboard focus, so that the Enter typed next runs HELP.
+TEST_F(About_Box, RealClicksPlayFromTheLogoAndLeadToTheCommandLine) {
+    Open_From_Menu();
+    ASSERT_TRUE(Ready_For_Hands(Box()));
+    Gtk::EventBox& logo = *Event_Boxes().at(1);
+    device_->Clear_Sent();
+    X_Input::Click(logo, 3);
+    EXPECT_EQ(Note_Ons(), 0u) << "the right button";
+    X_Input::Click(logo, 1);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Note_Ons() > 0; }, 3000));
+    X_Input::Click(Button_Labelled("The command line offers extra functions which are not present in menus!"));
+    ASSERT_TRUE(X_Input::Wait_Until([] { return About_Dialog_Pkg::Instance() == nullptr; }, 3000));
+    EXPECT_EQ(Entry().get_text(), "help");
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Entry().has_focus(); }, 2000));
+    X_Input::Tap(GDK_KEY_Return);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"help"});
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(About_Box, ClosingTheBoxWhileItsMelodyPlaysIsSafe) {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "interpreter/command_vocabulary.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
 
 namespace {
@@ -141,6 +141,39 @@ TEST_F(Command_List, InsertWrapsIterateAroundTheEntryAndQuotesSpawn) {
         EXPECT_TRUE(Entry().is_focus());
     }
     EXPECT_TRUE(lines.empty());
+}
+
+// By a user's hands through the X server: a click on the Iterate row selects it and a click on
+// Insert wraps what the command line holds; then, with the keyboard focus given back to the
+// list, letters typed into it search its Command column and Enter inserts the row found.
+TEST_F(Command_List, AClickedRowIsInsertedAndTypedLettersFindTheRowThatEnterInserts) {
+    Window_Registry::Show("Command_Dialog_Pkg");
+    Command_Dialog_Pkg::Command_Dialog_Record& list = List();
+    ASSERT_TRUE(Ready_For_Hands(list));
+    Entry().set_text("show scale");
+    Gdk::Rectangle place;
+    list.Tree_View.get_background_area(list.Store->get_path(Find("Iterate")), *list.Command_Column, place);
+    int x = 0, y = 0;
+    list.Tree_View.convert_bin_window_to_widget_coords(place.get_x() + 10, place.get_y() + place.get_height() / 2, x, y);
+    X_Input::Click(list.Tree_View, x, y);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Command_Dialog_Pkg::Selected_Command() == "Iterate"; }, 3000))
+        << Command_Dialog_Pkg::Selected_Command();
+    X_Input::Click(*list.Insert_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Entry().get_text() == "Iterate \"show scale\" "; }, 3000)) << Entry().get_text();
+
+    // The main window comes to the front with the focus in its command line.
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Window().has_toplevel_focus() && Entry().has_focus(); }, 3000));
+    ASSERT_TRUE(Ready_For_Hands(list));
+    list.Tree_View.grab_focus();  // the Insert button had the list's focus
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return list.Tree_View.has_focus(); }, 2000));
+    Entry().set_text("");
+    X_Input::Type_Text("cop");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Command_Dialog_Pkg::Selected_Command() == "Copy"; }, 3000))
+        << Command_Dialog_Pkg::Selected_Command();
+    X_Input::Tap(GDK_KEY_Return);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Entry().get_text() == "Copy "; }, 3000)) << Entry().get_text();
+    EXPECT_TRUE(lines.empty());
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Command_List, AfterHelpADoubleClickOpensHelpUntilInsertIsPressed) {

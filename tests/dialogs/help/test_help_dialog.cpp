@@ -8,11 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/command_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "foundation/string_help_buffer.hpp"
 #include "settings/orvel_help.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
 
 namespace {
@@ -84,7 +84,9 @@ protected:
         Gui_Test::Pump();
         return consumed;
     }
-    bool Click_On(const std::string& text, int shift, GdkEventType type = GDK_BUTTON_PRESS) {
+    // The middle of the left edge of the character at Shift after the text's first place in the
+    // view, in the coordinates of the view's window of the kind given.
+    std::pair<int, int> Point_Of(const std::string& text, int shift, Gtk::TextWindowType window) {
         Gtk::TextView& view = *Help().Text_View;
         Gui_Test::Settle(view);
         const std::size_t found = Help_Dialog_Pkg::Shown_Text().find(text);
@@ -92,7 +94,11 @@ protected:
         Gdk::Rectangle place;
         view.get_iter_location(view.get_buffer()->get_iter_at_offset(static_cast<int>(found) + shift), place);
         int x = 0, y = 0;
-        view.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, place.get_x() + 1, place.get_y() + place.get_height() / 2, x, y);
+        view.buffer_to_window_coords(window, place.get_x() + 1, place.get_y() + place.get_height() / 2, x, y);
+        return {x, y};
+    }
+    bool Click_On(const std::string& text, int shift, GdkEventType type = GDK_BUTTON_PRESS) {
+        const auto [x, y] = Point_Of(text, shift, Gtk::TEXT_WINDOW_TEXT);
         return Click_At(x, y, type);
     }
 };
@@ -214,6 +220,50 @@ TEST_F(Help_Window, AClickCopiesAWordAndADoubleClickLooksItUp) {
         {"a  b", 1, ""},                       {"a b", 3, ""},                      {"tab\tword", 5, "word"},
     };
     for (const Case& c : words) EXPECT_EQ(Help_Dialog_Pkg::Word_At(c.line, c.column), c.word) << c.line << c.column;
+}
+
+// The same by a user's hands through the X server: a real click on the word (SHOW), of the text
+// copies it into the entry, a double click looks it up; a click on SCALE then only copies that
+// word into the entry, which keeps the keyboard focus, so that Enter typed next looks the word up (no topic: the list of topics); a drag with the middle button held
+// moves the text 2.5 pixels for each pixel of the pointer.
+TEST_F(Help_Window, RealClicksAndTheMiddleButtonsDragOnTheText) {
+    Open("set");
+    Help_Dialog_Pkg::Help_Dialog_Record& help = Help();
+    ASSERT_TRUE(Ready_For_Hands(help));
+    Gtk::TextView& view = *help.Text_View;
+    const auto point_of = [&](const std::string& text, int shift) {
+        const auto [x, y] = Point_Of(text, shift, Gtk::TEXT_WINDOW_WIDGET);
+        return X_Input::Screen_Point(view, x, y);
+    };
+    const X_Input::Point show = point_of("(SHOW),", 2);
+    X_Input::Click(show);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Subject() == "SHOW"; }, 3000)) << Subject();
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text(), Set_All) << "a single click looks nothing up";
+    // Two more clicks at once: the first of them, or the second, is the second of a double click
+    // (the first click's wait may have outlasted the double-click time).
+    X_Input::Click(show);
+    X_Input::Click(show);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return Help_Dialog_Pkg::Shown_Text() == Show_All; }, 3000)) << Help_Dialog_Pkg::Shown_Text();
+
+    X_Input::Click(point_of("SCALE [memory]", 1));
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Subject() == "SCALE" && help.Subject_Entry->has_focus(); }, 3000)) << Subject();
+    EXPECT_EQ(Help_Dialog_Pkg::Shown_Text(), Show_All);
+    X_Input::Tap(GDK_KEY_Return);
+    // No topic is named SCALE: the list of topics.
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Help_Dialog_Pkg::Shown_Text() == List(); }, 3000)) << Help_Dialog_Pkg::Shown_Text();
+
+    Open("tour");
+    Gui_Test::Settle(help);
+    Glib::RefPtr<Gtk::Adjustment> scroll = help.Scrolled->get_vadjustment();
+    ASSERT_GT(scroll->get_upper() - scroll->get_page_size(), 100.0) << "a text longer than the view";
+    scroll->set_value(0);
+    const X_Input::Point from = X_Input::Screen_Point(view, 40, 120);
+    X_Input::Move_Pointer(from);
+    X_Input::Button(2, true);
+    for (int step = 1; step <= 4; ++step) X_Input::Move_Pointer({from.x, from.y - 5 * step});
+    X_Input::Button(2, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return scroll->get_value() == 50.0; }, 3000)) << scroll->get_value();
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Help_Window, ButtonsAndKeys) {

@@ -11,10 +11,10 @@
 #include <stdexcept>
 
 #include "desktop/scale_desktop.hpp"
+#include "dialogs/dialog_session.hpp"
 #include "dialogs/help/tip_dialog.hpp"
 #include "foundation/random_numbers.hpp"
 #include "settings/orvel_tips.hpp"
-#include "support/gui_session.hpp"
 #include "support/console_process.hpp"
 
 namespace {
@@ -272,6 +272,42 @@ TEST_F(Tip_Window, HelpOnTheFirstSelectedWord) {
     EXPECT_TRUE(Gui_Test::Press_Key(Tips(), GDK_KEY_F1));
     EXPECT_EQ(help, (std::vector<Window_Registry::Arguments>{{"TIP"}, {"TIP"}}));
     EXPECT_EQ(Tips().Help_Button->get_tooltip_text(), "If selected text is a help item then show this item  F1");
+}
+
+// By a user's hands through the X server: "  SHOW DATA" selected by a real drag over the text,
+// F1 pressed and released: the help opens at SHOW; Control+F1 opens nothing; Escape closes the
+// window and stores its size.
+TEST_F(Tip_Window, ARealDragSelectsTheWordsThatF1LooksUp) {
+    std::vector<Window_Registry::Arguments>& help = Fake_Window("Help_Dialog_Pkg");
+    Open(3);
+    Tip_Dialog_Pkg::Tip_Dialog_Record& tips = Tips();
+    ASSERT_TRUE(Ready_For_Hands(tips));
+    Gtk::TextView& view = *tips.Text_View;
+    Gui_Test::Keep_Selection_Local(view);
+    const auto point_at = [&](int offset, int dx) {
+        Gdk::Rectangle place;
+        view.get_iter_location(view.get_buffer()->get_iter_at_offset(offset), place);
+        int x = 0, y = 0;
+        view.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, place.get_x() + dx, place.get_y() + place.get_height() / 2, x, y);
+        return X_Input::Screen_Point(view, x, y);
+    };
+    const int from = static_cast<int>(Text().find("  SHOW DATA"));
+    ASSERT_GE(from, 0);
+    X_Input::Drag(point_at(from, 1), point_at(from + 11, 1));
+    Gtk::TextIter start, end;
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return view.get_buffer()->get_selection_bounds(start, end); }, 2000));
+    EXPECT_EQ(start.get_slice(end), "  SHOW DATA");
+    help.clear();
+    X_Input::Tap(GDK_KEY_F1);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !help.empty(); }, 2000));
+    EXPECT_EQ(help, (std::vector<Window_Registry::Arguments>{{"SHOW"}}));
+    help.clear();
+    X_Input::Tap(GDK_KEY_F1, {GDK_KEY_Control_L});
+    EXPECT_TRUE(help.empty());
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return Tip_Dialog_Pkg::Instance() == nullptr; }, 2000));
+    EXPECT_NE(Orvel_Ini::Get_Integer_Pair("Tip_Dialog_Size", -7, -7), std::make_pair(-7, -7));
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Tip_Window, EscapeStoresTheSizeOnlyAndCloseThePositionToo) {

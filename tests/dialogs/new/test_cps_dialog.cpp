@@ -95,6 +95,32 @@ TEST_F(Cps_Dialog_Window, AnExpandedSetQueuesBothCountsThenRunsItsFollowUps) {
     EXPECT_FALSE(dialog.Last_Combination_Spin->get_sensitive());
 }
 
+// By a user's hands: five factors typed into the entry, the combination count typed over its spin
+// button (its range has followed the factors), and Enter there pressing OK. The scale: the ten
+// products of three of the factors, the first product taken as 1/1 once "delete 0" has removed
+// the unison, reduced into the octave.
+TEST_F(Cps_Dialog_Window, TypedByHandEnterInTheCountMakesTheSetOfThreeOfFive) {
+    Cps_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Retype(*dialog.Factors_Entry, "1 3 5 9 11"));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Range(*dialog.Combination_Spin).second == 5; }, 2000));
+    EXPECT_TRUE(dialog.Ok_Button->get_sensitive());
+    ASSERT_TRUE(Retype(*dialog.Combination_Spin, "3"));
+    ASSERT_TRUE(Enter_Until([&] { return Cps_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{" 5", " 3", "1", "3", "5", "9", "11"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"cps", "delete 0", "normalize", "show scale"}));
+    const std::vector<int64_t> factors{1, 3, 5, 9, 11};
+    std::vector<int64_t> products;
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        for (std::size_t j = i + 1; j < factors.size(); ++j)
+            for (std::size_t k = j + 1; k < factors.size(); ++k) products.push_back(factors[i] * factors[j] * factors[k]);
+    std::vector<std::pair<int64_t, int64_t>> tones;
+    for (int64_t product : products) tones.push_back({product, products.front()});
+    EXPECT_EQ(Current_Scale(), Octave_Reduced(tones));
+    EXPECT_EQ(Cps_Dialog_Pkg::Factors_History.front(), "1 3 5 9 11");
+    X_Input::Rest_Pointer();
+}
+
 // The first factor typed allows a count of 1 only; the count the user chose comes back with the
 // second, and OK makes the hexany of four factors, not a scale of the factors themselves.
 TEST_F(Cps_Dialog_Window, TypingTheFactorsKeepsTheCountsTheUserChose) {

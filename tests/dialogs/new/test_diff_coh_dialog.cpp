@@ -68,6 +68,27 @@ TEST_F(Diff_Coh_Dialog_Window, TheCommonKindProposesTheTargetAndQueuesItsThreeAn
     EXPECT_EQ(dialog.Target_Spin->get_value_as_int(), before);
 }
 
+// By a user's hands: the size and the formal octave typed over their fields, the proposed target
+// following each, and Enter in the size pressing OK. The target: the nearest whole number of steps
+// L = log2(O) / N to the difference tone of one step, log2(2^L - 1) / L, worked out here.
+TEST_F(Diff_Coh_Dialog_Window, TypedByHandTheTargetFollowsTheSizeAndTheOctave) {
+    const auto target = [](double octave, int size) {
+        const double step = std::log2(octave) / size;
+        return static_cast<int>(std::lround(std::log2(std::abs(std::pow(2.0, step) - 1)) / step));
+    };
+    Diff_Coh_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Retype(*dialog.Size_Spin, "7"));
+    ASSERT_TRUE(Retype(*dialog.Octave_Entry, "3/2"));
+    EXPECT_EQ(dialog.Size_Spin->get_value_as_int(), 7) << "the size was read when the field was left";
+    EXPECT_EQ(dialog.Target_Spin->get_value_as_int(), target(1.5, 7));
+    ASSERT_TRUE(Retype(*dialog.Size_Spin, "9"));
+    ASSERT_TRUE(Enter_Until([&] { return Diff_Coh_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{"1", std::to_string(target(1.5, 9)), "0"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp/differential 9 3/2", "show scale"}));
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Diff_Coh_Dialog_Window, TheHarmonicKindTakesTheFirstHarmonicAndShowsTheMaximumDifference) {
     Diff_Coh_Dialog_Record& dialog = Open();
     dialog.Harmonic_Radio->set_active(true);

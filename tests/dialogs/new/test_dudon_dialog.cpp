@@ -63,6 +63,24 @@ TEST_F(Dudon_Dialog_Window, TheCommasGoIntoOneLineAsTyped) {
     EXPECT_TRUE(lines.empty());
 }
 
+// By a user's hands: the comma typed, Normalize clicked, Enter in the entry pressing OK. The
+// scale: every divisor above 1 of 81 and of 80, worked out here, reduced into the octave.
+TEST_F(Dudon_Dialog_Window, TypedByHandTheDivisorsOfTheCommaReducedIntoTheOctave) {
+    Dudon_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Tick(*dialog.Normalize_Check));
+    ASSERT_TRUE(Retype(*dialog.Comma_Entry, "81/80"));
+    ASSERT_TRUE(Enter_Until([&] { return Dudon_Dialog() == nullptr; }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"cps/dudon 81/80", "normalize", "show scale"}));
+    std::vector<std::pair<int64_t, int64_t>> divisors;
+    for (int64_t n : {81, 80})
+        for (int64_t d = 2; d <= n; ++d)
+            if (n % d == 0) divisors.push_back({d, 1});
+    EXPECT_EQ(Current_Scale(), Octave_Reduced(divisors));
+    EXPECT_TRUE(Dudon_Dialog_Pkg::Dudon_Normalize);
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Dudon_Dialog_Window, DiscardTicksNormalizeAndBothRunInThatOrder) {
     Dudon_Dialog_Record& dialog = Open();
     dialog.Discard_Check->set_active(true);

@@ -64,6 +64,32 @@ TEST_F(Harm_Dialog_Window, ANewRunOpensOnAnOvertoneSeriesOfFourteenTones) {
     EXPECT_EQ(dialog.Count_Label->get_text(), "Number of tones: 0");
 }
 
+// By a user's hands: the arithmetic kind clicked, the bounds typed over their spin buttons, the
+// common difference over the entry that the kind shows, and Enter there pressing OK. The scale:
+// 6, 6 1/2, 7 ... 12 over 6, that is (12 + k)/12 for k = 0 .. 12.
+TEST_F(Harm_Dialog_Window, TypedByHandTheArithmeticSequenceIsCountedAndMade) {
+    Harm_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    X_Input::Click(*dialog.Arithmetic_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Step_Entry->get_mapped(); }, 2000));
+    ASSERT_TRUE(Retype(*dialog.First_Spin, "6"));
+    ASSERT_TRUE(Retype(*dialog.Last_Spin, "12"));
+    ASSERT_TRUE(Retype(*dialog.Step_Entry, "1/2"));
+    EXPECT_EQ(dialog.Count_Label->get_text(), "Number of tones: 12 (overtone series)");
+    ASSERT_TRUE(Enter_Until([&] { return Harm_Dialog() == nullptr; }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"harmonic/arithmetic 6.00000 12.00000 1/2", "show scale"}));
+    std::string scale;
+    for (int64_t k = 0; k <= 12; ++k) {
+        const int64_t g = std::gcd(12 + k, int64_t{12});
+        scale += (k == 0 ? "" : " ") + std::to_string((12 + k) / g) + "/" + std::to_string(12 / g);
+    }
+    EXPECT_EQ(Current_Scale(), scale);
+    EXPECT_EQ(Harm_Dialog_Pkg::Harm_First, 6);
+    EXPECT_EQ(Harm_Dialog_Pkg::Harm_Last, 12);
+    EXPECT_TRUE(Hist_Combo_Pkg::Contains(Harm_Dialog_Pkg::Harm_Step_History, "1/2"));
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Harm_Dialog_Window, TheArithmeticModeCountsTheDecimalAsTheCommandReadsIt) {
     Harm_Dialog_Record& dialog = Open();
     dialog.Arithmetic_Radio->set_active(true);

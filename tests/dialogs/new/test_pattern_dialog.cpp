@@ -253,6 +253,63 @@ TEST_F(Pattern_Dialog_Window, GivenValuesDeriveTheHighestSymbolAndQueueEachStep)
     EXPECT_TRUE(lines.empty());
 }
 
+// By a user's hands: the given-values kind clicked, the pattern typed key by key (its rows come
+// as the symbols do), the size of a typed into its entry, which derives b, and Enter in the
+// formal-octave entry applying with the window left open. The scale: the running products of
+// 9/8 and b = the square root of 2 / (9/8)^5, worked out here as 256/243.
+TEST_F(Pattern_Dialog_Window, TypedByHandGivenValuesMakeTheRunningProductsAndEnterInTheOctaveApplies) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Tick(*W().Given_Radio));
+    ASSERT_TRUE(Retype(*W().Pattern_Entry, "a a b a a a b"));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Shown_Rows() == 2 && W().Value_Entries[0]->get_mapped(); }, 2000)) << Shown_Rows();
+    ASSERT_TRUE(Retype(*W().Value_Entries[0], "9/8"));
+    // b^2 (9/8)^5 = 2: b^2 = 2 * 8^5 / 9^5 = 65536 / 59049, whose root is 256/243.
+    EXPECT_EQ(Value_Of(1), "256/243");
+    ASSERT_TRUE(Click_Into(*W().Octave_Entry));
+    ASSERT_TRUE(Enter_Until([&] { return lines.size() == 2; }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"input/interval", "show scale"}));
+    EXPECT_EQ(Pattern_Dialog(), &W());
+    std::string scale = "1/1";
+    int64_t n = 1, d = 1;
+    for (char symbol : std::string("aabaaab")) {
+        n *= symbol == 'a' ? 9 : 256;
+        d *= symbol == 'a' ? 8 : 243;
+        const int64_t g = std::gcd(n, d);
+        n /= g;
+        d /= g;
+        scale += " " + std::to_string(n) + "/" + std::to_string(d);
+    }
+    EXPECT_EQ(Current_Scale(), scale);
+    X_Input::Rest_Pointer();
+}
+
+// The rewrite by a user's keys: "a" typed as the pattern, find "a:b" and replace "ab:a" typed,
+// Enter in the replace entry three times: each Enter is one parallel step a -> ab, b -> a (worked
+// out here: a, ab, aba, abaab), the window stays open and no command runs.
+TEST_F(Pattern_Dialog_Window, EnterInTheReplaceEntryRewritesThePatternOneStepEachTime) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Retype(*W().Pattern_Entry, "a"));
+    ASSERT_TRUE(Retype(*W().Find_Entry, "a:b"));
+    ASSERT_TRUE(Retype(*W().Replace_Entry, "ab:a"));
+    Forget();
+    std::string word = "a";
+    for (int step = 1; step <= 3; ++step) {
+        std::string next;
+        for (char c : word) next += c == 'a' ? "ab" : "a";
+        word = next;
+        X_Input::Tap(GDK_KEY_Return);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return W().Pattern_Entry->get_text() == word; }, 2000))
+            << step << ": " << W().Pattern_Entry->get_text();
+    }
+    EXPECT_EQ(Status_Text(), "Number of tones: " + std::to_string(word.size()));
+    EXPECT_EQ(Shown_Rows(), 2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(Pattern_Dialog(), &W());
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Pattern_Dialog_Window, CentsDeriveTheHighestSymbolAndRefuseSizesBeyondTheOctave) {
     Open();
     W().Cents_Radio->set_active(true);

@@ -85,6 +85,27 @@ TEST_F(Pb_Dialog_Window, TheCheckShowsTonesDeterminantWedgieAndFactors) {
     EXPECT_EQ(Status_Markup(dialog), "<span foreground=\"red\">At least two unison intervals</span>");
 }
 
+// By a user's hands: two commas typed into the entry key by key, the status line following the
+// typing, and Enter there applying (the window's default button is Apply) with the window left
+// open. The determinant of the commas' exponents of 3 and 5, 25/24 = (-1, 2) and 81/80 = (4, -1),
+// worked out here, is the number of tones of the block.
+TEST_F(Pb_Dialog_Window, TypedByHandEnterAppliesAndTheBlockHasTheDeterminantsTones) {
+    Pb_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Retype(*dialog.Unison_Entry, "25/24 81/80"));
+    const int determinant = std::abs(-1 * -1 - 2 * 4);
+    const std::string count = "Number of tones: " + std::to_string(determinant) + ", Determinant: " + std::to_string(determinant);
+    EXPECT_EQ(Status_Markup(dialog).substr(0, count.size()), count) << Status_Markup(dialog);
+    EXPECT_TRUE(Applicable(dialog));
+    ASSERT_TRUE(Enter_Until([&] { return lines.size() == 3; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{" 2", "25/24", "81/80", "2", "n", "", ""}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"pipedum", "normalize", "show scale"}));
+    EXPECT_EQ(Pb_Dialog(), &dialog);
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), determinant) << Current_Scale();
+    EXPECT_EQ(Pb_Dialog_Pkg::Unison_History.front(), "25/24 81/80");
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Pb_Dialog_Window, ApplyQueuesTheAnswersOfEachKind) {
     Pb_Dialog_Record& dialog = Open();
     dialog.Unison_Entry->set_text("81/80 128/125");

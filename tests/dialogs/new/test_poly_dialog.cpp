@@ -143,6 +143,51 @@ TEST_F(Poly_Dialog_Window, AnAppliedChordJoinsTheHistoryOnce) {
     EXPECT_EQ(Combo_Texts(*Open().Intervals_Combo).front(), "7/6 x");
 }
 
+// By a user's hands through the X server: the menu clicked, the chord typed into the entry that
+// has the focus, the count downwards and the multiplicity typed over their spin buttons, and
+// Enter in the multiplicity, which presses OK with the counts as typed (the multiplicity's range
+// for the count downwards follows the typed value). The scale: the chord 4:5:6 chained twice,
+// once downwards from 1/1, each chord's top the next one's root, reduced into the octave.
+TEST_F(Poly_Dialog_Window, TypedByHandEnterInTheMultiplicityPressesOkWithTheTypedCounts) {
+    Poly_Dialog_Record& dialog = Click_Menu("New", "Pol_ychordal scale", Poly_Dialog);
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Intervals_Entry->has_focus(); }, 2000));
+    ASSERT_TRUE(Retype(*dialog.Intervals_Entry, "4:5:6"));
+    ASSERT_TRUE(Retype(*dialog.Chords_Down_Spin, "1"));
+    ASSERT_TRUE(Retype(*dialog.Multiplicity_Spin, "2"));
+    ASSERT_TRUE(Enter_Until([&] { return Poly_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{"4:5:6", "2/1", "2", "1"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"polychord", "show scale"}));
+    EXPECT_EQ(Poly_Dialog_Pkg::Callbacks::Last_Multiplicity, 2);
+    // Chords from (3/2)^-1 and (3/2)^0: the tones 1, 5/4 and 3/2 of each.
+    std::vector<std::pair<int64_t, int64_t>> tones;
+    for (const auto& [rn, rd] : {std::pair<int64_t, int64_t>{2, 3}, {1, 1}})
+        for (const auto& [cn, cd] : {std::pair<int64_t, int64_t>{1, 1}, {5, 4}, {3, 2}}) tones.push_back({rn * cn, rd * cd});
+    EXPECT_EQ(Current_Scale(), Octave_Reduced(tones));
+    X_Input::Rest_Pointer();
+}
+
+// The history's drop-down by a user's keys: with the focus in the chord's entry the arrow keys
+// step through the remembered chords, newest first, and OK takes the one shown.
+TEST_F(Poly_Dialog_Window, TheArrowKeysStepThroughTheHistoryInTheEntry) {
+    Poly_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Click_Into(*dialog.Intervals_Entry));
+    const std::vector<std::pair<unsigned, std::string>> steps = {
+        {GDK_KEY_Down, "4/3"}, {GDK_KEY_Down, "500.0"}, {GDK_KEY_Down, "4/3 3/2"}, {GDK_KEY_Up, "500.0"}};
+    for (const auto& [key, shown] : steps) {
+        X_Input::Tap(key);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Intervals_Entry->get_text() == shown; }, 2000))
+            << shown << ": " << dialog.Intervals_Entry->get_text();
+    }
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Poly_Dialog() == nullptr; }, 5000)) << Status();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.front(), "500.0");
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Poly_Dialog_Window, TheListButtonOpensTheListOfChords) {
     Poly_Dialog_Record& dialog = Open();
     Gtk::Button* list = nullptr;

@@ -102,6 +102,34 @@ TEST_F(Rect_Dialog_Window, AnOverflowShowsInRedAndTheDiagramFollowsOnlySuccess) 
     EXPECT_EQ(lines, (std::vector<std::string>{"rectangle", "normalize", "show scale", "lattice/diamond"}));
 }
 
+// By a user's hands: the six values typed over their spin buttons, the numerator step before
+// the last numerator, so that leaving that field (Tab) puts 9 on the step's grid from 2 (8) and the
+// count follows; then Enter in a field presses OK. The scale: every numerator 2, 5, 8 over every
+// denominator 3, 4, 5, reduced into the octave.
+TEST_F(Rect_Dialog_Window, TypedByHandTheLastNumeratorKeepsToTheGridAndEnterPressesOk) {
+    Rect_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Retype(*dialog.First_Den_Spin, "3"));
+    ASSERT_TRUE(Retype(*dialog.Last_Den_Spin, "5"));
+    ASSERT_TRUE(Retype(*dialog.Num_Step_Spin, "3"));
+    ASSERT_TRUE(Retype(*dialog.First_Num_Spin, "2"));
+    ASSERT_TRUE(Retype(*dialog.Last_Num_Spin, "9"));
+    X_Input::Tap(GDK_KEY_Tab);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Last_Num_Spin->get_text() == "8"; }, 2000)) << dialog.Last_Num_Spin->get_text();
+    std::vector<std::pair<int64_t, int64_t>> tones;
+    for (int64_t n = 2; n <= 8; n += 3)
+        for (int64_t d = 3; d <= 5; ++d) tones.push_back({n, d});
+    const std::string scale = Octave_Reduced(tones);
+    const auto degrees = std::count(scale.begin(), scale.end(), ' ');
+    EXPECT_EQ(dialog.Count_Label->get_text(), "Number of tones: " + std::to_string(degrees));
+    ASSERT_TRUE(Retype(*dialog.First_Den_Spin, "3"));
+    ASSERT_TRUE(Enter_Until([&] { return Rect_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{"2", "8", "3.0000", "3", "5", "1.0000"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"rectangle", "normalize", "show scale"}));
+    EXPECT_EQ(Current_Scale(), scale);
+    X_Input::Rest_Pointer();
+}
+
 TEST(Rect_Count, TheFourKindsAndTheEmptyTriangle) {
     Rect_Dialog_Pkg::Rectangle_Values values;
     values.normalize = false;

@@ -128,6 +128,29 @@ TEST_F(Series_Dialog_Window, AFibonacciSeriesQueuesSizeOrderCoefficientsAndIniti
     EXPECT_EQ(again.Coefficient_Entry->get_text(), "");
 }
 
+// By a user's hands: the size typed over its spin button (which has the focus at opening), the
+// coefficients and the initial values typed into their entries, the order following, and Enter in
+// the size pressing OK. The scale: x[n] = x[n-1] + x[n-2] from 1 and 2 while the scale holds at
+// most 8 pitches (so 9 of them), worked out here, with the unison of degree 0 deleted.
+TEST_F(Series_Dialog_Window, TypedByHandAFibonacciSeriesFromOneAndTwo) {
+    Series_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Size_Spin->has_focus(); }, 2000));
+    ASSERT_TRUE(Retype(*dialog.Coefficient_Entry, "1 1 1"));
+    ASSERT_TRUE(Retype(*dialog.Initial_Entry, "1 2"));
+    EXPECT_EQ(dialog.Order_Label->get_text(), "Order: 2");
+    ASSERT_TRUE(Retype(*dialog.Size_Spin, "8"));
+    ASSERT_TRUE(Enter_Until([&] { return Series_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{"8", " 2", "1", "1", "1", "1", "2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"polynomial/series", "delete 0", "show scale"}));
+    std::vector<int64_t> series{1, 2};
+    while (series.size() < 9) series.push_back(series[series.size() - 1] + series[series.size() - 2]);
+    std::string scale;
+    for (int64_t value : series) scale += (scale.empty() ? "" : " ") + std::to_string(value) + "/1";
+    EXPECT_EQ(Current_Scale(), scale);
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Series_Dialog_Window, TheButtonsFollowTheKindAndTheNumberOfValues) {
     Series_Dialog_Record& dialog = Open();
     dialog.Coefficient_Entry->set_text("1 1 1");

@@ -55,6 +55,25 @@ TEST_F(Square_Dialog_Window, FactorsAreCountedAndQueuedThenSquareNormalizeAndSho
     EXPECT_EQ(Combo_Texts(*Cps_Dialog_Pkg::Cps_Dialog()->Factors_Combo).front(), "1 3 7 9");
 }
 
+// By a user's hands: the lower triangle's radio button clicked, the factors typed into the entry
+// and Enter there pressing OK. The scale: every factor over each larger one (the tones below the
+// diamond's diagonal), reduced into the octave.
+TEST_F(Square_Dialog_Window, TypedByHandTheLowerTriangleIsEachFactorOverTheLargerOnes) {
+    Square_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Tick(*dialog.Lower_Radio));
+    ASSERT_TRUE(Retype(*dialog.Factors_Entry, "1 3 5 7"));
+    ASSERT_TRUE(Enter_Until([&] { return Square_Dialog() == nullptr; }));
+    EXPECT_EQ(queued, (std::vector<std::string>{" 4", "1", "3", "5", "7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"square/upper", "reverse", "invert", "normalize", "show scale"}));
+    const std::vector<int64_t> factors{1, 3, 5, 7};
+    std::vector<std::pair<int64_t, int64_t>> tones;
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        for (std::size_t j = i + 1; j < factors.size(); ++j) tones.push_back({factors[i], factors[j]});
+    EXPECT_EQ(Current_Scale(), Octave_Reduced(tones));
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Square_Dialog_Window, ItemsAreSplitAtSeparatorsVectorsKeptWholeAndCommentsLeftOut) {
     Open();
     const struct {

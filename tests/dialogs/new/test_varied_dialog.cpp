@@ -48,6 +48,23 @@ TEST_F(Varied_Dialog_Window, TheHintShowsTheMonotonicRangeOfEachSeriesKind) {
     EXPECT_EQ(dialog.Octave_Entry->get_tooltip_text(), "Last tone, must be rational and preferably superparticular");
 }
 
+// By a user's hands: the string-length kind clicked, the division and the formal octave typed
+// over their fields, the hint following each; the first interval typed and Enter there pressing
+// OK. The hint for 5 steps of 3/2: 1 / (1 + 2 (2/3 - 1) / 5) = 15/13.
+TEST_F(Varied_Dialog_Window, TypedByHandTheHintFollowsAndEnterSubmitsTheLine) {
+    Varied_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Tick(*dialog.Length_Radio));
+    ASSERT_TRUE(Retype(*dialog.Division_Spin, "5"));
+    ASSERT_TRUE(Retype(*dialog.Octave_Entry, "3/2"));
+    EXPECT_EQ(dialog.Range_Label->get_text(), "Monotonic range: 1/1 .. 15/13");
+    ASSERT_TRUE(Retype(*dialog.First_Entry, "16/15"));
+    ASSERT_TRUE(Enter_Until([&] { return Varied_Dialog() == nullptr; }));
+    EXPECT_EQ(lines.front(), "equaltemp/length 5 3/2 16/15");
+    EXPECT_EQ(lines.back(), "show scale");
+    X_Input::Rest_Pointer();
+}
+
 TEST(Varied_Range, TheBoundsForTwoStepsAndBelowTheUnison) {
     using Varied_Dialog_Pkg::Monotonic_Range;
     for (int kind : {0, 1, 2}) EXPECT_EQ(Monotonic_Range(kind, 2, "3/2"), "Monotonic range: 1/1 .. 3/2") << kind;
