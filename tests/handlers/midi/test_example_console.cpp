@@ -493,6 +493,37 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
     EXPECT_FALSE(std::filesystem::exists(work.File("t.wav")));
 }
 
+// Sequence lines with values that a MIDI file cannot hold are the file's error, named with the
+// line, by EXAMPLE and EXAMPLE/MTS alike: a division of 0 (65536 has no low 16 bits either), a
+// time signature's numerator or clocks beyond a byte, a tempo beyond three bytes, a time before
+// 0, a note ending past the 28 bits of a delta time, a linear notation of no steps. Nothing is
+// written for them. The largest end that fits (2^28 - 1 ticks) compiles, and a division of 60000
+// spaces the programs at the start by the most, 100 ticks.
+TEST(ExampleConsole, SequenceValuesAFileCannotHoldAreTheFilesErrorWithTheLine) {
+    const Temporary_Directory home, work;
+    const Lines refused = {"0 DIVISION 0",     "0 DIVISION 65536", "0 TIMESIG 300/4", "480 TIMESIG 3/4 300",
+                           "0 TEMPO 16777216", "-20 N 0 10",       "0 N 0 268435456", "0 LT_PARS 7 0 0"};
+    std::string script = "equaltemp 12\n", expected;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        const std::string name = "v" + std::to_string(i);
+        std::ofstream(work.File(name + ".seq")) << "0 N 0 10\n" << refused[i] << "\n10 N 1 10\n";
+        script += "example " + name + "\nexample/mts " + name + "\n";
+        expected += "Error in file format: " + refused[i] + "\n" + "Error in file format: " + refused[i] + "\n";
+    }
+    const int32_t last_tick = (1 << 28) - 1;
+    std::ofstream(work.File("long.seq")) << "0 N 0 " << last_tick << "\n";
+    std::ofstream(work.File("wide.seq")) << "0 DIVISION 60000\n0 PROGRAM 1\n0 N 0 100\n";
+    const Run_Result run = Run_Example(home, work, script + "example long\nexample wide\n");
+    EXPECT_EQ(run.Errors(), expected);
+    for (size_t i = 0; i < refused.size(); ++i) EXPECT_FALSE(std::filesystem::exists(work.File("v" + std::to_string(i) + ".mid")));
+    const Console_Process::Result csv = Run_Outside("/usr/bin/midicsv", {work.File("long.mid")});
+    EXPECT_NE(csv.output.find("2, " + std::to_string(last_tick) + ", Note_off_c, 0, 60, 32"), std::string::npos) << csv.output;
+    const Lines programs = Track_Lines(Read_Outside(work.File("wide.mid")), 1, "program_change");
+    ASSERT_EQ(programs.size(), 16u);
+    for (size_t c = 0; c < programs.size(); ++c)
+        EXPECT_EQ(programs[c], "1 " + std::to_string(100 * (c + 1)) + " program_change channel=" + std::to_string(c) + " program=0");
+}
+
 TEST(ExampleConsole, SequenceTextsCompile) {
     const Temporary_Directory home, work;
     std::ofstream(work.File("song.seq")) << "0 N 0 100\n100 N 4 100\n";
