@@ -57,9 +57,7 @@ protected:
     void SetUp() override {
         Gui_Session::SetUp();
         midi_.emplace();
-        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
-        Scale_Bounded::Clear(s);
-        for (int k = 1; k <= 12; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 12.0));
+        Equal_Scale(12);
         C::Chord.clear();
         C::Stored_Chord.clear();
     }
@@ -84,6 +82,12 @@ protected:
         return *w;
     }
     View_Test::Notes Take() { return midi_->Take(); }
+    // The current scale made Steps equal steps to the octave.
+    static void Equal_Scale(int steps) {
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (int k = 1; k <= steps; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / static_cast<double>(steps)));
+    }
     // The middle of the white key of a column, in the keyboard's pixels.
     static void Click(int column, unsigned button = 1, unsigned state = 0) {
         const C::Point p = C::Key_Point(column, 0);
@@ -281,9 +285,7 @@ TEST_F(Clavier_Window, ALetterPlayedOnTheServersKeyboardIsReleasedAndPlaysAgain)
 
 TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindowKeepsItsWidth) {
     // 19 equal steps to the octave: key k is 1200 k / 19 cents above degree 0.
-    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
-    Scale_Bounded::Clear(s);
-    for (int k = 1; k <= 19; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 19.0));
+    Equal_Scale(19);
     Seven_Dialog_Record& w = Open();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
     const int width = w.get_width();
@@ -313,9 +315,7 @@ TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindow
 // equal steps (the nearest key, the rest in bend steps of 1/4096 semitone about the centre 8192),
 // and on release the note-off of that key on that channel.
 TEST_F(Clavier_Window, APressedKeySendsItsBendBeforeItsNoteAndTogetherTheySoundItsDegree) {
-    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
-    Scale_Bounded::Clear(s);
-    for (int k = 1; k <= 19; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 19.0));
+    Equal_Scale(19);
     Seven_Dialog_Record& w = Open();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
     const C::Point at = C::Key_Point(3, 0);
