@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -522,6 +524,37 @@ TEST(ExampleConsole, SequenceValuesAFileCannotHoldAreTheFilesErrorWithTheLine) {
     ASSERT_EQ(programs.size(), 16u);
     for (size_t c = 0; c < programs.size(); ++c)
         EXPECT_EQ(programs[c], "1 " + std::to_string(100 * (c + 1)) + " program_change channel=" + std::to_string(c) + " program=0");
+}
+
+// EXAMPLE/CREATE/SCALE keeps a note whose degree the notation does not name (it was left out
+// without a word): in 19 equal steps named in E12, degree 1 (1200/19 cents) is written as its
+// pitch, and the text compiled again sounds the three notes of the file at their degrees' pitches
+// (key and bend of each note read by mido, 4096 bend steps to a semitone).
+TEST(ExampleConsole, ScaleNamesKeepTheNotesThatTheNotationDoesNotName) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("in.mid"), "t = MidiTrack(); f.tracks.append(t)\nfor k in (60, 61, 62):\n"
+                                   "    t.append(Message('note_on', note=k, velocity=90, time=0))\n"
+                                   "    t.append(Message('note_off', note=k, time=48))\n");
+    const Run_Result run = Run_Example(home, work, "equaltemp 19\nset notation E12\nexample/create/scale in out.seq\nexample out back\n");
+    EXPECT_EQ(run.Errors(), "");
+    std::ifstream in(work.File("out.seq"));
+    Lines notes;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("    note ") != std::string::npos) notes.push_back(line);
+    char unnamed[64];
+    std::snprintf(unnamed, sizeof unnamed, "48    note (%.6f) 48 90", 1200.0 / 19.0);
+    ASSERT_EQ(notes.size(), 3u) << ::testing::PrintToString(notes);
+    EXPECT_EQ(notes[1], unnamed);
+    std::map<int, int> bend;  // the last bend of each channel, in steps from the centre
+    std::vector<double> sounded;
+    for (const std::string& line : Read_Outside(work.File("back.mid"))) {
+        int channel = 0, value = 0, key = 0, velocity = 0;
+        if (std::sscanf(line.c_str(), "%*d %*d pitchwheel channel=%d pitch=%d", &channel, &value) == 2) bend[channel] = value;
+        if (std::sscanf(line.c_str(), "%*d %*d note_on channel=%d note=%d velocity=%d", &channel, &key, &velocity) == 3 && velocity > 0)
+            sounded.push_back(100.0 * (key - 60) + 100.0 * bend[channel] / 4096.0);
+    }
+    ASSERT_EQ(sounded.size(), 3u);
+    for (size_t d = 0; d < sounded.size(); ++d) EXPECT_NEAR(sounded[d], 1200.0 * static_cast<double>(d) / 19.0, 0.02) << d;
 }
 
 TEST(ExampleConsole, SequenceTextsCompile) {
