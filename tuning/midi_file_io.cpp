@@ -35,7 +35,7 @@ int32_t Checked_Step(int32_t time, int32_t last) {
 }
 
 void Check_Tempo(int32_t tempo) {
-    if (tempo < 0 || tempo > 0xFFFFFF) Out_Of_Range(2);
+    if (tempo < 0 || tempo > Max_Tempo) Out_Of_Range(2);
 }
 
 // The bytes of the name event after its 00 FF 03: the length's quantity and the characters.

@@ -58,9 +58,12 @@ struct Time_Signature {
 using Time_Signature_List = std::vector<Time_Signature>;
 
 // Tempo changes in pairs: element 2k - 1 (counting from 1) is the absolute time of the k-th change
-// in ticks, element 2k its tempo in microseconds per quarter note (at most 16777215). An odd last
+// in ticks, element 2k its tempo in microseconds per quarter note (at most Max_Tempo). An odd last
 // element is ignored.
 using Tempo_List = std::vector<int32_t>;
+
+// The largest tempo a tempo event holds (three bytes), in microseconds per quarter note.
+constexpr int32_t Max_Tempo = 0xFFFFFF;
 
 // What Get_File_Info finds.
 struct File_Info {

@@ -104,7 +104,19 @@ class Reader {
 public:
     explicit Reader(Compiler& c) : c_(c) {}
 
+    // A value of the line that its fields cannot hold (a division of 0, a time or duration past
+    // 32 bits, a time before 0, a numerator above 255, an LT_PARS of no steps) is the file's
+    // error, reported with the line, as the parser's own refusals are.
     void Compile_Line(Text_View text) {
+        try {
+            Compile_Parsed_Line(text);
+        } catch (const CONSTRAINT_ERROR&) {
+            Invalid(690);
+        }
+    }
+
+private:
+    void Compile_Parsed_Line(Text_View text) {
         line_ = Parse_Seq_Line(text, text_1_, text_2_);
         const int32_t t = Checked::Mul(line_.Time, c_.Time_Factor);
         d_ = Checked::Mul(line_.Duration, c_.Time_Factor);
@@ -117,7 +129,6 @@ public:
         Apply();
     }
 
-private:
     Text_View Text_1() const { return Buffer_Text(text_1_, line_.Text_1_Length); }
     Text_View Text_2() const { return Buffer_Text(text_2_, line_.Text_2_Length); }
 
@@ -186,7 +197,12 @@ private:
         return static_cast<uint8_t>(std::round(std::clamp(v, 0.0, 127.0)));
     }
 
-    void Append(const Midi_Event& event) { c_.Last = Append_Event(event, c_.Events, c_.Last); }
+    // A MIDI file's delta time holds 28 bits, so no event of the track may lie further from its
+    // start: a later one is refused at its line rather than when the track is written.
+    void Append(const Midi_Event& event) {
+        if (event.Time >= Midi::File_IO::Variable_Length_Limit) Range_Error();
+        c_.Last = Append_Event(event, c_.Events, c_.Last);
+    }
 
     Midi_Event Event(Event_Kind kind, int32_t time) const {
         Midi_Event e;
@@ -242,6 +258,8 @@ private:
             }
             case K::BEND: Bend(); break;
             case K::TEMPO:
+                // The file's tempo event holds three bytes.
+                if (line_.Value_1 > Midi::File_IO::Max_Tempo) Range_Error();
                 if (c_.Current_Time == 0) {
                     c_.Tempi[1] = line_.Value_1;
                 } else {
@@ -421,7 +439,8 @@ private:
             c_.Signatures[0] = {0, static_cast<uint8_t>(numerator), static_cast<uint8_t>(power),
                                 static_cast<uint8_t>(d_), static_cast<uint8_t>(line_.Velocity)};
         } else {
-            if (d_ > 32767 || line_.Velocity > 255) Range_Error();
+            // The file's time-signature event holds the numerator and the clocks in a byte each.
+            if (numerator < 0 || numerator > 255 || d_ > 255 || line_.Velocity > 255) Range_Error();
             Midi_Event e = Event(Event_Kind::TIMESIG_CHANGE, c_.Current_Time);
             e.Channel = 0;
             e.Data = line_.Value_1;

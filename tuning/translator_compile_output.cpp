@@ -329,9 +329,11 @@ private:
                 Program(ch) = program;
                 if (w_.Now <= 0) {
                     // Programs set at the start are spread out, so that the synthesizer has
-                    // loaded each one before the notes begin: 40 ms each, at most 100 ticks.
-                    if (c_.Division > 53687 || tempo <= 0) Range_Error();
-                    Put_Variable_Length(w_, std::min(c_.Division * 40000 / tempo, 100));
+                    // loaded each one before the notes begin: 40 ms each, at most 100 ticks
+                    // (worked out in 64 bits, so that a division up to 65535 needs no limit).
+                    if (tempo <= 0) Range_Error();
+                    const int64_t delay = int64_t{c_.Division} * 40000 / tempo;
+                    Put_Variable_Length(w_, static_cast<int32_t>(std::min<int64_t>(delay, 100)));
                     Put_Byte(w_, Status(0xC0, ch));
                     Put_Byte(w_, program);
                     w_.Last_Time = w_.Now;

@@ -493,12 +493,16 @@ void Conversion::Write_Note(const Midi_Event& e, int channel, int32_t key_signat
     if (e.Data > 127) Invalid(9);
     const int32_t d = key_degrees_[static_cast<size_t>(e.Data)];
     if (d == Note_Map::Unmapped) throw UNMAPPED_NOTE(Raise_Point(Unit, 10));
+    // The degree's pitch in parentheses, which the sequence reader takes as it stands.
+    const auto pitch_line = [&] {
+        Line(head + "(" + Without_Blanks(Pitches::Image(Scale_Bounded::Pitch_Of(scale_, d), false, 6)) + ")" + tail);
+    };
     switch (form_) {
         case Note_Form::Degree:
             Line(head + U(d) + tail);
             return;
         case Note_Form::Pitch:
-            Line(head + "(" + Without_Blanks(Pitches::Image(Scale_Bounded::Pitch_Of(scale_, d), false, 6)) + ")" + tail);
+            pitch_line();
             return;
         case Note_Form::Twelve_Tone:
             if (twelve_) {
@@ -511,7 +515,12 @@ void Conversion::Write_Note(const Midi_Event& e, int channel, int32_t key_signat
         case Note_Form::Scale_Name: {
             const Pitches::Pitch p = Scale_Bounded::Pitch_Of(scale_, d);
             const PN::Notation_Code code = PN::Current_Notation;
-            if (!PN::Has_Note_Name(p, code, o_.Offset, o_.Tolerance)) return;
+            // A degree that the notation does not name keeps its note, written as its pitch,
+            // so that the text plays every note of the file.
+            if (!PN::Has_Note_Name(p, code, o_.Offset, o_.Tolerance)) {
+                pitch_line();
+                return;
+            }
             Line(head + Without_Blanks(PN::Pitch_Name(p, code, o_.Offset, o_.Tolerance)) + tail);
             return;
         }

@@ -506,9 +506,10 @@ TEST_F(SequenceCompiler, FailuresNameTheLineAndLeaveNoFile) {
         // A chord whose reference degree is so far away, or whose base note so far above it.
         {"0 CHORD 0 4 6 222224\n", "0 CHORD 0 4 6 222224", raises(PITCH_RANGE_ERROR())},
         {"0 CHORD 0 0 6 -222224\n", "0 CHORD 0 0 6 -222224", raises(PITCH_RANGE_ERROR())},
-        {"0 TRACK 16\n0 EXCLUDE 16\n", "0 EXCLUDE 16", raises(CONSTRAINT_ERROR())},
-        {"0 DIVISION 65536\n", "0 DIVISION 65536", raises(CONSTRAINT_ERROR())},
-        {"0 RELATIVE\n-10 N 0 10\n", "-10 N 0 10", raises(CONSTRAINT_ERROR())},
+        // Values beyond what the compiler's fields hold are the file's error at their line.
+        {"0 TRACK 16\n0 EXCLUDE 16\n", "0 EXCLUDE 16", raises(INVALID_FILE_FORMAT())},
+        {"0 DIVISION 65536\n", "0 DIVISION 65536", raises(INVALID_FILE_FORMAT())},
+        {"0 RELATIVE\n-10 N 0 10\n", "-10 N 0 10", raises(INVALID_FILE_FORMAT())},
         // Found in the output phase, after the last line.
         {"0 N 100 10\n", "/^o^\\", raises(PITCH_RANGE_ERROR())},
     };

@@ -175,7 +175,9 @@ TEST_F(MidiToSequence, TheFourWaysOfWritingANote) {
          "0    note C#.1 48 90", "0     notation  E12"},
         {"scale's note name", true, true, false, PN::Notation_Code::E12, &equal, 67, "0    note G.0 48 90",
          "0     notation  E12"},
-        {"no exact name, no line", true, true, false, PN::Notation_Code::E12, &just, 64, "", "0     notation  E12"},
+        // A degree that the notation does not name keeps its note, written as its pitch.
+        {"no exact name, the pitch", true, true, false, PN::Notation_Code::E12, &just, 64, "0    note (5/4) 48 90",
+         "0     notation  E12"},
     };
     for (const Case& c : cases) {
         options = Sequence_Options{};

@@ -48,6 +48,8 @@ public:
         Midi_IO::Install_Back_End(nullptr);
     }
     Notes Take() { return counter_.Take(); }
+    // The device itself, for the bytes it was sent.
+    Midi_Virtual_Device::Virtual_Device& Device() { return *device_; }
 
 private:
     std::shared_ptr<Midi_Virtual_Device::Virtual_Device> device_;

@@ -94,6 +94,32 @@ TEST_F(Sound_Windows, InstrumentLabelShowsTheProgramAndOpensTheSoundWindowOnButt
     EXPECT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
 }
 
+// The same label met with the server's pointer: the box around the label takes the real clicks
+// (a label has no window of its own); the right button opens nothing, the left one opens the
+// sound settings on the screen, and both clicks go on to the window that holds the label.
+TEST_F(Sound_Windows, RealClicksOnTheInstrumentLabelOpenTheSoundSettingsWithTheLeftButtonOnly) {
+    Gtk::Window holder;
+    Gtk::EventBox* label = Inst_Label_Pkg::Gtk_New();
+    holder.add(*label);
+    int presses = 0;
+    holder.add_events(Gdk::BUTTON_PRESS_MASK);
+    holder.signal_button_press_event().connect([&presses](GdkEventButton*) {
+        ++presses;
+        return false;
+    });
+    holder.show_all();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(holder));
+    EXPECT_EQ(Label_Text(*label), Midi::General_MIDI::Program_Name(Scale_Sound::Current_Program()));
+    X_Input::Click(*label, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&presses] { return presses == 1; }, 3000)) << "the right click did not arrive";
+    EXPECT_EQ(Sound_Dialog_Pkg::Instance(), nullptr);
+    X_Input::Click(*label, 1);
+    EXPECT_TRUE(X_Input::Wait_Until([&presses] { return presses == 2; }, 3000)) << "the left click stopped at the label";
+    ASSERT_NE(Sound_Dialog_Pkg::Instance(), nullptr);
+    EXPECT_TRUE(X_Input::Wait_For_Window("MIDI Sound Settings", 5000).has_value());
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Sound_Windows, AProgramChangeTakenByTheRelayReachesEveryOpenLabel) {
     Relay_Dialog_Pkg::Initialize();
     Controller_Dialog_Pkg::Initialize();

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -497,6 +499,68 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
     }
     EXPECT_FALSE(std::filesystem::exists(work.File("out.mid")));
     EXPECT_FALSE(std::filesystem::exists(work.File("t.wav")));
+}
+
+// Sequence lines with values that a MIDI file cannot hold are the file's error, named with the
+// line, by EXAMPLE and EXAMPLE/MTS alike: a division of 0 (65536 has no low 16 bits either), a
+// time signature's numerator or clocks beyond a byte, a tempo beyond three bytes, a time before
+// 0, a note ending past the 28 bits of a delta time, a linear notation of no steps. Nothing is
+// written for them. The largest end that fits (2^28 - 1 ticks) compiles, and a division of 60000
+// spaces the programs at the start by the most, 100 ticks.
+TEST(ExampleConsole, SequenceValuesAFileCannotHoldAreTheFilesErrorWithTheLine) {
+    const Temporary_Directory home, work;
+    const Lines refused = {"0 DIVISION 0",     "0 DIVISION 65536", "0 TIMESIG 300/4", "480 TIMESIG 3/4 300",
+                           "0 TEMPO 16777216", "-20 N 0 10",       "0 N 0 268435456", "0 LT_PARS 7 0 0"};
+    std::string script = "equaltemp 12\n", expected;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        const std::string name = "v" + std::to_string(i);
+        std::ofstream(work.File(name + ".seq")) << "0 N 0 10\n" << refused[i] << "\n10 N 1 10\n";
+        script += "example " + name + "\nexample/mts " + name + "\n";
+        expected += "Error in file format: " + refused[i] + "\n" + "Error in file format: " + refused[i] + "\n";
+    }
+    const int32_t last_tick = (1 << 28) - 1;
+    std::ofstream(work.File("long.seq")) << "0 N 0 " << last_tick << "\n";
+    std::ofstream(work.File("wide.seq")) << "0 DIVISION 60000\n0 PROGRAM 1\n0 N 0 100\n";
+    const Run_Result run = Run_Example(home, work, script + "example long\nexample wide\n");
+    EXPECT_EQ(run.Errors(), expected);
+    for (size_t i = 0; i < refused.size(); ++i) EXPECT_FALSE(std::filesystem::exists(work.File("v" + std::to_string(i) + ".mid")));
+    const Console_Process::Result csv = Run_Outside("/usr/bin/midicsv", {work.File("long.mid")});
+    EXPECT_NE(csv.output.find("2, " + std::to_string(last_tick) + ", Note_off_c, 0, 60, 32"), std::string::npos) << csv.output;
+    const Lines programs = Track_Lines(Read_Outside(work.File("wide.mid")), 1, "program_change");
+    ASSERT_EQ(programs.size(), 16u);
+    for (size_t c = 0; c < programs.size(); ++c)
+        EXPECT_EQ(programs[c], "1 " + std::to_string(100 * (c + 1)) + " program_change channel=" + std::to_string(c) + " program=0");
+}
+
+// EXAMPLE/CREATE/SCALE keeps a note whose degree the notation does not name (it was left out
+// without a word): in 19 equal steps named in E12, degree 1 (1200/19 cents) is written as its
+// pitch, and the text compiled again sounds the three notes of the file at their degrees' pitches
+// (key and bend of each note read by mido, 4096 bend steps to a semitone).
+TEST(ExampleConsole, ScaleNamesKeepTheNotesThatTheNotationDoesNotName) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("in.mid"), "t = MidiTrack(); f.tracks.append(t)\nfor k in (60, 61, 62):\n"
+                                   "    t.append(Message('note_on', note=k, velocity=90, time=0))\n"
+                                   "    t.append(Message('note_off', note=k, time=48))\n");
+    const Run_Result run = Run_Example(home, work, "equaltemp 19\nset notation E12\nexample/create/scale in out.seq\nexample out back\n");
+    EXPECT_EQ(run.Errors(), "");
+    std::ifstream in(work.File("out.seq"));
+    Lines notes;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("    note ") != std::string::npos) notes.push_back(line);
+    char unnamed[64];
+    std::snprintf(unnamed, sizeof unnamed, "48    note (%.6f) 48 90", 1200.0 / 19.0);
+    ASSERT_EQ(notes.size(), 3u) << ::testing::PrintToString(notes);
+    EXPECT_EQ(notes[1], unnamed);
+    std::map<int, int> bend;  // the last bend of each channel, in steps from the centre
+    std::vector<double> sounded;
+    for (const std::string& line : Read_Outside(work.File("back.mid"))) {
+        int channel = 0, value = 0, key = 0, velocity = 0;
+        if (std::sscanf(line.c_str(), "%*d %*d pitchwheel channel=%d pitch=%d", &channel, &value) == 2) bend[channel] = value;
+        if (std::sscanf(line.c_str(), "%*d %*d note_on channel=%d note=%d velocity=%d", &channel, &key, &velocity) == 3 && velocity > 0)
+            sounded.push_back(100.0 * (key - 60) + 100.0 * bend[channel] / 4096.0);
+    }
+    ASSERT_EQ(sounded.size(), 3u);
+    for (size_t d = 0; d < sounded.size(); ++d) EXPECT_NEAR(sounded[d], 1200.0 * static_cast<double>(d) / 19.0, 0.02) << d;
 }
 
 TEST(ExampleConsole, SequenceTextsCompile) {

@@ -57,9 +57,7 @@ protected:
     void SetUp() override {
         Gui_Session::SetUp();
         midi_.emplace();
-        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
-        Scale_Bounded::Clear(s);
-        for (int k = 1; k <= 12; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 12.0));
+        Equal_Scale(12);
         C::Chord.clear();
         C::Stored_Chord.clear();
     }
@@ -84,6 +82,12 @@ protected:
         return *w;
     }
     View_Test::Notes Take() { return midi_->Take(); }
+    // The current scale made Steps equal steps to the octave.
+    static void Equal_Scale(int steps) {
+        Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
+        Scale_Bounded::Clear(s);
+        for (int k = 1; k <= steps; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / static_cast<double>(steps)));
+    }
     // The middle of the white key of a column, in the keyboard's pixels.
     static void Click(int column, unsigned button = 1, unsigned state = 0) {
         const C::Point p = C::Key_Point(column, 0);
@@ -281,9 +285,7 @@ TEST_F(Clavier_Window, ALetterPlayedOnTheServersKeyboardIsReleasedAndPlaysAgain)
 
 TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindowKeepsItsWidth) {
     // 19 equal steps to the octave: key k is 1200 k / 19 cents above degree 0.
-    Scale_Bounded::Scale& s = Scale_Desktop::Current_Scale();
-    Scale_Bounded::Clear(s);
-    for (int k = 1; k <= 19; ++k) Scale_Bounded::Append(s, Pitches::From_Octaves(k / 19.0));
+    Equal_Scale(19);
     Seven_Dialog_Record& w = Open();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
     const int width = w.get_width();
@@ -305,6 +307,57 @@ TEST_F(Clavier_Window, TheCentsLabelShowsTheKeyAndTheIntervalInCentsAndTheWindow
     EXPECT_TRUE(X_Input::Wait_Until([&] { return shown() == cents(to) + "    " + cents(to - from); })) << shown();
     Gui_Test::Pump();
     EXPECT_EQ(w.get_width(), width);
+    X_Input::Rest_Pointer();
+}
+
+// What a key pressed with the server's pointer sends the synthesizer: on the note's channel the
+// pitch bend first, then the note, key and bend together the pitch of the key's degree in 19
+// equal steps (the nearest key, the rest in bend steps of 1/4096 semitone about the centre 8192),
+// and on release the note-off of that key on that channel.
+TEST_F(Clavier_Window, APressedKeySendsItsBendBeforeItsNoteAndTogetherTheySoundItsDegree) {
+    Equal_Scale(19);
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    const C::Point at = C::Key_Point(3, 0);
+    const int32_t degree = C::Column_Key(3, 0);
+    ASSERT_NE(degree % 19, 0) << "a degree that needs a bend";
+    // The split of the pitch into the nearest key and the rest, halves away from zero.
+    const double semitones = 12.0 * degree / 19.0;
+    const long key = std::lround(semitones);
+    const long bend = 8192 + std::lround(4096.0 * (semitones - static_cast<double>(key)));
+    Midi_Virtual_Device::Virtual_Device& device = midi_->Device();
+    const auto first = [&device](const std::function<bool(const std::vector<uint8_t>&)>& is) -> std::optional<size_t> {
+        const std::vector<Midi_Virtual_Device::Sent_Message> sent = device.Sent();
+        for (size_t k = 0; k < sent.size(); ++k)
+            if (is(sent[k].bytes)) return k;
+        return std::nullopt;
+    };
+    device.Clear_Sent();
+    X_Input::Move_Pointer_To(*w.Keyboard, at.X, at.Y);
+    X_Input::Button(1, true);
+    std::optional<size_t> on;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        return (on = first([](const std::vector<uint8_t>& b) { return b.size() == 3 && (b[0] & 0xF0) == 0x90 && b[2] > 0; }))
+            .has_value();
+    }, 3000)) << "the key did not play";
+    const std::vector<Midi_Virtual_Device::Sent_Message> sent = device.Sent();
+    const std::vector<uint8_t> note = sent[*on].bytes;
+    const int channel = note[0] & 0x0F;
+    EXPECT_EQ(note[1], 60 + key);
+    std::optional<long> bent;
+    for (size_t k = 0; k < *on; ++k) {
+        const std::vector<uint8_t>& b = sent[k].bytes;
+        if (b.size() == 3 && b[0] == 0xE0 + channel) bent = b[1] + 128L * b[2];
+    }
+    ASSERT_TRUE(bent.has_value()) << "no bend before the note";
+    EXPECT_EQ(*bent, bend);
+    X_Input::Button(1, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] {
+        return first([&](const std::vector<uint8_t>& b) {
+                   return b.size() == 3 && b[1] == note[1] &&
+                          (b[0] == 0x80 + channel || (b[0] == 0x90 + channel && b[2] == 0));
+               }).has_value();
+    }, 3000)) << "the note was not released";
     X_Input::Rest_Pointer();
 }
 
