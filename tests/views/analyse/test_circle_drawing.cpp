@@ -24,6 +24,7 @@
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
 #include "support/sounding_notes.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/circle_dialog.hpp"
 #include "views/analyse/circle_dialog_callbacks.hpp"
 
@@ -495,3 +496,28 @@ TEST_F(Limited_Circle, ANegativeLimitAllowsNoList) {
 }
 
 }  // namespace
+
+// The same line met with the server's pointer: the toolkit delivers the press and the release to
+// the area, the two notes a fifth apart sound while the button is held and stop at its release.
+TEST_F(Circle_Playing, TheServersPointerPressedOnALineSoundsItsTwoNotesUntilReleased) {
+    Circle_Dialog_Record& window = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    Set(*window.Generator_Spin, 7);
+    window.Interval_1_Combo->set_active(7);
+    Gui_Test::Pump();
+    const Cb::Hit_Entry line = Cb::Hits.Entries[1];
+    ASSERT_EQ(line.Kind, Cb::Hit_Kind::Interval_1_Line);
+    X_Input::Move_Pointer_To(*window.Area, (line.P1.X + line.P2.X) / 2, (line.P1.Y + line.P2.Y) / 2);
+    Gui_Test::Pump();
+    Take_Notes();
+    X_Input::Button(1, true);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Cb::Hits.Highlight; }, 3000)) << "the press played nothing";
+    const Sounding_Notes::Sent pressed = Take_Notes();
+    ASSERT_EQ(pressed.started.size(), 2u);
+    EXPECT_EQ(pressed.sounding, 2);
+    EXPECT_EQ(pressed.started[1] - pressed.started[0], 7);
+    X_Input::Button(1, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !Cb::Hits.Highlight; }, 3000)) << "the release stopped nothing";
+    EXPECT_EQ(Take_Notes().sounding, 0);
+    X_Input::Rest_Pointer();
+}

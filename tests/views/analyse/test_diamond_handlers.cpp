@@ -4,6 +4,8 @@
 // information line of a cell, and the message line's cases.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/diamond_dialog.hpp"
 #include "views/view_midi.hpp"
 
@@ -210,3 +213,38 @@ TEST_F(Diamond_Handlers, TheChordAndNoteNameLinesOfSoundingRatios) {
 }
 
 }  // namespace
+
+// The cells met with the server's pointer and keyboard: a press without Shift sounds its cell
+// while the button is held; with Shift held on the keyboard the three cells 1/1 5/4 3/2 stay
+// sounding as the chord 4:5:6 (the lowest integers of the ratios 4/4 5/4 6/4).
+TEST_F(Diamond_Handlers, TheServersPointerAndShiftKeyPlayACellAndBuildAChord) {
+    Diamond_Dialog_Record& window = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    const auto press = [&](int n, int d, bool shift) {
+        const auto [x, y] = Centre_Of(n, d);
+        X_Input::Move_Pointer_To(*window.Drawing_Area, x, y);
+        Gui_Test::Pump();
+        if (shift) X_Input::Key(GDK_KEY_Shift_L, true);
+        X_Input::Button(1, true);
+    };
+    const auto release = [&](bool shift) {
+        X_Input::Button(1, false);
+        if (shift) X_Input::Key(GDK_KEY_Shift_L, false);
+        Gui_Test::Pump();
+    };
+    const auto sounding = [&](int count) {
+        return X_Input::Wait_Until([&] { return midi_->Take().sounding == count; }, 3000);
+    };
+    press(5, 4, false);
+    EXPECT_TRUE(sounding(1)) << "the press sounded nothing";
+    release(false);
+    EXPECT_TRUE(sounding(0)) << "the release left the cell sounding";
+    for (const auto& [n, d] : {std::pair{1, 1}, std::pair{5, 4}, std::pair{3, 2}}) {
+        press(n, d, true);
+        release(true);
+    }
+    EXPECT_TRUE(sounding(3));
+    EXPECT_EQ(Diamond::Selection().Extent(), 3);
+    EXPECT_EQ(Trimmed(window.Info_Label_2->get_text()).substr(0, 5), "4:5:6");
+    X_Input::Rest_Pointer();
+}
