@@ -11,6 +11,7 @@
 #include "gui/main_window.hpp"
 #include "model/modes.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/modify/mode_dialog.hpp"
 
 namespace {
@@ -447,3 +448,36 @@ TEST_F(Mode_Handlers, TheModifyMenuOpensIt) {
 }
 
 }  // namespace
+
+// The list and Apply met with the server's pointer: a click on a row selects that mode and shows
+// its degrees (the steps 2 1 2 2 2 1 2 summed from 0) and a click on Apply runs it; a double
+// click on a row runs that row's mode.
+TEST_F(Mode_Handlers, AClickedRowAndTheClickedApplyRunTheMode) {
+    Use_Fixture_Catalogue();
+    Mode_Dialog_Record& window = Open(12);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    Record_Only();
+    const auto row_point = [&](int position) {
+        Gdk::Rectangle cell;
+        window.Mode_View->get_cell_area(window.Mode_Store->get_path(Row(window, position)), *window.Mode_View->get_column(0), cell);
+        int x = 0, y = 0;
+        window.Mode_View->convert_bin_window_to_widget_coords(cell.get_x() + 4, cell.get_y() + cell.get_height() / 2, x, y);
+        return X_Input::Screen_Point(*window.Mode_View, x, y);
+    };
+    ASSERT_TRUE(X_Input::Focus(window));
+    X_Input::Move_Pointer(row_point(0));
+    Gui_Test::Pump();
+    lines.clear();
+    X_Input::Click(row_point(0));
+    X_Input::Click(row_point(0));
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"mode Major"});
+    X_Input::Click(row_point(1));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Selected_Position(window) == 1; }, 3000)) << Selected_Position(window);
+    EXPECT_EQ(Degrees(window), "Degrees: 0 2 3 5 7 9 10 12");
+    lines.clear();
+    X_Input::Click(*window.Apply_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"mode  2 1 2 2 2 1 2"});
+    X_Input::Rest_Pointer();
+}

@@ -5,6 +5,8 @@
 // PNG, and the settings written on closing.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "model/scale_bounded.hpp"
 #include "settings/orvel_ini.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/view/staff_dialog.hpp"
 #include "views/view/staff_geometry.hpp"
 #include "views/view_midi.hpp"
@@ -231,3 +234,33 @@ TEST_F(Staff_Window, ClosingStoresTheSizeAndTheTolerance) {
 }
 
 }  // namespace
+
+// The clicks and the right button met with the server's pointer and Shift key: the toolkit
+// delivers them to the staff as a user gives them.
+TEST_F(Staff_Window, TheServersPointerStepsTheDegreeAndItsRightButtonSoundsWhileHeld) {
+    Staff_Dialog_Record& window = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    Show_Degree(window, 3);
+    const auto click = [&](int y, bool shift, int expected) {
+        X_Input::Move_Pointer_To(*window.Drawing, 80, y);
+        Gui_Test::Pump();
+        if (shift) X_Input::Key(GDK_KEY_Shift_L, true);
+        X_Input::Button(1, true);
+        X_Input::Button(1, false);
+        if (shift) X_Input::Key(GDK_KEY_Shift_L, false);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Degree_Spin->get_value_as_int() == expected; }, 3000))
+            << "at " << y << (shift ? " with Shift" : "") << " the degree is " << window.Degree_Spin->get_value_as_int();
+    };
+    click(static_cast<int>(Staff::Note_Y()) - 5, false, 4);
+    click(static_cast<int>(Staff::Note_Y()) + 20, false, 3);
+    click(static_cast<int>(Staff::Note_Y()) - 5, true, 15);
+    click(static_cast<int>(Staff::Note_Y()) + 20, true, 3);
+    midi_->Take();
+    X_Input::Move_Pointer_To(*window.Drawing, 80, 50);
+    Gui_Test::Pump();
+    X_Input::Button(3, true);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return midi_->Take().sounding == 1; }, 3000)) << "the right button sounds nothing";
+    X_Input::Button(3, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return midi_->Take().sounding == 0; }, 3000)) << "the release left it sounding";
+    X_Input::Rest_Pointer();
+}
