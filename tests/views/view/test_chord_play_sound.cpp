@@ -4,6 +4,7 @@
 #include "views/view/chord_play_fixture.hpp"
 
 #include "gui/chord_play_hooks.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -367,6 +368,73 @@ TEST_F(Chord_Play_Sound, AChordThatIsNotConsistentShowsAnErrorAndStaysUnapproxim
     Gui_Test::Pump();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Degrees(), (std::vector<std::string>{"300.0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The list met with the server's pointer and keyboard: a clicked row shows its chord, a click on
+// Play sounds it at 1200 log2 of each ratio above the base, "+" on the keyboard raises it an
+// octave, a digit held after Ctrl+digit sounds that memory until its release, and a right click
+// on another row opens the menu without moving the selection.
+TEST_F(Chord_Play_Sound, TheServersPointerAndKeysChooseSoundAndStoreTheChord) {
+    Chord_Play_Dialog_Record& window = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    ASSERT_TRUE(X_Input::Focus(window));
+    const auto row_point = [&](const std::string& name) {
+        for (const Gtk::TreeModel::Row& row : window.Chord_Store->children())
+            if (Glib::ustring(row[window.Columns.Names]).raw() == name) {
+                Gdk::Rectangle cell;
+                window.Chord_View->get_cell_area(window.Chord_Store->get_path(row), *window.Chord_View->get_column(0), cell);
+                int x = 0, y = 0;
+                window.Chord_View->convert_bin_window_to_widget_coords(cell.get_x() + 4, cell.get_y() + cell.get_height() / 2, x, y);
+                return X_Input::Screen_Point(*window.Chord_View, x, y);
+            }
+        throw std::runtime_error(name + " is not listed");
+    };
+    const std::vector<double> triad{0.0, std::round(12000.0 * std::log2(5.0 / 4.0)) / 10.0,
+                                    std::round(12000.0 * std::log2(3.0 / 2.0)) / 10.0};
+    const auto raised = [&](double octaves) {
+        std::vector<double> out;
+        for (double c : triad) out.push_back(c + 1200.0 * octaves);
+        return out;
+    };
+    X_Input::Click(row_point("Major triad"));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Name_Label->get_text() == "Major triad"; }, 3000));
+    EXPECT_EQ(window.Ratio_Label->get_text().raw(), " 4:5:6");
+    X_Input::Click(*window.Play_Button);
+    std::vector<Tone> tones;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (const Tone& t : Sent()) tones.push_back(t);
+        return tones.size() >= 3;
+    }, 3000)) << "Play sounded nothing";
+    EXPECT_EQ(Cents_Of(tones), triad);
+    ASSERT_TRUE(window.Chord_View->has_focus());
+    tones.clear();
+    X_Input::Tap(GDK_KEY_plus);
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (const Tone& t : Sent()) tones.push_back(t);
+        return tones.size() >= 3;
+    }, 3000)) << "+ sounded nothing";
+    EXPECT_EQ(Cents_Of(tones), raised(1));
+    EXPECT_EQ(Sounding(), 3);
+    X_Input::Tap(GDK_KEY_minus);
+    X_Input::Click(*window.Play_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Sounding() == 0; }, 3000)) << "Play off left the chord sounding";
+    X_Input::Tap(GDK_KEY_3, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Degrees(CB::Chord_Memories()[3]).size() == 2; }, 3000));
+    X_Input::Key(GDK_KEY_3, true);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Sounding() == 3; }, 3000)) << "the held digit sounds nothing";
+    X_Input::Key(GDK_KEY_3, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Sounding() == 0; }, 3000)) << "the released digit goes on sounding";
+    X_Input::Click(row_point("Minor triad"), 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Popup_Menu && window.Popup_Menu->get_visible(); }, 3000));
+    EXPECT_EQ(window.Name_Label->get_text(), "Major triad");
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !window.Popup_Menu->get_visible(); }, 3000));
+    EXPECT_EQ(Chord_Play_Dialog_Pkg::Instance(), &window);
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace
