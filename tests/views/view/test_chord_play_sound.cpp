@@ -438,3 +438,41 @@ TEST_F(Chord_Play_Sound, TheServersPointerAndKeysChooseSoundAndStoreTheChord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The just chord editor met with the server's pointer and keyboard: "Make just chord" clicked,
+// a numerator typed over and left with Tab, another raised with the Up key, Escape in a field.
+TEST_F(Chord_Play_Sound, TheJustChordEditorTakesTypedNumeratorsAndItsKeys) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    ASSERT_TRUE(X_Input::Focus(window));
+    X_Input::Click(*window.Just_Check);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Nums_Row->get_sensitive(); }, 3000));
+    Gui_Test::Settle(window);
+    const auto into = [&](Gtk::SpinButton& spin) {
+        X_Input::Click(spin, 30, spin.get_allocated_height() / 2);
+        return X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000);
+    };
+    ASSERT_TRUE(into(*window.Num_Spins[1]));
+    X_Input::Tap(GDK_KEY_End);
+    X_Input::Tap(GDK_KEY_BackSpace);
+    X_Input::Type_Text("7");
+    X_Input::Tap(GDK_KEY_Tab);
+    // 4:7:6 over 1:1:1 is the chord 1/1 7/4 3/2.
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Degrees() == std::vector<std::string>{"7/4", "3/2"}; }, 3000));
+    char cents[16];
+    std::snprintf(cents, sizeof cents, "%.3f", 1200.0 * std::log2(7.0 / 4.0));
+    EXPECT_NE(window.Cents_Line_Label->get_text().raw().find(cents), std::string::npos) << window.Cents_Line_Label->get_text();
+    EXPECT_EQ(window.Ratio_Label->get_text().raw(), " 4:7:6");
+    ASSERT_TRUE(into(*window.Num_Spins[2]));
+    X_Input::Tap(GDK_KEY_Up);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Degrees() == std::vector<std::string>{"7/4", "7/4"}; }, 3000));
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Chord_Play_Dialog_Pkg::Instance() == nullptr; }, 3000))
+        << "Escape in a tone's field leaves the window open";
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace
