@@ -67,11 +67,18 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double climb
     return spin;
 }
 
+// Keys that the octave and shift fields take as their own: the focus moves on with them.
+bool Moves_Focus(guint keyval) { return keyval == GDK_KEY_Tab || keyval == GDK_KEY_ISO_Left_Tab || keyval == GDK_KEY_KP_Tab; }
+
 void Connect_Keys(Gtk::Widget& widget, bool spin_edits) {
     widget.signal_key_press_event().connect(
         Guarded(
             [spin_edits](GdkEventKey* e) {
-                return spin_edits ? C::On_Spin_Key_Press(e->keyval, e->state) : C::On_Key_Press(e->keyval, e->state);
+                if (spin_edits) return C::On_Spin_Key_Press(e->keyval, e->state);
+                // The octave and shift fields hold the focus only so that the keyboard plays: a
+                // letter or digit that played a key must not also be typed into the field (the
+                // digits would make "11" of one octave, a letter would wipe its selected text).
+                return C::On_Key_Press(e->keyval, e->state) || !Moves_Focus(e->keyval);
             },
             false),
         false);

@@ -1222,3 +1222,65 @@ TEST_F(Clavier_Window, PlainCourseKeysRingPlainBobOnTheSixTonesOfTheChord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The computer keyboard met through the server while the octave field holds the focus, as it
+// does when the window opens: the digits and letters that play are not typed into the field (the
+// keyboard keeps its one octave when the focus moves on with Tab), "-" lowers the next letter by
+// a degree, the arrows and Page Up move the letters, Y fills the chord, T strikes and releases it,
+// R shows the tempo row and Escape takes it away, and the right button moves the chord to the
+// key under the pointer while held.
+TEST_F(Clavier_Window, TheServersKeysPlayWithoutEditingTheOctaveFieldAndWorkTheChord) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Octaves_Spin->has_focus(); }));
+    const auto struck = [&](unsigned keysym) {
+        X_Input::Key(keysym, true);
+        View_Test::Notes down;
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return !(down = Take()).started.empty(); }, 3000)) << keysym << " played nothing";
+        X_Input::Key(keysym, false);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return C::Held_Keys.empty(); }, 3000)) << keysym << " stays held";
+        return down.started.empty() ? -1 : down.started[0];
+    };
+    struck(GDK_KEY_1);
+    struck(GDK_KEY_3);
+    const int a = struck(GDK_KEY_a);
+    EXPECT_EQ(w.Octaves_Spin->get_text(), "1");
+    X_Input::Tap(GDK_KEY_minus);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Step_Label->get_text() == "-1 "; }, 3000)) << w.Step_Label->get_text();
+    EXPECT_EQ(struck(GDK_KEY_a), a - 1) << "twelve equal steps: a degree below is a semitone below";
+    EXPECT_FALSE(w.Step_Box->get_child_visible()) << "the release of the letter resets the shift";
+    X_Input::Tap(GDK_KEY_Right);
+    X_Input::Tap(GDK_KEY_Page_Up);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Step_Label->get_text() == "Letters+2 oct+1"; }, 3000)) << w.Step_Label->get_text();
+    X_Input::Tap(GDK_KEY_Delete);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !w.Step_Box->get_child_visible(); }, 3000));
+    X_Input::Tap(GDK_KEY_y);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return C::Chord.size() == 13u; }, 3000)) << "the scale and its period: " << C::Chord.size();
+    ASSERT_NE(w.Hint_Label, nullptr);
+    EXPECT_EQ(w.Hint_Label->get_text(), "Play chord with right button, R or T");
+    X_Input::Tap(GDK_KEY_t);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 13; }, 3000));
+    X_Input::Tap(GDK_KEY_t);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 0; }, 3000));
+    X_Input::Tap(GDK_KEY_r);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row != nullptr; }, 3000)) << "R shows no tempo row";
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row == nullptr && Take().sounding == 0; }, 3000));
+    X_Input::Tap(GDK_KEY_Tab);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !w.Octaves_Spin->has_focus(); }, 3000)) << "Tab keeps the focus";
+    EXPECT_EQ(C::Octaves, 1);
+    const C::Point p = C::Key_Point(2, 0);
+    X_Input::Move_Pointer_To(*w.Keyboard, p.X, p.Y);
+    Gui_Test::Pump();
+    X_Input::Button(3, true);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 13; }, 3000)) << "the right button sounds no chord";
+    EXPECT_EQ(C::Chord.front(), C::Column_Key(2, 0));
+    X_Input::Button(3, false);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 0; }, 3000));
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace
