@@ -70,11 +70,21 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double climb
 // Keys that the octave and shift fields take as their own: the focus moves on with them.
 bool Moves_Focus(guint keyval) { return keyval == GDK_KEY_Tab || keyval == GDK_KEY_ISO_Left_Tab || keyval == GDK_KEY_KP_Tab; }
 
+// A character key that is no part of a decimal number.
+bool Plays_Outside_Number(guint keyval) {
+    const gunichar c = gdk_keyval_to_unicode(keyval);
+    return c > ' ' && !g_unichar_isdigit(c) && c != '.' && c != ',';
+}
+
 void Connect_Keys(Gtk::Widget& widget, bool spin_edits) {
     widget.signal_key_press_event().connect(
         Guarded(
             [spin_edits](GdkEventKey* e) {
-                if (spin_edits) return C::On_Spin_Key_Press(e->keyval, e->state);
+                // The tempo field edits its number; another character that played a key is not
+                // typed into it (it would replace the field's selected text). Ctrl keys pass on.
+                if (spin_edits)
+                    return C::On_Spin_Key_Press(e->keyval, e->state) ||
+                           ((e->state & GDK_CONTROL_MASK) == 0 && Plays_Outside_Number(e->keyval));
                 // The octave and shift fields hold the focus only so that the keyboard plays: a
                 // letter or digit that played a key must not also be typed into the field (the
                 // digits would make "11" of one octave, a letter would wipe its selected text).

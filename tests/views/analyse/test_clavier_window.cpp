@@ -1229,8 +1229,8 @@ namespace {
 // does when the window opens: the digits and letters that play are not typed into the field (the
 // keyboard keeps its one octave when the focus moves on with Tab), "-" lowers the next letter by
 // a degree, the arrows and Page Up move the letters, Y fills the chord, T strikes and releases it,
-// R shows the tempo row and Escape takes it away, and the right button moves the chord to the
-// key under the pointer while held.
+// R shows the tempo row (whose field keeps its number when a letter plays) and Escape takes it
+// away, and the right button moves the chord to the key under the pointer while held.
 TEST_F(Clavier_Window, TheServersKeysPlayWithoutEditingTheOctaveFieldAndWorkTheChord) {
     Seven_Dialog_Record& w = Open();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
@@ -1266,7 +1266,13 @@ TEST_F(Clavier_Window, TheServersKeysPlayWithoutEditingTheOctaveFieldAndWorkTheC
     X_Input::Tap(GDK_KEY_t);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 0; }, 3000));
     X_Input::Tap(GDK_KEY_r);
-    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row != nullptr; }, 3000)) << "R shows no tempo row";
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row != nullptr; }, 3000)) << "R shows no tempo row";
+    // The tempo field taken with its text selected, as Tab gives it: a letter plays and leaves it.
+    w.Tempo_Spin->grab_focus();
+    Gui_Test::Pump();
+    const std::string tempo = w.Tempo_Spin->get_text();
+    struck(GDK_KEY_a);
+    EXPECT_EQ(w.Tempo_Spin->get_text(), tempo);
     X_Input::Tap(GDK_KEY_Escape);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row == nullptr && Take().sounding == 0; }, 3000));
     X_Input::Tap(GDK_KEY_Tab);
