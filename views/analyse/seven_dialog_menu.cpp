@@ -148,6 +148,16 @@ std::string Scale_One_Tooltip() {
 
 void Flip(bool& flag) { flag = !flag; }
 
+// Forgets the window's menu and deletes it from the main loop.
+void Drop_Menu(Seven_Dialog_Record& open) {
+    Gtk::Menu* menu = open.Popup_Menu;
+    open.Popup_Menu = nullptr;
+    open.Pattern_Group_Item = nullptr;
+    open.Indication_Group_Item = nullptr;
+    Pattern_Items.clear();
+    Glib::signal_idle().connect_once([menu] { delete menu; });
+}
+
 }  // namespace
 
 Gtk::Menu* Build_Menu() {
@@ -219,6 +229,17 @@ Gtk::Menu* Build_Menu() {
     Append(*menu, "Select key _map file", Picture::Image, "playkey.png", "", true, "", "v");
     Append_Stock(*menu, Full_Screen ? "gtk-leave-fullscreen" : "gtk-fullscreen", "F10", "Toggle fullscreen mode", "F");
     w->Popup_Menu = menu;
+    // Its items' accelerators sit in the main window's group, and a menu attached to no widget
+    // lets them act while it is hidden: a menu closed without a choice goes as well (once the
+    // choice, when one was made, has run), so that Y typed in the command line stays a Y.
+    static unsigned built = 0;
+    const unsigned this_one = ++built;
+    menu->signal_deactivate().connect([this_one] {
+        Glib::signal_idle().connect_once([this_one] {
+            if (Seven_Dialog_Record* open = Instance(); open != nullptr && open->Popup_Menu != nullptr && this_one == built)
+                Drop_Menu(*open);
+        });
+    });
     menu->show_all();
     return menu;
 }
@@ -309,14 +330,7 @@ void Menu_Action(std::string_view Action) {
         default: break;
     }
     // The menu goes after its action, from the main loop (the item's signal is still running).
-    if (Seven_Dialog_Record* open = Instance(); open != nullptr && open->Popup_Menu != nullptr) {
-        Gtk::Menu* menu = open->Popup_Menu;
-        open->Popup_Menu = nullptr;
-        open->Pattern_Group_Item = nullptr;
-        open->Indication_Group_Item = nullptr;
-        Pattern_Items.clear();
-        Glib::signal_idle().connect_once([menu] { delete menu; });
-    }
+    if (Seven_Dialog_Record* open = Instance(); open != nullptr && open->Popup_Menu != nullptr) Drop_Menu(*open);
 }
 
 }  // namespace Seven_Dialog_Pkg::Callbacks

@@ -1290,3 +1290,35 @@ TEST_F(Clavier_Window, TheServersKeysPlayWithoutEditingTheOctaveFieldAndWorkTheC
 }
 
 }  // namespace
+
+namespace {
+
+// The clavier's menu opened with the server's pointer and closed with Escape, without a choice:
+// its items' keys (Y fills the chord, F9 toggles the mode) act no more, and Y and F9 typed in
+// the main window's command line reach the line.
+TEST_F(Clavier_Window, AMenuClosedWithoutAChoiceLeavesItsKeysToTheCommandLine) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    X_Input::Click(*w.Menu_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu != nullptr && w.Popup_Menu->get_visible(); }, 3000));
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu == nullptr; }, 3000)) << "the closed menu is kept";
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Entry().grab_focus();
+    Gui_Test::Pump();
+    X_Input::Type_Text("yy");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Entry().get_text() == "yy"; }, 3000)) << Entry().get_text();
+    EXPECT_TRUE(C::Chord.empty());
+    // A menu closed by its choice goes as before, and the next one opens.
+    X_Input::Focus(w);
+    X_Input::Click(*w.Menu_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu != nullptr && w.Popup_Menu->get_visible(); }, 3000));
+    Gtk::MenuItem* fill = Item(*w.Popup_Menu, "_Fill chord");
+    ASSERT_NE(fill, nullptr);
+    X_Input::Click(*fill);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return C::Chord.size() == 13u && w.Popup_Menu == nullptr; }, 3000)) << C::Chord.size();
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace
