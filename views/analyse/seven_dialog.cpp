@@ -367,6 +367,10 @@ void Build() {
     C::Oct_Shift = Orvel_Ini::Get_Integer("Clav_Oct_Shift", 0);
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Clav_Dialog_Pos", -1, -1);
     View_Window::Prepare(w, "Clav_Dialog_Size", 800, 350);
+    // The computer keyboard plays the clavier, and its function and Ctrl keys are the clavier's
+    // own (F9 the mode, Ctrl+U undo): the main window's shortcuts, which would take them first
+    // (F9 would open the triad player), stay with the main window.
+    if (Globals::Accel_Group()) w.remove_accel_group(Globals::Accel_Group());
     const int screen_width = w.get_screen() ? w.get_screen()->get_width() : 0;
     if (x >= 0 && x < screen_width) {
         w.set_position(Gtk::WIN_POS_NONE);

@@ -1322,3 +1322,31 @@ TEST_F(Clavier_Window, AMenuClosedWithoutAChoiceLeavesItsKeysToTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clavier's own function and Ctrl keys pressed on the server's keyboard act in the clavier,
+// not as the main window's shortcuts: F9 makes a mode of the chord (the main menu's F9 opens the
+// triad player) and Ctrl+U runs "undo" (the main menu's Ctrl+U opens Extend chord).
+TEST_F(Clavier_Window, ItsFunctionAndCtrlKeysAreItsOwnNotTheMainWindows) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Octaves_Spin->has_focus(); }));
+    C::Chord = {0, 4, 7};
+    X_Input::Tap(GDK_KEY_F9);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return C::Mode_Count >= 0; }, 3000)) << "F9 made no mode";
+    lines.clear();
+    X_Input::Tap(GDK_KEY_u, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"undo"});
+    for (const std::string& title : X_Input::Shown_Titles()) {
+        EXPECT_NE(title, "Play Triads");
+        EXPECT_EQ(title.find("xtend"), std::string::npos) << title;
+    }
+    EXPECT_TRUE(w.has_toplevel_focus());
+    X_Input::Tap(GDK_KEY_F9);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return C::Mode_Count == -1; }, 3000)) << "F9 again kept the mode";
+}
+
+}  // namespace
