@@ -1350,3 +1350,33 @@ TEST_F(Clavier_Window, ItsFunctionAndCtrlKeysAreItsOwnNotTheMainWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arpeggiator started with R on the server's keyboard: on the real clock at 240 beats a
+// minute the chord 0 4 7 of twelve equal steps sounds ascending, 60 64 67 (middle C and the
+// degrees as semitones), one tone at a time, and Escape stops it silent.
+TEST_F(Clavier_Window, RStartsTheArpeggioAscendingOnTheRealClockAndEscapeStopsIt) {
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Octaves_Spin->has_focus(); }));
+    C::Chord = {0, 4, 7};
+    Take();
+    X_Input::Tap(GDK_KEY_r);
+    std::vector<int> started;
+    int most = 0;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        const View_Test::Notes n = Take();
+        started.insert(started.end(), n.started.begin(), n.started.end());
+        most = std::max(most, n.sounding);
+        return started.size() >= 3;
+    }, 3000)) << "the arpeggio played " << started.size() << " tones";
+    EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 3), (std::vector<int>{60, 64, 67}));
+    EXPECT_EQ(most, 1) << "one tone at a time";
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Tempo_Row == nullptr && Take().sounding == 0; }, 3000));
+    EXPECT_EQ(C::Play_Mode, C::OFF);
+}
+
+}  // namespace
