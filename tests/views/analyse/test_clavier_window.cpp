@@ -1380,3 +1380,37 @@ TEST_F(Clavier_Window, RStartsTheArpeggioAscendingOnTheRealClockAndEscapeStopsIt
 }
 
 }  // namespace
+
+namespace {
+
+// A key-to-degree file met through the server's keyboard: Q plays its degrees 0 4 7 together
+// (60 64 67, from middle C on the first white key) and the keypad's plus its 0 3, each until
+// released; the octave field that holds the focus keeps its number.
+TEST_F(Clavier_Window, TheKeysOfAKeyMapPlayTheirDegreesFromTheServersKeyboard) {
+    home.Write("three.clv", "! a comment\nQ 0 4 7\nKP_Add  0 3\n");
+    Orvel_Ini::Set_String("Clav_Key_File", "three.clv");
+    Seven_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Octaves_Spin->has_focus(); }));
+    for (const auto& [key, notes] : {std::pair{unsigned(GDK_KEY_q), std::vector<int>{60, 64, 67}},
+                                     std::pair{unsigned(GDK_KEY_KP_Add), std::vector<int>{60, 63}}}) {
+        SCOPED_TRACE(key);
+        X_Input::Key(key, true);
+        std::vector<int> started;
+        EXPECT_TRUE(X_Input::Wait_Until([&] {
+            const View_Test::Notes n = Take();
+            started.insert(started.end(), n.started.begin(), n.started.end());
+            return started.size() >= notes.size();
+        }, 3000));
+        std::sort(started.begin(), started.end());
+        EXPECT_EQ(started, notes);
+        X_Input::Key(key, false);
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return Take().sounding == 0; }, 3000)) << "the released key goes on sounding";
+    }
+    EXPECT_EQ(w.Octaves_Spin->get_text(), "1");
+    // The map outlives the window: the tests after this one play without it.
+    C::Utils::Disable_Key_Map();
+}
+
+}  // namespace
