@@ -213,6 +213,13 @@ void Close_From_Handler() {
     window->hide();
 }
 
+// The Ctrl keys that the list and the tone fields give to Control_Key_Command.
+bool Own_Control_Key(guint keyval) {
+    const guint key = gdk_keyval_to_lower(keyval);
+    return (key >= GDK_KEY_0 && key <= GDK_KEY_9) || key == GDK_KEY_a || key == GDK_KEY_c || key == GDK_KEY_j ||
+           key == GDK_KEY_l || key == GDK_KEY_w || key == GDK_KEY_z;
+}
+
 void Connect_Handlers(Chord_Play_Dialog_Record& window) {
     window.signal_delete_event().connect(Guarded(
         [](GdkEventAny*) {
@@ -230,6 +237,26 @@ void Connect_Handlers(Chord_Play_Dialog_Record& window) {
     window.Chord_View->get_selection()->signal_changed().connect(Guarded([] { Checked(On_Selection_Changed); }));
     window.Chord_View->signal_row_activated().connect(
         Guarded([](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) { Row_Activated(); }));
+    // The window carries the main window's shortcuts, which the toolkit tries before the focused
+    // widget; the list's and the tone fields' own Ctrl keys (Ctrl+Z empties the memories, Ctrl+L
+    // plays, Ctrl+J the base frequency, Ctrl+digit stores) come first here.
+    window.signal_key_press_event().connect(
+        Guarded(
+            [](GdkEventKey* event) {
+                Chord_Play_Dialog_Record* open = Window();
+                if (open == nullptr || (event->state & GDK_CONTROL_MASK) == 0 || !Own_Control_Key(event->keyval)) return false;
+                Gtk::Widget* focus = open->get_focus();
+                const auto in = [focus](const std::vector<Gtk::SpinButton*>& spins) {
+                    return std::find(spins.begin(), spins.end(), focus) != spins.end();
+                };
+                if (focus == nullptr || !(focus == open->Chord_View || focus == open->Division_Spin || in(open->Num_Spins) ||
+                                          in(open->Den_Spins) || in(open->Vel_Spins)))
+                    return false;
+                Checked([event] { Control_Key_Command(event->keyval); });
+                return true;
+            },
+            false),
+        false);
     window.Chord_View->signal_key_press_event().connect(
         Guarded(
             [](GdkEventKey* event) {

@@ -3,6 +3,7 @@
 // digit keys, the Morph window's chord, and the approximation in an equal division.
 #include "views/view/chord_play_fixture.hpp"
 
+#include "desktop/scale_desktop.hpp"
 #include "gui/chord_play_hooks.hpp"
 #include "support/x/x_input.hpp"
 
@@ -473,6 +474,34 @@ TEST_F(Chord_Play_Sound, TheJustChordEditorTakesTypedNumeratorsAndItsKeys) {
     EXPECT_TRUE(X_Input::Wait_Until([&] { return Chord_Play_Dialog_Pkg::Instance() == nullptr; }, 3000))
         << "Escape in a tone's field leaves the window open";
     X_Input::Rest_Pointer();
+}
+
+}  // namespace
+
+namespace {
+
+// The list's own Ctrl keys pressed on the server's keyboard act in the list, not as the main
+// window's shortcuts of the same keys: Ctrl+Z empties the chord memories (the main menu's Ctrl+Z
+// would undo the scale) and Ctrl+L switches Play on (the main menu's opens the list of commands).
+TEST_F(Chord_Play_Sound, ItsCtrlKeysAreItsOwnNotTheMainWindows) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    ASSERT_TRUE(X_Input::Focus(window));
+    window.Chord_View->grab_focus();
+    Gui_Test::Pump();
+    const int tones = Scale_Desktop::Current_Scale().Count();
+    X_Input::Tap(GDK_KEY_3, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Degrees(CB::Chord_Memories()[3]).size() == 2; }, 3000));
+    X_Input::Tap(GDK_KEY_z, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Degrees(CB::Chord_Memories()[3]).empty(); }, 3000)) << "Ctrl+Z kept the memory";
+    X_Input::Tap(GDK_KEY_l, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return CB::Playing; }, 3000)) << "Ctrl+L left Play off";
+    EXPECT_EQ(Sounding(), 3);
+    X_Input::Tap(GDK_KEY_l, {GDK_KEY_Control_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !CB::Playing && Sounding() == 0; }, 3000));
+    EXPECT_EQ(Scale_Desktop::Current_Scale().Count(), tones);
+    EXPECT_TRUE(window.has_toplevel_focus());
 }
 
 }  // namespace
