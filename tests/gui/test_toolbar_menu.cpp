@@ -1,6 +1,7 @@
 // The toolbar's context menu and the iconifying of the other windows with the main window.
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -113,6 +114,33 @@ TEST_F(Toolbar_Menu, IconifyingTheMainWindowIconifiesTheOtherWindowsAndMaximizin
     Callbacks::On_Window_State_Event(&event);
     EXPECT_TRUE(done.empty());
     Main_Window_Pkg::Iconify_Dialogs = true;
+}
+
+// Under a window manager (the openbox run of this test program): Alt+F9 typed in the command
+// entry iconifies the maximized main window, and another open window goes with it; restored, as
+// a task bar restores it, the main window brings it back. A maximized window stays maximized
+// while it is iconified, so its state is never iconified alone.
+TEST_F(Toolbar_Menu, AMaximizedMainWindowTakesTheOtherWindowsAlongWhenIconifiedByItsKey) {
+    if (getenv("ORVEL_WINDOW_MANAGER") == nullptr) GTEST_SKIP() << "iconifying needs a window manager";
+    Main_Window_Pkg::Iconify_Dialogs = true;
+    Gtk::Window other;
+    other.set_title("Goes along");
+    other.show();
+    const auto iconified = [](Gtk::Window& window) {
+        const Glib::RefPtr<Gdk::Window> shown = window.get_window();
+        return shown && (shown->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0;
+    };
+    Window().maximize();
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().is_maximized(); }));
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Window().Command_Entry->grab_focus();
+    X_Input::Tap(GDK_KEY_F9, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return iconified(Window()); }));
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return iconified(other); }));
+    Window().deiconify();
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !iconified(Window()) && !iconified(other); }));
+    Window().unmaximize();
+    X_Input::Wait_Until([&] { return !Window().is_maximized(); }, 2000);
 }
 
 TEST_F(Toolbar_Menu, AMainWindowPictureWithTextHasItsSizeAndIsNotBlank) {
