@@ -151,7 +151,16 @@ TEST_F(Equal_Dialog_Window, TheReadmesFirstStepsByRealClicksAndKeys) {
     Gui_Test::Settle(dialog);
     ASSERT_TRUE(X_Input::Focus(dialog));
     X_Input::Click(*dialog.Division_Spin);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Division_Spin->is_focus(); }, 3000));
+    // Typing starts once Control+A has selected the whole number, as a user sees it selected.
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until(
+        [&] {
+            int start = 0, end = 0;
+            return dialog.Division_Spin->get_selection_bounds(start, end) && start == 0 &&
+                   end == static_cast<int>(dialog.Division_Spin->get_text().size());
+        },
+        3000));
     X_Input::Type_Text("31");
     X_Input::Click(*dialog.Set_Notation_Check);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Set_Notation_Check->get_active(); }, 2000)) << X_Input::Screen_Area(*dialog.Set_Notation_Check).y;
