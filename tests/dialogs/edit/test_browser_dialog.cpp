@@ -456,3 +456,47 @@ TEST_F(Copy_Window, TheBrowsersCopyButtonOpensItWithFromSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers typed from the keyboard, and the buttons pressed through their mnemonics while the
+// typed number is still in its field: each line takes the numbers that the fields show.
+TEST_F(Copy_Window, TheButtonsTakeTheNumbersTypedInTheFields) {
+    Copy_Dialog_Record& w = Open_From_Menu("Edit", "Cop_y or swap...", &Copy_Dialog_Pkg::Copy_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    // To has the focus; Alt+F moves to From; Enter presses the default Copy Scale.
+    const auto retype = [](unsigned mnemonic, const std::string& number) {
+        if (mnemonic != 0) X_Input::Tap(mnemonic, {GDK_KEY_Alt_L});
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(number);
+    };
+    // Presses the buttons in turn and gives the lines recorded when a line came.
+    const auto run = [&](std::initializer_list<unsigned> mnemonics) {
+        Forget();
+        for (unsigned mnemonic : mnemonics)
+            if (mnemonic == 0)
+                X_Input::Tap(GDK_KEY_Return);
+            else
+                X_Input::Tap(mnemonic, {GDK_KEY_Alt_L});
+        X_Input::Wait_Until([&] { return !lines.empty(); }, 3000);
+        return lines;
+    };
+    retype(0, "5");
+    retype(GDK_KEY_f, "3");
+    EXPECT_EQ(run({0}), std::vector<std::string>{"copy 3 5"});
+    retype(GDK_KEY_t, "7");
+    EXPECT_EQ(run({GDK_KEY_i}), std::vector<std::string>{"copy/pitch $3 7"});
+    retype(GDK_KEY_f, "2");
+    EXPECT_EQ(run({GDK_KEY_p}), std::vector<std::string>{"swap/pitch 2 7"});
+    retype(GDK_KEY_t, "35");
+    EXPECT_EQ(run({GDK_KEY_s}), std::vector<std::string>{"swap 2 35"});
+    // Memory 36 is no pitch memory: the pitch button, greyed by the number taken, runs nothing,
+    // and Copy Scale pressed after it runs the first line.
+    retype(GDK_KEY_t, "36");
+    EXPECT_EQ(run({GDK_KEY_i, GDK_KEY_y}), std::vector<std::string>{"copy 2 36"});
+    EXPECT_FALSE(w.Copy_Pitch_Button->get_sensitive());
+    EXPECT_EQ(w.To_Spin->get_name(), "colour");
+}
+
+}  // namespace
