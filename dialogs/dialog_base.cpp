@@ -216,6 +216,7 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
     // A press that reaches the window while its command runs (a key's accelerator, a double
     // click that the dialog turns into OK) starts nothing: the command runs once.
     if (applying_ > 0) return true;
+    Take_Typed_Number(window_);
     ++applying_;
     // OK: the window goes out of sight at once, not when its command has ended (it opened at the
     // pointer, over the command entry: a click meant for the entry would land in it, and the keys
@@ -367,6 +368,10 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
     auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, page, 0), climb, 0));
     spin->set_activates_default(true);
     return spin;
+}
+
+void Take_Typed_Number(Gtk::Window& window) {
+    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) spin->update();
 }
 
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {

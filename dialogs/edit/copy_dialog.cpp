@@ -51,8 +51,7 @@ Gtk::Button* Action(Gtk::Grid& table, int column, int row, std::string_view labe
     table.attach(*button, column, row);
     button->signal_clicked().connect(The_Dialog.While_Open([button, action = std::move(action)] {
         const std::string from = From_Text();
-        The_Dialog->From_Spin->update();
-        The_Dialog->To_Spin->update();
+        Dialog_Base::Take_Typed_Number(*The_Dialog);
         if (button->get_sensitive()) action(from, To_Image());
     }));
     return button;

@@ -60,16 +60,6 @@ void Set_Entry_Text(int row, const std::string& text) {
 }
 
 // The window's fields as texts.
-// A number typed into a key, size or octave field and not yet confirmed is taken, as leaving the
-// field would: every button does this first, since a button pressed through its mnemonic (Alt+A
-// for Apply) leaves the focus in the field. A new size rebuilds the rows.
-void Take_Typed_Numbers() {
-    Mapping_Dialog_Record& w = *The_Dialog;
-    for (Gtk::SpinButton* spin : {w.Size_Spin, w.Octave_Degree_Spin, w.First_Key_Spin, w.Last_Key_Spin, w.Middle_Key_Spin,
-                                  w.Reference_Key_Spin})
-        spin->update();
-}
-
 Mapping_Fields Read_Fields() {
     Mapping_Dialog_Record& w = *The_Dialog;
     Mapping_Fields fields;
@@ -666,8 +656,10 @@ void Show_Dialog() {
 
     // The buttons' handlers.
     const auto on = [](auto& button, auto action) {
+        // A number typed into a key, size or octave field is taken first (a new size rebuilds
+        // the rows), as a click that moves the focus to the button would.
         button.signal_clicked().connect(The_Dialog.While_Open([action] {
-            Take_Typed_Numbers();
+            Dialog_Base::Take_Typed_Number(*The_Dialog);
             action();
         }));
     };
