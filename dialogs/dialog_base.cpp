@@ -216,7 +216,6 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
     // A press that reaches the window while its command runs (a key's accelerator, a double
     // click that the dialog turns into OK) starts nothing: the command runs once.
     if (applying_ > 0) return true;
-    Take_Typed_Number(window_);
     ++applying_;
     // OK: the window goes out of sight at once, not when its command has ended (it opened at the
     // pointer, over the command entry: a click meant for the entry would land in it, and the keys

@@ -35,7 +35,13 @@ Gtk::SpinButton& Get_Spin_Button(Gtk::Box& box) { return *dynamic_cast<Gtk::Spin
 
 Glib::RefPtr<Gtk::Adjustment> Get_Adjustment(Gtk::Box& box) { return Get_Spin_Button(box).get_adjustment(); }
 
-int32_t Get_Scale_Number(Gtk::Box& box) { return Get_Spin_Button(box).get_value_as_int(); }
+// A number typed and not yet confirmed (a button pressed through its mnemonic leaves the focus in
+// the field) is taken first, as leaving the field would.
+int32_t Get_Scale_Number(Gtk::Box& box) {
+    Gtk::SpinButton& spin = Get_Spin_Button(box);
+    spin.update();
+    return spin.get_value_as_int();
+}
 
 void Set_Scale_Number(Gtk::Box& box, int32_t number) { Get_Spin_Button(box).set_value(number); }
 
