@@ -370,7 +370,7 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
 }
 
 void Take_Typed_Number(Gtk::Window& window) {
-    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) spin->update();
+    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) Scale_Spin_Pkg::Take_Typed_Value(*spin);
 }
 
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {
