@@ -500,3 +500,48 @@ TEST_F(Copy_Window, TheButtonsTakeTheNumbersTypedInTheFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list driven by the pointer and the keys: a click and the arrow keys select, a right click
+// opens the menu and leaves the selection, a double click on another row makes it current and
+// closes the window. (Each click lands on another row than the one before, so that no two of
+// them make a double click.)
+TEST_F(Browser_Window, ClicksAndKeysSelectAndADoubleClickKeepsTheRow) {
+    Fill_Memories();  // rows: 0, 1, 3, 33
+    Browser_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto click_row = [&](int index, int button = 1) {
+        if (Browser_Dialog_Pkg::Browser_Dialog() != &w) return;
+        Gdk::Rectangle cell;
+        w.View->get_cell_area(Gtk::TreePath(std::to_string(index)), *w.View->get_column(2), cell);
+        int x = 0, y = 0;
+        w.View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+        X_Input::Click(*w.View, x, y, button);
+    };
+    const auto status_is = [&](const std::string& text) {
+        return X_Input::Wait_Until([&] { return Status_Of(w) == text; }) ? ::testing::AssertionSuccess()
+                                                                           : ::testing::AssertionFailure() << Status_Of(w);
+    };
+    click_row(3);
+    EXPECT_TRUE(status_is("Selected scale 33 = UNDO scale 3 is now the current scale"));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    X_Input::Tap(GDK_KEY_Up);
+    EXPECT_TRUE(status_is("Selected scale 3 is now the current scale"));
+    X_Input::Tap(GDK_KEY_Up);
+    EXPECT_TRUE(status_is("Selected scale 1 is now the current scale"));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
+    click_row(0, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu->get_visible(); }));
+    EXPECT_EQ(Status_Of(w), "Selected scale 1 is now the current scale");
+    X_Input::Tap(GDK_KEY_Escape);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !w.Popup_Menu->get_visible(); }));
+    click_row(2);
+    click_row(2);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Browser_Dialog_Pkg::Browser_Dialog() == nullptr; }));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace
