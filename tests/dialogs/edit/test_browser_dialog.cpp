@@ -533,10 +533,11 @@ TEST_F(Browser_Window, ClicksAndKeysSelectAndADoubleClickKeepsTheRow) {
     EXPECT_TRUE(status_is("Selected scale 1 is now the current scale"));
     EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
     click_row(0, 3);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu->get_visible(); }));
+    // The menu is made at the release of the button.
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu != nullptr && w.Popup_Menu->get_visible(); }));
     EXPECT_EQ(Status_Of(w), "Selected scale 1 is now the current scale");
     X_Input::Tap(GDK_KEY_Escape);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return !w.Popup_Menu->get_visible(); }));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu == nullptr || !w.Popup_Menu->get_visible(); }));
     click_row(2);
     click_row(2);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return Browser_Dialog_Pkg::Browser_Dialog() == nullptr; }));
