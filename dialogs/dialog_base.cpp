@@ -369,6 +369,10 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
     return spin;
 }
 
+void Take_Typed_Number(Gtk::Window& window) {
+    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) Scale_Spin_Pkg::Take_Typed_Value(*spin);
+}
+
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {
     Gtk::Box* chooser = Scale_Spin_Pkg::Gtk_New(tooltip);
     chooser->set_hexpand(true);

@@ -335,6 +335,11 @@ Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view lab
 // A spin button of whole numbers (step 1, page size 0) from Lower to Upper at Value, moving a
 // page at a time by Page, at the climb rate; Enter in it activates the window's default button.
 Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb);
+// Takes the number typed into the window's focused spin button and not yet confirmed, as leaving
+// the field would: a button pressed through its mnemonic leaves the focus in the field, whose
+// value is still the one before the typing. Only for fields whose value is read (a field read
+// as text keeps its text as typed without it).
+void Take_Typed_Number(Gtk::Window& window);
 // The scale-number chooser (Scale_Spin_Pkg, with the tooltip) of the two match options of a table:
 // insensitive, in column 1 beside the rows Row and Row + 1, taking the spare width. The caller
 // connects its adjustment.
