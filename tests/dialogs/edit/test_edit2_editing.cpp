@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
@@ -374,6 +375,75 @@ TEST_F(Edit2_Editing, TheColumnsOfCentsHoldTheirWidestValues) {
         }
         EXPECT_GE(c.column->get_width(), widest + 2 * int(c.renderer->property_xpad().get_value()) + separator) << "[" << widest_text << "]";
     }
+}
+
+// ---- The grid's Control keys, typed on the server's keyboard ----
+
+// The editor's Control keys act in the editor, though its window shares the main window's
+// accelerators, where Control+U, +K, +I, +Q, += and +0 are menu items: the toolkit gives a
+// window's accelerators a key before its focused widget, so these keys opened Extend Chord and
+// the Key dialog, made a new empty scale, quit the program or changed the font size instead.
+TEST_F(Edit2_Editing, TheGridsControlKeysActInTheEditorBeforeTheMainMenusKeys) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const std::vector<std::string> windows_before = X_Input::Shown_Titles();
+    // The just scale as fractions; rotated to 5/4 each pitch above it divided by 5/4, each below
+    // raised by the octave first.
+    const std::vector<std::pair<long, long>> just = {{1, 1}, {9, 8}, {5, 4}, {4, 3}, {3, 2}, {5, 3}, {15, 8}, {2, 1}};
+    const auto image = [](long n, long d) {
+        const long g = std::gcd(n, d);
+        return std::to_string(n / g) + "/" + std::to_string(d / g);
+    };
+    std::string rotated;
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto [n, d] = just[(i + 2) % 7];
+        if (i + 2 >= 7) n *= 2;
+        rotated += (i > 0 ? " " : "") + image(n * 4, d * 5);
+    }
+    rotated += " 2/1";
+    struct Case {
+        unsigned key;
+        bool from_entry;
+        std::string working;
+        std::string selected;
+    };
+    const std::string unchanged = "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1";
+    const std::vector<Case> cases = {
+        {GDK_KEY_u, false, unchanged + " 5/4", "2"},
+        {GDK_KEY_u, true, unchanged + " 5/4", "2"},
+        {GDK_KEY_k, false, rotated, "2"},
+        {GDK_KEY_i, false, unchanged, "0 1 3 4 5 6 7"},
+        {GDK_KEY_q, false, unchanged, ""},
+        // Up by the comma 4375/4374.
+        {GDK_KEY_equal, false, "1/1 9/8 " + image(5 * 4375, 4 * 4374) + " 4/3 3/2 5/3 15/8 2/1", "2"},
+        {GDK_KEY_0, true, unchanged, "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(gdk_keyval_name(c.key)) + (c.from_entry ? " in the entry" : " in the grid");
+        w.Reload_Button->clicked();
+        w.Multiple_Check->set_active(false);
+        Scale_Desktop::Pitch_Memory(0) = Pitches::Unison;
+        Select({2});
+        Forget();
+        if (c.from_entry) w.Value_Entry->grab_focus();
+        else w.View->grab_focus();
+        Gui_Test::Pump();
+        X_Input::Tap(c.key, {GDK_KEY_Control_L});
+        X_Input::Wait_Until([&] { return Working() != unchanged || c.working == unchanged; }, 1000);
+        EXPECT_EQ(Working(), c.working) << name;
+        std::string selected;
+        for (const Gtk::TreePath& path : w.Selection->get_selected_rows())
+            selected += (selected.empty() ? "" : " ") + std::to_string(E::Degree_Of_Row(w.Store->get_iter(path)));
+        EXPECT_EQ(selected, c.selected) << name;
+        if (c.key == GDK_KEY_0) {
+            EXPECT_EQ(E::Copy_Image(Scale_Desktop::Pitch_Memory(0)), "5/4") << name;
+        }
+        EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << name << ": nothing applied";
+        EXPECT_EQ(X_Input::Shown_Titles().size(), windows_before.size()) << name << ": no other window";
+    }
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace
