@@ -446,4 +446,45 @@ TEST_F(Edit2_Editing, TheGridsControlKeysActInTheEditorBeforeTheMainMenusKeys) {
     X_Input::Rest_Pointer();
 }
 
+// ---- Cells and the value entry, typed into through the X server ----
+
+// Clicks into the Pitch, Cents and Deg cells with the new text typed and Return: the
+// pitch becomes the typed one, cents make a real pitch, a degree of Count + 1 moves the pitch to
+// the end. A value typed into the entry and Return (Append is the default button while the entry
+// has the focus) appends it.
+TEST_F(Edit2_Editing, CellsAndTheEntryTakeTypedValues) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto at = [&](Gtk::TreeViewColumn& column, int32_t d) {
+        Gdk::Rectangle r;
+        w.View->get_cell_area(Gtk::TreePath(w.Store->get_path(E::Find_Row(d))), column, r);
+        int x = 0, y = 0;
+        w.View->convert_bin_window_to_widget_coords(r.get_x() + r.get_width() / 2, r.get_y() + r.get_height() / 2, x, y);
+        return X_Input::Screen_Point(*w.View, x, y);
+    };
+    const auto type_into = [&](Gtk::TreeViewColumn& column, int32_t d, const std::string& text, const std::string& after) {
+        // A click selects the row; a second one, after the double-click time, opens the cell.
+        const X_Input::Point p = at(column, d);
+        X_Input::Click(p);
+        X_Input::Wait(450);
+        X_Input::Click(p);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dynamic_cast<Gtk::Entry*>(w.get_focus()) != nullptr && w.get_focus() != w.Value_Entry; }))
+            << "an editor in the cell of " << d;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text + "\n");
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return Working() == after; }, 2000)) << text << ": " << Working();
+    };
+    type_into(*w.Pitch_Column, 2, "6/5", "1/1 9/8 6/5 4/3 3/2 5/3 15/8 2/1");
+    type_into(*w.Cents_Column, 3, "500.0", "1/1 9/8 6/5 500.00000 3/2 5/3 15/8 2/1");
+    type_into(*w.Deg_Column, 1, "8", "1/1 6/5 500.00000 3/2 5/3 15/8 2/1 9/8");
+    X_Input::Click(*w.Value_Entry);
+    X_Input::Wait_Until([&] { return w.Value_Entry->has_focus(); });
+    X_Input::Type_Text("7/4\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Working() == "1/1 6/5 500.00000 3/2 5/3 15/8 2/1 9/8 7/4"; }, 2000)) << Working();
+    EXPECT_EQ(w.Value_Entry->get_text(), "") << "pitch mode empties the entry";
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << "nothing applied";
+    X_Input::Rest_Pointer();
+}
+
 }  // namespace
