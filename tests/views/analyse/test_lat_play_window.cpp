@@ -501,25 +501,6 @@ TEST_F(Lattice_Window, TheSaveButtonWritesAPngThatIsNotOfOneColour) {
     EXPECT_EQ(saved->get_height(), C::Lattice_State.Lattice_Layout.Area_Height + 3);
 }
 
-// The pitches (cents above 1/1) of the notes started since the last call: the key and the
-// channel's pitch bend (two semitones up or down), less the base frequency's offset.
-std::vector<double> Started_Cents(Midi_Virtual_Device::Virtual_Device& device, std::size_t& read) {
-    std::vector<double> cents;
-    int bends[16];
-    std::fill(std::begin(bends), std::end(bends), 8192);
-    const std::vector<Midi_Virtual_Device::Sent_Message> sent = device.Sent();
-    for (std::size_t k = 0; k < sent.size(); ++k) {
-        const std::vector<uint8_t>& b = sent[k].bytes;
-        if (b.size() != 3) continue;
-        if ((b[0] & 0xF0) == 0xE0) bends[b[0] & 0x0F] = b[1] | (b[2] << 7);
-        if (k >= read && (b[0] & 0xF0) == 0x90 && b[2] > 0)
-            cents.push_back((b[1] - 60) * 100.0 + (bends[b[0] & 0x0F] - 8192) * 100.0 / 4096.0 -
-                            Scale_Sound::Base_Offset() * 1200.0);
-    }
-    read = sent.size();
-    return cents;
-}
-
 TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometries) {
     // 1/1, 9/8, 5/4, 3/2, 15/8, 2/1 on 3 and 5: without the factor 2, 9/8 is two columns right,
     // 5/4 one row up and 15/8 one of each.
@@ -553,13 +534,13 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
         int col, row;
         double ratio;
     };
-    std::size_t read = device_->Sent().size();
+    Take_Notes();
     for (bool triangular : {false, true}) {
         if (triangular) {
             X_Input::Click(*window.Geometry_Button);
             ASSERT_TRUE(X_Input::Wait_Until([&] { return C::Lattice_State.Triangular; }));
             Gui_Test::Pump();
-            read = device_->Sent().size();
+            Take_Notes();
         }
         for (const Case& c : {Case{1, 1, 15.0 / 8}, Case{2, 0, 9.0 / 8}, Case{0, 1, 5.0 / 4}, Case{1, 0, 3.0 / 2}, Case{0, 0, 1.0}}) {
             const std::string where = (triangular ? "triangular cell " : "cell ") + std::to_string(c.col) + "," +
@@ -567,7 +548,7 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
             X_Input::Move_Pointer(centre(c.col, c.row, triangular));
             X_Input::Button(1, true);
             std::vector<double> started;
-            ASSERT_TRUE(X_Input::Wait_Until([&] { return !(started = Started_Cents(*device_, read)).empty(); }, 3000))
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return !(started = Take_Notes().cents).empty(); }, 3000))
                 << where << " sounded nothing";
             ASSERT_EQ(started.size(), 1u) << where;
             EXPECT_NEAR(started[0], 1200 * std::log2(c.ratio), 0.1) << where;
