@@ -8,6 +8,7 @@
 // layout worked out in the test, sounding the pitches of their ratios.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
 #include <gdkmm/pixbuf.h>
 
 #include <algorithm>
@@ -557,6 +558,15 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
             EXPECT_TRUE(X_Input::Wait_Until([&] { return Sounding().empty(); }, 3000)) << where << ": the release left it sounding";
         }
     }
+    // A Shift+click on a silent cell sounds it, and the release with Shift held lets it sound on.
+    X_Input::Move_Pointer(centre(2, 0, true));
+    X_Input::Key(GDK_KEY_Shift_L, true);
+    X_Input::Button(1, true);
+    X_Input::Button(1, false);
+    X_Input::Key(GDK_KEY_Shift_L, false);
+    X_Input::Wait_Until([&] { return !Sounding().empty(); }, 1000);
+    Gui_Test::Pump();
+    EXPECT_EQ(Sounding(), (std::vector<Position>{{2, 0}}));
     X_Input::Rest_Pointer();
 }
 
