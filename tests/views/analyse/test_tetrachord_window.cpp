@@ -2,7 +2,8 @@
 // screen, its labels for the fourth of pitch memory 1, the lines that Add and the copy to scale 1
 // run, the speed items insensitive while the mode is "Off", the cross over the stored picture,
 // closing while playing, and the window driven by the pointer and the keyboard through the X
-// server: a fourth typed into its entry, clicks and a drag in the triangle, the Per_mute button.
+// server: a fourth typed into its entry, clicks and a drag in the triangle, the Per_mute button,
+// and the play mode chosen by keys, its four tones heard.
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/menuitem.h>
 
@@ -23,6 +24,7 @@
 #include "support/bound_keys.hpp"
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
+#include "views/view_midi.hpp"
 #include "views/analyse/tetrachord_dialog.hpp"
 
 namespace {
@@ -305,6 +307,34 @@ TEST_F(Tetrachord_Window, TypedFourthClicksDragsAndPermuteChangeTheStepsShown) {
         << Tc::Model().Top_Fraction;
     expect_steps(1 - a2, 0.0, "invert");
     X_Input::Rest_Pointer();
+}
+
+TEST_F(Tetrachord_Window, AscendingChosenByKeysPlaysTheFourTonesUpwardAndOffStopsThem) {
+    View_Test::Virtual_Midi midi;
+    Tetrachord_Dialog_Record& window = Open();  // 500 cents in three equal steps
+    ASSERT_TRUE(X_Input::Focus(window));
+    // Alt+Y, the mnemonic of "Pla_y:", goes to the mode list; Home chooses its first mode.
+    X_Input::Tap(GDK_KEY_y, {GDK_KEY_Alt_L});
+    const auto in_combo = [&] {
+        Gtk::Widget* focus = window.get_focus();
+        return focus != nullptr && (focus == window.Play_Combo || focus->is_ancestor(*window.Play_Combo));
+    };
+    ASSERT_TRUE(X_Input::Wait_Until(in_combo)) << (window.get_focus() ? G_OBJECT_TYPE_NAME(window.get_focus()->gobj()) : "nothing");
+    midi.Take();
+    X_Input::Tap(GDK_KEY_Home);
+    std::vector<double> cents;
+    EXPECT_TRUE(X_Input::Wait_Until([&] {
+        const std::vector<double> more = midi.Take().cents;
+        cents.insert(cents.end(), more.begin(), more.end());
+        return cents.size() >= 4;
+    }, 4000)) << cents.size() << " tones";
+    EXPECT_EQ(window.Play_Combo->get_active_text().raw(), "Ascending");
+    const std::vector<double> wanted{0, 500.0 / 3, 1000.0 / 3, 500};
+    for (std::size_t k = 0; k < std::min(cents.size(), wanted.size()); ++k) EXPECT_NEAR(cents[k], wanted[k], 0.1) << k;
+    // End chooses "Off": the tone sounding stops.
+    X_Input::Tap(GDK_KEY_End);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !Tc::Playing() && midi.Take().sounding == 0; }, 3000));
+    EXPECT_EQ(window.Play_Combo->get_active_text().raw(), "Off");
 }
 
 }  // namespace
