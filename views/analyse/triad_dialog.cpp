@@ -174,15 +174,11 @@ int Shift_Of(Gdk::ModifierType state) {
 bool On_Motion(GdkEventMotion* event) {
     Triad_Dialog_Record* window = Instance();
     if (window == nullptr) return false;
-    // The point is where the pointer is now (the area asks for motion hints); the buttons and keys
-    // are those of the motion itself. A motion handled after the button went down would otherwise
-    // play the chord that the press then plays again.
-    const View_Area_Pkg::Pointer at = window->Area->Pointer_Position();
-    const auto state = Gdk::ModifierType(event->state);
+    const View_Area_Pkg::Pointer at = window->Area->Pointer_Position(event);
     window->H_Ruler.Set_Mark(at.x);
     window->V_Ruler.Set_Mark(at.y);
-    const int k = Player::Motion(at.x, at.y, (state & Gdk::SHIFT_MASK) != 0, (state & Gdk::BUTTON1_MASK) != 0,
-                                 Shift_Of(state));
+    const int k = Player::Motion(at.x, at.y, (at.state & Gdk::SHIFT_MASK) != 0, (at.state & Gdk::BUTTON1_MASK) != 0,
+                                 Shift_Of(at.state));
     Show_Status(k);
     return false;
 }

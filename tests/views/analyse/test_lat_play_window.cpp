@@ -559,8 +559,8 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
         }
     }
     // A Shift+click on a silent cell sounds it, and the release with Shift held lets it sound on.
-    X_Input::Move_Pointer(centre(2, 0, true));
     X_Input::Key(GDK_KEY_Shift_L, true);
+    X_Input::Move_Pointer(centre(2, 0, true));
     X_Input::Button(1, true);
     X_Input::Button(1, false);
     X_Input::Key(GDK_KEY_Shift_L, false);
