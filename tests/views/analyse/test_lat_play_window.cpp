@@ -5,7 +5,7 @@
 // shape, the period shifts), its redraw queue (a full queue, a lattice that cannot be drawn), the
 // extra rows and shifts, the notation, closing and the PNG export; the column and row numbers
 // wholly inside the window on the screen; cells clicked through the X server at the points of a
-// layout worked out in the test, sounding the pitches of their ratios.
+// layout worked out in the test, sounding the pitches of their ratios and shown sounding.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
@@ -511,6 +511,7 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
     // The middle of a cell on the screen, as the lattice lays out the drawing area's size: the
     // occupied columns 0 .. 2 and rows 0 .. 1 (in the triangular geometry 2 col + row 0 .. 4) with
     // the extra cells around them.
+    X_Input::Point cell_size;  // of the last rectangular cell placed
     const auto centre = [&](int col, int row, bool triangular) {
         const int w = window.Drawing_Area->get_allocated_width(), h = window.Drawing_Area->get_allocated_height();
         const int e = window.Extra_Spin->get_value_as_int();
@@ -519,6 +520,7 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
         if (!triangular) {
             const int cell_w = 2 * ((w - 15) / (2 * (col_max - col_min + 1))), area_h = h - 34;
             const int cell_h = std::max(1, area_h / rows);
+            cell_size = {cell_w, cell_h};
             return X_Input::Screen_Point(*window.Drawing_Area, (col - col_min) * cell_w + cell_w / 2,
                                          area_h - (row - row_min + 1) * cell_h + 14 + cell_h / 2);
         }
@@ -554,8 +556,25 @@ TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometri
             ASSERT_EQ(started.size(), 1u) << where;
             EXPECT_NEAR(started[0], 1200 * std::log2(c.ratio), 0.1) << where;
             EXPECT_EQ(Sounding(), (std::vector<Position>{{c.col, c.row}})) << where;
+            // On the screen a sounding cell of the rectangular view runs from white down to red,
+            // and after the release it is white again ("#FFFDF0", one degree on it).
+            const X_Input::Point mid = centre(c.col, c.row, triangular);
+            const X_Input::Area corner{mid.x + cell_size.x - cell_size.x / 2 - 5, mid.y + cell_size.y - cell_size.y / 2 - 5, 1, 1};
+            const auto shown = [&](int r, int g, int b, int within) {
+                const Glib::RefPtr<Gdk::Pixbuf> px = X_Input::Screen_Pixels(corner);
+                if (!px) return false;
+                const guint8* p = px->get_pixels();
+                return std::abs(p[0] - r) <= within && std::abs(p[1] - g) <= within && std::abs(p[2] - b) <= within;
+            };
+            const bool check_colour = !triangular && c.ratio != 1.0;  // 1/1 and 2/1 share the origin
+            if (check_colour) {
+                EXPECT_TRUE(X_Input::Wait_Until([&] { return shown(255, 0, 0, 40); }, 3000)) << where << " not red";
+            }
             X_Input::Button(1, false);
             EXPECT_TRUE(X_Input::Wait_Until([&] { return Sounding().empty(); }, 3000)) << where << ": the release left it sounding";
+            if (check_colour) {
+                EXPECT_TRUE(X_Input::Wait_Until([&] { return shown(0xFF, 0xFD, 0xF0, 3); }, 3000)) << where << " not white";
+            }
         }
     }
     // A Shift+click on a silent cell sounds it, and the release with Shift held lets it sound on.
