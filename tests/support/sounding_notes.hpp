@@ -39,8 +39,9 @@ public:
                 bends_[id.first] = bytes[1] | (bytes[2] << 7);
             } else if (kind == 0x90 && bytes[2] > 0) {
                 result.started.push_back(bytes[1]);
-                const auto bend = bends_.find(id.first);
-                result.cents.push_back((bytes[1] - 60) * 100.0 + ((bend == bends_.end() ? 8192 : bend->second) - 8192) * 100.0 / 4096.0 -
+                const auto found = bends_.find(id.first);
+                const int bend = found == bends_.end() ? 8192 : found->second;
+                result.cents.push_back((bytes[1] - 60) * 100.0 + (bend - 8192) * 100.0 / 4096.0 -
                                        Scale_Sound::Base_Offset() * 1200.0);
                 ++sounding_[id];
             } else if ((kind == 0x80 || kind == 0x90) && sounding_[id] > 0) {
