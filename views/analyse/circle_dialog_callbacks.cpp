@@ -519,9 +519,9 @@ void Connect(Circle_Dialog_Record& window) {
         },
         false));
     window.Area->signal_motion_notify_event().connect(Guarded(
-        [](GdkEventMotion*) {
+        [](GdkEventMotion* e) {
             if (Circle_Dialog_Record* w = Open_Window()) {
-                const View_Area_Pkg::Pointer at = w->Area->Pointer_Position();
+                const View_Area_Pkg::Pointer at = w->Area->Pointer_Position(e);
                 Motion_At(at.x, at.y, at.state);
             }
             return false;

@@ -325,9 +325,8 @@ void Init_Diamond(Diamond_Dialog_Record& window) {
         [](GdkEventMotion* e) {
             Diamond_Dialog_Record* w = Instance();
             if (w == nullptr) return false;
-            const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position();
+            const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position(e);
             On_Motion(at.x, at.y, at.state);
-            (void)e;
             return false;
         },
         false));
