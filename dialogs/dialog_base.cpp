@@ -4,6 +4,7 @@
 
 #include <gtkmm/label.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <initializer_list>
@@ -367,6 +368,22 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
     auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, page, 0), climb, 0));
     spin->set_activates_default(true);
     return spin;
+}
+
+void Take_Decimal_Comma(Gtk::SpinButton& spin) {
+    // Connected after the default handler (which takes nothing): the last handler's answer is
+    // the one the spin button reads.
+    spin.signal_input().connect(
+        [&spin](double* value) -> int {
+            std::string text = spin.get_text().raw();
+            if (text.find(',') == std::string::npos) return false;  // the toolkit's own reading
+            std::replace(text.begin(), text.end(), ',', '.');
+            char* end = nullptr;
+            const double read = g_ascii_strtod(text.c_str(), &end);
+            if (end == text.c_str()) return GTK_INPUT_ERROR;
+            *value = read;
+            return true;
+        });
 }
 
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {

@@ -335,6 +335,10 @@ Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view lab
 // A spin button of whole numbers (step 1, page size 0) from Lower to Upper at Value, moving a
 // page at a time by Page, at the climb rate; Enter in it activates the window's default button.
 Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb);
+// Makes a spin button of decimals read a decimal comma typed into it as a point when it takes
+// the typed text (Enter, a step, the focus leaving it for OK or Apply): the toolkit reads numbers
+// in the program's locale, where "0,25" would become 0.
+void Take_Decimal_Comma(Gtk::SpinButton& spin);
 // The scale-number chooser (Scale_Spin_Pkg, with the tooltip) of the two match options of a table:
 // insensitive, in column 1 beside the rows Row and Row + 1, taking the spare width. The caller
 // connects its adjustment.
