@@ -211,6 +211,13 @@ private:
     int count_ = 0;
 };
 
+// A button pressed by its mnemonic (Alt and its letter) leaves the keyboard focus where it is: a
+// number typed into a spin button, not yet taken, would be read at its old value, where a click
+// on the button takes the focus and with it the typed text.
+void Take_Typed_Number(Gtk::Window& window) {
+    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) spin->update();
+}
+
 }  // namespace
 
 bool Frame::Run_Apply(bool close, bool destroy_after) {
@@ -250,16 +257,21 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
 }
 
 void Frame::On_Ok() {
+    Take_Typed_Number(window_);
     Store_Position();
     Run_Apply(true, true);
 }
 
 void Frame::On_Apply() {
+    Take_Typed_Number(window_);
     if (spec_.apply_focus == Apply_Focus::Before && Main_Entry != nullptr) Main_Entry->grab_focus();
     if (Run_Apply(false, false) && spec_.apply_focus == Apply_Focus::After && Main_Entry != nullptr) Main_Entry->grab_focus();
 }
 
-void Frame::On_Calculate() { Run_Apply(false, false); }
+void Frame::On_Calculate() {
+    Take_Typed_Number(window_);
+    Run_Apply(false, false);
+}
 
 void Frame::On_Cancel() {
     Store_Position();
