@@ -71,14 +71,14 @@ TEST_F(Morph_Dialog_Window, EachMethodSendsItsLine) {
         int method;
         int memory;
         const char* factor;  // typed
-        const char* line;
+        const char* line;    // the factor as the spin button shows it once Apply has taken it
     };
     const Case cases[] = {
         {0, 3, "0.500000", "morph/geometric 3 0.500000"},
-        {1, 3, "0.75", "morph/arithmetic 3 0.75"},
-        {2, 3, "0,25", "morph/subc_harmonic 3 0.25"},
-        {3, 3, "1", "morph/rms 3 1"},
-        {4, 3, "-0,5", "morph/rhsm 3 -0.5"},
+        {1, 3, "0.75", "morph/arithmetic 3 0.750000"},
+        {2, 3, "0,25", "morph/subc_harmonic 3 0.250000"},
+        {3, 3, "1", "morph/rms 3 1.000000"},
+        {4, 3, "-0,5", "morph/rhsm 3 -0.500000"},
         {5, 3, "0.5", "morph/egalize 3"},
         {6, 4, "0.5", "morph/mode 4"},
         {7, 3, "0.5", "morph/anti_mode 3"},
