@@ -380,6 +380,8 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
 
 void Take_Typed_Number(Gtk::Window& window) {
     if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) Scale_Spin_Pkg::Take_Typed_Value(*spin);
+}
+
 void Take_Decimal_Comma(Gtk::SpinButton& spin) {
     // Connected after the default handler (which takes nothing): the last handler's answer is
     // the one the spin button reads.
