@@ -258,7 +258,8 @@ void Frame::On_Apply() {
     if (Run_Apply(false, false) && spec_.apply_focus == Apply_Focus::After && Main_Entry != nullptr) Main_Entry->grab_focus();
 }
 
-void Frame::On_Calculate() { Run_Apply(false, false); }
+// Calculate keeps the window as Apply does, with the same focus around it.
+void Frame::On_Calculate() { On_Apply(); }
 
 void Frame::On_Cancel() {
     Store_Position();
@@ -355,6 +356,10 @@ Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
     Gtk::Label* label = Globals::New_Label(text);
     label->set_mnemonic_widget(widget);
     return label;
+}
+
+void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins) {
+    for (Gtk::SpinButton* spin : spins) spin->update();
 }
 
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
