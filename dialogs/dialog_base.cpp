@@ -264,10 +264,8 @@ void Frame::On_Apply() {
     if (Run_Apply(false, false) && spec_.apply_focus == Apply_Focus::After && Main_Entry != nullptr) Main_Entry->grab_focus();
 }
 
-void Frame::On_Calculate() {
-    Take_Typed_Number(window_);
-    Run_Apply(false, false);
-}
+// Calculate keeps the window as Apply does, with the same focus around it.
+void Frame::On_Calculate() { On_Apply(); }
 
 void Frame::On_Cancel() {
     Store_Position();
@@ -364,6 +362,10 @@ Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
     Gtk::Label* label = Globals::New_Label(text);
     label->set_mnemonic_widget(widget);
     return label;
+}
+
+void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins) {
+    for (Gtk::SpinButton* spin : spins) Scale_Spin_Pkg::Take_Typed_Value(*spin);
 }
 
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
