@@ -201,6 +201,37 @@ TEST_F(Note_Display, A_Fourth_Text_Line_Scrolls_The_Three_Up) {
     EXPECT_TRUE(drawn);
 }
 
+// A file's text in UTF-8, longer than a line, played: the line keeps its first 79 characters as
+// they are written, however many bytes each takes; a cut inside a character would turn the whole
+// line into its bytes read one by one ("Ã©" for "é").
+TEST_F(Note_Display, A_Long_Utf8_Text_Of_The_File_Keeps_Its_Characters) {
+    struct Case {
+        std::string text;
+        std::string shown;  // the first 79 characters, written out by hand
+    };
+    const std::string e = "\xC3\xA9";            // é, two bytes
+    const std::string note = "\xE2\x99\xAA";     // ♪, three bytes
+    const Case cases[] = {
+        {std::string(78, 'a') + e + "b", std::string(78, 'a') + e},
+        {std::string(77, 'a') + note + note + "c", std::string(77, 'a') + note + note},
+        {std::string(40, 'a') + e + std::string(60, 'b'), std::string(40, 'a') + e + std::string(38, 'b')},
+    };
+    Track track;
+    for (const Case& c : cases) {
+        Bytes event{0xFF, 0x05, uint8_t(c.text.size())};
+        event.insert(event.end(), c.text.begin(), c.text.end());
+        track.Event(0, event);
+    }
+    Start_Paused(track.End(480 * 10));
+    const std::array<std::string, 3> lines = Display_Text_Lines();
+    for (size_t i = 0; i < 3; ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_EQ(line, cases[i].shown) << i;
+    }
+    Resume();
+}
+
 TEST_F(Note_Display, View_Change_Redraws_Every_Sounding_Note_And_Keeps_The_Setting) {
     State_Note_Event(3, 24, 127);
     State_Note_Event(3, 25, 127);
