@@ -4,6 +4,7 @@
 
 #include <gtkmm/label.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <initializer_list>
@@ -248,17 +249,23 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
     return !goes;
 }
 
+// A button pressed by its mnemonic (Alt and its letter) leaves the keyboard focus where it is: a
+// number typed into a spin button, not yet taken, would be read at its old value, where a click
+// on the button takes the focus and with it the typed text.
 void Frame::On_Ok() {
+    Take_Typed_Number(window_);
     Store_Position();
     Run_Apply(true, true);
 }
 
 void Frame::On_Apply() {
+    Take_Typed_Number(window_);
     if (spec_.apply_focus == Apply_Focus::Before && Main_Entry != nullptr) Main_Entry->grab_focus();
     if (Run_Apply(false, false) && spec_.apply_focus == Apply_Focus::After && Main_Entry != nullptr) Main_Entry->grab_focus();
 }
 
-void Frame::On_Calculate() { Run_Apply(false, false); }
+// Calculate keeps the window as Apply does, with the same focus around it.
+void Frame::On_Calculate() { On_Apply(); }
 
 void Frame::On_Cancel() {
     Store_Position();
@@ -357,6 +364,10 @@ Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
     return label;
 }
 
+void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins) {
+    for (Gtk::SpinButton* spin : spins) Scale_Spin_Pkg::Take_Typed_Value(*spin);
+}
+
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
     auto* radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
     if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*radio, tooltip);
@@ -367,6 +378,26 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
     auto* spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(value, lower, upper, 1, page, 0), climb, 0));
     spin->set_activates_default(true);
     return spin;
+}
+
+void Take_Typed_Number(Gtk::Window& window) {
+    if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) Scale_Spin_Pkg::Take_Typed_Value(*spin);
+}
+
+void Take_Decimal_Comma(Gtk::SpinButton& spin) {
+    // Connected after the default handler (which takes nothing): the last handler's answer is
+    // the one the spin button reads.
+    spin.signal_input().connect(
+        [&spin](double* value) -> int {
+            std::string text = spin.get_text().raw();
+            if (text.find(',') == std::string::npos) return false;  // the toolkit's own reading
+            std::replace(text.begin(), text.end(), ',', '.');
+            char* end = nullptr;
+            const double read = g_ascii_strtod(text.c_str(), &end);
+            if (end == text.c_str()) return GTK_INPUT_ERROR;
+            *value = read;
+            return true;
+        });
 }
 
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {

@@ -114,7 +114,7 @@ enum class Default_Button { Ok, Apply, Calculate, Close, None };
 // and height. The stored value (or the default) is its size request when it is built.
 enum class Geometry { None, Width, Size };
 
-// Where the Apply button puts the keyboard focus on Frame::Main_Entry.
+// Where the Apply (or Calculate) button puts the keyboard focus on Frame::Main_Entry.
 enum class Apply_Focus { None, Before, After };
 
 // How a dialog learns that its command succeeded.
@@ -329,12 +329,27 @@ Hist_Combo_Pkg::Hist_Combo_Record* New_History_Combo(Hist_Combo_Pkg::History& li
                                                      std::string_view tooltip = {});
 // A label of the text (mnemonic with "_") bound to the widget.
 Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget);
+// Each spin button takes its typed text as its value, as Enter in it or leaving it would (what
+// follows its value follows it). OK and Apply pressed by their mnemonics (Alt+O, Alt+A) move no
+// focus, so an action that reads a spin button's value, or a field computed from it, calls this
+// first and acts on what the window shows (a text that shows the value unchanged is left alone).
+void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins);
 // A radio button of the group with the translated label (mnemonic with "_") and, when given,
 // the tooltip.
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip = {});
 // A spin button of whole numbers (step 1, page size 0) from Lower to Upper at Value, moving a
 // page at a time by Page, at the climb rate; Enter in it activates the window's default button.
 Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page, double climb);
+// Takes the number typed into the window's focused spin button and not yet confirmed, as leaving
+// the field would: a button pressed through its mnemonic leaves the focus in the field, whose
+// value is still the one before the typing. A text that shows the field's value unchanged is
+// left alone (its hidden decimals stay). The frame's OK, Apply and Calculate take it for every
+// window; a field of decimals that may be typed with a comma needs Take_Decimal_Comma too.
+void Take_Typed_Number(Gtk::Window& window);
+// Makes a spin button of decimals read a decimal comma typed into it as a point when it takes
+// the typed text (Enter, a step, the focus leaving it for OK or Apply): the toolkit reads numbers
+// in the program's locale, where "0,25" would become 0.
+void Take_Decimal_Comma(Gtk::SpinButton& spin);
 // The scale-number chooser (Scale_Spin_Pkg, with the tooltip) of the two match options of a table:
 // insensitive, in column 1 beside the rows Row and Row + 1, taking the spare width. The caller
 // connects its adjustment.

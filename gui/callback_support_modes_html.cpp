@@ -116,12 +116,21 @@ std::string Page_Of(const std::vector<std::string>& lines) {
                 ++run;
             std::string pattern = line.substr(0, run);
             pattern.erase(pattern.find_last_not_of(' ') + 1);
-            page.Line("<TR><TD NOWRAP><TT><B>" + pattern + "</TD>");
+            // A catalogue without a "! table start" comment still gets its rows in a table: rows
+            // outside one are dropped by a browser, which then runs every cell into one bold line.
+            if (!table_open) {
+                page.Line("<TABLE COLS=2 BORDER=0 CELLSPACING=2><TR><TD WIDTH=300><TD>");
+                table_open = true;
+            }
+            page.Line("<TR><TD NOWRAP><TT><B>" + pattern + "</B></TT></TD>");
+            // A "#" right after the steps parts them from names that hold one (or begin like a
+            // step list): the catalogue's separator, not a part of the first name.
+            const std::size_t names = run < n && line[run] == '#' ? run + 1 : run;
             if (Ends_In_Backslash(line)) {
-                page.Put("<TD>" + line.substr(run, n - 1 - run));
+                page.Put("<TD>" + line.substr(names, n - 1 - names));
                 continued = true;
             } else {
-                page.Line("<TD>" + line.substr(run) + "</TD>");
+                page.Line("<TD>" + line.substr(names) + "</TD>");
             }
             after_heading = false;
         }

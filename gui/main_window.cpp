@@ -50,6 +50,9 @@ void Build_Status_Line(Main_Window_Record& window, Gtk::Box& box) {
     window.Status_Label->set_name("main_status");
     window.Status_Label->set_xalign(0.0f);
     window.Status_Label->set_yalign(0.5f);
+    // A message longer than the window is cut at its end (its whole text is the hover text)
+    // instead of widening the main window past the screen.
+    window.Status_Label->set_ellipsize(Pango::ELLIPSIZE_END);
     line->pack_start(*window.Status_Label, Gtk::PACK_EXPAND_WIDGET, 2);
     window.Status_Error_Image = Globals::Image_From_File("error.png");
     line->pack_end(*window.Status_Error_Image, Gtk::PACK_SHRINK, 1);

@@ -145,6 +145,7 @@ void Front_End::Show_Status(std::string_view text, Scale_Win_Interface::Status_C
     Main_Window_Pkg::Main_Window_Record* window = Window();
     if (window == nullptr) return;
     window->Status_Label->set_text(std::string(text));
+    window->Status_Label->set_tooltip_text(std::string(text));
     Glib::RefPtr<Gtk::StyleContext> style = window->Status_Box->get_style_context();
     // An error is the program's red on the error background; every other text takes the label's
     // normal foreground again (an empty list of attributes).

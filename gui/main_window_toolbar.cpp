@@ -1,5 +1,6 @@
 // The main window's toolbar, built from the toolbar table (main_window_toolbar.def), and the
 // operations that show its buttons and extras by the settings.
+#include <gtkmm/menu.h>
 #include <gtkmm/separatortoolitem.h>
 
 #include "settings/orvel_ini.hpp"
@@ -62,6 +63,44 @@ Gtk::ToolButton* Make_Button(const Tool_Row& row) {
     return button;
 }
 
+// The overflow menu's stand-in for the tool item at the end. The toolbar shows its overflow
+// arrow only for items that have a menu entry, and a tool item of widgets of its own has none:
+// in a window too narrow for them the notation field and the find entry were out of reach, and
+// ticking "Show search entry" showed nothing. Their entries: the notation selector, and the
+// command line offered with "show items " for the pattern. Built anew each time the toolbar
+// asks, after the switches.
+constexpr const char* Extras_Proxy_Id = "orvel-toolbar-extras";
+
+bool Make_Extras_Proxy(Gtk::ToolItem& item) {
+    using Callback_Support::Guarded;
+    std::vector<Gtk::MenuItem*> entries;
+    if (Notation_Combo_Shown) {
+        auto* notation = Gtk::make_managed<Gtk::MenuItem>(Orvel_Intl::Translate("_Notation system..."), true);
+        notation->signal_activate().connect(Guarded([] { Callback_Support::Set_Notation(Main_Window, false); }));
+        entries.push_back(notation);
+    }
+    if (Find_Entry_Shown) {
+        auto* find = Gtk::make_managed<Gtk::MenuItem>(Orvel_Intl::Translate("_Search names..."), true);
+        find->signal_activate().connect(Guarded([] { Set_Command_Line("show items "); }));
+        entries.push_back(find);
+    }
+    if (entries.empty()) {
+        gtk_tool_item_set_proxy_menu_item(item.gobj(), Extras_Proxy_Id, nullptr);
+    } else if (entries.size() == 1) {
+        entries[0]->show();
+        item.set_proxy_menu_item(Extras_Proxy_Id, *entries[0]);
+    } else {
+        auto* both = Gtk::make_managed<Gtk::MenuItem>(Orvel_Intl::Translate("Notation and search"));
+        auto* menu = Gtk::make_managed<Gtk::Menu>();
+        for (Gtk::MenuItem* entry : entries) menu->append(*entry);
+        menu->show_all();
+        both->set_submenu(*menu);
+        both->show();
+        item.set_proxy_menu_item(Extras_Proxy_Id, *both);
+    }
+    return true;
+}
+
 // The tool item at the end: the notation combo and the find entry, centred vertically.
 void Build_Extras(Main_Window_Record& window) {
     using Callback_Support::Guarded;
@@ -86,6 +125,7 @@ void Build_Extras(Main_Window_Record& window) {
     Orvel_Tooltips::Set_Tooltip(*window.Find_Entry,
                                 "Search for a name pattern in one Orvel's lists, wildcards are * and ?, for example: schism*");
     row->pack_start(*window.Find_Entry, true, false, 0);
+    item->signal_create_menu_proxy().connect([item] { return Make_Extras_Proxy(*item); }, false);
     window.Toolbar->append(*item);
 }
 
@@ -138,6 +178,10 @@ void Show_Toolbar_Extras() {
     if (window == nullptr) return;
     window->Notation_Combo->set_visible(Notation_Combo_Shown);
     window->Find_Entry->set_visible(Find_Entry_Shown);
+    // The overflow menu's stand-in follows the switches.
+    if (GtkWidget* item = gtk_widget_get_ancestor(GTK_WIDGET(window->Find_Entry->gobj()), GTK_TYPE_TOOL_ITEM))
+        gtk_tool_item_rebuild_menu(GTK_TOOL_ITEM(item));
+    window->Toolbar->queue_resize();
 }
 
 void Set_Toolbar_Style() {

@@ -134,7 +134,11 @@ bool On_Window_State_Event(const GdkEventWindowState* event) {
                             GDK_WINDOW_STATE_STICKY | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_ABOVE |
                             GDK_WINDOW_STATE_BELOW;
     const int state = event->new_window_state & Counted;
-    if ((state & ~GDK_WINDOW_STATE_ICONIFIED) != 0 || !Iconify_Dialogs) return false;
+    // Only a change of the iconified state counts. A maximized (or otherwise placed) window keeps
+    // that state while it is iconified and restored, so the other states are not asked to be
+    // clear: the dialogs go and come back with a maximized main window too. A withdrawn window
+    // (being hidden or closed) takes nothing along.
+    if (!Iconify_Dialogs || (state & GDK_WINDOW_STATE_WITHDRAWN) != 0) return false;
     if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) == 0) return false;
     const bool iconified = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
     for (Gtk::Window* other : Gtk::Window::list_toplevels()) {

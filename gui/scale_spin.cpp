@@ -1,5 +1,8 @@
 #include "gui/scale_spin.hpp"
 
+#include <array>
+#include <cstdio>
+
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -35,7 +38,19 @@ Gtk::SpinButton& Get_Spin_Button(Gtk::Box& box) { return *dynamic_cast<Gtk::Spin
 
 Glib::RefPtr<Gtk::Adjustment> Get_Adjustment(Gtk::Box& box) { return Get_Spin_Button(box).get_adjustment(); }
 
-int32_t Get_Scale_Number(Gtk::Box& box) { return Get_Spin_Button(box).get_value_as_int(); }
+void Take_Typed_Value(Gtk::SpinButton& spin) {
+    // The text that the field shows for its value: a value with more decimals than shown keeps
+    // them while that text is untouched.
+    std::array<char, 64> shown{};
+    std::snprintf(shown.data(), shown.size(), "%.*f", static_cast<int>(spin.get_digits()), spin.get_value());
+    if (spin.get_text().raw() != shown.data()) spin.update();
+}
+
+int32_t Get_Scale_Number(Gtk::Box& box) {
+    Gtk::SpinButton& spin = Get_Spin_Button(box);
+    Take_Typed_Value(spin);
+    return spin.get_value_as_int();
+}
 
 void Set_Scale_Number(Gtk::Box& box, int32_t number) { Get_Spin_Button(box).set_value(number); }
 

@@ -17,7 +17,13 @@ namespace Scale_Spin_Pkg {
 Gtk::Box* Gtk_New(std::string_view tooltip);
 Gtk::SpinButton& Get_Spin_Button(Gtk::Box& box);
 Glib::RefPtr<Gtk::Adjustment> Get_Adjustment(Gtk::Box& box);
+// The number shown, a number typed and not yet confirmed taken first (Take_Typed_Value).
 int32_t Get_Scale_Number(Gtk::Box& box);
+// Takes the text typed into any spin button and not yet confirmed as its value, as leaving the
+// field would: a button pressed through its mnemonic, or a toolbar button (which takes no focus),
+// leaves the focus and the typed text in the field, whose value is still the one before the
+// typing. An untouched text leaves the value as it is.
+void Take_Typed_Value(Gtk::SpinButton& spin);
 // Sets the number; the size label changes only through On_Value_Changed.
 void Set_Scale_Number(Gtk::Box& box, int32_t number);
 void Grab_Focus(Gtk::Box& box);

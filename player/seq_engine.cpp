@@ -276,10 +276,12 @@ void Seq_Wait_State(Seq_Status status) {
 namespace {
 
 // A file that does not open is named with the reason in the control panel's text list, where
-// the user looks, not only in the debug list.
+// the user looks, not only in the debug list. The file field is emptied: the file it named was
+// closed to make room, and Play has nothing to play.
 void Show_Open_Failure(const std::string& reason, const std::string& path) {
     Hooks().Main_Clear_Text_List();
     Hooks().Main_Add_Text(reason + ": " + path);
+    Hooks().Main_Show_File_Name("");
 }
 
 }  // namespace

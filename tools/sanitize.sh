@@ -45,13 +45,14 @@ else
   # g++ 12 warns falsely of uninitialized members inside std::regex when the sanitizers
   # instrument it; the warning stays on in the other builds.
   FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-maybe-uninitialized"
-  # The stacks of allocations are taken with the slow unwinder, eight frames deep: the system's
+  # The stacks of allocations are taken with the slow unwinder, twelve frames deep: the system's
   # libraries keep no frame pointers, and the fast unwinder stops at their first frame, which
   # leaves a block that our code lost through g_strdup or g_object_new with the same stack as one
-  # that GLib lost itself, so that no suppression could tell them apart (tools/lsan.supp). Eight
-  # frames cost about three times the fast unwinder's time; the report of a memory error takes
-  # its own full stack.
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=8}"
+  # that GLib lost itself, so that no suppression could tell them apart (tools/lsan.supp). Twelve
+  # frames reach past g_object_new's own eight to the function that made an object (a GIO module
+  # of GIO's first scan and a widget of ours differ only there); they cost about three to four
+  # times the fast unwinder's time. The report of a memory error takes its own full stack.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=12}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   # What the system's libraries lose themselves is not our leak (tools/lsan.supp).
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tools/lsan.supp:print_suppressions=0}"

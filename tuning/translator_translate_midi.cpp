@@ -177,16 +177,21 @@ void Translate_Midi::Setup_Channel(int m, int c, int32_t bend) {
                 sent_[mi].fill(-1);
                 sent_controllers_[mi].clear();
             }
-            for (const uint8_t x : source_controllers_[ci]) {
-                const int v = source_value_[ci][x];
-                if (v != sent_[mi][x]) {
-                    Put_Delta(current_time_);
-                    Put_Byte(static_cast<uint8_t>(0xB0 | m));
-                    Put_Byte(x);
-                    Put_Byte(static_cast<uint8_t>(v));
-                    Set_Controller(sent_[mi], sent_controllers_[mi], x, v);
+            // By number, except that the data entries and increments (6, 38, 96, 97) come after
+            // the parameter numbers (98 to 101) they apply to: a pitch-bend range the file set as
+            // 101 0, 100 0, 6 2 must reach the channel as such, not as 6 2 before its selection.
+            for (const bool data : {false, true})
+                for (const uint8_t x : source_controllers_[ci]) {
+                    const bool is_data = x == 6 || x == 38 || x == 96 || x == 97;
+                    const int v = source_value_[ci][x];
+                    if (is_data == data && v != sent_[mi][x]) {
+                        Put_Delta(current_time_);
+                        Put_Byte(static_cast<uint8_t>(0xB0 | m));
+                        Put_Byte(x);
+                        Put_Byte(static_cast<uint8_t>(v));
+                        Set_Controller(sent_[mi], sent_controllers_[mi], x, v);
+                    }
                 }
-            }
         }
         if (source_program_[ci] != -1 && source_program_[ci] != program_[mi] && !p_.Block_Program) {
             // Just before the note, or after a note-off of that channel met close before it.

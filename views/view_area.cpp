@@ -170,6 +170,12 @@ Pointer View_Area_Record::Pointer_Position() const {
     return at;
 }
 
+Pointer View_Area_Record::Pointer_Position(const GdkEventMotion* motion) const {
+    Pointer at = Pointer_Position();
+    if (motion != nullptr) at.state = Gdk::ModifierType(motion->state);
+    return at;
+}
+
 void View_Area_Record::Apply_Cursor() {
     if (const Glib::RefPtr<Gdk::Window> window = get_window()) {
         if (cursor_)

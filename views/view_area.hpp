@@ -112,6 +112,10 @@ public:
 
     // Where the pointer is (and, with motion hints, a request for the next motion event).
     Pointer Pointer_Position() const;
+    // For a motion handler: where the pointer is now, with the buttons and keys of the motion
+    // itself. The pointer's state when the motion is handled may already hold a button pressed
+    // since, whose press then follows; read as held, it would play what the press plays again.
+    Pointer Pointer_Position(const GdkEventMotion* motion) const;
 
     // The pointer's shape over the area, kept when the area is realized again; nothing: the
     // window's own.

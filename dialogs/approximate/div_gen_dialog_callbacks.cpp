@@ -110,7 +110,9 @@ void Show_Result() {
 void On_Generator_Selected() {
     Div_Gen_Dialog_Record& dialog = *Div_Gen_Dialog();
     const std::string period = Fifth_Entry_Pkg::Selected_Value(*dialog.Generator_Combo);
-    if (period != "<>") dialog.Octave_Entry->set_text(period);
+    // A typed generator ("<>") and a row without a period ("$0", the empty row) leave the formal
+    // octave as it is.
+    if (!period.empty() && period != "<>") dialog.Octave_Entry->set_text(period);
 }
 
 void On_Previous() { Move(-1); }

@@ -276,7 +276,23 @@ void Build_List(Browser_Dialog_Record& w, int width) {
     w.View->signal_row_activated().connect([](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) {
         Callback_Support::Guarded([] { The_Dialog.Close(); })();
     });
-    w.View->signal_button_press_event().connect([](GdkEventButton* event) { return event->button == 3; }, false);
+    // A double click on a row activates it as row_activated would. The window takes it itself:
+    // the first click selects the row, and the commands of the selection let pending events run
+    // inside the list's own press handler, where the list takes the second press for no double
+    // click; the window closes once that handler has returned.
+    w.View->signal_button_press_event().connect(
+        [](GdkEventButton* event) {
+            if (event->button == 3) return true;
+            Gtk::TreeModel::Path path;
+            if (event->type != GDK_2BUTTON_PRESS || event->button != 1 || !The_Dialog ||
+                !The_Dialog->View->get_path_at_pos(static_cast<int>(event->x), static_cast<int>(event->y), path))
+                return false;
+            Glib::signal_idle().connect_once(Callback_Support::Guarded([] {
+                if (The_Dialog) The_Dialog.Close();
+            }));
+            return true;
+        },
+        false);
     w.View->signal_button_release_event().connect(
         [](GdkEventButton* event) {
             if (event->button != 3) return false;

@@ -40,12 +40,20 @@ void Act(const std::string& line, bool scales) {
 std::string From_Text() { return The_Dialog->From_Spin->get_text().raw(); }
 std::string To_Image() { return Image(Value(*The_Dialog->To_Spin)); }
 
+// An action button; Action gets the From text as typed and the To value's image. A number typed
+// into a field and not yet confirmed (the button pressed through its mnemonic or Enter while the
+// field still has the focus) is taken first, as leaving the field would; when the numbers taken
+// make the action impossible, nothing runs, as for a click on the greyed button.
 Gtk::Button* Action(Gtk::Grid& table, int column, int row, std::string_view label, std::string_view image, bool stock,
-                    std::function<void()> action) {
+                    std::function<void(const std::string& from, const std::string& to)> action) {
     Gtk::Button* button = Calc_Button_Pkg::Gtk_New(label, image, stock);
     button->set_hexpand(true);
     table.attach(*button, column, row);
-    button->signal_clicked().connect(The_Dialog.While_Open(std::move(action)));
+    button->signal_clicked().connect(The_Dialog.While_Open([button, action = std::move(action)] {
+        const std::string from = From_Text();
+        Dialog_Base::Take_Typed_Number(*The_Dialog);
+        if (button->get_sensitive()) action(from, To_Image());
+    }));
     return button;
 }
 
@@ -107,21 +115,22 @@ void Show_Dialog() {
     table->set_row_homogeneous(true);
     table->set_column_homogeneous(true);
     actions.add(*table);
-    w.Copy_Scale_Button = Action(*table, 0, 0, "Cop_y Scale", "gtk-copy", true, [] {
-        Act("copy " + From_Text() + To_Image(), true);
+    w.Copy_Scale_Button = Action(*table, 0, 0, "Cop_y Scale", "gtk-copy", true, [](const auto& from, const auto& to) {
+        Act("copy " + from + to, true);
     });
     w.Copy_Scale_Button->set_can_default(true);
-    w.Swap_Scales_Button = Action(*table, 1, 0, "_Swap Scales", "swap.png", false, [] {
-        Act("swap " + From_Text() + To_Image(), true);
+    w.Swap_Scales_Button = Action(*table, 1, 0, "_Swap Scales", "swap.png", false, [](const auto& from, const auto& to) {
+        Act("swap " + from + to, true);
     });
-    w.Copy_Undo_Button = Action(*table, 0, 1, "Copy to _Undo Scale", "gtk-undo-history", true, [] { Act("undo -1", false); });
+    w.Copy_Undo_Button = Action(*table, 0, 1, "Copy to _Undo Scale", "gtk-undo-history", true,
+                               [](const auto&, const auto&) { Act("undo -1", false); });
     Orvel_Tooltips::Set_Tooltip(*w.Copy_Undo_Button,
                                 "Insert one copy of the current scale in the undo history, even if the current scale is empty");
-    w.Copy_Pitch_Button = Action(*table, 0, 2, "Copy P_itch", "gtk-copy", true, [] {
-        Act("copy/pitch $" + From_Text() + To_Image(), false);
+    w.Copy_Pitch_Button = Action(*table, 0, 2, "Copy P_itch", "gtk-copy", true, [](const auto& from, const auto& to) {
+        Act("copy/pitch $" + from + to, false);
     });
-    w.Swap_Pitches_Button = Action(*table, 1, 2, "Swap _Pitches", "swap.png", false, [] {
-        Act("swap/pitch " + From_Text() + To_Image(), false);
+    w.Swap_Pitches_Button = Action(*table, 1, 2, "Swap _Pitches", "swap.png", false, [](const auto& from, const auto& to) {
+        Act("swap/pitch " + from + to, false);
     });
 
     auto* close_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));

@@ -885,6 +885,27 @@ void Exchange_With(int32_t step) {
 
 }  // namespace
 
+namespace {
+
+// The editor's own Control keys (those of Control_Key) reach the grid or the value entry before
+// the main window's accelerators, which this window shares: there Control+I makes a new scale,
+// Control+Q quits, Control+K, +U and +O open other windows and Control+-, += and +0 set the
+// font size, so the editor's inverting, unselecting, key change, copying, opening and comma
+// steps never happened. The key goes to the focused widget as the window would give it after
+// its accelerators; other keys, and these with Shift or Alt, go the usual way.
+bool On_Window_Key(GdkEventKey* event) {
+    Edit2_Dialog_Record& w = W();
+    if ((event->state & gtk_accelerator_get_default_mod_mask()) != GDK_CONTROL_MASK) return false;
+    const Gtk::Widget* focus = w.get_focus();
+    if (focus != w.View && focus != w.Value_Entry) return false;
+    const gunichar c = gdk_keyval_to_unicode(event->keyval);
+    if (c == 0 || c >= 128 || std::string_view("-=0123456ikoqu").find(static_cast<char>(c)) == std::string_view::npos) return false;
+    gtk_window_propagate_key_event(w.gobj(), event);
+    return true;
+}
+
+}  // namespace
+
 bool On_Grid_Key(GdkEventKey* event) {
     Edit2_Dialog_Record& w = W();
     const bool ctrl = (event->state & GDK_CONTROL_MASK) != 0;
@@ -1018,6 +1039,8 @@ void Connect_Editing() {
     }));
     w.View->signal_key_press_event().connect(
         Guarded([](GdkEventKey* event) { return Edit2_Dialog() != nullptr && On_Grid_Key(event); }, false), false);
+    w.signal_key_press_event().connect(
+        Guarded([](GdkEventKey* event) { return Edit2_Dialog() != nullptr && On_Window_Key(event); }, false), false);
     w.View->signal_button_press_event().connect(
         Guarded([](GdkEventButton* event) { return Edit2_Dialog() != nullptr && On_Grid_Button_Press(event); }, false), false);
     w.View->signal_button_release_event().connect(

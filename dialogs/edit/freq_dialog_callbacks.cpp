@@ -10,6 +10,7 @@
 #include "dialogs/edit/option_dialog_evaluate.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
+#include "gui/scale_spin.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/message_box.hpp"
 #include "interpreter/globals.hpp"
@@ -66,8 +67,16 @@ Freq_Dialog_Record& Dialog() { return *Freq_Dialog(); }
 // F, the shown frequency.
 double Shown() { return Dialog().Frequency_Spin->get_value(); }
 
-// F6 of the shown frequency, with its leading blank.
-std::string Shown_F6() { return C::F6(Shown()); }
+// F as typed: a frequency typed and not yet confirmed is taken first, as leaving the field would.
+// The buttons that send F run it: the toolbar's buttons take no focus, so a click on one of them
+// leaves the focus, and the typed text, in the field.
+double Typed() {
+    Scale_Spin_Pkg::Take_Typed_Value(*Dialog().Frequency_Spin);
+    return Shown();
+}
+
+// F6 of the typed frequency, with its leading blank.
+std::string Typed_F6() { return C::F6(Typed()); }
 
 // A test tone: its flag, channel and key, and its toggle.
 struct Tone {
@@ -206,9 +215,7 @@ void Load_Test_Settings() {
 }
 
 void Apply_Frequency() {
-    Freq_Dialog_Record& dialog = Dialog();
-    dialog.Frequency_Spin->update();
-    const std::string line = C::Set_Frequency_Line(Shown());
+    const std::string line = C::Set_Frequency_Line(Typed());
     if (Window_Registry::Is_Registered(Options_Frequency_Text))
         Window_Registry::Show(Options_Frequency_Text, {line.substr(line.rfind(' ') + 1)});
     Callback_Support::Execute_Command(line);
@@ -301,7 +308,7 @@ void On_Cents_Changed() {
     if (!Updating) Frequency_From_Note();
 }
 
-void On_Add() { Callback_Support::Execute_Command("append/frequency" + Shown_F6()); }
+void On_Add() { Callback_Support::Execute_Command("append/frequency" + Typed_F6()); }
 
 void On_Push() { Callback_Support::Execute_Command("push/frequency"); }
 
@@ -310,12 +317,12 @@ void On_Revert() {
     if (Freq_Dialog() != nullptr) Set_Frequency(Scale_Desktop::Base_Frequency);
 }
 
-void On_Map() { Callback_Support::Execute_Command("set map_freq" + Shown_F6()); }
+void On_Map() { Callback_Support::Execute_Command("set map_freq" + Typed_F6()); }
 
 void On_Refresh() { Set_Frequency(Scale_Desktop::Base_Frequency); }
 
 void On_Save() {
-    if (!Option_Dialog_Pkg::Evaluate::Save_In_Startup_Cmd("set freq", "set frequency" + Shown_F6()))
+    if (!Option_Dialog_Pkg::Evaluate::Save_In_Startup_Cmd("set freq", "set frequency" + Typed_F6()))
         Callback_Support::Write_Error_Box("startup.cmd");
 }
 
@@ -364,7 +371,7 @@ void On_Change_By_Interval(bool increase) {
     try {
         Pitches::Pitch interval = Interval_Pitch();
         if (!increase) interval = Pitches::Reciprocal(interval);
-        Set_Frequency(Shown() * Pitches::Ratio_Of(interval));
+        Set_Frequency(Typed() * Pitches::Ratio_Of(interval));
     } catch (const Orvel_Error&) {
         // An interval that overflows (or no longer evaluates): the text goes, the frequency stays.
         dialog.Interval_Entry->set_text("");
@@ -378,7 +385,7 @@ void On_Apply_Immediately() {
     if (!Apply_Immediately || std::fabs(Shown() - Scale_Desktop::Base_Frequency) < C::Frequency_Tolerance) return;
     {
         Updating_Held updating;
-        Callback_Support::Execute_Command("set frequency" + Shown_F6());
+        Callback_Support::Execute_Command("set frequency" + Typed_F6());
     }
     Update_Display();
 }

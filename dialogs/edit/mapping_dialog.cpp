@@ -655,8 +655,15 @@ void Show_Dialog() {
     w.Ok_Button->grab_default();
 
     // The buttons' handlers.
-    const auto on = [](Gtk::Button& button, auto action) { button.signal_clicked().connect(The_Dialog.While_Open(action)); };
-    const auto on_tool = [](Gtk::ToolButton& button, auto action) { button.signal_clicked().connect(The_Dialog.While_Open(action)); };
+    const auto on = [](auto& button, auto action) {
+        // A number typed into a key, size or octave field is taken first (a new size rebuilds
+        // the rows), as a click that moves the focus to the button would.
+        button.signal_clicked().connect(The_Dialog.While_Open([action] {
+            Dialog_Base::Take_Typed_Number(*The_Dialog);
+            action();
+        }));
+    };
+    const auto on_tool = on;
     on(*w.Ok_Button, [] {
         if (Callbacks::Apply() && The_Dialog) The_Dialog.Close();
     });

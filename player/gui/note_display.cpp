@@ -623,8 +623,12 @@ void Display_Add_Text_Line(const std::string& text) {
     State& display = Display();
     State_Guard guard;
     if (!display.created) return;
-    std::string line = text.substr(0, std::min(text.find('\0'), size_t(Line_Length)));
-    line.resize(Line_Length, ' ');
+    // The line holds 79 characters, not bytes: a cut inside a character of a UTF-8 text would
+    // make the whole line read as single bytes.
+    std::string line = Gui_Text(text.substr(0, text.find('\0')));
+    const glong characters = g_utf8_strlen(line.data(), gssize(line.size()));
+    if (characters > Line_Length) line.resize(size_t(g_utf8_offset_to_pointer(line.data(), Line_Length) - line.data()));
+    else line.append(size_t(Line_Length - characters), ' ');
     if (display.lines_used < 3) {
         display.lines[display.lines_used] = line;
         Draw_Text_Line(display.lines_used++);

@@ -5,7 +5,9 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/buttonbox.h>
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/combobox.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
@@ -123,6 +125,25 @@ protected:
                 labels.push_back(label);
             }
         return labels;
+    }
+    // The window on the screen with the keyboard focus, as a user finds it before typing.
+    static ::testing::AssertionResult Shown_And_Focused(Gtk::Window& window) {
+        if (!X_Input::Wait_For_Window(window.get_title())) return ::testing::AssertionFailure() << window.get_title() << " is not on the screen";
+        Gui_Test::Settle(window);
+        if (!X_Input::Focus(window)) return ::testing::AssertionFailure() << window.get_title() << " did not take the focus";
+        return ::testing::AssertionSuccess();
+    }
+    // The entry's (or spin button's) text typed over by real keys: a click in the text, End and
+    // one BackSpace per character, then the text; nothing is pressed after it.
+    static ::testing::AssertionResult Type_Over(Gtk::Entry& field, const std::string& text) {
+        X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+        if (!X_Input::Wait_Until([&] { return field.has_focus(); }, 2000)) return ::testing::AssertionFailure() << "the click did not focus the field";
+        X_Input::Tap(GDK_KEY_End);
+        for (std::size_t i = field.get_text().size(); i > 0; --i) X_Input::Tap(GDK_KEY_BackSpace);
+        X_Input::Type_Text(text);
+        if (!X_Input::Wait_Until([&] { return field.get_text() == text; }, 2000))
+            return ::testing::AssertionFailure() << "the field shows \"" << field.get_text() << "\"";
+        return ::testing::AssertionSuccess();
     }
     // The window manager's close request on the window (its title bar's close box).
     static void Close_Box(Gtk::Window& window) {

@@ -108,12 +108,17 @@ TEST_F(Command_History, RealClicksRunLinesAndARealDragSelectsLinesForThePopup) {
     EXPECT_EQ(lines, std::vector<std::string>{"equaltemp 58"});
     EXPECT_TRUE(CW::Selected_Lines().empty());
     ASSERT_TRUE(X_Input::Wait_Until(at_end));
+    // The click presented the main window, which may now lie over the list: the user brings the
+    // history back to the front before clicking in it again.
+    ASSERT_TRUE(X_Input::Focus(History()));
+    ASSERT_TRUE(X_Input::Wait_Until(at_end));
     X_Input::Click(point_of(56));
     ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() == 2; }, 3000));
     EXPECT_EQ(lines.back(), "equaltemp 57");
     ASSERT_EQ(CW::Line_Count(), 62);
     EXPECT_EQ(CW::Line_Text(61), "equaltemp 57");
 
+    ASSERT_TRUE(X_Input::Focus(History()));
     ASSERT_TRUE(X_Input::Wait_Until(at_end));
     lines.clear();
     X_Input::Drag(point_of(54), point_of(56));

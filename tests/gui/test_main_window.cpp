@@ -7,6 +7,7 @@
 #include "notation/pitch_notations.hpp"
 #include "support/gui_session.hpp"
 #include "support/late_lists_check.hpp"
+#include "support/x/x_input.hpp"
 
 #include <functional>
 
@@ -58,6 +59,20 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
     EXPECT_FALSE(Error_Image_Shown());
     EXPECT_TRUE(Entry().is_focus());
     EXPECT_EQ(Status(), "Type any command below here");
+}
+
+// A status message longer than the window is as wide (a typed LOAD of a long file name that
+// does not exist) is cut at the window's edge, with the whole message as its hover text: the
+// window keeps its width on the screen instead of growing to the message's.
+TEST_F(Main_Window_Defaults, ALongStatusMessageLeavesTheWindowItsWidth) {
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    const int width = X_Input::Screen_Area(Window()).width;
+    const std::string name(200, 'q');
+    X_Input::Type_Text("load " + name + "\n");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Status().find(name) != std::string::npos; })) << Status();
+    X_Input::Wait(200);
+    EXPECT_EQ(X_Input::Screen_Area(Window()).width, width);
+    EXPECT_EQ(Window().Status_Label->get_tooltip_text(), Status());
 }
 
 // The toolbar's notation field, hidden by default, is made without its list and completion; its

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "support/gui_session.hpp"
+#include "support/outside_readers.hpp"
 
 namespace {
 
@@ -49,6 +50,45 @@ TEST_F(Modes_Page, TheShippedCatalogueMakesAPageWithATable) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_NE(page.find("<TD>"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 16), "</TABLE></BODY>\n");
+}
+
+// The page as an HTML reader (xmllint) sees it: the shipped catalogue has no "! table start"
+// line, yet every mode is a row of a table, the bold step cell is closed in its cell, and a name
+// that follows the catalogue's "#" separator is shown without it.
+TEST_F(Modes_Page, AnHtmlReaderFindsEveryModeOfTheShippedCatalogueInATableRow) {
+    Callback_Support::Modes_Html("modenam.par", "modename.html");
+    const std::string page = home.File("modename.html");
+    const Console_Process::Result check = Run_Outside("/usr/bin/xmllint", {"--html", "--noout", page});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.errors, "");
+    // The modes of the catalogue: its data lines after the first two, continuation lines not
+    // counted; and the first one whose names follow a "#".
+    std::ifstream in(home.File("modenam.par"));
+    int data = 0;
+    bool continued = false;
+    std::string hashed_steps, hashed_names;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '!') continue;
+        const bool was_continued = continued;
+        continued = line.back() == '\\';
+        if (was_continued) continue;
+        if (++data <= 2) continue;
+        const std::size_t hash = line.find('#');
+        if (hashed_steps.empty() && hash != std::string::npos && hash > 0 && line[hash - 1] == ' ') {
+            hashed_steps = line.substr(0, hash - 1);
+            hashed_names = line.substr(hash + 1);
+        }
+    }
+    ASSERT_GT(data, 100);
+    ASSERT_FALSE(hashed_steps.empty());
+    const auto query = [&](const std::string& path) {
+        std::string value = Run_Outside("/usr/bin/xmllint", {"--html", "--xpath", path, page}).output;
+        if (!value.empty() && value.back() == '\n') value.pop_back();
+        return value;
+    };
+    EXPECT_EQ(query("count(//table//tr[td[@nowrap]/tt/b])"), std::to_string(data - 2));
+    EXPECT_EQ(query("count(//b[not(ancestor::td)])"), "0");
+    EXPECT_EQ(query("string(//tr[normalize-space(td[@nowrap])='" + hashed_steps + "']/td[2])"), hashed_names);
 }
 
 }  // namespace

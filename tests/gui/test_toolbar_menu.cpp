@@ -1,6 +1,7 @@
 // The toolbar's context menu and the iconifying of the other windows with the main window.
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -113,6 +114,64 @@ TEST_F(Toolbar_Menu, IconifyingTheMainWindowIconifiesTheOtherWindowsAndMaximizin
     Callbacks::On_Window_State_Event(&event);
     EXPECT_TRUE(done.empty());
     Main_Window_Pkg::Iconify_Dialogs = true;
+}
+
+// Under a window manager (the openbox run of this test program): Alt+F9 typed in the command
+// entry iconifies the maximized main window, and another open window goes with it; restored, as
+// a task bar restores it, the main window brings it back. A maximized window stays maximized
+// while it is iconified, so its state is never iconified alone.
+TEST_F(Toolbar_Menu, AMaximizedMainWindowTakesTheOtherWindowsAlongWhenIconifiedByItsKey) {
+    if (getenv("ORVEL_WINDOW_MANAGER") == nullptr) GTEST_SKIP() << "iconifying needs a window manager";
+    Main_Window_Pkg::Iconify_Dialogs = true;
+    Gtk::Window other;
+    other.set_title("Goes along");
+    other.show();
+    const auto iconified = [](Gtk::Window& window) {
+        const Glib::RefPtr<Gdk::Window> shown = window.get_window();
+        return shown && (shown->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0;
+    };
+    Window().maximize();
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().is_maximized(); }));
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    Window().Command_Entry->grab_focus();
+    X_Input::Tap(GDK_KEY_F9, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return iconified(Window()); }));
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return iconified(other); }));
+    Window().deiconify();
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !iconified(Window()) && !iconified(other); }));
+    Window().unmaximize();
+    X_Input::Wait_Until([&] { return !Window().is_maximized(); }, 2000);
+}
+
+// In the window at its default width the find entry that the settings ask for (as the toolbar's
+// menu stores it) does not fit: the toolbar's overflow arrow appears, and its menu's entry offers
+// the command line for a search, which the typed pattern completes. All by the pointer and the
+// keyboard.
+class Find_Entry_Shown : public Toolbar_Menu {
+protected:
+    std::string Settings() override { return "Toolentry_Find 1\n"; }
+};
+
+TEST_F(Find_Entry_Shown, AFindEntryThatDoesNotFitIsReachedThroughTheOverflowArrow) {
+    ASSERT_TRUE(Main_Window_Pkg::Find_Entry_Shown);
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    X_Input::Wait(100);
+    ASSERT_FALSE(Window().Find_Entry->get_mapped()) << "the window is wide enough for the entry: nothing to meet";
+    // The overflow arrow stands at the toolbar's right end.
+    const X_Input::Area bar = X_Input::Screen_Area(*Window().Toolbar);
+    X_Input::Click({bar.x + bar.width - 14, bar.y + bar.height / 2});
+    Gtk::ToolItem* extras = Window().Toolbar->get_nth_item(Window().Toolbar->get_n_items() - 1);
+    Gtk::Widget* entry = nullptr;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        entry = extras->get_proxy_menu_item("orvel-toolbar-extras");
+        return entry != nullptr && entry->get_mapped();
+    })) << "no overflow menu with the search";
+    X_Input::Click(*entry);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Entry().get_text() == "show items " && Entry().has_focus(); })) << Entry().get_text();
+    lines.clear();
+    X_Input::Type_Text("schism*\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines, std::vector<std::string>{"show items schism*"});
 }
 
 TEST_F(Toolbar_Menu, AMainWindowPictureWithTextHasItsSizeAndIsNotBlank) {

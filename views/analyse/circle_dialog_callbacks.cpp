@@ -519,13 +519,10 @@ void Connect(Circle_Dialog_Record& window) {
         },
         false));
     window.Area->signal_motion_notify_event().connect(Guarded(
-        [](GdkEventMotion* event) {
+        [](GdkEventMotion* e) {
             if (Circle_Dialog_Record* w = Open_Window()) {
-                // The buttons and modifiers are those of the motion, not of the moment the toolkit
-                // handles it: a motion handled after the next press must not strike that press's
-                // selection a second time.
-                const View_Area_Pkg::Pointer at = w->Area->Pointer_Position();
-                Motion_At(at.x, at.y, event->state);
+                const View_Area_Pkg::Pointer at = w->Area->Pointer_Position(e);
+                Motion_At(at.x, at.y, at.state);
             }
             return false;
         },

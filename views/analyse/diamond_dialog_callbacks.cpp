@@ -325,10 +325,8 @@ void Init_Diamond(Diamond_Dialog_Record& window) {
         [](GdkEventMotion* e) {
             Diamond_Dialog_Record* w = Instance();
             if (w == nullptr) return false;
-            // The button and the modifiers are the motion's own: a motion that the toolkit handles
-            // after the next press must not count as a drag of that press.
-            const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position();
-            On_Motion(at.x, at.y, e->state);
+            const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position(e);
+            On_Motion(at.x, at.y, at.state);
             return false;
         },
         false));

@@ -234,9 +234,9 @@ void Connect(Lat_Play_Dialog_Record& window) {
 
     View_Area_Pkg::View_Area_Record& area = *window.Drawing_Area;
     area.signal_motion_notify_event().connect(Guarded(
-        [](GdkEventMotion*) {
+        [](GdkEventMotion* e) {
             if (Lat_Play_Dialog_Record* w = Instance()) {
-                const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position();
+                const View_Area_Pkg::Pointer at = w->Drawing_Area->Pointer_Position(e);
                 C::On_Motion(static_cast<unsigned>(at.state), at.x, at.y);
             }
             return false;

@@ -171,10 +171,10 @@ int Shift_Of(Gdk::ModifierType state) {
     return Player::Period_Shift((state & Gdk::MOD1_MASK) != 0, (state & Gdk::CONTROL_MASK) != 0);
 }
 
-bool On_Motion(GdkEventMotion*) {
+bool On_Motion(GdkEventMotion* event) {
     Triad_Dialog_Record* window = Instance();
     if (window == nullptr) return false;
-    const View_Area_Pkg::Pointer at = window->Area->Pointer_Position();
+    const View_Area_Pkg::Pointer at = window->Area->Pointer_Position(event);
     window->H_Ruler.Set_Mark(at.x);
     window->V_Ruler.Set_Mark(at.y);
     const int k = Player::Motion(at.x, at.y, (at.state & Gdk::SHIFT_MASK) != 0, (at.state & Gdk::BUTTON1_MASK) != 0,

@@ -88,3 +88,25 @@ TEST_F(Show_Diff_Window, SelectWithScaleWindowOpensItAndFollowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A memory number typed from the keyboard and Apply or OK pressed through its mnemonic while the
+// number is still in its field: the line names the number that the field shows.
+TEST_F(Show_Diff_Window, ApplyAndOkTakeTheNumberTypedInTheField) {
+    Show_Diff_Dialog_Record& d = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(d));
+    ASSERT_TRUE(X_Input::Focus(d));
+    for (const auto& [number, button] : {std::pair{"4", GDK_KEY_a}, std::pair{"3", GDK_KEY_o}}) {
+        Forget();
+        X_Input::Tap(GDK_KEY_n, {GDK_KEY_Alt_L});  // Scale _nr:
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(number);
+        X_Input::Tap(button, {GDK_KEY_Alt_L});
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); })) << number;
+        EXPECT_EQ(lines, Lines{std::string("show/nearest difference ") + number});
+    }
+    EXPECT_EQ(Show_Diff_Dialog(), nullptr);
+}
+
+}  // namespace

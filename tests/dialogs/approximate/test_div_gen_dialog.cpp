@@ -4,6 +4,7 @@
 // defaults and the first-only choice kept for the run, and the window as the X server shows it.
 #include "dialogs/approximate/div_gen_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -178,6 +179,35 @@ TEST_F(Div_Gen_Dialog_Window, HistoryDefaultsAndTheFirstOnlyChoiceOutliveTheWind
     dialog.Cancel_Button->clicked();
     Gui_Test::Pump();
     EXPECT_TRUE(Open().First_Check->get_active());
+}
+
+// The generator's drop-down list by the keyboard (Alt+Down, Down, Return): the row "$0" has no
+// period, so the formal octave keeps what it holds; a temperament's row writes its period.
+TEST_F(Div_Gen_Dialog_Window, AGeneratorRowWithoutAPeriodLeavesTheFormalOctave) {
+    Div_Gen_Dialog_Record& dialog = Open();
+    dialog.Octave_Entry->set_text("3/1");
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    dialog.Generator_Entry->grab_focus();
+    const auto choose_row = [&](int downs) {
+        X_Input::Tap(GDK_KEY_Down, {GDK_KEY_Alt_L});
+        X_Input::Wait(150);
+        for (int i = 0; i < downs; ++i) X_Input::Tap(GDK_KEY_Down);
+        X_Input::Tap(GDK_KEY_Return);
+    };
+    choose_row(1);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Generator_Entry->get_text() == "$0"; })) << dialog.Generator_Entry->get_text();
+    X_Input::Wait(100);
+    EXPECT_EQ(dialog.Octave_Entry->get_text(), "3/1");
+    // The fourth row is the first temperament of the list: its period replaces the octave.
+    const Glib::RefPtr<Gtk::TreeModel> rows = dialog.Generator_Combo->get_model();
+    const Gtk::TreeModel::Row first = rows->children()[3];
+    Glib::ustring generator, period;
+    first.get_value(0, generator);
+    first.get_value(1, period);
+    ASSERT_FALSE(period.empty());
+    choose_row(2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Generator_Entry->get_text() == generator; })) << dialog.Generator_Entry->get_text();
+    EXPECT_EQ(dialog.Octave_Entry->get_text(), period);
 }
 
 TEST_F(Div_Gen_Dialog_Window, ShowsOnScreen) {

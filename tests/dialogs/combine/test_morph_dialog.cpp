@@ -2,6 +2,9 @@
 // decimal comma sent as a point), the factor kept for the next window, the status line and its
 // red, the slider mode's range and its preview handed to the List of Chords player (no command,
 // no scale changed), and the width kept under Morph_Dialog_Size.
+#include <cmath>
+#include <cstdio>
+
 #include "construct/scale_manipulations.hpp"
 #include "dialogs/combine/morph_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
@@ -68,14 +71,14 @@ TEST_F(Morph_Dialog_Window, EachMethodSendsItsLine) {
         int method;
         int memory;
         const char* factor;  // typed
-        const char* line;
+        const char* line;    // the factor as the spin button shows it once Apply has taken it
     };
     const Case cases[] = {
         {0, 3, "0.500000", "morph/geometric 3 0.500000"},
-        {1, 3, "0.75", "morph/arithmetic 3 0.75"},
-        {2, 3, "0,25", "morph/subc_harmonic 3 0.25"},
-        {3, 3, "1", "morph/rms 3 1"},
-        {4, 3, "-0,5", "morph/rhsm 3 -0.5"},
+        {1, 3, "0.75", "morph/arithmetic 3 0.750000"},
+        {2, 3, "0,25", "morph/subc_harmonic 3 0.250000"},
+        {3, 3, "1", "morph/rms 3 1.000000"},
+        {4, 3, "-0,5", "morph/rhsm 3 -0.500000"},
         {5, 3, "0.5", "morph/egalize 3"},
         {6, 4, "0.5", "morph/mode 4"},
         {7, 3, "0.5", "morph/anti_mode 3"},
@@ -95,6 +98,38 @@ TEST_F(Morph_Dialog_Window, EachMethodSendsItsLine) {
         EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
     }
     EXPECT_TRUE(chords.empty()) << "no preview outside slider mode";
+}
+
+// Typed by keys, the factor is taken by the spin button when Apply takes the focus: the comma is
+// read as a point there too, and the scale is averaged by a quarter.
+TEST_F(Morph_Dialog_Window, AFactorTypedWithADecimalCommaAveragesByThatFactor) {
+    Morph_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(X_Input::Wait_For_Window("Morph"));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    Gtk::SpinButton& with = *dialog.With_Spin;
+    X_Input::Click(with, 12, with.get_allocated_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return with.has_focus(); }, 2000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("3\t");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Factor_Spin->has_focus(); }, 2000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("0,25");
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    X_Input::Rest_Pointer();
+    EXPECT_EQ(lines, Lines{"morph/geometric 3 0.250000"});
+    EXPECT_EQ(dialog.Factor_Spin->get_text(), "0.250000");
+    // Three quarters of each just pitch's cents and a quarter of the seven-step pitch's.
+    const char* just[] = {"9/8", "5/4", "4/3", "3/2", "5/3", "15/8"};
+    std::string expected = "1/1";
+    for (int i = 0; i < 6; ++i) {
+        const std::string ratio = just[i];
+        const double cents = 1200 * std::log2(std::stod(ratio.substr(0, ratio.find('/'))) / std::stod(ratio.substr(ratio.find('/') + 1)));
+        char image[32];
+        std::snprintf(image, sizeof image, "%.3f", 0.75 * cents + 0.25 * 1200.0 * (i + 1) / 7);
+        expected += std::string(" ") + image;
+    }
+    EXPECT_EQ(Current_Scale(), expected + " 2/1");
 }
 
 TEST_F(Morph_Dialog_Window, TheFactorOfTheLastLineStartsTheNextWindow) {

@@ -456,3 +456,93 @@ TEST_F(Copy_Window, TheBrowsersCopyButtonOpensItWithFromSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers typed from the keyboard, and the buttons pressed through their mnemonics while the
+// typed number is still in its field: each line takes the numbers that the fields show.
+TEST_F(Copy_Window, TheButtonsTakeTheNumbersTypedInTheFields) {
+    Copy_Dialog_Record& w = Open_From_Menu("Edit", "Cop_y or swap...", &Copy_Dialog_Pkg::Copy_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    // To has the focus; Alt+F moves to From; Enter presses the default Copy Scale.
+    const auto retype = [](unsigned mnemonic, const std::string& number) {
+        if (mnemonic != 0) X_Input::Tap(mnemonic, {GDK_KEY_Alt_L});
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(number);
+    };
+    // Presses the buttons in turn and gives the lines recorded when a line came.
+    const auto run = [&](std::initializer_list<unsigned> mnemonics) {
+        Forget();
+        for (unsigned mnemonic : mnemonics)
+            if (mnemonic == 0)
+                X_Input::Tap(GDK_KEY_Return);
+            else
+                X_Input::Tap(mnemonic, {GDK_KEY_Alt_L});
+        X_Input::Wait_Until([&] { return !lines.empty(); }, 3000);
+        return lines;
+    };
+    retype(0, "5");
+    retype(GDK_KEY_f, "3");
+    EXPECT_EQ(run({0}), std::vector<std::string>{"copy 3 5"});
+    retype(GDK_KEY_t, "7");
+    EXPECT_EQ(run({GDK_KEY_i}), std::vector<std::string>{"copy/pitch $3 7"});
+    retype(GDK_KEY_f, "2");
+    EXPECT_EQ(run({GDK_KEY_p}), std::vector<std::string>{"swap/pitch 2 7"});
+    retype(GDK_KEY_t, "35");
+    EXPECT_EQ(run({GDK_KEY_s}), std::vector<std::string>{"swap 2 35"});
+    // Memory 36 is no pitch memory: the pitch button, greyed by the number taken, runs nothing,
+    // and Copy Scale pressed after it runs the first line.
+    retype(GDK_KEY_t, "36");
+    EXPECT_EQ(run({GDK_KEY_i, GDK_KEY_y}), std::vector<std::string>{"copy 2 36"});
+    EXPECT_FALSE(w.Copy_Pitch_Button->get_sensitive());
+    EXPECT_EQ(w.To_Spin->get_name(), "colour");
+}
+
+}  // namespace
+
+namespace {
+
+// The list driven by the pointer and the keys: a click and the arrow keys select, a right click
+// opens the menu and leaves the selection, a double click on another row makes it current and
+// closes the window. (Each click lands on another row than the one before, so that no two of
+// them make a double click.)
+TEST_F(Browser_Window, ClicksAndKeysSelectAndADoubleClickKeepsTheRow) {
+    Fill_Memories();  // rows: 0, 1, 3, 33
+    Browser_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto click_row = [&](int index, int button = 1) {
+        if (Browser_Dialog_Pkg::Browser_Dialog() != &w) return;
+        Gdk::Rectangle cell;
+        w.View->get_cell_area(Gtk::TreePath(std::to_string(index)), *w.View->get_column(2), cell);
+        int x = 0, y = 0;
+        w.View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+        X_Input::Click(*w.View, x, y, button);
+    };
+    const auto status_is = [&](const std::string& text) {
+        return X_Input::Wait_Until([&] { return Status_Of(w) == text; }) ? ::testing::AssertionSuccess()
+                                                                           : ::testing::AssertionFailure() << Status_Of(w);
+    };
+    click_row(3);
+    EXPECT_TRUE(status_is("Selected scale 33 = UNDO scale 3 is now the current scale"));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    X_Input::Tap(GDK_KEY_Up);
+    EXPECT_TRUE(status_is("Selected scale 3 is now the current scale"));
+    X_Input::Tap(GDK_KEY_Up);
+    EXPECT_TRUE(status_is("Selected scale 1 is now the current scale"));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
+    click_row(0, 3);
+    // The menu is made at the release of the button.
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu != nullptr && w.Popup_Menu->get_visible(); }));
+    EXPECT_EQ(Status_Of(w), "Selected scale 1 is now the current scale");
+    X_Input::Tap(GDK_KEY_Escape);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu == nullptr || !w.Popup_Menu->get_visible(); }));
+    click_row(2);
+    click_row(2);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Browser_Dialog_Pkg::Browser_Dialog() == nullptr; }));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/dialog_session.hpp"
@@ -374,6 +375,116 @@ TEST_F(Edit2_Editing, TheColumnsOfCentsHoldTheirWidestValues) {
         }
         EXPECT_GE(c.column->get_width(), widest + 2 * int(c.renderer->property_xpad().get_value()) + separator) << "[" << widest_text << "]";
     }
+}
+
+// ---- The grid's Control keys, typed on the server's keyboard ----
+
+// The editor's Control keys act in the editor, though its window shares the main window's
+// accelerators, where Control+U, +K, +I, +Q, += and +0 are menu items: the toolkit gives a
+// window's accelerators a key before its focused widget, so these keys opened Extend Chord and
+// the Key dialog, made a new empty scale, quit the program or changed the font size instead.
+TEST_F(Edit2_Editing, TheGridsControlKeysActInTheEditorBeforeTheMainMenusKeys) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const std::vector<std::string> windows_before = X_Input::Shown_Titles();
+    // The just scale as fractions; rotated to 5/4 each pitch above it divided by 5/4, each below
+    // raised by the octave first.
+    const std::vector<std::pair<long, long>> just = {{1, 1}, {9, 8}, {5, 4}, {4, 3}, {3, 2}, {5, 3}, {15, 8}, {2, 1}};
+    const auto image = [](long n, long d) {
+        const long g = std::gcd(n, d);
+        return std::to_string(n / g) + "/" + std::to_string(d / g);
+    };
+    std::string rotated;
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto [n, d] = just[(i + 2) % 7];
+        if (i + 2 >= 7) n *= 2;
+        rotated += (i > 0 ? " " : "") + image(n * 4, d * 5);
+    }
+    rotated += " 2/1";
+    struct Case {
+        unsigned key;
+        bool from_entry;
+        std::string working;
+        std::string selected;
+    };
+    const std::string unchanged = "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1";
+    const std::vector<Case> cases = {
+        {GDK_KEY_u, false, unchanged + " 5/4", "2"},
+        {GDK_KEY_u, true, unchanged + " 5/4", "2"},
+        {GDK_KEY_k, false, rotated, "2"},
+        {GDK_KEY_i, false, unchanged, "0 1 3 4 5 6 7"},
+        {GDK_KEY_q, false, unchanged, ""},
+        // Up by the comma 4375/4374.
+        {GDK_KEY_equal, false, "1/1 9/8 " + image(5 * 4375, 4 * 4374) + " 4/3 3/2 5/3 15/8 2/1", "2"},
+        {GDK_KEY_0, true, unchanged, "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(gdk_keyval_name(c.key)) + (c.from_entry ? " in the entry" : " in the grid");
+        w.Reload_Button->clicked();
+        w.Multiple_Check->set_active(false);
+        Scale_Desktop::Pitch_Memory(0) = Pitches::Unison;
+        Select({2});
+        Forget();
+        if (c.from_entry) w.Value_Entry->grab_focus();
+        else w.View->grab_focus();
+        Gui_Test::Pump();
+        X_Input::Tap(c.key, {GDK_KEY_Control_L});
+        X_Input::Wait_Until([&] { return Working() != unchanged || c.working == unchanged; }, 1000);
+        EXPECT_EQ(Working(), c.working) << name;
+        std::string selected;
+        for (const Gtk::TreePath& path : w.Selection->get_selected_rows())
+            selected += (selected.empty() ? "" : " ") + std::to_string(E::Degree_Of_Row(w.Store->get_iter(path)));
+        EXPECT_EQ(selected, c.selected) << name;
+        if (c.key == GDK_KEY_0) {
+            EXPECT_EQ(E::Copy_Image(Scale_Desktop::Pitch_Memory(0)), "5/4") << name;
+        }
+        EXPECT_TRUE(lines.empty()) << name << ": " << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << name << ": nothing applied";
+        EXPECT_EQ(X_Input::Shown_Titles().size(), windows_before.size()) << name << ": no other window";
+    }
+    X_Input::Rest_Pointer();
+}
+
+// ---- Cells and the value entry, typed into through the X server ----
+
+// Clicks into the Pitch, Cents and Deg cells with the new text typed and Return: the
+// pitch becomes the typed one, cents make a real pitch, a degree of Count + 1 moves the pitch to
+// the end. A value typed into the entry and Return (Append is the default button while the entry
+// has the focus) appends it.
+TEST_F(Edit2_Editing, CellsAndTheEntryTakeTypedValues) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto at = [&](Gtk::TreeViewColumn& column, int32_t d) {
+        Gdk::Rectangle r;
+        w.View->get_cell_area(Gtk::TreePath(w.Store->get_path(E::Find_Row(d))), column, r);
+        int x = 0, y = 0;
+        w.View->convert_bin_window_to_widget_coords(r.get_x() + r.get_width() / 2, r.get_y() + r.get_height() / 2, x, y);
+        return X_Input::Screen_Point(*w.View, x, y);
+    };
+    const auto type_into = [&](Gtk::TreeViewColumn& column, int32_t d, const std::string& text, const std::string& after) {
+        // A click selects the row; a second one, after the double-click time, opens the cell.
+        const X_Input::Point p = at(column, d);
+        X_Input::Click(p);
+        X_Input::Wait(450);
+        X_Input::Click(p);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dynamic_cast<Gtk::Entry*>(w.get_focus()) != nullptr && w.get_focus() != w.Value_Entry; }))
+            << "an editor in the cell of " << d;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text + "\n");
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return Working() == after; }, 2000)) << text << ": " << Working();
+    };
+    type_into(*w.Pitch_Column, 2, "6/5", "1/1 9/8 6/5 4/3 3/2 5/3 15/8 2/1");
+    type_into(*w.Cents_Column, 3, "500.0", "1/1 9/8 6/5 500.00000 3/2 5/3 15/8 2/1");
+    type_into(*w.Deg_Column, 1, "8", "1/1 6/5 500.00000 3/2 5/3 15/8 2/1 9/8");
+    X_Input::Click(*w.Value_Entry);
+    X_Input::Wait_Until([&] { return w.Value_Entry->has_focus(); });
+    X_Input::Type_Text("7/4\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Working() == "1/1 6/5 500.00000 3/2 5/3 15/8 2/1 9/8 7/4"; }, 2000)) << Working();
+    EXPECT_EQ(w.Value_Entry->get_text(), "") << "pitch mode empties the entry";
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << "nothing applied";
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <gtkmm/separatormenuitem.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <filesystem>
 
 #include "desktop/scale_desktop.hpp"
@@ -17,6 +19,8 @@
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 #include "support/biff_records.hpp"
+#include "support/console_process.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -320,6 +324,72 @@ TEST_F(Edit2_Menus, TheSpreadsheetReadsBackWithXlrd) {
     EXPECT_EQ(back.Kind(9, 3), "number");
     EXPECT_NEAR(back.Number(9, 3), 701.955, 1e-3);
     EXPECT_EQ(back.Text(9, 2), " 3/2");
+}
+
+
+// ---- The popup and the Table button, met through the X server ----
+
+class Edit2_Table_Button : public Edit2_Menus {
+protected:
+    std::string More_Settings() override { return "Edit_Table_Button 1\n"; }
+};
+
+// A right click on the row of 3/2 and a click on "Invert pitch" make it 4/3 (2/1 over 3/2); a
+// click on Table writes the page, which xmllint reads as HTML: the title, and for every row the
+// pitch with its cents and Hertz worked out here.
+TEST_F(Edit2_Table_Button, ThePopupsInvertAndTheTablePageReadByXmllint) {
+    home.Write("editattr.par", "frequency\n");
+    Edit2_Dialog_Record& w = Open_Just();
+    Callback_Support::Record_Commands(&lines, false);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    w.Description_Entry->set_text("Just <major> & co");
+    Gdk::Rectangle cell;
+    w.View->get_cell_area(Gtk::TreePath(w.Store->get_path(E::Find_Row(4))), *w.Pitch_Column, cell);
+    int x = 0, y = 0;
+    w.View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+    X_Input::Click(*w.View, x, y);
+    X_Input::Click(*w.View, x, y, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu && w.Popup_Menu->get_mapped(); }));
+    std::vector<Menu_Entry> entries;
+    Collect(*w.Popup_Menu, entries);
+    const Menu_Entry* invert = Find(entries, "_Invert pitch");
+    ASSERT_NE(invert, nullptr);
+    X_Input::Click(*invert->item);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Working() == "1/1 9/8 5/4 4/3 4/3 5/3 15/8 2/1"; })) << Working();
+    lines.clear();
+    X_Input::Click(*w.Table_Button);
+    const std::string page = Scale_Home::Home_Subdir_File("html", "scale.html");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines.back(), "@browse \"" + page + "\"");
+    X_Input::Rest_Pointer();
+    const auto xpath = [&](const char* path) {
+        const Console_Process::Result run = Console_Process::Run_Program("/usr/bin/xmllint", {"--html", "--xpath", path, page}, "", std::nullopt);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.errors, "") << "the page parses as HTML";
+        return run.output;
+    };
+    EXPECT_EQ(xpath("string(//title)"), "Orvel: Just <major> & co\n");
+    std::istringstream cells(xpath("//tr/td/text()"));
+    std::vector<std::string> words;
+    for (std::string line; std::getline(cells, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) words.push_back(line.substr(first));
+    }
+    // Deg, Pitch, Cents, FREQUENCY, Name.
+    ASSERT_EQ(words.size(), 8u * 5u) << xpath("//tr/td/text()");
+    const char* const pitches[] = {"1/1", "9/8", "5/4", "4/3", "4/3", "5/3", "15/8", "2/1"};
+    for (std::size_t d = 0; d < 8; ++d) {
+        const std::string* row = &words[d * 5];
+        EXPECT_EQ(row[0], std::to_string(d));
+        EXPECT_EQ(row[1], pitches[d]);
+        const std::size_t slash = row[1].find('/');
+        const double ratio = std::stod(row[1].substr(0, slash)) / std::stod(row[1].substr(slash + 1));
+        EXPECT_NEAR(std::stod(row[2]), 1200.0 * std::log2(ratio), 0.00005 + 1e-9) << row[1];
+        EXPECT_EQ(row[2].size() - row[2].find('.'), 5u) << "four decimals: " << row[2];
+        EXPECT_NEAR(std::stod(row[3]), 440.0 / std::pow(2.0, 9.0 / 12.0) * ratio, 0.0001) << row[1];
+    }
+    EXPECT_EQ(words[4 * 5 + 4], "perfect fourth");
 }
 
 }  // namespace

@@ -465,3 +465,34 @@ TEST_F(Freq_Dialog_Tones, NoFreeChannelReleasesTheToggleAndTheOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frequency typed from the keyboard and a toolbar button clicked: the toolbar takes no focus,
+// so the typed text is still in the field; each button sends the frequency that the field shows.
+TEST_F(Freq_Dialog_Window, TheToolbarSendsTheFrequencyTypedInTheField) {
+    home.Write("startup.cmd", "load x.orv\n");
+    Freq_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.Frequency_Spin, 8, dialog.Frequency_Spin->get_allocated_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Frequency_Spin->has_focus(); }));
+    const auto type_and_click = [&](const std::string& text, Gtk::ToolButton& button) {
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
+        Forget();
+        X_Input::Click(button);
+    };
+    type_and_click("440", *dialog.Add_Tool);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines, Lines{"append/frequency 440.000000"});
+    type_and_click("330", *dialog.Map_Tool);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines, Lines{"set map_freq 330.000000"});
+    type_and_click("220", *dialog.Save_Tool);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return home.Read("startup.cmd") != "load x.orv\n"; }));
+    EXPECT_EQ(home.Read("startup.cmd"), "load x.orv\nset frequency 220.000000\n");
+    X_Input::Rest_Pointer();
+}
+
+}  // namespace

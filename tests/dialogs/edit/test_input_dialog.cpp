@@ -275,3 +275,34 @@ TEST_F(Input_Window_Without_Compare, TheColumnLeavesOutCompareAndKeepsTheOrder) 
 }
 
 }  // namespace
+
+namespace {
+
+// The memory number typed from the keyboard and Get Scale pressed through its mnemonic
+// while the number is still in its field: it takes the memory that the field shows; Enter in the
+// field presses OK, which copies the text to that memory.
+TEST_F(Input_Window, GetScaleAndOkTakeTheNumberTypedInTheField) {
+    Make_Scale({"9/8", "5/4", "2/1"});
+    Type("copy 0 3");
+    Make_Scale({"3/2", "2/1"});
+    Input_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto type_number = [](const std::string& number) {
+        X_Input::Tap(GDK_KEY_r, {GDK_KEY_Alt_L});  // To scale n_r:
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(number);
+    };
+    type_number("3");
+    X_Input::Tap(GDK_KEY_g, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_Buffer->get_char_count() > 0; }));
+    EXPECT_EQ(Text_Lines(w), (std::vector<std::string>{"9/8", "5/4", "2/1"}));
+    type_number("5");
+    X_Input::Tap(GDK_KEY_Return);  // OK, the default
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Scale_Bounded::Length(Scale_Desktop::Slot(5)) > 0; })) << Memory(0);
+    EXPECT_EQ(Memory(5), "9/8 5/4 2/1");
+    EXPECT_EQ(Memory(0), "3/2 2/1");
+    EXPECT_EQ(Input_Dialog_Pkg::Input_Dialog(), nullptr);
+}
+
+}  // namespace

@@ -218,3 +218,40 @@ TEST_F(Small_Mapping_Window, ASizeAboveTheCapacityIsRefusedAndTheMappingKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers typed from the keyboard and a button pressed through its mnemonic while the number is
+// still in its field: the button takes the number that the field shows.
+TEST_F(Mapping_Window, TheButtonsTakeTheNumbersTypedInTheFields) {
+    Mapping_Dialog_Record& w = Open();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    const auto type_into = [](unsigned mnemonic, const std::string& number) {
+        X_Input::Tap(mnemonic, {GDK_KEY_Alt_L});
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(number);
+    };
+    type_into(GDK_KEY_n, "64");  // Refere_nce key
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); })) << Status();
+    EXPECT_EQ(lines, std::vector<std::string>{"show mapping"});
+    EXPECT_EQ(Note_Map::Reference_Key(Map()), 64);
+    EXPECT_EQ(w.Reference_Key_Spin->get_text(), "64");
+    // Size 12 taken by Tab; then 7 typed and Fill pressed: the rows of size 7, 0 .. 6; Apply
+    // stores them.
+    type_into(GDK_KEY_s, "12");
+    X_Input::Tap(GDK_KEY_Tab);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Fill_Button->is_sensitive(); }));
+    type_into(GDK_KEY_s, "7");
+    X_Input::Tap(GDK_KEY_f, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Row(0) == "0"; }));
+    EXPECT_EQ(Rows(7), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
+    Forget();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); })) << Status();
+    EXPECT_EQ(Note_Map::Size(Map()), 7);
+    for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(Note_Map::Get_Entry(Map(), i), i);
+}
+
+}  // namespace

@@ -301,3 +301,31 @@ TEST_F(Chooser_Dialog, TheWindowShowsOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chooser driven from the keyboard: a name typed in the save mode's name field and Enter
+// give the name with the kind's extension; a path typed after Ctrl+L and Enter open that file.
+TEST_F(Chooser_Dialog, ANameTypedAndEnterAreTheAnswer) {
+    const std::string scale = work.Write("b.orv", "! b\nb\n1\n2/1\n");
+    const auto in_work = [&](Open_Dialog_Record& dialog) { dialog.Chooser->set_current_folder(work.Path().string()); };
+    When_Shown({in_work, [&](Open_Dialog_Record& dialog) {
+                    ASSERT_TRUE(X_Input::Focus(dialog));
+                    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+                    X_Input::Type_Text("typed");
+                    X_Input::Tap(GDK_KEY_Return);
+                }});
+    std::string name;
+    EXPECT_TRUE(Open2_Dialog_Pkg::Select_File("orv", true, "", name, &Window()));
+    EXPECT_EQ(name, work.File("typed.orv"));
+    When_Shown({in_work,
+                [&](Open_Dialog_Record& dialog) {
+                    ASSERT_TRUE(X_Input::Focus(dialog));
+                    X_Input::Tap(GDK_KEY_l, {GDK_KEY_Control_L});
+                    X_Input::Type_Text(scale);
+                },
+                [&](Open_Dialog_Record&) { X_Input::Tap(GDK_KEY_Return); }});
+    EXPECT_EQ(Choose("orv"), scale);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The "Densify" dialog: one row per method of its table (the line, the Help subject, the factor's
 // state), and the method changes the issue names: the fixed factor reset to 2, the factor enabled
 // again without a change of value, and the formula's raised squares.
+#include <cmath>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/modify/densify_dialog.hpp"
 
@@ -26,6 +28,27 @@ TEST_F(Densify_Dialog_Window, OkAtOnceSendsTheGeometricMeans) {
     EXPECT_EQ(lines, std::vector<std::string>{"double/geometric 1 2"});
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
     EXPECT_EQ(Densify_Dialog(), nullptr);
+}
+
+// A factor typed and OK pressed by its mnemonic (Alt+O), the focus still in the factor: the line
+// carries the typed factor, and each step of the scale is split into three equal parts (the
+// geometric means computed here from the ratios).
+TEST_F(Densify_Dialog_Window, ATypedFactorCountsWhenOkIsPressedByItsKey) {
+    Densify_Dialog_Record& dialog = Click_Menu("Modify", "Densi_fy...", Densify_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Factor_Spin, "3"));
+    X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Densify_Dialog() == nullptr; }, 3000)) << Status();
+    EXPECT_EQ(lines, std::vector<std::string>{"double/geometric 1 3"});
+    const double ratios[] = {1.0, 9.0 / 8, 5.0 / 4, 4.0 / 3, 3.0 / 2, 5.0 / 3, 15.0 / 8, 2.0};
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(scale), 21);
+    for (int step = 0; step < 7; ++step)
+        for (int part = 0; part < 3; ++part) {
+            const double expected = std::log2(ratios[step]) + part * std::log2(ratios[step + 1] / ratios[step]) / 3;
+            EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, 3 * step + part), expected, 1e-9) << step << " " << part;
+        }
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Densify_Dialog_Window, EachMethodSendsItsLineWithItsHelpAndFactor) {

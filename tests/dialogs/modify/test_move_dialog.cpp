@@ -85,6 +85,28 @@ TEST_F(Move_Dialog_Window, EachModeSendsItsLine) {
     EXPECT_EQ(Move_Dialog(), nullptr);
 }
 
+// Keys only: a scale number typed into the chooser and Apply pressed by its mnemonic, the focus
+// staying in the chooser, send the number typed (not the one shown before), as a click on Apply
+// does.
+TEST_F(Move_Dialog_Window, ANumberTypedAndAppliedByItsMnemonicIsTheOneSent) {
+    Type("copy 0 3");
+    Forget();
+    Move_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(X_Input::Wait_For_Window("Move"));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.Least_Squares_Radio);
+    Gtk::SpinButton& number = Scale_Spin_Pkg::Get_Spin_Button(*dialog.Scale_Spin);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return number.has_focus(); }, 2000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("3");
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    X_Input::Rest_Pointer();
+    EXPECT_EQ(lines, std::vector<std::string>{"move/match 3 1"});
+    EXPECT_EQ(Scale_Spin_Pkg::Get_Scale_Number(*dialog.Scale_Spin), 3);
+    EXPECT_EQ(Move_Dialog(), &dialog);
+}
+
 TEST_F(Move_Dialog_Window, TheScalePitchPreviewFollowsTheDegreeAndTheScale) {
     Move_Dialog_Record& dialog = Open();
     dialog.Interval_Entry->set_text("3/2");

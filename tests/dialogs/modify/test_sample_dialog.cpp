@@ -93,6 +93,23 @@ TEST_F(Sample_Dialog_Window, AProbabilityShownWithADecimalCommaGoesWithAPoint) {
     EXPECT_FALSE(Scale_Callbacks::Command_Warned) << Status();
 }
 
+// Typed by keys: the spin button takes the text when Apply takes the focus, and reads the comma as
+// a point there (not as 0, which would empty the scale).
+TEST_F(Sample_Dialog_Window, AProbabilityTypedWithADecimalCommaIsSentAsThatProbability) {
+    Sample_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(X_Input::Wait_For_Window("Sample"));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.Random_Probability_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Probability_Spin->has_focus(); }, 2000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("0,75");
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    X_Input::Rest_Pointer();
+    EXPECT_EQ(lines, std::vector<std::string>{"sieve/random 0.750000"});
+    EXPECT_EQ(dialog.Probability_Spin->get_value(), 0.75);
+}
+
 TEST_F(Sample_Dialog_Window, APatternJoinsTheHistoryOnlyAfterACommandThatReportedNothing) {
     Sample_Dialog_Record& dialog = Open();
     const Hist_Combo_Pkg::History defaults{"2", "3", "1 2", "2 1", "1 3", "3 1", "1 1 2", "1 2 1", "1 2 2", "2 1 1", "2 1 2", "2 2 1", ""};

@@ -1,6 +1,8 @@
 // The "New Dwarf Scale" dialog: the val it works out, the forms of a typed val, OK and Apply
 // following the val's count and the limit, the answers and lines of a command, a failing
 // command, and the val handed to the Project window.
+#include <cmath>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/modify/project_dialog.hpp"
 #include "dialogs/new/dwarf_dialog.hpp"
@@ -30,6 +32,23 @@ protected:
         return dialog.Ok_Button->get_sensitive();
     }
 };
+
+// The limit and a size typed, then OK pressed by its mnemonic (Alt+O) with the focus still in
+// the size: the val answered is that of the typed size in the period 2 (each element the nearest
+// whole number to 7 log2 of its prime), not the one of the size before.
+TEST_F(Dwarf_Dialog_Window, ATypedSizeGivesItsOwnValWhenOkIsPressedByItsKey) {
+    Dwarf_Dialog_Record& dialog = Click_Menu("New", "D_warf scale", Dwarf_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Limit_Entry, "5"));
+    ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
+    X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Dwarf_Dialog() == nullptr; }, 3000)) << Status();
+    std::vector<std::string> answers{"5"};
+    for (double prime : {2.0, 3.0, 5.0}) answers.push_back(std::to_string(std::lround(7 * std::log2(prime))));
+    EXPECT_EQ(queued, answers);
+    EXPECT_EQ(lines, (std::vector<std::string>{"dwarf 7 2", "show scale"}));
+    X_Input::Rest_Pointer();
+}
 
 TEST_F(Dwarf_Dialog_Window, ApplyQueuesTheLimitAndTheDefaultValThenRunsDwarf) {
     Dwarf_Dialog_Record& dialog = Open();

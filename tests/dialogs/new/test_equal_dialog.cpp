@@ -138,6 +138,24 @@ TEST_F(Equal_Dialog_Window, TheSettingChoosesTheKindOnlyAtTheFirstBuild) {
     EXPECT_TRUE(Open().SA_Radio->get_active());
 }
 
+// A division typed and Apply pressed by its mnemonic (Alt+A) with the focus still in the
+// division: the tones follow the typed division as after Enter, and the scale has its steps.
+TEST_F(Equal_Dialog_Window, ATypedDivisionCountsWhenApplyIsPressedByItsKey) {
+    Equal_Dialog_Record& dialog = Click_Menu("New", "_Equal temperament", Equal_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Division_Spin, "19"));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() >= 2; }, 3000)) << Status();
+    EXPECT_EQ(lines, (std::vector<std::string>{"equaltemp 19 2/1", "show scale"}));
+    EXPECT_EQ(dialog.Tones_Spin->get_value_as_int(), 19);
+    EXPECT_EQ(dialog.Notation_Label->get_text(), "E19");
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(scale), 19);
+    for (int degree = 0; degree <= 19; ++degree) EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, degree), degree / 19.0, 1e-12) << degree;
+    dialog.Cancel_Button->clicked();
+    X_Input::Rest_Pointer();
+}
+
 // The README's first steps in the window, by a user's hands: File > New > Equal temperament, 31
 // typed over the division, the box "Set corresponding notation system" ticked (it starts
 // unticked), OK: the scale of 31 steps comes named in the notation of 31 steps; then a click on
@@ -151,7 +169,16 @@ TEST_F(Equal_Dialog_Window, TheReadmesFirstStepsByRealClicksAndKeys) {
     Gui_Test::Settle(dialog);
     ASSERT_TRUE(X_Input::Focus(dialog));
     X_Input::Click(*dialog.Division_Spin);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Division_Spin->is_focus(); }, 3000));
+    // Typing starts once Control+A has selected the whole number, as a user sees it selected.
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until(
+        [&] {
+            int start = 0, end = 0;
+            return dialog.Division_Spin->get_selection_bounds(start, end) && start == 0 &&
+                   end == static_cast<int>(dialog.Division_Spin->get_text().size());
+        },
+        3000));
     X_Input::Type_Text("31");
     X_Input::Click(*dialog.Set_Notation_Check);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Set_Notation_Check->get_active(); }, 2000)) << X_Input::Screen_Area(*dialog.Set_Notation_Check).y;

@@ -1,6 +1,8 @@
 // The "New JI Hobbit Scale" dialog: the val it works out and its history, OK and Apply following
 // the val's count, the answers and lines of a command, and a failing command that neither sorts
 // nor changes the scale.
+#include <cmath>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/hobbit_dialog.hpp"
 
@@ -80,6 +82,24 @@ TEST_F(Hobbit_Dialog_Window, ApplyQueuesTheLimitAndTheElementsThenRunsHobbit) {
     // A change of the octave or the limit empties the history: its vals no longer fit.
     Hobbit_Dialog()->Limit_Entry->set_text("7");
     EXPECT_EQ(Hobbit_Dialog_Pkg::Val_History, (Hist_Combo_Pkg::History{"<12 20 27 33|", ""}));
+}
+
+// The limit and a size typed, then OK pressed by its mnemonic (Alt+O) with the focus still in
+// the size: the val that answers the command is the patent val of the typed size (each element
+// the nearest whole number to size times log2 of its prime), not the one of the size before.
+TEST_F(Hobbit_Dialog_Window, ATypedSizeGivesItsOwnValWhenOkIsPressedByItsKey) {
+    Hobbit_Dialog_Record& dialog = Click_Menu("New", "Ho_bbit scale", Hobbit_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Limit_Entry, "5"));
+    ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
+    X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Hobbit_Dialog() == nullptr; }, 3000)) << Status();
+    std::vector<std::string> answers{"5"};
+    for (double prime : {2.0, 3.0, 5.0}) answers.push_back(std::to_string(std::lround(7 * std::log2(prime))));
+    EXPECT_EQ(queued, answers);
+    EXPECT_EQ(lines, (std::vector<std::string>{"hobbit 7 2/1", "show scale"}));
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << Status();
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Hobbit_Dialog_Window, OkAndApplyFollowTheValsCount) {

@@ -73,6 +73,23 @@ TEST_F(Make_Temp_Dialog_Window, ItOpensWithTwelveRowsOfTheCurrentNotationAndTheP
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "make_temp_dialog.png").string()));
 }
 
+// A size typed and Apply pressed by its mnemonic (Alt+A) with the focus still in the size: the
+// rows follow the typed size, and the command is answered with that size and its rows.
+TEST_F(Make_Temp_Dialog_Window, ATypedSizeCountsWhenApplyIsPressedByItsKey) {
+    Make_Temp_Dialog_Record& dialog = Click_Menu("New", "_Temperament", Make_Temp_Dialog);
+    Forget();
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "5"));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << Status();
+    EXPECT_EQ(Make_Temp_Dialog_Pkg::Shown_Rows, 5);
+    EXPECT_EQ(queued, Zeros_Then({" 5", "2/1", "3/2", "$p"}, 4, "x"));
+    EXPECT_EQ(lines.front(), "lineartemp/temperament");
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 5) << Status();
+    dialog.Cancel_Button->clicked();
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Make_Temp_Dialog_Window, ApplyWithEmptyRowsQueuesZerosAndTheRemainderLast) {
     Make_Temp_Dialog_Record& dialog = Open();
     dialog.Apply_Button->clicked();

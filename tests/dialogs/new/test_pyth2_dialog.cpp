@@ -3,6 +3,8 @@
 // deviation mode, the size and down counts, Get Scale on equal, Pythagorean and irregular
 // scales, applying without a command (listed after a failed command too), the no-generator mode,
 // and the horogram's services, with the real horogram following the window.
+#include <gdk/gdkkeysyms.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -387,6 +389,53 @@ TEST_F(Pyth2_Dialog_Window, AfterAFailedCommandEveryWayOfApplyingListsTheScale) 
     listed("Draw Sliders with apply-immediately", [&] { Draw(7, "3/2"); });
     EXPECT_EQ(Scale_Desktop::Current_Length(), 7);
     listed("OK", [&] { dialog.Ok_Button->clicked(); });
+}
+
+// By a user's hands: the menu item, 7 typed over the size and Enter (the default button draws the
+// sliders), a click on the generator button under slider 4, 3/2 typed as the generator and Enter,
+// then OK: the current scale is the chain of six pure fifths upwards, each reduced by the octave
+// as its degree passes 7, the Lydian scale in cents.
+TEST_F(Pyth2_Dialog_Window, SizeGeneratorDegreeAndOkByRealKeysAndClicks) {
+    Pyth2_Dialog_Record& dialog = Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+    ASSERT_TRUE(X_Input::Wait_For_Window(dialog.get_title()));
+    Gui_Test::Settle(dialog);
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    // A click in the text, away from a spin button's - and + at its end.
+    const auto type_over = [](Gtk::Widget& field, const std::string& text) {
+        X_Input::Click(field, field.get_allocated_width() / 4, field.get_allocated_height() / 2);
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
+        X_Input::Tap(GDK_KEY_Return);
+    };
+    type_over(*dialog.Size_Spin, "7");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Generator_Buttons.size() > 3 && dialog.Generator_Buttons[3] != nullptr; }, 3000));
+    Gtk::RadioButton& fourth = *dialog.Generator_Buttons[3];
+    // The window lays the new sliders out before the button stays where it is drawn.
+    for (int attempt = 0; attempt < 3 && !fourth.get_active(); ++attempt) {
+        Gui_Test::Settle(dialog);
+        X_Input::Click(fourth);
+        X_Input::Wait_Until([&] { return fourth.get_active(); }, 1000);
+    }
+    ASSERT_TRUE(fourth.get_active());
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 4);
+    type_over(*dialog.Generator_Entry, "3/2");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Generator_Entry->get_text() == "701.95500"; }, 3000)) << dialog.Generator_Entry->get_text();
+    EXPECT_EQ(dialog.Step_Label->get_text(), "Steps:  256/243 & 9/8  2s+5L");
+    EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
+    EXPECT_TRUE(lines.empty()) << "nothing is applied before OK";
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(scale), 7);
+    const double fifth = std::log2(1.5);
+    for (int j = 0; j < 7; ++j) {
+        const int degree = 4 * j % 7;
+        const double octaves = j * fifth - (4 * j / 7);
+        EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, degree) * 1200.0, octaves * 1200.0, 1e-3) << "degree " << degree;
+    }
+    EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, 7), 1.0, 1e-12);
+    X_Input::Rest_Pointer();
 }
 
 // The number of slider slots comes from the settings once; a value below 1 counts as 52.

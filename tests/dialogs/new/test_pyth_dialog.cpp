@@ -58,6 +58,29 @@ TEST_F(Pyth_Dialog_Window, FirstUseWithAnEmptyScaleShowsTwelveTonesAndElevenUp) 
     EXPECT_TRUE(Shows_On_Screen(dialog, (work.Path() / "pyth_dialog.png").string()));
 }
 
+// The generator and a size typed, then OK pressed by its mnemonic (Alt+O) with the focus still
+// in the size: the command is answered with the typed size, and the scale is the chain of six
+// pure fifths upwards, reduced by the octave and sorted (the ratios worked out here).
+TEST_F(Pyth_Dialog_Window, ATypedSizeCountsWhenOkIsPressedByItsKey) {
+    Pyth_Dialog_Record& dialog = Click_Menu("New", "_Linear temperament", Pyth_Dialog);
+    Forget();
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Generator_Entry, "3/2"));
+    ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
+    X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Pyth_Dialog() == nullptr; }, 3000)) << Status();
+    EXPECT_EQ(queued, (std::vector<std::string>{" 7", "2/1", "0", "3/2", " 0"}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "lineartemp");
+    std::vector<double> chain;
+    for (int j = 0; j < 7; ++j) chain.push_back(j * std::log2(1.5) - std::floor(j * std::log2(1.5)));
+    std::sort(chain.begin(), chain.end());
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(scale), 7);
+    for (int degree = 0; degree < 7; ++degree) EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, degree), chain[degree], 1e-9) << degree;
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Pyth_Dialog_Window, OverATwelveNoteScaleThreeGoDownAndEightUp) {
     Make_Twelve();
     Pyth_Dialog_Record& dialog = Open();

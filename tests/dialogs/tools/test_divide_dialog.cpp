@@ -91,6 +91,24 @@ TEST_F(Divide_Dialog_Window, TheCountStaysWithinItsBounds) {
     EXPECT_EQ(dialog.Count_Spin->get_value_as_int(), Scale_Desktop::Max_Scale_Size());
 }
 
+// By a user's hands: the ratio and a count typed, Calculate pressed by its mnemonic (Alt+A) with
+// the focus still in the count. Calculate first gives the ratio the focus, so the count takes
+// its typed value: the next window starts with that count.
+TEST_F(Divide_Dialog_Window, ACountTypedBeforeCalculateByItsKeyStartsTheNextWindow) {
+    Divide_Dialog_Record& dialog = Click_Menu("Tools", "Superparticular _division...", Divide_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Ratio_Entry, "3/2"));
+    ASSERT_TRUE(Type_Over(*dialog.Count_Spin, "4"));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << Status();
+    EXPECT_EQ(lines, Lines{"divide 3/2 4"});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Ratio_Entry->has_focus(); }, 1000));
+    EXPECT_EQ(Divide_Dialog_Pkg::Callbacks::Last_Count, 4.0);
+    dialog.Close_Button->clicked();
+    EXPECT_EQ(Open().Count_Spin->get_value_as_int(), 4);
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Divide_Dialog_Window, TheCountAndOptionOfTheLastCalculationSurviveClosing) {
     Divide_Dialog_Record* dialog = &Open();
     dialog->Ratio_Entry->set_text("5/4");

@@ -57,6 +57,22 @@ TEST_F(Equal_Data_Dialog_Window, ItOpensOnTheCurrentScalesDivisionWithItsFifths)
     EXPECT_TRUE(lines.empty());
 }
 
+// A division typed and Calculate pressed by its mnemonic (Alt+A) with the focus still in the
+// division: the fifth follows the typed division (its best fifth, the nearest whole number to
+// 19 log2 3/2) as after Enter, and the report is asked for that division.
+TEST_F(Equal_Data_Dialog_Window, ATypedDivisionCountsWhenCalculateIsPressedByItsKey) {
+    Equal_Data_Dialog_Record& dialog = Click_Menu("Tools", "_Equal temperament data...", Equal_Data_Dialog);
+    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Type_Over(*dialog.Division_Spin, "19"));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << Status();
+    const long fifth = std::lround(19 * std::log2(1.5));
+    EXPECT_EQ(lines, std::vector<std::string>{"equaltemp/data 19 2/1 " + std::to_string(fifth)});
+    EXPECT_EQ(dialog.Fifth_Spin->get_value_as_int(), fifth);
+    dialog.Close_Button->clicked();
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Equal_Data_Dialog_Window, EveryDivisionHasItsBasicFifthDegree) {
     Equal_Data_Dialog_Record& dialog = Open();
     dialog.Octave_Entry->set_text("2/1");

@@ -192,6 +192,32 @@ TEST(ExampleMidiConsole, JustThirdSoundsOnTwoChannels) {
     EXPECT_NEAR(1200 * std::log2(high / low), 1200 * std::log2(5.0 / 4.0), 3.0) << low << " " << high;
 }
 
+// A pitch-bend range the file sets before its first note (registered parameter 0: 101 0, 100 0,
+// data entry 6 2) reaches both output channels of a just third with its selection first, the data
+// entry after it, as a synthesizer needs it.
+TEST(ExampleMidiConsole, AParameterNumberReachesEveryChannelBeforeItsDataEntry) {
+    const Temporary_Directory home, work;
+    Mido_File(work.File("range.mid"), "t = MidiTrack(); f.tracks.append(t)\n"
+                                      "for c, v in ((101, 0), (100, 0), (6, 2), (7, 90)): t.append(Message('control_change', control=c, value=v))\n" +
+                                          Chord_Track({60, 64}).substr(std::string("t = MidiTrack(); f.tracks.append(t)\n").size()));
+    const Run_Result run = Run_Example(home, work, std::string(Just_Scale) + "example/midi range rout\n");
+    ASSERT_EQ(run.Errors(), "");
+    const Lines mido = Read_Outside(work.File("rout.mid"));
+    const int low = Channel_Of_Note(mido, 60), high = Channel_Of_Note(mido, 64);
+    ASSERT_NE(low, high);
+    for (const int channel : {low, high}) {
+        std::vector<int> order;
+        for (const std::string& line : Track_Lines(mido, 0, "control_change channel=" + std::to_string(channel) + " ")) {
+            const size_t at = line.find("control=");
+            order.push_back(std::stoi(line.substr(at + 8)));
+        }
+        const auto at = [&](int controller) { return std::find(order.begin(), order.end(), controller) - order.begin(); };
+        ASSERT_EQ(order.size(), 4u) << channel;
+        EXPECT_LT(at(101), at(6)) << channel;
+        EXPECT_LT(at(100), at(6)) << channel;
+    }
+}
+
 // The pitch-bend resolution of the settings holds for every note of the file, also when the
 // settings file holds many other entries (it is read once per retuning, not per note).
 TEST(ExampleMidiConsole, TheSettingsBendResolutionHoldsForEveryNote) {

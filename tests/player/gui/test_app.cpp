@@ -344,4 +344,21 @@ TEST_F(App, AFileOnTheCommandLineThatCannotBePlayedIsNamedWithItsReasonInTheCont
     EXPECT_EQ(Main_Text_List(), std::vector<std::string>{"Error opening file: " + scratch_ + "/missing.mid"});
 }
 
+// A file that plays, then one handed over by a second start that cannot be read: the first was
+// closed to make room, so the panel's file field no longer names it (Play would play nothing).
+TEST_F(App, AFileThatCannotBePlayedEmptiesTheFileFieldOfTheFileItReplaced) {
+    Store_Config();
+    Start_App();
+    const std::string good = Long_File();
+    Player_Load_And_Play(good);
+    ASSERT_TRUE(Pump_Until([&] { return Playing(good) && Main_File_Field() == good; }));
+    const std::string bad = Write(Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 7});
+    EXPECT_EQ(Run_Program({bad}), 0);
+    EXPECT_TRUE(Pump_Until([&] {
+        return !Player_Worker_Running() && Main_Text_List() == std::vector<std::string>{"Error reading header: " + bad};
+    }));
+    EXPECT_EQ(Seq_Get_State(), Seq_Status::Free);
+    EXPECT_EQ(Main_File_Field(), "");
+}
+
 }  // namespace

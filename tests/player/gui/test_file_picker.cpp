@@ -169,6 +169,73 @@ TEST_F(Picker, DeletingAsksAndOnlyYesRemovesTheFileAndItsRow) {
     EXPECT_EQ(Picker_Delete_Question(), nullptr);
 }
 
+// The list met with the server's own clicks and keys: Delete on a clicked file asks, and "No"
+// clicked keeps it; a double-click enters a folder, Backspace goes back up, and Return on a
+// clicked file plays it.
+TEST_F(Picker, ClicksAndKeysOnTheListAskDeleteEnterGoUpAndPlay) {
+    Gtk::TreeView* list = Inside<Gtk::TreeView>(*Picker_Window());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(X_Input::Wait_For_Window(Picker_Window()->get_title(), 3000));
+    ASSERT_TRUE(X_Input::Focus(*Picker_Window()));
+    // A point of the row that holds Name, in its Title column (the picker's left edge may lie
+    // under the note display).
+    const auto row_point = [list](const std::string& name) {
+        EXPECT_TRUE(Picker_Select(name)) << name;
+        const std::vector<Gtk::TreeModel::Path> rows = list->get_selection()->get_selected_rows();
+        list->get_selection()->unselect_all();
+        Gdk::Rectangle cell;
+        if (rows.empty()) return X_Input::Point{};
+        // A list just filled is laid out by the main loop first.
+        EXPECT_TRUE(X_Input::Wait_Until([&] {
+            list->get_cell_area(rows.front(), *list->get_column(2), cell);
+            return cell.get_height() > 0 && list->get_bin_window() && list->get_bin_window()->is_viewable();
+        }));
+        int x = 0, y = 0;
+        list->convert_bin_window_to_widget_coords(cell.get_x() + 20, cell.get_y() + cell.get_height() / 2, x, y);
+        return X_Input::Screen_Point(*list, x, y);
+    };
+    // A click on the row, and the list's selection of it awaited: a window manager may hold the
+    // click back (to raise and focus the window) while a key typed next already goes through.
+    const auto click_row = [&](const std::string& name) {
+        X_Input::Click(row_point(name));
+        EXPECT_TRUE(X_Input::Wait_Until([&] {
+            const std::vector<Picker_Row> rows = Picker_Rows();
+            const std::vector<Gtk::TreeModel::Path> selected = list->get_selection()->get_selected_rows();
+            if (selected.size() != 1) return false;
+            const int index = selected.front()[0];
+            return index >= 0 && size_t(index) < rows.size() && rows[size_t(index)].name == name;
+        })) << name;
+    };
+    ASSERT_TRUE(X_Input::Focus(*Picker_Window()));
+    // A click selects the folder (once a window manager lets it through); a second one makes
+    // the double-click that enters it.
+    const X_Input::Point sub = row_point("sub");
+    click_row("sub");
+    X_Input::Click(sub);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Picker_Folder() == folder_ + "sub/"; })) << Picker_Folder();
+    X_Input::Tap(GDK_KEY_BackSpace);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Picker_Folder() == folder_; })) << Picker_Folder();
+
+    click_row("small.mid");
+    X_Input::Tap(GDK_KEY_Delete);
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Picker_Delete_Question() != nullptr; }));
+    auto* question = dynamic_cast<Gtk::MessageDialog*>(Picker_Delete_Question());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property_text().get_value(), folder_ + "small.mid");
+    Gtk::Widget* no = question->get_widget_for_response(Gtk::RESPONSE_NO);
+    ASSERT_NE(no, nullptr);
+    ASSERT_TRUE(X_Input::Wait_Until([no] { return no->get_mapped(); }));
+    X_Input::Click(*no);
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Picker_Delete_Question() == nullptr; }));
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "small.mid"));
+    EXPECT_EQ(Names().size(), 4u);
+
+    click_row("SONG.KAR");
+    X_Input::Tap(GDK_KEY_Return);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Main_File_Field() == folder_ + "SONG.KAR"; })) << Main_File_Field();
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Picker, TheFolderIsSavedAtQuit) {
     Picker_Enter_Folder("sub");
     Quit_App();

@@ -19,6 +19,7 @@
 #include "player/view_setting.hpp"
 #include "player/player_fixture.hpp"
 #include "screen_picture.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -201,6 +202,37 @@ TEST_F(Note_Display, A_Fourth_Text_Line_Scrolls_The_Three_Up) {
     EXPECT_TRUE(drawn);
 }
 
+// A file's text in UTF-8, longer than a line, played: the line keeps its first 79 characters as
+// they are written, however many bytes each takes; a cut inside a character would turn the whole
+// line into its bytes read one by one ("Ã©" for "é").
+TEST_F(Note_Display, A_Long_Utf8_Text_Of_The_File_Keeps_Its_Characters) {
+    struct Case {
+        std::string text;
+        std::string shown;  // the first 79 characters, written out by hand
+    };
+    const std::string e = "\xC3\xA9";            // é, two bytes
+    const std::string note = "\xE2\x99\xAA";     // ♪, three bytes
+    const Case cases[] = {
+        {std::string(78, 'a') + e + "b", std::string(78, 'a') + e},
+        {std::string(77, 'a') + note + note + "c", std::string(77, 'a') + note + note},
+        {std::string(40, 'a') + e + std::string(60, 'b'), std::string(40, 'a') + e + std::string(38, 'b')},
+    };
+    Track track;
+    for (const Case& c : cases) {
+        Bytes event{0xFF, 0x05, uint8_t(c.text.size())};
+        event.insert(event.end(), c.text.begin(), c.text.end());
+        track.Event(0, event);
+    }
+    Start_Paused(track.End(480 * 10));
+    const std::array<std::string, 3> lines = Display_Text_Lines();
+    for (size_t i = 0; i < 3; ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_EQ(line, cases[i].shown) << i;
+    }
+    Resume();
+}
+
 TEST_F(Note_Display, View_Change_Redraws_Every_Sounding_Note_And_Keeps_The_Setting) {
     State_Note_Event(3, 24, 127);
     State_Note_Event(3, 25, 127);
@@ -346,6 +378,55 @@ TEST_F(Note_Display, Both_Views_Show_On_Screen_While_A_File_Plays) {
         const guint8* p = picture->get_pixels() + (Top(0) + 16) * picture->get_rowstride() + x * picture->get_n_channels();
         EXPECT_EQ(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2], Pixel(x, Top(0) + 16)) << path;
     }
+    Resume();
+}
+
+
+// The click areas met with the server's own clicks, in the order the toolkit delivers them: a
+// right click on the note area opens the view menu and a click on its item switches the view; a
+// double-click on a mute lamp (press, release, press, the toolkit's double-click, release)
+// toggles the channel once and then solos it.
+TEST_F(Note_Display, Real_Clicks_Choose_The_View_And_Solo_A_Channel) {
+    Start_Paused(Busy_File());
+    Gtk::Widget& area = Display_Detail::Display().window->area;
+    // The window shown where the toolkit places the drawing area (a window manager may still be
+    // placing it).
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        const std::optional<X_Input::Shown> shown = X_Input::Window_Titled("Tembrix: Note Display");
+        return shown && area.get_mapped() && shown->area.Holds(X_Input::Screen_Point(area, 300, 200).x,
+                                                                X_Input::Screen_Point(area, 300, 200).y) &&
+               shown->area == X_Input::Screen_Area(*Display_Window());
+    }));
+    X_Input::Click(area, 300, 200, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([] { return Display_Open_Menu() != nullptr; }));
+    Gtk::MenuItem* keyboard = Find_Item(*Display_Open_Menu(), "Keyboard display");
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return keyboard->get_mapped(); }));
+    X_Input::Click(*keyboard);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return Display_Get_View() == View_Keyboard && Display_Open_Menu() == nullptr; }));
+    const auto solo_of_3 = [] {
+        State_Guard guard;
+        for (int channel = 0; channel < Channel_Count; ++channel)
+            if (View_State.channels[channel].muted != (channel != 3)) return false;
+        return true;
+    };
+    EXPECT_FALSE(solo_of_3());
+    // The closed menu's pointer grab gone, so that the lamp takes both presses.
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !gdk_display_device_is_grabbed(display, pointer); }));
+    X_Input::Click(area, 6, Top(3) + 9);
+    X_Input::Click(area, 6, Top(3) + 9);
+    EXPECT_TRUE(X_Input::Wait_Until(solo_of_3));
+    // A right press on a lamp unmutes every channel.
+    X_Input::Click(area, 6, Top(9) + 9, 3);
+    EXPECT_TRUE(X_Input::Wait_Until([] {
+        State_Guard guard;
+        for (const Channel_State& channel : View_State.channels)
+            if (channel.muted) return false;
+        return true;
+    }));
+    X_Input::Rest_Pointer();
     Resume();
 }
 

@@ -1,13 +1,16 @@
 // The tone circle window as it is built: the ranges of its two spin buttons on the current scale,
 // its size, the check buttons that the settings set, the interval entry's list, the line mode, the
 // slider that reports on release, the fonts, the state that outlives the window, and its picture
-// on the screen.
+// on the screen; and the keyboard through the X server: the generator typed into the spin button
+// that has the focus, the transposition reached by its mnemonic and stepped down over its wrap.
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/buttonbox.h>
 
 #include <string>
 #include <vector>
 
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/circle_dialog.hpp"
 
 namespace {
@@ -219,6 +222,23 @@ TEST_F(Set_Circle_Window, ShowsTheChecksTheSliderTheSizeAndTheFontsOfTheSettings
     EXPECT_EQ(window.get_allocated_height(), 640);
     EXPECT_EQ(window.Graph_Font_Description.to_string().raw(), "Serif 12");
     EXPECT_EQ(window.Small_Font_Description.to_string().raw(), "Serif 7");
+}
+
+TEST_F(Circle_Window, TheKeyboardSetsTheGeneratorAndTheTranspositionWrapsDownToEleven) {
+    Circle_Dialog_Pkg::Circle_Dialog_Record& window = Open();
+    ASSERT_TRUE(X_Input::Focus(window));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Generator_Spin->has_focus(); }));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("7\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Generator_Spin->get_value_as_int() == 7; }))
+        << window.Generator_Spin->get_value_as_int();
+    // Alt+P, the mnemonic of "Trans_pose degree:", moves to its spin button; Down from 0 wraps.
+    X_Input::Tap(GDK_KEY_p, {GDK_KEY_Alt_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Transpose_Spin->has_focus(); }));
+    X_Input::Tap(GDK_KEY_Down);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Transpose_Spin->get_value_as_int() == 11; }))
+        << window.Transpose_Spin->get_value_as_int();
+    EXPECT_EQ(window.Generator_Spin->get_value_as_int(), 7);
 }
 
 }  // namespace

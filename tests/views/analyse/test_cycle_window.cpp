@@ -2,7 +2,10 @@
 // the answers and lines that Apply and OK run by the options, the degree's check, the fifth's
 // degree and the scale's pitch, the Help subject, the attribute label, the four plots it starts
 // with its degree, the View menu's way in that makes the cycle plot the default, a scale that
-// becomes empty while it is open, and its picture on the screen.
+// becomes empty while it is open, and its picture on the screen; and a fifth typed through the X
+// server, the degree following it, and Apply clicked.
+#include <gdk/gdkkeysyms.h>
+
 #include <filesystem>
 #include <sstream>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include "gui/generator_history.hpp"
 #include "gui/scale_plot.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/cycle_dialog.hpp"
 
 namespace {
@@ -285,6 +289,30 @@ TEST_F(Cycle_Window, TheOptionsAndTheHistoryOutliveTheWindow) {
     item->activate();
     Gui_Test::Pump();
     EXPECT_EQ(Cycle_Dialog_Pkg::Instance(), &again);
+}
+
+TEST_F(Cycle_Window, AFifthTypedMovesTheDegreeAndGreysThePlotWhileItIsNoPitchAndApplyRunsIt) {
+    Cycle_Dialog_Record& window = Open();  // 12 equal steps of 100 cents
+    ASSERT_TRUE(X_Input::Focus(window));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Fifth_Entry->has_focus(); }));
+    // A text that is no pitch greys the cycle plot and leaves the degree.
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("x");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !window.Cycle_Plot_Button->get_sensitive(); }));
+    EXPECT_EQ(window.Degree_Spin->get_value_as_int(), 7);
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("400.0");
+    // 400 cents are 4 steps of 100: a degree that shares a factor with 12.
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Degree_Spin->get_value_as_int() == 4; }))
+        << window.Degree_Spin->get_value_as_int();
+    EXPECT_EQ(window.Status_Label->get_text().raw(), "Not a complete cycle");
+    EXPECT_TRUE(window.Cycle_Plot_Button->get_sensitive());
+    X_Input::Click(*window.Apply_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
+    EXPECT_EQ(queued, (std::vector<std::string>{"400.0", "4"}));
+    EXPECT_EQ(lines, std::vector<std::string>{"show/cents cycle"});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Fifth_Entry->has_focus(); }));
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

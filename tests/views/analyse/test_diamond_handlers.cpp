@@ -1,7 +1,8 @@
 // The tonality diamond's handlers in its window: the grid of the current scale on the screen and
 // in PNG, chords struck with Shift, mirroring twice with the notes kept on their channels,
 // move-over playing that stops when the pointer leaves the grid, the Tilt button's tooltip, the
-// information line of a cell, and the message line's cases.
+// information line of a cell, and the message line's cases; a chord struck by quick Shift+clicks
+// through the X server.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
@@ -210,6 +211,27 @@ TEST_F(Diamond_Handlers, TheChordAndNoteNameLinesOfSoundingRatios) {
         EXPECT_EQ(lines.Chord.substr(0, std::string(c.chord_start).size()), c.chord_start) << lines.Chord;
         EXPECT_EQ(lines.Scale_Line, c.names) << lines.Chord;
     }
+}
+
+// Shift held, the pointer moved to a silent cell and the button pressed at once, as quick hands
+// do: each cell joins the chord (a motion handled after the press must not sound it first, or
+// the Shift+click would take it out again).
+TEST_F(Diamond_Handlers, QuickShiftClicksOnTheScreenBuildTheChord) {
+    Diamond_Dialog_Record& window = Open();
+    ASSERT_TRUE(X_Input::Focus(window));
+    X_Input::Key(GDK_KEY_Shift_L, true);
+    for (auto [n, d] : {std::pair{1, 1}, std::pair{5, 4}, std::pair{3, 2}}) {
+        const auto [x, y] = Centre_Of(n, d);
+        X_Input::Move_Pointer(X_Input::Screen_Point(*window.Drawing_Area, x, y));
+        X_Input::Button(1, true);
+        X_Input::Button(1, false);
+    }
+    X_Input::Key(GDK_KEY_Shift_L, false);
+    X_Input::Wait_Until([&] { return Diamond::Selection().Extent() == 3; }, 2000);
+    EXPECT_EQ(Diamond::Selection().Extent(), 3);
+    EXPECT_EQ(midi_->Take().sounding, 3);
+    EXPECT_EQ(Trimmed(window.Info_Label_2->get_text()).substr(0, 5), "4:5:6");
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The tonality diamond window as it is built: its size and title, the frame's text lines by the
 // chord setting, the frame hidden by the numbers setting, the "_Ratios" tooltip that names the
 // most factors, the radio buttons, the buttons with Tilt the default that Enter activates, the
-// fonts, and its picture on the screen.
+// fonts, and its picture on the screen; Enter, the mnemonics and a click through the X server.
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/buttonbox.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/diamond_dialog.hpp"
 
 namespace {
@@ -146,6 +147,27 @@ protected:
 
 TEST_F(Bad_Diamond_Max, AMostFactorsBelowOneLeavesTheDefault) {
     EXPECT_EQ(Diamond_Dialog_Pkg::Callbacks::Max_Factors(), 32);
+}
+
+TEST_F(Diamond_Window, OnTheScreenEnterTiltsTheMnemonicsChooseTheLabelsAndMirrorIsClicked) {
+    Diamond_Dialog_Pkg::Diamond_Dialog_Record& window = Open();
+    int tilted = 0, mirrored = 0;
+    window.Tilt_Button->signal_clicked().connect([&tilted] { ++tilted; });
+    window.Mirror_Button->signal_clicked().connect([&mirrored] { ++mirrored; });
+    ASSERT_TRUE(X_Input::Focus(window));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Names_Radio->has_focus(); }));
+    X_Input::Tap(GDK_KEY_Return);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return tilted == 1; })) << tilted;
+    EXPECT_FALSE(window.Names_Radio->get_active());
+    // Alt+N chooses "_Note names", Alt+R "_Ratios" again.
+    X_Input::Tap(GDK_KEY_n, {GDK_KEY_Alt_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Names_Radio->get_active(); }));
+    X_Input::Tap(GDK_KEY_r, {GDK_KEY_Alt_L});
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return window.Ratios_Radio->get_active(); }));
+    X_Input::Click(*window.Mirror_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return mirrored == 1; }));
+    EXPECT_EQ(tilted, 1);
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // labels), played on the virtual MIDI device (staccato, legato, move over, Shift+click, the chord
 // shape, the period shifts), its redraw queue (a full queue, a lattice that cannot be drawn), the
 // extra rows and shifts, the notation, closing and the PNG export; the column and row numbers
-// wholly inside the window on the screen.
+// wholly inside the window on the screen; cells clicked through the X server at the points of a
+// layout worked out in the test, sounding the pitches of their ratios and shown sounding.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
 #include <gdkmm/pixbuf.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "sound/scale_sound.hpp"
 #include "support/gui_session.hpp"
 #include "support/sounding_notes.hpp"
+#include "support/x/x_input.hpp"
 #include "views/analyse/lat_play_dialog.hpp"
 #include "views/analyse/lat_play_drawing.hpp"
 #include "views/analyse/lat_play_geometry.hpp"
@@ -497,6 +500,93 @@ TEST_F(Lattice_Window, TheSaveButtonWritesAPngThatIsNotOfOneColour) {
     const Glib::RefPtr<Gdk::Pixbuf> saved = Gdk::Pixbuf::create_from_file(path);
     EXPECT_GT(Gui_Test::Colour_Count(saved), 2);
     EXPECT_EQ(saved->get_height(), C::Lattice_State.Lattice_Layout.Area_Height + 3);
+}
+
+TEST_F(Lattice_Window, ClicksOnTheScreenSoundTheRatiosOfTheirCellsInBothGeometries) {
+    // 1/1, 9/8, 5/4, 3/2, 15/8, 2/1 on 3 and 5: without the factor 2, 9/8 is two columns right,
+    // 5/4 one row up and 15/8 one of each.
+    Lat_Play_Dialog_Record& window = Open({"3/1", "5/1", "false"});
+    ASSERT_TRUE(X_Input::Focus(window));
+    Gui_Test::Pump();
+    // The middle of a cell on the screen, as the lattice lays out the drawing area's size: the
+    // occupied columns 0 .. 2 and rows 0 .. 1 (in the triangular geometry 2 col + row 0 .. 4) with
+    // the extra cells around them.
+    X_Input::Point cell_size;  // of the last rectangular cell placed
+    const auto centre = [&](int col, int row, bool triangular) {
+        const int w = window.Drawing_Area->get_allocated_width(), h = window.Drawing_Area->get_allocated_height();
+        const int e = window.Extra_Spin->get_value_as_int();
+        const int col_min = -(e / 2), col_max = 2 + (e + 1) / 2, row_min = -(e / 2), row_max = 1 + (e + 1) / 2;
+        const int rows = row_max - row_min + 1;
+        if (!triangular) {
+            const int cell_w = 2 * ((w - 15) / (2 * (col_max - col_min + 1))), area_h = h - 34;
+            const int cell_h = std::max(1, area_h / rows);
+            cell_size = {cell_w, cell_h};
+            return X_Input::Screen_Point(*window.Drawing_Area, (col - col_min) * cell_w + cell_w / 2,
+                                         area_h - (row - row_min + 1) * cell_h + 14 + cell_h / 2);
+        }
+        int t_min = 0 - (3 * e) / 2, t_max = 4;
+        if (e % 2 == 1) t_min += 1, t_max += 2;
+        const int d = (t_max - t_min) + 2 + (3 * e) / 2;
+        const int cell_w = 2 * ((w - 5) / d), area_h = h - 20;
+        const int cell_h = std::max(1, (3 * area_h) / (3 * rows + 1));
+        const int x = col * cell_w + ((row - t_min) * cell_w) / 2;
+        const int y = area_h - (row - row_min + 1) * cell_h - cell_h / 6;
+        return X_Input::Screen_Point(*window.Drawing_Area, x + cell_w / 2, y + cell_h / 2);
+    };
+    struct Case {
+        int col, row;
+        double ratio;
+    };
+    Take_Notes();
+    for (bool triangular : {false, true}) {
+        if (triangular) {
+            X_Input::Click(*window.Geometry_Button);
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return C::Lattice_State.Triangular; }));
+            Gui_Test::Pump();
+            Take_Notes();
+        }
+        for (const Case& c : {Case{1, 1, 15.0 / 8}, Case{2, 0, 9.0 / 8}, Case{0, 1, 5.0 / 4}, Case{1, 0, 3.0 / 2}, Case{0, 0, 1.0}}) {
+            const std::string where = (triangular ? "triangular cell " : "cell ") + std::to_string(c.col) + "," +
+                                      std::to_string(c.row);
+            X_Input::Move_Pointer(centre(c.col, c.row, triangular));
+            X_Input::Button(1, true);
+            std::vector<double> started;
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return !(started = Take_Notes().cents).empty(); }, 3000))
+                << where << " sounded nothing";
+            ASSERT_EQ(started.size(), 1u) << where;
+            EXPECT_NEAR(started[0], 1200 * std::log2(c.ratio), 0.1) << where;
+            EXPECT_EQ(Sounding(), (std::vector<Position>{{c.col, c.row}})) << where;
+            // On the screen a sounding cell of the rectangular view runs from white down to red,
+            // and after the release it is white again ("#FFFDF0", one degree on it).
+            const X_Input::Point mid = centre(c.col, c.row, triangular);
+            const X_Input::Area corner{mid.x + cell_size.x - cell_size.x / 2 - 5, mid.y + cell_size.y - cell_size.y / 2 - 5, 1, 1};
+            const auto shown = [&](int r, int g, int b, int within) {
+                const Glib::RefPtr<Gdk::Pixbuf> px = X_Input::Screen_Pixels(corner);
+                if (!px) return false;
+                const guint8* p = px->get_pixels();
+                return std::abs(p[0] - r) <= within && std::abs(p[1] - g) <= within && std::abs(p[2] - b) <= within;
+            };
+            const bool check_colour = !triangular && c.ratio != 1.0;  // 1/1 and 2/1 share the origin
+            if (check_colour) {
+                EXPECT_TRUE(X_Input::Wait_Until([&] { return shown(255, 0, 0, 40); }, 3000)) << where << " not red";
+            }
+            X_Input::Button(1, false);
+            EXPECT_TRUE(X_Input::Wait_Until([&] { return Sounding().empty(); }, 3000)) << where << ": the release left it sounding";
+            if (check_colour) {
+                EXPECT_TRUE(X_Input::Wait_Until([&] { return shown(0xFF, 0xFD, 0xF0, 3); }, 3000)) << where << " not white";
+            }
+        }
+    }
+    // A Shift+click on a silent cell sounds it, and the release with Shift held lets it sound on.
+    X_Input::Key(GDK_KEY_Shift_L, true);
+    X_Input::Move_Pointer(centre(2, 0, true));
+    X_Input::Button(1, true);
+    X_Input::Button(1, false);
+    X_Input::Key(GDK_KEY_Shift_L, false);
+    X_Input::Wait_Until([&] { return !Sounding().empty(); }, 1000);
+    Gui_Test::Pump();
+    EXPECT_EQ(Sounding(), (std::vector<Position>{{2, 0}}));
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

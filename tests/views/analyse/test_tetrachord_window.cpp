@@ -1,10 +1,16 @@
 // The "Play Tetrachord" window as the user meets it: opened from its menu item and shown on the
 // screen, its labels for the fourth of pitch memory 1, the lines that Add and the copy to scale 1
 // run, the speed items insensitive while the mode is "Off", the cross over the stored picture,
-// and closing while playing.
+// closing while playing, and the window driven by the pointer and the keyboard through the X
+// server: a fourth typed into its entry, clicks and a drag in the triangle, the Per_mute button,
+// and the play mode chosen by keys, its four tones heard.
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/menuitem.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,8 @@
 #include "sound/scale_sound.hpp"
 #include "support/bound_keys.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
+#include "views/view_midi.hpp"
 #include "views/analyse/tetrachord_dialog.hpp"
 
 namespace {
@@ -216,6 +224,117 @@ TEST_F(Tetrachord_Window, ClosingWhilePlayingStopsTheSoundAndFreesTheChannel) {
     EXPECT_EQ(ons, offs);
     Scale_Sound::Finalize();
     Midi_IO::Install_Back_End(nullptr);
+}
+
+// The triangle's geometry worked out here from the drawing area's size, and the shares (top a,
+// middle b) of a pixel of the area, as the window's plot lays them out.
+struct Triangle {
+    int W = 0, H = 0, Side = 0, Left = 0, Margin = 0;
+    explicit Triangle(const Gtk::Widget& area) : W(area.get_allocated_width()), H(area.get_allocated_height()) {
+        const double k = std::sqrt(3.0) / 2.0;
+        Side = std::min(int(std::lround(H / k)), W);
+        if (Side > 10) Side -= 10;
+        Left = (W - Side) / 2;
+        Margin = (H - int(std::lround(Side * k))) / 2;
+    }
+    X_Input::Point Pixel(double a, double b) const {
+        return {int(std::lround(Left + (b + a / 2) * Side)), int(std::lround(H - Margin - a * std::sqrt(3.0) / 2 * Side))};
+    }
+    std::pair<double, double> Shares(X_Input::Point p) const {
+        const double dx = p.x - Left, dy = (H - p.y) - Margin, r3 = std::sqrt(3.0) * Side;
+        double a = std::clamp(2 * dy / r3, 0.0, 1.0), b = std::clamp(dx / Side - dy / r3, 0.0, 1.0);
+        if (a + b > 1) b = 1 - a;
+        return {a, b};
+    }
+};
+
+// The three step sizes in cents at the start of the cents label.
+std::vector<double> Steps_Shown(const std::string& text) {
+    std::istringstream in(text);
+    double c = 0, b = 0, a = 0;
+    char plus = 0;
+    in >> c >> plus >> b >> plus >> a;
+    return {c, b, a};
+}
+
+TEST_F(Tetrachord_Window, TypedFourthClicksDragsAndPermuteChangeTheStepsShown) {
+    Tetrachord_Dialog_Record& window = Open();
+    ASSERT_TRUE(X_Input::Focus(window));
+    // A fourth typed into the entry and Enter.
+    X_Input::Click(*window.Fourth_Entry);
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("4/3\n");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::abs(Tc::Model().Fourth_Size - std::log2(4.0 / 3.0)) < 1e-12; }))
+        << window.Fourth_Entry->get_text().raw();
+    const double fourth = 1200 * std::log2(4.0 / 3.0);
+    EXPECT_EQ(Text(window.Parts_Label), " 10.0 + 10.0 + 10.0");
+    const auto expect_steps = [&](double a, double b, const std::string& where) {
+        const std::vector<double> shown = Steps_Shown(Text(window.Cents_Label));
+        EXPECT_NEAR(shown[0], (1 - a - b) * fourth, 0.051) << where << ": " << Text(window.Cents_Label);
+        EXPECT_NEAR(shown[1], b * fourth, 0.051) << where << ": " << Text(window.Cents_Label);
+        EXPECT_NEAR(shown[2], a * fourth, 0.051) << where << ": " << Text(window.Cents_Label);
+    };
+    // A click inside the triangle where the top step takes a half and the middle one 0.3.
+    const Triangle t(*window.Area);
+    const X_Input::Point p = t.Pixel(0.5, 0.3);
+    X_Input::Click(*window.Area, p.x, p.y);
+    const auto [a, b] = t.Shares(p);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::abs(Tc::Model().Top_Fraction - a) < 1e-9; }));
+    expect_steps(a, b, "click");
+    const double m = std::max({a, b, 1 - a - b});
+    EXPECT_EQ(Text(window.Genus_Label), m >= 0.5 ? "chromatic" : "diatonic") << m;
+    // Per_mute clicked: with c < b < a the top and the middle steps change places.
+    X_Input::Click(*window.Permute_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::abs(Tc::Model().Top_Fraction - b) < 1e-9; }));
+    expect_steps(b, a, "permute");
+    // A drag that ends left of the triangle's left side puts the point on that side.
+    const X_Input::Point from = t.Pixel(0.2, 0.4), to{std::max(t.Left - 40, 1), t.Pixel(0.6, 0.0).y};
+    X_Input::Drag(X_Input::Screen_Point(*window.Area, from.x, from.y), X_Input::Screen_Point(*window.Area, to.x, to.y));
+    const auto [a2, b2] = t.Shares(to);
+    EXPECT_DOUBLE_EQ(b2, 0.0);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::abs(Tc::Model().Top_Fraction - a2) < 1e-9; }));
+    EXPECT_DOUBLE_EQ(Tc::Model().Middle_Fraction, 0.0);
+    expect_steps(a2, 0.0, "drag");
+    // The Menu button clicked pops its menu up at the pointer; its "_Invert" item clicked gives
+    // the top step the size of the lowest.
+    X_Input::Click(*window.Menu_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Popup_Menu && window.Popup_Menu->get_mapped(); }));
+    Gtk::MenuItem* invert = Menu_Item(window, "_Invert");
+    ASSERT_NE(invert, nullptr);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return invert->get_allocated_height() > 1; }));
+    X_Input::Click(*invert);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::abs(Tc::Model().Top_Fraction - (1 - a2)) < 1e-9; }))
+        << Tc::Model().Top_Fraction;
+    expect_steps(1 - a2, 0.0, "invert");
+    X_Input::Rest_Pointer();
+}
+
+TEST_F(Tetrachord_Window, AscendingChosenByKeysPlaysTheFourTonesUpwardAndOffStopsThem) {
+    View_Test::Virtual_Midi midi;
+    Tetrachord_Dialog_Record& window = Open();  // 500 cents in three equal steps
+    ASSERT_TRUE(X_Input::Focus(window));
+    // Alt+Y, the mnemonic of "Pla_y:", goes to the mode list; Home chooses its first mode.
+    X_Input::Tap(GDK_KEY_y, {GDK_KEY_Alt_L});
+    const auto in_combo = [&] {
+        Gtk::Widget* focus = window.get_focus();
+        return focus != nullptr && (focus == window.Play_Combo || focus->is_ancestor(*window.Play_Combo));
+    };
+    ASSERT_TRUE(X_Input::Wait_Until(in_combo)) << (window.get_focus() ? G_OBJECT_TYPE_NAME(window.get_focus()->gobj()) : "nothing");
+    midi.Take();
+    X_Input::Tap(GDK_KEY_Home);
+    std::vector<double> cents;
+    EXPECT_TRUE(X_Input::Wait_Until([&] {
+        const std::vector<double> more = midi.Take().cents;
+        cents.insert(cents.end(), more.begin(), more.end());
+        return cents.size() >= 4;
+    }, 4000)) << cents.size() << " tones";
+    EXPECT_EQ(window.Play_Combo->get_active_text().raw(), "Ascending");
+    const std::vector<double> wanted{0, 500.0 / 3, 1000.0 / 3, 500};
+    for (std::size_t k = 0; k < std::min(cents.size(), wanted.size()); ++k) EXPECT_NEAR(cents[k], wanted[k], 0.1) << k;
+    // End chooses "Off": the tone sounding stops.
+    X_Input::Tap(GDK_KEY_End);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !Tc::Playing() && midi.Take().sounding == 0; }, 3000));
+    EXPECT_EQ(window.Play_Combo->get_active_text().raw(), "Off");
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 // scale and for a 1/1 octave, its plane on the screen, the title by mode, the snapping cursor,
 // the limit kept for the run, a press on the plane playing through the shared output, the cents
 // rulers on the screen with their marks following the pointer, and the settings written when it
-// closes.
+// closes; and chords played by presses through the X server at points of the plane, their pitches
+// worked out from the pixel, snapped to the scale after the Snap button is clicked, a period down
+// with Control.
 #include <gtest/gtest.h>
 
 #include <gdkmm/pixbuf.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/window_registry.hpp"
@@ -15,6 +22,8 @@
 #include "model/scale_bounded.hpp"
 #include "settings/orvel_ini.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
+#include "views/view_midi.hpp"
 #include "views/analyse/triad_dialog.hpp"
 #include "views/analyse/triad_player.hpp"
 
@@ -147,6 +156,55 @@ TEST_F(Triad_Window, TheModeSetsTheTitleSnappingTheCursorAndClosingStoresTheSett
     EXPECT_EQ(again.Mode_Combo->get_active_row_number(), 2);
     EXPECT_TRUE(again.Snap_Button->get_active());
     EXPECT_TRUE(again.Names_Check->get_active());
+}
+
+TEST_F(Triad_Window, PressesOnTheScreenPlayTheChordsOfTheirPointsAndSnapToTheScale) {
+    View_Test::Virtual_Midi midi;
+    Triad_Dialog_Pkg::Triad_Dialog_Record& window = Open();  // 12 equal steps of an octave
+    ASSERT_TRUE(X_Input::Focus(window));
+    Gui_Test::Pump();
+    const int w = window.Area->get_allocated_width(), h = window.Area->get_allocated_height();
+    // The chord 1/1, X, Y of the pixel: the column over W - 1 columns of an octave, the height
+    // above the bottom row over H - 1 rows.
+    const auto at = [&](double x_part, double y_part) {
+        const int x = int(std::lround(x_part * (w - 1))), above = int(std::lround(y_part * (h - 1)));
+        return std::pair{X_Input::Screen_Point(*window.Area, x, h - 1 - above),
+                         std::vector<double>{0.0, 1200.0 * x / (w - 1), 1200.0 * above / (h - 1)}};
+    };
+    struct Case {
+        double x_part, y_part;
+        bool snap, control;
+        std::vector<double> snapped;  // the scale's pitches, when snapping
+    };
+    midi.Take();
+    for (const Case& c : {Case{0.3, 0.55, false, false, {}}, Case{0.58, 0.34, true, false, {0, 700, 400}},
+                          Case{0.58, 0.34, true, true, {-1200, -500, -800}}}) {
+        if (c.snap && !window.Snap_Button->get_active()) {
+            X_Input::Click(*window.Snap_Button);
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Snap_Button->get_active(); }));
+            midi.Take();
+        }
+        const auto [point, free] = at(c.x_part, c.y_part);
+        const std::vector<double> wanted = c.snap ? c.snapped : free;
+        X_Input::Move_Pointer(point);
+        if (c.control) X_Input::Key(GDK_KEY_Control_L, true);
+        X_Input::Button(1, true);
+        std::vector<double> cents;
+        const bool played = X_Input::Wait_Until([&] {
+            const std::vector<double> more = midi.Take().cents;
+            cents.insert(cents.end(), more.begin(), more.end());
+            return cents.size() >= 3;
+        }, 3000);
+        X_Input::Button(1, false);
+        if (c.control) X_Input::Key(GDK_KEY_Control_L, false);
+        ASSERT_TRUE(played) << cents.size() << " notes at " << c.x_part << ", " << c.y_part;
+        ASSERT_EQ(cents.size(), 3u) << ::testing::PrintToString(cents) << " wanted " << ::testing::PrintToString(wanted);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(cents[k], wanted[k], 0.1) << "tone " << k << " at " << c.x_part << ", " << c.y_part << (c.snap ? " snapped" : "")
+                                                  << (c.control ? " with Control" : "");
+        EXPECT_TRUE(X_Input::Wait_Until([&] { return midi.Take().sounding == 0; }, 3000)) << "the release left the chord sounding";
+    }
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The Modes window at work: the list of the modes of the scale's size, the degrees and note names
 // of the selected mode from another first degree and as a complement, the MODE lines that OK,
 // Apply and a double click run, the search, the context menu's items, a scale size without modes,
-// the refresh after a notation change, and what closing stores.
+// the refresh after a notation change, and what closing stores; the search typed and its icon
+// clicked, and a double click applying a mode, through the X server.
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/checkmenuitem.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/main_window.hpp"
 #include "model/modes.hpp"
+#include "model/scale_bounded.hpp"
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
 #include "views/modify/mode_dialog.hpp"
@@ -445,6 +449,40 @@ TEST_F(Mode_Handlers, TheModifyMenuOpensIt) {
     ASSERT_NE(Mode_Dialog_Pkg::Instance(), nullptr);
     EXPECT_EQ(Mode_Dialog_Pkg::Instance()->get_title().raw(), "Apply Mode of Size 12");
     EXPECT_NE(Status(), "Window not available");
+}
+
+// The search typed into its entry with Enter and the entry's icon clicked, then a double-click
+// on the found row, all through the X server: the mode is applied to the current scale.
+TEST_F(Mode_Handlers, TypedSearchesAndADoubleClickOnTheFoundRowApplyItsMode) {
+    Use_Fixture_Catalogue();
+    Mode_Dialog_Record& window = Open(12);
+    Gui_Test::Pump();
+    ASSERT_TRUE(X_Input::Focus(window));
+    X_Input::Click(*window.Search_Entry);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Search_Entry->has_focus(); }));
+    X_Input::Type_Text("mixo*\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Selected_Position(window) == 2; })) << Selected_Position(window);
+    // The icon searches on after the selected row.
+    const Gdk::Rectangle icon = window.Search_Entry->get_icon_area(Gtk::ENTRY_ICON_SECONDARY);
+    ASSERT_GT(icon.get_width(), 0);
+    X_Input::Click(*window.Search_Entry, icon.get_x() + icon.get_width() / 2, icon.get_y() + icon.get_height() / 2);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Selected_Position(window) == 4; })) << Selected_Position(window);
+    // Back to row 2 by Enter, and a double-click on it.
+    X_Input::Click(*window.Search_Entry);
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Selected_Position(window) == 2; })) << Selected_Position(window);
+    Gdk::Rectangle cell;
+    window.Mode_View->get_cell_area(Gtk::TreePath("2"), *window.Mode_View->get_column(0), cell);
+    int x = 0, y = 0;
+    window.Mode_View->convert_bin_window_to_widget_coords(cell.get_x() + 8, cell.get_y() + cell.get_height() / 2, x, y);
+    X_Input::Click(*window.Mode_View, x, y);
+    X_Input::Click(*window.Mode_View, x, y);
+    // Mixolydian, 2 2 1 2 2 1 2 steps of 100 cents.
+    const std::vector<double> wanted{200, 400, 500, 700, 900, 1000, 1200};
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Scale_Desktop::Current_Length() == 7; })) << Scale_Desktop::Current_Length();
+    for (int k = 1; k <= Scale_Desktop::Current_Length() && k <= 7; ++k)
+        EXPECT_NEAR(1200 * Scale_Bounded::Octaves_Of(Scale_Desktop::Current_Scale(), k), wanted[size_t(k - 1)], 1e-9) << k;
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace
