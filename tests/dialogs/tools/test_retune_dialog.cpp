@@ -424,8 +424,11 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
     Retune_Dialog_Record& dialog = Open_Retune();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
+    // A window manager may hold a click for a moment to raise the window: the keys wait until
+    // the entry has the focus, as a user waits for its cursor.
     const auto fill = [](Gtk::Entry& entry, const std::string& text) {
         X_Input::Click(entry);
+        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(text);
         return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
