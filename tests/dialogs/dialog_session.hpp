@@ -62,6 +62,17 @@ protected:
         }
         return shown;
     }
+    // Types Text over the whole of the entry's text as a user does: a click into the entry, Ctrl+A
+    // and the keys, through the X server; whether the entry then holds Text. A window manager may
+    // hold a click for a moment to raise the window, so the keys wait until the entry has the
+    // focus, as a user waits for its cursor.
+    static bool Fill(Gtk::Entry& entry, const std::string& text) {
+        X_Input::Click(entry);
+        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
+        return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
+    }
     // The rows of a combo box's drop-down.
     static std::vector<std::string> Combo_Texts(Gtk::ComboBox& combo) {
         std::vector<std::string> texts;

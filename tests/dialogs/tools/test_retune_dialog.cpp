@@ -424,17 +424,8 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
     Retune_Dialog_Record& dialog = Open_Retune();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
-    // A window manager may hold a click for a moment to raise the window: the keys wait until
-    // the entry has the focus, as a user waits for its cursor.
-    const auto fill = [](Gtk::Entry& entry, const std::string& text) {
-        X_Input::Click(entry);
-        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
-        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-        X_Input::Type_Text(text);
-        return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
-    };
-    ASSERT_TRUE(fill(*dialog.Input_Entry, "song.mid"));
-    ASSERT_TRUE(fill(*dialog.Output_Entry, "bent.mid"));
+    ASSERT_TRUE(Fill(*dialog.Input_Entry, "song.mid"));
+    ASSERT_TRUE(Fill(*dialog.Output_Entry, "bent.mid"));
     Forget();
     X_Input::Click(*dialog.Apply_Button);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty() && std::filesystem::exists(work.File("bent.mid")); }, 5000));
@@ -465,7 +456,7 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
 
     X_Input::Click(*dialog.Third_Choice);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Third_Choice->get_active(); }, 3000));
-    ASSERT_TRUE(fill(*dialog.Output_Entry, "mts.mid"));
+    ASSERT_TRUE(Fill(*dialog.Output_Entry, "mts.mid"));
     Forget();
     X_Input::Click(*dialog.Ok_Button);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return Retune_Dialog() == nullptr && std::filesystem::exists(work.File("mts.mid")); }, 5000));
