@@ -8,6 +8,7 @@
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/spinbutton.h>
 
 #include <initializer_list>
 #include <stdexcept>
@@ -72,6 +73,16 @@ protected:
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(text);
         return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
+    }
+    // Types Value over a spin button's text and presses Tab, as Fill types into an entry (the click
+    // goes into the text, a quarter of the way along: the frame's padding holds none); whether
+    // the spin button then holds Value.
+    static bool Fill(Gtk::SpinButton& spin, int value) {
+        X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
+        if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000)) return false;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(std::to_string(value) + "\t");
+        return X_Input::Wait_Until([&] { return spin.get_value() == value && !spin.has_focus(); }, 3000);
     }
     // The rows of a combo box's drop-down.
     static std::vector<std::string> Combo_Texts(Gtk::ComboBox& combo) {

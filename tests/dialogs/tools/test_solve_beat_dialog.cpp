@@ -372,12 +372,7 @@ TEST_F(Solve_Beat_Dialog_Window, TypedRatiosAndStepsPreviewAndSolveTheGenerators
     ASSERT_TRUE(Fill(*dialog.Octave_Entry, "2/1"));
     ASSERT_TRUE(Fill(*dialog.Ratio1_Entry, "3/2"));
     ASSERT_TRUE(Fill(*dialog.Ratio2_Entry, "5/4"));
-    Gtk::SpinButton& steps = *dialog.Steps2_Spin;
-    X_Input::Click(steps, steps.get_allocated_width() / 4, steps.get_allocated_height() / 2);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return steps.has_focus(); }, 3000));
-    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-    X_Input::Type_Text("4\t");
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return steps.get_value() == 4; }, 3000));
+    ASSERT_TRUE(Fill(*dialog.Steps2_Spin, 4));
     const auto image = [](double cents, int decimals) {
         char text[48];
         std::snprintf(text, sizeof text, " %.*f cents", decimals, cents);

@@ -513,12 +513,7 @@ TEST_F(Vector_Dialog_Window, TypedRatiosAndExponentsAndClickedButtonsShowTheirVe
     EXPECT_TRUE(shows(" 81/80", {-4, 4, -1}, 81.0 / 80)) << report();
 
     // The exponent of 5 typed over and Tab pressed: 2^-4 3^4 5^2.
-    Gtk::SpinButton& five = *Exponent_Spins[2];
-    // Into the text, a quarter of the way along (the frame's padding holds no text).
-    X_Input::Click(five, five.get_allocated_width() / 4, five.get_allocated_height() / 2);
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return five.has_focus(); }, 3000));
-    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-    X_Input::Type_Text("2\t");
+    ASSERT_TRUE(Fill(*Exponent_Spins[2], 2));
     EXPECT_TRUE(shows(" 2025/16", {-4, 4, 2}, 2025.0 / 16)) << report();
     // The spin button's up arrow on the row of 3 (the right end of the button) adds one.
     Gtk::SpinButton& three = *Exponent_Spins[1];
