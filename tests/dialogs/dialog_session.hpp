@@ -68,7 +68,9 @@ protected:
     // hold a click for a moment to raise the window, so the keys wait until the entry has the
     // focus, as a user waits for its cursor.
     static bool Fill(Gtk::Entry& entry, const std::string& text) {
-        X_Input::Click(entry);
+        // An entry that has the focus already is typed into at once: a click held by the window
+        // manager would come after some of the keys.
+        if (!entry.has_focus()) X_Input::Click(entry);
         if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(text);
@@ -78,7 +80,7 @@ protected:
     // goes into the text, a quarter of the way along: the frame's padding holds none); whether
     // the spin button then holds Value.
     static bool Fill(Gtk::SpinButton& spin, int value) {
-        X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
+        if (!spin.has_focus()) X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
         if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(std::to_string(value) + "\t");
