@@ -68,8 +68,10 @@ protected:
     // hold a click for a moment to raise the window, so the keys wait until the entry has the
     // focus, as a user waits for its cursor.
     static bool Fill(Gtk::Entry& entry, const std::string& text) {
-        // An entry that has the focus already is typed into at once: a click held by the window
-        // manager would come after some of the keys.
+        // The click goes where the entry stands once the window's layout has settled (a row
+        // built or widened a moment ago moves it). An entry that has the focus already is typed
+        // into at once: a click held by the window manager would come after some of the keys.
+        Gui_Test::Pump();
         if (!entry.has_focus()) X_Input::Click(entry);
         if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
@@ -80,6 +82,7 @@ protected:
     // goes into the text, a quarter of the way along: the frame's padding holds none); whether
     // the spin button then holds Value.
     static bool Fill(Gtk::SpinButton& spin, int value) {
+        Gui_Test::Pump();
         if (!spin.has_focus()) X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
         if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});

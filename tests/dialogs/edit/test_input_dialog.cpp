@@ -280,7 +280,7 @@ TEST_F(Input_Window_Without_Compare, TheColumnLeavesOutCompareAndKeepsTheOrder) 
 // the text area and the description into its entry, the kinds clicked, Apply, "gtk-clear" and OK
 // clicked; the scale made checked against the typed values and their products.
 TEST_F(Input_Window, TypedLinesAndClickedKindsFillTheCurrentScale) {
-    Input_Dialog_Record& w = Click_Menu("Edit", "_Input scale as text", &Input_Dialog_Pkg::Input_Dialog);
+    Input_Dialog_Record& w = Open_From_Menu("Edit", "_Input scale as text", &Input_Dialog_Pkg::Input_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
     ASSERT_TRUE(X_Input::Focus(w));
     X_Input::Click(*w.Text_View);

@@ -226,12 +226,20 @@ TEST_F(Small_Mapping_Window, ASizeAboveTheCapacityIsRefusedAndTheMappingKept) {
 // their entries, Apply clicked; SHOW MAPPING then lists the typed mapping.
 TEST_F(Mapping_Window, TypedSizeKeysAndDegreesAreTheMappingThatIsShown) {
     Type("equaltemp 7");
-    Mapping_Dialog_Record& w = Click_Menu("Edit", "Edit ma_pping", &Mapping_Dialog_Pkg::Mapping_Dialog);
+    Mapping_Dialog_Record& w = Open_From_Menu("Edit", "Edit ma_pping", &Mapping_Dialog_Pkg::Mapping_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
     ASSERT_TRUE(X_Input::Focus(w));
     ASSERT_TRUE(Fill(*w.Size_Spin, 5));
     ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Degree_Entries[4] != nullptr && w.Degree_Entries[4]->get_mapped(); }, 3000));
     const std::vector<std::string> degrees{"0", "2", "x", "4", "6"};
+    // The new rows are laid out one below the other, in one column, before they are typed into.
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (std::size_t r = 1; r < 5; ++r) {
+            const X_Input::Area above = X_Input::Screen_Area(*w.Degree_Entries[r - 1]), at = X_Input::Screen_Area(*w.Degree_Entries[r]);
+            if (at.y <= above.y || at.x != above.x) return false;
+        }
+        return true;
+    }, 3000));
     for (int r = 0; r < 5; ++r) ASSERT_TRUE(Fill(*w.Degree_Entries[static_cast<std::size_t>(r)], degrees[static_cast<std::size_t>(r)])) << r;
     ASSERT_TRUE(Fill(*w.Middle_Key_Spin, 62));
     ASSERT_TRUE(Fill(*w.Reference_Key_Spin, 63));

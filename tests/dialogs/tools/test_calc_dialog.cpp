@@ -363,11 +363,11 @@ TEST_F(Calc_Dialog_Window, OtherWindowsReachTheEntryByName) {
 
 }  // namespace
 
-// The window met as its user meets it: opened from the menu bar by clicks, expressions typed with
+// The window met as its user meets it: opened from its menu item, expressions typed with
 // the keys and completed by clicks on the palette's cells, "C_alculate" and the entry's icon
 // clicked; the result frame read and checked against the operators' own definitions.
 TEST_F(Calc_Dialog_Window, TypedAndClickedExpressionsShowTheirValuesInTheResultFrame) {
-    Calc_Dialog_Record& dialog = Click_Menu("Tools", "_Calculate pitch...", Calc_Dialog);
+    Calc_Dialog_Record& dialog = Open_From_Menu("Tools", "_Calculate pitch...", Calc_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     const auto cents = [](double ratio) { return 1200 * std::log2(ratio); };

@@ -318,7 +318,7 @@ TEST_F(Conv_Dialog_Window, OtherWindowsOpenItWithTheirArguments) {
 // checked against the continued fraction of log2 3/2 worked here, the tree's neighbours against
 // the mediant rule.
 TEST_F(Conv_Dialog_Window, TypedFactorsAndClickedButtonsWalkTheConvergentsAndTheTree) {
-    Conv_Dialog_Record& dialog = Click_Menu("Tools", "C_onvergents...", Conv_Dialog);
+    Conv_Dialog_Record& dialog = Open_From_Menu("Tools", "C_onvergents...", Conv_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     X_Input::Click(*dialog.Exponential_Radio);

@@ -114,7 +114,7 @@ TEST_F(Euclid_Dialog_Window, TheDialogFollowsTheScalesNoteCount) {
 // iteration clicked, and the rank's range that follows the scale the iteration made.
 TEST_F(Euclid_Dialog_Window, ARankTypedWithEnterCalculatesAndAnIterationFollowsTheScale) {
     Type("equaltemp 12");
-    Euclid_Dialog_Record& dialog = Click_Menu("Tools", "E_uclid...", Euclid_Dialog);
+    Euclid_Dialog_Record& dialog = Open_From_Menu("Tools", "E_uclid...", Euclid_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     EXPECT_EQ(dialog.Iterations_Spin->get_text(), "25");

@@ -173,7 +173,7 @@ TEST_F(Find_Pitch_Dialog_Window, ATypedPitchAndSizeFindTheFilesThatHoldIt) {
     work.Write("a.orv", "a\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
     work.Write("b.orv", "b\n7\n9/8\n6/5\n4/3\n3/2\n8/5\n9/5\n2/1\n");
     work.Write("c.orv", "c\n5\n9/8\n5/4\n3/2\n5/3\n2/1\n");
-    Find_Pitch_Dialog_Record& dialog = Click_Menu("Tools", "_Find pitch in scale files...", Find_Pitch_Dialog);
+    Find_Pitch_Dialog_Record& dialog = Open_From_Menu("Tools", "_Find pitch in scale files...", Find_Pitch_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     ASSERT_TRUE(Fill(*dialog.Pitch_Entry, "5/4"));

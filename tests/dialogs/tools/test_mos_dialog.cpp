@@ -192,7 +192,7 @@ TEST_F(Mos_Dialog_Window, GetFromScaleTakesTheNoteCountWithinTheParentsRange) {
 // size and the generator typed into their spin buttons with Tab, "_Show" and Apply clicked; the
 // scale that Apply makes checked against the chain of generators worked out here.
 TEST_F(Mos_Dialog_Window, TypedSizesAndClickedButtonsShowAndApplyTheMoments) {
-    Mos_Dialog_Record& dialog = Click_Menu("Tools", "_Moment of symmetry...", Mos_Dialog);
+    Mos_Dialog_Record& dialog = Open_From_Menu("Tools", "_Moment of symmetry...", Mos_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     X_Input::Click(*dialog.One_Generator_Radio);

@@ -11,7 +11,7 @@
 #include "dialogs/tools/retune_dialog.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/scale_home.hpp"
-#include "support/console_process.hpp"
+#include "support/outside_readers.hpp"
 
 namespace {
 
@@ -420,7 +420,7 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
         "for k in (60, 64, 67): t.append(mido.Message('note_on', note=k, velocity=100, time=0))\n"
         "for i, k in enumerate((60, 64, 67)): t.append(mido.Message('note_off', note=k, velocity=0, time=192 if i == 0 else 0))\n"
         "f.save(sys.argv[1])\n";
-    ASSERT_EQ(Console_Process::Run_Program("/usr/bin/python3", {"-c", script, work.File("song.mid")}, "", std::nullopt).status, 0);
+    ASSERT_EQ(Run_Outside("/usr/bin/python3", {"-c", script, work.File("song.mid")}).status, 0);
     Retune_Dialog_Record& dialog = Open_Retune();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
@@ -445,14 +445,15 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
         "for now, _, m in sorted(events, key=lambda e: e[:2]):\n"
         "    if m.type == 'pitchwheel': bend[m.channel] = m.pitch\n"
         "    if m.type == 'note_on' and m.velocity > 0: print(m.note, bend.get(m.channel, 0))\n";
-    const Console_Process::Result read =
-        Console_Process::Run_Program("/usr/bin/python3", {"-c", bends, work.File("bent.mid")}, "", std::nullopt);
-    ASSERT_EQ(read.status, 0) << read.errors;
+    // The lines that the python script prints about the file.
+    const auto read = [this](const std::string& script, const std::string& file) {
+        const Console_Process::Result r = Run_Outside("/usr/bin/python3", {"-c", script, work.File(file)});
+        EXPECT_EQ(r.status, 0) << r.errors;
+        return Console_Process::Lines_Of(r.output);
+    };
     const auto wheel = [](double semitones) { return static_cast<int>(std::lround(semitones * 4096)); };
-    EXPECT_EQ(Console_Process::Lines_Of(read.output),
-              (std::vector<std::string>{"60 0", "64 " + std::to_string(wheel(12 * std::log2(1.25) - 4)),
-                                        "67 " + std::to_string(wheel(12 * std::log2(1.5) - 7))}))
-        << read.output;
+    EXPECT_EQ(read(bends, "bent.mid"), (std::vector<std::string>{"60 0", "64 " + std::to_string(wheel(12 * std::log2(1.25) - 4)),
+                                                                 "67 " + std::to_string(wheel(12 * std::log2(1.5) - 7))}));
 
     X_Input::Click(*dialog.Third_Choice);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Third_Choice->get_active(); }, 3000));
@@ -467,16 +468,12 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
         "for m in mido.merge_tracks(mido.MidiFile(sys.argv[1]).tracks):\n"
         "    if m.type == 'sysex' and m.data[:4] == (126, 127, 8, 1):\n"
         "        for k in (60, 64, 67): print(k, *m.data[21 + 3 * k:24 + 3 * k])\n";
-    const Console_Process::Result tuned =
-        Console_Process::Run_Program("/usr/bin/python3", {"-c", dump, work.File("mts.mid")}, "", std::nullopt);
-    ASSERT_EQ(tuned.status, 0) << tuned.errors;
     const auto entry = [](int key, double semitones) {
         const int whole = static_cast<int>(std::floor(semitones));
         const int part = static_cast<int>(std::lround((semitones - whole) * 16384));
         return std::to_string(key) + " " + std::to_string(whole) + " " + std::to_string(part >> 7) + " " + std::to_string(part & 127);
     };
-    EXPECT_EQ(Console_Process::Lines_Of(tuned.output),
-              (std::vector<std::string>{entry(60, 60), entry(64, 60 + 12 * std::log2(1.25)), entry(67, 60 + 12 * std::log2(1.5))}))
-        << tuned.output;
+    EXPECT_EQ(read(dump, "mts.mid"),
+              (std::vector<std::string>{entry(60, 60), entry(64, 60 + 12 * std::log2(1.25)), entry(67, 60 + 12 * std::log2(1.5))}));
     X_Input::Rest_Pointer();
 }

@@ -366,7 +366,7 @@ TEST_F(Solve_Beat_Preset, TheSettingsGiveTheOctaveCounts) {
 // pure, g^4 = 5 makes r2 pure, g^5 = 15/2 deviates both alike, and beats alike in opposite
 // directions solve g^4 + 2g - 8 = 0.
 TEST_F(Solve_Beat_Dialog_Window, TypedRatiosAndStepsPreviewAndSolveTheGenerators) {
-    Solve_Beat_Dialog_Record& dialog = Click_Menu("Tools", "_Solve equal beating equation...", Solve_Beat_Dialog);
+    Solve_Beat_Dialog_Record& dialog = Open_From_Menu("Tools", "_Solve equal beating equation...", Solve_Beat_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     ASSERT_TRUE(Fill(*dialog.Octave_Entry, "2/1"));

@@ -123,7 +123,7 @@ TEST_F(String_Dialog_Window, SaveAsDefaultAndAShortDefaultFile) {
 // written with the typed texts.
 TEST_F(String_Dialog_Window, TypedValuesAndClickedButtonsListTheFretsOfTheScale) {
     Type("equaltemp 5");
-    String_Dialog_Record& dialog = Click_Menu("Tools", "Calculate stri_ng lengths...", String_Dialog);
+    String_Dialog_Record& dialog = Open_From_Menu("Tools", "Calculate stri_ng lengths...", String_Dialog);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     ASSERT_TRUE(Fill(*dialog.Scale_Length_Entry, "650"));

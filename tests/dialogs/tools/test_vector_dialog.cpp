@@ -487,7 +487,7 @@ TEST_F(Vector_Dialog_Sound, PlaySoundsTwoTonesAndClosingReleasesThem) {
 // an operation clicked and "Reduce _octaves" clicked; the exponents, the entry and the cents
 // checked against the ratio's own factorisation and logarithm.
 TEST_F(Vector_Dialog_Window, TypedRatiosAndExponentsAndClickedButtonsShowTheirVectors) {
-    Vector_Dialog_Record& dialog = Click_Menu("Tools", "Ratio _vector calculator...", Vector_Dialog_Pkg::Instance);
+    Vector_Dialog_Record& dialog = Open_From_Menu("Tools", "Ratio _vector calculator...", Vector_Dialog_Pkg::Instance);
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
     ASSERT_TRUE(X_Input::Focus(dialog));
     const auto cents = [](double ratio) {
