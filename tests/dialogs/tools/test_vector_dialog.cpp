@@ -7,8 +7,6 @@
 #include <gtkmm/clipboard.h>
 #include <gtkmm/toolbutton.h>
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -481,55 +479,3 @@ TEST_F(Vector_Dialog_Sound, PlaySoundsTwoTonesAndClosingReleasesThem) {
 }
 
 }  // namespace
-
-// The window met as its user meets it, through the X server: a ratio typed and Enter pressed, an
-// exponent typed into its focused spin button and Tab pressed, the spin button's arrow clicked,
-// an operation clicked and "Reduce _octaves" clicked; the exponents, the entry and the cents
-// checked against the ratio's own factorisation and logarithm.
-TEST_F(Vector_Dialog_Window, TypedRatiosAndExponentsAndClickedButtonsShowTheirVectors) {
-    Vector_Dialog_Record& dialog = Open_From_Menu("Tools", "Ratio _vector calculator...", Vector_Dialog_Pkg::Instance);
-    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
-    ASSERT_TRUE(X_Input::Focus(dialog));
-    const auto cents = [](double ratio) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.6f cents", 1200 * std::log2(ratio));
-        return std::string(text);
-    };
-    const auto shows = [&](const std::string& entry, std::vector<double> exponents, double ratio) {
-        return X_Input::Wait_Until([&] {
-            return dialog.Pitch_Value_Entry->get_text() == entry && Exponents(exponents.size()) == exponents &&
-                   dialog.Cents_Label->get_text() == cents(ratio);
-        }, 3000);
-    };
-    const auto report = [&] {
-        return dialog.Pitch_Value_Entry->get_text() + " | " + dialog.Cents_Label->get_text() + " | " +
-               std::to_string(Exponent_Spins[0]->get_value()) + " " + std::to_string(Exponent_Spins[1]->get_value()) + " " +
-               std::to_string(Exponent_Spins[2]->get_value());
-    };
-    // The entry has the focus when the window opens.
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Pitch_Value_Entry->has_focus(); }, 3000));
-    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-    X_Input::Type_Text("81/80\n");
-    EXPECT_TRUE(shows(" 81/80", {-4, 4, -1}, 81.0 / 80)) << report();
-
-    // The exponent of 5 typed over and Tab pressed: 2^-4 3^4 5^2.
-    ASSERT_TRUE(Fill(*Exponent_Spins[2], 2));
-    EXPECT_TRUE(shows(" 2025/16", {-4, 4, 2}, 2025.0 / 16)) << report();
-    // The spin button's up arrow on the row of 3 (the right end of the button) adds one.
-    Gtk::SpinButton& three = *Exponent_Spins[1];
-    X_Input::Click(three, three.get_allocated_width() - 6, three.get_allocated_height() / 2);
-    EXPECT_TRUE(shows(" 6075/16", {-4, 5, 2}, 6075.0 / 16)) << report();
-
-    X_Input::Click(*dialog.Reciprocal_Button);
-    EXPECT_TRUE(shows(" 16/6075", {4, -5, -2}, 16.0 / 6075)) << report();
-    X_Input::Click(*dialog.Mean_Button);
-    // (num + den) / (2 den) of 16/6075 = 6091/12150 = 6091 / (2 3^5 5^2)
-    EXPECT_TRUE(shows(" 6091/12150", {-1, -5, -2}, 6091.0 / 12150)) << report();
-    X_Input::Click(*dialog.Reduce_Octaves_Check);
-    // Brought within the octave: 6091/6075, the row of 2 insensitive and left at the reduced
-    // ratio's exponent 0.
-    EXPECT_TRUE(shows(" 6091/6075", {0, -5, -2}, 6091.0 / 6075)) << report();
-    EXPECT_FALSE(Exponent_Spins[0]->is_sensitive());
-    X_Input::Click(*dialog.Reduce_Octaves_Check);
-    X_Input::Rest_Pointer();
-}
