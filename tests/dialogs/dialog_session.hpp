@@ -11,6 +11,7 @@
 #include <gtkmm/label.h>
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
+#include <gtkmm/spinbutton.h>
 #include <gtkmm/togglebutton.h>
 
 #include <algorithm>
@@ -102,6 +103,32 @@ protected:
             shown = Gui_Test::Shows_On_Screen(window, path);
         }
         return shown;
+    }
+    // Types Text over the whole of the entry's text as a user does: a click into the entry, Ctrl+A
+    // and the keys, through the X server; whether the entry then holds Text. A window manager may
+    // hold a click for a moment to raise the window, so the keys wait until the entry has the
+    // focus, as a user waits for its cursor.
+    static bool Fill(Gtk::Entry& entry, const std::string& text) {
+        // The click goes where the entry stands once the window's layout has settled (a row
+        // built or widened a moment ago moves it). An entry that has the focus already is typed
+        // into at once: a click held by the window manager would come after some of the keys.
+        Gui_Test::Pump();
+        if (!entry.has_focus()) X_Input::Click(entry);
+        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text);
+        return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
+    }
+    // Types Value over a spin button's text and presses Tab, as Fill types into an entry (the click
+    // goes into the text, a quarter of the way along: the frame's padding holds none); whether
+    // the spin button then holds Value.
+    static bool Fill(Gtk::SpinButton& spin, int value) {
+        Gui_Test::Pump();
+        if (!spin.has_focus()) X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
+        if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000)) return false;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(std::to_string(value) + "\t");
+        return X_Input::Wait_Until([&] { return spin.get_value() == value && !spin.has_focus(); }, 3000);
     }
     // The rows of a combo box's drop-down.
     static std::vector<std::string> Combo_Texts(Gtk::ComboBox& combo) {

@@ -306,3 +306,35 @@ TEST_F(Input_Window, GetScaleAndOkTakeTheNumberTypedInTheField) {
 }
 
 }  // namespace
+
+// The window met as its user meets it, through the X server: the pitches typed line by line into
+// the text area and the description into its entry, the kinds clicked, Apply, "gtk-clear" and OK
+// clicked; the scale made checked against the typed values and their products.
+TEST_F(Input_Window, TypedLinesAndClickedKindsFillTheCurrentScale) {
+    Input_Dialog_Record& w = Open_From_Menu("Edit", "_Input scale as text", &Input_Dialog_Pkg::Input_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    X_Input::Click(*w.Text_View);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_View->has_focus(); }, 3000));
+    X_Input::Type_Text("9/8\n5/4\n700.0\n2/1");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Lines_Label->get_text() == " 4 lines"; }, 3000)) << w.Lines_Label->get_text();
+    ASSERT_TRUE(Fill(*w.Description_Entry, "typed tetrachord"));
+    X_Input::Click(*w.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Memory(0) == "9/8 5/4 700.0 2/1"; }, 3000)) << Memory(0);
+    EXPECT_EQ(Scale_Desktop::Description_Of(0), "typed tetrachord");
+
+    // Consecutive intervals: each value a step from the one before.
+    X_Input::Click(*w.Clear_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Lines_Label->get_text() == "(empty)"; }, 3000)) << w.Lines_Label->get_text();
+    X_Input::Click(*w.Intervals_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Intervals_Radio->get_active() && w.Intervals_Radio->has_focus(); }, 3000));
+    // The focus moves from the radio button to the text area once the click has reached it.
+    X_Input::Click(*w.Text_View);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_View->has_focus(); }, 3000));
+    X_Input::Type_Text("9/8 10/9 16/15 9/8");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_Buffer->get_text() == "9/8 10/9 16/15 9/8"; }, 3000));
+    X_Input::Click(*w.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Input_Dialog_Pkg::Input_Dialog() == nullptr; }, 3000));
+    EXPECT_EQ(Memory(0), "9/8 5/4 4/3 3/2");
+    X_Input::Rest_Pointer();
+}

@@ -2,6 +2,8 @@
 // size, the fills and the shift through its buttons, Apply's checks and store into the current
 // mapping with the commands around it, Open and Save As through the file chooser, the frequency
 // list, and its height.
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "dialogs/dialog_session.hpp"
@@ -255,3 +257,43 @@ TEST_F(Mapping_Window, TheButtonsTakeTheNumbersTypedInTheFields) {
 }
 
 }  // namespace
+
+// The window met as its user meets it, through the X server: the size, the key for 1/1 and the
+// reference key typed into their spin buttons with Tab, the degrees and the frequency typed into
+// their entries, Apply clicked; SHOW MAPPING then lists the typed mapping.
+TEST_F(Mapping_Window, TypedSizeKeysAndDegreesAreTheMappingThatIsShown) {
+    Type("equaltemp 7");
+    Mapping_Dialog_Record& w = Open_From_Menu("Edit", "Edit ma_pping", &Mapping_Dialog_Pkg::Mapping_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    ASSERT_TRUE(Fill(*w.Size_Spin, 5));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Degree_Entries[4] != nullptr && w.Degree_Entries[4]->get_mapped(); }, 3000));
+    const std::vector<std::string> degrees{"0", "2", "x", "4", "6"};
+    // The new rows are laid out one below the other, in one column, before they are typed into.
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (std::size_t r = 1; r < 5; ++r) {
+            const X_Input::Area above = X_Input::Screen_Area(*w.Degree_Entries[r - 1]), at = X_Input::Screen_Area(*w.Degree_Entries[r]);
+            if (at.y <= above.y || at.x != above.x) return false;
+        }
+        return true;
+    }, 3000));
+    for (int r = 0; r < 5; ++r) ASSERT_TRUE(Fill(*w.Degree_Entries[static_cast<std::size_t>(r)], degrees[static_cast<std::size_t>(r)])) << r;
+    ASSERT_TRUE(Fill(*w.Middle_Key_Spin, 62));
+    ASSERT_TRUE(Fill(*w.Reference_Key_Spin, 63));
+    ASSERT_TRUE(Fill(*w.Frequency_Entry, "300"));
+    Forget();
+    Window().Output_Buffer->set_text("");
+    X_Input::Click(*w.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"show mapping"});
+    // Key 63 is the map's second place, degree 2 of seven equal steps at 300 Hz: the key for 1/1
+    // sounds two steps lower; the third place is unmapped, the sixth the formal octave's 0.
+    char middle[96];
+    std::snprintf(middle, sizeof middle, "Frequency for middle key 62 is %.4f Hz.", 300 / std::exp2(2.0 / 7));
+    const std::string output = Output();
+    for (const std::string& shown : {std::string("Reference     : 300.000000 Hertz at note 63.Eb"), std::string(" 63.Eb: 2 "),
+                                     std::string(" 64.E : -- "), std::string(" 66.F#: 6"), std::string(" 67.G : 0\n"),
+                                     std::string(middle)})
+        EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << output;
+    X_Input::Rest_Pointer();
+}

@@ -138,3 +138,20 @@ TEST_F(Par_Window, ALongNameIsKeptWhole) {
 }
 
 }  // namespace
+
+// The window met as its user meets it, through the X server: the parameters typed into its entry
+// and OK clicked; the file runs with each token replaced by its parameter.
+TEST_F(Par_Window, TypedParametersReplaceTheTokensOfTheFileThatRuns) {
+    const std::string file = work.Write("swap.cmd", "echo 'p2' before 'p1'\n");
+    Par_Dialog_Record& dialog = Open(file);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Parameter_Entry, "first second"));
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Par_Dialog() == nullptr && !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"@\"" + file + "\" first second"});
+    EXPECT_NE(Output().find("second before first"), std::string::npos) << Output();
+    EXPECT_TRUE(Menus_Sensitive());
+    X_Input::Rest_Pointer();
+}

@@ -6,6 +6,8 @@
 // the services other windows reach by name.
 #include <gtkmm/toolbutton.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "desktop/scale_desktop.hpp"
@@ -360,3 +362,85 @@ TEST_F(Calc_Dialog_Window, OtherWindowsReachTheEntryByName) {
 }
 
 }  // namespace
+
+// The window met as its user meets it: opened from its menu item, expressions typed with
+// the keys and completed by clicks on the palette's cells, "C_alculate" and the entry's icon
+// clicked; the result frame read and checked against the operators' own definitions.
+TEST_F(Calc_Dialog_Window, TypedAndClickedExpressionsShowTheirValuesInTheResultFrame) {
+    Calc_Dialog_Record& dialog = Open_From_Menu("Tools", "_Calculate pitch...", Calc_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    const auto cents = [](double ratio) { return 1200 * std::log2(ratio); };
+    const auto size = [](double c) {
+        char text[48];
+        std::snprintf(text, sizeof text, c < 0 ? "= %.6f cents" : "=  %.6f cents", c);
+        return std::string(text);
+    };
+    const auto shown_cents = [](double c) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %.3f cents", c);
+        return std::string(text);
+    };
+    const double phi = (1 + std::sqrt(5.0)) / 2;
+    struct Case {
+        std::string typed;   // typed into the emptied entry
+        int cell;            // a palette row (1 to 21) clicked after typing, 0 for none
+        std::string then;    // typed after the click
+        std::string value;   // the result's value
+        double size;         // its size in cents
+    };
+    const std::vector<Case> cases = {
+        {"4/3", 1, "3/2", "2/1", 1200},
+        {"5", 6, "2", "5/4", cents(1.25)},
+        {"2", 5, "3", shown_cents(400), 400},
+        {"3/2", 10, "2\\31", shown_cents(1200.0 * 18 / 31), 1200.0 * 18 / 31},
+        {"9/8", 15, "5/4", shown_cents(cents((9 + 5 * phi) / (8 + 4 * phi))), cents((9 + 5 * phi) / (8 + 4 * phi))},
+        {"3/2", 16, "5/4", "9/5", cents(1.8)},
+        {"", 20, "15/8", "15/1", cents(15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " row " + std::to_string(c.cell) + " " + c.then);
+        // The entry has the focus from the window's opening and from each calculation on.
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Expression_Entry->has_focus(); }, 3000));
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Tap(GDK_KEY_Delete);
+        X_Input::Type_Text(c.typed);
+        if (c.cell > 0) {
+            // The palette shows about 18 rows at the window's first height: the wheel scrolls a
+            // lower row into sight, as a user scrolls to it.
+            Gtk::EventBox& cell = *dialog.Operator_Cells.at(c.cell - 1);
+            const X_Input::Area palette = X_Input::Screen_Area(*cell.get_parent()->get_parent()->get_parent());
+            const auto in_sight = [&] {
+                const X_Input::Area at = X_Input::Screen_Area(cell);
+                return palette.Holds(at.x, at.y) && palette.Holds(at.x, at.y + at.height - 1);
+            };
+            for (int turn = 0; turn < 20 && !in_sight(); ++turn) {
+                X_Input::Click(palette.Centre(), 5);
+                X_Input::Wait(30);
+            }
+            // A window manager may hold a click for a moment to raise the window: the keys wait
+            // until the operator is in the entry, as a user waits to see it.
+            X_Input::Click(cell);
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Expression_Entry->get_text().size() > c.typed.size(); }, 2000));
+        }
+        X_Input::Tap(GDK_KEY_End);
+        X_Input::Type_Text(c.then);
+        Forget();
+        X_Input::Click(*dialog.Calculate_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << dialog.Expression_Entry->get_text();
+        EXPECT_EQ(Value(dialog), c.value);
+        EXPECT_EQ(Size(dialog), size(c.size));
+        EXPECT_FALSE(Red(dialog));
+    }
+    // The entry's icon evaluates as the button does; a faulty expression is shown in red there.
+    X_Input::Tap(GDK_KEY_End);
+    X_Input::Type_Text(" +");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Expression_Entry->get_text() == "num 15/8 +"; }, 3000));
+    Forget();
+    const Gdk::Rectangle icon = dialog.Expression_Entry->get_icon_area(Gtk::ENTRY_ICON_SECONDARY);
+    X_Input::Click(*dialog.Expression_Entry, icon.get_x() + icon.get_width() / 2, icon.get_y() + icon.get_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Red(dialog); }, 3000)) << Value(dialog);
+    EXPECT_EQ(Value(dialog), "Syntax error in expression");
+    EXPECT_TRUE(lines.empty());
+    X_Input::Rest_Pointer();
+}

@@ -1,6 +1,7 @@
 // The "Show Convergents" window: the convergent walk of each kind of factor, the CONVERGENTS line
 // that "C_alculate" composes, the Stern-Brocot navigator with its undo, the horogram and its error
 // box, and the arguments that other windows open it with.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -311,3 +312,73 @@ TEST_F(Conv_Dialog_Window, OtherWindowsOpenItWithTheirArguments) {
 }
 
 }  // namespace
+
+// The window met as its user meets it, through the X server: the factor and base typed, the kind
+// clicked, "C_alculate" and the navigator's buttons clicked, a ratio typed with Enter; the walk
+// checked against the continued fraction of log2 3/2 worked here, the tree's neighbours against
+// the mediant rule.
+TEST_F(Conv_Dialog_Window, TypedFactorsAndClickedButtonsWalkTheConvergentsAndTheTree) {
+    Conv_Dialog_Record& dialog = Open_From_Menu("Tools", "C_onvergents...", Conv_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.Exponential_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Exponential_Radio->get_active() && dialog.Base_Entry->is_sensitive(); }, 3000));
+    ASSERT_TRUE(Fill(*dialog.Factor_Entry, "3/2"));
+    ASSERT_TRUE(Fill(*dialog.Base_Entry, "2/1"));
+    Forget();
+    X_Input::Click(*dialog.Calculate_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines.front(), "convergents/logarithmic 3/2 2/1");
+    // The continued fraction of log2 3/2: [0; 1, 1, 2, 2, 3, 1, 5, 2, 23, ...]; its fractional
+    // part is at least 1/2, so the walk leaves out the integer part 0.
+    std::vector<std::string> expected;
+    {
+        double y = std::log2(1.5);
+        long long p0 = 0, p1 = 1, q0 = 1, q1 = 0;
+        for (int k = 0; k < 10; ++k) {
+            const long long a = static_cast<long long>(std::floor(y));
+            const long long p = a * p1 + p0, q = a * q1 + q0;
+            p0 = p1, p1 = p, q0 = q1, q1 = q;
+            if (k > 0) expected.push_back(q == 1 ? std::to_string(p) : std::to_string(p) + "/" + std::to_string(q));
+            y = 1 / (y - static_cast<double>(a));
+        }
+    }
+    const std::string position = Text(*dialog.Position_Label);
+    ASSERT_EQ(position.rfind("nr.: ", 0), 0u) << position;
+    const int count = std::stoi(position.substr(5));
+    ASSERT_GE(count, static_cast<int>(expected.size()));
+    EXPECT_FALSE(dialog.Next_Button->is_sensitive());
+    // Back to the first convergent, one click at a time.
+    std::vector<std::string> walked{Text(*dialog.Ratio_Entry)};
+    for (int k = count - 1; k >= 1; --k) {
+        X_Input::Click(*dialog.Previous_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Position_Label) == "nr.: " + std::to_string(k); }, 3000))
+            << Text(*dialog.Position_Label);
+        walked.insert(walked.begin(), Text(*dialog.Ratio_Entry));
+    }
+    EXPECT_EQ(std::vector<std::string>(walked.begin(), walked.begin() + expected.size()), expected);
+    EXPECT_FALSE(dialog.Previous_Button->is_sensitive());
+    X_Input::Click(*dialog.Next_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Ratio_Entry) == "1/2"; }, 3000)) << Text(*dialog.Ratio_Entry);
+
+    // 6/4 typed with Enter is written in lowest terms; 3/2 = [1; 2] is the mediant of 1 and 2,
+    // its children [1; 3] = 4/3 and [1; 1, 2] = 5/3.
+    ASSERT_TRUE(Fill(*dialog.Ratio_Entry, "6/4"));
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Ratio_Entry) == "3/2"; }, 3000)) << Text(*dialog.Ratio_Entry);
+    const auto neighbours = [&] {
+        return Text(*dialog.Left_Parent_Label) + "," + Text(*dialog.Right_Parent_Label) + "," + Text(*dialog.Left_Child_Label) +
+               "," + Text(*dialog.Right_Child_Label);
+    };
+    EXPECT_EQ(neighbours(), " 1, 2, 4/3, 5/3");
+    X_Input::Click(*dialog.Right_Child_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Ratio_Entry) == "5/3"; }, 3000)) << Text(*dialog.Ratio_Entry);
+    // 5/3 = [1; 1, 2]: the mediant of 2 = [1; 1] and 3/2 = [1; 1, 1].
+    EXPECT_EQ(neighbours(), " 2, 3/2, 7/4, 8/5");
+    X_Input::Click(*dialog.Left_Parent_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Ratio_Entry) == "2"; }, 3000)) << Text(*dialog.Ratio_Entry);
+    EXPECT_FALSE(dialog.Right_Parent_Button->is_sensitive());
+    X_Input::Click(*dialog.Undo_Ratio_Button);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Ratio_Entry) == "5/3"; }, 3000)) << Text(*dialog.Ratio_Entry);
+    X_Input::Rest_Pointer();
+}

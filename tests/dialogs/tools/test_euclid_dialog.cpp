@@ -108,3 +108,37 @@ TEST_F(Euclid_Dialog_Window, TheDialogFollowsTheScalesNoteCount) {
 }
 
 }  // namespace
+
+// The dialog met as its user meets it, through the X server: a rank typed into its spin button
+// and Enter pressed there (which presses the default "C_alculate" with the typed text), a single
+// iteration clicked, and the rank's range that follows the scale the iteration made.
+TEST_F(Euclid_Dialog_Window, ARankTypedWithEnterCalculatesAndAnIterationFollowsTheScale) {
+    Type("equaltemp 12");
+    Euclid_Dialog_Record& dialog = Open_From_Menu("Tools", "E_uclid...", Euclid_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    EXPECT_EQ(dialog.Iterations_Spin->get_text(), "25");
+    Gtk::SpinButton& rank = *dialog.Rank_Spin;
+    X_Input::Click(rank, rank.get_allocated_width() / 4, rank.get_allocated_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return rank.has_focus(); }, 3000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    Forget();
+    X_Input::Type_Text("2\n");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"euclid 25 2"});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    Forget();
+    X_Input::Click(*dialog.Apply_Single_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"insert/ranking 2"});
+    const int notes = Scale_Desktop::Current_Length();
+    EXPECT_EQ(Range(rank), std::make_pair(1, notes - 1)) << Current_Scale();
+    // A rank beyond the new scale's steps is held to its last.
+    X_Input::Click(rank, rank.get_allocated_width() / 4, rank.get_allocated_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return rank.has_focus(); }, 3000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("40\t");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !rank.has_focus(); }, 3000));
+    EXPECT_EQ(rank.get_value(), notes - 1);
+    X_Input::Rest_Pointer();
+}

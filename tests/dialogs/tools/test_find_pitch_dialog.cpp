@@ -164,3 +164,29 @@ TEST_F(Find_Pitch_Dialog_Window, ShowListPitchMemoryAndDirectory) {
 }
 
 }  // namespace
+
+// The dialog met as its user meets it, through the X server: the pitch and the size typed, Apply
+// clicked; the scale files of the working folder searched, and only the file of that size that
+// holds the pitch listed, at the degree where the file has it.
+TEST_F(Find_Pitch_Dialog_Window, ATypedPitchAndSizeFindTheFilesThatHoldIt) {
+    Scale_Compare::Comp_Diff = 0.0;
+    work.Write("a.orv", "a\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
+    work.Write("b.orv", "b\n7\n9/8\n6/5\n4/3\n3/2\n8/5\n9/5\n2/1\n");
+    work.Write("c.orv", "c\n5\n9/8\n5/4\n3/2\n5/3\n2/1\n");
+    Find_Pitch_Dialog_Record& dialog = Open_From_Menu("Tools", "_Find pitch in scale files...", Find_Pitch_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Pitch_Entry, "5/4"));
+    ASSERT_TRUE(Fill(*dialog.Size_Entry, "7"));
+    Forget();
+    Window().Output_Buffer->set_text("");
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Output().find("Number of files searched") != std::string::npos; }, 5000)) << Output();
+    EXPECT_EQ(lines, std::vector<std::string>{"compare/size_pitch 5/4 *.orv 7"});
+    const std::string output = Output();
+    EXPECT_NE(output.find("a.orv  degree 2 size: 7"), std::string::npos) << output;
+    EXPECT_EQ(output.find("b.orv"), std::string::npos) << output;
+    EXPECT_EQ(output.find("c.orv"), std::string::npos) << output;
+    EXPECT_NE(output.find("Number of files found: 1 = 50.0000%"), std::string::npos) << output;
+    X_Input::Rest_Pointer();
+}

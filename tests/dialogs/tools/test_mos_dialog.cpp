@@ -2,6 +2,9 @@
 // and Apply per operation, the buttons that follow the gcd of parent and second value and the
 // note count, the second value kept below the parent, the labels and help subject of each
 // operation, and the refresh after a command that changed the scale.
+#include <cmath>
+#include <iterator>
+#include <set>
 #include <numeric>
 
 #include "desktop/scale_desktop.hpp"
@@ -184,3 +187,42 @@ TEST_F(Mos_Dialog_Window, GetFromScaleTakesTheNoteCountWithinTheParentsRange) {
 }
 
 }  // namespace
+
+// The dialog met as its user meets it, through the X server: the operation clicked, the parent
+// size and the generator typed into their spin buttons with Tab, "_Show" and Apply clicked; the
+// scale that Apply makes checked against the chain of generators worked out here.
+TEST_F(Mos_Dialog_Window, TypedSizesAndClickedButtonsShowAndApplyTheMoments) {
+    Mos_Dialog_Record& dialog = Open_From_Menu("Tools", "_Moment of symmetry...", Mos_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    X_Input::Click(*dialog.One_Generator_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Value_Spin->is_sensitive(); }, 3000));
+    ASSERT_TRUE(Fill(*dialog.Parent_Spin, 12));
+    ASSERT_TRUE(Fill(*dialog.Value_Spin, 4));
+    EXPECT_FALSE(dialog.Show_Button->is_sensitive()) << "4 and 12 have a common factor";
+    ASSERT_TRUE(Fill(*dialog.Value_Spin, 5));
+    ASSERT_TRUE(dialog.Show_Button->is_sensitive());
+    Forget();
+    X_Input::Click(*dialog.Show_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"mos/show 12 5"});
+    Forget();
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"mos 5"});
+    // The largest moment below 12 of the generator 5: seven notes, two sizes of step (the
+    // diatonic pattern of whole and half tones).
+    std::set<int> chain;
+    for (int k = 0; k < 7; ++k) chain.insert(5 * k % 12);
+    std::vector<int> steps;
+    for (auto at = chain.begin(); at != chain.end(); ++at) steps.push_back((std::next(at) == chain.end() ? 12 : *std::next(at)) - *at);
+    ASSERT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 7) << Current_Scale();
+    std::vector<int> made;
+    for (int32_t i = 1; i <= 7; ++i)
+        made.push_back(static_cast<int>(std::lround(
+            1200 * (Pitches::Log2_Of(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), i)) -
+                    Pitches::Log2_Of(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), i - 1))) / 100)));
+    EXPECT_EQ(std::multiset<int>(made.begin(), made.end()), std::multiset<int>(steps.begin(), steps.end())) << Current_Scale();
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return dialog.Parent_Spin->get_value() == 7; }, 3000)) << "the parent follows the new scale";
+    X_Input::Rest_Pointer();
+}

@@ -3,6 +3,7 @@
 // from the input, Timidity after any conversion and the plain player only after one that did
 // not fail, the histories, the note-name label that follows the scale and the notation, the
 // pitch-bend warning, and the windows it opens by name.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "dialogs/tools/retune_dialog.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/scale_home.hpp"
+#include "support/outside_readers.hpp"
 
 namespace {
 
@@ -406,3 +408,72 @@ TEST_F(Retune_Nonstandard_Bend, TheTwoModesThatWriteMidiShowTheWarningAtTheFoot)
 TEST_F(Retune_Window, TheStandardResolutionShowsNoWarning) { EXPECT_EQ(Open_Retune().Warning_Label, nullptr); }
 
 }  // namespace
+
+// The window met as its user meets it: the names typed into the entries, a choice clicked, Apply
+// and OK clicked, all through the X server; the files written are read back by mido and their
+// tunings checked against the just scale's own sizes.
+TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
+    Make_Scale({"16/15", "9/8", "6/5", "5/4", "4/3", "45/32", "3/2", "8/5", "5/3", "9/5", "15/8", "2/1"});
+    const std::string script =
+        "import mido, sys\n"
+        "f = mido.MidiFile(type=0, ticks_per_beat=96); t = mido.MidiTrack(); f.tracks.append(t)\n"
+        "for k in (60, 64, 67): t.append(mido.Message('note_on', note=k, velocity=100, time=0))\n"
+        "for i, k in enumerate((60, 64, 67)): t.append(mido.Message('note_off', note=k, velocity=0, time=192 if i == 0 else 0))\n"
+        "f.save(sys.argv[1])\n";
+    ASSERT_EQ(Run_Outside("/usr/bin/python3", {"-c", script, work.File("song.mid")}).status, 0);
+    Retune_Dialog_Record& dialog = Open_Retune();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Input_Entry, "song.mid"));
+    ASSERT_TRUE(Fill(*dialog.Output_Entry, "bent.mid"));
+    Forget();
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty() && std::filesystem::exists(work.File("bent.mid")); }, 5000));
+    EXPECT_EQ(lines.front(), "example/midi song.mid bent.mid");
+    // Each note's channel bent (by the track of bends, at the note's own tick) by its distance from
+    // the equal semitone, 4096 steps a semitone: the just third 13.686 cents flat, the fifth 1.955
+    // sharp.
+    const std::string bends =
+        "import mido, sys\n"
+        "events = []\n"
+        "for t in mido.MidiFile(sys.argv[1]).tracks:\n"
+        "    now = 0\n"
+        "    for m in t:\n"
+        "        now += m.time\n"
+        "        events.append((now, m.type != 'pitchwheel', m))\n"
+        "bend = {}\n"
+        "for now, _, m in sorted(events, key=lambda e: e[:2]):\n"
+        "    if m.type == 'pitchwheel': bend[m.channel] = m.pitch\n"
+        "    if m.type == 'note_on' and m.velocity > 0: print(m.note, bend.get(m.channel, 0))\n";
+    // The lines that the python script prints about the file.
+    const auto read = [this](const std::string& script, const std::string& file) {
+        const Console_Process::Result r = Run_Outside("/usr/bin/python3", {"-c", script, work.File(file)});
+        EXPECT_EQ(r.status, 0) << r.errors;
+        return Console_Process::Lines_Of(r.output);
+    };
+    const auto wheel = [](double semitones) { return static_cast<int>(std::lround(semitones * 4096)); };
+    EXPECT_EQ(read(bends, "bent.mid"), (std::vector<std::string>{"60 0", "64 " + std::to_string(wheel(12 * std::log2(1.25) - 4)),
+                                                                 "67 " + std::to_string(wheel(12 * std::log2(1.5) - 7))}));
+
+    X_Input::Click(*dialog.Third_Choice);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Third_Choice->get_active(); }, 3000));
+    ASSERT_TRUE(Fill(*dialog.Output_Entry, "mts.mid"));
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Retune_Dialog() == nullptr && std::filesystem::exists(work.File("mts.mid")); }, 5000));
+    EXPECT_EQ(lines.front(), "example/midi/mts song.mid mts.mid");
+    // The bulk tuning dump: three bytes a key, the semitone and a fraction of 16384.
+    const std::string dump =
+        "import mido, sys\n"
+        "for m in mido.merge_tracks(mido.MidiFile(sys.argv[1]).tracks):\n"
+        "    if m.type == 'sysex' and m.data[:4] == (126, 127, 8, 1):\n"
+        "        for k in (60, 64, 67): print(k, *m.data[21 + 3 * k:24 + 3 * k])\n";
+    const auto entry = [](int key, double semitones) {
+        const int whole = static_cast<int>(std::floor(semitones));
+        const int part = static_cast<int>(std::lround((semitones - whole) * 16384));
+        return std::to_string(key) + " " + std::to_string(whole) + " " + std::to_string(part >> 7) + " " + std::to_string(part & 127);
+    };
+    EXPECT_EQ(read(dump, "mts.mid"),
+              (std::vector<std::string>{entry(60, 60), entry(64, 60 + 12 * std::log2(1.25)), entry(67, 60 + 12 * std::log2(1.5))}));
+    X_Input::Rest_Pointer();
+}

@@ -2,6 +2,7 @@
 // out, the octave mapping, the two polynomials (queued for POLYNOMIAL/SOLVE or shown in the
 // polynomial window), the sensitivities, and the lines and windows its other buttons open.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -357,3 +358,42 @@ TEST_F(Solve_Beat_Preset, TheSettingsGiveTheOctaveCounts) {
 }
 
 }  // namespace
+
+// The window met as its user meets it, through the X server: the octave and both ratios typed,
+// the second step count typed into its focused spin button with Tab, "C_alculate" clicked; the
+// preview and the root that POLYNOMIAL/SOLVE stores in $0 checked against the generators worked
+// out here: with 3/2 one step and 5/4 four steps the octaves map as (0, -2), so g = 3/2 makes r1
+// pure, g^4 = 5 makes r2 pure, g^5 = 15/2 deviates both alike, and beats alike in opposite
+// directions solve g^4 + 2g - 8 = 0.
+TEST_F(Solve_Beat_Dialog_Window, TypedRatiosAndStepsPreviewAndSolveTheGenerators) {
+    Solve_Beat_Dialog_Record& dialog = Open_From_Menu("Tools", "_Solve equal beating equation...", Solve_Beat_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Octave_Entry, "2/1"));
+    ASSERT_TRUE(Fill(*dialog.Ratio1_Entry, "3/2"));
+    ASSERT_TRUE(Fill(*dialog.Ratio2_Entry, "5/4"));
+    ASSERT_TRUE(Fill(*dialog.Steps2_Spin, 4));
+    const auto image = [](double cents, int decimals) {
+        char text[48];
+        std::snprintf(text, sizeof text, " %.*f cents", decimals, cents);
+        return std::string(text);
+    };
+    const auto cents = [](double ratio) { return 1200 * std::log2(ratio); };
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Text(*dialog.Generator2_Label) == image(cents(5) / 4, 6); }, 3000))
+        << Text(*dialog.Generator2_Label);
+    EXPECT_EQ(Text(*dialog.Generator1_Label), image(cents(1.5), 6));
+    EXPECT_TRUE(Text(*dialog.Deviation_Label).starts_with(image(cents(7.5) / 5, 10))) << Text(*dialog.Deviation_Label);
+    EXPECT_TRUE(Text(*dialog.Tempered_Label).starts_with(" 81/80")) << Text(*dialog.Tempered_Label);
+
+    Forget();
+    X_Input::Click(*dialog.Calculate_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"polynomial/solve"});
+    double low = 1, high = 2;
+    for (int k = 0; k < 60; ++k) {
+        const double g = (low + high) / 2;
+        (g * g * g * g + 2 * g - 8 < 0 ? low : high) = g;
+    }
+    EXPECT_NEAR(Pitches::Log2_Of(Scale_Desktop::Pitch_Memory(0)) * 1200, cents(low), 1e-6);
+    X_Input::Rest_Pointer();
+}

@@ -1,6 +1,8 @@
 // The "Show String Lengths" dialog: its values from the shipped default file, the parameter file
 // that Apply writes and the line it sends, the monochord line that writes nothing, a failed write
 // that sends nothing, the "!" escape read back, and a default file short of values.
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,3 +116,51 @@ TEST_F(String_Dialog_Window, SaveAsDefaultAndAShortDefaultFile) {
 }
 
 }  // namespace
+
+// The dialog met as its user meets it, through the X server: the values typed, "_Monochord string
+// lengths" clicked, Apply and OK clicked; the listing in the main window checked against the
+// monochord's own rule (the stopped length is the scale length divided by the ratio), the file
+// written with the typed texts.
+TEST_F(String_Dialog_Window, TypedValuesAndClickedButtonsListTheFretsOfTheScale) {
+    Type("equaltemp 5");
+    String_Dialog_Record& dialog = Open_From_Menu("Tools", "Calculate stri_ng lengths...", String_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Scale_Length_Entry, "650"));
+    ASSERT_TRUE(Fill(*dialog.Length_Increment_Entry, "0.5"));
+    Forget();
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"show stringlen \"" + Temporary().string() + "\""});
+    EXPECT_EQ(Read(Temporary()), "! Temporary file for Show String Length dialog\n650\n1.200\n1.600\n4.000\n0.5\n");
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+
+    X_Input::Click(*dialog.Monochord_Check);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Monochord_Check->get_active() && !dialog.Fret_Height_Entry->is_sensitive(); }, 3000));
+    Window().Output_Buffer->set_text("");
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return String_Dialog() == nullptr && !lines.empty(); }, 3000));
+    EXPECT_EQ(lines, std::vector<std::string>{"show/monochord stringlen 650"});
+    std::vector<std::string> expected;
+    for (int k = 1; k <= 5; ++k) {
+        const double stopped = 650 / std::exp2(k / 5.0);
+        char line[80];
+        std::snprintf(line, sizeof line, "%3d:  %.4f", k, 650 - stopped);
+        expected.push_back(line);
+        std::snprintf(line, sizeof line, "%.4f", stopped);
+        expected.back() += std::string("|") + line;
+    }
+    std::vector<std::string> shown;
+    std::istringstream output(Output());
+    for (std::string line; std::getline(output, line);) {
+        std::istringstream fields(line);
+        std::string degree, from_nut, stopped;
+        if (!(fields >> degree >> from_nut >> stopped) || degree.back() != ':') continue;
+        char text[80];
+        std::snprintf(text, sizeof text, "%3d:  %s|%s", std::stoi(degree), from_nut.c_str(), stopped.c_str());
+        shown.push_back(text);
+    }
+    EXPECT_EQ(shown, expected) << Output();
+    X_Input::Rest_Pointer();
+}
