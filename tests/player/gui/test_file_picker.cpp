@@ -230,6 +230,8 @@ TEST_F(Picker, ClicksAndKeysOnTheListAskDeleteEnterGoUpAndPlay) {
     EXPECT_TRUE(std::filesystem::exists(folder_ + "small.mid"));
     EXPECT_EQ(Names().size(), 4u);
 
+    // The question gone, the picker has the keyboard again before its row is clicked.
+    ASSERT_TRUE(X_Input::Focus(*Picker_Window()));
     click_row("SONG.KAR");
     X_Input::Tap(GDK_KEY_Return);
     EXPECT_TRUE(X_Input::Wait_Until([&] { return Main_File_Field() == folder_ + "SONG.KAR"; })) << Main_File_Field();
