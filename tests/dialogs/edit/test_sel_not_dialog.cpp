@@ -131,6 +131,40 @@ TEST_F(Notation_Selector, OpensOnTheCurrentSystemAndOkSendsTheChoice) {
     EXPECT_GT(Orvel_Ini::Get_Integer_Pair("Notation_Dialog_Size", 0, 0).first, 0);
 }
 
+// By a user's hands through the X server: a click on the row of 19 equal divisions shows its
+// twenty names (0 to 19), a click on OK sets it.
+TEST_F(Notation_Selector, ARowAndOkClickedThroughTheServerSetTheSystem) {
+    Forget();
+    Run([&](Sel_Not_Dialog_Record& w) {
+        ASSERT_TRUE(X_Input::Focus(w));
+        const Gtk::TreeModel::Path e19 = w.List_Store->get_path(Row_Of(w, "E19"));
+        // The row scrolled into sight, as the user scrolls to it (asked again until the list has
+        // been laid out and shows it).
+        Gdk::Rectangle cell;
+        ASSERT_TRUE(X_Input::Wait_Until([&] {
+            Gtk::TreeModel::Path first, last;
+            w.List_View->get_cell_area(e19, *w.List_View->get_column(0), cell);
+            if (w.List_View->get_visible_range(first, last) && first <= e19 && e19 <= last && cell.get_height() > 0 &&
+                cell.get_y() >= 0)
+                return true;
+            w.List_View->scroll_to_row(e19, 0.5);
+            return false;
+        }));
+        int x = 0, y = 0;
+        w.List_View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+        X_Input::Click(*w.List_View, x, y);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Selected_Code(w) == "E19" && w.Names_Label->get_text() == "E19 names"; }, 3000))
+            << Selected_Code(w);
+        const std::vector<std::string> names = Name_Lines(w);
+        ASSERT_EQ(names.size(), 19u + 1u) << Names(w);
+        EXPECT_EQ(names.front().substr(0, 5), "  0: ");
+        EXPECT_EQ(names.back().substr(0, 5), " 19: ");
+        X_Input::Click(*w.Ok_Button);
+    });
+    EXPECT_EQ(lines, std::vector<std::string>{"set notation E19"});
+    EXPECT_EQ(PN::Current_Notation, Notation_Code::E19);
+}
+
 // A current system far down the list is scrolled to about 0.4 of the list's height.
 TEST_F(Notation_Selector, TheCurrentRowIsScrolledIntoView) {
     Type("set notation E72");
