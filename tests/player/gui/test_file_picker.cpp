@@ -196,15 +196,22 @@ TEST_F(Picker, ClicksAndKeysOnTheListAskDeleteEnterGoUpAndPlay) {
     };
     // A click on the row, and the list's selection of it awaited: a window manager may hold the
     // click back (to raise and focus the window) while a key typed next already goes through.
+    // In loaded full runs such a click was now and then not seen by the list at all: a click that
+    // selected nothing within a second is given again, at most three times.
     const auto click_row = [&](const std::string& name) {
-        X_Input::Click(row_point(name));
-        EXPECT_TRUE(X_Input::Wait_Until([&] {
+        const auto selected_is = [&] {
             const std::vector<Picker_Row> rows = Picker_Rows();
             const std::vector<Gtk::TreeModel::Path> selected = list->get_selection()->get_selected_rows();
             if (selected.size() != 1) return false;
             const int index = selected.front()[0];
             return index >= 0 && size_t(index) < rows.size() && rows[size_t(index)].name == name;
-        })) << name;
+        };
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            X_Input::Click(row_point(name));
+            done = X_Input::Wait_Until(selected_is, 1000);
+        }
+        ASSERT_TRUE(done) << name;
     };
     ASSERT_TRUE(X_Input::Focus(*Picker_Window()));
     // A click selects the folder (once a window manager lets it through); a second one makes
