@@ -364,10 +364,6 @@ Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget) {
     return label;
 }
 
-void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins) {
-    for (Gtk::SpinButton* spin : spins) Scale_Spin_Pkg::Take_Typed_Value(*spin);
-}
-
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip) {
     auto* radio = Gtk::manage(new Gtk::RadioButton(group, Orvel_Intl::Translate(label), true));
     if (!tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*radio, tooltip);

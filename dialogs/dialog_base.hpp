@@ -329,11 +329,6 @@ Hist_Combo_Pkg::Hist_Combo_Record* New_History_Combo(Hist_Combo_Pkg::History& li
                                                      std::string_view tooltip = {});
 // A label of the text (mnemonic with "_") bound to the widget.
 Gtk::Label* New_Label_For(std::string_view text, Gtk::Widget& widget);
-// Each spin button takes its typed text as its value, as Enter in it or leaving it would (what
-// follows its value follows it). OK and Apply pressed by their mnemonics (Alt+O, Alt+A) move no
-// focus, so an action that reads a spin button's value, or a field computed from it, calls this
-// first and acts on what the window shows (a text that shows the value unchanged is left alone).
-void Take_Typed_Values(std::initializer_list<Gtk::SpinButton*> spins);
 // A radio button of the group with the translated label (mnemonic with "_") and, when given,
 // the tooltip.
 Gtk::RadioButton* New_Radio(Gtk::RadioButton::Group& group, std::string_view label, std::string_view tooltip = {});

@@ -23,7 +23,6 @@ void Apply() {
     Densify_Dialog_Record& dialog = *Densify_Dialog();
     const Method* method = Chosen(dialog);
     if (method == nullptr) return;
-    Dialog_Base::Take_Typed_Values({dialog.Factor_Spin});
     std::string line(method->command);
     if (method->with_factor) line += Int_Utilities::Image(dialog.Factor_Spin->get_value_as_int());
     Callback_Support::Execute_Command(line);

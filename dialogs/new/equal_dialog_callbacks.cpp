@@ -52,8 +52,6 @@ void Update_Notation_Label() {
 
 void Apply() {
     Equal_Dialog_Record& dialog = *Equal_Dialog();
-    // The division first: the tones follow a changed division.
-    Dialog_Base::Take_Typed_Values({dialog.Division_Spin, dialog.Tones_Spin});
     const std::string octave = dialog.Octave_Entry->get_text().raw();
     const double division = dialog.Division_Spin->get_value();
     const std::string division_text = Division_Text(dialog);

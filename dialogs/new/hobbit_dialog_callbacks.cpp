@@ -38,7 +38,6 @@ void On_Val_Changed() {
 
 void Apply(bool close) {
     Hobbit_Dialog_Record& dialog = *Hobbit_Dialog();
-    Dialog_Base::Take_Typed_Values({dialog.Size_Spin});  // the val follows the size
     const std::string size = dialog.Size_Spin->get_text().raw();
     const std::string octave = dialog.Octave_Entry->get_text().raw();
     const std::string limit = dialog.Limit_Entry->get_text().raw();

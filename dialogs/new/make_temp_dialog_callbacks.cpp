@@ -163,7 +163,6 @@ void On_Clear_Clicked() {
 
 Apply_Outcome Run_Apply() {
     Make_Temp_Dialog_Record& dialog = *Make_Temp_Dialog();
-    Dialog_Base::Take_Typed_Values({dialog.Size_Spin});  // the rows follow the size
     const std::string comma = Text_Of(*dialog.Comma_Entry);
     const std::string generator_text = Text_Of(*dialog.Generator_Entry);
     Pitches::Pitch generator;

@@ -72,8 +72,6 @@ int32_t Convergent_Denominators(double x, int32_t minimum, bool intermediate) {
 
 bool Apply() {
     Pyth_Dialog_Record& dialog = Dialog();
-    // The size first: the counts follow it.
-    Dialog_Base::Take_Typed_Values({dialog.Size_Spin, dialog.Down_Spin, dialog.Wolves_Spin});
     const int size = Value(dialog.Size_Spin);
     const int down = Value(dialog.Down_Spin);
     const int wolves = Value(dialog.Wolves_Spin);

@@ -160,10 +160,9 @@ void On_Option_Toggled() {
 
 void Apply() {
     Equal_Data_Dialog_Record& dialog = *Equal_Data_Dialog();
+    // The focus leaving a spin button gives it its typed value (the frame has taken the focused
+    // one's before this runs).
     dialog.Division_Spin->grab_focus();
-    // The focus leaving a spin button gives it its typed value; the division keeps the focus, so
-    // it takes its own (and the best fifth follows it) before the fifth is read.
-    Dialog_Base::Take_Typed_Values({dialog.Division_Spin, dialog.Fifth_Spin, dialog.Steps_Spin});
     const std::string division = dialog.Division_Spin->get_text().raw();
     const std::string fifth = Int_Utilities::Image(dialog.Fifth_Spin->get_value_as_int());
     const std::string octave = Octave_Text();

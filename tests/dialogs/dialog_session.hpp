@@ -153,13 +153,6 @@ protected:
             }
         return labels;
     }
-    // The window on the screen with the keyboard focus, as a user finds it before typing.
-    static ::testing::AssertionResult Shown_And_Focused(Gtk::Window& window) {
-        if (!X_Input::Wait_For_Window(window.get_title())) return ::testing::AssertionFailure() << window.get_title() << " is not on the screen";
-        Gui_Test::Settle(window);
-        if (!X_Input::Focus(window)) return ::testing::AssertionFailure() << window.get_title() << " did not take the focus";
-        return ::testing::AssertionSuccess();
-    }
     // The entry's (or spin button's) text typed over by real keys: a click in the text, End and
     // one BackSpace per character, then the text; nothing is pressed after it.
     static ::testing::AssertionResult Type_Over(Gtk::Entry& field, const std::string& text) {

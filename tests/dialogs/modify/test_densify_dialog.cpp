@@ -35,7 +35,7 @@ TEST_F(Densify_Dialog_Window, OkAtOnceSendsTheGeometricMeans) {
 // geometric means computed here from the ratios).
 TEST_F(Densify_Dialog_Window, ATypedFactorCountsWhenOkIsPressedByItsKey) {
     Densify_Dialog_Record& dialog = Click_Menu("Modify", "Densi_fy...", Densify_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Factor_Spin, "3"));
     X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
     ASSERT_TRUE(X_Input::Wait_Until([] { return Densify_Dialog() == nullptr; }, 3000)) << Status();

@@ -38,7 +38,7 @@ protected:
 // whole number to 7 log2 of its prime), not the one of the size before.
 TEST_F(Dwarf_Dialog_Window, ATypedSizeGivesItsOwnValWhenOkIsPressedByItsKey) {
     Dwarf_Dialog_Record& dialog = Click_Menu("New", "D_warf scale", Dwarf_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Limit_Entry, "5"));
     ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
     X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});

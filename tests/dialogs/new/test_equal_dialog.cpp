@@ -142,7 +142,7 @@ TEST_F(Equal_Dialog_Window, TheSettingChoosesTheKindOnlyAtTheFirstBuild) {
 // division: the tones follow the typed division as after Enter, and the scale has its steps.
 TEST_F(Equal_Dialog_Window, ATypedDivisionCountsWhenApplyIsPressedByItsKey) {
     Equal_Dialog_Record& dialog = Click_Menu("New", "_Equal temperament", Equal_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Division_Spin, "19"));
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
     ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() >= 2; }, 3000)) << Status();

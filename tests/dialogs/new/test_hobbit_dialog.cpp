@@ -89,7 +89,7 @@ TEST_F(Hobbit_Dialog_Window, ApplyQueuesTheLimitAndTheElementsThenRunsHobbit) {
 // the nearest whole number to size times log2 of its prime), not the one of the size before.
 TEST_F(Hobbit_Dialog_Window, ATypedSizeGivesItsOwnValWhenOkIsPressedByItsKey) {
     Hobbit_Dialog_Record& dialog = Click_Menu("New", "Ho_bbit scale", Hobbit_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Limit_Entry, "5"));
     ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
     X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});

@@ -78,7 +78,7 @@ TEST_F(Make_Temp_Dialog_Window, ItOpensWithTwelveRowsOfTheCurrentNotationAndTheP
 TEST_F(Make_Temp_Dialog_Window, ATypedSizeCountsWhenApplyIsPressedByItsKey) {
     Make_Temp_Dialog_Record& dialog = Click_Menu("New", "_Temperament", Make_Temp_Dialog);
     Forget();
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "5"));
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
     ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << Status();

@@ -64,7 +64,7 @@ TEST_F(Pyth_Dialog_Window, FirstUseWithAnEmptyScaleShowsTwelveTonesAndElevenUp) 
 TEST_F(Pyth_Dialog_Window, ATypedSizeCountsWhenOkIsPressedByItsKey) {
     Pyth_Dialog_Record& dialog = Click_Menu("New", "_Linear temperament", Pyth_Dialog);
     Forget();
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Generator_Entry, "3/2"));
     ASSERT_TRUE(Type_Over(*dialog.Size_Spin, "7"));
     X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});

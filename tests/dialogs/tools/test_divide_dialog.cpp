@@ -96,7 +96,7 @@ TEST_F(Divide_Dialog_Window, TheCountStaysWithinItsBounds) {
 // its typed value: the next window starts with that count.
 TEST_F(Divide_Dialog_Window, ACountTypedBeforeCalculateByItsKeyStartsTheNextWindow) {
     Divide_Dialog_Record& dialog = Click_Menu("Tools", "Superparticular _division...", Divide_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Ratio_Entry, "3/2"));
     ASSERT_TRUE(Type_Over(*dialog.Count_Spin, "4"));
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});

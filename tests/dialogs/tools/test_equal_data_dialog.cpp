@@ -62,7 +62,7 @@ TEST_F(Equal_Data_Dialog_Window, ItOpensOnTheCurrentScalesDivisionWithItsFifths)
 // 19 log2 3/2) as after Enter, and the report is asked for that division.
 TEST_F(Equal_Data_Dialog_Window, ATypedDivisionCountsWhenCalculateIsPressedByItsKey) {
     Equal_Data_Dialog_Record& dialog = Click_Menu("Tools", "_Equal temperament data...", Equal_Data_Dialog);
-    ASSERT_TRUE(Shown_And_Focused(dialog));
+    ASSERT_TRUE(Ready_For_Hands(dialog));
     ASSERT_TRUE(Type_Over(*dialog.Division_Spin, "19"));
     X_Input::Tap(GDK_KEY_a, {GDK_KEY_Alt_L});
     ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 3000)) << Status();
