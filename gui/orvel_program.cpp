@@ -97,6 +97,7 @@ int Main(int argc, char** argv, void (*register_views)()) {
         Main_Window_Pkg::Create();
         Callback_Support::Present_Window(*Main_Window_Pkg::Main_Window);
         Scale_Callbacks::Startup(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), true);
+        Toolkit_Caches::Pin_Icons_When_Idle();
         const int status = Main_Loop::Run();
         // The windows of the upper layers go first: a playing player stops and its thread ends.
         Window_Registry::Close_All();

@@ -46,12 +46,25 @@ std::vector<int> Image_Sizes() {
     return sizes;
 }
 
+// Whether the icons are to be pinned (from Pin_Icons_When_Idle on), and the idle call that will.
+bool Pinning = false;
+guint Pin_Call = 0;
+
 gboolean Pin_At_Idle(gpointer) {
+    Pin_Call = 0;
     Pin_Icons();
     return G_SOURCE_REMOVE;
 }
 
-void On_Theme_Changed(GtkIconTheme*, gpointer) { g_idle_add(&Pin_At_Idle, nullptr); }
+void Pin_Later() {
+    if (Pin_Call == 0) Pin_Call = g_idle_add(&Pin_At_Idle, nullptr);
+}
+
+// A change of the theme (the program's own pictures' search path is added at start) pins anew,
+// once pinning is due.
+void On_Theme_Changed(GtkIconTheme*, gpointer) {
+    if (Pinning) Pin_Later();
+}
 
 // Every entry gets the character that the toolkit's own search would choose first, before its
 // style is first worked out.
@@ -414,7 +427,11 @@ void Install() {
         g_signal_connect(settings, "notify::gtk-theme-name", G_CALLBACK(&On_Theme_Name), nullptr);
     if (GtkIconTheme* theme = gtk_icon_theme_get_default())
         g_signal_connect(theme, "changed", G_CALLBACK(&On_Theme_Changed), nullptr);
-    g_idle_add(&Pin_At_Idle, nullptr);
+}
+
+void Pin_Icons_When_Idle() {
+    Pinning = true;
+    Pin_Later();
 }
 
 }  // namespace Toolkit_Caches

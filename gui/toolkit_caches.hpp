@@ -18,8 +18,10 @@
 //   candidate. The program shows no hidden text, so every entry gets the character that search
 //   finds first in the usual fonts.
 //
-// Install runs once the toolkit has started (GUI thread); the icons are pinned when the main
-// loop is first idle, off the program's start.
+// Install runs once the toolkit has started (GUI thread). Pin_Icons_When_Idle pins the icons
+// once the main loop is idle; the program asks for it when its start is done and the main loop
+// runs, since the events that the start handles on its way (a file read looks for a break key)
+// would otherwise pin them before the first frame.
 #pragma once
 
 namespace Toolkit_Caches {
@@ -28,6 +30,9 @@ void Install();
 
 // Looks up and holds the dialogs' icons in the current icon theme (the old ones let go).
 void Pin_Icons();
+
+// Pins the icons when the main loop is next idle.
+void Pin_Icons_When_Idle();
 
 // How many icons are held (tests).
 int Pinned_Icons();
