@@ -149,6 +149,8 @@ void Create() {
         Show_Toolbuttons();
         Show_Toolbar_Extras();
     } else {
+        // The extras keep their switches for when the toolbar is shown again.
+        Show_Toolbar_Extras();
         window.Toolbar->hide();
     }
     Globals::Init_Colours();
@@ -238,7 +240,7 @@ void Set_Waiting(bool waiting) {
           window->Tool_Send, window->Tool_Calculator, window->Tool_Freq, window->Tool_Options, window->Tool_Sound,
           window->Tool_Chord, window->Tool_Mode})
         button->set_sensitive(!waiting);
-    window->Notation_Combo->set_sensitive(!waiting);
+    if (window->Notation_Combo != nullptr) window->Notation_Combo->set_sensitive(!waiting);
     if (!waiting) Callbacks::Close_Scale_Number_Dialog();
 }
 

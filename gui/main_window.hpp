@@ -79,8 +79,11 @@ public:
     Gtk::ToolButton* Tool_Sound = nullptr;
     Gtk::ToolButton* Tool_Chord = nullptr;
     Gtk::ToolButton* Tool_Mode = nullptr;
-    Not_Entry_Pkg::Not_Entry_Record* Notation_Combo = nullptr;  // on the toolbar
-    Gtk::Entry* Find_Entry = nullptr;                           // on the toolbar
+    // On the toolbar: the notation field is made when it first shows (Notation_Field), in the
+    // row of the toolbar's last item, before the find entry.
+    Not_Entry_Pkg::Not_Entry_Record* Notation_Combo = nullptr;
+    Gtk::Box* Toolbar_Extras_Row = nullptr;
+    Gtk::Entry* Find_Entry = nullptr;
     Gtk::ScrolledWindow* Output_Scroller = nullptr;
     Gtk::TextView* Output_View = nullptr;  // "main_output"
     Glib::RefPtr<Gtk::TextBuffer> Output_Buffer;
@@ -153,6 +156,9 @@ void Remove_Tearoff_Items();
 void Show_Toolbuttons();
 // Shows or hides the notation combo and the find entry by their switches.
 void Show_Toolbar_Extras();
+// The toolbar's notation field, made (hidden) if it is not there yet. Hidden by default, it is
+// made only when first shown: the first drop-down field of a run costs milliseconds of the start.
+Not_Entry_Pkg::Not_Entry_Record& Notation_Field(Main_Window_Record& window);
 // Gives the toolbar the style Toolbar_Style.
 void Set_Toolbar_Style();
 

@@ -111,10 +111,7 @@ void Build_Extras(Main_Window_Record& window) {
     item->add(*outer);
     outer->pack_start(*column, false, false, 0);
     column->pack_start(*row, true, false, 0);
-    window.Notation_Combo = Not_Entry_Pkg::Gtk_New(false);
-    Not_Entry_Pkg::Get_Entry(*window.Notation_Combo).set_width_chars(6);
-    Not_Entry_Pkg::On_Changed(*window.Notation_Combo);
-    row->pack_start(*window.Notation_Combo, true, false, 0);
+    window.Toolbar_Extras_Row = row;
     window.Find_Entry = Gtk::manage(new Gtk::Entry());
     window.Find_Entry->set_width_chars(13);
     window.Find_Entry->set_icon_from_icon_name("edit-find", Gtk::ENTRY_ICON_SECONDARY);
@@ -173,10 +170,26 @@ void Show_Toolbuttons() {
     }
 }
 
+Not_Entry_Pkg::Not_Entry_Record& Notation_Field(Main_Window_Record& window) {
+    if (window.Notation_Combo != nullptr) return *window.Notation_Combo;
+    Not_Entry_Pkg::Not_Entry_Record* combo = Not_Entry_Pkg::Gtk_New(false);
+    Not_Entry_Pkg::Get_Entry(*combo).set_width_chars(6);
+    Not_Entry_Pkg::On_Changed(*combo);
+    // Made while a prompt waits, it is as insensitive as the menus.
+    combo->set_sensitive(window.Menu_Bar->get_sensitive());
+    window.Toolbar_Extras_Row->pack_start(*combo, true, false, 0);
+    window.Toolbar_Extras_Row->reorder_child(*combo, 0);
+    combo->show_all();
+    combo->hide();
+    window.Notation_Combo = combo;
+    return *combo;
+}
+
 void Show_Toolbar_Extras() {
     Main_Window_Record* window = Main_Window;
     if (window == nullptr) return;
-    window->Notation_Combo->set_visible(Notation_Combo_Shown);
+    if (Notation_Combo_Shown) Notation_Field(*window).show();
+    else if (window->Notation_Combo != nullptr) window->Notation_Combo->hide();
     window->Find_Entry->set_visible(Find_Entry_Shown);
     // The overflow menu's stand-in follows the switches.
     if (GtkWidget* item = gtk_widget_get_ancestor(GTK_WIDGET(window->Find_Entry->gobj()), GTK_TYPE_TOOL_ITEM))

@@ -18,7 +18,7 @@ std::vector<Gtk::Widget*> Insensitive_In_Prompt_Mode(Main_Window_Pkg::Main_Windo
     return {w.Menu_Bar,   w.Tool_Open,  w.Tool_Save,       w.Tool_Input, w.Tool_Edit,    w.Tool_Browse,
             w.Tool_Show,  w.Tool_Play,  w.Tool_Comp,       w.Tool_Mapping, w.Tool_Relay, w.Tool_Send,
             w.Tool_Calculator, w.Tool_Freq, w.Tool_Options, w.Tool_Sound, w.Tool_Chord, w.Tool_Mode,
-            w.Notation_Combo};
+            &Main_Window_Pkg::Notation_Field(w)};
 }
 
 TEST_F(Command_Entry, TypedLinesRunAndTheEntryIsEmptiedForTheNext) {
@@ -202,7 +202,7 @@ TEST_F(Command_Entry, TheFindEntryRunsShowItemsWithItsPatternAndEmptiesItself) {
 
 TEST_F(Command_Entry, TypingASystemCodeInTheNotationComboSetsItOnce) {
     Callback_Support::Record_Commands(&lines, false);
-    Gtk::Entry& field = Not_Entry_Pkg::Get_Entry(*Window().Notation_Combo);
+    Gtk::Entry& field = Not_Entry_Pkg::Get_Entry(Main_Window_Pkg::Notation_Field(Window()));
     field.set_text("");
     int position = 0;
     for (const char* letter : {"E", "1", "9"}) field.insert_text(letter, 1, position);

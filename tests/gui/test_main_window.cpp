@@ -51,7 +51,7 @@ TEST_F(Main_Window_Defaults, WindowIsOrvelSevenHundredFiftySquareWithNineMenusAn
     for (Gtk::ToolButton* hidden : {Window().Tool_Browse, Window().Tool_Calculator, Window().Tool_Sound,
                                     Window().Tool_Chord, Window().Tool_Mode})
         EXPECT_FALSE(hidden->get_visible()) << hidden->get_label();
-    EXPECT_FALSE(Window().Notation_Combo->get_visible());
+    EXPECT_EQ(Window().Notation_Combo, nullptr) << "the hidden notation field is made when it first shows";
     EXPECT_FALSE(Window().Find_Entry->get_visible());
     EXPECT_TRUE(Window().History_Check_Item->get_active());
     EXPECT_FALSE(Window().Scale_Window_Check_Item->get_active());
@@ -80,7 +80,8 @@ TEST_F(Main_Window_Defaults, ALongStatusMessageLeavesTheWindowItsWidth) {
 // among them). A notation field on screen takes its list when its drop-down first opens, and its
 // completion when its entry first takes the keyboard focus.
 TEST_F(Main_Window_Defaults, NotationListsHoldEverySystemOfTheStartUpAndFieldsCompleteOnceOnScreen) {
-    Not_Entry_Pkg::Not_Entry_Record& combo = *Window().Notation_Combo;
+    Not_Entry_Pkg::Not_Entry_Record& combo = Main_Window_Pkg::Notation_Field(Window());
+    EXPECT_FALSE(combo.get_visible());
     EXPECT_FALSE(combo.get_model());
     EXPECT_FALSE(Not_Entry_Pkg::Get_Entry(combo).get_completion());
     EXPECT_EQ(static_cast<int>(combo.List()->children().size()), Pitch_Notations::Available_Count());
@@ -238,6 +239,8 @@ TEST_F(All_Buttons, ToolbuttonAllShowsEveryButtonAndTheExtrasShowByTheirSwitches
     EXPECT_TRUE(Window().Notation_Combo->get_visible());
     EXPECT_TRUE(Window().Find_Entry->get_visible());
     EXPECT_EQ(Not_Entry_Pkg::Get_Entry(*Window().Notation_Combo).get_text(), "E12");
+    const std::vector<Gtk::Widget*> extras = Window().Toolbar_Extras_Row->get_children();
+    EXPECT_EQ(extras, (std::vector<Gtk::Widget*>{Window().Notation_Combo, Window().Find_Entry}));
     // Turned off, exactly the buttons whose keys are false are hidden.
     Main_Window_Pkg::All_Toolbuttons = false;
     Main_Window_Pkg::Show_Toolbuttons();

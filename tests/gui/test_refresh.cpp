@@ -42,6 +42,7 @@ protected:
 
 TEST_F(Refresh, ACommandChangingScaleAndNotationRunsTheThreeGroupsInTableOrderAndClearsBoth) {
     Register_All();
+    Main_Window_Pkg::Notation_Field(Window()).get_entry()->set_text("");
     Globals::Notation_Changed = true;  // as a display setting changed by the same command
     Type("equaltemp 5");
     ASSERT_EQ(lines.back(), "equaltemp 5");

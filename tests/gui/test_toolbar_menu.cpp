@@ -1,5 +1,8 @@
 // The toolbar's context menu and the iconifying of the other windows with the main window.
+#include <gdk/gdkkeysyms.h>
+
 #include "gui/main_window_callbacks.hpp"
+#include "gui/not_entry.hpp"
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
 
@@ -172,6 +175,51 @@ TEST_F(Find_Entry_Shown, AFindEntryThatDoesNotFitIsReachedThroughTheOverflowArro
     X_Input::Type_Text("schism*\n");
     EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }));
     EXPECT_EQ(lines, std::vector<std::string>{"show items schism*"});
+}
+
+// The notation field, hidden by default and not made at start, ticked in the toolbar's menu by
+// the pointer: it comes on screen at the toolbar's end, before the search entry's place, and the
+// code typed into it sets the system.
+TEST_F(Toolbar_Menu, TheNotationFieldTickedInTheToolbarsMenuComesOnScreenAndSetsTheSystemTypedIntoIt) {
+    ASSERT_EQ(Window().Notation_Combo, nullptr);
+    int width = 0, height = 0;
+    Window().get_size(width, height);
+    Window().resize(1250, height);
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().get_allocated_width() >= 1200; }));
+    X_Input::Wait(100);
+    const X_Input::Area bar = X_Input::Screen_Area(*Window().Toolbar);
+    X_Input::Click({bar.x + bar.width - 6, bar.y + bar.height / 2}, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().Toolbar_Popup_Menu != nullptr && Window().Toolbar_Popup_Menu->get_mapped(); }))
+        << "no menu on the toolbar's right click";
+    Gtk::MenuItem* tick = nullptr;
+    for (Gtk::Widget* child : Window().Toolbar_Popup_Menu->get_children())
+        if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && item->get_label() == "Show _notation combo") tick = item;
+    ASSERT_NE(tick, nullptr);
+    X_Input::Wait(100);
+    X_Input::Click(*tick);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().Notation_Combo != nullptr && Window().Notation_Combo->get_mapped(); }))
+        << "the notation field did not come on screen";
+    EXPECT_TRUE(Main_Window_Pkg::Notation_Combo_Shown);
+    // Its place once the toolbar's layout has taken it in.
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        const X_Input::Area at = X_Input::Screen_Area(*Window().Notation_Combo);
+        X_Input::Wait(50);
+        const X_Input::Area again = X_Input::Screen_Area(*Window().Notation_Combo);
+        return at.width > 1 && at.x == again.x && at.width == again.width;
+    }));
+    const X_Input::Area field_area = X_Input::Screen_Area(*Window().Notation_Combo);
+    EXPECT_GE(field_area.x, bar.x + bar.width / 2) << "the field stands at the toolbar's end";
+    Gtk::Entry& field = Not_Entry_Pkg::Get_Entry(*Window().Notation_Combo);
+    EXPECT_EQ(field.get_text(), "E12");
+    X_Input::Click(field);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return field.has_focus(); }));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    lines.clear();
+    X_Input::Type_Text("E19");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty() && lines.back() == "set notation E19"; })) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines, std::vector<std::string>{"set notation E19"});
+    Window().resize(width, height);
 }
 
 TEST_F(Toolbar_Menu, AMainWindowPictureWithTextHasItsSizeAndIsNotBlank) {
