@@ -268,10 +268,6 @@ void Build_Tone_Table(Chord_Play_Dialog_Record& window) {
                                     Translate("Numerator of tone nr.") + Blank_Image(i) + Translate(" (0=off)"));
         Orvel_Tooltips::Set_Tooltip(*window.Den_Spins.back(), Translate("Denominator of tone nr.") + Blank_Image(i));
         window.Vel_Adjustments.push_back(Gtk::Adjustment::create(velocity, 0, 127, 1, 5, 0));
-        window.Vel_Spins.push_back(New_Tone_Spin(window.Vel_Adjustments.back(), climb, width));
-        window.Vel_Row->pack_start(*window.Vel_Spins.back(), Gtk::PACK_SHRINK, 2);
-        Orvel_Tooltips::Set_Tooltip(*window.Vel_Spins.back(), "Velocity for tone nr." + Blank_Image(i));
-        if (colons && i < count) New_Separator(window, *window.Vel_Row, ".");
     }
     window.Num_Adjustments.front()->set_lower(1);
     Orvel_Tooltips::Set_Tooltip(*window.Num_Spins.front(), "Numerator of tone nr. 1 (root)");
@@ -307,6 +303,26 @@ void Build_Tone_Table(Chord_Play_Dialog_Record& window) {
                            static_cast<Gtk::Widget*>(window.Vel_Clear_Button)})
         w->set_margin_start(2), w->set_margin_end(2);
 }
+
+}  // namespace
+
+void Make_Velocity_Spins(Chord_Play_Dialog_Record& window) {
+    if (!window.Vel_Spins.empty()) return;
+    const int width = Orvel_Ini::Get_Integer("Chord_Spin_Width", 6);
+    const bool colons = Orvel_Ini::Get_Boolean("Chord_Show_Colons", true);
+    const double climb = Orvel_Ini::Get_Float("Chord_Climb_Rate", 0.02);
+    const int count = static_cast<int>(window.Vel_Adjustments.size());
+    for (int i = 1; i <= count; ++i) {
+        window.Vel_Spins.push_back(New_Tone_Spin(window.Vel_Adjustments[static_cast<size_t>(i - 1)], climb, width));
+        window.Vel_Row->pack_start(*window.Vel_Spins.back(), Gtk::PACK_SHRINK, 2);
+        Orvel_Tooltips::Set_Tooltip(*window.Vel_Spins.back(), "Velocity for tone nr." + Blank_Image(i));
+        if (colons && i < count) New_Separator(window, *window.Vel_Row, ".");
+    }
+    for (Gtk::Widget* child : window.Vel_Row->get_children()) child->show();
+    Callbacks::Connect_Velocity_Keys(window);
+}
+
+namespace {
 
 void Build_Division(Chord_Play_Dialog_Record& window, Gtk::Box& column) {
     auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));

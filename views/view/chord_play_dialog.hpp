@@ -160,6 +160,10 @@ public:
 // The number of tone columns ("Chord_Spinbuttons", at least 1: a value below gives 8), fixed by
 // Initialize_Module.
 int Tone_Count();
+
+// The velocities' spin buttons, made when their row first shows (Show_Velocity_Row): hidden by
+// default, a spin button and a separator a tone were a good part of the window's first frame.
+void Make_Velocity_Spins(Chord_Play_Dialog_Record& window);
 // The window, or nullptr while it is closed.
 Chord_Play_Dialog_Record* Instance();
 // Presents the open window (when Present), or builds a new one.
@@ -230,7 +234,11 @@ void Chord_From_Spins();
 void Rebuild();
 void Apply_Decimals();
 void Set_Just_Sensitivity();
+// Shows or hides the velocities' row by Velocities_Shown, its spins made when it first shows.
 void Show_Velocity_Row();
+// The keys of a tone spin (Ctrl commands, Escape closes), connected to the velocities' spins
+// when they are made.
+void Connect_Velocity_Keys(Chord_Play_Dialog_Record& window);
 void Prime(bool up);
 void Invert_Tones();
 void Get_Scale();

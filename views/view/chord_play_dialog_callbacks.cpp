@@ -220,6 +220,13 @@ bool Own_Control_Key(guint keyval) {
            key == GDK_KEY_l || key == GDK_KEY_w || key == GDK_KEY_z;
 }
 
+// A tone spin's keys: its Ctrl commands, and Escape closes the window.
+bool On_Tone_Spin_Key(GdkEventKey* event) {
+    if ((event->state & GDK_CONTROL_MASK) != 0) Checked([event] { Control_Key_Command(event->keyval); });
+    if (event->keyval == GDK_KEY_Escape) Close_From_Handler();
+    return false;
+}
+
 void Connect_Handlers(Chord_Play_Dialog_Record& window) {
     window.signal_delete_event().connect(Guarded(
         [](GdkEventAny*) {
@@ -334,19 +341,14 @@ void Connect_Handlers(Chord_Play_Dialog_Record& window) {
         Velocities_Shown = Window()->Velocities_Check->get_active();
         Show_Velocity_Row();
     }));
-    const auto spin_key = [](GdkEventKey* event) {
-        if ((event->state & GDK_CONTROL_MASK) != 0) Checked([event] { Control_Key_Command(event->keyval); });
-        if (event->keyval == GDK_KEY_Escape) Close_From_Handler();
-        return false;
-    };
+    const auto spin_key = [](GdkEventKey* event) { return On_Tone_Spin_Key(event); };
     window.Division_Spin->signal_key_press_event().connect(Guarded(spin_key, false), false);
     for (int i = 0; i < Tone_Count(); ++i) {
         window.Num_Adjustments[static_cast<size_t>(i)]->signal_value_changed().connect(
             Guarded([i] { Checked([i] { On_Tone_Changed(Row_Kind::Numerator, i); }); }));
         window.Den_Adjustments[static_cast<size_t>(i)]->signal_value_changed().connect(
             Guarded([i] { Checked([i] { On_Tone_Changed(Row_Kind::Denominator, i); }); }));
-        for (Gtk::SpinButton* spin : {window.Num_Spins[static_cast<size_t>(i)], window.Den_Spins[static_cast<size_t>(i)],
-                                      window.Vel_Spins[static_cast<size_t>(i)]})
+        for (Gtk::SpinButton* spin : {window.Num_Spins[static_cast<size_t>(i)], window.Den_Spins[static_cast<size_t>(i)]})
             spin->signal_key_press_event().connect(Guarded(spin_key, false), false);
         window.Num_Spins[static_cast<size_t>(i)]->signal_activate().connect(Guarded([] { Checked(Sound_Again); }));
         window.Den_Spins[static_cast<size_t>(i)]->signal_activate().connect(Guarded([] { Checked(Sound_Again); }));
@@ -540,8 +542,14 @@ void Set_Just_Sensitivity() {
     if (Just_Mode) Set_Invert_Sensitivity(true);
 }
 
+void Connect_Velocity_Keys(Chord_Play_Dialog_Record& window) {
+    for (Gtk::SpinButton* spin : window.Vel_Spins)
+        spin->signal_key_press_event().connect(Guarded([](GdkEventKey* event) { return On_Tone_Spin_Key(event); }, false), false);
+}
+
 void Show_Velocity_Row() {
     Chord_Play_Dialog_Record* window = Window();
+    if (Velocities_Shown) Make_Velocity_Spins(*window);
     for (Gtk::Widget* widget : {static_cast<Gtk::Widget*>(window->Vel_Label), static_cast<Gtk::Widget*>(window->Vel_Row),
                                 static_cast<Gtk::Widget*>(window->Vel_Clear_Button),
                                 static_cast<Gtk::Widget*>(window->Vel_First_Button)})

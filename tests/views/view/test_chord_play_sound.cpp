@@ -438,6 +438,44 @@ TEST_F(Chord_Play_Sound, TheServersPointerAndKeysChooseSoundAndStoreTheChord) {
     X_Input::Rest_Pointer();
 }
 
+// The velocities' row, made when "Set velocities" is first ticked, met by the pointer and the
+// keyboard: its spins come on screen, a velocity typed into one of the sounding chord's tones
+// sounds the chord anew with it, and Escape in a velocity field closes the window as in the
+// other tone fields.
+TEST_F(Chord_Play_Sound, TheVelocitiesTickedOnByThePointerTakeATypedVelocityAndTheirKeys) {
+    Chord_Play_Dialog_Record& window = Open();
+    Select(window, "Major triad");
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    ASSERT_TRUE(X_Input::Focus(window));
+    X_Input::Click(*window.Play_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Sounding() == 3; }, 3000)) << "Play sounded nothing";
+    Sent();
+    ASSERT_TRUE(window.Vel_Spins.empty());
+    X_Input::Click(*window.Velocities_Check);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return window.Vel_Spins.size() == 8 && window.Vel_Spins[1]->get_mapped(); }, 3000))
+        << "the velocities did not come on screen";
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(window));
+    Gtk::SpinButton& second = *window.Vel_Spins[1];
+    X_Input::Click(second, second.get_allocated_width() / 4, second.get_allocated_height() / 2);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return second.has_focus(); }, 3000));
+    // (Ctrl+A is the window's own command: the field's text is selected from its start.)
+    X_Input::Tap(GDK_KEY_Home);
+    X_Input::Tap(GDK_KEY_End, {GDK_KEY_Shift_L});
+    X_Input::Type_Text("55\n");
+    std::vector<Tone> tones;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        for (const Tone& t : Sent()) tones.push_back(t);
+        return tones.size() >= 3;
+    }, 3000)) << "the typed velocity sounded nothing";
+    ASSERT_EQ(tones.size(), 3u) << "the chord sounded before the velocity was entered";
+    const int velocity = static_cast<int>(std::lround(window.Vel_Adjustments[0]->get_value()));
+    EXPECT_EQ(Velocities_Of(tones), (std::vector<int>{velocity, 55, velocity}));
+    X_Input::Tap(GDK_KEY_Escape);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return Chord_Play_Dialog_Pkg::Instance() == nullptr; }, 3000))
+        << "Escape in a velocity field left the window open";
+    X_Input::Rest_Pointer();
+}
+
 }  // namespace
 
 namespace {

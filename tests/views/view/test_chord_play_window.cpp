@@ -97,11 +97,20 @@ TEST_F(Chord_Window, Without_Settings_It_Is_Built_As_Its_Defaults_Say) {
     Chord_Play_Dialog_Record& window = Open();
     ASSERT_EQ(window.Num_Spins.size(), 8u);
     ASSERT_EQ(window.Den_Spins.size(), 8u);
+    // The hidden velocities' row gets its spins when it first shows.
+    EXPECT_TRUE(window.Vel_Spins.empty());
+    EXPECT_EQ(window.Vel_Adjustments.size(), 8u);
+    window.Velocities_Check->set_active(true);
+    Gui_Test::Pump();
     ASSERT_EQ(window.Vel_Spins.size(), 8u);
+    EXPECT_TRUE(window.Vel_Spins.back()->get_visible());
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(window.Num_Spins[i]->get_width_chars(), 6);
         EXPECT_EQ(window.Vel_Spins[i]->get_width_chars(), 6);
+        EXPECT_EQ(window.Vel_Spins[i]->get_adjustment(), window.Vel_Adjustments[i]);
     }
+    window.Velocities_Check->set_active(false);
+    Gui_Test::Pump();
     int colons = 0;
     int dots = 0;
     for (Gtk::Label* label : window.Separators) (label->get_text() == ":" ? colons : dots) += 1;
@@ -145,6 +154,9 @@ protected:
 TEST_F(Chord_Window_Settings, The_Settings_Give_The_Columns_The_Farey_Order_And_The_Scale) {
     Chord_Play_Dialog_Record& window = Open();
     ASSERT_EQ(window.Num_Spins.size(), 3u);
+    EXPECT_EQ(window.Separators.size(), 4u);
+    window.Velocities_Check->set_active(true);
+    Gui_Test::Pump();
     EXPECT_EQ(window.Separators.size(), 6u);
     EXPECT_EQ(window.Num_Spins[0]->get_tooltip_text(), "Numerator of tone nr. 1 (root)");
     EXPECT_EQ(window.Num_Spins[1]->get_tooltip_text(), "Numerator of tone nr. 2 (0=off)");
