@@ -663,20 +663,19 @@ void Show_Dialog() {
             action();
         }));
     };
-    const auto on_tool = on;
     on(*w.Ok_Button, [] {
         if (Callbacks::Apply() && The_Dialog) The_Dialog.Close();
     });
     on(*w.Apply_Button, [] { Submit_After_Apply("show mapping"); });
     on(*w.Cancel_Button, [] { The_Dialog.Close(); });
-    on_tool(*w.Open_Button, [] {
+    on(*w.Open_Button, [] {
         File_Chooser::Request request;
         request.kind = "kbm";
         request.parent = The_Dialog.get();
         if (const std::optional<std::string> name = File_Chooser::Select_File(request))
             Callback_Support::Execute_Command("load/map " + Scale_Desktop::Quoted_If_Needed(*name));
     });
-    on_tool(*w.Save_Button, [] {
+    on(*w.Save_Button, [] {
         std::string description;
         File_Chooser::Request request;
         request.kind = "kbm";
@@ -686,11 +685,11 @@ void Show_Dialog() {
         const std::optional<std::string> name = File_Chooser::Select_File(request);
         if (name && The_Dialog) Callbacks::Write_Mapping_File(*name, description);
     });
-    on_tool(*w.Adjust_Button, [] { Submit_After_Apply("set adjustment"); });
-    on_tool(*w.Send_Button, [] {
+    on(*w.Adjust_Button, [] { Submit_After_Apply("set adjustment"); });
+    on(*w.Send_Button, [] {
         if (Callbacks::Apply()) Callback_Support::Send_Synth_Tuning(The_Dialog.get());
     });
-    on_tool(*w.View_Button, [] { Submit_After_Apply("send/frequency"); });
+    on(*w.View_Button, [] { Submit_After_Apply("send/frequency"); });
     on(*w.Get_From_Scale_Button, [] {
         if (Callback_Support::Check_Not_Empty("First open (File:Open) or create (File:New) a scale", true)) return;
         if (The_Dialog) The_Dialog->Size_Spin->set_value(Scale_Desktop::Current_Length());

@@ -213,6 +213,13 @@ void Build_Just_Row(Chord_Play_Dialog_Record& window, Gtk::Box& row) {
 }
 
 // A spin button (managed) of the tone rows on the adjustment.
+// The tone spins' settings, read where the table and the velocities' row are made.
+struct Tone_Spin_Settings {
+    int width = Orvel_Ini::Get_Integer("Chord_Spin_Width", 6);
+    bool colons = Orvel_Ini::Get_Boolean("Chord_Show_Colons", true);
+    double climb = Orvel_Ini::Get_Float("Chord_Climb_Rate", 0.02);
+};
+
 Gtk::SpinButton* New_Tone_Spin(const Glib::RefPtr<Gtk::Adjustment>& adjustment, double climb, int width) {
     auto* spin = Gtk::manage(new Gtk::SpinButton(adjustment, climb, 0));
     spin->set_numeric(true);
@@ -248,9 +255,7 @@ void Build_Tone_Table(Chord_Play_Dialog_Record& window) {
     table.attach(*window.Dens_Row, 1, 2);
     table.attach(*window.Vel_Row, 1, 3);
 
-    const int width = Orvel_Ini::Get_Integer("Chord_Spin_Width", 6);
-    const bool colons = Orvel_Ini::Get_Boolean("Chord_Show_Colons", true);
-    const double climb = Orvel_Ini::Get_Float("Chord_Climb_Rate", 0.02);
+    const auto [width, colons, climb] = Tone_Spin_Settings{};
     const double velocity = Globals::Velocity_Adjustment()->get_value();
     const int count = Tone_Count();
     for (int i = 1; i <= count; ++i) {
@@ -308,9 +313,7 @@ void Build_Tone_Table(Chord_Play_Dialog_Record& window) {
 
 void Make_Velocity_Spins(Chord_Play_Dialog_Record& window) {
     if (!window.Vel_Spins.empty()) return;
-    const int width = Orvel_Ini::Get_Integer("Chord_Spin_Width", 6);
-    const bool colons = Orvel_Ini::Get_Boolean("Chord_Show_Colons", true);
-    const double climb = Orvel_Ini::Get_Float("Chord_Climb_Rate", 0.02);
+    const auto [width, colons, climb] = Tone_Spin_Settings{};
     const int count = static_cast<int>(window.Vel_Adjustments.size());
     for (int i = 1; i <= count; ++i) {
         window.Vel_Spins.push_back(New_Tone_Spin(window.Vel_Adjustments[static_cast<size_t>(i - 1)], climb, width));
