@@ -3,13 +3,15 @@
 // buttons with the pointer through the X server), with the time from the click to the window's
 // first frame that the server shows painted; the baseline is GTK's own file chooser, opened the
 // same way from an item of the File menu in the same program before each window: what a user
-// compares a window with. Target: no window's first frame takes more than 1.25 times the file
-// chooser's (the scale editor opens on a scale of 1,200 notes). Counters: the file chooser's
-// median and the slowest window's time (ms), the times of the User Options window, the scale
-// editor, the scale memory browser and the List of Chords, and how many windows miss the target;
-// at the end of the program the ten slowest windows are printed with their medians over the
-// repetitions, then every window's, and the windows that miss the target with their ratios. Needs an X server (tools/bench.sh starts one when there is no display);
-// without one the case is skipped.
+// compares a window with. The program runs five times (each window's time is its first opening
+// in a fresh program), and each window is taken by its median over the runs, the file chooser by
+// the median of all its openings. Target: no window's median first frame takes more than 1.25
+// times the file chooser's (the scale editor opens on a scale of 1,200 notes). Counters: the file
+// chooser's median and the slowest window's median (ms), the medians of the User Options window,
+// the scale editor, the scale memory browser and the List of Chords, and how many windows miss
+// the target; at the end of the program the ten slowest windows are printed with their medians,
+// then every window's, and the windows that miss the target with their ratios. Needs an X
+// server (tools/bench.sh starts one when there is no display); without one the case is skipped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,6 +90,11 @@ void Read_Run(const std::string& output, Window_Times& run) {
     }
 }
 
+// The fresh programs whose windows' times make each window's median: one sample of a window is
+// its first opening in a program, as a user meets it, and one sample alone varies by half its
+// time from run to run.
+constexpr int Program_Runs = 5;
+
 void Windows_First_Frame(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
@@ -102,31 +109,39 @@ void Windows_First_Frame(benchmark::State& state) {
     (void)printing;
     const auto home = Orvel_Bench::Home();
     for (auto _ : state) {
-        std::string output;
-        const Orvel_Bench::Program_Run run = Orvel_Bench::Run_Program(ORVEL_BENCH_WINDOWS, {}, "", home, {}, &output);
-        if (!Orvel_Bench::Run_Or_Skip(state, run)) return;
         Window_Times times;
-        Read_Run(output, times);
-        if (times.chooser.empty() || times.windows.empty()) {
-            state.SkipWithError("the program measured no window");
-            return;
-        }
-        double slowest = 0.0;
-        int missing = 0;
-        for (const auto& [name, seconds] : times.windows) {
-            for (double s : seconds) {
-                if (s < 0.0) ++missing;
-                slowest = std::max(slowest, s);
+        double seconds = 0.0;
+        for (int n = 0; n < Program_Runs; ++n) {
+            std::string output;
+            const Orvel_Bench::Program_Run run = Orvel_Bench::Run_Program(ORVEL_BENCH_WINDOWS, {}, "", home, {}, &output);
+            if (!Orvel_Bench::Run_Or_Skip(state, run)) return;
+            Window_Times one;
+            Read_Run(output, one);
+            if (one.chooser.empty() || one.windows.empty()) {
+                state.SkipWithError("the program measured no window");
+                return;
             }
-            auto& all = All_Runs().windows[name];
-            all.insert(all.end(), seconds.begin(), seconds.end());
+            times.chooser.insert(times.chooser.end(), one.chooser.begin(), one.chooser.end());
+            for (const auto& [name, samples] : one.windows) {
+                auto& all = times.windows[name];
+                all.insert(all.end(), samples.begin(), samples.end());
+            }
+            seconds += run.seconds;
         }
-        All_Runs().chooser.insert(All_Runs().chooser.end(), times.chooser.begin(), times.chooser.end());
-        state.SetIterationTime(run.seconds);
+        // A window not shown in some run counts as missing; a chooser that did not show is no
+        // baseline.
+        std::erase_if(times.chooser, [](double s) { return s < 0.0; });
+        All_Runs() = times;
+        state.SetIterationTime(seconds / Program_Runs);
         const double chooser = Median(times.chooser);
-        int over = 0;
-        for (const auto& [name, seconds] : times.windows)
-            if (const double m = Median(seconds); m < 0.0 || m > Target_Ratio * chooser) ++over;
+        double slowest = 0.0;
+        int over = 0, missing = 0;
+        for (const auto& [name, samples] : times.windows) {
+            missing += static_cast<int>(std::count_if(samples.begin(), samples.end(), [](double s) { return s < 0.0; }));
+            const double m = Median(samples);
+            if (m < 0.0 || m > Target_Ratio * chooser) ++over;
+            slowest = std::max(slowest, m);
+        }
         state.counters["file_chooser_ms"] = chooser * 1e3;
         state.counters["over_target"] = over;
         state.counters["slowest_ms"] = slowest * 1e3;
@@ -142,7 +157,8 @@ void Windows_First_Frame(benchmark::State& state) {
         state.counters["chord_list_ms"] = window_ms("View > List of c_hords");
     }
 }
-BENCHMARK(Windows_First_Frame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// One repetition of five program runs: the medians are taken over the runs above.
+BENCHMARK(Windows_First_Frame)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "slowest_ms", "file_chooser_ms", Target_Ratio);
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "user_options_ms", "file_chooser_ms", Target_Ratio);
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_1200_ms", "file_chooser_ms", Target_Ratio);
