@@ -78,7 +78,7 @@ void Print_Slowest() {
     std::fflush(stdout);
 }
 
-// One run's lines: "chooser<TAB>seconds" and "window<TAB>name<TAB>seconds".
+// Adds one run's lines to the times: "chooser<TAB>seconds" and "window<TAB>name<TAB>seconds".
 void Read_Run(const std::string& output, Window_Times& run) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
@@ -115,16 +115,13 @@ void Windows_First_Frame(benchmark::State& state) {
             std::string output;
             const Orvel_Bench::Program_Run run = Orvel_Bench::Run_Program(ORVEL_BENCH_WINDOWS, {}, "", home, {}, &output);
             if (!Orvel_Bench::Run_Or_Skip(state, run)) return;
-            Window_Times one;
-            Read_Run(output, one);
-            if (one.chooser.empty() || one.windows.empty()) {
+            // Read_Run adds the run's lines to those of the runs before; each window's line
+            // follows a chooser's, so a run that measured nothing adds no chooser.
+            const std::size_t choosers = times.chooser.size();
+            Read_Run(output, times);
+            if (times.chooser.size() == choosers || times.windows.empty()) {
                 state.SkipWithError("the program measured no window");
                 return;
-            }
-            times.chooser.insert(times.chooser.end(), one.chooser.begin(), one.chooser.end());
-            for (const auto& [name, samples] : one.windows) {
-                auto& all = times.windows[name];
-                all.insert(all.end(), samples.begin(), samples.end());
             }
             seconds += run.seconds;
         }
