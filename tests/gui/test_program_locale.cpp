@@ -8,13 +8,17 @@
 // settings file the program writes at its end is the same too.
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "support/decimal_image_reference.hpp"
 #include "support/gui_session.hpp"
 #include "support/temporary_directory.hpp"
+#include "gui/globals.hpp"
 #include "tuning/tuning_standards.hpp"
 
 namespace Locale_Runs {
@@ -105,6 +110,33 @@ std::string With_Comma(std::string text) {
 
 std::vector<std::string> Lines_In(const std::string& text) { return Console_Process::Lines_Of(text); }
 
+// The tests' locale for the numbers alone, in this thread only (uselocale), while it lives: the C
+// library's number conversions then write and read a decimal comma, as they would in the window
+// program had it let the toolkit set its numbers from the environment.
+class Comma_In_This_Thread {
+public:
+    Comma_In_This_Thread() {
+        const char* path = std::getenv("LOCPATH");
+        const std::optional<std::string> kept = path ? std::optional<std::string>(path) : std::nullopt;
+        if (std::string(ORVEL_TEST_LOCPATH) != "") setenv("LOCPATH", ORVEL_TEST_LOCPATH, 1);
+        comma_ = newlocale(LC_NUMERIC_MASK, ORVEL_TEST_LOCALE, static_cast<locale_t>(0));
+        if (kept) setenv("LOCPATH", kept->c_str(), 1); else unsetenv("LOCPATH");
+        if (comma_ != static_cast<locale_t>(0)) previous_ = uselocale(comma_);
+    }
+    ~Comma_In_This_Thread() {
+        if (comma_ == static_cast<locale_t>(0)) return;
+        uselocale(previous_);
+        freelocale(comma_);
+    }
+    Comma_In_This_Thread(const Comma_In_This_Thread&) = delete;
+    Comma_In_This_Thread& operator=(const Comma_In_This_Thread&) = delete;
+    bool In_Force() const { return comma_ != static_cast<locale_t>(0); }
+
+private:
+    locale_t comma_ = static_cast<locale_t>(0);
+    locale_t previous_ = static_cast<locale_t>(0);
+};
+
 // The cents of the ratio with five decimals, as the test computes it.
 std::string Cents(double ratio) { return Decimal_Image_Reference::Fixed(1200.0 * std::log2(ratio), 5); }
 
@@ -165,4 +197,32 @@ TEST(Program_Locale, UnderADecimalCommaTheWindowProgramWritesWhatItWritesInCSave
         EXPECT_EQ(comma.settings, c.settings);
         EXPECT_FALSE(c.settings.empty());
     }
+}
+
+// The number images that once came from the C library's numeric locale do not follow it: with a
+// decimal comma in force, the main font's style sheet loads (its size "10.500000pt"), and the
+// listings that write reals in the scientific form (SHOW DATA's exponens consonantiae,
+// CONVERGENTS' errors) show what they show in C.
+using Comma_Numbers = Gui_Session;
+
+TEST_F(Comma_Numbers, TheStyleSheetsAndTheScientificImagesKeepTheirPoint) {
+    Type("set pause off");
+    Type("load \"" ORVEL_TEST_DATA_DIR "/scales/just_twelve\"");
+    const auto shown = [this](const std::string& line) {
+        const size_t from = Output().size();
+        Type(line);
+        return Output().substr(from);
+    };
+    const std::string data = shown("show data"), convergents = shown("convergents 3.14159265");
+    ASSERT_NE(data.find("Exponens Consonantiae"), std::string::npos) << data;
+    ASSERT_NE(convergents.find("E-"), std::string::npos) << convergents;
+    Comma_In_This_Thread comma;
+    ASSERT_TRUE(comma.In_Force()) << "the tests' locale " ORVEL_TEST_LOCALE " is not installed";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5");
+    EXPECT_NO_THROW(Globals::Set_Main_Font(Pango::FontDescription("Sans 10.5")));
+    EXPECT_NO_THROW(Globals::Set_Main_Font(Pango::FontDescription("Monospace 9")));
+    EXPECT_EQ(shown("show data"), data);
+    EXPECT_EQ(shown("convergents 3.14159265"), convergents);
 }
