@@ -1,4 +1,5 @@
-// The C library's locale of Orvel's programs. Every category comes from the environment (the
+// The C library's locale of the window program (and of the test programs, which start as it
+// does; orvel-console sets none and runs in "C"). Every category comes from the environment (the
 // user's characters, texts, dates and sort order) but the numbers: LC_NUMERIC stays "C", so that
 // everything the program writes and reads itself (printf and strtod, std::to_string, the
 // toolkit's spin buttons and style sheets) has a "." under any locale, byte for byte as in the

@@ -139,19 +139,29 @@ TEST_F(Notation_Selector, ARowAndOkClickedThroughTheServerSetTheSystem) {
         ASSERT_TRUE(X_Input::Focus(w));
         const Gtk::TreeModel::Path e19 = w.List_Store->get_path(Row_Of(w, "E19"));
         // The row scrolled into sight, as the user scrolls to it (asked again until the list has
-        // been laid out and shows it).
+        // been laid out and shows it), and still in the same place on the screen a moment later: on
+        // a busy machine the list and its window may still be settling, and a click computed
+        // before would land on a neighbour.
         Gdk::Rectangle cell;
+        int x = 0, y = 0;
+        X_Input::Point seen{-1, -1};
+        gint64 seen_at = 0;
         ASSERT_TRUE(X_Input::Wait_Until([&] {
             Gtk::TreeModel::Path first, last;
             w.List_View->get_cell_area(e19, *w.List_View->get_column(0), cell);
             if (w.List_View->get_visible_range(first, last) && first <= e19 && e19 <= last && cell.get_height() > 0 &&
-                cell.get_y() >= 0)
-                return true;
+                cell.get_y() >= 0) {
+                w.List_View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+                const X_Input::Point at = X_Input::Screen_Point(*w.List_View, x, y);
+                if (at.x != seen.x || at.y != seen.y) {
+                    seen = at;
+                    seen_at = g_get_monotonic_time();
+                }
+                return g_get_monotonic_time() - seen_at >= 100000;
+            }
             w.List_View->scroll_to_row(e19, 0.5);
             return false;
         }));
-        int x = 0, y = 0;
-        w.List_View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
         X_Input::Click(*w.List_View, x, y);
         ASSERT_TRUE(X_Input::Wait_Until([&] { return Selected_Code(w) == "E19" && w.Names_Label->get_text() == "E19 names"; }, 3000))
             << Selected_Code(w);
