@@ -194,6 +194,11 @@ std::string_view Last(std::string_view text, std::size_t characters) noexcept {
     return text;
 }
 
+std::size_t Prefix_Bytes(std::string_view part, std::size_t characters, bool utf8) noexcept {
+    if (part.size() <= characters) return part.size();
+    return utf8 ? UTF8_Prefix(part, characters) : characters;
+}
+
 void Cut(std::string& text, std::size_t characters) {
     if (text.size() > characters) text.resize(First(text, characters).size());
 }

@@ -38,6 +38,10 @@ bool Fits(std::string_view text, std::size_t characters) noexcept;
 std::string_view First(std::string_view text, std::size_t characters) noexcept;
 // The last Characters characters of the text (all of it when it has fewer).
 std::string_view Last(std::string_view text, std::size_t characters) noexcept;
+// The bytes of the first Characters characters of a part of a text whose form the caller decided
+// on the whole text (Is_UTF8 of the whole line, once): the pieces of a long line cut in time
+// linear in its length.
+std::size_t Prefix_Bytes(std::string_view part, std::size_t characters, bool utf8) noexcept;
 // Text cut to its first Characters characters, in place.
 void Cut(std::string& text, std::size_t characters);
 // The whole characters of the text that fit into Bytes bytes, from its start.

@@ -23,7 +23,10 @@ class Column_Line {
 public:
     explicit Column_Line(int width) : columns_(std::max(width, 1)) {}
 
-    void Put(int column, std::string_view text) { end_ = std::max(end_, columns_.Put(column, text)); }
+    void Put(int column, std::string_view text) {
+        const int last = columns_.Put(column, text);
+        if (last >= column) end_ = std::max(end_, last);  // something was written
+    }
     std::string Text() const { return columns_.Text(end_); }
     int Width() const { return columns_.Columns(); }
 
