@@ -145,7 +145,7 @@ Interval_Attribute Interval_Attribute_Image(const Pitches::Pitch& interval, int3
             break;
         }
     }
-    if (result.Text.size() > length) result.Text.resize(length);
+    Text_Characters::Cut(result.Text, length);
     return result;
 }
 

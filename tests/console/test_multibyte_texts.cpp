@@ -336,6 +336,22 @@ TEST(MultibyteTexts, EveryDirectoryCommandShowsWholeCharacters) {
     EXPECT_TRUE(met) << wide.output;
 }
 
+// The other commands that walk files name each file and show its description whole, in the
+// form the user reads: LOAD of a mask, COMPARE, ITERATE, and SET DESCRIPTION of a file (which
+// rewrites its description line).
+TEST(MultibyteTexts, CommandsThatWalkFilesNameThemWhole) {
+    const Listing_Fixture fixture;
+    const std::string long_name = Times(U_Umlaut, 40) + ".orv";
+    const Console_Process::Result r = fixture.Run("load *.orv\nequaltemp 12\ncompare *.orv\niterate \"show scale\" *.orv\n"
+                                                  "set description j" + U_Umlaut + "st\n" + Times(Clef, 200) + "\n");
+    Expect_Clean(r, "walks");
+    const std::vector<std::string> out = Console_Process::Lines_Of(r.output);
+    EXPECT_NE(std::find(out.begin(), out.end(), long_name), out.end()) << "iterate names the file";
+    EXPECT_NE(std::find(out.begin(), out.end(), Times(Euro, 60)), out.end()) << "and shows its description";
+    EXPECT_GE(Console_Process::Count_Of(r.output, long_name), 2u) << "compare names it too";
+    EXPECT_EQ(Description_Line(fixture.work.Read("j" + U_Umlaut + "st.orv")), Times(Clef, 200));
+}
+
 TEST(MultibyteTexts, CommandLinesAnswersAndTheSeparatorCountCharacters) {
     const Temporary_Directory home, work;
     // A character beyond Latin-1: the answer stays in UTF-8, as the file system's names are.
