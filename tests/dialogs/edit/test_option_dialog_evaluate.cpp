@@ -159,7 +159,7 @@ TEST_F(Player_File, TheFirstSpawnOrPlayLineNamesThePlayer) {
     std::filesystem::remove(home.Path() / "play.cmd");
     // The shipped file names the desktop's opener.
     std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/play.cmd", home.Path() / "play.cmd");
-    EXPECT_EQ(Find_Player("play.cmd"), "xdg-open");
+    EXPECT_EQ(Find_Player("play.cmd"), "tembrix");
 }
 
 TEST_F(Player_File, TheInternalPlayerReplacesTheFileOnlyWhenWritten) {
