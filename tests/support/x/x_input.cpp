@@ -293,6 +293,16 @@ void Close_Window(unsigned long id) {
     Pump();
 }
 
+void Resize(Gtk::Window& window, int width, int height) {
+    if (!window.get_window()) return;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    XResizeWindow(X(), GDK_WINDOW_XID(window.get_window()->gobj()), static_cast<unsigned>(std::max(1, width)),
+                  static_cast<unsigned>(std::max(1, height)));
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    Pump();
+}
+
 void Close(Gtk::Window& window) {
     if (window.get_window()) Close_Window(GDK_WINDOW_XID(window.get_window()->gobj()));
 }

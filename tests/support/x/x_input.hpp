@@ -85,6 +85,10 @@ void Focus_Window(unsigned long id);
 // toolkit's delete-event handlers run in their real order). Waits until the server has taken it.
 void Close_Window(unsigned long id);
 void Close(Gtk::Window& window);
+// Asks the server for a new size of the window's inside, as a user's drag of its border does
+// (a window manager takes the request and applies it within the window's size hints); waits
+// until the server has taken the request.
+void Resize(Gtk::Window& window, int width, int height);
 // Whether a window manager runs on the server (one that names itself on the root window).
 bool Window_Manager_Runs();
 
