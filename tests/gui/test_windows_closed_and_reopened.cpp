@@ -137,6 +137,7 @@ Snapshot Controls_Only(const Snapshot& snapshot) {
     Snapshot controls;
     for (const std::string& line : snapshot) {
         const std::size_t kind_end = line.find(' ', line.find(' ') + 1);
+        if (line.rfind("title ", 0) == 0) continue;
         const bool text = line.find("GtkLabel") != std::string::npos || line.find("GtkTextView") != std::string::npos;
         controls.push_back(text ? line.substr(0, kind_end) : line);
     }
@@ -232,15 +233,25 @@ protected:
                 } else if (!Gui_Test::Wait_For_Frame(window)) {
                     meeting.fault = "it drew no frame";
                 }
-                // What comes once the first picture is on the screen (a view's resolution, set
-                // when it has drawn) is in place before the window is read.
-                Gui_Test::Pump();
-                Gui_Test::Wait_For_Frame(window, 1000);
-                Gui_Test::Pump();
+                // What comes once the first picture is on the screen (a view's resolution, the
+                // title a drawing sets) is in place before the window is read: it is read frame by
+                // frame until two readings agree (a busy machine draws late).
+                Snapshot snapshot;
+                for (int reading = 0; reading < 20; ++reading) {
+                    Gui_Test::Pump();
+                    Gui_Test::Wait_For_Frame(window, 500);
+                    Gui_Test::Pump();
+                    Snapshot now{"title \"" + window.get_title() + "\""};
+                    int controls = 0;
+                    Take(window, "", now, controls);
+                    meeting.controls = controls;
+                    const bool settled = now == snapshot;
+                    snapshot = std::move(now);
+                    if (settled) break;
+                }
+                meeting.title = window.get_title();
                 meeting.width = window.get_allocated_width();
                 meeting.height = window.get_allocated_height();
-                Snapshot snapshot;
-                Take(window, "", snapshot, meeting.controls);
                 meeting.shown = snapshot;
                 if (close) {
                     // The user makes it larger first, dragging its corner: a window that keeps its
@@ -272,6 +283,16 @@ protected:
         return meeting;
     }
 
+    // Every window but the main window closed, by the registry's closers and then by the window
+    // manager's delete message (a window an earlier test left open would not count as new).
+    void Close_Every_Window() {
+        Window_Registry::Close_All();
+        Gui_Test::Pump();
+        for (GtkWidget* window : Shown_Windows())
+            if (window != GTK_WIDGET(Window().gobj())) X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
+        X_Input::Wait_Until([&] { return Shown_Windows().size() <= 1; }, 3000);
+    }
+
     // The sweep over every Stride'th window from First on: closed, a refresh, opened again.
     void Sweep(std::size_t first, std::size_t stride) {
         Window().present();
@@ -288,8 +309,7 @@ protected:
             const std::string& name = windows[i];
             SCOPED_TRACE(name);
             if (const char* only = std::getenv("ORVEL_SWEEP_ONLY"); only != nullptr && name != only) continue;
-            Window_Registry::Close_All();
-            Gui_Test::Pump();
+            Close_Every_Window();
             // Most windows want a scale to work on, and some do not open on an empty one.
             Type("equaltemp 12");
             Toolkit_Warnings().clear();
