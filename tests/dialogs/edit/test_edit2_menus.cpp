@@ -332,6 +332,8 @@ TEST_F(Edit2_Menus, TheSpreadsheetReadsBackWithXlrd) {
 // holds that text too, not the largest real that stands for it; the other ratios are numbers
 // worked out here from the initial weights (a prime p weighs 2 (p - 1)^2 / p, 1/f negated when
 // the denominator weighs more).
+// The sheet is written as a user writes it: a right click on the grid through the X server and a
+// click on the popup's "Write table to Excel file".
 TEST_F(Edit2_Menus, AnUnboundedHarmonicityShowsAsTheGridsTextInTheSpreadsheet) {
     home.Write("editattr.par", "harmon\n");
     Edit2_Dialog_Record& w = Open_Just();
@@ -342,7 +344,21 @@ TEST_F(Edit2_Menus, AnUnboundedHarmonicityShowsAsTheGridsTextInTheSpreadsheet) {
     EXPECT_EQ(shown, "+********");
     w.Description_Entry->set_text("");
     chosen.push_back((work.Path() / "harmon").string());
-    E::On_Menu_Item('J');
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    Gdk::Rectangle cell;
+    w.View->get_cell_area(Gtk::TreePath(w.Store->get_path(E::Find_Row(0))), *w.Pitch_Column, cell);
+    int x = 0, y = 0;
+    w.View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+    X_Input::Click(*w.View, x, y, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu && w.Popup_Menu->get_mapped(); }));
+    std::vector<Menu_Entry> entries;
+    Collect(*w.Popup_Menu, entries);
+    const Menu_Entry* excel = Find(entries, "Write table to E_xcel file");
+    ASSERT_NE(excel, nullptr);
+    X_Input::Click(*excel->item);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::filesystem::exists(work.Path() / "harmon.xls"); }));
+    X_Input::Rest_Pointer();
     const Biff_Records::Read_Back back = Biff_Records::Read_With_Xlrd((work.Path() / "harmon.xls").string());
     ASSERT_TRUE(back.ok) << back.errors;
     int column = 0;
