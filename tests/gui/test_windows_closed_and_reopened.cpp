@@ -8,7 +8,7 @@
 // named with a "." after the window's name or listed in Services below.
 //
 // Before it closes a window the sweep changes only its size, as a user drags its corner: a window
-// whose Part names a settings key for its size opens again at the size it was closed at (its
+// that keeps its size under a settings key opens again at the size it was closed at (its
 // width, its height or both: Kept_Sizes), every other one at its first size; nothing else of the
 // user's is given to it, so it must show what it showed first. The tests of each window meet its
 // remembered values. The sweep runs bare and under openbox (ctest openbox_gui); for a look at one
@@ -49,7 +49,7 @@ const std::set<std::string> Openers = {"Hora_Dialog_Pkg.Show_Horogram"};
 // controls are compared, not their texts.
 const std::set<std::string> Drawn_By_Chance = {"Tip_Dialog_Pkg"};
 
-// The windows that keep their size for the next opening (the settings key their Part names,
+// The windows that keep their size for the next opening (under a settings key of their own,
 // written when the window goes): the width, the height or both. Every other window opens again
 // at the size it first had, whatever size the user gave it.
 enum class Kept { Width, Height, Both };
@@ -381,7 +381,7 @@ private:
     std::vector<std::pair<const char*, guint>> handlers_;
 };
 
-// Four parts of the registry, so that the shards of the test program share the windows.
+// The registry in four quarters, so that the shards of the test program share the windows.
 TEST_F(Windows_Closed_And_Reopened, FirstQuarterStartsAgainAsFirstOpened) { Sweep(0, 4); }
 TEST_F(Windows_Closed_And_Reopened, SecondQuarterStartsAgainAsFirstOpened) { Sweep(1, 4); }
 TEST_F(Windows_Closed_And_Reopened, ThirdQuarterStartsAgainAsFirstOpened) { Sweep(2, 4); }
