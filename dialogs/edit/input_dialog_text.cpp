@@ -7,6 +7,7 @@
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "desktop/scale_desktop_try_pitch.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "model/scale_math.hpp"
 
 namespace Input_Dialog_Pkg {
@@ -144,13 +145,7 @@ std::vector<std::string> Split_Values(std::string_view text, bool single_value_p
     return tokens;
 }
 
-std::string Quoted_Value(std::string_view value) {
-    if (value.size() <= Quoted_Value_Length) return std::string(value);
-    std::size_t end = Quoted_Value_Length;
-    // Not inside a UTF-8 sequence: back to the byte that starts it.
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-    return std::string(value.substr(0, end)) + "...";
-}
+std::string Quoted_Value(std::string_view value) { return Message_Box_Hooks::Quoted_Value(value); }
 
 std::string Refused_Value(std::string_view text, bool single_value_per_line) {
     std::optional<std::string_view> refused;

@@ -266,8 +266,8 @@ TEST_F(Edit2_Editing, PlayLegatoSoundsEachSelectedRowUntilItIsDeselected) {
 
 // ---- Values and files the editor cannot read, met through the X server ----
 
-// The box quotes the value that failed, as the scale input window does, cut to 60 bytes at a
-// character's start with "..." after it: a long paste or entry text gives a box of one value.
+// The box quotes the value that failed, as the scale input window does, cut to 60 characters
+// with "..." after it: a long paste or entry text gives a box of one value.
 TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort) {
     Edit2_Dialog_Record& w = Open_Just();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
@@ -276,7 +276,7 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
     for (int i = 0; i < 20000; ++i) pitches += "3/2 ";  // 80 kB of values that read
     const std::string long_word = "x" + std::string(100, 'y');
     std::string accented = "a";
-    for (int i = 0; i < 40; ++i) accented += "\xc3\xa9";
+    for (int i = 0; i < 80; ++i) accented += "\xc3\xa9";
     struct Case {
         const char* how;
         std::string clipboard;
@@ -287,8 +287,8 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
     const std::vector<Case> cases = {
         {"grid", pitches.substr(0, 400) + "abc 5/4", "abc"},
         {"grid", pitches.substr(0, 400) + long_word + " 5/4", long_word.substr(0, 60) + "..."},
-        // Byte 60 falls inside an "é": the cut comes before it.
-        {"grid", accented, accented.substr(0, 59) + "..."},
+        // Sixty characters of 119 bytes: the letter and 59 of the "é".
+        {"grid", accented, accented.substr(0, 119) + "..."},
         // Up to 1,000 values: more would be too many for the scale before any is read.
         {"entry", long_word + " " + pitches.substr(0, 4000), long_word.substr(0, 60) + "..."},
     };
@@ -309,6 +309,42 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
         EXPECT_EQ(boxes[0].message, c.quoted + ": illegal pitch value") << c.how;
         EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1") << "nothing added";
     }
+    X_Input::Rest_Pointer();
+}
+
+// The grid's own editor of a Pitch cell: a double click on the cell of 5/4 opens it, Ctrl+A and
+// Ctrl+V put a paste of a megabyte into it (the entry keeps its first 65,535 characters), and
+// Return hands it to the pitch reader: the box quotes the text cut to 60 bytes, as every box of
+// a pitch field does, and the scale keeps its pitches.
+TEST_F(Edit2_Editing, TheCellEditorsBoxQuotesAPasteCutShort) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    // A text that is no pitch at its start (a list of pitches reads as its first).
+    std::string paste = "tones:\n";
+    while (paste.size() < 1000000) paste += "3/2 5/4 ";
+    Gtk::Clipboard::get()->set_text(paste);
+    const Gtk::TreeModel::Path path = w.Store->get_path(E::Find_Row(2));
+    Gdk::Rectangle cell;
+    w.View->get_cell_area(path, *w.Pitch_Column, cell);
+    int x = 0, y = 0;
+    w.View->convert_bin_window_to_widget_coords(cell.get_x() + cell.get_width() / 2, cell.get_y() + cell.get_height() / 2, x, y);
+    Gtk::Entry* editor = nullptr;
+    for (int attempt = 0; attempt < 3 && editor == nullptr; ++attempt) {
+        X_Input::Click(*w.View, x, y);
+        X_Input::Click(*w.View, x, y);
+        X_Input::Wait_Until([&] { return (editor = dynamic_cast<Gtk::Entry*>(w.View->get_focus_child())) != nullptr; }, 2000);
+    }
+    ASSERT_NE(editor, nullptr) << "the double click opens the cell's editor";
+    boxes.clear();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Tap(GDK_KEY_v, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return editor->get_text_length() > 1000; }, 5000)) << "the paste reaches the editor";
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); }, 5000)) << Working();
+    EXPECT_EQ(boxes[0].message, paste.substr(0, 60) + "...: illegal pitch value");
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
     X_Input::Rest_Pointer();
 }
 
