@@ -255,9 +255,9 @@ void Do_Type_File(std::string_view Name) {
         if (!File_Name_Utilities::Has_Wildcards(Text_View(file)))
             Type_One_File(file, false);
         else if (!Type_Matching_Files(file))
-            Report_Error("File not found", ": " + file);
+            Report_Not_Opened("File not found: ", file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File not found", ": " + file);
+        Report_Not_Opened("File not found: ", file);
     } catch (const Persist_Exceptions::DISK_ERROR&) {
         Report_Error("Error reading file");
     }

@@ -74,7 +74,7 @@ void Do_Load_Mapping(std::string_view Name) {
     try {
         Note_Map::Read(Scale_Desktop::Current_Map(), Text_View(full));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("Mapping file not found: ", full);
+        Report_Not_Opened("Mapping file not found: ", full);
         Globals::Mapping_Changed = false;
         return;
     } catch (const Note_Map::Psc::WRONG_NAME&) {

@@ -87,6 +87,12 @@ void Put_Unit(const std::string& line) {
     Scale_Win_Interface::End_Output();
 }
 
+// ": " and why "synth.par" was not read to its end, or empty when it was.
+std::string Synth_Par_Detail() {
+    const std::string problem = Tuning_Standards::Synth_Par_Problem();
+    return problem.empty() ? problem : ": " + problem;
+}
+
 // Makes Model the current synthesizer model, or tells why it cannot be.
 void Select_Synth(int32_t model, bool ambiguous) {
     if (Tuning_Standards::Is_Valid_Model(model)) {
@@ -99,6 +105,9 @@ void Select_Synth(int32_t model, bool ambiguous) {
         // Plain scale files: no model sends them; the user is told which instruments take them.
         Put_Unit(Html_Utilities::Strip_Tags(Text_View(Tuning_Standards::Model_Help(0))));
         Report_Warning("Check if it supports Orvel scale files");
+    } else if (model >= 1 && model <= Tuning_Standards::Max_Synth_Models && !Tuning_Standards::Synth_Par_Loaded()) {
+        // A model of the file that a damaged or missing file did not define: the file says why.
+        Report_Error("Undefined synthesizer type", Synth_Par_Detail());
     } else {
         Report_Error("Undefined synthesizer type");
     }
@@ -264,7 +273,7 @@ void Do_Set_Synth(std::string_view P1) {
         try {
             found = Tuning_Standards::Find_Model(pattern);
         } catch (const Tuning_Standards::NOT_FOUND&) {
-            Report_Error("Undefined synthesizer type");
+            Report_Error("Undefined synthesizer type", Synth_Par_Detail());
             return;
         }
         Select_Synth(found.Model, found.Ambiguous);
