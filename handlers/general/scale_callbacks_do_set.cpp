@@ -87,10 +87,12 @@ void Put_Unit(const std::string& line) {
     Scale_Win_Interface::End_Output();
 }
 
-// ": " and why "synth.par" was not read to its end, or empty when it was.
-std::string Synth_Par_Detail() {
+// ": " and why "synth.par" was not read to its end, or empty when it was; a missing file only
+// when Missing_Too (a number of its models names the file; a name may be any model's).
+std::string Synth_Par_Detail(bool missing_too) {
     const std::string problem = Tuning_Standards::Synth_Par_Problem();
-    return problem.empty() ? problem : ": " + problem;
+    if (problem.empty() || (!missing_too && problem.starts_with("File not found"))) return {};
+    return ": " + problem;
 }
 
 // Makes Model the current synthesizer model, or tells why it cannot be.
@@ -107,7 +109,7 @@ void Select_Synth(int32_t model, bool ambiguous) {
         Report_Warning("Check if it supports Orvel scale files");
     } else if (model >= 1 && model <= Tuning_Standards::Max_Synth_Models && !Tuning_Standards::Synth_Par_Loaded()) {
         // A model of the file that a damaged or missing file did not define: the file says why.
-        Report_Error("Undefined synthesizer type", Synth_Par_Detail());
+        Report_Error("Undefined synthesizer type", Synth_Par_Detail(true));
     } else {
         Report_Error("Undefined synthesizer type");
     }
@@ -273,7 +275,7 @@ void Do_Set_Synth(std::string_view P1) {
         try {
             found = Tuning_Standards::Find_Model(pattern);
         } catch (const Tuning_Standards::NOT_FOUND&) {
-            Report_Error("Undefined synthesizer type", Synth_Par_Detail());
+            Report_Error("Undefined synthesizer type", Synth_Par_Detail(false));
             return;
         }
         Select_Synth(found.Model, found.Ambiguous);
