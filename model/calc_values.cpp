@@ -52,9 +52,17 @@ void Read_Entries(std::istream& in, Table& table, const std::string& file_name) 
     Parameter_Input::Piece_Reader pieces(Piece_Length);
     pieces.Reset(file_name);
     size_t text = 0;  // the characters of the entries so far
+    // A line that holds a control character other than a tab is no text of units: the file is
+    // binary or damaged, and its reading ends there.
     const auto next = [&]() -> std::optional<std::string> {
-        if (auto piece = pieces.Next_Piece(in)) return std::move(piece->text);
-        return std::nullopt;
+        std::optional<Parameter_Input::Piece_Reader::Piece> piece = pieces.Next_Piece(in);
+        if (!piece) return std::nullopt;
+        for (const char c : piece->text)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+                table.problem = "Error in file format of " + File_Access::Shown(file_name);
+                return std::nullopt;
+            }
+        return std::move(piece->text);
     };
     // Leading comments, then the header line.
     std::optional<std::string> line;
@@ -97,8 +105,8 @@ void Read(std::istream& in, Table& table, const std::string& file_name) {
     } catch (const DEVICE_ERROR&) {
         table.problem = "File cannot be read: " + File_Access::Shown(file_name);
     }
-    // A file with text but no complete entry (a binary file, or one whose only entry lacks its
-    // "~") is damaged; one made only of comments is not.
+    // A file with text but no complete entry (one whose only entry lacks its "~") is damaged;
+    // one made only of comments is not.
     if (table.problem.empty() && table.count == 0 && !table.entries.empty())
         table.problem = "Error in file format of " + File_Access::Shown(file_name);
 }

@@ -12,8 +12,9 @@
 // read a line at a time, never whole. A missing file gives no entries and no problem; a file
 // that is there but gives none says why through Problem, one line that names the file: it
 // cannot be read (its rights, a folder of that name), its entries grow beyond the bound (an
-// entry that lacks its "~" in a damaged file), a line beyond the line reader's bound, or it
-// holds text but no complete entry (a binary file). The entries read before a problem stay.
+// entry that lacks its "~" in a damaged file), a line beyond the line reader's bound, a line
+// that holds a control character other than a tab (a binary file: the reading ends there), or it
+// holds text but no complete entry. The entries read before a problem stay.
 #pragma once
 
 #include <cstdint>

@@ -66,10 +66,10 @@ void Do_Calculate(std::string_view P1, bool Nooutput, bool Factor) {
     Scale_Desktop::Pitch_Memory(0) = result;
     const Scale_Desktop::Calc_Output_Kind mode = Scale_Desktop::Calc_Output;
     if (Nooutput || mode == Scale_Desktop::Calc_Output_Kind::None) return;
-    // The named units are read before the output unit opens: a units file that gives none,
-    // though it is there, is one error line that names it and says why (the result is in $0).
+    // The named units are read before the output unit opens: a damaged units file is one error
+    // line that names it and says why (the result is in $0).
     if (mode == Scale_Desktop::Calc_Output_Kind::Long || mode == Scale_Desktop::Calc_Output_Kind::All) {
-        if (const std::optional<std::string> problem = Calc_Values::Problem(); problem && Calc_Values::Count() == 0) {
+        if (const std::optional<std::string> problem = Calc_Values::Problem()) {
             Report_Error(*problem);
             return;
         }
