@@ -1,6 +1,5 @@
 #include "interpreter/scale_callbacks_command_file.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/file_access.hpp"
@@ -77,12 +76,6 @@ void Run_Startup_File() {
 void Do_Cmd_File(std::string_view File_Name, std::string_view Parameters) {
     const std::string name =
         File_Name_Utilities::Add_Default_Extension(String_Utilities::Strip_Quotes(Text_View(File_Name)), "cmd");
-    // A folder of that name opens, but cannot be read as a file.
-    struct stat status {};
-    if (::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        Report_Error("File cannot be read: ", File_Access::Shown(name));
-        return;
-    }
     try {
         Execute_Command_File(name, Parameters);
     } catch (const Scale_Win_Interface::Open_Error&) {

@@ -95,8 +95,9 @@ std::string Last_Said(const std::string& script, const Temporary_Directory& home
 }  // namespace
 
 // Every reader of a file that the user names says "File cannot be read" for a file in a folder
-// that this user may not enter, and for a folder in the file's place, where a missing file is
-// not found: the name of the file follows.
+// that this user may not enter, and for a folder in the file's place (a command file, which opens
+// as a folder does, says why its first line cannot be read), where a missing file is not found:
+// the name of the file follows.
 TEST(FileReadersConsole, AFileInAFolderWithoutRightsOrAFolderInItsPlaceCannotBeRead) {
     const bool root = ::geteuid() == 0;
     if (root && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
@@ -116,7 +117,10 @@ TEST(FileReadersConsole, AFileInAFolderWithoutRightsOrAFolderInItsPlaceCannotBeR
         const std::string locked = work.File(std::string("locked/") + row.file);
         EXPECT_EQ(Last_Said(Script_Of(row, locked), home, work, root), "File cannot be read: " + locked);
         const std::string folder = work.File(std::string("folders/") + row.file);
-        EXPECT_EQ(Last_Said(Script_Of(row, folder), home, work, false), "File cannot be read: " + folder);
+        // A command file opens as a folder does, and its first line cannot be read: the reason.
+        const std::string said = row.command == std::string("@F") ? "Error reading command file " + folder + ": Is a directory"
+                                                                  : "File cannot be read: " + folder;
+        EXPECT_EQ(Last_Said(Script_Of(row, folder), home, work, false), said);
     }
     ::chmod(work.File("locked").c_str(), 0700);
 }
