@@ -4,9 +4,9 @@
 // separated by NUL bytes as the system separates them. The start runs with a registry of its
 // own: the routines of the file kinds (LOAD, LOAD/MAPPING, PLAY, TYPE) record their calls, and
 // every other command, those gathered from "--" among them, is not available, so that nothing
-// an argument names is run. Nothing may escape the start; each file argument reaches its
-// routine whole, in the order given, the scale files into memories 0, 1, 2 ...; no command file
-// stays open after it.
+// an argument names is run. Nothing may escape the start, and no command file stays open after
+// it; where no argument gathers a command, each file argument reaches its routine whole, in the
+// order given, the scale files into memories 0, 1, 2 ...
 // Fuzz seeds: fuzz/seeds/program_arguments
 // Fuzz max_len: 4096
 #include <cstddef>
@@ -101,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(Keyboard_Input::Depth() == 0, "no command file stays open");
 
     // The calls made are the first of those asked for (the start stops after a failure), the
-    // command files left out.
+    // command files left out. A command gathered from "--" may call the same routines with
+    // parameters of its own: the order is checked where no argument gathers one.
+    for (const std::string& argument : arguments)
+        if (argument.find("--") != std::string::npos) return 0;
     std::vector<Call> expected = Expected_Calls(arguments);
     // "-h" and "-help" first, in any case: the usage text alone.
     std::string first = arguments.empty() ? std::string() : arguments.front();

@@ -4,7 +4,8 @@
 // delivers, each a length byte and that many bytes of any value (a device may deliver stray data
 // bytes, a status without its data, or more than a short message). The relay runs over the
 // in-process virtual device; relay actions are recorded, not run, and posted work runs after
-// every input. Nothing may escape the engine; every message sent is a well-formed short
+// every input. Nothing may escape the engine, and no failure of its own shows an "Internal
+// error" box; every message sent is a well-formed short
 // message (a status byte and its data bytes below 128) or a system-exclusive message framed by
 // F0 and F7; and once relaying stops, every note it started has had its note-off.
 // Fuzz seeds: fuzz/seeds/relay_input
@@ -20,6 +21,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/main_loop_post.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "foundation/text.hpp"
 #include "fuzz/fuzz_home.hpp"
 #include "fuzz/fuzz_support.hpp"
@@ -30,6 +32,7 @@
 #include "sound/midi_virtual_device.hpp"
 #include "sound/relay_actions.hpp"
 #include "sound/relay_engine.hpp"
+#include "sound/relay_view.hpp"
 #include "sound/scale_sound.hpp"
 
 namespace {
@@ -116,6 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Relay::Actions::Set_Command_Runner([&](const std::string& line) { ran.push_back(line); });
     Quiet_View view;
     Relay::Set_View(&view);
+    // A failure of the engine's own is told in an "Internal error" box.
+    Message_Box_Hooks::Set_Box_Routine([](const Message_Box_Hooks::Message_Box& box) {
+        Check(box.message.find("Internal error") == std::string::npos, "no internal error in the relay");
+        return box.default_response;
+    });
     Text description;
     Scale_Bounded::Load_Text(Scales[data[3] % 4], Scale_Desktop::Current_Scale(), description);
     {
@@ -151,8 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             at += length;
             Seven_Dialog_Pkg::Callbacks::Drain_Key_Events();
         }
+        // Posted work may have stopped relaying already (after a failure of the output).
         Main_Loop_Post::Run_Posted();
-        Relay::Start_Stop_Relay();
+        if (Relay::Running()) Relay::Start_Stop_Relay();
         Check(!Relay::Running(), "relaying stops");
     }
     Main_Loop_Post::Run_Posted();

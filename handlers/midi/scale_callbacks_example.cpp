@@ -1,6 +1,7 @@
 // EXAMPLE, EXAMPLE/MTS, EXAMPLE/MIDI, EXAMPLE/MIDI/NOSWAP and EXAMPLE/WAVE.
 #include "handlers/midi/scale_callbacks_example.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -98,9 +99,11 @@ void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, b
                 retuning.Retune();
                 break;
             } catch (const Translator::BUFFER_OVERFLOW&) {
-                if (p.Byte_Capacity > INT32_MAX / 3) throw;
+                // The track's bytes grow, within the bound of every conversion.
+                if (p.Byte_Capacity >= Translator::Max_Event_Bytes_Total)
+                    throw Translator::BUFFER_OVERFLOW(Raise_Point("scale_callbacks", 5212) + ": " + Translator::Too_Many_Event_Bytes);
                 report.clear();
-                p.Byte_Capacity *= 3;
+                p.Byte_Capacity = std::min(Translator::Max_Event_Bytes_Total, p.Byte_Capacity * 3);
             }
         }
     } catch (...) {
@@ -176,8 +179,8 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
             Report_Error("Error in file format of ", File_Access::Shown(input));
         else
             Report_Error("Error in file format of ", File_Access::Shown(input) + ": " + File_Access::Shown(Translator::Current_Line_Text()));
-    } catch (const Translator::BUFFER_OVERFLOW&) {
-        Report_Error("Internal buffer overflow");
+    } catch (const Translator::BUFFER_OVERFLOW& e) {
+        Report_Error("Internal buffer overflow", ": " + File_Access::Shown(input) + Failure_Reason::Detail_Of(e));
     } catch (const Translator::CHANNEL_OVERFLOW&) {
         Report_Error("Too many simultaneous notes for available MIDI channels at time:", Translator::Error_Time_Image());
     } catch (const Translator::PITCH_NOTATION_ERROR&) {
@@ -273,8 +276,8 @@ void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, 
     } catch (const Translator::INVALID_FILE_FORMAT&) {
         Report_Error("Error in file format of ", File_Access::Shown(midi));
         return;
-    } catch (const Translator::BUFFER_OVERFLOW&) {
-        Report_Error("Internal buffer overflow");
+    } catch (const Translator::BUFFER_OVERFLOW& e) {
+        Report_Error("Internal buffer overflow", ": " + File_Access::Shown(midi) + Failure_Reason::Detail_Of(e));
         return;
     } catch (const Translator::UNMAPPED_NOTE&) {
         Report_Error("MIDI file contains a note not mapped in the keyboard mapping");
