@@ -88,6 +88,10 @@ void Check_Sent(const std::vector<Midi_Virtual_Device::Sent_Message>& sent, bool
             int& count = sounding[{channel, b[1]}];
             if (count > 0) --count;
         }
+        // All notes off and all sound off (passed on from the input too) end a channel's notes.
+        if (kind == 0xB0 && (b[1] == 0x7B || b[1] == 0x78))
+            for (auto& [note, count] : sounding)
+                if (note.first == channel) count = 0;
     }
     if (!released) return;
     for (const auto& [note, count] : sounding) Check(count == 0, "every note started is released when relaying stops");

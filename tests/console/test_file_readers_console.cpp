@@ -305,3 +305,44 @@ TEST(FileReadersConsole, LargeHomeFilesStayWithinTheirBoundOfMemory) {
             << said.substr(0, 2000);
     }
 }
+
+// Files of the user's with more events than any real one: a sequence file of 600,000 notes (1.2
+// million events) and a MIDI file of 1.2 million notes. Each command that reads them refuses
+// them within its bound of events (2^20), names the file and says why, before it takes memory
+// for them: its peak memory grows by less than 24 MiB over a run that reads nothing.
+TEST(FileReadersConsole, LargeSequenceAndMidiFilesAreRefusedWithinTheBoundOfEvents) {
+    const Temporary_Directory home, work;
+    const long baseline = Peak_Memory_Of("equaltemp 12\n", home, work);
+    ASSERT_GT(baseline, 0);
+    {
+        std::ofstream out(work.File("many.seq"), std::ios::binary);
+        for (int i = 0; i < 600000; ++i) out << "0 N 0 10\n";
+    }
+    {
+        std::vector<uint8_t> body;
+        for (int i = 0; i < 1200000; ++i) body.insert(body.end(), {0x00, 0x90, 0x3C, 0x40, 0x01, 0x80, 0x3C, 0x00});
+        body.insert(body.end(), {0x00, 0xFF, 0x2F, 0x00});
+        std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
+        midi_bytes::Put_32(file, static_cast<uint32_t>(body.size()));
+        file.insert(file.end(), body.begin(), body.end());
+        midi_bytes::Write_File(work.File("many.mid"), file);
+    }
+    struct Case {
+        const char* command;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"example many.seq out.mid", "Internal buffer overflow: many.seq: more than 1048576 events"},
+        {"example/midi many.mid out.mid", "Internal buffer overflow: many.mid: more than 1048576 events"},
+        {"example/create many.mid out.seq", "Internal buffer overflow: many.mid: more than 1048576 events"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::string said;
+        const long peak = Peak_Memory_Of(std::string("equaltemp 12\n") + c.command + "\n", home, work, &said);
+        EXPECT_LT(peak - baseline, 24 * 1024) << peak << " KiB against " << baseline;
+        EXPECT_NE(said.find(std::string(c.said) + "\n"), std::string::npos) << said.substr(0, 2000);
+    }
+    EXPECT_FALSE(fs::exists(work.File("out.mid")));
+    EXPECT_FALSE(fs::exists(work.File("out.seq")));
+}
