@@ -13,6 +13,7 @@
 #include "desktop/pitch_functions.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/exchange.hpp"
 #include "model/scale_file.hpp"
 #include "model/scale_math.hpp"
@@ -322,7 +323,7 @@ std::string Default_File_Name(Text_View suffix) {
 
 std::string Short_File_Name() {
     const std::string last = Last_File();
-    return last.substr(0, std::min<size_t>(last.find('.'), 10));
+    return std::string(Text_Characters::First(std::string_view(last).substr(0, last.find('.')), 10));
 }
 
 // ---- Fatal error, time --------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "foundation/errors.hpp"
+#include "foundation/text_characters.hpp"
 
 namespace Parameter_Input {
 
@@ -63,7 +64,7 @@ public:
             line_.clear();
             return piece;
         }
-        Piece piece{line_.substr(offset_, capacity_), *line_start};
+        Piece piece{line_.substr(offset_, Piece_Bytes()), *line_start};
         offset_ += piece.text.size();
         return piece;
     }
@@ -72,7 +73,7 @@ public:
     std::optional<Piece_View> Next_View_Of(Read_Line read_line) {
         const std::optional<bool> line_start = Next_Line_If_Used(read_line);
         if (!line_start) return std::nullopt;
-        const std::string_view text = std::string_view(line_).substr(offset_, capacity_);
+        const std::string_view text = std::string_view(line_).substr(offset_, Piece_Bytes());
         offset_ += text.size();
         return Piece_View{text, *line_start};
     }
@@ -86,13 +87,20 @@ private:
         if (line_start) {
             if (!read_line(line_)) return std::nullopt;
             offset_ = 0;
+            // Characters are counted in the line's form, decided once for a long line.
+            line_utf8_ = line_.size() > capacity_ && Text_Characters::Is_UTF8(line_);
         }
         return line_start;
+    }
+    // The bytes of the next piece: Capacity characters of the rest of the line at most.
+    std::size_t Piece_Bytes() const {
+        return Text_Characters::Prefix_Bytes(std::string_view(line_).substr(offset_), capacity_, line_utf8_);
     }
 
     size_t capacity_;
     std::string line_;       // the line being cut into pieces
     std::size_t offset_ = 0;  // where the next piece of line_ begins
+    bool line_utf8_ = false;  // a long line in UTF-8: its pieces end between its characters
     std::string file_name_;
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/string_utilities.hpp"
 
+#include "foundation/text_characters.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -77,7 +79,7 @@ Text Changed(Text_View text, Change change) {
 // ---- Copy and integer output -------------------------------------------------------------------
 
 int Copy(Text_View source, Text& target) {
-    const size_t n = std::min(static_cast<size_t>(source.Length()), target.chars.size());
+    const size_t n = Text_Characters::Within_Bytes(source.Chars(), target.chars.size()).size();
     if (n > 0) std::memcpy(target.chars.data(), source.Chars().data(), n);
     return target.First() + static_cast<int>(n) - 1;
 }

@@ -31,9 +31,11 @@ ORVEL_ERROR(OVERFLOW, "STRING_UTILITIES.OVERFLOW");
 // ---- Copy and integer output into a fixed target -----------------------------------------------
 // The target is a caller's buffer (its characters and first index); its length never changes.
 // The result is the last index written, in the target's indexing (first - 1 when nothing is
-// written, the target's last index when cut). Characters behind it keep what they held.
+// written). Characters behind it keep what they held.
 
-// Writes Source into the front of Target, cut to Target's length.
+// Writes Source into the front of Target, cut to the whole characters (Text_Characters) that fit
+// into Target's length: a cut never splits a UTF-8 character, so the last index written may lie
+// before Target's last.
 int Copy(Text_View source, Text& target);
 // Writes the decimal image of Value (a leading blank when not negative) into the front of
 // Target; when it does not fit, fills Target with "*" and returns Target's last index.

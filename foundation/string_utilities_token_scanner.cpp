@@ -1,9 +1,11 @@
 #include "foundation/string_utilities_token_scanner.hpp"
 
+#include "foundation/text_characters.hpp"
+
 namespace String_Utilities {
 
 void Start(Token_Scanner& scanner, Text_View text) {
-    scanner.text_.assign(text.Chars().substr(0, static_cast<size_t>(scanner.max_)));
+    scanner.text_.assign(Text_Characters::First(text.Chars(), static_cast<size_t>(scanner.max_)));
     scanner.token_first_ = 1;
     scanner.token_last_ = 0;
 }

@@ -1,5 +1,10 @@
 #include "foundation/strings_edit_utf8.hpp"
 
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/text_characters.hpp"
+
 namespace Strings_Edit::UTF8 {
 
 namespace {
@@ -116,3 +121,193 @@ std::u16string UTF8_To_Wide(Text_View text) {
 }
 
 }  // namespace Strings_Edit::UTF8::Handling
+
+// ---- Text_Characters (foundation/text_characters.hpp): the characters of texts in either form ----
+
+namespace Text_Characters {
+
+namespace {
+
+bool Is_Continuation(char c) noexcept { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// True when no byte of the text is beyond ASCII; eight bytes at a time.
+bool All_Ascii(std::string_view text) noexcept {
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & Highs) != 0) return false;
+    }
+    for (; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0x80) != 0) return false;
+    return true;
+}
+
+// The bytes of the first Characters characters of a UTF-8 text.
+std::size_t UTF8_Prefix(std::string_view text, std::size_t characters) noexcept {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (Is_Continuation(text[i])) continue;
+        if (seen == characters) return i;
+        ++seen;
+    }
+    return text.size();
+}
+
+}  // namespace
+
+bool Is_UTF8(std::string_view text) noexcept {
+    if (All_Ascii(text)) return true;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Strings_Edit::UTF8::Sequence sequence = Strings_Edit::UTF8::Sequence_At(text, offset);
+        if (sequence.length == 0 || (sequence.code >= 0xD800 && sequence.code <= 0xDFFF)) return false;
+        offset += static_cast<std::size_t>(sequence.length);
+    }
+    return true;
+}
+
+std::size_t Count(std::string_view text) noexcept {
+    if (All_Ascii(text) || !Is_UTF8(text)) return text.size();
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !Is_Continuation(c); }));
+}
+
+bool Fits(std::string_view text, std::size_t characters) noexcept {
+    return text.size() <= characters || Count(text) <= characters;
+}
+
+std::string_view First(std::string_view text, std::size_t characters) noexcept {
+    if (text.size() <= characters) return text;
+    if (!Is_UTF8(text)) return text.substr(0, characters);
+    return text.substr(0, UTF8_Prefix(text, characters));
+}
+
+std::string_view Last(std::string_view text, std::size_t characters) noexcept {
+    if (text.size() <= characters) return text;
+    if (!Is_UTF8(text)) return text.substr(text.size() - characters);
+    if (characters == 0) return text.substr(text.size());
+    std::size_t seen = 0;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (Is_Continuation(text[i])) continue;
+        if (++seen == characters) return text.substr(i);
+    }
+    return text;
+}
+
+std::size_t Prefix_Bytes(std::string_view part, std::size_t characters, bool utf8) noexcept {
+    if (part.size() <= characters) return part.size();
+    return utf8 ? UTF8_Prefix(part, characters) : characters;
+}
+
+void Cut(std::string& text, std::size_t characters) {
+    if (text.size() > characters) text.resize(First(text, characters).size());
+}
+
+std::string_view Within_Bytes(std::string_view text, std::size_t bytes) noexcept {
+    if (text.size() <= bytes) return text;
+    if (!Is_UTF8(text)) return text.substr(0, bytes);
+    std::size_t end = bytes;
+    while (end > 0 && Is_Continuation(text[end])) --end;
+    return text.substr(0, end);
+}
+
+std::size_t Character_Start(std::string_view text, std::size_t offset) noexcept {
+    if (offset >= text.size()) return offset;
+    std::size_t start = offset;
+    while (start > 0 && offset - start < 3 && Is_Continuation(text[start])) --start;
+    const auto lead = static_cast<unsigned char>(text[start]);
+    // Only a lead byte whose sequence reaches Offset counts; else the cut stays where it was.
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return start < offset && start + length > offset ? start : offset;
+}
+
+std::string_view Whole_Characters(std::string_view piece) noexcept {
+    if (Is_UTF8(piece)) return piece;
+    // The last lead byte, at most three bytes from the end.
+    std::size_t lead = piece.size();
+    for (std::size_t back = 1; back <= 3 && back <= piece.size(); ++back) {
+        if (!Is_Continuation(piece[piece.size() - back])) {
+            lead = piece.size() - back;
+            break;
+        }
+    }
+    if (lead == piece.size()) return piece;
+    const std::string_view tail = piece.substr(lead);
+    // The tail must be the start of a sequence longer than itself: complete it with the smallest
+    // continuation bytes its lead allows and it must decode.
+    std::string completed(tail);
+    const auto first = static_cast<unsigned char>(tail[0]);
+    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+    if (length <= tail.size()) return piece;
+    while (completed.size() < length) {
+        // The second byte of E0 and F0 starts above the usual range.
+        const bool second = completed.size() == 1;
+        completed += static_cast<char>(second && first == 0xE0 ? 0xA0 : second && first == 0xF0 ? 0x90 : 0x80);
+    }
+    if (Strings_Edit::UTF8::Sequence_At(completed, 0).length != static_cast<int>(length)) return piece;
+    const std::string_view before = piece.substr(0, lead);
+    return Is_UTF8(before) ? before : piece;
+}
+
+std::string Pad_Right(std::string_view text, std::size_t width) {
+    std::string padded(text);
+    const std::size_t count = Count(text);
+    if (count < width) padded.append(width - count, ' ');
+    return padded;
+}
+
+std::string Pad_Left(std::string_view text, std::size_t width) {
+    const std::size_t count = Count(text);
+    if (count >= width) return std::string(text);
+    return std::string(width - count, ' ') + std::string(text);
+}
+
+std::string To_UTF8(std::string_view text) {
+    if (Is_UTF8(text)) return std::string(text);
+    return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(text);
+}
+
+Column_Line::Column_Line(int columns) : cells_(static_cast<std::size_t>(std::max(columns, 0)), Cell{{' '}, 1, false}) {}
+
+int Column_Line::Put(int column, std::string_view text) {
+    if (column < 1 || column > Columns() || text.empty()) return column - 1;
+    const bool utf8 = Is_UTF8(text);
+    std::size_t at = static_cast<std::size_t>(column - 1);
+    for (std::size_t i = 0; i < text.size() && at < cells_.size(); ++at) {
+        Cell& cell = cells_[at];
+        std::size_t size = 1;
+        if (utf8)
+            while (i + size < text.size() && Is_Continuation(text[i + size])) ++size;
+        std::memcpy(cell.bytes, text.data() + i, size);
+        cell.size = static_cast<std::uint8_t>(size);
+        cell.latin1 = !utf8 && (static_cast<unsigned char>(text[i]) & 0x80) != 0;
+        i += size;
+    }
+    return static_cast<int>(at);
+}
+
+void Column_Line::Clear() noexcept { std::fill(cells_.begin(), cells_.end(), Cell{{' '}, 1, false}); }
+
+std::string Column_Line::Text(int last) const {
+    const std::size_t end = static_cast<std::size_t>(std::clamp(last, 0, Columns()));
+    bool latin1 = false, utf8 = false;
+    for (std::size_t k = 0; k < end; ++k) {
+        latin1 = latin1 || cells_[k].latin1;
+        utf8 = utf8 || cells_[k].size > 1;
+    }
+    std::string text;
+    text.reserve(end);
+    for (std::size_t k = 0; k < end; ++k) {
+        const Cell& cell = cells_[k];
+        if (latin1 && utf8 && cell.latin1) {
+            const auto code = static_cast<unsigned char>(cell.bytes[0]);
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text.append(cell.bytes, cell.size);
+        }
+    }
+    return text;
+}
+
+}  // namespace Text_Characters

@@ -1,5 +1,7 @@
 #include "foundation/variable_length.hpp"
 
+#include "foundation/text_characters.hpp"
+
 namespace Variable_Length {
 
 namespace {
@@ -12,20 +14,21 @@ int Order(std::string_view left, std::string_view right) { return left.compare(r
 
 }  // namespace
 
-int Length(const Var_String& v) { return static_cast<int>(v.Str().size()); }
+int Length(const Var_String& v) { return static_cast<int>(Text_Characters::Count(v.Str())); }
 
 std::string To_String(const Var_String& v) { return v.Str(); }
 
 void Copy(Var_String& target, Text_View source, Truncation mode) {
     const std::string_view chars = source.Chars();
     const size_t max = static_cast<size_t>(target.max_);
-    if (chars.size() <= max) {
+    if (Text_Characters::Fits(chars, max)) {
         target.text_.assign(chars);
         return;
     }
+    // The capacity counts characters; a cut keeps whole ones.
     switch (mode) {
-        case Truncation::Left: target.text_.assign(chars.substr(chars.size() - max)); break;
-        case Truncation::Right: target.text_.assign(chars.substr(0, max)); break;
+        case Truncation::Left: target.text_.assign(Text_Characters::Last(chars, max)); break;
+        case Truncation::Right: target.text_.assign(Text_Characters::First(chars, max)); break;
         case Truncation::Error: throw LENGTH_ERROR(Raise_Point(Unit, 102));
     }
 }
@@ -44,19 +47,19 @@ Var_String To_Var_String(Text_View source, int capacity, Truncation mode) {
 void Clear(Var_String& v) { v.text_.clear(); }
 
 Var_String Append_String(const Var_String& left, Text_View source) {
-    if (left.text_.size() + source.Chars().size() > static_cast<size_t>(left.max_))
-        throw LENGTH_ERROR(Raise_Point(Unit, 124));
     Var_String result = left;
     result.text_ += source.Chars();
+    if (!Text_Characters::Fits(result.text_, static_cast<size_t>(left.max_))) throw LENGTH_ERROR(Raise_Point(Unit, 124));
     return result;
 }
 
 Var_String Append_Var(const Var_String& left, const Var_String& right) { return Append_String(left, right.Str()); }
 
 Var_String Append_Character(const Var_String& left, char c) {
-    if (Length(left) == left.max_) throw LENGTH_ERROR(Raise_Point(Unit, 140));
     Var_String result = left;
     result.text_ += c;
+    if (Length(left) == left.max_ || !Text_Characters::Fits(result.text_, static_cast<size_t>(left.max_)))
+        throw LENGTH_ERROR(Raise_Point(Unit, 140));
     return result;
 }
 

@@ -2,6 +2,9 @@
 // object is made. A text that does not fit is cut on the side the caller names, or refused with
 // LENGTH_ERROR. Texts that come in may have any first index; texts that go out are indexed from 1.
 // Order compares unsigned character codes; a proper prefix is less.
+// Max and Length count characters as Text_Characters counts them (a UTF-8 sequence of a UTF-8
+// text, a byte of a Latin-1 one), and a cut keeps whole characters: a description of 200
+// characters beyond ASCII is stored whole, and one cut stays valid UTF-8.
 #pragma once
 
 #include <cstdint>

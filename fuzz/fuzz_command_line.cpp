@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/text.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "interpreter/command_codes.hpp"
 #include "interpreter/scale_user_command.hpp"
@@ -22,7 +23,7 @@ void Parse(std::string_view line) {
         Check(code != Scale_User_Command::Command_Code::INCOMPLETE_COMMAND, "no prompt when not interactive");
         for (const std::string* p : {&Scale_User_Command::Parameter_1(), &Scale_User_Command::Parameter_2(),
                                      &Scale_User_Command::Parameter_3()})
-            Check(p->size() <= static_cast<size_t>(Scale_User_Command::Parameter_Capacity), "a parameter fits");
+            Check(Text_Characters::Count(*p) <= static_cast<size_t>(Scale_User_Command::Parameter_Capacity), "a parameter fits");
     } catch (const Orvel_Error& e) {
         Fuzz_Support::Expect_Listed(e, {});
     }

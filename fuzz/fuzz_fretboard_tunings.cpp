@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/analyse/fretboard_dialog.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name = Fuzz_Input_File::Write(data, size);
     if (name.empty()) return 0;
     for (const std::string& tuning : Fretboard_Dialog_Pkg::Read_Tunings(name)) {
-        Check(!tuning.empty() && tuning.size() <= 128 && tuning.front() != '!', "a tuning is a piece and no comment");
+        Check(!tuning.empty() && Text_Characters::Count(tuning) <= 128 && tuning.front() != '!', "a tuning is a piece and no comment");
         (void)Scale_Win_Interface::To_Display_Text(tuning);
         Check(Fretboard_Dialog_Pkg::Tuning_Answer(tuning).size() <= tuning.size(), "an answer is a piece of its tuning");
     }

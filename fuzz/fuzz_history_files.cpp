@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "gui/hist_combo_list.hpp"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (std::size_t i = 0; i < texts->size(); ++i) {
             const std::string& text = (*texts)[i];
             Check(!text.empty() && text.front() != '!', "no empty text and no comment");
-            Check(text.size() <= (piece == 0 ? Hist_Combo_Pkg::Max_Item_Length : piece), "a text within its bound");
+            Check(Text_Characters::Count(text) <= (piece == 0 ? Hist_Combo_Pkg::Max_Item_Length : piece), "a text within its bound");
             Check(text.find('\n') == std::string::npos, "a text is of one line");
             Check(std::count(texts->begin(), texts->end(), text) == 1, "a text is taken once");
         }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dialogs/edit/input_dialog.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!read.error->empty() && read.description.empty() && read.text.empty(), "an error takes nothing");
         return 0;
     }
-    Check(read.description.size() <= C::Longest_Scale_Line && read.description.find('\n') == std::string::npos,
+    Check(Text_Characters::Count(read.description) <= C::Longest_Scale_Line && read.description.find('\n') == std::string::npos,
           "the description is one line within the bound");
     Check(read.text.size() < C::Longest_Scale_Text, "the text within its bound");
     Check(read.text.empty() || read.text.back() == '\n', "the text is of whole lines");
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
-        Check(!line.empty() && line.front() != '!' && line.size() <= C::Longest_Scale_Line, "a pitch line within its bound");
+        Check(!line.empty() && line.front() != '!' && Text_Characters::Count(line) <= C::Longest_Scale_Line, "a pitch line within its bound");
         rest.remove_prefix(end + 1);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/tools/vector_dialog.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name = Fuzz_Input_File::Write(data, size);
     if (name.empty()) return 0;
     for (const Vector_Dialog_Pkg::Interval_Name& entry : Vector_Dialog_Pkg::Interval_Names(name)) {
-        Check(entry.text.size() + entry.name.size() <= 132, "an entry is a piece of a data line");
+        Check(Text_Characters::Count(entry.text) + Text_Characters::Count(entry.name) <= 132, "an entry is a piece of a data line");
         Check(entry.text.empty() || entry.text.front() != ' ', "a text begins without a blank");
         (void)Scale_Win_Interface::To_Display_Text(entry.text);
         (void)Scale_Win_Interface::To_Display_Text(entry.name);

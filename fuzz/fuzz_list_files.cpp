@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_home.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "gui/callback_support.hpp"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> list;
     Callback_Support::Load_List_File(list, "basefreq.par", "261.625565");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Check(list[i].size() <= 128 && (list[i].empty() || list[i].front() != '!'), "an item is a piece and no comment");
+        Check(Text_Characters::Count(list[i]) <= 128 && (list[i].empty() || list[i].front() != '!'), "an item is a piece and no comment");
         Check(std::count(list.begin(), list.end(), list[i]) == 1, "an item is held once");
     }
 

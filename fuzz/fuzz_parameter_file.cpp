@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/parameter_input.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "model/intervals.hpp"
@@ -25,7 +26,7 @@ void Read_Data_Lines(const std::string& name) {
     Parameter_Input::Open_File(file, name);
     try {
         while (std::optional<std::string> line = Parameter_Input::Get_Data_Line(file))
-            Check(line->size() <= static_cast<size_t>(Parameter_Input::Line_Capacity), "a data line fits a piece");
+            Check(Text_Characters::Count(*line) <= static_cast<size_t>(Parameter_Input::Line_Capacity), "a data line fits a piece");
     } catch (const Orvel_Error& e) {
         Expect_Listed(e, {"DEVICE_ERROR", "LINE_READER.LINE_TOO_LONG"});
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "sound/relay_actions.hpp"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Fuzz_Support::Check(entries.size() <= Capacity, "at most the capacity of rules");
     for (const Actions::Command_Entry& entry : entries) {
-        Fuzz_Support::Check(entry.Command.size() <= 1024, "a command fits the line buffer");
+        Fuzz_Support::Check(Text_Characters::Count(entry.Command) <= 1024, "a command fits the line buffer");
         (void)Actions::Entry_Matches(entry, entry.Status, entry.Data_1, entry.High);
     }
     return 0;

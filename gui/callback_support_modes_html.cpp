@@ -4,6 +4,7 @@
 
 #include "foundation/line_reader.hpp"
 #include "foundation/replacement_files.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/scale_home.hpp"
@@ -19,7 +20,11 @@ std::vector<std::string> Read_Pieces(std::ifstream& in, std::string_view file) {
     std::vector<std::string> pieces;
     for (std::string line; Line_Reader::Get_Line(in, line, file);) {
         if (line.empty()) pieces.emplace_back();
-        for (std::size_t at = 0; at < line.size(); at += Line_Piece) pieces.push_back(line.substr(at, Line_Piece));
+        for (std::string_view rest = line; !rest.empty();) {
+            const std::string_view piece = Text_Characters::First(rest, Line_Piece);
+            pieces.emplace_back(piece);
+            rest.remove_prefix(piece.size());
+        }
     }
     return pieces;
 }

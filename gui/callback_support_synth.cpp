@@ -6,6 +6,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
 #include "gui/main_window.hpp"
@@ -45,7 +46,7 @@ void Export_Synth_Tuning(Gtk::Window* parent) {
     request.parent = parent;
     const std::optional<std::string> name = File_Chooser::Select_File(request);
     if (!name || name->empty()) return;
-    if (name->size() > Name_Room) {
+    if (!Text_Characters::Fits(*name, Name_Room)) {
         Message_Box::Show_Error(T("File name too long"), {}, {}, parent);
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
@@ -42,8 +43,9 @@ std::unique_ptr<Scale_Bounded::Scale>& Scale_Slot(int which) {
 int32_t Multiple_Lcm = 0;
 int32_t Submultiple_Lcm = 0;
 
+// Max_Cell_Text characters at most, cut between two of them.
 std::string Cut(std::string text) {
-    if (text.size() > Max_Cell_Text) text.resize(Max_Cell_Text);
+    Text_Characters::Cut(text, Max_Cell_Text);
     return text;
 }
 

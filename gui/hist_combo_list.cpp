@@ -7,6 +7,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/input_file.hpp"
+#include "foundation/text_characters.hpp"
 
 #include "settings/orvel_ini.hpp"
 
@@ -70,11 +71,16 @@ std::optional<std::vector<std::string>> Read_List_File(const std::string& path, 
     try {
         for (std::string_view line; texts.size() < Max_File_Items && in.Next_Line(line);) {
             if (piece_length == 0) {
-                if (line.size() <= Max_Item_Length) take(line);
+                if (Text_Characters::Fits(line, Max_Item_Length)) take(line);
                 continue;
             }
-            for (std::size_t at = 0; at < line.size() && texts.size() < Max_File_Items; at += piece_length)
-                take(line.substr(at, piece_length));
+            // Pieces of Piece_Length characters, each cut between two of them.
+            const bool utf8 = Text_Characters::Is_UTF8(line);
+            for (std::string_view rest = line; !rest.empty() && texts.size() < Max_File_Items;) {
+                const std::string_view piece = utf8 ? Text_Characters::First(rest, piece_length) : rest.substr(0, piece_length);
+                take(piece);
+                rest.remove_prefix(piece.size());
+            }
         }
     } catch (const Orvel_Error&) {
         // A line beyond the reader's bound or a failed read: the texts before it stay.

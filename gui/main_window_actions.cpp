@@ -9,6 +9,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/file_chooser.hpp"
@@ -162,7 +163,7 @@ void Save_Scale_As() {
     if (!name) return;
     const auto quoted = Quoted_File_Name(*name);
     if (!quoted) return;
-    if (description.size() > Description_Capacity) description.resize(Description_Capacity);
+    Text_Characters::Cut(description, Description_Capacity);
     Scale_Desktop::Set_Description(0, description);
     Execute_Command("save/keep_text " + *quoted);
 }
@@ -198,15 +199,15 @@ void Set_Recent_Command_File(std::string_view file) {
     window.Command_File_Item = nullptr;
     const std::string name(file);
     const std::size_t slash = name.find_last_of('/');
-    std::string label = "_@" + (slash == std::string::npos ? name : name.substr(slash + 1));
+    std::string label = "_@" + Scale_Win_Interface::To_Display_Text(slash == std::string::npos ? name : name.substr(slash + 1));
     if (Callback_Support::Max_Parameter_Number(name) > 0) label += " ...";
     auto* item = Gtk::manage(new Gtk::MenuItem(label, true));
-    Orvel_Tooltips::Set_Tooltip(*item, Orvel_Intl::Translate("Execute ") + name);
+    Orvel_Tooltips::Set_Tooltip(*item, Orvel_Intl::Translate("Execute ") + Scale_Win_Interface::To_Display_Text(name));
     item->signal_activate().connect(Guarded([] { On_Recent_Command_File(); }));
     Find_Menu("File")->insert(*item, Command_File_Item_Position);
     item->show();
     window.Command_File_Item = item;
-    Recent_Command_File = name.substr(0, Recent_Command_File_Capacity);
+    Recent_Command_File = Text_Characters::First(name, Recent_Command_File_Capacity);
 }
 
 void On_Recent_Command_File() { Callback_Support::Open_File(Recent_Command_File); }

@@ -6,6 +6,7 @@
 
 #include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
+#include "interpreter/scale_win_interface.hpp"
 
 namespace Message_Box {
 
@@ -86,7 +87,13 @@ std::string Title_Of(const Request& request) {
     return {};
 }
 
-Button Show(const Request& request) {
+Button Show(const Request& given) {
+    // The box shows its texts in the toolkit's form: a text that is not UTF-8 (a user's Latin-1
+    // text quoted in a message) is shown with its characters as they were, never as invalid bytes.
+    Request request = given;
+    request.message = Scale_Win_Interface::To_Display_Text(given.message);
+    request.title = Scale_Win_Interface::To_Display_Text(given.title);
+    request.help = Scale_Win_Interface::To_Display_Text(given.help);
     for (;;) {
         const Button answer = Ask_Once(request);
         if (answer != Help || (request.buttons & Help) == 0) return answer;

@@ -6,7 +6,9 @@
 // Help: pressing Help opens a second box of kind information titled "Help" with the help text
 // (or "No help available") and an OK button, and then returns to the first box, which stays
 // open. The texts are shown as they are given: callers translate them first, and insert a
-// user's own text untranslated.
+// user's own text untranslated, in the display's form (Scale_Win_Interface::To_Display_Text); a
+// text that is not UTF-8 is taken as Latin-1 and shown so, which the answerer of the tests sees
+// too.
 #pragma once
 
 #include <gtkmm/window.h>

@@ -1,6 +1,7 @@
 // Executing one command line: parse, arm cancellation, dispatch, disarm, and the warning about a
 // line longer than the parser keeps.
 #include "foundation/control_c.hpp"
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_user_command.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -28,7 +29,7 @@ void Execute_Command_String(std::string_view Line) {
         Command_Code code = Scale_User_Command::Parse_Line(Line, true);
         Armed_Cancellation armed;
         Process(code);
-        if (Line.size() > Parser_Limit && !Command_Warned) {
+        if (!Text_Characters::Fits(Line, Parser_Limit) && !Command_Warned) {
             Scale_Win_Interface::End_Output();
             Scale_Win_Interface::Flush_Output();
             Scale_Win_Interface::Put_Message("Warning: parameter was truncated", "");

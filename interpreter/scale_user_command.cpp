@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/variable_length.hpp"
 #include "interpreter/command_vocabulary.hpp"
 #include "interpreter/scale_command_input.hpp"
@@ -383,7 +384,7 @@ Command_Code Parse_Line(Text_View line, bool interactive) {
     if (!state.Prompt_Pending) {
         int first = line.First();
         while (first <= line.Last() && Is_Blank(line.At(first))) ++first;
-        state.Pending_Line = std::string(line.From(first).Chars().substr(0, Parameter_Capacity));
+        state.Pending_Line = std::string(Text_Characters::First(line.From(first).Chars(), Parameter_Capacity));
         code = Run(line, false, true);
         if (code == CC::INCOMPLETE_COMMAND) return code;
     } else {
@@ -393,7 +394,7 @@ Command_Code Parse_Line(Text_View line, bool interactive) {
         } else {
             state.Pending_Line += ' ';
             state.Pending_Line += line.Chars();
-            if (state.Pending_Line.size() > Parameter_Capacity) state.Pending_Line.resize(Parameter_Capacity);
+            Text_Characters::Cut(state.Pending_Line, Parameter_Capacity);
             code = Run(state.Pending_Line, !state.Prompt_Has_Default, true);
             if (code == CC::INCOMPLETE_COMMAND) return code;
         }

@@ -4,6 +4,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/string_utilities_token_scanner.hpp"
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
 
@@ -14,8 +15,13 @@ using Detail::State;
 
 namespace {
 
-void Cut(std::string& text, std::size_t capacity) {
-    if (text.size() > capacity) text.resize(capacity);
+// Capacities count characters; a cut keeps whole ones.
+void Cut(std::string& text, std::size_t capacity) { Text_Characters::Cut(text, capacity); }
+
+// The characters of Capacity that a line of Used characters leaves.
+std::size_t Room_After(const std::string& used, std::size_t capacity) {
+    const std::size_t count = Text_Characters::Count(used);
+    return count < capacity ? capacity - count : 0;
 }
 
 // Set_Waiting (true) for as long as the user is asked.
@@ -56,7 +62,7 @@ std::string Ask_User(std::string_view prompt) {
 std::string Expand_Questions(const std::string& read, std::string_view prompt, std::size_t capacity) {
     const std::string_view question = prompt == "| " ? std::string_view("_?") : prompt;
     std::string line;
-    auto ask = [&] { line += Get_Answer(question, capacity - line.size()); };
+    auto ask = [&] { line += Get_Answer(question, Room_After(line, capacity)); };
     if (read.size() > 1 && read.compare(0, 2, "??") == 0) {
         ask();
         State().file_input->Suspend_File_Input();
@@ -67,7 +73,7 @@ std::string Expand_Questions(const std::string& read, std::string_view prompt, s
     for (String_Utilities::Next_Token_Char(scanner, '?'); String_Utilities::Token_Length(scanner) > 0;
          String_Utilities::Next_Token_Char(scanner, '?')) {
         if (String_Utilities::Token_Position(scanner) > 1) ask();
-        line += String_Utilities::Token(scanner).chars.substr(0, capacity - line.size());
+        line += Text_Characters::First(String_Utilities::Token(scanner).chars, Room_After(line, capacity));
     }
     if (read.back() == '?') ask();
     return line;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
 
@@ -209,7 +210,7 @@ void Page_Break(bool close_units) {
 void Wait_For_Enter() { Page_Break(false); }
 
 void Set_Separator(std::string_view text) {
-    State().separator = std::string(text.substr(0, std::min(text.size(), Max_Separator_Length)));
+    State().separator = std::string(Text_Characters::First(text, Max_Separator_Length));
 }
 
 const std::string& Separator() { return State().separator; }

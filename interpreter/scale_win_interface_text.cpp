@@ -2,6 +2,7 @@
 
 #include "foundation/string_utilities.hpp"
 #include "foundation/strings_edit_utf8.hpp"
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace Scale_Win_Interface {
@@ -31,9 +32,10 @@ bool Is_Ascii(std::string_view text) { return String_Utilities::Is_Ascii(text); 
 
 // The whole text is checked: a text that is valid UTF-8 throughout passes unchanged; any other
 // is taken as Latin-1, so that the view never receives invalid UTF-8.
+// The same rule as every bound that counts characters (Text_Characters::Is_UTF8).
 std::string To_Display_Text(std::string_view text) {
-    if (Is_Ascii(text) || Decode_All(text, 0x10FFFF, nullptr)) return std::string(text);
-    return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Text_View(text, 1));
+    if (Is_Ascii(text)) return std::string(text);
+    return Text_Characters::To_UTF8(text);
 }
 
 std::string From_Display_Text(std::string_view text) {

@@ -1,11 +1,13 @@
 #include "interpreter/string_command_buffer.hpp"
 
+#include "foundation/text_characters.hpp"
+
 namespace String_Command_Buffer {
 
 using Direction = Commands::Commands::Ring::Direction;
 
 void History::Add(Text_View line) {
-    const std::string text(line.Chars().substr(0, Line_Capacity));
+    const std::string text(Text_Characters::First(line.Chars(), Line_Capacity));
     if (text.empty()) return;
     if (!ring_.Is_Empty()) {
         ring_.Rotate_To_Anchor();

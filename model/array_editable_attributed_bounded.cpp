@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "foundation/safe_file.hpp"
+#include "foundation/text_characters.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
 
@@ -80,7 +81,7 @@ void Write_File(const std::string& completed_name, const std::vector<std::string
     std::string name = completed_name;
     for (;;) {
         if (name.empty()) throw OPEN_ERROR(Point(182, writer_instance));
-        if (name.size() > static_cast<size_t>(Line_Capacity)) throw Safe_File::Name_Too_Long(name);
+        if (!Text_Characters::Fits(name, static_cast<size_t>(Line_Capacity))) throw Safe_File::Name_Too_Long(name);
         if (!Exists(name)) break;
         const Existing_File_Choice choice = ask(name);
         if (choice.action == Existing_File_Choice::Action::Cancel) return;

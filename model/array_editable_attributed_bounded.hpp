@@ -23,6 +23,7 @@
 #include "foundation/input_file.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/text.hpp"
+#include "foundation/text_characters.hpp"
 
 namespace Array_Editable_Attributed_Bounded {
 
@@ -109,8 +110,12 @@ private:
         if (line_start) {
             if (!file_.Next_Line(line_)) return std::nullopt;
             offset_ = 0;
+            // Characters are counted in the line's form, decided once for a long line.
+            line_utf8_ = line_.size() > static_cast<size_t>(Line_Capacity) && Text_Characters::Is_UTF8(line_);
         }
-        const std::string_view piece = line_.substr(offset_, static_cast<size_t>(Line_Capacity));
+        const std::string_view rest = line_.substr(offset_);
+        const std::string_view piece =
+            rest.substr(0, Text_Characters::Prefix_Bytes(rest, static_cast<size_t>(Line_Capacity), line_utf8_));
         offset_ += piece.size();
         comment = line_start && !piece.empty() && piece.front() == Comment_Character;
         return piece;
@@ -119,6 +124,7 @@ private:
     Input_File::Stream file_;
     std::string_view line_;  // the line being cut into pieces
     size_t offset_ = 0;      // where its next piece begins
+    bool line_utf8_ = false;  // a long line in UTF-8: its pieces end between its characters
 };
 
 // The message of a raising point of the template inside a format instance.

@@ -23,6 +23,7 @@
 #include "foundation/integer_math.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/scale_math.hpp"
 #include "shipped_intnam.h"
 
@@ -369,7 +370,7 @@ bool In_Ratio_Run(char c) { return Ratio_Run_Characters[static_cast<unsigned cha
 // One entry line: the ratio run, an optional "=", the name without trailing blanks. The pitch
 // of a ratio run that is no pitch is INVALID_FILE_DATA.
 std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
-    if (line.size() > static_cast<size_t>(Max_Name_Length)) line.resize(static_cast<size_t>(Max_Name_Length));
+    Text_Characters::Cut(line, static_cast<size_t>(Max_Name_Length));
     const std::string_view text = line;
     size_t run = 0;
     while (run < text.size() && In_Ratio_Run(text[run])) ++run;

@@ -10,6 +10,7 @@
 #include "foundation/parameter_input.hpp"
 #include "foundation/shell_sort.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "settings/scale_home.hpp"
 
 namespace Modes {
@@ -141,7 +142,7 @@ Parsed_Steps Parse_Into(std::string_view text, int32_t limit, std::vector<int32_
 // room is kept from one entry to the next). Ended is set when a continuation met the end of the
 // list.
 void Read_Entry(std::string_view line, Catalogue& c, Entry& entry, bool& ended) {
-    const std::string_view buffer = line.substr(0, Entry_Buffer);
+    const std::string_view buffer = Text_Characters::First(line, Entry_Buffer);
     size_t name_start;
     size_t steps_end;
     const size_t hash = buffer.find('#');
@@ -164,7 +165,7 @@ void Read_Entry(std::string_view line, Catalogue& c, Entry& entry, bool& ended) 
             break;
         }
         entry.name += *next;
-        if (entry.name.size() > room) entry.name.resize(room);
+        Text_Characters::Cut(entry.name, room);
         Remove_Trailing_Blanks(entry.name);
     }
     entry.start = Parse_Into(buffer.substr(0, steps_end), c.max_mode_size, entry.steps).Start;

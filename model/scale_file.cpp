@@ -5,6 +5,7 @@
 
 #include "foundation/int_utilities.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/integer_literal.hpp"
 #include "model/pitch_lines.hpp"
 #include "settings/scale_parameters.hpp"
@@ -49,10 +50,11 @@ struct Scale_File_Format {
 using Reader = AEAB::Attributed_File<Scale_File_Format>;
 
 // The header as Load takes it: the description held in place of a string of its own (no
-// allocation per file), cut to the same 200 characters as Scale_File_Attributes's.
+// allocation per file), cut to the same 200 characters as Scale_File_Attributes's (whole
+// characters: up to four bytes each).
 struct Loaded_Header {
     static constexpr size_t Description_Capacity = 200;
-    char Description[Description_Capacity];
+    char Description[Text_Characters::Room(Description_Capacity)];
     size_t Description_Length = 0;
     int32_t Length = 0;
 };
@@ -65,7 +67,7 @@ struct Scale_File_Load_Format {
 
     static void Set_Attribute(Header& h, Text_View line, int kind) {
         if (kind == Scale_File_Attributes::DESCRIPTION) {
-            const std::string_view text = line.Chars().substr(0, Loaded_Header::Description_Capacity);
+            const std::string_view text = Text_Characters::First(line.Chars(), Loaded_Header::Description_Capacity);
             std::copy(text.begin(), text.end(), h.Description);
             h.Description_Length = text.size();
         } else {

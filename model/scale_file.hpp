@@ -23,18 +23,26 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/variable_length.hpp"
 #include "model/array_editable_attributed_bounded.hpp"
 #include "model/scale_bounded.hpp"
 
 namespace Scale_Bounded {
 
+// The characters of a description: a longer one is cut to its first 200 (whole characters).
+inline constexpr int Description_Characters = 200;
+
 // The header of a scale file.
 struct Scale_File_Attributes {
     enum Kind { DESCRIPTION = 0, LENGTH = 1 };
-    Variable_Length::Var_String Description{200};
+    Variable_Length::Var_String Description{Description_Characters};
     int32_t Length = 0;
 };
+
+// A buffer of blanks that holds any description (200 characters of up to four bytes), for the
+// Desc of Load and Read_Info.
+inline Text Description_Buffer() { return Text(std::string(Text_Characters::Room(Description_Characters), ' ')); }
 
 namespace Psc {
 

@@ -12,6 +12,7 @@
 #include "foundation/input_file.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "settings/scale_home.hpp"
 
 namespace Orvel_Help {
@@ -164,7 +165,7 @@ public:
             if (!Next_Line()) return false;
             offset_ = 0;
         }
-        piece = line_.substr(offset_, Line_Capacity);
+        piece = Text_Characters::First(std::string_view(line_).substr(offset_), Line_Capacity);
         offset_ += piece.size();
         return true;
     }

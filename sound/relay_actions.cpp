@@ -9,6 +9,7 @@
 #include "foundation/main_loop_post.hpp"
 #include "foundation/message_box_hooks.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/integer_literal.hpp"
 #include "model/midi.hpp"
 #include "settings/orvel_ini.hpp"
@@ -120,8 +121,9 @@ void Parse_Command_List(std::string_view contents, std::size_t cap, std::vector<
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // A line longer than the read buffer is read as several lines.
         do {
-            Parse_Line(line.substr(0, Line_Buffer), entries);
-            line.remove_prefix(std::min(line.size(), Line_Buffer));
+            const std::string_view piece = Text_Characters::First(line, Line_Buffer);
+            Parse_Line(piece, entries);
+            line.remove_prefix(piece.size());
         } while (!line.empty() && entries.size() < cap);
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/message_box_hooks.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
 #include "sound/midi_io.hpp"
@@ -143,7 +144,7 @@ double Single_Offset() { return single_offset; }
 double Row_Offset(int32_t row) { return row_offsets.at(static_cast<std::size_t>(row)); }
 
 const std::string& Mapping_File_Name() { return mapping_file; }
-void Set_Mapping_File_Name(std::string_view name) { mapping_file = std::string(name.substr(0, Name_Buffer)); }
+void Set_Mapping_File_Name(std::string_view name) { mapping_file = std::string(Text_Characters::First(name, Name_Buffer)); }
 
 void Reset_Key_Tables() {
     Midi_IO::Sound_Guard guard(Midi_IO::Sound_Lock());

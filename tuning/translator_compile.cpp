@@ -91,7 +91,7 @@ void Open_Sequence(Parameter_Input::File_Type& file, const std::string& name) {
 
 // Loads a scale file named in a sequence text ("orv" added to a name without an extension).
 void Load_Scale(Text_View name, SB::Scale& target) {
-    Text description{std::string(200, ' ')};
+    Text description = SB::Description_Buffer();
     try {
         SB::Load(name, target, description);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
@@ -648,7 +648,7 @@ Sequence_Size Estimate_Sequence_Size(const std::string& sequence_file, bool mts_
     const int32_t max_scale = Scale_Parameters::Max_Scale_Size();
     Text text_1{std::string(Sizing_Text_Capacity, ' ')};
     Text text_2{std::string(Sizing_Text_Capacity, ' ')};
-    Text description{std::string(200, ' ')};
+    Text description = SB::Description_Buffer();
     int32_t events = 20;
     int32_t tempi = 1;
     int32_t division = 240;

@@ -12,6 +12,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/scale_math.hpp"
 #include "settings/scale_parameters.hpp"
 #include "tuning/translator_chan_p_mapping.hpp"
@@ -503,7 +504,7 @@ void Write_Output(Compiler& c, const std::string& sequence_file, const std::stri
     const Output_Name name = Choose_Output_Name(sequence_file, midi_file, c.Outfile_Name);
     std::string track_name = std::string(c.MTS_Mode ? "Orvel MTS MIDI file " : "Orvel MIDI file ") + name.Shown +
                              " from " + std::string(File_Name_Utilities::Simple_Name(sequence_file).Chars());
-    track_name.resize(std::min<size_t>(track_name.size(), 256));
+    Text_Characters::Cut(track_name, 256);
 
     const std::span<const uint8_t> track = Written(output.Writer());
     Midi::File_IO::Output_File out;

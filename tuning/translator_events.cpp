@@ -1,3 +1,4 @@
+#include "foundation/text_characters.hpp"
 #include "tuning/translator_events.hpp"
 
 #include <algorithm>
@@ -97,12 +98,13 @@ void Sort_Events(Event_List& list, int32_t first, int32_t last) {
 std::string Current_Line_Text() { return current_line; }
 
 void Set_Current_Line(Text_View text) {
-    current_line.assign(text.Chars().substr(0, static_cast<size_t>(Line_Capacity)));
+    current_line.assign(Text_Characters::First(text.Chars(), static_cast<size_t>(Line_Capacity)));
 }
 
 void Append_To_Line(Text_View text) {
-    const size_t room = static_cast<size_t>(Line_Capacity) - current_line.size();
-    current_line.append(text.Chars().substr(0, room));
+    const size_t used = Text_Characters::Count(current_line);
+    const size_t room = used < static_cast<size_t>(Line_Capacity) ? static_cast<size_t>(Line_Capacity) - used : 0;
+    current_line.append(Text_Characters::First(text.Chars(), room));
 }
 
 std::string Error_Time_Image() { return (Error_Time < 0 ? "" : " ") + std::to_string(Error_Time); }

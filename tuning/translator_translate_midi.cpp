@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/errors.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/midi.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_format.hpp"
@@ -427,7 +428,9 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
         Append(ev);
     } else if (e.Kind == Event_Kind::Meta && !e.Bytes.empty()) {
         const uint8_t type = e.Bytes[0];
-        const std::string text(e.Bytes.begin() + 1, e.Bytes.begin() + 1 + static_cast<std::ptrdiff_t>(std::min(e.Bytes.size() - 1, Meta_Text_Capacity)));
+        // The text's first characters: a multibyte character at the bound is kept whole or left out.
+        const std::string text(Text_Characters::First(
+            std::string_view(reinterpret_cast<const char*>(e.Bytes.data()) + 1, e.Bytes.size() - 1), Meta_Text_Capacity));
         switch (type) {
         case 1: Line("! " + text); break;
         case 2: Line("Copyright " + text); break;
@@ -439,7 +442,7 @@ void Translate_Midi::Collect(const Midi::File_IO::Track_Event& e) {
                 Line("- " + text);
             }
             if (!have_track_name_) {
-                first_track_name_ = text.substr(0, First_Name_Capacity);
+                first_track_name_ = Text_Characters::First(text, First_Name_Capacity);
                 have_track_name_ = true;
             }
             break;
@@ -776,7 +779,7 @@ void Translate_Midi::Pitch_Bend_Pass(Midi::File_IO::Output_File& out) {
         const int last = Scale_Format::Put_Degree(d, label);
         std::string text = label.chars.substr(0, static_cast<size_t>(std::max(last - label.First() + 1, 0)));
         text += Pitches::Image(Scale_Bounded::Pitch_Of(*p_.Scale, d), false, 3);
-        Put_Meta_Text(1, text.substr(0, Meta_Text_Capacity));
+        Put_Meta_Text(1, std::string(Text_Characters::First(text, Meta_Text_Capacity)));
     }
     // The wheels start at the centre: a note takes the offset of its channel's wheel at its time
     // (a move at the note's own time included), not the one the rewriting pass ended with.
@@ -807,7 +810,7 @@ void Translate_Midi::Report() {
     }
     if (any_controller) {
         if (p_.Block_Controller) line += "(blocked)";
-        Line(line.substr(0, Line_Capacity));
+        Line(std::string(Text_Characters::First(line, Line_Capacity)));
     }
     if (!registered_.empty()) {
         Line("Registered parameters encountered:");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/midi.hpp"
 #include "settings/orvel_ini.hpp"
 #include "tuning/tuning_standards_tune_exports.hpp"
@@ -43,12 +44,12 @@ std::string Cubase(const Frame& f) {
 // The 12-character short name: the last scale file's short name, then the degree count
 // right-aligned with its leading blank.
 std::string Hauptwerk_Short_Name(int32_t len) {
-    std::string field(12, ' ');
-    const std::string name = Scale_Desktop::Short_File_Name().substr(0, 10);
-    field.replace(0, name.size(), name);
+    // Twelve columns of a character each, whatever bytes the name's characters take.
+    Text_Characters::Column_Line field(12);
+    field.Put(1, Text_Characters::First(Scale_Desktop::Short_File_Name(), 10));
     const std::string count = Integer_Image(len);
-    if (count.size() <= 12) field.replace(12 - count.size(), count.size(), count);
-    return field;
+    if (count.size() <= 12) field.Put(13 - static_cast<int>(count.size()), count);
+    return field.Text(12);
 }
 
 constexpr int Hauptwerk_Notes = 133;

@@ -7,6 +7,7 @@
 #include "dialogs/analyse/location_dialog.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/scale_spin.hpp"
 #include "gui/small_labels.hpp"
@@ -33,7 +34,7 @@ void Rebuild_Tonics(Fretboard_Dialog_Record& dialog) {
     Hist_Combo_Pkg::Clear_History(Tonic_History);
     Hist_Combo_Pkg::Add_If_Absent("0", Tonic_History, true);
     for (int32_t degree = 0; degree <= Scale_Desktop::Current_Length(); ++degree) {
-        std::string name = Scale_Desktop::Note_Name_Of_Degree(degree).substr(0, 60);
+        std::string name(Text_Characters::First(Scale_Desktop::Note_Name_Of_Degree(degree), 60));
         if (name.empty()) name = std::to_string(degree);
         Hist_Combo_Pkg::Add_If_Absent(Scale_Win_Interface::To_Display_Text(name), Tonic_History, true);
     }

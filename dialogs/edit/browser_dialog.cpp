@@ -627,7 +627,7 @@ bool On_Delete() {
     request.default_button = Message_Box::No;
     request.parent = The_Dialog.get();
     request.help = Translate("If you choose Yes then the original scale") + "\n\"" +
-                   (Browser_Copy_Description.empty() ? Translate("[no description]") : Browser_Copy_Description) + "\"\n" +
+                   (Browser_Copy_Description.empty() ? Translate("[no description]") : Scale_Win_Interface::To_Display_Text(Browser_Copy_Description)) + "\"\n" +
                    Translate("will be lost, overwritten by the selected scale or any later change.");
     const Message_Box::Button answer = Message_Box::Show(request);
     if (answer == Message_Box::Cancel) return true;

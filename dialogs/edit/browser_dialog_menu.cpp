@@ -16,6 +16,7 @@
 #include "gui/callback_support_synth.hpp"
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace Browser_Dialog_Pkg::Callbacks {
@@ -160,7 +161,7 @@ void On_Menu_Action(char code) {
         case 'I': Input_Dialog_Pkg::Show_Dialog(g, false); break;
         case 'm': Window_Registry::Show("Compare_Dialog_Pkg"); break;
         case 'e': Callback_Support::Send_Synth_Tuning(w); break;
-        case 'd': Gtk::Clipboard::get()->set_text(Scale_Desktop::Description_Of(0)); break;
+        case 'd': Gtk::Clipboard::get()->set_text(Scale_Win_Interface::To_Display_Text(Scale_Desktop::Description_Of(0))); break;
         case 'f': Callback_Support::Execute_Command(Find_Description_Line(Scale_Desktop::Description_Of(0))); break;
         case 'C':
             Take_Copy();

@@ -11,6 +11,7 @@
 #include "foundation/file_access.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/edit_values.hpp"
@@ -777,7 +778,7 @@ void Load_Scale_File(const std::string& name, bool remove_duplicates) {
 void Open_Scale_File() {
     const std::optional<std::string> name = File_Chooser::Select_File(
         {.kind = "orv", .save = false, .title = {}, .name = {}, .description = nullptr, .parent = Edit2_Dialog()});
-    if (name && name->size() <= 512 && Edit2_Dialog() != nullptr) Load_Scale_File(*name, false);
+    if (name && Text_Characters::Fits(*name, 512) && Edit2_Dialog() != nullptr) Load_Scale_File(*name, false);
 }
 
 namespace {

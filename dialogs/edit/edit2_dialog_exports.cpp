@@ -10,6 +10,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/safe_file.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/edit_grid.hpp"
 #include "gui/file_chooser.hpp"
@@ -146,7 +147,7 @@ void Excel() {
     std::string description = dialog->Description_Entry->get_text().raw();
     const std::optional<std::string> name = File_Chooser::Select_File(
         {.kind = "xls", .save = true, .title = {}, .name = {}, .description = &description, .parent = dialog});
-    if (!name || name->size() > 512 || Edit2_Dialog() == nullptr) return;
+    if (!name || !Text_Characters::Fits(*name, 512) || Edit2_Dialog() == nullptr) return;
     const std::string file = File_Name_Utilities::Add_Default_Extension(Text_View(*name), Text_View("xls"));
     Table::Sheet_Settings settings;
     settings.Pitch = Orvel_Ini::Get_Boolean("HTML_Scale_Pitch", true);

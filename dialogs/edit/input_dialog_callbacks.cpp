@@ -9,6 +9,7 @@
 #include "foundation/input_file.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
 #include "gui/message_box.hpp"
@@ -236,7 +237,7 @@ Scale_File_Text Read_Scale_File_Text(const std::string& name) {
     int counted = 0;
     try {
         for (std::string_view line; in.Next_Line(line);) {
-            if (line.size() > Longest_Scale_Line) line = line.substr(0, Longest_Scale_Line);
+            line = Text_Characters::First(line, Longest_Scale_Line);
             if (line.empty() || line[0] == '!') continue;
             ++counted;
             if (counted == 1) {

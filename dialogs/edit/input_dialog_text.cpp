@@ -7,6 +7,8 @@
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "desktop/scale_desktop_try_pitch.hpp"
+#include "foundation/text_characters.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
 
 namespace Input_Dialog_Pkg {
@@ -145,11 +147,10 @@ std::vector<std::string> Split_Values(std::string_view text, bool single_value_p
 }
 
 std::string Quoted_Value(std::string_view value) {
-    if (value.size() <= Quoted_Value_Length) return std::string(value);
-    std::size_t end = Quoted_Value_Length;
-    // Not inside a UTF-8 sequence: back to the byte that starts it.
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-    return std::string(value.substr(0, end)) + "...";
+    // The program's text (Latin-1 where the window could give it so) back in the box's form.
+    const std::string shown = Scale_Win_Interface::To_Display_Text(value);
+    if (Text_Characters::Fits(shown, Quoted_Value_Length)) return shown;
+    return std::string(Text_Characters::First(shown, Quoted_Value_Length)) + "...";
 }
 
 std::string Refused_Value(std::string_view text, bool single_value_per_line) {

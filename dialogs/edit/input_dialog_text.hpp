@@ -72,8 +72,8 @@ struct Read_Result {
 // the whole text when each of them reads (refused for another reason), and that value given to
 // Quoted_Value. A box that quoted the whole text of a long paste would be too large to show.
 std::string Refused_Value(std::string_view text, bool single_value_per_line = false);
-// The value as a box quotes it: at most Quoted_Value_Length bytes, cut at a character's start and
-// followed by "..." when it is longer.
+// The value as a box quotes it: in the display's form (UTF-8, as the user typed it), at most
+// Quoted_Value_Length characters and followed by "..." when it is longer.
 inline constexpr std::size_t Quoted_Value_Length = 60;
 std::string Quoted_Value(std::string_view value);
 

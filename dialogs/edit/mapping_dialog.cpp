@@ -419,12 +419,12 @@ bool Apply() {
             w->Size_Spin->grab_focus();
             return false;
         case Apply_Check::Illegal_Degree:
-            Message_Box::Show_Error(Translate("Illegal scale degree value: ") + check.text,
+            Message_Box::Show_Error(Translate("Illegal scale degree value: ") + Scale_Win_Interface::To_Display_Text(check.text),
                                     Translate("It may be either empty or \"x\" for an unmapped key, or an integer number"), "", w);
             if (Gtk::Entry* entry = w->Degree_Entries[static_cast<std::size_t>(check.row)]) entry->grab_focus();
             return false;
         case Apply_Check::Illegal_Frequency:
-            Message_Box::Show_Error(Translate("Illegal frequency value: ") + check.text,
+            Message_Box::Show_Error(Translate("Illegal frequency value: ") + Scale_Win_Interface::To_Display_Text(check.text),
                                     Translate("Enter a positive floating point number"), "", w);
             w->Frequency_Entry->grab_focus();
             return false;

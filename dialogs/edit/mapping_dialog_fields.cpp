@@ -8,6 +8,7 @@
 #include "foundation/long_float_utilities.hpp"
 #include "foundation/random_numbers.hpp"
 #include "foundation/safe_file.hpp"
+#include "foundation/text_characters.hpp"
 
 namespace Mapping_Dialog_Pkg {
 
@@ -41,7 +42,7 @@ int Nearest(double value) { return Long_Float_Utilities::Round(value); }
 std::string Comment_Line(std::string_view text) {
     std::string line = "! ";
     line.append(text);
-    if (line.size() > Max_Comment_Line) line.resize(Max_Comment_Line);
+    Text_Characters::Cut(line, Max_Comment_Line);
     return line;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
@@ -39,8 +40,9 @@ using Orvel_Intl::Translate;
 Glib::RefPtr<Glib::MainLoop> Loop;
 bool Going = false;
 
+// Name_Capacity characters at most, cut between two of them.
 std::string Cut(std::string text) {
-    if (text.size() > Name_Capacity) text.resize(Name_Capacity);
+    Text_Characters::Cut(text, Name_Capacity);
     return text;
 }
 
@@ -161,8 +163,8 @@ void Accept() {
         }
     }
     const std::string chosen = With_Default_Extension(name, dialog->Settings.kind_text, dialog->Settings.action == Action::Save);
-    if (chosen.size() > Name_Capacity) {
-        std::string shown(chosen, 0, 40);
+    if (!Text_Characters::Fits(chosen, Name_Capacity)) {
+        std::string shown(Text_Characters::First(chosen, 40));
         shown.append("...");
         Scale_Win_Interface::Put_Error("File name too long: ", shown);
         return;

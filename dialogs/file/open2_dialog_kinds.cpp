@@ -12,6 +12,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/directory/scale_dir_kinds.hpp"
 #include "model/note_map.hpp"
 #include "model/scale_bounded.hpp"
@@ -293,9 +294,11 @@ Preview Preview_Of(const std::string& name) {
             }
             case Extension::MID:
             case Extension::KAR: {
-                Text track{std::string(200, ' '), 1};
+                // The first 200 characters of the track name, whatever their bytes.
+                Text track{std::string(Text_Characters::Room(200), ' '), 1};
                 const Midi::File_IO::File_Info info = Midi::File_IO::Get_File_Info(name, track);
-                preview.description = track.chars.substr(0, static_cast<std::size_t>(std::max(info.Name_Length, 0)));
+                preview.description = std::string(Text_Characters::First(
+                    std::string_view(track.chars).substr(0, static_cast<std::size_t>(std::max(info.Name_Length, 0))), 200));
                 if (info.Tracks > 0) size(std::to_string(info.Tracks));
                 if (info.Pitch_Bend_Tuned)
                     preview.kind_label = Translate(Midi::File_IO::Pitch_Bend_Track_Name);
@@ -305,7 +308,7 @@ Preview Preview_Of(const std::string& name) {
             }
             case Extension::ORV:
             case Extension::PAR: {
-                Text description{std::string(200, ' '), 1};
+                Text description = Scale_Bounded::Description_Buffer();
                 Scale_Bounded::Info info{};
                 try {
                     info = Scale_Bounded::Read_Info(name, description);

@@ -6,6 +6,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/item_lists.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "settings/scale_parameters.hpp"
@@ -98,7 +99,7 @@ void Apply() {
         }
     }
     Callback_Support::Queue_Answer(octave);
-    const std::string first_factor = intervals.front().substr(0, 80);
+    const std::string first_factor(Text_Characters::First(intervals.front(), 80));
     const std::string verb =
         dialog.Triangle_Radio->get_active() ? "eulerfokker/triangle" : corner ? "eulerfokker/corner" : "eulerfokker";
     // After an error no history entry and no follow-up: "normalize" would change the scale the

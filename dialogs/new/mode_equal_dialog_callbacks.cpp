@@ -14,6 +14,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_play.hpp"
 #include "gui/globals.hpp"
@@ -126,7 +127,7 @@ std::string Names_Of(const Mode_On_Show& mode, const Pitches::Pitch& octave, Pit
 }
 
 void Set_Names(Gtk::Label& label, std::string text) {
-    if (text.size() > Max_Names_Text) text.resize(Max_Names_Text);
+    Text_Characters::Cut(text, Max_Names_Text);
     label.set_text(Scale_Win_Interface::To_Display_Text(text));
 }
 

@@ -10,6 +10,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/message_box.hpp"
 #include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_math_fractions.hpp"
@@ -268,7 +269,7 @@ void On_Horogram() {
     } catch (const Orvel_Error&) {
         Message_Box::Request box;
         box.kind = Message_Box::Kind::Error;
-        box.message = f + Orvel_Intl::Translate(": illegal factor");
+        box.message = Scale_Win_Interface::To_Display_Text(f) + Orvel_Intl::Translate(": illegal factor");
         box.buttons = Message_Box::OK | Message_Box::Help;
         box.default_button = Message_Box::OK;
         box.parent = Conv_Dialog();

@@ -14,6 +14,7 @@
 #include "dialogs/approximate/approx_dialog.hpp"
 #include "foundation/input_file.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
@@ -431,17 +432,17 @@ void For_Each_Name_Line(const std::string& path, Take take) {
     char block[8192];
     // The beginning of the line being read, one character beyond the length that counts (a CR
     // there is the line end of a line of that length), and the length of the whole line so far.
-    char head[Name_Line_Length + 1];
+    char head[Text_Characters::Room(Name_Line_Length) + 1];
     size_t held = 0;
     size_t length = 0;
     bool in_line = false;  // bytes of a line without its LF yet
     const auto end_line = [&] {
         std::string_view line(head, held);
-        if (length > Name_Line_Length)
-            line = line.substr(0, Name_Line_Length);
+        if (length > held)
+            line = Text_Characters::Whole_Characters(line);  // cut while read: no part of a character
         else if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        take(line);
+        take(Text_Characters::First(line, Name_Line_Length));
         held = length = 0;
         in_line = false;
     };

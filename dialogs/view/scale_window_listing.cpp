@@ -5,6 +5,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "handlers/general/scale_callbacks_attributes.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -26,7 +27,7 @@ std::string Title(int32_t slot) {
         title += Translate(" (current scale)");
     else if (slot > Scale_Desktop::Scale_Count())
         title += Translate(" (UNDO scale") + Int_Utilities::Image(slot - Scale_Desktop::Scale_Count()) + ")";
-    if (title.size() > Title_Length) title.resize(Title_Length);
+    Text_Characters::Cut(title, Title_Length);
     return title;
 }
 

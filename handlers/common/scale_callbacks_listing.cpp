@@ -7,6 +7,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/general/scale_callbacks_attributes.hpp"
 #include "handlers/directory/scale_dir_kinds.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -45,7 +46,8 @@ void Line_Buffer::Clear() {
 int Put_At(Text& line, int column, std::string_view image) {
     if (column < line.First()) throw CONSTRAINT_ERROR();
     if (column > line.Last()) return column - 1;
-    const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
+    // A text cut at the line's end keeps whole characters (a title or name beyond ASCII).
+    const size_t n = Text_Characters::Within_Bytes(image, static_cast<size_t>(line.Last() - column + 1)).size();
     std::copy_n(image.begin(), n, line.chars.begin() + (column - line.First()));
     return column + static_cast<int>(n) - 1;
 }
@@ -143,7 +145,7 @@ Interval_Attribute Interval_Attribute_Image(const Pitches::Pitch& interval, int3
             break;
         }
     }
-    if (result.Text.size() > length) result.Text.resize(length);
+    Text_Characters::Cut(result.Text, length);
     return result;
 }
 

@@ -49,8 +49,8 @@ struct Line_Buffer {
     void Clear();
 };
 
-// Writes Image into Line from Column, cut at the line's end; the last column written (Column - 1
-// when nothing is, Line's last index when cut).
+// Writes Image into Line from Column, cut at the line's end between two characters; the last
+// column written (Column - 1 when nothing is).
 int Put_At(Text& line, int column, std::string_view image);
 // Put_At into the buffer; its End becomes the last column written when something was.
 int Put_At(Line_Buffer& buffer, int column, std::string_view image);

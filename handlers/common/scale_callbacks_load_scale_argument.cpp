@@ -27,7 +27,7 @@ std::optional<int32_t> Slot_Named(std::string_view argument) {
 
 // Reads the scale file Name into Target; its description.
 std::string Load_File(const std::string& name, Scale_Bounded::Scale& target) {
-    Text description(std::string(200, ' '));
+    Text description = Scale_Bounded::Description_Buffer();
     const int last = Scale_Bounded::Load(name, target, description);
     return std::string(description.View().Up_To(last).Chars());
 }

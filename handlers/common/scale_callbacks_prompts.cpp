@@ -1,3 +1,4 @@
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_prompts.hpp"
 
 #include <cmath>
@@ -18,7 +19,7 @@ std::string Ask(std::string_view prompt, std::size_t capacity) {
     // Read the whole line the console holds, so that an answer too long for the buffer is seen
     // as such rather than cut to a shorter, different value.
     std::string answer = Scale_Win_Interface::Get_Line(prompt, false, Scale_Win_Interface::Read_Buffer_Size);
-    if (answer.size() > capacity) Illegal_Parameter(5301);
+    if (!Text_Characters::Fits(answer, capacity)) Illegal_Parameter(5301);
     return answer;
 }
 

@@ -27,8 +27,6 @@ namespace {
 
 using Scale_Callbacks::Put_Output_Line;
 
-constexpr size_t Description_Capacity = 200;
-
 // Loads one file of the walk and hands it to the comparison; the answer is whether the walk
 // goes on.
 bool Visit(const File_Walk& walk, const std::string& file, const std::string& name, Scale_Bounded::Scale& work,
@@ -39,7 +37,7 @@ bool Visit(const File_Walk& walk, const std::string& file, const std::string& na
     };
     Control_C::Check_Break();
     try {
-        Text description(std::string(Description_Capacity, ' '));
+        Text description = Scale_Bounded::Description_Buffer();
         Scale_Bounded::Load_Exact(file, work, description);
     } catch (const Scale_Bounded::OVERFLOW&) {
         ++counts.Too_Large;

@@ -1,6 +1,7 @@
 // DIRECTORY/FINDSTRING: the lines of text files that hold a text.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/input_file.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/show/scale_callbacks_lookups.hpp"
 #include "handlers/directory/scale_dir.hpp"
@@ -29,9 +31,13 @@ bool Test_Piece(std::string_view simple_name, std::string_view piece,
     if (piece.empty() || piece.front() == '!') return true;
     Control_C::Check_Break_Sometimes();
     if (!search.Matches(piece)) return true;
-    std::string line = std::string(simple_name) + ": ";
-    line += piece;
-    if (width >= 0 && line.size() > static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width));
+    // The name and the piece in columns: the line cut at Width characters, each text shown in
+    // its own form.
+    Text_Characters::Column_Line columns(std::max(width, 0));
+    const std::string head = std::string(simple_name) + ": ";
+    int last = columns.Put(1, head);
+    last = std::max(last, columns.Put(static_cast<int>(Text_Characters::Count(head)) + 1, piece));
+    std::string line = width >= 0 ? columns.Text(last) : head + std::string(piece);
     found = true;
     return Scale_Callbacks::Put_Output_Line(line);
 }
@@ -65,7 +71,9 @@ bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern
             std::string_view segment = rest.substr(0, lf);
             // A longer line goes on in pieces of its own, each tested by itself.
             while (piece.size() + segment.size() >= Find_Piece_Length) {
-                const size_t take = Find_Piece_Length - piece.size();
+                // The piece ends between two characters (a UTF-8 one is not split).
+                size_t take = Find_Piece_Length - piece.size();
+                if (const size_t start = Text_Characters::Character_Start(segment, take); start > 0) take = start;
                 std::string_view whole = segment.substr(0, take);
                 if (!piece.empty()) whole = piece.append(whole);
                 if (!Test_Piece(simple, whole, search, width, found)) return false;

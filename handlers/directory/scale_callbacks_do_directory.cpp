@@ -12,6 +12,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/directory/scale_callbacks_directory.hpp"
 #include "handlers/files/scale_callbacks_file_walks.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
@@ -107,7 +108,7 @@ void Do_Dir(std::string_view P1, std::string_view P2, std::string_view P3, bool 
         else
             mask = File_Name_Utilities::Add_Default_Extension(Text_View(p1), "kbm");
     }
-    if (mask.size() > Max_Mask_Length) Parameter_Error(1530);
+    if (!Text_Characters::Fits(mask, Max_Mask_Length)) Parameter_Error(1530);
     // A mask that is a number was taken as the note count: the listing is of all scale files.
     listing.Pattern = Integer_Literal_Of(mask) ? std::string("*.orv") : Scale_Dir::File_Pattern(Text_View(mask), "orv");
     listing.Width = Scale_Win_Interface::Line_Width();
@@ -149,7 +150,7 @@ void Do_Dir_Size(std::string_view P1, std::string_view P2) {
     int32_t size = 0;
     if (!P2.empty()) {
         mask = Unquoted(P1);
-        if (mask.size() > Max_Mask_Length) Parameter_Error(1580);
+        if (!Text_Characters::Fits(mask, Max_Mask_Length)) Parameter_Error(1580);
         size = Count_Parameter(Unquoted(P2));
     } else if (!P1.empty()) {
         size = Count_Parameter(Unquoted(P1));

@@ -11,20 +11,14 @@ constexpr int Description_Column = 36;
 }  // namespace
 
 Listing_Line::Listing_Line(int width, const Output_Routine& output)
-    : width_(width), output_(output), buffer_(static_cast<size_t>(std::max(width, 40)), ' ') {}
+    : width_(width), output_(output), buffer_(std::max(width, 40)) {}
 
-int Listing_Line::Put(int column, std::string_view text) {
-    if (column < 1 || column > Columns()) return column - 1;
-    const size_t room = static_cast<size_t>(Columns() - column + 1);
-    const std::string_view fitting = text.substr(0, std::min(room, text.size()));
-    buffer_.replace(static_cast<size_t>(column - 1), fitting.size(), fitting);
-    return column + static_cast<int>(fitting.size()) - 1;
-}
+int Listing_Line::Put(int column, std::string_view text) { return buffer_.Put(column, text); }
 
 void Listing_Line::Long_Name_Step() {
     if (length_ <= 30 || !go_on_) return;
-    go_on_ = output_(std::string_view(buffer_).substr(0, static_cast<size_t>(length_)));
-    std::fill(buffer_.begin(), buffer_.end(), ' ');
+    go_on_ = output_(buffer_.Text(length_));
+    buffer_.Clear();
     length_ = 0;
 }
 
@@ -35,7 +29,7 @@ void Listing_Line::Kind_Text(std::string_view text) {
 
 void Listing_Line::Fallback(std::string_view text) {
     if (text.empty() || length_ > Description_Column - 1 ||
-        Description_Column - 1 + static_cast<int>(text.size()) > Columns())
+        Description_Column - 1 + static_cast<int>(Text_Characters::Count(text)) > Columns())
         return;
     length_ = Put(Description_Column, text);
 }
@@ -51,7 +45,7 @@ void Listing_Line::Text_Read(std::string_view text) {
 
 Line_Result Listing_Line::Output() {
     const bool listed = go_on_;
-    if (go_on_) go_on_ = output_(std::string_view(buffer_).substr(0, static_cast<size_t>(std::max(length_, 0))));
+    if (go_on_) go_on_ = output_(buffer_.Text(length_));
     return {listed, go_on_};
 }
 
@@ -59,10 +53,11 @@ Cell_Line::Cell_Line(int width, int cell, const Output_Routine& output)
     : width_(width), cell_(cell), cells_(std::max((width + 1) / cell, 1)), output_(output) {}
 
 bool Cell_Line::Add(std::string_view entry) {
-    const int size = static_cast<int>(entry.size());
+    const int size = static_cast<int>(Text_Characters::Count(entry));
     const int need = size / cell_ + 1;
     if (used_ > 0 && (used_ + need > cells_ || used_ * cell_ + size > width_) && !Flush()) return false;
-    line_.resize(static_cast<size_t>(used_ * cell_), ' ');
+    // The cells before this entry: the line padded to their columns, counted in characters.
+    line_ = Text_Characters::Pad_Right(line_, static_cast<size_t>(used_ * cell_));
     line_ += entry;
     used_ += need;
     return true;

@@ -1,11 +1,14 @@
 // The line buffer of the directory listings and its placement rules, shared by the listing's
 // parts (not used outside the Scale_Dir listings). The buffer holds max (Width, 40) columns,
 // counted from 1, filled with blanks; Length is the last column in use (0 for an empty line).
+// A column holds one character (Text_Characters): a name or description beyond ASCII takes as
+// many columns as it has characters, and is cut between two of them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "foundation/text_characters.hpp"
 #include "handlers/directory/scale_dir.hpp"
 
 namespace Scale_Dir {
@@ -16,7 +19,7 @@ public:
 
     // The width the listing was asked for, and the buffer's number of columns.
     int Width() const { return width_; }
-    int Columns() const { return static_cast<int>(buffer_.size()); }
+    int Columns() const { return buffer_.Columns(); }
     int Length() const { return length_; }
     void Set_Length(int length) { length_ = length; }
     bool Go_On() const { return go_on_; }
@@ -46,13 +49,14 @@ public:
 private:
     int width_;
     Output_Routine output_;
-    std::string buffer_;
+    Text_Characters::Column_Line buffer_;
     int length_ = 0;
     bool go_on_ = true;
 };
 
 // A line of entries in cells of a fixed size, as many cells as fit in Width (at least one): an
-// entry of length L takes L div Cell + 1 cells and starts at the first column of its first cell.
+// entry of L characters takes L div Cell + 1 cells and starts at the first column of its first
+// cell.
 // An entry that would pass Width, or find no cells left, first sends the line out.
 class Cell_Line {
 public:

@@ -10,6 +10,7 @@
 #include "foundation/os_command.hpp"
 #include "foundation/replacement_files.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/directory/scale_dir.hpp"
 #include "handlers/directory/scale_dir_kinds.hpp"
@@ -22,7 +23,6 @@ namespace Scale_Dir {
 
 namespace {
 
-constexpr int Description_Capacity = 200;
 constexpr std::string_view Default_List_Name = "dir.lst";
 
 std::string Simple_Name(const std::string& name) {
@@ -86,7 +86,8 @@ Contents Read_Contents(const std::string& name, Extension kind, Description_Read
 // and the first track name from column 36, else the fallback text.
 void Describe_Midi(const std::string& name, const Kind_Description& kind, Listing_Line& line) {
     line.Long_Name_Step();
-    Text track_name(std::string(static_cast<size_t>(line.Columns() - 35), ' '), 36);
+    // Room for the characters of columns 36 on, whatever their bytes; Put cuts at the last column.
+    Text track_name(std::string(Text_Characters::Room(static_cast<size_t>(line.Columns() - 35)), ' '), 36);
     const Midi::File_IO::File_Info info = Midi::File_IO::Get_File_Info(name, track_name);
     if (info.Pitch_Bend_Tuned) {
         line.Set_Length(line.Put(line.Length() + 1, "  P"));
@@ -127,7 +128,7 @@ bool Describe_Mapping(const std::string& name, const Kind_Description& kind, int
 // The description of a scale file from its header, cut to fit the line: trailing white space
 // removed.
 std::string Fitting_Description(const std::string& description, int width) {
-    std::string text = description.substr(0, static_cast<size_t>(std::max(width - 36, 0)));
+    std::string text(Text_Characters::First(description, static_cast<size_t>(std::max(width - 36, 0))));
     const size_t end = text.find_last_not_of(" \t\r\n\v\f");
     text.resize(end == std::string::npos ? 0 : end + 1);
     return text;
@@ -139,7 +140,7 @@ Line_Result Describe_Scale(const std::string& name, Extension kind, bool name_on
                            Listing_Line& line) {
     Control_C::Check_Break();
     try {
-        Text description(std::string(Description_Capacity, ' '));
+        Text description = Scale_Bounded::Description_Buffer();
         const Scale_Bounded::Info info = Scale_Bounded::Read_Info(name, description);
         if (filter.Count > 0 && info.Count != filter.Count) return {false, true};
         if (name_only) return line.Output();

@@ -17,6 +17,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/zip_archive.hpp"
 
 namespace Scale_Dir {
@@ -56,6 +57,8 @@ public:
             Take_Run(piece, capacity);
             if (piece.size() == capacity) {
                 End_Of_Full_Piece();
+                // A piece is a text of its own: it never ends inside a character.
+                piece.resize(Text_Characters::Whole_Characters(piece).size());
                 return true;
             }
             c = Get();

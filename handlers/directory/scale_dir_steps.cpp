@@ -7,6 +7,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/directory/scale_dir.hpp"
 #include "handlers/directory/scale_dir_line.hpp"
@@ -15,10 +16,6 @@
 
 namespace Scale_Dir {
 
-namespace {
-constexpr int Description_Capacity = 200;
-}  // namespace
-
 void List_Two_Step_Files(std::string_view mask, int32_t small, int32_t large, int width) {
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
     std::vector<Scale_Intervals::Interval_Class> table(static_cast<size_t>(std::max(work.Max(), 2)));
@@ -26,7 +23,7 @@ void List_Two_Step_Files(std::string_view mask, int32_t small, int32_t large, in
     const Output_Routine output = Scale_Callbacks::Put_Output_Line;
     For_Each_File(File_Pattern(mask, "orv"), [&](const std::string& name) {
         if (Os_Command::Is_Directory(name)) return true;
-        Text description(std::string(Description_Capacity, ' '));
+        Text description = Scale_Bounded::Description_Buffer();
         int last;
         try {
             // The name as walked: a list file's names already have their extension.
@@ -51,7 +48,9 @@ void List_Two_Step_Files(std::string_view mask, int32_t small, int32_t large, in
         if (!line.Go_On()) return false;
         if (Scale_Intervals::Has_Myhill_Property(work).Myhill) line.Put(line.Length() + 3, "M");
         line.Size(n);
-        if (width > 36) line.Text_Read(description.chars.substr(0, static_cast<size_t>(std::clamp(last, 0, width - 36))));
+        if (width > 36)
+            line.Text_Read(Text_Characters::First(std::string_view(description.chars).substr(0, static_cast<size_t>(std::max(last, 0))),
+                                                  static_cast<size_t>(width - 36)));
         return line.Output().Go_On;
     });
     if (!header_written) output("no files found");

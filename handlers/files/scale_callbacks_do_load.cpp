@@ -25,11 +25,9 @@ namespace Scale_Callbacks {
 
 namespace {
 
-constexpr int Description_Capacity = 200;
-
 // Reads a scale file into S; returns its description.
 std::string Load_File(const std::string& name, Scale_Bounded::Scale& s) {
-    Text desc(std::string(Description_Capacity, ' '));
+    Text desc = Scale_Bounded::Description_Buffer();
     const int last = Scale_Bounded::Load(name, s, desc);
     return desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
 }
@@ -166,7 +164,7 @@ public:
         std::string description;
         try {
             const std::string content = archive_.Read(entry, callbacks_, Largest_Entry);
-            Text desc(std::string(Description_Capacity, ' '));
+            Text desc = Scale_Bounded::Description_Buffer();
             const int last = Scale_Bounded::Load_Text(content, work, desc);
             description = desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {

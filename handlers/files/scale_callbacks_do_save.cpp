@@ -18,6 +18,7 @@
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_prompts.hpp"
 #include "handlers/files/scale_callbacks_file_walks.hpp"
 #include "handlers/files/scale_callbacks_files.hpp"
@@ -101,7 +102,7 @@ Existing_File_Choice Ask_File_Exists(const std::string&) {
 
 void Save_Scale_Checked(const Scale_Bounded::Scale& s, std::string_view name, std::string_view description) {
     try {
-        Scale_Bounded::Save_Asking(s, Text_View(name), Text_View(description.substr(0, Description_Capacity)),
+        Scale_Bounded::Save_Asking(s, Text_View(name), Text_View(Text_Characters::First(description, Description_Capacity)),
                                    Ask_File_Exists, "scale_callbacks:3619");
     } catch (const Scale_Bounded::Psc::WRONG_NAME& e) {
         throw Persist_Exceptions::OPEN_ERROR(e.Message());

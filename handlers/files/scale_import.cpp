@@ -7,6 +7,7 @@
 #include "foundation/os_command.hpp"
 #include "foundation/safe_file.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/scale_math.hpp"
 
 namespace Scale_Import {
@@ -64,7 +65,7 @@ void Save_Cents(const Scale_Bounded::Scale& s, std::string_view name, std::strin
     std::string target(name);
     for (;;) {
         if (target.empty()) Open_Failed(93);
-        if (target.size() > 512) throw Safe_File::Name_Too_Long(target);
+        if (!Text_Characters::Fits(target, 512)) throw Safe_File::Name_Too_Long(target);
         if (!Exists(target)) break;
         const auto choice = ask(target);
         if (choice.action == Action::Cancel) return;

@@ -5,6 +5,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/files/scale_callbacks_pitch_lists.hpp"
 #include "handlers/common/scale_functions.hpp"
@@ -17,25 +18,21 @@ namespace Scale_Callbacks {
 namespace {
 
 // One line of the output width, blank at first: texts go in at fixed columns (counted from 1),
-// cut at its end; the line printed ends with the last character written.
+// a character a column, cut at its end; the line printed ends with the last character written.
 class Column_Line {
 public:
-    explicit Column_Line(int width) : chars_(static_cast<size_t>(std::max(width, 1)), ' ') {}
+    explicit Column_Line(int width) : columns_(std::max(width, 1)) {}
 
     void Put(int column, std::string_view text) {
-        for (size_t k = 0; k < text.size(); ++k) {
-            const size_t at = static_cast<size_t>(column - 1) + k;
-            if (at >= chars_.size()) break;
-            chars_[at] = text[k];
-            end_ = std::max(end_, at + 1);
-        }
+        const int last = columns_.Put(column, text);
+        if (last >= column) end_ = std::max(end_, last);  // something was written
     }
-    std::string Text() const { return chars_.substr(0, end_); }
-    int Width() const { return static_cast<int>(chars_.size()); }
+    std::string Text() const { return columns_.Text(end_); }
+    int Width() const { return columns_.Columns(); }
 
 private:
-    std::string chars_;
-    size_t end_ = 0;
+    Text_Characters::Column_Line columns_;
+    int end_ = 0;
 };
 
 // The text of a pitch in the catalogue: a ratio as " 3/2", a real pitch in cents.

@@ -12,6 +12,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/random_numbers.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/general/scale_callbacks_iterate.hpp"
 #include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 #include "handlers/directory/scale_dir.hpp"
@@ -148,10 +149,11 @@ bool Iteration::Run_Command() {
 
 bool Iteration::Run_On_File(const std::string& name, int32_t memory) {
     try {
-        // The file's description is read into the front of 200 characters, and only the part
-        // read (up to Last) is taken: the buffer is made once, and what an earlier file left
-        // behind the front is never looked at.
-        if (description_.chars.size() != 200) description_.chars.assign(200, ' ');
+        // The file's description is read into the front of a buffer that holds 200 characters,
+        // and only the part read (up to Last) is taken: the buffer is made once, and what an
+        // earlier file left behind the front is never looked at.
+        if (description_.chars.size() != Text_Characters::Room(Scale_Bounded::Description_Characters))
+            description_ = Scale_Bounded::Description_Buffer();
         description_.first = 1;
         const int last = Scale_Bounded::Load(name, Desktop::Slot(memory), description_);
         Desktop::Set_Description(memory, description_.View().Up_To(last));

@@ -14,6 +14,7 @@
 #include "foundation/long_float_utilities.hpp"
 #include "foundation/random_numbers.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/files/scale_callbacks_pitch_lists.hpp"
 #include "handlers/common/scale_callbacks_prompts.hpp"
@@ -154,7 +155,7 @@ void Do_Set_Int_File(std::string_view Name) {
     const std::filesystem::path full = std::filesystem::absolute(file, error);
     if (!error) file = full.string();
     // The stored name is checked first, so that a name too long to keep loads nothing.
-    if (file.size() > 512) Illegal_Parameter(3);
+    if (!Text_Characters::Fits(file, 512)) Illegal_Parameter(3);
     try {
         Intervals::Load(file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {

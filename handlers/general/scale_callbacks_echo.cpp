@@ -6,6 +6,7 @@
 
 #include "desktop/pitch_functions.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/general/scale_callbacks_attributes.hpp"
 #include "handlers/general/scale_callbacks_calculate.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
@@ -63,7 +64,7 @@ std::string Attribute_Text(std::string_view argument) {
         Scale_Functions::Attribute_Of(s, Scale_Bounded::Pitch_Of(s, degree), degree, a, buffer, context);
     if (v.Last < buffer.First()) return {};
     std::string text = buffer.chars.substr(0, static_cast<size_t>(v.Last - buffer.First() + 1));
-    if (text.size() > 40) text.resize(40);
+    Text_Characters::Cut(text, 40);
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -138,14 +139,14 @@ std::string Find_File(std::string_view name) {
         std::error_code error;
         const std::filesystem::path path{std::string(name)};
         if (std::filesystem::is_regular_file(path, error)) found = std::string(name);
-        return found.size() > Max_Found_Name ? std::string() : found;
+        return Text_Characters::Fits(found, Max_Found_Name) ? found : std::string();
     }
     Os_Command::Search_Files(name, [&found](const std::string& entry) {
         if (Os_Command::Is_Directory(entry)) return true;
         found = entry;
         return false;
     });
-    if (found.size() > Max_Found_Name) found.clear();
+    if (!Text_Characters::Fits(found, Max_Found_Name)) found.clear();
     return found;
 }
 

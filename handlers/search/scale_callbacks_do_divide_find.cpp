@@ -14,6 +14,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/search/scale_callbacks_searches.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -171,7 +172,7 @@ void List_Consistent_Divisions(const std::vector<Pitch>& intervals, double perio
         } catch (const Orvel_Error&) {
             // The line goes out as far as it was built.
         }
-        if (line.size() > 512) line.resize(512);
+        Text_Characters::Cut(line, 512);
         if (!Put_Output_Line(line)) return;
     }
     if (best_rms_n != 0 && !Put_Output_Line("Optimal TOP-RMS patent val:" + Int_Utilities::Image(best_rms_n))) return;

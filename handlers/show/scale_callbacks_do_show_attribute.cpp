@@ -6,6 +6,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/general/scale_callbacks_attributes.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/common/scale_callbacks_prompts.hpp"
@@ -93,7 +94,7 @@ std::string Attribute_Line(Attribute Kind) {
     line.replace(Keyword_Column - 1, keyword.size(), keyword);
     const std::string description = Orvel_Intl::Translate(Scale_Attribute::Description::Description_Of(Kind));
     const size_t room = Line_Width - (Description_Column - 1);
-    const std::string shown = description.substr(0, room);
+    const std::string shown(Text_Characters::First(description, room));
     line.replace(Description_Column - 1, shown.size(), shown);
     line.resize(Description_Column - 1 + shown.size());
     return line;

@@ -7,6 +7,7 @@
 
 #include "analysis/harmonicity.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/common/scale_callbacks_computations.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "model/intervals.hpp"
@@ -19,10 +20,12 @@ namespace Scale_Functions {
 
 namespace {
 
-// Copies Image into Line from column Column (cut at the line's end); the last column written.
+// Copies Image into Line from column Column (cut at the line's end, between two characters of a
+// name beyond ASCII); the last column written.
 [[gnu::always_inline]] inline int Put_At(std::string_view image, Text& line, int column) {
     if (column > line.Last()) return line.Last();
-    const size_t n = std::min(image.size(), static_cast<size_t>(line.Last() - column + 1));
+    const size_t room = static_cast<size_t>(line.Last() - column + 1);
+    const size_t n = image.size() <= room ? image.size() : Text_Characters::Within_Bytes(image, room).size();
     Scale_Format::Copy_Short(line.chars.data() + (column - line.First()), image.data(), n);
     return column + static_cast<int>(n) - 1;
 }

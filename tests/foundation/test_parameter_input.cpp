@@ -65,6 +65,17 @@ TEST_F(ParameterFiles, LongLinesComeInPiecesOf256) {
     EXPECT_EQ(Data_Lines(std::string(256, 'x') + "!rest\n"), (Lines{std::string(256, 'x'), "!rest"}));
 }
 
+// Pieces count characters in the line's form: 256 characters of a UTF-8 line (of up to four bytes
+// each), never a part of one; a Latin-1 line keeps a byte a character.
+TEST_F(ParameterFiles, PiecesOfALongLineCountItsCharacters) {
+    std::string euros, latin1(300, '\xE9');
+    for (int i = 0; i < 300; ++i) euros += "\xE2\x82\xAC";
+    EXPECT_EQ(Data_Lines(euros + "\nz\n"), (Lines{euros.substr(0, 3 * 256), euros.substr(3 * 256), "z"}));
+    EXPECT_EQ(Data_Lines(latin1 + "\n"), (Lines{latin1.substr(0, 256), latin1.substr(256)}));
+    const std::string mixed = std::string(255, 'a') + "\xF0\x9D\x84\x9E" + "b";  // 257 characters
+    EXPECT_EQ(Data_Lines(mixed + "\n"), (Lines{mixed.substr(0, 259), "b"}));
+}
+
 TEST(PieceViews, GiveThePiecesAndDataLinesOfThePiecesOfTheirOwn) {
     // The views keep the reader's line: a short line after a long one, pieces across the capacity
     // and comments of every length give what the pieces of their own give.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "foundation/string_utilities.hpp"
+#include "foundation/string_utilities_token_scanner.hpp"
 #include "foundation/strings_edit_utf8.hpp"
+#include "foundation/text_characters.hpp"
+#include "foundation/variable_length.hpp"
 
 using namespace Strings_Edit::UTF8;
 using namespace Strings_Edit::UTF8::Handling;
@@ -110,4 +115,150 @@ TEST(Utf8, Conversions) {
     std::u16string all;
     for (int u = 0; u <= 0xFFFF; ++u) all += static_cast<char16_t>(u);
     EXPECT_EQ(UTF8_To_Wide(Wide_To_UTF8(all)), all);
+}
+
+// ---- Text_Characters: bounds that count characters, cuts between them ----
+
+namespace {
+
+namespace TC = Text_Characters;
+
+// The texts of the cases: "é" (C3 A9) and "€" (E2 82 AC) in UTF-8, and the Latin-1 "é" (E9).
+const std::string E_Acute = "\xC3\xA9";
+const std::string Euro = "\xE2\x82\xAC";
+const std::string Clef = "\xF0\x9D\x84\x9E";  // U+1D11E, four bytes
+const std::string Latin1_E = "\xE9";
+
+std::string Times(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+bool Valid_UTF8(std::string_view text) { return TC::Is_UTF8(text); }
+
+}  // namespace
+
+TEST(TextCharacters, TheFormOfATextIsDecidedAsTheDisplayDecidesIt) {
+    struct Case { std::string text; bool utf8; size_t count; };
+    const Case cases[] = {
+        {"", true, 0},
+        {"plain", true, 5},
+        {"caf" + E_Acute, true, 4},
+        {Times(Euro, 3), true, 3},
+        {"a" + Clef + "b", true, 3},
+        {"caf" + Latin1_E, false, 4},              // Latin-1: a byte a character
+        {"\xE2\x82", false, 2},                    // cut inside a character: no UTF-8
+        {"\xC0\x80", false, 2},                    // overlong
+        {"\xED\xA0\x80", false, 3},                // an encoded surrogate, which the toolkit refuses
+        {E_Acute + Latin1_E, false, 3},            // both forms in one text: Latin-1
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TC::Is_UTF8(c.text), c.utf8) << c.text;
+        EXPECT_EQ(TC::Count(c.text), c.count) << c.text;
+    }
+}
+
+TEST(TextCharacters, CutsFallBetweenCharactersInTheTextsForm) {
+    struct Case { std::string text; size_t n; std::string first; std::string last; };
+    const Case cases[] = {
+        {"abcdef", 4, "abcd", "cdef"},
+        {"abc", 4, "abc", "abc"},
+        {Times(Euro, 3), 2, Times(Euro, 2), Times(Euro, 2)},
+        {Times("a", 198) + Times(Euro, 3), 200, Times("a", 198) + Times(Euro, 2), Times("a", 197) + Times(Euro, 3)},
+        {"x" + Clef + "y", 2, "x" + Clef, Clef + "y"},
+        {"caf" + Latin1_E + "s", 4, "caf" + Latin1_E, "af" + Latin1_E + "s"},
+        {Times(E_Acute, 5), 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TC::First(c.text, c.n), c.first) << c.text;
+        EXPECT_EQ(TC::Last(c.text, c.n), c.last) << c.text;
+        std::string cut = c.text;
+        TC::Cut(cut, c.n);
+        EXPECT_EQ(cut, c.first);
+        EXPECT_EQ(TC::Fits(c.text, c.n), TC::Count(c.text) <= c.n);
+        if (TC::Is_UTF8(c.text)) {
+            EXPECT_TRUE(Valid_UTF8(TC::First(c.text, c.n)));
+            EXPECT_TRUE(Valid_UTF8(TC::Last(c.text, c.n)));
+        }
+    }
+}
+
+TEST(TextCharacters, BytesBuffersAndPiecesKeepWholeCharacters) {
+    // A buffer of bytes: the whole characters that fit.
+    EXPECT_EQ(TC::Within_Bytes(Times(Euro, 3), 8), Times(Euro, 2));
+    EXPECT_EQ(TC::Within_Bytes(Times(Euro, 3), 9), Times(Euro, 3));
+    EXPECT_EQ(TC::Within_Bytes("caf" + Latin1_E + Latin1_E, 4), "caf" + Latin1_E);
+    // A piece cut at bytes loses the part of a character it ends in, and nothing else.
+    EXPECT_EQ(TC::Whole_Characters("ab" + Euro.substr(0, 2)), "ab");
+    EXPECT_EQ(TC::Whole_Characters("ab" + Clef.substr(0, 3)), "ab");
+    EXPECT_EQ(TC::Whole_Characters("ab" + Euro), "ab" + Euro);
+    EXPECT_EQ(TC::Whole_Characters("caf" + Latin1_E + "s"), "caf" + Latin1_E + "s");  // Latin-1 stays
+    // A piece cannot tell a Latin-1 letter at its end from the start of a UTF-8 one cut off.
+    EXPECT_EQ(TC::Whole_Characters("ab" + Latin1_E), "ab");
+    EXPECT_EQ(TC::Whole_Characters("\xE0\x85"), "\xE0\x85");                 // no start of a character
+    // Where a piece read before its form is known may end.
+    const std::string line = "ab" + Euro + "cd";
+    EXPECT_EQ(TC::Character_Start(line, 2), 2u);
+    EXPECT_EQ(TC::Character_Start(line, 3), 2u);
+    EXPECT_EQ(TC::Character_Start(line, 4), 2u);
+    EXPECT_EQ(TC::Character_Start(line, 5), 5u);
+    EXPECT_EQ(TC::Character_Start("ab\xA9" "cd", 2), 2u);  // a Latin-1 byte is no continuation of "b"
+}
+
+TEST(TextCharacters, PaddingCountsCharacters) {
+    EXPECT_EQ(TC::Pad_Right(Times(E_Acute, 2), 4), Times(E_Acute, 2) + "  ");
+    EXPECT_EQ(TC::Pad_Left(Euro, 3), "  " + Euro);
+    EXPECT_EQ(TC::Pad_Right("abcdef", 3), "abcdef");
+    EXPECT_EQ(TC::Pad_Left("caf" + Latin1_E, 5), " caf" + Latin1_E);
+}
+
+TEST(TextCharacters, AColumnLineHoldsACharacterAColumnAndShowsOneForm) {
+    TC::Column_Line line(10);
+    EXPECT_EQ(line.Put(1, Times(Euro, 4)), 4);
+    EXPECT_EQ(line.Put(6, "abcdefgh"), 10);  // cut at the last column
+    EXPECT_EQ(line.Text(10), Times(Euro, 4) + " abcde");
+    EXPECT_EQ(line.Put(11, "x"), 10);        // outside the line: nothing
+    EXPECT_EQ(line.Put(3, ""), 2);
+    line.Clear();
+    EXPECT_EQ(line.Text(3), "   ");
+    // A Latin-1 text beside a UTF-8 one: the line is written in UTF-8, each text as it was.
+    line.Put(1, E_Acute);
+    line.Put(3, "caf" + Latin1_E);
+    EXPECT_EQ(line.Text(6), E_Acute + " caf" + E_Acute);
+    // Latin-1 alone stays Latin-1.
+    TC::Column_Line latin(4);
+    latin.Put(1, "caf" + Latin1_E);
+    EXPECT_EQ(latin.Text(4), "caf" + Latin1_E);
+}
+
+TEST(TextCharacters, BoundedStringsCountCharacters) {
+    using namespace Variable_Length;
+    // A description of 198 letters and three euro signs keeps two of them: 200 characters.
+    Var_String description(200);
+    Copy(description, Times("a", 198) + Times(Euro, 3), Truncation::Right);
+    EXPECT_EQ(To_String(description), Times("a", 198) + Times(Euro, 2));
+    EXPECT_EQ(Length(description), 200);
+    Copy(description, Times(Euro, 200), Truncation::Error);  // 600 bytes, 200 characters: fits
+    EXPECT_EQ(Length(description), 200);
+    Copy(description, Times(Euro, 201), Truncation::Left);
+    EXPECT_EQ(To_String(description), Times(Euro, 200));
+    EXPECT_THROW(Copy(description, Times(E_Acute, 201), Truncation::Error), LENGTH_ERROR);
+    EXPECT_EQ(To_String(description), Times(Euro, 200));
+    Var_String small = To_Var_String(Times(E_Acute, 3), 4, Truncation::Error);
+    small = Append_String(small, E_Acute);
+    EXPECT_EQ(Length(small), 4);
+    EXPECT_THROW(Append_String(small, E_Acute), LENGTH_ERROR);
+    // Latin-1 keeps a byte a character.
+    EXPECT_EQ(To_String(To_Var_String("caf" + Latin1_E + "s", 4, Truncation::Right)), "caf" + Latin1_E);
+}
+
+TEST(TextCharacters, FixedBuffersAndScannersCutAtACharacter) {
+    Text target(std::string(5, '.'));
+    EXPECT_EQ(String_Utilities::Copy(Text_View(Times(Euro, 2)), target), 3);
+    EXPECT_EQ(target.chars, Euro + "..");
+    String_Utilities::Token_Scanner scanner(3);
+    String_Utilities::Start(scanner, Text_View(Times(E_Acute, 5)));
+    String_Utilities::Next_Token_Char(scanner, '|');
+    EXPECT_EQ(String_Utilities::Token(scanner).chars, Times(E_Acute, 3));
 }

@@ -13,6 +13,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/file_chooser.hpp"
@@ -342,7 +343,7 @@ void Load_Clavier_Settings() {
     C::Saved_Play_Mode = C::ASC;
     C::Chord_Sounding = false;
     std::string file = Orvel_Ini::Get_String("Clav_Key_File", "");
-    if (file.size() > 512) file.resize(512);
+    Text_Characters::Cut(file, 512);
     C::Utils::Key_File_Name = file;
     C::Draw_Cents = Orvel_Ini::Get_Boolean("Clav_Draw_Cents", false);
     C::Utils::Read_Key_Map();
@@ -589,7 +590,7 @@ void Select_Key_File() {
     request.parent = w;
     const std::optional<std::string> chosen = File_Chooser::Select_File(request);
     if (chosen) {
-        Utils::Key_File_Name = chosen->substr(0, 512);
+        Utils::Key_File_Name = Text_Characters::First(*chosen, 512);
         Utils::Read_Key_Map();
         Utils::Show_Map_Name();
         Show_Step_Label();

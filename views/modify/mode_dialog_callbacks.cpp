@@ -17,6 +17,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/hist_combo_list.hpp"
@@ -161,7 +162,7 @@ std::string Note_Names(const std::vector<int>& degrees) {
         names += name;
         if (names.size() >= Note_Text_Capacity) break;
     }
-    if (names.size() > Note_Text_Capacity) names.resize(Note_Text_Capacity);
+    Text_Characters::Cut(names, Note_Text_Capacity);
     return names;
 }
 

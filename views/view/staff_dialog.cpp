@@ -14,6 +14,7 @@
 #include "foundation/errors.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/draw_accidentals_cairo.hpp"
 #include "gui/globals.hpp"
@@ -161,8 +162,8 @@ void Draw_Names(Staff_Dialog_Record& window, const Cairo::RefPtr<Cairo::Context>
         return;
     }
     if (Pitch_Notations::Has_Note_Name(p, sys, offset, tol)) {
-        const std::string n1 = Pitch_Notations::Note_Name(p, sys, offset, tol).substr(0, 24);
-        const std::string n2 = Pitch_Notations::Note_Name(p, current, offset, tol).substr(0, 24);
+        const std::string n1(Text_Characters::First(Pitch_Notations::Note_Name(p, sys, offset, tol), 24));
+        const std::string n2(Text_Characters::First(Pitch_Notations::Note_Name(p, current, offset, tol), 24));
         window.Name_Label->set_text(Display(n2));
         window.Name_Label->set_name(Pitch_Notations::Is_Ji_Sagittal(current) ? "" : "acci");
         const Geometry::Note_Texts notes = Geometry::Split_Names(bp_like ? Geometry::Bp_Accidentals(n1) : n1);

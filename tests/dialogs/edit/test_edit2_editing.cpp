@@ -266,8 +266,8 @@ TEST_F(Edit2_Editing, PlayLegatoSoundsEachSelectedRowUntilItIsDeselected) {
 
 // ---- Values and files the editor cannot read, met through the X server ----
 
-// The box quotes the value that failed, as the scale input window does, cut to 60 bytes at a
-// character's start with "..." after it: a long paste or entry text gives a box of one value.
+// The box quotes the value that failed, as the scale input window does, cut to 60 characters
+// with "..." after it: a long paste or entry text gives a box of one value.
 TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort) {
     Edit2_Dialog_Record& w = Open_Just();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
@@ -276,7 +276,7 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
     for (int i = 0; i < 20000; ++i) pitches += "3/2 ";  // 80 kB of values that read
     const std::string long_word = "x" + std::string(100, 'y');
     std::string accented = "a";
-    for (int i = 0; i < 40; ++i) accented += "\xc3\xa9";
+    for (int i = 0; i < 80; ++i) accented += "\xc3\xa9";
     struct Case {
         const char* how;
         std::string clipboard;
@@ -287,8 +287,8 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
     const std::vector<Case> cases = {
         {"grid", pitches.substr(0, 400) + "abc 5/4", "abc"},
         {"grid", pitches.substr(0, 400) + long_word + " 5/4", long_word.substr(0, 60) + "..."},
-        // Byte 60 falls inside an "é": the cut comes before it.
-        {"grid", accented, accented.substr(0, 59) + "..."},
+        // Sixty characters of 119 bytes: the letter and 59 of the "é".
+        {"grid", accented, accented.substr(0, 119) + "..."},
         // Up to 1,000 values: more would be too many for the scale before any is read.
         {"entry", long_word + " " + pitches.substr(0, 4000), long_word.substr(0, 60) + "..."},
     };

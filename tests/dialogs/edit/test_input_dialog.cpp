@@ -2,6 +2,10 @@
 // number, the remembered representation, reading the text into a memory with the questions and
 // commands around it, note names through "input/notation", Get Scale, Compare, Save, the drops,
 // the line count, and what it stores as it closes.
+#include <gtkmm/clipboard.h>
+#include <gtkmm/label.h>
+#include <gtkmm/messagedialog.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -336,5 +340,58 @@ TEST_F(Input_Window, TypedLinesAndClickedKindsFillTheCurrentScale) {
     X_Input::Click(*w.Ok_Button);
     ASSERT_TRUE(X_Input::Wait_Until([&] { return Input_Dialog_Pkg::Input_Dialog() == nullptr; }, 3000));
     EXPECT_EQ(Memory(0), "9/8 5/4 4/3 3/2");
+    X_Input::Rest_Pointer();
+}
+
+// A value beyond ASCII pasted into the text area through the X server (Ctrl+V) and OK clicked:
+// the toolkit's own box, read back from its label, quotes the value that failed as it was
+// pasted (the area's text is the program's Latin-1 there), cut at 60 characters, never inside one.
+TEST_F(Input_Window, TheBoxQuotesAPastedValueBeyondAsciiAsItWasPasted) {
+    Make_Scale({"3/2", "2/1"});
+    Input_Dialog_Record& w = Open();
+    w.Single_Value_Check->set_active(false);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    // The boxes as the server shows them: the text of the box's first label, then OK.
+    Message_Box::Set_Answerer({});
+    std::vector<std::string> shown;
+    sigc::connection reader = Glib::signal_timeout().connect(
+        [&] {
+            for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+                auto* box = dynamic_cast<Gtk::MessageDialog*>(window);
+                if (box == nullptr || !box->get_visible()) continue;
+                std::string text;
+                for (Gtk::Widget* child : box->get_message_area()->get_children())
+                    if (auto* label = dynamic_cast<Gtk::Label*>(child); label != nullptr && text.empty()) text = label->get_text();
+                shown.push_back(text);
+                box->response(Message_Box::OK);
+            }
+            return true;
+        },
+        30);
+    std::string many;
+    for (int i = 0; i < 20001; ++i) many += "\xC3\xA9";
+    const std::string sixty = many.substr(0, 120);
+    const std::string hint = "\nTry the Filter Text button";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"caf\xC3\xA9 100.0", "Illegal pitch value: caf\xC3\xA9" + hint},
+        {many, "Illegal pitch value: " + sixty + "..." + hint},
+        {"9/8 \xE2\x82\xACuro", "Illegal pitch value: \xE2\x82\xACuro" + hint},  // beyond Latin-1: UTF-8 inside
+    };
+    for (const auto& [pasted, message] : cases) {
+        shown.clear();
+        Gtk::Clipboard::get()->set_text(pasted);
+        X_Input::Click(*w.Text_View);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_View->has_focus(); }, 3000));
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Tap(GDK_KEY_v, {GDK_KEY_Control_L});
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_Buffer->get_text().raw() == pasted; }, 5000));
+        X_Input::Click(*w.Ok_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return !shown.empty(); }, 5000)) << message;
+        EXPECT_EQ(shown[0], message);
+        EXPECT_EQ(Memory(0), "3/2 2/1") << "nothing stored";
+        EXPECT_EQ(Input_Dialog_Pkg::Input_Dialog(), &w);
+    }
+    reader.disconnect();
     X_Input::Rest_Pointer();
 }
