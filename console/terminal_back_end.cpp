@@ -130,6 +130,8 @@ Terminal::~Terminal() {
 }
 
 Terminal::Read_Result Terminal::Read_Line(std::string& line) {
+    // A line of the user's is the user's act that ends the hold of a notice on the status line.
+    Scale_Win_Interface::Release_Notice();
     for (;;) {
         const std::size_t end = buffer_.find('\n');
         if (end != std::string::npos) {

@@ -78,6 +78,24 @@ void Check_Break_Sometimes(std::size_t calls) {
 
 int Enable_Count() { return enable_count; }
 
+Events_Held::Events_Held()
+    : pump_(std::move(Event_Pump())), plain_(plain_pump), context_(plain_pump_context), wake_(Detail::pump_wake),
+      gate_(Detail::pump_gate) {
+    Event_Pump() = nullptr;
+    plain_pump = nullptr;
+    plain_pump_context = nullptr;
+    Detail::pump_wake = nullptr;
+}
+
+Events_Held::~Events_Held() {
+    if (plain_ != nullptr) {
+        Set_Event_Pump(plain_, context_, wake_, gate_);
+        if (wake_ == nullptr) Detail::pump_wake = nullptr;
+    } else {
+        Set_Event_Pump(std::move(pump_));
+    }
+}
+
 void Set_Event_Pump(std::function<void()> pump) {
     plain_pump = nullptr;
     plain_pump_context = nullptr;

@@ -74,6 +74,25 @@ inline bool Cycle_Gate_Open(std::uint64_t& last, std::uint64_t gate) {
     return true;
 }
 
+// For its life the checks process no events: the pump is set aside and given back at its end
+// (the break flag is still read). For work done inside a toolkit's handler, where events that
+// ran would act on a window half made or half gone: a list built on an entry's first focus
+// while its window opens reads data files, and the user's close of that window must wait.
+class Events_Held {
+public:
+    Events_Held();
+    ~Events_Held();
+    Events_Held(const Events_Held&) = delete;
+    Events_Held& operator=(const Events_Held&) = delete;
+
+private:
+    std::function<void()> pump_;
+    void (*plain_)(void*);
+    void* context_;
+    const volatile std::sig_atomic_t* wake_;
+    std::uint64_t gate_;
+};
+
 namespace Detail {
 // The module's state that the inline check reads; changed only through the routines above.
 // Set and cleared under the module's lock; read without it by the checks.

@@ -47,6 +47,18 @@ std::string_view Kind_Name(Box_Kind kind);
 // The title a box shows: its own, or the kind's name when it has none.
 std::string Shown_Title(const Message_Box& box);
 
+// A user's value as a box quotes it: in the display's form (UTF-8; a Latin-1 text converted), at
+// most Quoted_Value_Length characters and followed by "..." when it is longer. A box that quoted
+// the whole text of a long paste would be taller than the screen, its OK button out of reach.
+inline constexpr std::size_t Quoted_Value_Length = 60;
+std::string Quoted_Value(std::string_view value);
+// The message as a box shows it: at most Shown_Message_Length characters and Shown_Message_Lines
+// lines, cut between characters with "..." after it; a box of that much text still fits the
+// screen. Every box of the front ends shows its message through this.
+inline constexpr std::size_t Shown_Message_Length = 2000;
+inline constexpr std::size_t Shown_Message_Lines = 30;
+std::string Shown_Message(std::string_view message);
+
 // Shows the box and returns the response of the button that closed it.
 using Box_Routine = std::function<Response(const Message_Box& Box)>;
 // Installs the front end's routine (an empty routine: none).

@@ -43,6 +43,13 @@ Command_Parts Split_Command_Line(std::string_view command);
 // is a quote character, not a quote), or npos: where Split_Command_Line finds the output file.
 size_t Unquoted_Redirection(std::string_view text);
 
+// Where the program of a command line is found: a name that holds a "/" where it names a file
+// that can be run; a bare name in the directories of PATH, in their order ("/bin:/usr/bin" when
+// PATH is not set), and then in the running program's own directory, where the programs that
+// ship with it lie (an installed bin/, the build tree). Nothing when no such file can be run.
+// The starting routines below look programs up in this way.
+std::optional<std::string> Find_Program(std::string_view program);
+
 // Runs the command line and waits for it to end. Without an output file the program must run
 // and end with exit status 0; with one, the file must be created and the program started, its
 // standard output and standard error both sent into the file, and its exit status does not

@@ -2,14 +2,18 @@
 // never through a shell.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "foundation/os_command.hpp"
+#include "foundation/program_location.hpp"
 #include "foundation/string_utilities.hpp"
 
 extern char** environ;
@@ -81,7 +85,11 @@ Outcome Spawn(const Command_Parts& parts, pid_t& pid, bool own_session = false) 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    // The program where Find_Program finds it (argv[0] stays its name); one found nowhere is left
+    // to the host's own search, whose error says why.
+    const std::optional<std::string> found = Find_Program(program);
+    const int spawned = found ? posix_spawn(&pid, found->c_str(), &actions, &attributes, argv.data(), environ)
+                              : posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 
@@ -120,7 +128,32 @@ Outcome Run(std::string_view command) {
     return outcome;
 }
 
+bool Can_Run(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 }  // namespace
+
+std::optional<std::string> Find_Program(std::string_view program) {
+    if (program.empty()) return std::nullopt;
+    const std::string name(program);
+    if (name.find('/') != std::string::npos) return Can_Run(name) ? std::optional<std::string>(name) : std::nullopt;
+    const char* path = std::getenv("PATH");
+    const std::string directories = path != nullptr ? path : "/bin:/usr/bin";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(directories.find(':', start), directories.size());
+        const std::string directory = directories.substr(start, end - start);
+        // An empty entry is the working directory, as the host's search takes it.
+        const std::string candidate = (directory.empty() ? std::string(".") : directory) + "/" + name;
+        if (Can_Run(candidate)) return candidate;
+        if (end == directories.size()) break;
+        start = end + 1;
+    }
+    const std::string own = Program_Location::Executable_Directory();
+    if (!own.empty() && Can_Run(own + "/" + name)) return own + "/" + name;
+    return std::nullopt;
+}
 
 size_t Unquoted_Redirection(std::string_view text) {
     bool quoted = false;

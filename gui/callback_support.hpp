@@ -191,7 +191,9 @@ std::string Check_Max_Scale_Size();
 // The pitch that a dialog's field holds: pitch syntax or a reference ("$1", "%a", "[P5]", "N",
 // "si", "li", "ai" forms). An empty text, an illegal pitch or a missing pitch memory shows an
 // error box transient for the window ("Please enter a pitch value", "abc: illegal pitch value",
-// "$99: pitch memory does not exist") and raises SCALE_DESKTOP.PARAMETER_ERROR.
+// "$99: pitch memory does not exist"), the text quoted as Message_Box_Hooks::Quoted_Value cuts it,
+// and raises
+// SCALE_DESKTOP.PARAMETER_ERROR.
 Pitches::Pitch Get_Pitch(std::string_view text, Gtk::Window* window);
 // The pitch of an expression of the pitch calculator; a text it refuses shows the box
 // "3/2+: illegal pitch expression" (help "See help for CALCULATE"), a missing pitch memory the

@@ -2,6 +2,7 @@
 #include "analysis/calc_evaluate.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/item_lists.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/message_box.hpp"
@@ -25,10 +26,10 @@ Pitches::Pitch Get_Pitch(std::string_view text, Gtk::Window* window) {
         return Scale_Desktop::Pitch_Parameter(typed);
     } catch (const Scale_Desktop::PARAMETER_ERROR&) {
         Refuse(typed.empty() ? Orvel_Intl::Translate("Please enter a pitch value")
-                             : typed + Orvel_Intl::Translate(": illegal pitch value"),
+                             : Message_Box_Hooks::Quoted_Value(typed) + Orvel_Intl::Translate(": illegal pitch value"),
                Pitch_Help(), window);
     } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
-        Refuse(typed + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
+        Refuse(Message_Box_Hooks::Quoted_Value(typed) + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
     }
 }
 
@@ -41,13 +42,13 @@ Pitches::Pitch Get_Pitch_Expression(std::string_view text, Gtk::Window* window) 
     } catch (const Scale_Desktop::PARAMETER_ERROR&) {
     } catch (const Scale_Desktop::PITCH_NO_ERROR&) {
         // A missing pitch memory is the user's typing too: the box of Get_Pitch, not a fault.
-        Refuse(typed + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
+        Refuse(Message_Box_Hooks::Quoted_Value(typed) + Orvel_Intl::Translate(": pitch memory does not exist"), Pitch_Help(), window);
     } catch (const Orvel_Error& e) {
         // The calculator's syntax error; other failures are not the user's text.
         if (e.Full_Name() != "PITCH_CALCULATOR.SYNTAX_ERROR") throw;
     }
     if (typed.empty()) Refuse(Orvel_Intl::Translate("Please enter a pitch value"), Pitch_Help(), window);
-    Refuse(typed + Orvel_Intl::Translate(": illegal pitch expression"),
+    Refuse(Message_Box_Hooks::Quoted_Value(typed) + Orvel_Intl::Translate(": illegal pitch expression"),
            Orvel_Intl::Translate("See help for") + " CALCULATE", window);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/control_c.hpp"
 #include "gui/callback_support.hpp"
 
 namespace Late_Completion {
@@ -31,7 +32,13 @@ void On_First_Focus(Gtk::Entry& entry, std::function<Glib::RefPtr<Gtk::TreeModel
     auto complete = [&entry, model = std::move(model), text_column, set_up = std::move(set_up)] {
         if (entry.get_completion()) return;
         Glib::RefPtr<Gtk::EntryCompletion> completion = Gtk::EntryCompletion::create();
-        completion->set_model(model());
+        // The list is made inside the focus handler, often while the entry's window opens: the
+        // data files it reads let no event run meanwhile (the window's close, run then, took the
+        // window away beneath the focus call that was making it, and the program fell).
+        {
+            Control_C::Events_Held held;
+            completion->set_model(model());
+        }
         completion->set_text_column(text_column);
         if (set_up) set_up(completion);
         completion->set_inline_completion(true);

@@ -22,7 +22,35 @@ std::unique_ptr<Front_End>& The_Front_End() {
     return front_end;
 }
 
+// The time of the event during which the held notice came (0: none, or none was in hand).
+guint32 Notice_Event_Time = 0;
+
+// A key or button press of the user on any widget of the program ends the hold of a notice,
+// unless it is the press that brought the notice (a press goes from the window to its focus
+// widget, one emission each).
+gboolean On_Press(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+    if (count < 2 || !Scale_Win_Interface::Notice_Held()) return TRUE;
+    const auto* event = static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]));
+    if (event == nullptr || (Notice_Event_Time != 0 && gdk_event_get_time(event) == Notice_Event_Time)) return TRUE;
+    Scale_Win_Interface::Release_Notice();
+    return TRUE;
+}
+
+void Watch_Presses() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    for (const char* name : {"key-press-event", "button-press-event"})
+        g_signal_add_emission_hook(g_signal_lookup(name, GTK_TYPE_WIDGET), 0, On_Press, nullptr, nullptr);
+}
+
 }  // namespace
+
+void Front_End::Hold_Status(bool held) {
+    if (!held) return;
+    Watch_Presses();
+    Notice_Event_Time = gtk_get_current_event_time();
+}
 
 void Front_End::Append_Output(std::string_view text, bool red) {
     Main_Window_Pkg::Main_Window_Record* window = Window();

@@ -36,6 +36,10 @@ public:
     void Quit() override;
     void Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) override;
     void Show_Error_Image(bool shown) override;
+    // A held notice stays until the user's next key or button press in any of the program's
+    // windows after the event during which it came (the key or click that caused it counts
+    // not); that press releases it (Scale_Win_Interface::Release_Notice).
+    void Hold_Status(bool held) override;
     void Add_Command_Line(std::string_view text) override;
     void Show_Busy_Notice(bool shown) override;
 

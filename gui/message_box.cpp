@@ -53,7 +53,9 @@ Gtk::MessageType Message_Type(Kind kind) {
 // The answer of one showing of the box: the button pressed, Help included.
 Button Ask_Once(const Request& request) {
     if (The_Answerer()) return The_Answerer()(request);
-    Gtk::MessageDialog dialog(request.message, false, Message_Type(request.kind), Gtk::BUTTONS_NONE, true);
+    // A message of any length shows in a box that fits the screen, its buttons in reach.
+    Gtk::MessageDialog dialog(Message_Box_Hooks::Shown_Message(request.message), false, Message_Type(request.kind),
+                              Gtk::BUTTONS_NONE, true);
     dialog.set_title(Title_Of(request));
     if (request.parent != nullptr) {
         dialog.set_transient_for(*request.parent);

@@ -52,6 +52,13 @@ void Clear() { Windows().clear(); }
 
 bool Is_Registered(std::string_view name) { return Windows().find(name) != Windows().end(); }
 
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    names.reserve(Windows().size());
+    for (const auto& [name, show] : Windows()) names.push_back(name);
+    return names;
+}
+
 void Show(std::string_view name, const Arguments& arguments) {
     const auto found = Windows().find(name);
     if (found == Windows().end()) {

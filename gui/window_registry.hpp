@@ -27,6 +27,8 @@ void Close_All();
 void Clear();
 // True when a window of that name is registered.
 bool Is_Registered(std::string_view name);
+// The registered names, in their order (a sweep over every window walks them).
+std::vector<std::string> Names();
 // Opens the window of that name with the arguments, or answers "Window not available".
 void Show(std::string_view name, const Arguments& arguments = {});
 

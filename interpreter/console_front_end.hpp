@@ -86,6 +86,10 @@ public:
     // The status line: its label text in the given colours, and its error image.
     virtual void Show_Status(std::string_view text, Status_Colours colours) = 0;
     virtual void Show_Error_Image(bool shown) = 0;
+    // The text on the status line is a notice held until the user acts (true), or no longer
+    // held (false): a front end that sees the user's keys and clicks calls
+    // Scale_Win_Interface::Release_Notice at the user's next one.
+    virtual void Hold_Status(bool held) { static_cast<void>(held); }
 
     // The command history window, when it is open: a new line of its list, and its busy label.
     virtual void Add_Command_Line(std::string_view text) = 0;

@@ -156,7 +156,7 @@ void Initialize_Modules() {
     Scale_Desktop::Initialize();
     Tuning_Standards::Read_Synth_Par();
     Scale_Sound::Start_Up();
-    Scale_Sound::Set_Notice_Hook([](std::string_view text) { Scale_Win_Interface::Put_Message(text, ""); });
+    Scale_Sound::Set_Notice_Hook([](std::string_view text) { Scale_Win_Interface::Put_Notice(text); });
     Scale_Sound::Read_Program_Setting();
     Relay_Dialog_Pkg::Callbacks::Start_Up();
     Relay_Dialog_Pkg::Callbacks::Actions::Start_Up();

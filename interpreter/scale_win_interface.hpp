@@ -322,7 +322,16 @@ inline constexpr std::string_view Please_Wait_Text = "Please wait..   ";
 void Put_Message(std::string_view text, std::string_view extra);
 // Shows them as an error; drops the queued answers.
 void Put_Error(std::string_view text, std::string_view extra);
-// Empties the status line and returns it to the normal colours.
+// Shows the translation of text as Put_Message does, and holds it until the user acts: the
+// clearing of the status line that commands do (Clear_Status, the Flush routines) and the busy
+// notice leave it in place, so that a command that follows at once (a window's own next line)
+// does not take it away before it could be read. The user's next key or click (the front end
+// calls Release_Notice) ends the hold, and so does a newer message or error, which replaces it.
+// The "No MIDI output: ..." advice is shown so.
+void Put_Notice(std::string_view text);
+void Release_Notice();
+bool Notice_Held();
+// Empties the status line and returns it to the normal colours (not while a notice is held).
 void Clear_Status();
 // Clear_Status when the last error was shown more than 0.12 s ago.
 void Flush_If_Due();

@@ -38,6 +38,7 @@ struct Console_State {
 
     // Status line and busy notice.
     bool please_wait_shown = false;
+    bool notice_held = false;  // Put_Notice's text stays until the user acts
     Clock_Time last_error_time{};
     int busy_timer_uses = 0;
     int lines_at_last_tick = 0;

@@ -49,11 +49,34 @@ void Release_Busy_Timer() {
 
 }  // namespace Detail
 
+namespace {
+
+// A newer message takes the status line: the notice it replaces is no longer held.
+void End_Hold() {
+    if (!State().notice_held) return;
+    State().notice_held = false;
+    Front().Hold_Status(false);
+}
+
+}  // namespace
+
 void Put_Message(std::string_view text, std::string_view extra) {
+    End_Hold();
     Front().Show_Status(Status_Text(text, extra), Status_Colours::Normal);
 }
 
+void Put_Notice(std::string_view text) {
+    Put_Message(text, "");
+    State().notice_held = true;
+    Front().Hold_Status(true);
+}
+
+void Release_Notice() { End_Hold(); }
+
+bool Notice_Held() { return State().notice_held; }
+
 void Put_Error(std::string_view text, std::string_view extra) {
+    End_Hold();
     Detail::Console_State& state = State();
     Front_End& front = Front();
     state.please_wait_shown = false;
@@ -67,7 +90,7 @@ void Put_Error(std::string_view text, std::string_view extra) {
 void Clear_Status() {
     Front_End& front = Front();
     front.Show_Error_Image(false);
-    front.Show_Status("", Status_Colours::Normal);
+    if (!State().notice_held) front.Show_Status("", Status_Colours::Normal);
     front.Show_Busy_Notice(false);
 }
 
@@ -84,7 +107,8 @@ void Flush_Output() {
 void Flush_Before_Input() { Flush_Output(); }
 
 void Show_Please_Wait() {
-    Put_Message(Please_Wait_Text, "");
+    // A held notice stays: the busy notice of the commands window says that work goes on.
+    if (!State().notice_held) Put_Message(Please_Wait_Text, "");
     State().please_wait_shown = true;
     Front().Show_Busy_Notice(true);
 }

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <glibmm/convert.h>
 
@@ -211,6 +212,8 @@ Font Font_Setting(const std::string& text) {
     return font;
 }
 
+bool Beyond_Numbers(double value) { return !std::isfinite(value) || std::fabs(value) >= std::numeric_limits<double>::max(); }
+
 void Write_Sheet(Excel_Out::Excel_Out_Stream& sheet, const Table& table, const Sheet_Settings& settings,
                  const std::string& title) {
     using namespace Excel_Out;
@@ -300,6 +303,10 @@ void Write_Sheet(Excel_Out::Excel_Out_Stream& sheet, const Table& table, const S
                 put_text(text, cell.Text);
             } else if (!computed || cell.Value == No_Value) {
                 ++c;  // no value: the cell stays empty
+            } else if (Beyond_Numbers(cell.Value)) {
+                // An unbounded value (HARMON of 1/1 is 1/0, the largest real standing for it;
+                // EPIDEN of 1/1 is infinite) is no number to reckon with: the grid's own text.
+                put_text(text, cell.Text);
             } else {
                 put_number(cell.Value);
             }

@@ -112,6 +112,11 @@ struct Sheet_Settings {
 // The largest single-precision value: the grid's value of an attribute that has none.
 inline constexpr double No_Value = 3.4028234663852886e+38;
 
+// Whether a numeric attribute's value is one that no cell can hold as a number: infinite, not a
+// number, or the largest real that stands for an unbounded value (HARMON of 1/1). The sheet
+// writes the grid's text for it ("+********"), as the grid shows it.
+bool Beyond_Numbers(double value);
+
 // Writes the sheet into a created stream; the caller closes it. Title: the chooser's description (also
 // the page header), empty for Tones_Title without a page header. Excel_Out's errors pass.
 void Write_Sheet(Excel_Out::Excel_Out_Stream& sheet, const Table& table, const Sheet_Settings& settings,

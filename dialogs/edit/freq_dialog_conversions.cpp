@@ -42,8 +42,15 @@ Display Display_Of(double frequency, double base, double resolution) {
     // The bend is computed only for a key of the keyboard; beyond it the line leaves it out.
     if (display.In_Range) line += "  " + Integer_Image(display.Bend);
     if (mts >= 0 && mts <= Largest_Mts) line += "  " + Integer_Image(mts);
-    line += "  </tt><sub>" + std::to_string(whole_octaves - 1) + "</sub><tt>" +
-            Without_Leading_Blanks(Scale_Math::Float_Image(cents_in_octave, 3));
+    // A size just below a whole octave whose cents round to 1200.000 is that octave's 0.000 (the
+    // frequency field's 261.625565 is middle C, not octave 3 and 1200 cents).
+    std::string cents_image = Without_Leading_Blanks(Scale_Math::Float_Image(cents_in_octave, 3));
+    int32_t octave_number = whole_octaves - 1;
+    if (cents_image == "1200.000") {
+        cents_image = "0.000";
+        ++octave_number;
+    }
+    line += "  </tt><sub>" + std::to_string(octave_number) + "</sub><tt>" + cents_image;
     line += "  " + Scale_Math::Float_Image(ratio, 6) + "</tt>";
     return display;
 }

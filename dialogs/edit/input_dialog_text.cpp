@@ -7,8 +7,7 @@
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "desktop/scale_desktop_try_pitch.hpp"
-#include "foundation/text_characters.hpp"
-#include "interpreter/scale_win_interface.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "model/scale_math.hpp"
 
 namespace Input_Dialog_Pkg {
@@ -146,12 +145,7 @@ std::vector<std::string> Split_Values(std::string_view text, bool single_value_p
     return tokens;
 }
 
-std::string Quoted_Value(std::string_view value) {
-    // The program's text (Latin-1 where the window could give it so) back in the box's form.
-    const std::string shown = Scale_Win_Interface::To_Display_Text(value);
-    if (Text_Characters::Fits(shown, Quoted_Value_Length)) return shown;
-    return std::string(Text_Characters::First(shown, Quoted_Value_Length)) + "...";
-}
+std::string Quoted_Value(std::string_view value) { return Message_Box_Hooks::Quoted_Value(value); }
 
 std::string Refused_Value(std::string_view text, bool single_value_per_line) {
     std::optional<std::string_view> refused;

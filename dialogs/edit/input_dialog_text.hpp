@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/errors.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
@@ -73,8 +74,9 @@ struct Read_Result {
 // Quoted_Value. A box that quoted the whole text of a long paste would be too large to show.
 std::string Refused_Value(std::string_view text, bool single_value_per_line = false);
 // The value as a box quotes it: in the display's form (UTF-8, as the user typed it), at most
-// Quoted_Value_Length characters and followed by "..." when it is longer.
-inline constexpr std::size_t Quoted_Value_Length = 60;
+// Quoted_Value_Length characters and followed by "..." when it is longer
+// (Message_Box_Hooks::Quoted_Value, the rule of every box).
+inline constexpr std::size_t Quoted_Value_Length = Message_Box_Hooks::Quoted_Value_Length;
 std::string Quoted_Value(std::string_view value);
 
 // The values of the text (not note names) read into a scale of the capacity under the

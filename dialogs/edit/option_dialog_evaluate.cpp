@@ -100,8 +100,9 @@ std::string Find_Player(std::string_view name) {
 
 bool Set_Internal_Player() {
     try {
+        // The last line, a comment, is the shipped player's line, for a user who wants it back.
         Safe_File::Replace(Scale_Home::Home_File("play.cmd"),
-                           "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n");
+                           "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached tembrix 'p1'\n");
     } catch (const Orvel_Error&) {
         return false;
     }

@@ -36,6 +36,10 @@ void Connect_Generator_Handler(int i) {
 void On_Remove() {
     Generator_Handler.disconnect();
     Generator_Degree = 1;
+    // The slider table goes with the window, and a window opens undrawn, in the generator mode:
+    // a no-generator mode kept from the last window would leave Enter in the generator entry
+    // adjusting sliders that no longer exist instead of drawing them.
+    No_Generator = false;
 }
 
 void Set_Sensitivity(bool drawn) {
@@ -160,6 +164,11 @@ void On_Size_Value_Changed() {
     Pyth2_Dialog_Record& dialog = Dialog();
     const int size = dialog.Size_Spin->get_value_as_int();
     const int most = size - 1;
+    const bool was_drawn_size = dialog.Ok_Button->get_sensitive();
+    const bool drawn_size = size == Scale_Size && Evaluate::Sliders_Drawn();
+    // OK and Apply follow the size first: a down count lowered for a size that is not drawn is no
+    // evaluation of the drawn chain (the count of a size 5 would build the 12 sliders' chain).
+    Set_Sensitivity(drawn_size);
     int down = dialog.Down_Spin->get_value_as_int();
     const Glib::RefPtr<Gtk::Adjustment> adjustment = dialog.Down_Spin->get_adjustment();
     adjustment->set_upper(most);
@@ -172,7 +181,9 @@ void On_Size_Value_Changed() {
     }
     Show_Number_Up(most - down);
     adjustment->changed();
-    Set_Sensitivity(size == Scale_Size && Evaluate::Sliders_Drawn());
+    // Back at the drawn size, the down count may have been lowered on the way (12, 5, 2, 12 shows
+    // down 0): the chain is built again from what the window shows, so that OK writes that.
+    if (drawn_size && !was_drawn_size && !No_Generator) Evaluate::Show_Results(true);
     dialog.Draw_Button->grab_default();
 }
 

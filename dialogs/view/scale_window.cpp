@@ -466,6 +466,15 @@ void Install() {
             Close();
             return;
         }
+        // The window opens and closes through the main window's check item, whose handler
+        // comes back here: opened past it, the window's close button (which unchecks the item)
+        // would not close it.
+        if (The_Window == nullptr && Main_Window_Pkg::Main_Window != nullptr &&
+            Main_Window_Pkg::Main_Window->Scale_Window_Check_Item != nullptr &&
+            !Main_Window_Pkg::Main_Window->Scale_Window_Check_Item->get_active()) {
+            Set_Main_Item(true);
+            return;
+        }
         if (The_Window == nullptr) {
             Initialize();
             // The listing's columns line up only in the main font (a fixed-width one unless the

@@ -37,7 +37,8 @@ std::string Do_Echo(std::string_view text, double frequency);
 std::string Echo_Substitute(std::string_view token, double frequency);
 
 // SPAWN (wait for the program), SPAWN/DETACHED (its own session, not waited for) and
-// SPAWN/QUIET (wait, report nothing). "Command could not be executed" otherwise. The command
+// SPAWN/QUIET (wait, report nothing). "Command could not be executed" otherwise, followed by
+// ": <program> was not found" when the program is nowhere (Os_Command::Find_Program). The command
 // line is split by Os_Command (no shell); a P1 wholly in double quotes is the command line
 // between them, unless that text names a file (a program path with blanks).
 void Do_Spawn(std::string_view P1, bool Detached, bool Quiet);

@@ -32,6 +32,18 @@ std::string Command_Line(std::string_view text) {
     return std::string(text);
 }
 
+// The end of the message of a SPAWN whose program cannot be found, naming it: ": xdg-open was
+// not found" (as Debian's smallest systems lack it); empty when the program is there (it ran and
+// failed) or the line names none.
+std::string Missing_Program(const std::string& command) {
+    try {
+        const std::string program = Os_Command::Split_Command_Line(command).program;
+        if (!Os_Command::Find_Program(program)) return ": " + program + " was not found";
+    } catch (const Os_Command::NO_SUCCESS&) {
+    }
+    return {};
+}
+
 }  // namespace
 
 void Do_Spawn(std::string_view P1, bool Detached, bool Quiet) {
@@ -47,7 +59,7 @@ void Do_Spawn(std::string_view P1, bool Detached, bool Quiet) {
         else
             Os_Command::Execute(command);
     } catch (const Os_Command::NO_SUCCESS&) {
-        Report_Error("Command could not be executed");
+        Report_Error("Command could not be executed", Missing_Program(command));
     }
 }
 

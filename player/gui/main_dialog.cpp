@@ -5,6 +5,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
+#include <gtkmm/cellrenderertext.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 #include <gdkmm/general.h>
@@ -18,6 +19,7 @@
 #include <gtkmm/selectiondata.h>
 #include <gtkmm/treeview.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -35,19 +37,37 @@ namespace Tembrix {
 
 namespace {
 
-// A list of text lines without selection, scrolled.
+// A list of text lines without selection, scrolled. A wrapping list breaks a line longer than
+// its width into rows of that width, so that a long line (the advice of "No MIDI output: ...")
+// is read whole in a narrow list instead of cut at its edge.
 class Line_List : public Gtk::ScrolledWindow {
 public:
-    Line_List() {
+    explicit Line_List(bool wrap = false) {
         columns_.add(text_);
         store_ = Gtk::ListStore::create(columns_);
         view_.set_model(store_);
         view_.append_column("", text_);
         view_.set_headers_visible(false);
         view_.get_selection()->set_mode(Gtk::SELECTION_NONE);
-        set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
+        set_policy(wrap ? Gtk::POLICY_NEVER : Gtk::POLICY_AUTOMATIC, Gtk::POLICY_ALWAYS);
         set_shadow_type(Gtk::SHADOW_IN);
         add(view_);
+        if (!wrap) return;
+        auto* cell = dynamic_cast<Gtk::CellRendererText*>(view_.get_column_cell_renderer(0));
+        if (cell == nullptr) return;
+        cell->property_wrap_mode() = Pango::WRAP_WORD_CHAR;
+        // The rows follow the list's width: a wider list takes longer rows.
+        view_.signal_size_allocate().connect([this, cell](Gtk::Allocation& area) {
+            Guarded([&] {
+                int xpad = 0, ypad = 0;
+                cell->get_padding(xpad, ypad);
+                const int width = std::max(20, area.get_width() - 2 * xpad - 8);
+                if (cell->property_wrap_width().get_value() == width) return;
+                cell->property_wrap_width() = width;
+                // The rows are measured again at the new width.
+                view_.get_column(0)->queue_resize();
+            });
+        });
     }
     void Add(const std::string& line) {
         Gtk::TreeModel::Row row = *store_->append();
@@ -85,7 +105,7 @@ class Main_Dialog : public Gtk::Window {
 public:
     Main_Dialog();
     Gtk::Entry file, state;
-    Line_List texts;
+    Line_List texts{true};
     std::map<int, Gtk::Button*> buttons;
 
 private:

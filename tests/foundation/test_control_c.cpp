@@ -205,3 +205,35 @@ TEST_F(ControlCTest, ABatchOfCallsChecksWhereItsSingleCallsWould) {
     // The rule itself, for one case: 303 calls from 0 make three full checks, the third raising.
     EXPECT_EQ(Run_Checks(0, 303, true, 3), (Checks_Seen{3, true, 101}));
 }
+
+// With the events held the checks call neither kind of pump, but still see a request; the pump
+// comes back when the hold ends, also from a nested hold.
+TEST_F(ControlCTest, HeldEventsRunNoPumpUntilTheHoldEnds) {
+    int plain = 0;
+    int general = 0;
+    Control_C::Set_Event_Pump([](void* count) { ++*static_cast<int*>(count); }, &plain);
+    {
+        Control_C::Events_Held held;
+        {
+            Control_C::Events_Held inner;
+            Control_C::Check_Break();
+        }
+        Control_C::Check_Break();
+        for (int i = 0; i < 500; ++i) Control_C::Check_Break_Sometimes();
+        Control_C::Enable();
+        Control_C::Request_Break();
+        EXPECT_THROW(Control_C::Check_Break(), Control_C::Control_C) << "a request is still seen";
+        Control_C::Disable();
+    }
+    EXPECT_EQ(plain, 0);
+    Control_C::Check_Break();
+    EXPECT_EQ(plain, 1) << "the plain pump is back";
+    Control_C::Set_Event_Pump([&] { ++general; });
+    {
+        Control_C::Events_Held held;
+        Control_C::Check_Break();
+    }
+    EXPECT_EQ(general, 0);
+    Control_C::Check_Break();
+    EXPECT_EQ(general, 1) << "the pump of a function is back";
+}

@@ -106,6 +106,37 @@ TEST(OsCommand, ExitStatusAndMissingPrograms) {
     EXPECT_THROW(Os_Command::Execute(""), Os_Command::NO_SUCCESS);
 }
 
+// A bare program name is looked up on the PATH, in its order, and then beside the running
+// program (the programs that ship with it): here the test program itself, which is on no PATH;
+// a name with a "/" stands as it is; a file that cannot be run is no program.
+TEST(OsCommand, FindProgramLooksOnThePathThenBesideTheRunningProgram) {
+    const Temporary_Directory dir;
+    const std::string own = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string own_name = std::filesystem::path(own).filename().string();
+    const char* path = std::getenv("PATH");
+    const std::string kept = path != nullptr ? path : "";
+    std::filesystem::create_directories(dir.File("first"));
+    std::filesystem::create_directories(dir.File("second"));
+    for (const char* where : {"first/tool", "second/tool", "second/other"}) chmod(dir.Write(where, "#!/bin/sh\n").c_str(), 0755);
+    dir.Write("first/plain", "not a program");
+    dir.Write("second/plain", "#!/bin/sh\n");
+    chmod(dir.File("second/plain").c_str(), 0755);
+    setenv("PATH", (dir.File("first") + ":" + dir.File("second")).c_str(), 1);
+    EXPECT_EQ(Os_Command::Find_Program("tool"), dir.File("first/tool")) << "the PATH's order";
+    EXPECT_EQ(Os_Command::Find_Program("other"), dir.File("second/other"));
+    EXPECT_EQ(Os_Command::Find_Program("plain"), dir.File("second/plain")) << "a file that cannot be run is passed over";
+    EXPECT_EQ(Os_Command::Find_Program(own_name), own) << "beside the running program";
+    EXPECT_EQ(Os_Command::Find_Program("nosuchprogram"), std::nullopt);
+    EXPECT_EQ(Os_Command::Find_Program(dir.File("first/tool")), dir.File("first/tool"));
+    EXPECT_EQ(Os_Command::Find_Program(dir.File("first/plain")), std::nullopt);
+    EXPECT_EQ(Os_Command::Find_Program(""), std::nullopt);
+    // And the starting routines start what it finds.
+    EXPECT_EQ(Os_Command::Execute_Status("tool"), 0);
+    EXPECT_EQ(Os_Command::Execute_Status("other"), 0);
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_NE(Os_Command::Execute_Status("nosuchprogram"), 0);
+}
+
 TEST(OsCommand, OutputAndErrorsGoIntoTheFileAfterTheRedirection) {
     Temporary_Directory dir;
     const std::filesystem::path old = std::filesystem::current_path();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "foundation/control_c.hpp"
 #include "gui/late_completion.hpp"
 #include "support/gui_session.hpp"
 
@@ -60,6 +61,38 @@ TEST_F(Late_Completion_Test, AnEntryWithATextGetsTheListAtOnce) {
     ASSERT_TRUE(completion->get_model());
     completion->complete();
     EXPECT_EQ(completion->compute_prefix("Mar").raw(), "Marvel");
+}
+
+}  // namespace
+
+namespace {
+
+// A list made on the entry's first focus reads its data with the cancellation checks, which run
+// the program's pending events elsewhere: here none runs, as the focus comes while a window opens
+// and an event run then (the window's own close) would take the window away beneath it.
+TEST_F(Late_Completion_Test, TheListMadeOnTheFirstFocusLetsNoEventRunMeanwhile) {
+    Gtk::Window window;
+    Gtk::Entry entry;
+    window.add(entry);
+    window.show_all();
+    Gui_Test::Pump();
+    bool ran = false;
+    bool ran_while_making = true;
+    Late_Completion::On_First_Focus(entry, [&] {
+        Glib::signal_idle().connect_once([&] { ran = true; });
+        for (int i = 0; i < 1000; ++i) Control_C::Check_Break_Sometimes();
+        Control_C::Check_Break();
+        ran_while_making = ran;
+        return Glib::RefPtr<Gtk::TreeModel>(names);
+    }, columns.name.index());
+    entry.grab_focus();
+    EXPECT_FALSE(ran_while_making) << "an event ran while the list was made";
+    ASSERT_TRUE(entry.get_completion());
+    EXPECT_EQ(entry.get_completion()->get_model(), Glib::RefPtr<Gtk::TreeModel>(names));
+    // Events run again afterwards.
+    Gui_Test::Pump();
+    EXPECT_TRUE(ran);
+    Control_C::Check_Break();
 }
 
 }  // namespace

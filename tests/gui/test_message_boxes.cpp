@@ -2,7 +2,9 @@
 #include <gtkmm/messagedialog.h>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/message_box_hooks.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -147,6 +149,67 @@ TEST_F(Checks, TheToolkitsBoxShowsItsTitleAndButtonsAndHelpKeepsItOpen) {
     presser.disconnect();
     EXPECT_EQ(titles, (std::vector<std::string>{"Warning", "Help", "Warning"}));
     EXPECT_EQ(labels, (std::vector<std::string>{"_Help", "_Cancel", "_OK"}));
+}
+
+// A megabyte of text given to a pitch field, and a message of a megabyte in many lines: each box
+// as the X server shows it lies within the screen, and its OK button, clicked through the server,
+// closes it. The field's box quotes the text cut to 60 bytes; a box of any message shows at most
+// 2,000 bytes and 30 lines of it.
+TEST_F(Checks, ABoxOfAHugeTextFitsTheScreenAndItsOkButtonTakesAClick) {
+    Message_Box::Set_Answerer({});
+    std::string pasted = "tones";
+    while (pasted.size() < 1000000) pasted += " 3/2 5/4\n";
+    std::string lines;
+    while (lines.size() < 1000000) lines += "line\n";
+    std::vector<std::string> shown;
+    std::string failure;
+    sigc::connection presser = Glib::signal_timeout().connect(
+        [&] {
+            for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+                auto* dialog = dynamic_cast<Gtk::MessageDialog*>(window);
+                if (dialog == nullptr || !dialog->get_mapped()) continue;
+                if (!Gui_Test::Wait_For_Frame(*dialog)) continue;
+                const X_Input::Area area = X_Input::Screen_Area(*dialog);
+                Gdk::Rectangle screen;
+                dialog->get_display()->get_monitor_at_window(dialog->get_window())->get_geometry(screen);
+                if (area.x < 0 || area.y < 0 || area.x + area.width > screen.get_width() || area.y + area.height > screen.get_height())
+                    failure += " a box of " + std::to_string(area.width) + " x " + std::to_string(area.height) + " at " +
+                               std::to_string(area.x) + ", " + std::to_string(area.y);
+                shown.push_back(dialog->property_text().get_value());
+                Gtk::Widget* ok = dialog->get_widget_for_response(Message_Box::OK);
+                if (ok == nullptr) {
+                    failure += " a box without OK";
+                    dialog->response(Message_Box::OK);
+                } else {
+                    X_Input::Click(*ok);
+                }
+                return true;
+            }
+            return true;
+        },
+        50);
+    EXPECT_THROW(Callback_Support::Get_Pitch(pasted, &Window()), Scale_Desktop::PARAMETER_ERROR);
+    Message_Box::Show_Error(lines, "", {}, &Window());
+    presser.disconnect();
+    X_Input::Rest_Pointer();
+    EXPECT_EQ(failure, "");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], pasted.substr(0, 60) + "...: illegal pitch value");
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += i == 0 ? "line" : "\nline";
+    EXPECT_EQ(shown[1], thirty + "...");
+    EXPECT_EQ(Message_Box_Hooks::Shown_Message(std::string(3000, 'a')), std::string(2000, 'a') + "...");
+    // The bound counts characters, each of two bytes here: the cut comes after the 2,000th.
+    std::string accented = "a";
+    for (int i = 0; i < 2500; ++i) accented += "\xc3\xa9";
+    EXPECT_EQ(Message_Box_Hooks::Shown_Message(accented), accented.substr(0, 1 + 2 * 1999) + "...");
+    // A Latin-1 value quoted by a box shows in the display's form, cut at 60 characters.
+    EXPECT_EQ(Message_Box_Hooks::Quoted_Value("caf\xe9"), "caf\xc3\xa9");
+    EXPECT_EQ(Message_Box_Hooks::Quoted_Value(std::string(70, '\xe9')), [] {
+        std::string shown;
+        for (int i = 0; i < 60; ++i) shown += "\xc3\xa9";
+        return shown + "...";
+    }());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "foundation/os_command.hpp"
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
 #include "support/widget_tree.hpp"
@@ -110,6 +111,66 @@ TEST_F(Open_Files, EachKindOfFileRunsItsCommand) {
     EXPECT_EQ(Lines_Of([] { Callback_Support::Open_File("plain.orv"); }), std::vector<std::string>{"load plain.orv"});
 }
 
+// File > Play MIDI file... with the shipped play.cmd and a fresh home: the file is handed to
+// Tembrix, found beside the program (not on the PATH), which comes to the X server as a program
+// of its own: its first start asks for the MIDI device, and once that window is closed by its
+// close button its control panel shows; the panel's close button ends it.
+TEST_F(Open_Files, PlayMidiFileStartsTheShippedPlayerBesideTheProgram) {
+    const std::optional<std::string> player = Os_Command::Find_Program("tembrix");
+    ASSERT_TRUE(player.has_value()) << "tembrix beside the test program";
+    ASSERT_EQ(std::filesystem::path(*player).parent_path(), std::filesystem::path(ORVEL_BINARY_DIR));
+    const std::string song = work.Write("song.mid", std::string("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0\4\0\xff\x2f\0", 26));
+    // Tembrix's settings go to a folder of the test's own.
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_CONFIG_HOME", work.Path().c_str(), 1);
+    chosen.push_back(song);
+    Main_Window_Pkg::Find_Menu_Item("File", "Play _MIDI file...")->activate();
+    Gui_Test::Pump();
+    if (kept) setenv("XDG_CONFIG_HOME", kept->c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(lines, std::vector<std::string>{"@\"" + home.File("play.cmd") + "\" \"" + song + "\""});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    const std::optional<X_Input::Shown> setup = X_Input::Wait_For_Window("MIDI Device Configuration", 15000);
+    ASSERT_TRUE(setup.has_value()) << "shown: " << X_Input::Shown_Titles().size();
+    X_Input::Close_Window(setup->id);
+    // After its splash (titled "Tembrix" too) the panel comes with the note display.
+    ASSERT_TRUE(X_Input::Wait_For_Window("Tembrix: Note Display", 15000)) << "Tembrix's windows come once the device is chosen";
+    const std::optional<X_Input::Shown> panel = X_Input::Wait_For_Window("Tembrix", 5000);
+    ASSERT_TRUE(panel.has_value()) << "Tembrix's panel";
+    // The server shows it painted (a program of its own draws on its own time).
+    EXPECT_TRUE(X_Input::Wait_Until(
+        [&] {
+            const Glib::RefPtr<Gdk::Pixbuf> picture = X_Input::Screen_Pixels(panel->area);
+            return picture && Gui_Test::Colour_Count(picture, 3) >= 3;
+        },
+        5000));
+    // Its settings were kept where the test put them.
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return std::filesystem::exists(work.Path() / "korva"); }, 5000));
+    X_Input::Close_Window(panel->id);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return !X_Input::Window_Titled("Tembrix") && !X_Input::Window_Titled("Tembrix: Note Display"); },
+                                    10000))
+        << "its close button ends it";
+}
+
+// A command file's program that is not there is named: the player of a play.cmd that names a
+// program nowhere on the PATH nor beside the program, and a SPAWN line typed.
+TEST_F(Open_Files, AMissingPlayerIsNamedOnTheStatusLine) {
+    home.Write("play.cmd", "spawn/detached nosuchplayer 'p1'\n");
+    const std::string song = work.Write("song.mid", "MThd");
+    chosen.push_back(song);
+    Main_Window_Pkg::Find_Menu_Item("File", "Play _MIDI file...")->activate();
+    Gui_Test::Pump();
+    EXPECT_EQ(Status(), "Command could not be executed: nosuchplayer was not found");
+    EXPECT_TRUE(Status_Shows_Error());
+    if (!Os_Command::Find_Program("xdg-open")) {
+        Type("spawn/detached xdg-open \"" + song + "\"");
+        EXPECT_EQ(Status(), "Command could not be executed: xdg-open was not found");
+    }
+    // A program that is there and fails is not called missing.
+    Type("spawn false");
+    EXPECT_EQ(Status(), "Command could not be executed");
+}
+
 TEST_F(Open_Files, AScaleIsShownOnlyAfterALoadThatSucceeded) {
     Globals::Open_Autoshow = true;
     work.Write("a b/good.orv", "! good.orv\nA fifth\n 1\n3/2\n");
@@ -164,7 +225,10 @@ TEST_F(Open_Files, TheShippedPlayerEditorAndBrowserFilesOpenTheirParameter) {
         const std::string path = home.File(name);
         EXPECT_EQ(Callback_Support::Max_Parameter_Number(path), 1) << name;
         const std::string text = home.Read(name);
-        EXPECT_NE(text.find("\nspawn/detached xdg-open 'p1'\n"), std::string::npos) << name;
+        // MIDI files play on the player that ships with the program; the others open in the
+        // desktop's programs.
+        const std::string program = std::string(name) == "play.cmd" ? "tembrix" : "xdg-open";
+        EXPECT_NE(text.find("\nspawn/detached " + program + " 'p1'\n"), std::string::npos) << name;
         // Nothing before the command ends the file: every line above it is a comment.
         const std::string head = text.substr(0, text.find("\nspawn/detached"));
         for (std::size_t start = 0; start < head.size();) {

@@ -4,6 +4,7 @@
 // user plays it, by the X server's pointer and keyboard (XTest), and the program goes on.
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/drawingarea.h>
+#include <gtkmm/label.h>
 #include <gtkmm/toolbutton.h>
 
 #include <filesystem>
@@ -30,6 +31,15 @@ Gtk::DrawingArea* Largest_Drawing_Area(Gtk::Widget& widget) {
                                                             found->get_allocated_width() * found->get_allocated_height()))
                 found = area;
     return found;
+}
+
+// The first label inside the widget, depth first.
+Gtk::Label* Label_In(Gtk::Widget& widget) {
+    if (auto* label = dynamic_cast<Gtk::Label*>(&widget)) return label;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Gtk::Label* found = Label_In(*child)) return found;
+    return nullptr;
 }
 
 class Without_Sequencer : public Gui_Session {
@@ -94,6 +104,46 @@ TEST_F(Without_Sequencer, TheChromaticClavierPlayedByMouseAndKeyboardSoundsNothi
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(*clavier));
     EXPECT_FALSE(Says_No_Output()) << Status();
     EXPECT_TRUE(boxes.empty()) << boxes.front().message;
+}
+
+// The advice is kept until the user acts and can be read whole: the toolbar's Play clicked
+// through the X server opens the clavier, which says why nothing sounds; lines that run after it
+// without the user (as a window's own next command) leave it on the status line; the pointer
+// resting on the status line shows the whole advice in the tooltip; the user's click into the
+// command entry and a command typed there clear it.
+TEST_F(Without_Sequencer, TheAdviceStaysUntilTheUserActsAndItsTooltipHoldsItWhole) {
+    if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound device; the test needs one without";
+    Type("equaltemp 12");
+    Window().present();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    X_Input::Click(*Window().Tool_Play);
+    Gtk::Window* clavier = nullptr;
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return (clavier = Shown_Window("Chromatic Clavier")) != nullptr; }));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Says_No_Output(); })) << Status();
+    const std::string advice = Status();
+    EXPECT_NE(advice.find("then choose it in the sound settings"), std::string::npos) << advice;
+    for (const char* line : {"show scale", "equaltemp 19", "show scale"}) {
+        Callback_Support::Execute_Command(line);
+        Gui_Test::Pump();
+        EXPECT_EQ(Status(), advice) << "after " << line;
+    }
+    // The status line is narrower than the advice: the label ends in "..." and its tooltip says it all.
+    Gtk::Label& status = *Window().Status_Label;
+    X_Input::Focus(Window());
+    X_Input::Move_Pointer_To(status, 20, status.get_allocated_height() / 2);
+    std::string tip;
+    X_Input::Wait_Until([&] {
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_mapped() && window->get_type_hint() == Gdk::WINDOW_TYPE_HINT_TOOLTIP)
+                if (auto* label = Label_In(*window)) tip = label->get_text().raw();
+        return !tip.empty();
+    }, 5000);
+    EXPECT_EQ(tip, advice);
+    // The user's click into the command entry, then a command typed there.
+    X_Input::Click(Entry());
+    X_Input::Type_Text("show scale\n");
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return Status().empty(); }, 3000)) << Status();
 }
 
 }  // namespace

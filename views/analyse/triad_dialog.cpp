@@ -345,6 +345,11 @@ void Init_State(Triad_Dialog_Record& window) {
 // written. It runs before the window is destroyed (never from a destructor, which may run as the
 // program ends, after the modules it uses).
 void Close_Down(Triad_Dialog_Record& window) {
+    // The plane's size and scales are those of this window's drawing: the next window reads its
+    // first point before it has drawn, and must read it as the first window did (a point of
+    // pixel 0, 0 with the old scales was the period's top).
+    Player::Triad_State.Width = Player::Triad_State.Height = 0;
+    Player::Triad_State.X_Scale = Player::Triad_State.Y_Scale = 0.0;
     try {
         Player::Release_Chord();
         Scale_Sound::Close_Output();

@@ -312,6 +312,42 @@ TEST_F(Edit2_Editing, TheBoxOfAnUnreadableValueQuotesTheValueThatFailedCutShort)
     X_Input::Rest_Pointer();
 }
 
+// The grid's own editor of a Pitch cell: a double click on the cell of 5/4 opens it, Ctrl+A and
+// Ctrl+V put a paste of a megabyte into it (the entry keeps its first 65,535 characters), and
+// Return hands it to the pitch reader: the box quotes the text cut to 60 bytes, as every box of
+// a pitch field does, and the scale keeps its pitches.
+TEST_F(Edit2_Editing, TheCellEditorsBoxQuotesAPasteCutShort) {
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    // A text that is no pitch at its start (a list of pitches reads as its first).
+    std::string paste = "tones:\n";
+    while (paste.size() < 1000000) paste += "3/2 5/4 ";
+    Gtk::Clipboard::get()->set_text(paste);
+    const Gtk::TreeModel::Path path = w.Store->get_path(E::Find_Row(2));
+    Gdk::Rectangle cell;
+    w.View->get_cell_area(path, *w.Pitch_Column, cell);
+    int x = 0, y = 0;
+    w.View->convert_bin_window_to_widget_coords(cell.get_x() + cell.get_width() / 2, cell.get_y() + cell.get_height() / 2, x, y);
+    Gtk::Entry* editor = nullptr;
+    for (int attempt = 0; attempt < 3 && editor == nullptr; ++attempt) {
+        X_Input::Click(*w.View, x, y);
+        X_Input::Click(*w.View, x, y);
+        X_Input::Wait_Until([&] { return (editor = dynamic_cast<Gtk::Entry*>(w.View->get_focus_child())) != nullptr; }, 2000);
+    }
+    ASSERT_NE(editor, nullptr) << "the double click opens the cell's editor";
+    boxes.clear();
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Tap(GDK_KEY_v, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return editor->get_text_length() > 1000; }, 5000)) << "the paste reaches the editor";
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !boxes.empty(); }, 5000)) << Working();
+    EXPECT_EQ(boxes[0].message, paste.substr(0, 60) + "...: illegal pitch value");
+    EXPECT_EQ(boxes[0].kind, Message_Box::Kind::Error);
+    EXPECT_EQ(Working(), "1/1 9/8 5/4 4/3 3/2 5/3 15/8 2/1");
+    X_Input::Rest_Pointer();
+}
+
 class Edit2_Open_Button : public Edit2_Editing {
 protected:
     std::string More_Settings() override { return "Edit_Open_Button 1\n"; }

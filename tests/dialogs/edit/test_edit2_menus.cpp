@@ -327,6 +327,63 @@ TEST_F(Edit2_Menus, TheSpreadsheetReadsBackWithXlrd) {
 }
 
 
+// The HARMON column of "editattr.par": Barlow's harmonicity of 1/1 is 1 over 0, which the grid
+// shows as its nine-character image of a value too large ("+********"), and the spreadsheet
+// holds that text too, not the largest real that stands for it; the other ratios are numbers
+// worked out here from the initial weights (a prime p weighs 2 (p - 1)^2 / p, 1/f negated when
+// the denominator weighs more).
+// The sheet is written as a user writes it: a right click on the grid through the X server and a
+// click on the popup's "Write table to Excel file".
+TEST_F(Edit2_Menus, AnUnboundedHarmonicityShowsAsTheGridsTextInTheSpreadsheet) {
+    home.Write("editattr.par", "harmon\n");
+    Edit2_Dialog_Record& w = Open_Just();
+    ASSERT_EQ(E::Kind_Of(1), Scale_Attribute::Attribute::HARMON);
+    const Gtk::TreeModel::Row unison = *E::Find_Row(0);
+    Glib::ustring shown;
+    unison.get_value(2 * 1 + 5, shown);
+    EXPECT_EQ(shown, "+********");
+    w.Description_Entry->set_text("");
+    chosen.push_back((work.Path() / "harmon").string());
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    ASSERT_TRUE(X_Input::Focus(w));
+    Gdk::Rectangle cell;
+    w.View->get_cell_area(Gtk::TreePath(w.Store->get_path(E::Find_Row(0))), *w.Pitch_Column, cell);
+    int x = 0, y = 0;
+    w.View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
+    X_Input::Click(*w.View, x, y, 3);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Popup_Menu && w.Popup_Menu->get_mapped(); }));
+    std::vector<Menu_Entry> entries;
+    Collect(*w.Popup_Menu, entries);
+    const Menu_Entry* excel = Find(entries, "Write table to E_xcel file");
+    ASSERT_NE(excel, nullptr);
+    X_Input::Click(*excel->item);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return std::filesystem::exists(work.Path() / "harmon.xls"); }));
+    X_Input::Rest_Pointer();
+    const Biff_Records::Read_Back back = Biff_Records::Read_With_Xlrd((work.Path() / "harmon.xls").string());
+    ASSERT_TRUE(back.ok) << back.errors;
+    int column = 0;
+    for (int c = 1; c <= 12 && column == 0; ++c)
+        if (back.Text(3, c) == "HARMON") column = c;
+    ASSERT_NE(column, 0) << "a column headed HARMON";
+    EXPECT_EQ(back.Kind(5, column), "text");
+    EXPECT_EQ(back.Text(5, column), "+********");
+    const auto weight = [](double p) { return 2.0 * (p - 1.0) * (p - 1.0) / p; };
+    const struct {
+        int row;
+        double value;
+    } numbers[] = {
+        {6, 1.0 / (2 * weight(3) + 3 * weight(2))},    // 9/8
+        {9, 1.0 / (weight(3) + weight(2))},            // 3/2
+        {8, -1.0 / (2 * weight(2) + weight(3))},       // 4/3
+        {10, 1.0 / (weight(5) + weight(3))},           // 5/3
+        {12, 1.0 / weight(2)},                         // 2/1
+    };
+    for (const auto& n : numbers) {
+        EXPECT_EQ(back.Kind(n.row, column), "number") << n.row;
+        EXPECT_NEAR(back.Number(n.row, column), n.value, 1e-12) << n.row;
+    }
+}
+
 // ---- The popup and the Table button, met through the X server ----
 
 class Edit2_Table_Button : public Edit2_Menus {

@@ -32,6 +32,9 @@ TEST(Freq_Dialog_Conversions, AFrequencyShowsAsKeyCentsBendAndTheInformationLine
         {450.0, true, 69, " 38.905773", 1594,
          "<tt> 938.90577 cents   1594   1136870  </tt><sub>4</sub><tt>938.906   1.720015</tt>"},
         {Middle_C, true, 60, " 0.000000", 0, "<tt> 0.00000 cents   0   983040  </tt><sub>4</sub><tt>0.000   1.000000</tt>"},
+        // Middle C as the frequency field's six decimals give it back, a hair below: the cents
+        // within the octave round to 1200.000, which is the next octave's 0.000.
+        {261.625565, true, 60, "-0.000002", 0, "<tt>-0.00000 cents   0   983040  </tt><sub>4</sub><tt>0.000   1.000000</tt>"},
         // Above key 127 (semitones 135) and beyond 2097150 MTS units: both left out.
         {20000.0, false, 0, nullptr, 0, "<tt> 7507.62320 cents  </tt><sub>10</sub><tt>307.623   76.445129</tt>"},
         // Key 128 has no bend; the MTS units just above 2097150 go too.

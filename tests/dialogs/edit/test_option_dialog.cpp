@@ -668,12 +668,12 @@ TEST_F(Option_Window, TheMidiPageSendsWhatChangedAgainstTheMapping) {
 
 TEST_F(Option_Window, SetToOrvelRewritesPlayCmdAndGreysItself) {
     Option_Dialog_Record& w = Open();
-    // The shipped file starts the desktop's opener.
-    EXPECT_EQ(w.Player_Entry->get_text(), "xdg-open");
+    // The shipped file starts the player that comes with the program.
+    EXPECT_EQ(w.Player_Entry->get_text(), "tembrix");
     EXPECT_FALSE(w.Player_Entry->get_editable());
     ASSERT_TRUE(w.Internal_Player_Button->get_sensitive());
     w.Internal_Player_Button->clicked();
-    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n");
+    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached tembrix 'p1'\n");
     EXPECT_EQ(w.Player_Entry->get_text(), "Orvel");
     EXPECT_FALSE(w.Internal_Player_Button->get_sensitive());
     // A window built on a missing file says so and offers the button.

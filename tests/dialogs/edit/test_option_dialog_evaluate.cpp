@@ -159,7 +159,7 @@ TEST_F(Player_File, TheFirstSpawnOrPlayLineNamesThePlayer) {
     std::filesystem::remove(home.Path() / "play.cmd");
     // The shipped file names the desktop's opener.
     std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/play.cmd", home.Path() / "play.cmd");
-    EXPECT_EQ(Find_Player("play.cmd"), "xdg-open");
+    EXPECT_EQ(Find_Player("play.cmd"), "tembrix");
 }
 
 TEST_F(Player_File, TheInternalPlayerReplacesTheFileOnlyWhenWritten) {
@@ -167,7 +167,7 @@ TEST_F(Player_File, TheInternalPlayerReplacesTheFileOnlyWhenWritten) {
     using Option_Dialog_Pkg::Evaluate::Set_Internal_Player;
     home.Write("play.cmd", "spawn/detached timidity 'p1'\n");
     ASSERT_TRUE(Set_Internal_Player());
-    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached xdg-open 'p1'\n");
+    EXPECT_EQ(home.Read("play.cmd"), "! play.cmd\necho Play a MIDI file\nplay 'p1'\n! spawn/detached tembrix 'p1'\n");
     EXPECT_EQ(Find_Player("play.cmd"), "Orvel");
     // A home where nothing can be written: the user's player stays.
     home.Write("play.cmd", "spawn/detached timidity 'p1'\n");

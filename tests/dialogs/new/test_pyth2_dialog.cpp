@@ -438,6 +438,109 @@ TEST_F(Pyth2_Dialog_Window, SizeGeneratorDegreeAndOkByRealKeysAndClicks) {
     X_Input::Rest_Pointer();
 }
 
+// The chain of N - 1 generators 3/2 upward from 1/1 on degrees 7j mod 12 as ratios, computed
+// here: position j is 3^j / 2^j, divided by the period each time its degree passes 12.
+std::vector<std::string> Fifths_Up_Chain() {
+    std::vector<std::string> ratios(12);
+    for (int j = 0; j < 12; ++j) {
+        const int degree = 7 * j % 12;
+        const long long numerator = static_cast<long long>(std::llround(std::pow(3.0, j)));
+        const long long denominator = 1LL << (j + 7 * j / 12);
+        ratios[static_cast<std::size_t>(degree)] = std::to_string(numerator) + "/" + std::to_string(denominator);
+    }
+    return ratios;
+}
+
+std::string Ratio_Of(const Scale_Bounded::Scale& scale, int degree) {
+    const std::string image = Pitches::Image(Scale_Bounded::Pitch_Of(scale, degree), false, 3);
+    return image.substr(image.find_first_not_of(' '));
+}
+
+// By a user's hands: 3/2 typed and Enter draws 12 sliders, 7 typed into the down count, then the
+// size typed as 5, 2 and 12 again (Tab leaves each), and OK. The window shows down 0 and
+// Number up: 11, and OK writes that chain: eleven fifths upward, not the four down that the way
+// through 5 had left in the window's scale.
+TEST_F(Pyth2_Dialog_Window, BackAtTheDrawnSizeOkWritesTheChainTheWindowShows) {
+    Pyth2_Dialog_Record& dialog = Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+    ASSERT_TRUE(X_Input::Wait_For_Window(dialog.get_title()));
+    Gui_Test::Settle(dialog);
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Retype(*dialog.Generator_Entry, "3/2"));
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog_Pkg::Evaluate::Sliders_Drawn(); }, 3000));
+    EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 7);
+    ASSERT_TRUE(Retype(*dialog.Down_Spin, "7"));
+    X_Input::Tap(GDK_KEY_Tab);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Up_Label->get_text() == "Number up: 4"; }, 3000)) << dialog.Up_Label->get_text();
+    for (const char* size : {"5", "2", "12"}) {
+        ASSERT_TRUE(Retype(*dialog.Size_Spin, size));
+        X_Input::Tap(GDK_KEY_Tab);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Size_Spin->get_value_as_int() == std::stoi(size); }, 3000)) << size;
+    }
+    EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 0);
+    EXPECT_EQ(dialog.Up_Label->get_text(), "Number up: 11");
+    ASSERT_TRUE(dialog.Ok_Button->get_sensitive()) << "the drawn size again: OK is on";
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000));
+    // Only the listing of the new scale runs: the window changes the scale without a command.
+    EXPECT_EQ(lines, std::vector<std::string>{"show scale"});
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(scale), 12);
+    const std::vector<std::string> chain = Fifths_Up_Chain();
+    for (int degree = 1; degree < 12; ++degree) EXPECT_EQ(Ratio_Of(scale, degree), chain[static_cast<std::size_t>(degree)]) << "degree " << degree;
+    EXPECT_EQ(Ratio_Of(scale, 3), "19683/16384");
+    EXPECT_EQ(Ratio_Of(scale, 12), "2/1");
+    X_Input::Rest_Pointer();
+}
+
+// The window left in the no-generator mode by its close button (the window manager's delete
+// message through the X server) opens again undrawn and in the generator mode: Enter in the
+// generator entry draws the sliders, with 3/2 typed (degree 7) and with the entry left empty
+// (one equal step, degree 1).
+TEST_F(Pyth2_Dialog_Window, ClosedInTheNoGeneratorModeItOpensAgainInTheGeneratorMode) {
+    for (const char* typed : {"3/2", ""}) {
+        SCOPED_TRACE(std::string("generator \"") + typed + "\"");
+        Pyth2_Dialog_Record* dialog = &Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+        ASSERT_TRUE(X_Input::Wait_For_Window(dialog->get_title()));
+        Gui_Test::Settle(*dialog);
+        ASSERT_TRUE(X_Input::Focus(*dialog));
+        ASSERT_TRUE(Retype(*dialog->Generator_Entry, "3/2"));
+        X_Input::Tap(GDK_KEY_Return);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog_Pkg::Evaluate::Sliders_Drawn(); }, 3000));
+        Gui_Test::Settle(*dialog);
+        ASSERT_TRUE(Tick(*dialog->No_Generator_Button));
+        ASSERT_TRUE(Pyth2_Dialog_Pkg::No_Generator);
+        EXPECT_EQ(dialog->Generator_Label->get_text(), "Last adjusted pitch:");
+        X_Input::Close(*dialog);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000)) << "the close button closes it";
+
+        dialog = &Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+        ASSERT_TRUE(X_Input::Wait_For_Window(dialog->get_title()));
+        Gui_Test::Settle(*dialog);
+        ASSERT_TRUE(X_Input::Focus(*dialog));
+        EXPECT_FALSE(Pyth2_Dialog_Pkg::Evaluate::Sliders_Drawn()) << "it opens undrawn";
+        EXPECT_EQ(dialog->Generator_Label->get_text(), "Formal fifth (generator):");
+        ASSERT_TRUE(Click_Into(*dialog->Generator_Entry));
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        if (*typed != 0)
+            X_Input::Type_Text(typed);
+        else
+            X_Input::Tap(GDK_KEY_Delete);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog->Generator_Entry->get_text() == typed; }, 3000));
+        X_Input::Tap(GDK_KEY_Return);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog_Pkg::Evaluate::Sliders_Drawn(); }, 3000))
+            << "Enter in the generator entry draws the sliders";
+        EXPECT_FALSE(Pyth2_Dialog_Pkg::No_Generator);
+        EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, *typed != 0 ? 7 : 1);
+        EXPECT_EQ(dialog->Step_Label->get_text(), *typed != 0 ? "Steps:  256/243 & 2187/2048  7s+5L" : "Step:  100.000");
+        EXPECT_TRUE(dialog->Ok_Button->get_sensitive());
+        X_Input::Close(*dialog);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000));
+    }
+    X_Input::Rest_Pointer();
+}
+
 // The number of slider slots comes from the settings once; a value below 1 counts as 52.
 class Pyth2_Dialog_Twenty : public Pyth2_Dialog_Window {
 protected:

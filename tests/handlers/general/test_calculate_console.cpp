@@ -251,8 +251,9 @@ TEST(CalculateConsole, SpawnRunsProgramsWithoutAShell) {
     EXPECT_EQ(work.Read("out.txt"), "hi\n");
     EXPECT_EQ(work.Read("plain.txt"), "a;b\n") << "the \";\" is an argument";
     EXPECT_EQ(work.Read("marked.txt"), "marked\n");
-    EXPECT_EQ(r.errors, (Lines{"Command could not be executed", "Command could not be executed",
-                               "Command could not be executed"}));
+    // A program that is nowhere is named; one that ran and failed is not.
+    EXPECT_EQ(r.errors, (Lines{"Command could not be executed: nosuchprogram was not found", "Command could not be executed",
+                               "Command could not be executed: nosuchprogram was not found"}));
     for (int i = 0; i < 100 && !std::filesystem::exists(work.File("detached.txt")); ++i) usleep(20000);
     EXPECT_TRUE(std::filesystem::exists(work.File("detached.txt")));
 }

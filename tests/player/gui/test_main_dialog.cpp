@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/dialog.h>
+#include <gtkmm/treeview.h>
 
 #include <algorithm>
 
@@ -31,6 +32,15 @@ void Check_Picture(Gtk::Window& window, const std::string& name) {
     EXPECT_EQ(picture->get_height(), window.get_window()->get_height()) << name;
     EXPECT_GT(Player_Gui_Test::Colour_Count(picture), 2) << name;
     picture->save(Player_Gui_Test::Picture_Path(name), "png");
+}
+
+// The first tree view inside the widget, depth first: the panel's text list.
+Gtk::TreeView* Tree_View_In(Gtk::Widget& widget) {
+    if (auto* view = dynamic_cast<Gtk::TreeView*>(&widget)) return view;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children())
+            if (Gtk::TreeView* found = Tree_View_In(*child)) return found;
+    return nullptr;
 }
 
 class Panel : public App_Fixture {
@@ -147,6 +157,22 @@ TEST_F(Panel, PlayWithoutAMidiOutputSaysWhyInThePanelAndDebugAndNotesStillOpen) 
     const std::string line = Main_Text_List().empty() ? "" : Main_Text_List().front();
     EXPECT_NE(line.find("timidity -iA"), std::string::npos) << line;
     EXPECT_NE(line.find("FluidSynth"), std::string::npos) << line;
+    // The advice is read whole: the list breaks it into rows of its own width (the list scrolls
+    // up and down only), several rows for the one line.
+    Gtk::TreeView* list = Tree_View_In(*Main_Window());
+    ASSERT_NE(list, nullptr);
+    Gdk::Rectangle row;
+    list->get_cell_area(Gtk::TreeModel::Path("0"), *list->get_column(0), row);
+    int least = 0, natural = 0;
+    list->get_preferred_width(least, natural);
+    EXPECT_LE(natural, list->get_parent()->get_allocated_width()) << "no row runs past the list's edge";
+    EXPECT_GE(row.get_height(), 3 * list->create_pango_layout("Ag")->get_pixel_logical_extents().get_height())
+        << "the advice takes rows of the list's width";
+    // It stays while time passes and the user presses Stop, which has nothing to stop.
+    X_Input::Wait(500);
+    X_Input::Click(*Main_Button(Main_Stop));
+    X_Input::Wait(200);
+    EXPECT_EQ(Main_Text_List(), std::vector<std::string>{line});
     Display_Window()->hide();
     X_Input::Click(*Main_Button(Main_Debug));
     EXPECT_TRUE(X_Input::Wait_For_Window("Tembrix: Debug", 3000)) << "shown: " << X_Input::Shown_Titles().size();

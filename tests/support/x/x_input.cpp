@@ -253,6 +253,60 @@ void Focus_Window(unsigned long id) {
     Pump();
 }
 
+bool Window_Manager_Runs() {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool runs = false;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    if (XGetWindowProperty(X(), Root(), XInternAtom(X(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW,
+                           &actual, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        runs = count == 1 && *reinterpret_cast<const ::Window*>(data) != 0;
+        XFree(data);
+    }
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    return runs;
+}
+
+void Close_Window(unsigned long id) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = id;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    if (Window_Manager_Runs()) {
+        // The manager's close: it sends the window WM_DELETE_WINDOW (or ends a window that takes none).
+        event.xclient.message_type = XInternAtom(X(), "_NET_CLOSE_WINDOW", False);
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2;  // from a pager: the manager obeys
+        XSendEvent(X(), Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        event.xclient.message_type = XInternAtom(X(), "WM_PROTOCOLS", False);
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(X(), "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(X(), id, False, NoEventMask, &event);
+    }
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    Pump();
+}
+
+void Resize(Gtk::Window& window, int width, int height) {
+    if (!window.get_window()) return;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    XResizeWindow(X(), GDK_WINDOW_XID(window.get_window()->gobj()), static_cast<unsigned>(std::max(1, width)),
+                  static_cast<unsigned>(std::max(1, height)));
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    Pump();
+}
+
+void Close(Gtk::Window& window) {
+    if (window.get_window()) Close_Window(GDK_WINDOW_XID(window.get_window()->gobj()));
+}
+
 std::optional<Shown> Window_Titled(const std::string& title) {
     std::optional<Shown> found;
     For_Each_Titled([&](const Shown& shown, const std::string& its_title) {

@@ -79,6 +79,19 @@ bool Focus(Gtk::Window& window, int timeout_ms = 3000);
 // The same for a window of any program, by the server's id of it (Shown::id).
 void Focus_Window(unsigned long id);
 
+// Closes the window as its title bar's close button does: under a window manager that takes
+// _NET_CLOSE_WINDOW the manager is asked, and it sends the window WM_DELETE_WINDOW; on a bare
+// server the window is sent that message itself, as a manager would (through the server, so the
+// toolkit's delete-event handlers run in their real order). Waits until the server has taken it.
+void Close_Window(unsigned long id);
+void Close(Gtk::Window& window);
+// Asks the server for a new size of the window's inside, as a user's drag of its border does
+// (a window manager takes the request and applies it within the window's size hints); waits
+// until the server has taken the request.
+void Resize(Gtk::Window& window, int width, int height);
+// Whether a window manager runs on the server (one that names itself on the root window).
+bool Window_Manager_Runs();
+
 // A top-level window shown on the screen: the server's id of the program's window (not of a
 // window manager's frame around it) and where its inside is.
 struct Shown {
