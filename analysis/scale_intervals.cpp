@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "foundation/checked.hpp"
@@ -27,6 +28,40 @@ struct Met_Interval {
 // equal one of the lower one's side: Pitches::Equal needs a distance below 1.0e-7 times the
 // ratio, and the margin covers the rounding of that comparison.
 bool Apart(double low, double high) { return high - low >= std::abs(high) * 1.0e-7 * (1.0 + 1.0e-6); }
+
+// The relative distance below which two pitches of which one is real are equal (Pitches::Equal).
+constexpr double Pitch_Tolerance = 1.0e-7;
+
+// Enters the run Met[First, End) of intervals, sorted by ratio and not Apart from each other, into
+// Entries by the table's rules, in the order met: each interval joins the first entry that it
+// equals, or goes in before the first entry of a larger ratio. The run is sorted into the order met.
+template <class Interval_Of>
+void Enter_Run(std::vector<Met_Interval>& met, size_t first, size_t end, const Interval_Of& interval,
+               std::vector<Interval_Class>& entries) {
+    auto earlier = [](const Met_Interval& a, const Met_Interval& b) { return a.k != b.k ? a.k < b.k : a.d < b.d; };
+    entries.clear();
+    if (end - first > 1 && !std::is_sorted(met.begin() + static_cast<std::ptrdiff_t>(first),
+                                           met.begin() + static_cast<std::ptrdiff_t>(end), earlier))
+        std::sort(met.begin() + static_cast<std::ptrdiff_t>(first), met.begin() + static_cast<std::ptrdiff_t>(end), earlier);
+    for (size_t i = first; i < end; ++i) {
+        const Pitch v = interval(met[i]);
+        auto place = entries.begin();
+        for (; place != entries.end(); ++place) {
+            if (Pitches::Equal(place->Size, v) || place->Size.Ratio() > v.Ratio()) break;
+        }
+        if (place != entries.end() && Pitches::Equal(place->Size, v)) {
+            ++place->Count;
+            if (place->Class != met[i].k) place->Class = 0;
+        } else {
+            entries.insert(place, Interval_Class{1, v, met[i].k});
+        }
+    }
+}
+
+bool By_Ratio_Then_Met(const Met_Interval& a, const Met_Interval& b) {
+    if (a.ratio != b.ratio) return a.ratio < b.ratio;
+    return a.k != b.k ? a.k < b.k : a.d < b.d;
+}
 
 // The number of sizes of class K over all degrees.
 int32_t Class_Sizes(const Scale& s, int32_t k, std::vector<Interval_Class>& table) {
@@ -71,37 +106,186 @@ int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Clas
         }
         if (k < 0) Control_C::Check_Break_Sometimes();
     }
-    auto earlier = [](const Met_Interval& a, const Met_Interval& b) { return a.k != b.k ? a.k < b.k : a.d < b.d; };
-    std::sort(met.begin(), met.end(), [&](const Met_Interval& a, const Met_Interval& b) {
-        return a.ratio != b.ratio ? a.ratio < b.ratio : earlier(a, b);
-    });
+    std::sort(met.begin(), met.end(), By_Ratio_Then_Met);
 
     int32_t used = 0;
     std::vector<Interval_Class> run_entries;
     for (size_t first = 0; first < met.size();) {
         size_t end = first + 1;
         while (end < met.size() && !Apart(met[end - 1].ratio, met[end].ratio)) ++end;
-        run_entries.clear();
-        if (end - first > 1) std::sort(met.begin() + static_cast<std::ptrdiff_t>(first),
-                                       met.begin() + static_cast<std::ptrdiff_t>(end), earlier);
-        for (size_t i = first; i < end; ++i) {
-            const Pitch v = interval(met[i]);
-            auto place = run_entries.begin();
-            for (; place != run_entries.end(); ++place) {
-                if (Pitches::Equal(place->Size, v) || place->Size.Ratio() > v.Ratio()) break;
-            }
-            if (place != run_entries.end() && Pitches::Equal(place->Size, v)) {
-                ++place->Count;
-                if (place->Class != met[i].k) place->Class = 0;
-            } else {
-                run_entries.insert(place, Interval_Class{1, v, met[i].k});
-            }
-        }
+        Enter_Run(met, first, end, interval, run_entries);
         if (used + run_entries.size() > table.size()) throw CONSTRAINT_ERROR();
         for (const Interval_Class& entry : run_entries) table[static_cast<size_t>(used++)] = entry;
         first = end;
     }
     return used;
+}
+
+// The table's first entry lies in the run of the smallest ratio, its last in the run of the
+// largest: the intervals sorted by ratio are cut into runs wherever two neighbours are Apart, and
+// each run is entered on its own (see above). So only the intervals of the two end runs are
+// sorted and entered: those within a margin of the smallest (largest) ratio, the margin widened
+// until the run ends inside it. The class's intervals are first measured by the quotient of their
+// pitches' ratios, which lies within a few units of the last place of the interval's own ratio;
+// the interval itself (Pitches::Divide) is taken only for those near the ends, unless a quotient
+// is no positive number, or a margin must grow (then for all).
+Interval_Class_Ends::Interval_Class_Ends(const Scale& s, int32_t last_class) : scale_(s) {
+    const int32_t n = s.Count();
+    if (n < 2 || last_class < 0) return;
+    const int32_t highest = Checked::Add(n, std::max(last_class, 1)) - 1;
+    pitches_.resize(static_cast<size_t>(highest + 1));
+    ratios_.resize(static_cast<size_t>(highest + 1));
+    for (int32_t d = 0; d <= highest; ++d) {
+        pitches_[static_cast<size_t>(d)] = Pitch_Of(s, d);
+        ratios_[static_cast<size_t>(d)] = pitches_[static_cast<size_t>(d)].Ratio();
+    }
+}
+
+bool Interval_Class_Ends::Of(int32_t k, Pitch& smallest, Pitch& largest) {
+    const Scale& s = scale_;
+    const int32_t n = s.Count();
+    if (n < 2) return false;
+    if (k < 0) throw CONSTRAINT_ERROR();
+    if (k == n) {
+        smallest = largest = Pitch_Of(s, n);
+        return true;
+    }
+    const int32_t highest = Checked::Add(n, k) - 1;
+    while (static_cast<int32_t>(pitches_.size()) <= highest) {
+        pitches_.push_back(Pitch_Of(s, static_cast<int32_t>(pitches_.size())));
+        ratios_.push_back(pitches_.back().Ratio());
+    }
+    const std::vector<Pitch>& p = pitches_;
+    // Whether the class's interval from degree D is real: not both its pitches exact. Its ratio is
+    // then the quotient of theirs (Pitches::Divide), or the exact unison's near 1.
+    auto real_at = [&](int32_t d) { return !(p[static_cast<size_t>(d + k)].Is_Rational() && p[static_cast<size_t>(d)].Is_Rational()); };
+    // Pitches::Divide; for a real interval its own real quotient, taken here without the call.
+    auto interval = [&](const Met_Interval& m) {
+        const Pitch& upper = p[static_cast<size_t>(m.d + m.k)];
+        const Pitch& lower = p[static_cast<size_t>(m.d)];
+        if (!(upper.Is_Rational() && lower.Is_Rational())) {
+            const double q = upper.Ratio() / lower.Ratio();
+            if (Pitches::Is_Ratio_Of_Pitch(q)) return Pitches::From_Float(q);
+        }
+        return Pitches::Divide(upper, lower);
+    };
+    // The quotients, and the smallest and largest of them.
+    quotients_.resize(static_cast<size_t>(n));
+    const double* upper = ratios_.data() + k;
+    const double* lower = ratios_.data();
+    double* quotient = quotients_.data();
+    for (int32_t d = 0; d < n; ++d) quotient[d] = upper[d] / lower[d];
+    double low = quotient[0], high = quotient[0];
+    bool measured = true;
+    for (int32_t d = 0; d < n; ++d) {
+        const double q = quotient[d];
+        measured = measured && q > 0.0 && q <= std::numeric_limits<double>::max();
+        low = std::min(low, q);
+        high = std::max(high, q);
+    }
+    // Every interval of the class, met in order (all of them once a margin had to grow).
+    std::vector<Met_Interval> all;
+    auto take_all = [&] {
+        if (!all.empty()) return;
+        all.resize(static_cast<size_t>(n));
+        for (int32_t d = 0; d < n; ++d) {
+            Met_Interval& m = all[static_cast<size_t>(d)];
+            m = Met_Interval{0.0, k, d};
+            m.ratio = interval(m).Ratio();
+        }
+    };
+    if (!measured) take_all();
+    std::vector<Met_Interval> end_run;
+    std::vector<Interval_Class> entries;
+    // The run at the low end (Lowest) or the high end; its entries.
+    auto enter_end = [&](bool lowest) {
+        for (double margin = 1.0e-6;; margin *= 16.0) {
+            end_run.clear();
+            bool beyond = false;  // an interval lies outside the margin
+            if (all.empty()) {
+                // The quotients' own margin, a little wider for their difference from the ratios.
+                const double bound = lowest ? low + low * (margin + 1.0e-12) : high - high * (margin + 1.0e-12);
+                // The degrees of the candidates, without a branch on each (they come scattered).
+                chosen_.resize(static_cast<size_t>(n));
+                int32_t* chosen = chosen_.data();
+                size_t count = 0;
+                if (lowest)
+                    for (int32_t d = 0; d < n; ++d) {
+                        chosen[count] = d;
+                        count += quotient[d] <= bound ? 1 : 0;
+                    }
+                else
+                    for (int32_t d = 0; d < n; ++d) {
+                        chosen[count] = d;
+                        count += quotient[d] >= bound ? 1 : 0;
+                    }
+                beyond = count < static_cast<size_t>(n);
+                for (size_t i = 0; i < count; ++i) {
+                    const int32_t d = chosen[i];
+                    Met_Interval m{0.0, k, d};
+                    m.ratio = real_at(d) ? Pitches::From_Float(quotient[d]).Ratio() : interval(m).Ratio();
+                    end_run.push_back(m);
+                }
+            } else {
+                double least = all.front().ratio, most = least;
+                for (const Met_Interval& m : all) {
+                    least = std::min(least, m.ratio);
+                    most = std::max(most, m.ratio);
+                }
+                const double bound = lowest ? least + std::abs(least) * margin : most - std::abs(most) * margin;
+                for (const Met_Interval& m : all) {
+                    if (lowest ? m.ratio <= bound : m.ratio >= bound)
+                        end_run.push_back(m);
+                    else
+                        beyond = true;
+                }
+            }
+            // Candidates all closer together than Apart, the margin ten times wider, are one run:
+            // nothing beyond the margin can join it, and they are already in the order met.
+            const auto [least, most] = std::minmax_element(
+                end_run.begin(), end_run.end(), [](const Met_Interval& a, const Met_Interval& b) { return a.ratio < b.ratio; });
+            if (!Apart(least->ratio, most->ratio)) {
+                // Real intervals closer together than the pitch tolerance all equal the first one
+                // met, which is then the run's one entry (the walk would join each to it; such an
+                // interval is real, or the exact unison that a real one near 1 becomes).
+                const Pitch first = interval(end_run.front());
+                const bool all_real =
+                    std::all_of(end_run.begin(), end_run.end(), [&](const Met_Interval& m) { return real_at(m.d); });
+                if (all_real && most->ratio - least->ratio < least->ratio * Pitch_Tolerance) {
+                    entries.assign(1, Interval_Class{static_cast<int32_t>(end_run.size()), first, k});
+                    return;
+                }
+                Enter_Run(end_run, 0, end_run.size(), interval, entries);
+                return;
+            }
+            std::sort(end_run.begin(), end_run.end(), By_Ratio_Then_Met);
+            size_t first = 0, end = end_run.size();
+            if (lowest) {
+                end = 1;
+                while (end < end_run.size() && !Apart(end_run[end - 1].ratio, end_run[end].ratio)) ++end;
+            } else {
+                first = end_run.size() - 1;
+                while (first > 0 && !Apart(end_run[first - 1].ratio, end_run[first].ratio)) --first;
+            }
+            // A run that reaches the margin may go on past it: a wider one, over every interval.
+            if (beyond && (lowest ? end == end_run.size() : first == 0)) {
+                take_all();
+                continue;
+            }
+            Enter_Run(end_run, first, end, interval, entries);
+            return;
+        }
+    };
+    enter_end(true);
+    smallest = entries.front().Size;
+    enter_end(false);
+    largest = entries.back().Size;
+    return true;
+}
+
+bool Interval_Class_Bounds(const Scale& s, int32_t k, Pitch& smallest, Pitch& largest) {
+    if (k < 0) throw CONSTRAINT_ERROR();
+    return Interval_Class_Ends(s, k).Of(k, smallest, largest);
 }
 
 int32_t Step_Size_Count(const Scale& s, std::span<Interval_Class> table) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include <vector>
+
 #include "foundation/errors.hpp"
 #include "foundation/indexed_array.hpp"
 #include "model/pitches.hpp"
@@ -39,6 +41,25 @@ struct Interval_Class {
 // entry (n, the period, n). A scale of fewer than two notes gives 0 and leaves Table alone.
 // CONSTRAINT_ERROR for a class below -2 or a table too short for the sizes found.
 int32_t Make_Interval_Classes(const Scale& s, int32_t k, std::span<Interval_Class> table, bool within_period = false);
+// The first and the last entry's size of Make_Interval_Classes (S, K) for one class K >= 0 (the
+// smallest and the largest size of the class, as that table keeps them), by one pass over the
+// class's intervals and the table's rules applied only to the intervals at its two ends; false,
+// and nothing set, for a scale of fewer than two notes. CONSTRAINT_ERROR for K below 0.
+bool Interval_Class_Bounds(const Scale& s, int32_t k, Pitch& smallest, Pitch& largest);
+// The same for one scale class after class: its pitches are read once, for the classes up to
+// Last_Class (later ones read more). The scale must outlive the object and stay unchanged.
+class Interval_Class_Ends {
+public:
+    Interval_Class_Ends(const Scale& s, int32_t last_class);
+    bool Of(int32_t k, Pitch& smallest, Pitch& largest);
+
+private:
+    const Scale& scale_;
+    std::vector<Pitch> pitches_;
+    std::vector<double> ratios_;  // the pitches' ratios
+    std::vector<double> quotients_;
+    std::vector<int32_t> chosen_;
+};
 // The class-1 table of all degrees into a table of at least two entries; the number of distinct
 // step sizes (0 for fewer than two notes).
 int32_t Step_Size_Count(const Scale& s, std::span<Interval_Class> table);

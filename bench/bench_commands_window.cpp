@@ -1,8 +1,8 @@
 // Benchmark of the Command History window: 100,000 command lines appended to the open window, as
 // a long command file or ITERATE run appends them, then the main loop run until the window has
 // laid them out and scrolled to the end (target: under 0.5 s, shown beside the same lines appended
-// to a text buffer that no view shows). The appends scroll at most once per
-// turn of the main loop, so the lines cost one scroll, not one each. Needs an X server
+// to a text buffer that no view shows). The appends go into the list together and scroll at most
+// once per turn of the main loop, so the lines cost one change of the list and one scroll, not one each. Needs an X server
 // (tools/bench.sh starts one with xvfb-run when there is no display); without one the case is
 // skipped.
 #include <benchmark/benchmark.h>
@@ -51,6 +51,9 @@ void BM_Commands_Window_Append_100000_Lines(benchmark::State& state) {
     for (auto _ : state) {
         Commands_Window_Pkg::Clear();
         for (int i = 0; i < 100000; ++i) Commands_Window_Pkg::Append_Command(Lines[i % 4]);
+        // The lines go into the list when the main loop turns, at most a quarter of a second after
+        // they came; here at once, then the window lays them out and scrolls.
+        Commands_Window_Pkg::Put_Appended_Lines();
         Main_Loop::Process_Pending_Events();
         benchmark::DoNotOptimize(Commands_Window_Pkg::Line_Count());
     }

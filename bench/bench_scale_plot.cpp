@@ -1,5 +1,5 @@
-// The 3D transposition plots of View > Plots as the user waits for them: the data file that Orvel
-// writes for the plot and gnuplot drawing it with the plot's own script, on the PNG output type
+// The plots of View > Plots as the user waits for them. The 3D transposition plots: the data file
+// that Orvel writes for the plot and gnuplot drawing it with the plot's own script, on the PNG output type
 // (gnuplot's window terminals draw the same lines, the window opening first), for 1200-tone equal
 // temperament (the plot that wrote 43.6 MB of text); target: under 1 s, shown beside the same plot
 // of 12-ET. gnuplot is given at most 20 s: a plot not drawn by then is reported as such (counter
@@ -72,8 +72,35 @@ bool Run_Gnuplot(const fs::path& directory, const std::vector<std::string>& scri
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The current scale: Division-ET, or with Unequal a scale of that many notes of unequal steps.
+void Make_Scale(int division, bool unequal) {
+    Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
+    session.Set_Capacity(2000);
+    if (unequal) {
+        for (const std::string& line : Orvel_Bench::Unequal_Scale_Lines(division)) session.Run(line);
+    } else {
+        session.Run("clear");
+        session.Run("equaltemp " + std::to_string(division));
+    }
+}
+
+// Writes the plot's data file and data.in as the window program does before it starts gnuplot.
+void Write_Plot_Files(const std::string& kind, const std::string& description, const fs::path& data,
+                      const fs::path& data_in) {
+    Scale_Plot::Plot_Setup setup;
+    setup.Scale = &Scale_Desktop::Current_Scale();
+    setup.Attribute = Scale_Attribute::Attribute::CENTS;
+    setup.Context = Scale_Callbacks::Current_Attribute_Context();
+    std::ofstream rows(data, std::ios::binary | std::ios::trunc);
+    rows << Scale_Plot::Data_Header(kind) << '\n';
+    const Scale_Plot::Title title = Scale_Plot::Write_Rows(rows, kind, setup);
+    std::ofstream settings(data_in, std::ios::binary | std::ios::trunc);
+    Scale_Plot::Write_Data_In(settings, description, data.string(), title);
+}
+
 // The terminal file of the output type: "plotpng.in" (PNG) or "plotwindow.in" (the window).
-void Run_Plot(benchmark::State& state, const std::string& kind, int division, const std::string& terminal = "plotpng.in") {
+void Run_Plot(benchmark::State& state, const std::string& kind, int division, const std::string& terminal = "plotpng.in",
+              bool unequal = false) {
     if (!fs::exists(Gnuplot)) {
         state.SkipWithError("no gnuplot");
         return;
@@ -82,10 +109,7 @@ void Run_Plot(benchmark::State& state, const std::string& kind, int division, co
         state.SkipWithError("no X display");
         return;
     }
-    Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
-    session.Set_Capacity(2000);
-    session.Run("clear");
-    session.Run("equaltemp " + std::to_string(division));
+    Make_Scale(division, unequal);
     const fs::path home = Orvel_Bench::Home();
     const fs::path directory = Orvel_Bench::Scratch() / ("plot-" + kind + "-" + std::to_string(division));
     fs::create_directories(directory);
@@ -94,17 +118,7 @@ void Run_Plot(benchmark::State& state, const std::string& kind, int division, co
     bool drawn = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        {
-            Scale_Plot::Plot_Setup setup;
-            setup.Scale = &Scale_Desktop::Current_Scale();
-            setup.Attribute = Scale_Attribute::Attribute::CENTS;
-            setup.Context = Scale_Callbacks::Current_Attribute_Context();
-            std::ofstream rows(data, std::ios::binary | std::ios::trunc);
-            rows << Scale_Plot::Data_Header(kind) << '\n';
-            const Scale_Plot::Title title = Scale_Plot::Write_Rows(rows, kind, setup);
-            std::ofstream settings(data_in, std::ios::binary | std::ios::trunc);
-            Scale_Plot::Write_Data_In(settings, std::to_string(division) + "-ET", data.string(), title);
-        }
+        Write_Plot_Files(kind, std::to_string(division) + (unequal ? " notes" : "-ET"), data, data_in);
         drawn = Run_Gnuplot(directory, {(home / terminal).string(), data_in.string(), (home / (kind + ".plt")).string()});
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.counters["data_MB"] = static_cast<double>(fs::file_size(data)) / 1e6;
@@ -139,5 +153,32 @@ void Plot_Transposition_Attribute_Window_1200(benchmark::State& state) {
 }
 BENCHMARK(Plot_Transposition_Attribute_Window_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 ORVEL_BENCH_COMPARE_WITHIN("Plot_Transposition_Attribute_Window_1200", "Plot_Transposition_Attribute_Window_12", 1.0);
+
+// The interval range plot of a scale of 1,200 notes of unequal steps: Orvel's own part, the data
+// file with each class's smallest and largest interval and data.in (target: within 20 ms, beside
+// the same of 12 notes), and the whole plot in gnuplot's window.
+void Plot_Range_Files(benchmark::State& state, int notes) {
+    Make_Scale(notes, true);
+    const fs::path directory = Orvel_Bench::Scratch() / ("plot-range-files-" + std::to_string(notes));
+    fs::create_directories(directory);
+    for (auto _ : state) Write_Plot_Files("range", std::to_string(notes) + " notes", directory / "range.dat", directory / "data.in");
+}
+void Plot_Range_Files_12(benchmark::State& state) { Plot_Range_Files(state, 12); }
+BENCHMARK(Plot_Range_Files_12)->Unit(benchmark::kMillisecond);
+void Plot_Range_Files_1200(benchmark::State& state) { Plot_Range_Files(state, 1200); }
+BENCHMARK(Plot_Range_Files_1200)->Unit(benchmark::kMillisecond);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Range_Files_1200", "Plot_Range_Files_12", 0.02);
+
+void Plot_Range_Window_1200(benchmark::State& state) { Run_Plot(state, "range", 1200, "plotwindow.in", true); }
+BENCHMARK(Plot_Range_Window_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The scale attribute + degree plot in gnuplot's window, of 1,200 notes of unequal steps against
+// the same plot of 12 (target: within 0.3 s): the plot script labels the degree axis as far as it
+// has room, not with 1,200 labels.
+void Plot_Attribute_Window_12(benchmark::State& state) { Run_Plot(state, "attribute", 12, "plotwindow.in", true); }
+BENCHMARK(Plot_Attribute_Window_12)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Plot_Attribute_Window_1200(benchmark::State& state) { Run_Plot(state, "attribute", 1200, "plotwindow.in", true); }
+BENCHMARK(Plot_Attribute_Window_1200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+ORVEL_BENCH_COMPARE_WITHIN("Plot_Attribute_Window_1200", "Plot_Attribute_Window_12", 0.3);
 
 }  // namespace

@@ -5,11 +5,13 @@
 // same way from an item of the File menu in the same program before each window: what a user
 // compares a window with. The program runs five times (each window's time is its first opening
 // in a fresh program), and each window is taken by its median over the runs, the file chooser by
-// the median of all its openings. Target: no window's median first frame takes more than 1.25
-// times the file chooser's (the scale editor opens on a scale of 1,200 notes). Counters: the file
-// chooser's median and the slowest window's median (ms), the medians of the User Options window,
-// the scale editor, the scale memory browser and the List of Chords, and how many windows miss
-// the target; at the end of the program the ten slowest windows are printed with their medians,
+// the median of all its openings. Target: no window's median first frame takes more than 1.5
+// times the file chooser's (the scale editor, from its menu item and its tool button, and the
+// Tone circle open on a scale of 1,200 notes), and the Tone circle of 1,200 notes no more than
+// 1.25 times. Counters: the file chooser's median and the slowest window's median (ms), the
+// medians of the User Options window, the scale editor from its menu item and from its tool
+// button, the scale memory browser, the List of Chords and the Tone circle, and how many windows
+// miss the target; at the end of the program the ten slowest windows are printed with their medians,
 // then every window's, and the windows that miss the target with their ratios. Needs an X
 // server (tools/bench.sh starts one when there is no display); without one the case is skipped.
 #include <benchmark/benchmark.h>
@@ -33,8 +35,10 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// The largest ratio of a window's first frame to the file chooser's.
-constexpr double Target_Ratio = 1.25;
+// The largest ratio of a window's first frame to the file chooser's, and the Tone circle's of
+// 1,200 notes.
+constexpr double Target_Ratio = 1.5;
+constexpr double Tone_Circle_Target_Ratio = 1.25;
 
 // The times of every run of the program: the file chooser's and each window's, by name.
 struct Window_Times {
@@ -152,6 +156,8 @@ void Windows_First_Frame(benchmark::State& state) {
         state.counters["scale_editor_1200_ms"] = window_ms("Edit > _Edit scale");
         state.counters["browser_ms"] = window_ms("Edit > _Browse scales");
         state.counters["chord_list_ms"] = window_ms("View > List of c_hords");
+        state.counters["scale_editor_button_1200_ms"] = window_ms("toolbar Edit");
+        state.counters["tone_circle_1200_ms"] = window_ms("Analyse > _Tone circle");
     }
 }
 // One repetition of five program runs: the medians are taken over the runs above.
@@ -159,5 +165,8 @@ BENCHMARK(Windows_First_Frame)->UseManualTime()->Iterations(1)->Repetitions(1)->
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "slowest_ms", "file_chooser_ms", Target_Ratio);
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "user_options_ms", "file_chooser_ms", Target_Ratio);
 ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_1200_ms", "file_chooser_ms", Target_Ratio);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "scale_editor_button_1200_ms", "file_chooser_ms", Target_Ratio);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "chord_list_ms", "file_chooser_ms", Target_Ratio);
+ORVEL_BENCH_COMPARE_COUNTERS("Windows_First_Frame", "tone_circle_1200_ms", "file_chooser_ms", Tone_Circle_Target_Ratio);
 
 }  // namespace

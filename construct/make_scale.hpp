@@ -420,8 +420,9 @@ void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t
 // one column (characters 1 and 2 are column 1). A tone r rows above the origin and c columns to
 // its right is Vertical ** r * Horizontal ** c, exact; sorted. "* 0 *" with 3/2 gives 2/3 3/2.
 // A long line keeps counting its columns (a tone at character 1001 is in column 501).
-// OPEN_ERROR when the file cannot be opened; OVERFLOW for more tones than the capacity; the errors of the line reader and of
-// the pitch arithmetic pass. S changes only on success.
+// OPEN_ERROR when the file cannot be opened; INVALID_FILE_DATA for a line that holds a control
+// character other than a tab (a binary file); OVERFLOW for more tones than the capacity; the
+// errors of the line reader and of the pitch arithmetic pass. S changes only on success.
 void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizontal, const Pitch& vertical);
 
 // Multiplies each interval of Span degrees along the chain of Step degrees by Amplitude **

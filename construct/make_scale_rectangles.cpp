@@ -240,6 +240,10 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
     int64_t row = 0;
     for (std::string line; Line_Reader::Get_Line(file, line, file_name);) {
         ++row;
+        // A control character other than a tab is no text picture: a binary file.
+        for (const char c : line)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+                throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point(Unit, 224));
         for (size_t j = 1; j <= line.size(); ++j) {
             const int64_t column = static_cast<int64_t>(j + 1) / 2;
             if (line[j - 1] == '0') {

@@ -10,4 +10,9 @@ set xlabel "Degree"
 set ylabel "Attribute value"
 set grid
 set key top left
-plot dataname using 1:3:xtic(2) with linespoints pointtype 7 title desc
+# A tick label for each row would crowd the axis of a long scale (and cost gnuplot more than
+# the plot itself): past 25 rows the labels go on every xstep-th row, a dozen or so along the axis.
+stats dataname using 1 nooutput
+xstep = STATS_records > 25 ? ceil(STATS_records / 12.0) : 1
+plot dataname using 1:3 with linespoints pointtype 7 title desc, \
+     dataname every xstep using 1:(NaN):xtic(2) notitle

@@ -10,5 +10,10 @@ set xlabel "Degree (in the order of fifths)"
 set ylabel "Cents from 3/2 and 5/4"
 set grid
 set key top left
-plot dataname using 1:2:xtic(4) with linespoints pointtype 7 title desc." (fifths 3/2)", \
-     dataname using 1:3 with linespoints pointtype 5 title desc." (thirds 5/4)"
+# A tick label for each row would crowd the axis of a long scale (and cost gnuplot more than
+# the plot itself): past 25 rows the labels go on every xstep-th row, a dozen or so along the axis.
+stats dataname using 1 nooutput
+xstep = STATS_records > 25 ? ceil(STATS_records / 12.0) : 1
+plot dataname using 1:2 with linespoints pointtype 7 title desc." (fifths 3/2)", \
+     dataname using 1:3 with linespoints pointtype 5 title desc." (thirds 5/4)", \
+     dataname every xstep using 1:(NaN):xtic(4) notitle

@@ -15,12 +15,28 @@ bool Unreadable(const std::string& name) {
     if (name.empty()) return false;
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0) return errno == EACCES;
+    if (S_ISDIR(status.st_mode)) return true;
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
         return false;
     }
     return errno == EACCES || errno == EPERM;
+}
+
+std::string Shown(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += '^';
+            shown += static_cast<char>(byte ^ 0x40);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 std::string_view Not_Opened(std::string_view missing, const std::string& name) {
@@ -41,13 +57,18 @@ std::optional<std::string> Why_Not_Used(const std::string& name) {
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return "File cannot be read: " + name;
+        return "File cannot be read: " + Shown(name);
     }
-    if (S_ISDIR(status.st_mode)) return "File cannot be read: " + name;
+    if (S_ISDIR(status.st_mode)) return "File cannot be read: " + Shown(name);
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return "File cannot be read: " + name;
+    if (fd < 0) return "File cannot be read: " + Shown(name);
     ::close(fd);
-    return "Error in file format of " + name;
+    return "Error in file format of " + Shown(name);
+}
+
+std::string Why_Not_Read(const std::string& name) {
+    if (std::optional<std::string> why = Why_Not_Used(name)) return std::move(*why);
+    return "File not found: " + Shown(name);
 }
 
 }  // namespace File_Access

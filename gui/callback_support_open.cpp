@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "gui/callback_support.hpp"
@@ -71,7 +72,12 @@ bool Open_Parameter_Window(const std::string& quoted, int count) {
 
 std::optional<std::string> Quoted_File_Name(std::string_view name) {
     if (name.find('"') != std::string_view::npos) {
-        Scale_Win_Interface::Put_Error("A file name with a double quote cannot be used: ", name);
+        Scale_Win_Interface::Put_Error("A file name with a double quote cannot be used: ", File_Access::Shown(name));
+        return std::nullopt;
+    }
+    // A line end (or a NUL, which ends the name for the system) would cut the command line.
+    if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+        Scale_Win_Interface::Put_Error("A file name with a line end cannot be used: ", File_Access::Shown(name));
         return std::nullopt;
     }
     return Scale_Desktop::Quoted_If_Needed(Text_View(name));

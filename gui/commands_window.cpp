@@ -38,9 +38,26 @@ int Highlighted = -1;
 
 using Callback_Support::To_Program_Text;
 
-int Count(Commands_Window_Record& record) { return static_cast<int>(record.Lines->children().size()); }
+// A list of the record's columns made as GTK's own list store, not as gtkmm's type derived from
+// it: every call of the list's model routines (each row's insertion, the view's walk over every
+// row when it lets the list go) then runs in GTK alone instead of through gtkmm's wrappers, which
+// were most of the cost of a command file's lines going into the history.
+Glib::RefPtr<Gtk::ListStore> New_Lines(const Gtk::TreeModelColumnRecord& columns) {
+    std::vector<GType> types(columns.types(), columns.types() + columns.size());
+    return Glib::wrap(gtk_list_store_newv(static_cast<gint>(types.size()), types.data()));
+}
 
-Gtk::TreeModel::iterator Row_Of(Commands_Window_Record& record, int line) { return record.Lines->children()[static_cast<unsigned>(line)]; }
+void Put_Appended(Commands_Window_Record& record);
+
+int Count(Commands_Window_Record& record) {
+    Put_Appended(record);
+    return static_cast<int>(record.Lines->children().size());
+}
+
+Gtk::TreeModel::iterator Row_Of(Commands_Window_Record& record, int line) {
+    Put_Appended(record);
+    return record.Lines->children()[static_cast<unsigned>(line)];
+}
 
 void Mark_High(Commands_Window_Record& record, int line, bool high) {
     if (line >= 0 && line < Count(record)) (*Row_Of(record, line))[record.Row.High] = high;
@@ -132,10 +149,67 @@ void Scroll_Later(Commands_Window_Record& record) {
     });
 }
 
+// The time that lines coming one after another wait to go into the list together.
+constexpr gint64 Put_Interval_Us = 250000;
+
+void Put_Appended(Commands_Window_Record& record) {
+    record.Appended_Put.disconnect();
+    if (record.Appended.empty()) return;
+    std::vector<std::string> lines;
+    lines.swap(record.Appended);
+    const std::size_t rows = static_cast<std::size_t>(record.Lines->children().size());
+    // Many rows at once go in while the view does not follow the list: the view's handling of one
+    // inserted row costs far more than its walk over every row when it takes the list again
+    // (both are a few rows' worth of GTK's own work per row, the handling some thirty times more).
+    const bool apart = lines.size() >= 32 && lines.size() * 16 >= rows;
+    std::vector<Gtk::TreePath> selected;
+    if (apart) {
+        selected = record.List_View.get_selection()->get_selected_rows();
+        record.List_View.unset_model();
+    }
+    // Each row goes in with its text at once: the view learns of one new row, not of a new row and
+    // then of its change.
+    for (const std::string& line : lines) {
+        GtkTreeIter row;
+        gtk_list_store_insert_with_values(record.Lines->gobj(), &row, -1, record.Row.Text.index(), line.c_str(), -1);
+    }
+    if (apart) {
+        record.List_View.set_model(record.Lines);
+        for (const Gtk::TreePath& path : selected) record.List_View.get_selection()->select(path);
+        // The view took the list at its top: it goes to the end before it is drawn again.
+        if (record.Built) record.List_View.scroll_to_row(Gtk::TreePath(std::to_string(rows + lines.size() - 1)));
+    }
+    record.Last_Put = g_get_monotonic_time();
+    if (record.Built) Scroll_Later(record);
+}
+
+// Lines put in after a quiet moment go in when the main loop next idles; those that follow within
+// the interval wait for its end.
+void Put_Later(Commands_Window_Record& record) {
+    if (record.Appended_Put.connected()) return;
+    auto put = Guarded(
+        [&record] {
+            if (Commands_Window() == &record) Put_Appended(record);
+        });
+    const gint64 since = g_get_monotonic_time() - record.Last_Put;
+    if (since >= Put_Interval_Us)
+        record.Appended_Put = Glib::signal_idle().connect([put] {
+            put();
+            return false;
+        });
+    else
+        record.Appended_Put = Glib::signal_timeout().connect(
+            [put] {
+                put();
+                return false;
+            },
+            static_cast<unsigned>((Put_Interval_Us - since) / 1000 + 1));
+}
+
 }  // namespace
 
 Commands_Window_Record::Commands_Window_Record() {
-    Lines = Gtk::ListStore::create(Row);
+    Lines = New_Lines(Row);
     List_View.set_name("com_history");
     List_View.set_model(Lines);
     List_View.set_headers_visible(false);
@@ -238,6 +312,7 @@ void Create_Record() {
 }
 
 void Destroy_Record() {
+    if (The_Record()) The_Record()->Appended_Put.disconnect();
     The_Record().reset();
     Highlighted = -1;
 }
@@ -278,11 +353,12 @@ void Append_Command(std::string_view text) {
         record->Widest = characters;
         record->Column.set_fixed_width(static_cast<int>(characters + 2) * std::max(1, Globals::Output_Char_Width()));
     }
-    // Appended with its text at once: the list's views learn of one new row, not of a new row and
-    // then of its change.
-    GtkTreeIter row;
-    gtk_list_store_insert_with_values(record->Lines->gobj(), &row, -1, record->Row.Text.index(), line.c_str(), -1);
-    if (record->Built) Scroll_Later(*record);
+    record->Appended.push_back(std::move(line));
+    Put_Later(*record);
+}
+
+void Put_Appended_Lines() {
+    if (Commands_Window_Record* record = Commands_Window()) Put_Appended(*record);
 }
 
 void Scroll_To_End() {
@@ -313,6 +389,7 @@ std::string Text() {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return {};
     std::string text;
+    Put_Appended(*record);
     for (const Gtk::TreeRow& row : record->Lines->children()) text += row.get_value(record->Row.Text).raw() + '\n';
     return text;
 }
@@ -326,7 +403,9 @@ void Clear() {
     Commands_Window_Record* record = Commands_Window();
     if (record == nullptr) return;
     // A new list replaces the old one: the view does not follow the removal of each row.
-    record->Lines = Gtk::ListStore::create(record->Row);
+    record->Appended.clear();
+    record->Appended_Put.disconnect();
+    record->Lines = New_Lines(record->Row);
     record->List_View.set_model(record->Lines);
     record->Widest = 0;
     Highlighted = -1;

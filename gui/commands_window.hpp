@@ -47,6 +47,11 @@ public:
     Gtk::ScrolledWindow Scrolled;
     Gtk::TreeView List_View;
     Glib::RefPtr<Gtk::ListStore> Lines;    // one row a history line, in UTF-8
+    // Lines appended and not yet in Lines: they go in when the main loop next turns, and in a
+    // run of many lines (a command file) at most every quarter of a second (Put_Appended_Lines).
+    std::vector<std::string> Appended;
+    sigc::connection Appended_Put;
+    gint64 Last_Put = 0;                   // when appended lines last went in (monotonic, us)
     Gtk::TreeViewColumn Column;
     Gtk::CellRendererText Cell;
     std::size_t Widest = 0;                // the characters of the longest line
@@ -77,8 +82,14 @@ void Hide_Window();
 // Whether the Command History window is shown.
 bool Is_Open();
 // Appends a command line (UTF-8): each line feed in it becomes a blank, and a line feed ends it.
-// Once the window is built, the view scrolls to the end when the main loop next idles.
+// The line goes into the list when the main loop next turns: at once after a quiet moment, and
+// while lines keep coming (a command file's) with the others of the last quarter of a second, so
+// that the view follows one change of many rows instead of each row. Everything here that reads
+// the history puts the waiting lines in first. Once the window is built, the view then scrolls to
+// the end.
 void Append_Command(std::string_view text);
+// Puts the lines appended and still waiting into the list now.
+void Put_Appended_Lines();
 // The vertical scroll position at its upper bound less the page size.
 void Scroll_To_End();
 // Once the window is built: stores Commands_Window_Size and Commands_Window_Pos.

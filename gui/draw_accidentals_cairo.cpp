@@ -1,5 +1,7 @@
 #include "gui/draw_accidentals_cairo.hpp"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -35,6 +37,32 @@ Cairo::RefPtr<Cairo::ImageSurface> Read_Png(const std::string& Path) {
     return {};
 }
 
+// A conventional glyph's picture as its file holds it now: each drawing takes the file as it is
+// (an edited picture shows at the next drawing), but the picture is decoded again only when the
+// file's size or time of change differs from the last reading, not for each of the many names of
+// one view. A file that cannot be read gives none.
+Cairo::RefPtr<Cairo::ImageSurface> Current_Png(const std::string& Path) {
+    struct Read {
+        off_t Size = -1;
+        struct timespec Changed{};
+        Cairo::RefPtr<Cairo::ImageSurface> Image;
+    };
+    static std::map<std::string, Read, std::less<>> read;
+    struct stat status{};
+    if (::stat(Path.c_str(), &status) != 0) {
+        read.erase(Path);
+        return {};
+    }
+    Read& last = read[Path];
+    if (!last.Image || last.Size != status.st_size || last.Changed.tv_sec != status.st_mtim.tv_sec ||
+        last.Changed.tv_nsec != status.st_mtim.tv_nsec) {
+        last.Image = Read_Png(Path);
+        last.Size = status.st_size;
+        last.Changed = status.st_mtim;
+    }
+    return last.Image;
+}
+
 // Installed before the first token is looked up: a Sagittal image is read once and kept.
 void Ensure_Reader() {
     static bool installed = false;
@@ -50,12 +78,30 @@ void Ensure_Reader() {
 
 std::string Utf8(std::string_view Latin1) { return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(Latin1); }
 
+// The one layout of Widget that its labels' texts are drawn with, made on first use and let go
+// with the widget: a view that writes a name at each of many points makes one layout, not one a
+// text. (Pango lays it out again when the widget's context changes.)
+const char* const Text_Layout_Key = "orvel-label-layout";
+
+Glib::RefPtr<Pango::Layout> Text_Layout(Gtk::Widget& Widget, const Pango::FontDescription& Font,
+                                        const std::string& Utf8_Text) {
+    auto* kept = static_cast<PangoLayout*>(g_object_get_data(G_OBJECT(Widget.gobj()), Text_Layout_Key));
+    if (kept == nullptr) {
+        kept = gtk_widget_create_pango_layout(Widget.gobj(), nullptr);
+        g_object_set_data_full(G_OBJECT(Widget.gobj()), Text_Layout_Key, kept, g_object_unref);
+    }
+    Glib::RefPtr<Pango::Layout> layout = Glib::wrap(kept, true);
+    const PangoFontDescription* font = pango_layout_get_font_description(kept);
+    if (font == nullptr || !pango_font_description_equal(font, Font.gobj())) layout->set_font_description(Font);
+    layout->set_text(Utf8_Text);
+    return layout;
+}
+
 // A text at (X, Y) with a layout of Widget (or of the layout widget); X after it plus 1.
 int Draw_Text(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Cairo::RefPtr<Cairo::Context>& Cr,
               const std::string& Utf8_Text, int X, int Y) {
     if (Widget == nullptr) return X;
-    auto layout = Widget->create_pango_layout(Utf8_Text);
-    layout->set_font_description(Font);
+    auto layout = Text_Layout(*Widget, Font, Utf8_Text);
     Cr->move_to(X, Y);
     layout->show_in_cairo_context(Cr);
     int width = 0, height = 0;
@@ -101,7 +147,7 @@ int Draw_Items(Gtk::Widget* Widget, const Pango::FontDescription& Font, const Ca
         } else if (item.Glyph > 0) {
             image = Keep ? The_Images().Kept[static_cast<size_t>(item.Glyph)] : Cairo::RefPtr<Cairo::ImageSurface>();
             if (!image) {
-                image = Read_Png(Glyph_File_Name(item.Glyph, true));
+                image = Keep ? Read_Png(Glyph_File_Name(item.Glyph, true)) : Current_Png(Glyph_File_Name(item.Glyph, true));
                 if (Keep) The_Images().Kept[static_cast<size_t>(item.Glyph)] = image;
             }
         }

@@ -2,7 +2,10 @@
 #include "gui/message_box.hpp"
 
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 
+#include "foundation/control_c.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
@@ -14,6 +17,8 @@
 namespace Main_Window_Front_End {
 
 namespace {
+
+constexpr std::uint64_t Event_Pump_Gate = std::uint64_t{1} << 24;
 
 Main_Window_Pkg::Main_Window_Record* Window() { return Main_Window_Pkg::Main_Window; }
 
@@ -172,13 +177,24 @@ void Front_End::Quit() { Main_Window_Pkg::Save_Settings_And_Quit(); }
 void Front_End::Show_Status(std::string_view text, Scale_Win_Interface::Status_Colours colours) {
     Main_Window_Pkg::Main_Window_Record* window = Window();
     if (window == nullptr) return;
+    const bool error = colours == Scale_Win_Interface::Status_Colours::Error;
+    // Every command ends by showing its status, mostly the same empty text as before: a label
+    // or tooltip set anew costs a relayout and a query of the pointer from the X server (GTK
+    // looks whether the new tooltip is to show), which would dominate a command file's run. The
+    // label's own text is compared, whoever set it; its tooltip and colours are set only here.
+    if (status_window_ == window && status_error_ == error && status_tooltip_ == text &&
+        std::string_view(gtk_label_get_text(window->Status_Label->gobj())) == text)
+        return;
+    status_window_ = window;
+    status_error_ = error;
+    status_tooltip_ = text;
     window->Status_Label->set_text(std::string(text));
     window->Status_Label->set_tooltip_text(std::string(text));
     Glib::RefPtr<Gtk::StyleContext> style = window->Status_Box->get_style_context();
     // An error is the program's red on the error background; every other text takes the label's
     // normal foreground again (an empty list of attributes).
     Pango::AttrList foreground;
-    if (colours == Scale_Win_Interface::Status_Colours::Error) {
+    if (error) {
         style->add_class(Globals::Status_Error_Class);
         const Globals::Colour16 red = Globals::Red();
         Pango::Attribute colour = Pango::Attribute::create_attr_foreground(red.red, red.green, red.blue);
@@ -206,6 +222,15 @@ void Front_End::Add_Command_Line(std::string_view text) { Commands_Window_Pkg::A
 Front_End& Install() {
     if (!The_Front_End()) The_Front_End() = std::make_unique<Front_End>();
     Scale_Win_Interface::Install_Front_End(The_Front_End().get());
+    // The break checks' event pump, gated by time: a check runs the toolkit's pending events
+    // only when about four milliseconds (2^24 processor cycles) have passed since it last did,
+    // so that a command file's lines and a long command's tight loops are not spent asking the
+    // X server for events, while the windows still paint and a Stop reaches the command well
+    // within a tenth of a second. Nothing wakes it early: the Stop button and the Break key are
+    // events themselves.
+    static const volatile std::sig_atomic_t never_woken = 0;
+    Control_C::Set_Event_Pump([](void* front_end) { static_cast<Front_End*>(front_end)->Process_Pending_Events(); },
+                              The_Front_End().get(), &never_woken, Event_Pump_Gate);
     Message_Box::Install_Hooks();
     return *The_Front_End();
 }

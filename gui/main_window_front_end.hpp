@@ -52,6 +52,11 @@ private:
     bool busy_notice_ = false;
     Glib::RefPtr<Glib::MainLoop> answer_loop_;
     bool answer_cancelled_ = false;
+    // What Show_Status last set, and in which main window: its text as the tooltip, and whether
+    // in the error colours.
+    const void* status_window_ = nullptr;
+    bool status_error_ = false;
+    std::string status_tooltip_;
 };
 
 // The program's one front end, installed as the console's front end.

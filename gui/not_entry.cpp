@@ -26,6 +26,18 @@ std::optional<Pitch_Notations::Notation_Code> Named_System(Not_Entry_Record& com
     }
 }
 
+// Whether the code of the completion's row begins with Key (the entry's text, which the toolkit
+// gives in lower case), in any case: the codes are ASCII.
+bool Code_Matches(const Glib::ustring& key, const Gtk::TreeModel::const_iterator& row) {
+    const Glib::ustring value = (*row)[Not_Entry_Record::List_Columns().code];
+    const std::string& code = value.raw();
+    const std::string& typed = key.raw();
+    if (code.size() < typed.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (g_ascii_tolower(code[i]) != g_ascii_tolower(typed[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 const Not_Entry_Record::Columns& Not_Entry_Record::List_Columns() {
@@ -40,8 +52,17 @@ Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff
     // otherwise be made before the window that holds the field first shows. The arrow stays
     // sensitive while the list is not in yet.
     Late_List::On_First_Popup(*this, [this] { return Glib::RefPtr<Gtk::TreeModel>(List()); });
+    // The completion looks for matches among almost a thousand codes at every key: the toolkit's
+    // filter of its list walks the list anew for each match it shows, so that a key that matches
+    // hundreds of codes costs hundreds of walks. It starts at the second character (a single
+    // letter matches up to half the list, and a text of one character names no system), and its
+    // match is a plain comparison of the code's first characters, without the toolkit's Unicode
+    // normalization of every row.
     Late_Completion::On_First_Focus(Get_Entry(*this), [this] { return Glib::RefPtr<Gtk::TreeModel>(List()); },
-                                    List_Columns().code.index());
+                                    List_Columns().code.index(), [](const Glib::RefPtr<Gtk::EntryCompletion>& completion) {
+                                        completion->set_minimum_key_length(2);
+                                        completion->set_match_func(sigc::ptr_fun(&Code_Matches));
+                                    });
     set_entry_text_column(List_Columns().code);
     set_focus_on_click(false);
     set_name("list");
@@ -50,13 +71,16 @@ Not_Entry_Record::Not_Entry_Record(bool staff_only) : Gtk::ComboBox(true), staff
 
 Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
     if (list_) return list_;
-    const Columns& columns = List_Columns();
-    list_ = Gtk::ListStore::create(columns);
+    // The toolkit's own list, not one of the C++ binding's type: the drop-down and the
+    // completion's filter read it row by row, and every read of a list of the binding's type
+    // passes through its C++ wrapper (a type check per call).
+    list_ = Glib::wrap(gtk_list_store_new(1, G_TYPE_STRING));
     for (int n = 0; n < Pitch_Notations::Code_Count; ++n) {
         const Pitch_Notations::Notation_Code code = Pitch_Notations::Code_At(n);
         if (!Pitch_Notations::Is_Available(code)) continue;
         if (staff_only_ && !Pitch_Notations::In_Fixed_System_Set(code)) continue;
-        (*list_->append())[columns.code] = std::string(Pitch_Notations::Code_Text(code));
+        const std::string text(Pitch_Notations::Code_Text(code));
+        gtk_list_store_insert_with_values(list_->gobj(), nullptr, -1, List_Columns().code.index(), text.c_str(), -1);
     }
     return list_;
 }

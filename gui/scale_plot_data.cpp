@@ -117,7 +117,7 @@ Title Scale_Order(std::ostream& out, std::string_view kind, const Plot_Setup& se
     const bool by_cents = kind == "attribute2" || kind == "scaleline";
     const bool range = kind == "range";
     Attribute_Values values(setup, x);
-    std::vector<Scale_Intervals::Interval_Class> classes(static_cast<size_t>(n) + 2);
+    Scale_Intervals::Interval_Class_Ends class_ends(s, range ? n : 0);
     bool all_non_negative = true;
     Walk walk(n, setup.Steps);
     for (int32_t i = 0; i <= shape.M; ++i, walk.Next()) {
@@ -136,10 +136,10 @@ Title Scale_Order(std::ostream& out, std::string_view kind, const Plot_Setup& se
         if (v < 0.0) all_non_negative = false;
         row += Num(v, setup.Aft);
         if (range) {
-            const int32_t count = Scale_Intervals::Make_Interval_Classes(s, d, classes);
-            if (count > 0)
-                row += ' ' + Cents(Pitches::Log2_Of(classes[0].Size), setup.Aft) + ' ' +
-                       Cents(Pitches::Log2_Of(classes[static_cast<size_t>(count - 1)].Size), setup.Aft);
+            // The smallest and the largest entry of the class's table, without the table.
+            Pitch smallest, largest;
+            if (class_ends.Of(d, smallest, largest))
+                row += ' ' + Cents(Pitches::Log2_Of(smallest), setup.Aft) + ' ' + Cents(Pitches::Log2_Of(largest), setup.Aft);
             else
                 row += " 0.0 0.0";
         }

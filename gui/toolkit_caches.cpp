@@ -13,14 +13,24 @@ namespace Toolkit_Caches {
 
 namespace {
 
-// The icons held, each one reference of ours.
-std::vector<GtkIconInfo*>& Pinned() {
-    static std::vector<GtkIconInfo*> pinned;
+// The icons held, each one reference of ours, given back when they are pinned anew and at the
+// program's end (a vector that went without giving them back would leave them unreachable).
+struct Held_Icons {
+    std::vector<GtkIconInfo*> icons;
+    void Release() {
+        for (GtkIconInfo* info : icons) g_object_unref(info);
+        icons.clear();
+    }
+    ~Held_Icons() { Release(); }
+};
+
+Held_Icons& Pinned() {
+    static Held_Icons pinned;
     return pinned;
 }
 
 void Hold(GtkIconInfo* info) {
-    if (info != nullptr) Pinned().push_back(info);
+    if (info != nullptr) Pinned().icons.push_back(info);
 }
 
 // An image's icon as the toolkit looks it up for a widget: by its names, at the widget's text
@@ -379,9 +389,10 @@ gboolean On_Show(GSignalInvocationHint*, guint, const GValue* values, gpointer) 
 
 }  // namespace
 
+void Release_Icons() { Pinned().Release(); }
+
 void Pin_Icons() {
-    for (GtkIconInfo* info : Pinned()) g_object_unref(info);
-    Pinned().clear();
+    Pinned().Release();
     GtkIconTheme* theme = gtk_icon_theme_get_default();
     if (theme == nullptr) return;
     GdkScreen* screen = gdk_screen_get_default();
@@ -407,7 +418,7 @@ void Pin_Icons() {
             Hold(gtk_icon_theme_lookup_icon_for_scale(theme, mark, 14, scale, GTK_ICON_LOOKUP_USE_BUILTIN));
 }
 
-int Pinned_Icons() { return static_cast<int>(Pinned().size()); }
+int Pinned_Icons() { return static_cast<int>(Pinned().icons.size()); }
 
 bool Marks_Through_Icon_Theme() { return Marks_Provider != nullptr; }
 

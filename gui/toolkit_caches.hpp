@@ -30,6 +30,8 @@ void Install();
 
 // Looks up and holds the dialogs' icons in the current icon theme (the old ones let go).
 void Pin_Icons();
+// Lets the held icons go (the program's end does it too).
+void Release_Icons();
 
 // Pins the icons when the main loop is next idle.
 void Pin_Icons_When_Idle();

@@ -118,6 +118,31 @@ void Compile_Asks(std::string_view asks, Parameters& params) {
     }
 }
 
+// "1 \"Intervals\", 2? \"Scale\"": the names of items without prompt, by their place in the
+// longest form; a "?" marks an item that a line may leave out (the command takes its default).
+void Compile_Names(std::string_view names, Parameters& params) {
+    size_t i = 0;
+    while (i < names.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(names[i]))) Fail("bad name list '" + std::string(names) + "'");
+        const int number = names[i++] - '0';
+        const bool optional = i < names.size() && names[i] == '?';
+        if (optional) ++i;
+        if (names.substr(i, 2) != " \"") Fail("bad name list '" + std::string(names) + "'");
+        i += 2;
+        const size_t close = names.find('"', i);
+        if (close == std::string_view::npos) Fail("unclosed name in '" + std::string(names) + "'");
+        const std::string text(names.substr(i, close - i));
+        i = close + 1;
+        if (names.substr(i, 2) == ", ") i += 2;
+        if (number < 1 || number > static_cast<int>(params.Slots.size()) || text.empty())
+            Fail("name without parameter in '" + params.Notation + "'");
+        Slot& slot = params.Slots[static_cast<size_t>(number - 1)];
+        if (!slot.Prompt.empty()) Fail("name of a prompted parameter in '" + params.Notation + "'");
+        slot.Name = text;
+        slot.Optional = optional;
+    }
+}
+
 // The entry index of every combination of Entries, in the exact and unordered maps.
 void Index_Combinations(const std::vector<Entry>& entries, std::map<std::vector<int>, int>& exact,
                         std::map<std::vector<int>, int>& unordered, const std::string& owner) {
@@ -325,11 +350,13 @@ Parameters Compile_Parameters(std::string_view notation) {
     params.None_Allowed = false;
     params.No_Text_After = false;
     std::string_view asks;
+    std::string_view names;
     std::string_view forms;
     bool first = true;
     For_Each_Part(notation, "; ", [&](std::string_view part) {
         if (first) forms = part;
         else if (part.starts_with("asks ")) asks = part.substr(5);
+        else if (part.starts_with("names ")) names = part.substr(6);
         else if (part == "no text after") params.No_Text_After = true;
         else Fail("bad parameter notation '" + params.Notation + "'");
         first = false;
@@ -352,10 +379,11 @@ Parameters Compile_Parameters(std::string_view notation) {
     if (longest_items > 0) {
         For_Each_Part(longest, " ", [&](std::string_view item) {
             if (item.size() != 2 || item[1] < '1' || item[1] > '3') Fail("bad parameter item '" + std::string(item) + "' in '" + params.Notation + "'");
-            params.Slots.push_back(Slot{Kind_Of(item[0]), item[1] - '0', {}, false});
+            params.Slots.push_back(Slot{Kind_Of(item[0]), item[1] - '0', {}, false, {}});
         });
     }
     Compile_Asks(asks, params);
+    Compile_Names(names, params);
     return params;
 }
 

@@ -8,7 +8,11 @@
 // then optionally "; asks" and the prompts ("1 \"Position\", 2 \"_To [0]: \""): the number names
 // the item of the longest form (a number beyond its items names the last item, a repeated number
 // the next item); a "?" after the number marks an optional parameter whose prompt shows no
-// default; a prompt that begins with "_" is stored whole and is optional too. A final
+// default; a prompt that begins with "_" is stored whole and is optional too. A part
+// "; names 1 \"Intervals\", 2? \"Scale Memory\"" gives the names under which HELP and the List of
+// Commands show items that have no prompt (the number is the item's place in the longest form; a
+// "?" shows the item as one a line may leave out, the command then taking its default); such an
+// item is otherwise shown as "value" (one word) or "text" (the rest of the line). A final
 // "; no text after" makes any further text an error.
 #pragma once
 
@@ -46,7 +50,9 @@ struct Slot {
     Slot_Kind Kind;
     int Target;          // parameter 1, 2 or 3
     std::string Prompt;  // the whole prompt as shown ("_Division: "), empty when none
-    bool Optional;       // asked only on a line completed after an answer without default
+    bool Optional;       // asked only on a line completed after an answer without default; for an
+                         // item without prompt, one that a line may leave out (its name's "?")
+    std::string Name;    // the name HELP shows for an item without prompt ("Scale Memory"), or empty
 };
 
 struct Parameters {
@@ -61,7 +67,7 @@ struct Combination {
     std::string Text;
     std::vector<int> Values;  // in the order written
     bool This_Order_Only;
-    bool Rejected;            // listed, but selects an unrelated command: refused
+    bool Rejected;            // listed, but refused all the same (the verb's rejected list)
 };
 
 // A code of a verb with its parameters and the combinations that select it. For SET the

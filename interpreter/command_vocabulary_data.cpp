@@ -1,10 +1,11 @@
 // The vocabulary of the command language, written once: the verbs in the order of the verb table
 // (the value of a verb is its position), each verb's qualifiers with their values, the qualifier
-// words of a shared table that the verb refuses, the listed combinations that are refused because
-// their qualifier sum would select an unrelated command, whether the combination is tested only
-// after the parameters, and for each code its combinations and parameters. The notation is
-// described in command_vocabulary.hpp. SET lists its keywords (the value of a keyword is its
-// position) in place of combinations; SHOW has its own tables at the end.
+// words of a shared table that the verb refuses, the listed combinations that the verb refuses
+// all the same (none at present: a combination whose values add up to those of another, such as
+// square/upper/upper for square/scale, selects the code it is listed with), whether the
+// combination is tested only after the parameters, and for each code its combinations and
+// parameters. The notation is described in command_vocabulary.hpp. SET lists its keywords (the
+// value of a keyword is its position) in place of combinations; SHOW has its own tables at the end.
 #include "interpreter/command_vocabulary_data.hpp"
 
 namespace Command_Vocabulary::Data {
@@ -114,52 +115,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 7
         {"directory", Rule::Regular, 2, "name_only 1, save_list 2, wide 4, description 6, welltemp 9, lineartemp 12, rational 15, proper 18, trivalent 21, mode 24, eulerfokker 27, harmonic 30, cs 33, non_monoton 36, circulating 39, mapping 42, create 44, size 45, findstring 46, steps_show 47",
             /* illegal */ "",
-            /* rejected */ "/description/welltemp, "
-                            "/description/lineartemp, "
-                            "/description/rational, "
-                            "/welltemp/lineartemp, "
-                            "/description/proper, "
-                            "/welltemp/rational, "
-                            "/description/trivalent, "
-                            "/welltemp/proper, "
-                            "/lineartemp/rational, "
-                            "/description/mode, "
-                            "/welltemp/trivalent, "
-                            "/lineartemp/proper, "
-                            "/description/eulerfokker, "
-                            "/welltemp/mode, "
-                            "/lineartemp/trivalent, "
-                            "/rational/proper, "
-                            "/description/harmonic, "
-                            "/welltemp/eulerfokker, "
-                            "/lineartemp/mode, "
-                            "/rational/trivalent, "
-                            "/description/cs, "
-                            "/welltemp/harmonic, "
-                            "/lineartemp/eulerfokker, "
-                            "/rational/mode, "
-                            "/proper/trivalent, "
-                            "/description/non_monoton, "
-                            "/welltemp/cs, "
-                            "/lineartemp/harmonic, "
-                            "/rational/eulerfokker, "
-                            "/proper/mode, "
-                            "/save_list/mapping, "
-                            "/name_only/create, "
-                            "/description/circulating, "
-                            "/welltemp/non_monoton, "
-                            "/lineartemp/cs, "
-                            "/rational/harmonic, "
-                            "/proper/eulerfokker, "
-                            "/trivalent/mode, "
-                            "/name_only/size, "
-                            "/save_list/create, "
-                            "/wide/mapping, "
-                            "/name_only/findstring, "
-                            "/save_list/size, "
-                            "/wide/cs, "
-                            "/wide/non_monoton, "
-                            "/wide/circulating",
+            /* rejected */ "",
             false,
             {
                 {"none", DIR, "none or W1 W2 R3"},
@@ -240,7 +196,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 11
         {"farey", Rule::Regular, 2, "floats_only 1, beats 2, minimax 4, logarithmic 6, find_key 8, leastsquare 10",
             /* illegal */ "",
-            /* rejected */ "/minimax/logarithmic",
+            /* rejected */ "",
             true,
             {
                 {"none", FAREY, "W1 R2; asks 1 \"Order\""},
@@ -386,11 +342,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 21
         {"quantize", Rule::Regular, 2, "round 1, truncate 2, best 3, consistent 4, ceiling 5, pitch 6, linear 12, model 16",
             /* illegal */ "",
-            /* rejected */ "/round/ceiling, "
-                            "/truncate/ceiling, "
-                            "/consistent/linear, "
-                            "/best/ceiling, "
-                            "/consistent/ceiling",
+            /* rejected */ "",
             false,
             {
                 {"none, /round", QUANTIZE_ROUND, "W1 R2; asks 1 \"Resolution\""},
@@ -449,16 +401,16 @@ std::span<const Verb_Row> Verb_Rows() {
         // 25
         {"save", Rule::Regular, 2, "keep_text 1, cents 2, csv 4, excel 5, pitch 6",
             /* illegal */ "",
-            /* rejected */ "/keep_text/excel",
+            /* rejected */ "",
             true,
             {
-                {"none", SAVE, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/keep_text", SAVE_KEEP_TEXT, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/cents", SAVE_CENTS, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/csv", SAVE_CSV, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/excel", SAVE_EXCEL, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/pitch, /keep_text/excel", SAVE_PITCH, "W1 or W1 R2; asks 1 \"To File\""},
-                {"/keep_text/cents", SAVE_CENTS_KEEP_TEXT, "W1 or W1 R2; asks 1 \"To File\""},
+                {"none", SAVE, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
+                {"/keep_text", SAVE_KEEP_TEXT, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
+                {"/cents", SAVE_CENTS, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
+                {"/csv", SAVE_CSV, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
+                {"/excel", SAVE_EXCEL, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
+                {"/pitch, /keep_text/excel", SAVE_PITCH, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"First Pitch Memory\""},
+                {"/keep_text/cents", SAVE_CENTS_KEEP_TEXT, "W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\""},
             }},
         // 26
         {"set", Rule::Set, 0, "",
@@ -484,20 +436,20 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"step_unit", SET_STEP_UNIT, "W1 R2; asks 1 \"To\""},
                 {"onerror", SET_ONERROR, "W1 R2; asks 1 \"To\""},
                 {"int_steps", SET_INT_STEPS, "W1 R2; asks 1 \"To\""},
-                {"separator", SET_SEPARATOR, "R1"},
-                {"exclude", SET_EXCLUDE, "R1"},
+                {"separator", SET_SEPARATOR, "R1; names 1? \"Separator\""},
+                {"exclude", SET_EXCLUDE, "R1; names 1? \"Channels\""},
                 {"name", SET_NAME, "W1 R2; asks 1 \"To\""},
                 {"unit", SET_UNIT, "W1 R2; asks 1 \"To\""},
                 {"controller", SET_CONTROLLER, "W1 R2; asks 1 \"To\""},
                 {"program", SET_PROGRAM, "W1 R2; asks 1 \"To\""},
                 {"notation", SET_NOTATION, "W1; asks 1 \"Notation\"; no text after"},
                 {"diff_degree", SET_DIFF_DEGREE, "W1 R2; asks 1 \"To\""},
-                {"description", SET_DESCRIPTION, "R1"},
+                {"description", SET_DESCRIPTION, "R1; names 1? \"Scale\""},
                 {"tolerance", SET_TOLERANCE, "W1 R2; asks 1 \"To\""},
                 {"factor    ", SET_RECIPROCAL, "W1 R2; asks 1 \"To\""},
-                {"offset", SET_OFFSET, "R1"},
+                {"offset", SET_OFFSET, "R1; names 1? \"Offset\""},
                 {"int_file", SET_INT_FILE, "W1 R2; asks 1 \"To\""},
-                {"adjustment", SET_ADJUSTMENT, "R1"},
+                {"adjustment", SET_ADJUSTMENT, "R1; names 1? \"Text\""},
                 {"pitch_bend", SET_PITCH_BEND, "W1 R2; asks 1 \"To\""},
                 {"device_id", SET_DEVICE_ID, "W1 R2; asks 1 \"To\""},
                 {"sagittal", SET_SAGITTAL, "W1 R2; asks 1 \"To\""},
@@ -676,69 +628,12 @@ std::span<const Verb_Row> Verb_Rows() {
             /* rejected */ "",
             false,
             {
-                {"none", CHANGE_DIR, "R1"},
+                {"none", CHANGE_DIR, "R1; names 1? \"Directory\""},
             }},
         // 41
         {"approximate", Rule::Regular, 3, "floats_only 1, limited 2, weighted 4, insert 8, super 9, mould 10, leastsquare 11, minimax 12, intervals 13, consistent 18",
             /* illegal */ "",
-            /* rejected */ "/floats_only/limited/floats_only (this order only), "
-                            "/limited/weighted/limited (this order only), "
-                            "/floats_only/insert (this order only), "
-                            "/floats_only/weighted/weighted (this order only), "
-                            "/floats_only/super (this order only), "
-                            "/limited/insert (this order only), "
-                            "/floats_only/insert/floats_only (this order only), "
-                            "/limited/weighted/weighted (this order only), "
-                            "/limited/super (this order only), "
-                            "/floats_only/limited/insert (this order only), "
-                            "/floats_only/super/floats_only (this order only), "
-                            "/floats_only/leastsquare (this order only), "
-                            "/limited/mould, "
-                            "/weighted/insert (this order only), "
-                            "/floats_only/limited/super (this order only), "
-                            "/limited/insert/limited (this order only), "
-                            "/floats_only/minimax (this order only), "
-                            "/limited/leastsquare (this order only), "
-                            "/weighted/super (this order only), "
-                            "/floats_only/limited/mould (this order only), "
-                            "/floats_only/weighted/insert (this order only), "
-                            "/floats_only/leastsquare/floats_only (this order only), "
-                            "/limited/super/limited (this order only), "
-                            "/mould/insert (this order only), "
-                            "/floats_only/weighted/intervals (this order only), "
-                            "/floats_only/super/insert (this order only), "
-                            "/limited/weighted/minimax (this order only), "
-                            "/limited/insert/insert (this order only), "
-                            "/weighted/mould/weighted (this order only), "
-                            "/floats_only/limited/limited (this order only), "
-                            "/floats_only/weighted/floats_only (this order only), "
-                            "/floats_only/intervals (this order only), "
-                            "/limited/minimax (this order only), "
-                            "/floats_only/limited/leastsquare (this order only), "
-                            "/floats_only/weighted/super (this order only), "
-                            "/floats_only/minimax/floats_only (this order only), "
-                            "/limited/weighted/insert (this order only), "
-                            "/limited/mould/limited (this order only), "
-                            "/mould/super (this order only), "
-                            "/floats_only/insert/mould (this order only), "
-                            "/floats_only/super/super (this order only), "
-                            "/limited/weighted/intervals (this order only), "
-                            "/limited/insert/super (this order only), "
-                            "/weighted/leastsquare/weighted (this order only), "
-                            "/floats_only/insert/leastsquare (this order only), "
-                            "/floats_only/consistent/floats_only (this order only), "
-                            "/limited/super/super (this order only), "
-                            "/limited/mould/insert (this order only), "
-                            "/weighted/insert/insert (this order only), "
-                            "/weighted/minimax/weighted (this order only), "
-                            "/mould/super/floats_only (this order only), "
-                            "/mould/leastsquare (this order only), "
-                            "/floats_only/insert/minimax (this order only), "
-                            "/floats_only/super/leastsquare (this order only), "
-                            "/limited/insert/leastsquare (this order only), "
-                            "/limited/super/mould (this order only), "
-                            "/weighted/insert/super (this order only), "
-                            "/weighted/intervals/weighted (this order only)",
+            /* rejected */ "",
             true,
             {
                 {"none", APPROXIMATE, "none or W1 R2"},
@@ -748,9 +643,9 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/insert, /limited/weighted/limited (this order only)", APPROXIMATE_INSERT, "W1 R2; asks 1 \"The Pitch\""},
                 {"/super, /floats_only/insert (this order only), /floats_only/weighted/weighted (this order only)", APPROXIMATE_SUPER, "none or W1 R2"},
                 {"/mould, /floats_only/super (this order only), /limited/insert (this order only), /floats_only/insert/floats_only (this order only), /limited/weighted/weighted (this order only)", APPROXIMATE_MOULD, "W1 R2; asks 1 \"Comma Scale\""},
-                {"/leastsquare, /limited/super (this order only), /floats_only/limited/insert (this order only), /floats_only/super/floats_only (this order only)", APPROXIMATE_LEASTSQUARE, "W1 W2; asks 1 \"Consonance Scale\", 2? \"Maximum Deviation\""},
-                {"/minimax, /floats_only/leastsquare (this order only), /limited/mould, /weighted/insert (this order only), /floats_only/limited/super (this order only), /limited/insert/limited (this order only)", APPROXIMATE_MINIMAX, "W1 W2; asks 1 \"Consonance Scale\", 2? \"Maximum Deviation\""},
-                {"/intervals, /floats_only/minimax (this order only), /limited/leastsquare (this order only), /weighted/super (this order only), /floats_only/limited/mould (this order only), /floats_only/weighted/insert (this order only), /floats_only/leastsquare/floats_only (this order only), /limited/super/limited (this order only)", APPROXIMATE_INTERVALS, "W1 W2; asks 1 \"Consonance Scale\", 2? \"Maximum Deviation\""},
+                {"/leastsquare, /limited/super (this order only), /floats_only/limited/insert (this order only), /floats_only/super/floats_only (this order only)", APPROXIMATE_LEASTSQUARE, "W1 W2; asks 1 \"Consonance Scale\", 2 \"Maximum Deviation\""},
+                {"/minimax, /floats_only/leastsquare (this order only), /limited/mould, /weighted/insert (this order only), /floats_only/limited/super (this order only), /limited/insert/limited (this order only)", APPROXIMATE_MINIMAX, "W1 W2; asks 1 \"Consonance Scale\", 2 \"Maximum Deviation\""},
+                {"/intervals, /floats_only/minimax (this order only), /limited/leastsquare (this order only), /weighted/super (this order only), /floats_only/limited/mould (this order only), /floats_only/weighted/insert (this order only), /floats_only/leastsquare/floats_only (this order only), /limited/super/limited (this order only)", APPROXIMATE_INTERVALS, "W1 W2; asks 1 \"Consonance Scale\", 2 \"Maximum Deviation\""},
                 {"/consistent, /mould/insert (this order only), /floats_only/weighted/intervals (this order only), /floats_only/super/insert (this order only), /limited/weighted/minimax (this order only), /limited/insert/insert (this order only), /weighted/mould/weighted (this order only)", APPROXIMATE_CONSISTENT, "W1 R2; asks 1 \"Resolution\""},
                 {"/floats_only/limited", APPROXIMATE_FLOATS_ONLY_LIMITED, "none or W1 R2"},
                 {"/floats_only/weighted, /floats_only/limited/limited (this order only)", APPROXIMATE_WEIGHTED_FLOATS_ONLY, "none or W1 R2"},
@@ -758,7 +653,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/floats_only/intervals (this order only), /limited/minimax (this order only), /weighted/mould, /floats_only/limited/leastsquare (this order only), /floats_only/weighted/super (this order only), /floats_only/minimax/floats_only (this order only), /limited/weighted/insert (this order only), /limited/mould/limited (this order only)", APPROXIMATE_MOULD_WEIGHTED, "W1 R2; asks 1 \"Comma Scale\""},
                 {"/floats_only/consistent, /mould/super (this order only), /floats_only/insert/mould (this order only), /floats_only/super/super (this order only), /limited/weighted/intervals (this order only), /limited/insert/super (this order only), /weighted/leastsquare/weighted (this order only)", APPROXIMATE_CONSISTENT_FLOATS_ONLY, "W1 R2; asks 1 \"Resolution\""},
                 {"/limited/consistent, /floats_only/insert/leastsquare (this order only), /floats_only/consistent/floats_only (this order only), /limited/super/super (this order only), /limited/mould/insert (this order only), /weighted/insert/insert (this order only), /weighted/minimax/weighted (this order only), /mould/super/floats_only (this order only)", APPROXIMATE_CONSISTENT_LIMITED, "W1 R2; asks 1 \"Resolution\""},
-                {"/mould/leastsquare (this order only), /floats_only/limited/consistent, /floats_only/insert/minimax (this order only), /floats_only/super/leastsquare (this order only), /limited/insert/leastsquare (this order only), /limited/super/mould (this order only), /weighted/insert/super (this order only), /weighted/intervals/weighted (this order only)", APPROXIMATE_CONSISTENT_FLOATS_ONLY_LIMITED, "none or W1 R2"},
+                {"/mould/leastsquare (this order only), /floats_only/limited/consistent, /floats_only/insert/minimax (this order only), /floats_only/super/leastsquare (this order only), /limited/insert/leastsquare (this order only), /limited/super/mould (this order only), /weighted/insert/super (this order only), /weighted/intervals/weighted (this order only)", APPROXIMATE_CONSISTENT_FLOATS_ONLY_LIMITED, "W1 R2; asks 1 \"Resolution\""},
                 {"/floats_only/limited/weighted", APPROXIMATE_WEIGHTED_FLOATS_ONLY_LIMITED, "none or W1 R2"},
             }},
         // 42
@@ -787,11 +682,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 44
         {"append", Rule::Regular, 2, "factor 1, interval 2, scale 4, line 5, frequency 8, givenbeats 9, notation 10, expression 11",
             /* illegal */ "",
-            /* rejected */ "/factor/frequency, "
-                            "/factor/givenbeats, "
-                            "/interval/frequency, "
-                            "/factor/notation, "
-                            "/interval/givenbeats",
+            /* rejected */ "",
             false,
             {
                 {"none", APPEND, "W1 R2; asks 1 \"Pitch\""},
@@ -812,8 +703,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 45
         {"move", Rule::Regular, 2, "absolute 1, length 2, frequency 4, key 6, match 7, minimax 8",
             /* illegal */ "",
-            /* rejected */ "/absolute/key, "
-                            "/absolute/match",
+            /* rejected */ "",
             false,
             {
                 {"none", SHIFT, "W1 R2; asks 1 \"With Interval\""},
@@ -855,7 +745,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/generator", PERMUTE_GENERATOR, "W1 W2 R3; asks 1 \"Position\", 3? \"Count\""},
                 {"/match", PERMUTE_MATCH, "W1 W2 R3; asks 1 \"After Scale\""},
                 {"/attribute", PERMUTE_ATTRIBUTE, "none or W1 W2 R3"},
-                {"/intervals", PERMUTE_INTERVALS, "W1 W2 R3; asks 1 \"Consonance Scale\", 3? \"Maximum Deviation\""},
+                {"/intervals", PERMUTE_INTERVALS, "W1 W2; asks 1 \"Consonance Scale\", 3 \"Maximum Deviation\""},
                 {"/min_abs", PERMUTE_MIN_ABS, "W1 W2 R3; asks 1 \"After Scale\""},
             }},
         // 49
@@ -876,36 +766,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 50
         {"compare", Rule::Regular, 3, "memory_only 1, save_list 2, superset 4, pitch 8, rational 9, size_pitch 11, equal 12, range 14, limited 23",
             /* illegal */ "",
-            /* rejected */ "/save_list/rational, "
-                            "/memory_only/save_list/pitch, "
-                            "/memory_only/size_pitch, "
-                            "/superset/pitch, "
-                            "/memory_only/save_list/rational, "
-                            "/memory_only/save_list/size_pitch, "
-                            "/memory_only/superset/rational, "
-                            "/save_list/superset/pitch, "
-                            "/rational/range, "
-                            "/memory_only/pitch/range, "
-                            "/save_list/rational/equal (this order only), "
-                            "/superset/pitch/size_pitch, "
-                            "/memory_only/rational, "
-                            "/superset/rational, "
-                            "/memory_only/superset/pitch, "
-                            "/memory_only/superset/size_pitch, "
-                            "/memory_only/save_list/range, "
-                            "/memory_only/superset/equal (this order only), "
-                            "/save_list/superset/size_pitch, "
-                            "/pitch/size_pitch, "
-                            "/memory_only/superset/range, "
-                            "/memory_only/pitch/size_pitch, "
-                            "/save_list/superset/range, "
-                            "/pitch/range, "
-                            "/memory_only/rational/equal (this order only), "
-                            "/save_list/pitch/equal (this order only), "
-                            "/size_pitch/range, "
-                            "/save_list/rational/range, "
-                            "/save_list/size_pitch/equal (this order only), "
-                            "/superset/rational/equal (this order only)",
+            /* rejected */ "",
             true,
             {
                 {"none", COMPARE_FILE, "none or W1 W2 R3"},
@@ -941,46 +802,26 @@ std::span<const Verb_Row> Verb_Rows() {
         // 52
         {"cps", Rule::Regular, 3, "expanded 1, corner 2, stellated 3, superstella 4, factor 5, scale 10, dudon 15",
             /* illegal */ "",
-            /* rejected */ "/factor/factor, "
-                            "/expanded/factor/superstella (this order only), "
-                            "/corner/factor/stellated (this order only), "
-                            "/expanded/factor/expanded (this order only), "
-                            "/expanded/factor/corner (this order only), "
-                            "/expanded/factor/stellated (this order only), "
-                            "/corner/factor/corner (this order only), "
-                            "/expanded/factor/factor, "
-                            "/corner/factor/superstella (this order only), "
-                            "/stellated/factor/stellated (this order only), "
-                            "/expanded/scale/expanded (this order only), "
-                            "/corner/factor/factor, "
-                            "/stellated/factor/superstella (this order only), "
-                            "/expanded/scale/corner (this order only), "
-                            "/stellated/factor/factor, "
-                            "/superstella/factor/superstella (this order only), "
-                            "/expanded/scale/stellated (this order only), "
-                            "/corner/scale/corner (this order only), "
-                            "/superstella/factor/factor, "
-                            "/factor/factor/dudon, "
-                            "/scale/scale/factor (this order only)",
+            /* rejected */ "",
             false,
             {
-                {"none", CPS, "R1"},
-                {"/expanded", CPS_EXPANDED, "R1"},
-                {"/corner", CPS_CORNER, "R1"},
-                {"/stellated", CPS_STELLATED, "R1"},
-                {"/superstella", CPS_SUPERSTELLATED, "R1"},
-                {"/factor", CPS_FACTOR, "R1"},
-                {"/scale, /factor/factor, /expanded/factor/superstella (this order only), /corner/factor/stellated (this order only)", CPS_SCALE, "R1"},
+                {"none", CPS, "R1; names 1? \"Text\""},
+                {"/expanded", CPS_EXPANDED, "R1; names 1? \"Text\""},
+                {"/corner", CPS_CORNER, "R1; names 1? \"Text\""},
+                {"/stellated", CPS_STELLATED, "R1; names 1? \"Text\""},
+                {"/superstella", CPS_SUPERSTELLATED, "R1; names 1? \"Text\""},
+                {"/factor", CPS_FACTOR, "R1; names 1? \"Text\""},
+                {"/scale, /factor/factor, /expanded/factor/superstella (this order only), /corner/factor/stellated (this order only)", CPS_SCALE, "R1; names 1? \"Scale\""},
                 {"/dudon", CPS_DUDON, "R1; asks 1 \"Comma\""},
-                {"/expanded/factor", CPS_EXPANDED_FACTOR, "R1"},
-                {"/corner/factor, /expanded/factor/expanded (this order only)", CPS_CORNER_FACTOR, "R1"},
-                {"/stellated/factor, /expanded/factor/corner (this order only)", CPS_STELLATED_FACTOR, "R1"},
-                {"/superstella/factor, /expanded/factor/stellated (this order only), /corner/factor/corner (this order only)", CPS_SUPERSTELLATED_FACTOR, "R1"},
-                {"/expanded/scale, /expanded/factor/factor, /corner/factor/superstella (this order only), /stellated/factor/stellated (this order only)", CPS_EXPANDED_SCALE, "R1"},
-                {"/corner/scale, /expanded/scale/expanded (this order only), /corner/factor/factor, /stellated/factor/superstella (this order only)", CPS_CORNER_SCALE, "R1"},
-                {"/stellated/scale, /expanded/scale/corner (this order only), /stellated/factor/factor, /superstella/factor/superstella (this order only)", CPS_STELLATED_SCALE, "R1"},
-                {"/superstella/scale, /expanded/scale/stellated (this order only), /corner/scale/corner (this order only), /superstella/factor/factor", CPS_SUPERSTELLATED_SCALE, "R1"},
-                {"/scale/dudon, /factor/factor/dudon, /scale/scale/factor (this order only)", CPS_DUDON_SCALE, "R1"},
+                {"/expanded/factor", CPS_EXPANDED_FACTOR, "R1; names 1? \"Text\""},
+                {"/corner/factor, /expanded/factor/expanded (this order only)", CPS_CORNER_FACTOR, "R1; names 1? \"Text\""},
+                {"/stellated/factor, /expanded/factor/corner (this order only)", CPS_STELLATED_FACTOR, "R1; names 1? \"Text\""},
+                {"/superstella/factor, /expanded/factor/stellated (this order only), /corner/factor/corner (this order only)", CPS_SUPERSTELLATED_FACTOR, "R1; names 1? \"Text\""},
+                {"/expanded/scale, /expanded/factor/factor, /corner/factor/superstella (this order only), /stellated/factor/stellated (this order only)", CPS_EXPANDED_SCALE, "R1; names 1? \"Scale\""},
+                {"/corner/scale, /expanded/scale/expanded (this order only), /corner/factor/factor, /stellated/factor/superstella (this order only)", CPS_CORNER_SCALE, "R1; names 1? \"Scale\""},
+                {"/stellated/scale, /expanded/scale/corner (this order only), /stellated/factor/factor, /superstella/factor/superstella (this order only)", CPS_STELLATED_SCALE, "R1; names 1? \"Scale\""},
+                {"/superstella/scale, /expanded/scale/stellated (this order only), /corner/scale/corner (this order only), /superstella/factor/factor", CPS_SUPERSTELLATED_SCALE, "R1; names 1? \"Scale\""},
+                {"/scale/dudon, /factor/factor/dudon, /scale/scale/factor (this order only)", CPS_DUDON_SCALE, "R1; names 1? \"Scale\""},
             }},
         // 53
         {"divide", Rule::Regular, 1, "find 1, all_find 2, consistent 3, generator 4, first_gener 5, limit_consi 6, super_limit 7, range 8, rel_find 9, egalize 10",
@@ -1034,14 +875,13 @@ std::span<const Verb_Row> Verb_Rows() {
         // 56
         {"square", Rule::Regular, 2, "upper 1, scale 2",
             /* illegal */ "",
-            /* rejected */ "/scale/scale, "
-                            "/upper/upper",
+            /* rejected */ "",
             false,
             {
-                {"none, /scale/scale", SQUARE, "R1"},
-                {"/upper", SQUARE_UPPER, "R1"},
-                {"/scale, /upper/upper", SQUARE_SCALE, "R1"},
-                {"/upper/scale", SQUARE_UPPER_SCALE, "R1"},
+                {"none, /scale/scale", SQUARE, "R1; names 1? \"Text\""},
+                {"/upper", SQUARE_UPPER, "R1; names 1? \"Text\""},
+                {"/scale, /upper/upper", SQUARE_SCALE, "R1; names 1? \"Scale\""},
+                {"/upper/scale", SQUARE_UPPER_SCALE, "R1; names 1? \"Scale\""},
             }},
         // 57
         {"mode", Rule::Regular, 2, "all_show 1, show 2, create 3, factor 4, complement 5, equal 6, sequence 7, find 8, scale 9, solve 10, notation 11, key 12, steps_show 13",
@@ -1103,12 +943,12 @@ std::span<const Verb_Row> Verb_Rows() {
             /* rejected */ "",
             false,
             {
-                {"none", ECHO, "E1"},
+                {"none", ECHO, "E1; names 1? \"Text\""},
             }},
         // 61
         {"ratio", Rule::Regular, 2, "nooutput 1, limited 2, logarithmic 4, farey 6, superpartic 12, parents 16, children 17, stern 18",
             /* illegal */ "",
-            /* rejected */ "/farey/superpartic",
+            /* rejected */ "",
             true,
             {
                 {"none", RATIO, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
@@ -1122,7 +962,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/nooutput/limited", RATIO_LIMITED_NOOUTPUT, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
                 {"/nooutput/farey", RATIO_FAREY_NOOUTPUT, "W1 W2 R3; asks 1 \"Pitch\", 2 \"Highest Order\""},
                 {"/limited/farey", RATIO_FAREY_LIMITED, "W1 W2 R3; asks 1 \"Pitch\", 2 \"Highest Order\", 3 \"Prime Limit\""},
-                {"/logarithmic/farey", RATIO_FAREY_LOGARITHMIC, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
+                {"/logarithmic/farey", RATIO_FAREY_LOGARITHMIC, "W1 W2 R3; asks 1 \"Pitch\", 2 \"Highest Order\""},
                 {"/nooutput/superpartic", RATIO_SUPER_NOOUTPUT, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
                 {"/limited/superpartic", RATIO_SUPER_LIMITED, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
                 {"/parents/children", RATIO_CHILDREN_PARENTS, "W1 or W1 W2 R3; asks 1 \"Pitch\""},
@@ -1130,17 +970,16 @@ std::span<const Verb_Row> Verb_Rows() {
         // 62
         {"lattice", Rule::Regular, 2, "load 1, diamond 2, triangular 3, notation 4",
             /* illegal */ "",
-            /* rejected */ "/diamond/load (this order only), "
-                            "/triangular/load (this order only)",
+            /* rejected */ "",
             true,
             {
-                {"none", LATTICE, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
+                {"none", LATTICE, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\"; names 3? \"Depth Factor\""},
                 {"/load", LATTICE_LOAD, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4 \"From File\""},
                 {"/diamond", LATTICE_DIAMOND, "none or W1"},
-                {"/triangular, /diamond/load (this order only)", LATTICE_TRIANGULAR, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
-                {"/notation, /triangular/load (this order only)", LATTICE_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
+                {"/triangular, /diamond/load (this order only)", LATTICE_TRIANGULAR, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\"; names 3? \"Depth Factor\""},
+                {"/notation, /triangular/load (this order only)", LATTICE_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\"; names 3? \"Depth Factor\""},
                 {"/diamond/notation", LATTICE_DIAMOND_NOTATION, "none or W1"},
-                {"/triangular/notation", LATTICE_TRIANGULAR_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\", 4? \"From File\""},
+                {"/triangular/notation", LATTICE_TRIANGULAR_NOTATION, "W1 W2 R3; asks 1 \"Factor Horizontal\", 2 \"Factor Vertical\"; names 3? \"Depth Factor\""},
             }},
         // 63
         {"difference", Rule::Regular, 1, "all 1, mapping 2, commands 3",
@@ -1396,8 +1235,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 84
         {"extend", Rule::Regular, 2, "parents 1, children 2, chord 4, relative 5, absolute 6",
             /* illegal */ "",
-            /* rejected */ "/parents/relative (this order only), "
-                            "/children/chord",
+            /* rejected */ "",
             false,
             {
                 {"none", EXTEND, "W1 R2; asks 1 \"To Size\""},
@@ -1411,8 +1249,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 85
         {"chords", Rule::Regular, 2, "constrained 1, match 2, all_show 4, cents_show 5, odd_limit 6, sorted_show 7",
             /* illegal */ "",
-            /* rejected */ "/match/all_show, "
-                            "/match/cents_show",
+            /* rejected */ "",
             false,
             {
                 {"none", CHORDS_0, "W1 W2 R3; asks 1 \"Lowest Number\", 2 \"Highest Number\", 3? \"Size\""},
@@ -1444,13 +1281,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 88
         {"example", Rule::Regular, 2, "midi 1, mts 2, create 4, notation 5, noswap 6, scale 8, pitch 10, wave 11",
             /* illegal */ "",
-            /* rejected */ "/midi/pitch, "
-                            "/notation/noswap, "
-                            "/notation/mts (this order only), "
-                            "/midi/scale, "
-                            "/pitch/mts (this order only), "
-                            "/wave/midi (this order only), "
-                            "/noswap/scale",
+            /* rejected */ "",
             true,
             {
                 {"none", EXAMPLE, "W1 W2 R3; asks 1 \"The File\""},
@@ -1458,7 +1289,7 @@ std::span<const Verb_Row> Verb_Rows() {
                 {"/mts", EXAMPLE_MTS, "W1 W2 R3; asks 1 \"The File\""},
                 {"/create", EXAMPLE_CREATE, "W1 W2 R3; asks 1 \"The File\", 2 \"To File\""},
                 // The duration has its own default and is never asked for.
-                {"/wave, /midi/pitch, /notation/noswap", EXAMPLE_WAV, "W1 W2 R3; asks 1 \"To File\""},
+                {"/wave, /midi/pitch, /notation/noswap", EXAMPLE_WAV, "W1 W2 R3; asks 1 \"To File\", 2 \"Duration\"; names 3 \"Partials File\""},
                 {"/midi/mts", EXAMPLE_MIDI_MTS, "W1 W2 R3; asks 1 \"The File\", 2 \"To File\""},
                 {"/midi/noswap, /notation/mts (this order only)", EXAMPLE_MIDI_NOSWAP, "W1 W2 R3; asks 1 \"The File\", 2 \"To File\""},
                 {"/midi/scale, /create/notation", EXAMPLE_CREATE_NOTATION, "W1 W2 R3; asks 1 \"The File\", 2 \"To File\""},
@@ -1520,16 +1351,7 @@ std::span<const Verb_Row> Verb_Rows() {
         // 94
         {"morph", Rule::Regular, 2, "geometric 1, arithmetic 2, rms 3, subc_harmon 4, rhsm 5, mode 6, anti_mode 7, absolute 8, egalize 14, random 15",
             /* illegal */ "",
-            /* rejected */ "/geometric/arithmetic, "
-                            "/geometric/rms, "
-                            "/geometric/subc_harmon, "
-                            "/arithmetic/rms, "
-                            "/geometric/rhsm, "
-                            "/arithmetic/subc_harmon, "
-                            "/arithmetic/rhsm, "
-                            "/rms/subc_harmon, "
-                            "/rms/rhsm, "
-                            "/subc_harmon/rhsm",
+            /* rejected */ "",
             false,
             {
                 {"none, /geometric", MORPH, "W1 W2; asks 1 \"With Scale\", 2 \"By Factor\""},
@@ -1776,31 +1598,31 @@ const std::vector<Show_Row>& Show_Rows() {
         {"pitch", 18, "/notation, /scale/interval (this order only)", SHOW_PITCH_NOTATION, "none or W1 W2"},
         {"pitch", 27, "/units, /difference/hertz (this order only), /nearest/scale", SHOW_PITCH_UNITS, "none or W1 W2"},
         {"pitch", 53, "/exponents, /frequency/transpose, /largest/attribute (this order only), /nearest/pbp (this order only), /scale/mts (this order only), /difference/msecs (this order only)", SHOW_PITCH_EXPONENTS, "none or W1 W2"},
-        {"difference", 0, "none", SHOW_DIFFERENCE, "W1 R2"},
-        {"difference", 1, "/cents", SHOW_DIFFERENCE, "W1 W2"},
-        {"difference", 2, "/interval", SHOW_DIFFERENCE_INTERVAL, "W1 W2"},
-        {"difference", 4, "/frequency", SHOW_DIFFERENCE_FREQ, "W1 W2"},
-        {"difference", 11, "/nearest", SHOW_DIFFERENCE_NEAREST, "W1 W2"},
-        {"difference", 15, "/frequency/nearest, /line/attribute", SHOW_DIFFERENCE_NEAREST, "W1 W2"},
-        {"difference", 43, "/largest, /nearest/all (this order only), /scale/units, /difference/subset", SHOW_DIFFERENCE_LARGEST, "W1 W2"},
-        {"difference", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_DIFFERENCE_LARGEST, "W1 W2"},
-        {"difference", 47, "/frequency/largest, /nearest/monochord (this order only), /scale/consistent (this order only), /subset/test (this order only)", SHOW_DIFFERENCE_FREQ_LARGEST, "W1 W2"},
+        {"difference", 0, "none", SHOW_DIFFERENCE, "W1 R2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 1, "/cents", SHOW_DIFFERENCE, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 2, "/interval", SHOW_DIFFERENCE_INTERVAL, "W1 W2; names 1? \"Other Scale\", 2? \"Steps\""},
+        {"difference", 4, "/frequency", SHOW_DIFFERENCE_FREQ, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 11, "/nearest", SHOW_DIFFERENCE_NEAREST, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 15, "/frequency/nearest, /line/attribute", SHOW_DIFFERENCE_NEAREST, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 43, "/largest, /nearest/all (this order only), /scale/units, /difference/subset", SHOW_DIFFERENCE_LARGEST, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_DIFFERENCE_LARGEST, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
+        {"difference", 47, "/frequency/largest, /nearest/monochord (this order only), /scale/consistent (this order only), /subset/test (this order only)", SHOW_DIFFERENCE_FREQ_LARGEST, "W1 W2; names 1? \"Other Scale\", 2? \"Limit\""},
         {"explimit", 0, "none", SHOW_EXPLIMIT, "none or W1 R2"},
         {"settings", 0, "none", SHOW_SETTINGS, "none or W1 R2"},
-        {"locations", 0, "none", SHOW_LOCATIONS, "R1"},
-        {"locations", 13, "/mode, /nearest/interval (this order only)", SHOW_LOCATIONS_MODE, "R1"},
-        {"locations", 14, "/equalmode", SHOW_LOCATIONS_EQUALMODE, "R1"},
-        {"locations", 16, "/scale, /nearest/line (this order only)", SHOW_LOCATIONS_SCALE, "R1"},
-        {"locations", 19, "/difference, /nearest/hertz (this order only)", SHOW_LOCATIONS_DIFFERENCE, "R1 or W1"},
-        {"locations", 24, "/subset, /difference/line (this order only), /scale/hertz (this order only), /nearest/mode (this order only)", SHOW_LOCATIONS_SUBSET, "R1"},
-        {"locations", 26, "/range, /subset/interval (this order only), /scale/attribute (this order only)", SHOW_LOCATIONS_RANGE, "R1"},
-        {"locations", 40, "/scale/subset, /difference/ranking (this order only)", SHOW_LOCATIONS_SUBSET_SCALE, "R1"},
-        {"locations", 41, "/mapping, /nearest/span (this order only), /scale/chord (this order only), /subset/sorted (this order only), /difference/relative (this order only)", SHOW_LOCATIONS_MAPPING, "R1"},
-        {"locations", 55, "/total, /nearest/octcps (this order only), /difference/monochord (this order only), /subset/consistent (this order only)", SHOW_LOCATIONS_TOTAL, "R1"},
-        {"locations", 57, "/shortdata, /total/interval (this order only), /nearest/et_diff (this order only), /largest/equalmode (this order only), /scale/mapping, /difference/commaparts (this order only), /subset/bridge (this order only)", SHOW_LOCATIONS_MAPPING_SCALE, "R1"},
-        {"locations", 65, "/shortdata/hertz (this order only), /total/attribute (this order only), /nearest/reduced (this order only), /scale/transpose (this order only), /difference/et_diff (this order only), /largest/relative (this order only), /subset/mapping", SHOW_LOCATIONS_MAPPING_SUBSET, "R1"},
-        {"locations", 71, "/shortdata/equalmode (this order only), /scale/total, /difference/beats (this order only)", SHOW_LOCATIONS_TOTAL_SCALE, "R1"},
-        {"locations", 81, "/subset/shortdata, /total/range (this order only), /largest/commaparts (this order only), /scale/subset/mapping", SHOW_LOCATIONS_MAPPING_SUBSET_SCALE, "R1"},
+        {"locations", 0, "none", SHOW_LOCATIONS, "R1; names 1 \"Intervals\""},
+        {"locations", 13, "/mode, /nearest/interval (this order only)", SHOW_LOCATIONS_MODE, "R1; names 1 \"Mode\""},
+        {"locations", 14, "/equalmode", SHOW_LOCATIONS_EQUALMODE, "R1; names 1 \"Mode\""},
+        {"locations", 16, "/scale, /nearest/line (this order only)", SHOW_LOCATIONS_SCALE, "R1; names 1? \"Scale\""},
+        {"locations", 19, "/difference, /nearest/hertz (this order only)", SHOW_LOCATIONS_DIFFERENCE, "R1 or W1; names 1? \"Interval Classes\""},
+        {"locations", 24, "/subset, /difference/line (this order only), /scale/hertz (this order only), /nearest/mode (this order only)", SHOW_LOCATIONS_SUBSET, "R1; names 1 \"Intervals\""},
+        {"locations", 26, "/range, /subset/interval (this order only), /scale/attribute (this order only)", SHOW_LOCATIONS_RANGE, "R1; names 1 \"Range\""},
+        {"locations", 40, "/scale/subset, /difference/ranking (this order only)", SHOW_LOCATIONS_SUBSET_SCALE, "R1; names 1? \"Scale\""},
+        {"locations", 41, "/mapping, /nearest/span (this order only), /scale/chord (this order only), /subset/sorted (this order only), /difference/relative (this order only)", SHOW_LOCATIONS_MAPPING, "R1; names 1 \"Intervals\""},
+        {"locations", 55, "/total, /nearest/octcps (this order only), /difference/monochord (this order only), /subset/consistent (this order only)", SHOW_LOCATIONS_TOTAL, "R1; names 1 \"Intervals\""},
+        {"locations", 57, "/shortdata, /total/interval (this order only), /nearest/et_diff (this order only), /largest/equalmode (this order only), /scale/mapping, /difference/commaparts (this order only), /subset/bridge (this order only)", SHOW_LOCATIONS_MAPPING_SCALE, "R1; names 1? \"Scale\""},
+        {"locations", 65, "/shortdata/hertz (this order only), /total/attribute (this order only), /nearest/reduced (this order only), /scale/transpose (this order only), /difference/et_diff (this order only), /largest/relative (this order only), /subset/mapping", SHOW_LOCATIONS_MAPPING_SUBSET, "R1; names 1 \"Intervals\""},
+        {"locations", 71, "/shortdata/equalmode (this order only), /scale/total, /difference/beats (this order only)", SHOW_LOCATIONS_TOTAL_SCALE, "R1; names 1? \"Scale\""},
+        {"locations", 81, "/subset/shortdata, /total/range (this order only), /largest/commaparts (this order only), /scale/subset/mapping", SHOW_LOCATIONS_MAPPING_SUBSET_SCALE, "R1; names 1? \"Scale\""},
         {"transpose", 0, "none", SHOW_TRANSPOSE, "none or W1 R2"},
         {"transpose", 17, "/sorted, /scale/cents (this order only)", SHOW_TRANSPOSE_SORTED, "none or W1 W2"},
         {"transpose", 19, "/difference, /nearest/hertz (this order only)", SHOW_TRANSPOSE_DIFFERENCE, "none or W1 W2"},
@@ -1808,76 +1630,76 @@ const std::vector<Show_Row>& Show_Rows() {
         {"mapping", 0, "none", SHOW_MAPPING, "none or W1 R2"},
         {"synthesizer", 0, "none", SHOW_SYNTHESIZER, "none or W1 R2"},
         {"synthesizer", 57, "/shortdata, /total/interval (this order only), /nearest/et_diff (this order only), /largest/equalmode (this order only), /scale/mapping, /difference/commaparts (this order only), /subset/bridge (this order only)", SHOW_SYNTHESIZER_SHORTDATA, "none or W1 W2"},
-        {"distance", 0, "none", SHOW_DISTANCE, "W1 R2"},
+        {"distance", 0, "none", SHOW_DISTANCE, "W1 R2; names 1 \"Pitch\", 2? \"Degree\""},
         {"cycle", 0, "none", SHOW_CYCLE, "none or W1 R2"},
         {"cycle", 1, "/cents", SHOW_CYCLE_CENTS, "none or W1 W2"},
         {"cycle", 2, "/interval", SHOW_CYCLE_INTERVAL, "none or W1 W2"},
         {"cycle", 3, "/cents/interval", SHOW_CYCLE_CENTS_INTERVAL, "none or W1 W2"},
         {"cycle", 38, "/commaparts, /nearest/units (this order only), /subset/equalmode (this order only), /scale/relative, /difference/difference", SHOW_CYCLE_COMMAPARTS, "none or W1 W2"},
-        {"bestcycle", 0, "none", SHOW_BEST_CYCLE, "W1 R2"},
-        {"bestcycle", 1, "/cents", SHOW_BEST_CYCLE, "W1 W2"},
-        {"bestcycle", 2, "/interval", SHOW_BEST_CYCLE_INTERVAL, "W1 W2"},
+        {"bestcycle", 0, "none", SHOW_BEST_CYCLE, "W1 R2; names 1 \"Step Count\", 2? \"Scale\""},
+        {"bestcycle", 1, "/cents", SHOW_BEST_CYCLE, "W1 W2; names 1 \"Step Count\", 2? \"Scale\""},
+        {"bestcycle", 2, "/interval", SHOW_BEST_CYCLE_INTERVAL, "W1 W2; names 1 \"Step Count\", 2? \"Scale\""},
         {"stringlengt", 0, "none", SHOW_STRINGLEN, "none or W1 R2"},
-        {"stringlengt", 36, "/monochord, /nearest/chord (this order only), /sorted/difference", SHOW_STRINGLEN_MONOCHORD, "W1 W2"},
-        {"combination", 0, "none", SHOW_COMBINATION, "W1 R2"},
-        {"combination", 2, "/interval", SHOW_COMBINATION_INTERVAL, "W1 W2"},
-        {"combination", 24, "/subset, /difference/line (this order only), /scale/hertz (this order only), /nearest/mode (this order only)", SHOW_COMBINATION_SUBSET, "W1 W2"},
-        {"combination", 33, "/bridge, /nearest/relative (this order only), /difference/equalmode (this order only), /scale/sorted (this order only)", SHOW_COMBINATION_BRIDGE, "W1 W2"},
-        {"combination", 50, "/smaller, /scale/msecs (this order only), /difference/consistent (this order only), /subset/range (this order only)", SHOW_COMBINATION_SMALLER, "W1 W2"},
-        {"beats", 0, "none", SHOW_BEATS, "R1"},
-        {"beats", 4, "/frequency", SHOW_BEATS, "R1"},
-        {"beats", 16, "/scale, /nearest/line (this order only)", SHOW_BEATS_SCALE, "R1"},
-        {"beats", 22, "/relative, /nearest/nearest", SHOW_BEATS_RELATIVE, "R1"},
-        {"beats", 23, "/test, /difference/frequency (this order only)", SHOW_BEATS_TEST, "R1"},
-        {"beats", 35, "/metronome, /nearest/subset, /scale/difference", SHOW_BEATS_METRONOME, "R1"},
-        {"beats", 38, "/commaparts, /nearest/units (this order only), /subset/equalmode (this order only), /scale/relative, /difference/difference", SHOW_BEATS_RELATIVE_SCALE, "R1"},
-        {"beats", 39, "/scale/test", SHOW_BEATS_TEST_SCALE, "R1"},
-        {"beats", 41, "/mapping, /nearest/span (this order only), /scale/chord (this order only), /subset/sorted (this order only), /difference/relative (this order only)", SHOW_BEATS_MAPPING, "R1"},
-        {"beats", 42, "/pbp, /nearest/consistent (this order only), /scale/range (this order only), /subset/notation (this order only), /difference/test (this order only)", SHOW_BEATS_PBP, "R1"},
-        {"beats", 51, "/best, /largest/hertz (this order only), /scale/metronome, /difference/all (this order only), /subset/units (this order only)", SHOW_BEATS_METRONOME_SCALE, "R1"},
-        {"beats", 57, "/shortdata, /total/interval (this order only), /nearest/et_diff (this order only), /largest/equalmode (this order only), /scale/mapping, /difference/commaparts (this order only), /subset/bridge (this order only)", SHOW_BEATS_MAPPING_SCALE, "R1"},
-        {"beats", 58, "/shortdata/cents (this order only), /scale/pbp, /subset/msecs (this order only)", SHOW_BEATS_PBP_SCALE, "R1"},
-        {"temperings", 0, "none", SHOW_TEMPERINGS, "R1"},
-        {"temperings", 1, "/cents", SHOW_TEMPERINGS, "R1"},
-        {"temperings", 16, "/scale, /nearest/line (this order only)", SHOW_TEMPERINGS_SCALE, "R1"},
-        {"temperings", 27, "/units, /difference/hertz (this order only), /nearest/scale", SHOW_TEMPERINGS_UNITS, "R1"},
-        {"temperings", 38, "/commaparts, /nearest/units (this order only), /subset/equalmode (this order only), /scale/relative, /difference/difference", SHOW_TEMPERINGS_COMMAPARTS, "R1"},
-        {"temperings", 43, "/largest, /nearest/all (this order only), /scale/units, /difference/subset", SHOW_TEMPERINGS_SCALE_UNITS, "R1"},
-        {"temperings", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_TEMPERINGS_SCALE_COMMAPARTS, "R1"},
-        {"temperings", 55, "/total, /nearest/octcps (this order only), /difference/monochord (this order only), /subset/consistent (this order only)", SHOW_TEMPERINGS_TOTAL, "R1"},
-        {"temperings", 71, "/shortdata/equalmode (this order only), /scale/total, /difference/beats (this order only)", SHOW_TEMPERINGS_SCALE_TOTAL, "R1"},
-        {"temperings", 82, "/shortdata/chord (this order only), /units/total, /consistent/best", SHOW_TEMPERINGS_TOTAL_UNITS, "R1"},
-        {"temperings", 93, "/shortdata/monochord (this order only), /commaparts/total, /largest/smaller (this order only)", SHOW_TEMPERINGS_TOTAL_COMMAPARTS, "R1"},
-        {"temperings", 98, "/shortdata/mapping (this order only), /largest/total, /scale/units/total", SHOW_TEMPERINGS_SCALE_TOTAL_UNITS, "R1"},
-        {"temperings", 109, "/shortdata/beats (this order only), /total/reduced (this order only), /scale/commaparts/total", SHOW_TEMPERINGS_SCALE_TOTAL_COMMAPARTS, "R1"},
-        {"et_diff", 0, "none", SHOW_ET_DIFF, "W1 R2"},
-        {"et_diff", 31, "/consistent", SHOW_ET_DIFF_CONSISTENT, "W1 W2"},
+        {"stringlengt", 36, "/monochord, /nearest/chord (this order only), /sorted/difference", SHOW_STRINGLEN_MONOCHORD, "W1 W2; names 1 \"Scale Length\", 2? \"Count\""},
+        {"combination", 0, "none", SHOW_COMBINATION, "W1 R2; names 1 \"Interval\", 2? \"Scale\""},
+        {"combination", 2, "/interval", SHOW_COMBINATION_INTERVAL, "W1 W2; names 1 \"Interval\", 2? \"Scale\""},
+        {"combination", 24, "/subset, /difference/line (this order only), /scale/hertz (this order only), /nearest/mode (this order only)", SHOW_COMBINATION_SUBSET, "W1 W2; names 1 \"Interval\", 2? \"Scale\""},
+        {"combination", 33, "/bridge, /nearest/relative (this order only), /difference/equalmode (this order only), /scale/sorted (this order only)", SHOW_COMBINATION_BRIDGE, "W1 W2; names 1 \"Interval\", 2? \"Size Factor\""},
+        {"combination", 50, "/smaller, /scale/msecs (this order only), /difference/consistent (this order only), /subset/range (this order only)", SHOW_COMBINATION_SMALLER, "W1 W2; names 1 \"Interval\", 2? \"Size Factor\""},
+        {"beats", 0, "none", SHOW_BEATS, "R1; names 1 \"Intervals\""},
+        {"beats", 4, "/frequency", SHOW_BEATS, "R1; names 1 \"Intervals\""},
+        {"beats", 16, "/scale, /nearest/line (this order only)", SHOW_BEATS_SCALE, "R1; names 1? \"Scale\""},
+        {"beats", 22, "/relative, /nearest/nearest", SHOW_BEATS_RELATIVE, "R1; names 1 \"Intervals\""},
+        {"beats", 23, "/test, /difference/frequency (this order only)", SHOW_BEATS_TEST, "R1; names 1 \"Intervals\""},
+        {"beats", 35, "/metronome, /nearest/subset, /scale/difference", SHOW_BEATS_METRONOME, "R1; names 1 \"Intervals\""},
+        {"beats", 38, "/commaparts, /nearest/units (this order only), /subset/equalmode (this order only), /scale/relative, /difference/difference", SHOW_BEATS_RELATIVE_SCALE, "R1; names 1? \"Scale\""},
+        {"beats", 39, "/scale/test", SHOW_BEATS_TEST_SCALE, "R1; names 1? \"Scale\""},
+        {"beats", 41, "/mapping, /nearest/span (this order only), /scale/chord (this order only), /subset/sorted (this order only), /difference/relative (this order only)", SHOW_BEATS_MAPPING, "R1; names 1 \"Intervals\""},
+        {"beats", 42, "/pbp, /nearest/consistent (this order only), /scale/range (this order only), /subset/notation (this order only), /difference/test (this order only)", SHOW_BEATS_PBP, "R1; names 1 \"Intervals\""},
+        {"beats", 51, "/best, /largest/hertz (this order only), /scale/metronome, /difference/all (this order only), /subset/units (this order only)", SHOW_BEATS_METRONOME_SCALE, "R1; names 1? \"Scale\""},
+        {"beats", 57, "/shortdata, /total/interval (this order only), /nearest/et_diff (this order only), /largest/equalmode (this order only), /scale/mapping, /difference/commaparts (this order only), /subset/bridge (this order only)", SHOW_BEATS_MAPPING_SCALE, "R1; names 1? \"Scale\""},
+        {"beats", 58, "/shortdata/cents (this order only), /scale/pbp, /subset/msecs (this order only)", SHOW_BEATS_PBP_SCALE, "R1; names 1? \"Scale\""},
+        {"temperings", 0, "none", SHOW_TEMPERINGS, "R1; names 1 \"Intervals\""},
+        {"temperings", 1, "/cents", SHOW_TEMPERINGS, "R1; names 1 \"Intervals\""},
+        {"temperings", 16, "/scale, /nearest/line (this order only)", SHOW_TEMPERINGS_SCALE, "R1; names 1? \"Scale\""},
+        {"temperings", 27, "/units, /difference/hertz (this order only), /nearest/scale", SHOW_TEMPERINGS_UNITS, "R1; names 1 \"Intervals\""},
+        {"temperings", 38, "/commaparts, /nearest/units (this order only), /subset/equalmode (this order only), /scale/relative, /difference/difference", SHOW_TEMPERINGS_COMMAPARTS, "R1; names 1 \"Intervals\""},
+        {"temperings", 43, "/largest, /nearest/all (this order only), /scale/units, /difference/subset", SHOW_TEMPERINGS_SCALE_UNITS, "R1; names 1? \"Scale\""},
+        {"temperings", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_TEMPERINGS_SCALE_COMMAPARTS, "R1; names 1? \"Scale\""},
+        {"temperings", 55, "/total, /nearest/octcps (this order only), /difference/monochord (this order only), /subset/consistent (this order only)", SHOW_TEMPERINGS_TOTAL, "R1; names 1 \"Intervals\""},
+        {"temperings", 71, "/shortdata/equalmode (this order only), /scale/total, /difference/beats (this order only)", SHOW_TEMPERINGS_SCALE_TOTAL, "R1; names 1? \"Scale\""},
+        {"temperings", 82, "/shortdata/chord (this order only), /units/total, /consistent/best", SHOW_TEMPERINGS_TOTAL_UNITS, "R1; names 1 \"Intervals\""},
+        {"temperings", 93, "/shortdata/monochord (this order only), /commaparts/total, /largest/smaller (this order only)", SHOW_TEMPERINGS_TOTAL_COMMAPARTS, "R1; names 1 \"Intervals\""},
+        {"temperings", 98, "/shortdata/mapping (this order only), /largest/total, /scale/units/total", SHOW_TEMPERINGS_SCALE_TOTAL_UNITS, "R1; names 1? \"Scale\""},
+        {"temperings", 109, "/shortdata/beats (this order only), /total/reduced (this order only), /scale/commaparts/total", SHOW_TEMPERINGS_SCALE_TOTAL_COMMAPARTS, "R1; names 1? \"Scale\""},
+        {"et_diff", 0, "none", SHOW_ET_DIFF, "W1 R2; names 1 \"Division\", 2? \"Period\""},
+        {"et_diff", 31, "/consistent", SHOW_ET_DIFF_CONSISTENT, "W1 W2; names 1 \"Division\", 2? \"Period\""},
         {"notation", 0, "none", SHOW_NOTATION, "none or R1"},
-        {"shifts", 0, "none", SHOW_SHIFTS, "R1"},
-        {"shifts", 1, "/cents", SHOW_SHIFTS, "R1"},
-        {"shifts", 45, "/present, /largest/interval (this order only), /nearest/msecs (this order only), /difference/range (this order only), /subset/ranking (this order only)", SHOW_SHIFTS_PRESENT, "R1"},
-        {"shifts", 52, "/beats, /nearest/mapping (this order only), /scale/monochord (this order only), /difference/bridge (this order only)", SHOW_SHIFTS_BEATS, "W1 R2"},
-        {"shifts", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_SHIFTS_REDUCED, "R1"},
-        {"shifts", 99, "/shortdata/pbp (this order only), /largest/midi_note (this order only), /total/octcps (this order only), /present/reduced", SHOW_SHIFTS_REDUCED_PRESENT, "R1"},
-        {"shifts", 106, "/shortdata/transpose (this order only), /total/best (this order only), /beats/reduced", SHOW_SHIFTS_REDUCED_BEATS, "R1"},
+        {"shifts", 0, "none", SHOW_SHIFTS, "R1; names 1 \"Pitches\""},
+        {"shifts", 1, "/cents", SHOW_SHIFTS, "R1; names 1 \"Pitches\""},
+        {"shifts", 45, "/present, /largest/interval (this order only), /nearest/msecs (this order only), /difference/range (this order only), /subset/ranking (this order only)", SHOW_SHIFTS_PRESENT, "R1; names 1 \"Pitches\""},
+        {"shifts", 52, "/beats, /nearest/mapping (this order only), /scale/monochord (this order only), /difference/bridge (this order only)", SHOW_SHIFTS_BEATS, "W1 R2; names 1 \"Beat Rate\", 2 \"Intervals\""},
+        {"shifts", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_SHIFTS_REDUCED, "R1; names 1 \"Pitches\""},
+        {"shifts", 99, "/shortdata/pbp (this order only), /largest/midi_note (this order only), /total/octcps (this order only), /present/reduced", SHOW_SHIFTS_REDUCED_PRESENT, "R1; names 1 \"Pitches\""},
+        {"shifts", 106, "/shortdata/transpose (this order only), /total/best (this order only), /beats/reduced", SHOW_SHIFTS_REDUCED_BEATS, "R1; names 1 \"Beat Rate and Intervals\""},
         {"time", 0, "none", SHOW_TIME, "none or W1 R2"},
         {"time", 5, "/line", SHOW_TIME, "none or W1 W2"},
         {"time", 2, "/interval", SHOW_TIME_INTERVAL, "none or W1 W2"},
         {"time", 34, "/msecs, /subset/attribute (this order only), /nearest/test (this order only), /scale/notation (this order only)", SHOW_TIME_MSECS, "none or W1 W2"},
         {"description", 0, "none", SHOW_DESCRIPTION, "none or W1 R2"},
-        {"angle", 0, "none", SHOW_ANGLE, "W1 W2 R3"},
+        {"angle", 0, "none", SHOW_ANGLE, "W1 W2 R3; names 1 \"Pitch\", 2 \"Other Pitch\", 3? \"Prime\""},
         {"attribute", 0, "none", SHOW_ATTRIBUTE, "none or W1 R2"},
         {"attribute", 32, "/all, /subset/hertz (this order only), /nearest/ranking (this order only), /difference/mode (this order only), /scale/scale", SHOW_ATTRIBUTE_ALL, "none or W1 W2"},
-        {"nearest", 0, "none", SHOW_NEAREST, "none or R1"},
-        {"nearest", 1, "/cents", SHOW_NEAREST, "none or R1"},
-        {"nearest", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_NEAREST_REDUCED, "none or R1"},
+        {"nearest", 0, "none", SHOW_NEAREST, "R1; names 1 \"Pitches\""},
+        {"nearest", 1, "/cents", SHOW_NEAREST, "R1; names 1 \"Pitches\""},
+        {"nearest", 54, "/reduced, /nearest/largest, /scale/commaparts, /difference/metronome (this order only), /subset/span (this order only)", SHOW_NEAREST_REDUCED, "R1; names 1 \"Pitches\""},
         {"version", 0, "none", SHOW_VERSION, "none or W1 R2"},
         {"frequency", 0, "none", SHOW_FREQUENCY, "none or W1 R2"},
-        {"generators", 0, "none", SHOW_GENERATORS, "W1 R2"},
-        {"generators", 31, "/consistent", SHOW_GENERATORS_CONSISTENT, "W1 W2"},
-        {"generators", 51, "/best, /largest/hertz (this order only), /scale/metronome, /difference/all (this order only), /subset/units (this order only)", SHOW_GENERATORS_BEST, "W1 W2"},
-        {"generators", 82, "/shortdata/chord (this order only), /units/total, /consistent/best", SHOW_GENERATORS_CONSISTENT_BEST, "W1 W2"},
-        {"items", 0, "none", SHOW_ITEMS, "R1"},
+        {"generators", 0, "none", SHOW_GENERATORS, "W1 R2; names 1 \"Division\", 2? \"Period\""},
+        {"generators", 31, "/consistent", SHOW_GENERATORS_CONSISTENT, "W1 W2; names 1 \"Division\", 2? \"Period\""},
+        {"generators", 51, "/best, /largest/hertz (this order only), /scale/metronome, /difference/all (this order only), /subset/units (this order only)", SHOW_GENERATORS_BEST, "W1 W2; names 1 \"Division\", 2? \"Period\""},
+        {"generators", 82, "/shortdata/chord (this order only), /units/total, /consistent/best", SHOW_GENERATORS_CONSISTENT_BEST, "W1 W2; names 1 \"Division\", 2? \"Period\""},
+        {"items", 0, "none", SHOW_ITEMS, "R1; names 1? \"Search Text\""},
         {"primes", 0, "none", SHOW_PRIMES, "none or W1 R2"},
         {"statistics", 0, "none", SHOW_STATISTICS, "none or W1 R2"},
         {"between", -1, "any qualifiers, or none", SHOW_BETWEEN, "none or W1 W2 or W1 W2 R3"},

@@ -54,6 +54,11 @@ void Report_Error(std::string_view Message, std::string_view Detail = {});
 // there (File_Access::Why_Not_Used: it cannot be read, or its format is wrong), else Missing
 // followed by Detail, the reader's own words for a missing file.
 void Report_No_Entries(const std::string& Path, std::string_view Missing, std::string_view Detail = {});
+// The error of a file that a command could not open: "File cannot be read: " and the name when it
+// is there but cannot be read (its rights or a folder's on its way, a folder of that name:
+// File_Access::Unreadable), else Missing followed by the name (the command's own words for a
+// missing file, such as "File not found: "). The name as File_Access::Shown shows it.
+void Report_Not_Opened(std::string_view Missing, const std::string& Name);
 // The same in the status line's normal colours; sets Command_Warned only.
 void Report_Warning(std::string_view Message, std::string_view Detail = {});
 // Shows "Cancelled" in the normal colours; sets Command_Warned and Command_Cancelled.

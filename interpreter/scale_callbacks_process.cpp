@@ -72,7 +72,7 @@ constexpr Failure_Row Failures[] = {
     {"LONG_FLOAT_UTILITIES.LEXICAL_ERROR", Reaction::Error, "Illegal parameter", All_But_Directory},
     {"SCALE_DESKTOP.PARAMETER_ERROR", Reaction::Error, "Illegal parameter", All_But_Directory},
     {"SCALE_DESKTOP.PITCH_NO_ERROR", Reaction::Error, "Pitch memory does not exist", Nothing},
-    {"PITCH_NOTATIONS.NO_NOTATION", Reaction::Error, "Notation system does not exist", Nothing},
+    {"PITCH_NOTATIONS.NO_NOTATION", Reaction::With_Reason, "Notation system does not exist", Nothing},
     {"SCALE_DESKTOP.SCALE_NO_ERROR", Reaction::Error, "Scale does not exist", Nothing},
     {"NOTE_MAP.OVERFLOW", Reaction::Error, "Overflow in map size", Nothing},
     {"LINE_READER.LINE_TOO_LONG", Reaction::With_Detail, "", Nothing},

@@ -33,6 +33,10 @@ void Report_No_Entries(const std::string& Path, std::string_view Missing, std::s
         Report_Error(Missing, Detail);
 }
 
+void Report_Not_Opened(std::string_view Missing, const std::string& Name) {
+    Report_Error(File_Access::Unreadable(Name) ? "File cannot be read: " : Missing, File_Access::Shown(Name));
+}
+
 void Report_Warning(std::string_view Message, std::string_view Detail) {
     Prepare_Status_Line();
     Scale_Win_Interface::Put_Message(Message, Detail);

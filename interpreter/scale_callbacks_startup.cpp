@@ -165,15 +165,10 @@ void Initialize_Modules() {
     Harmonicity::Initialize();
     Pitch_Functions::Initialize_Entropy();
     Module_Warnings().clear();
-    try {
-        Calc_Values::Initialize();
-    } catch (const Line_Reader::Line_Too_Long& e) {
-        // A units file that cannot be read leaves CALCULATE without its further units; the start
-        // says why.
-        Module_Warnings().push_back(e.Message());
-    } catch (const DEVICE_ERROR&) {
-        Module_Warnings().push_back("File cannot be read: " + Scale_Home::Resolve_File("calcval.par"));
-    }
+    // A units file that cannot be read leaves CALCULATE without its further units; the start
+    // says why.
+    Calc_Values::Initialize();
+    if (const std::optional<std::string> problem = Calc_Values::Problem_Known()) Module_Warnings().push_back(*problem);
     // The catalogues of modes and chords are read when a command first needs them.
     Modes::Forget();
     Chords::Forget();

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/file_access.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
 #include "settings/scale_home.hpp"
@@ -29,6 +30,8 @@ struct Table {
     std::string file_name;
     std::vector<std::string> entries;  // entries 1 .. Max_Entries; the last may be unfinished
     int32_t count = 0;
+    // What is wrong with the file, as its one-line report; empty when nothing is.
+    std::string problem;
 };
 
 Table& The_Table() {
@@ -38,19 +41,28 @@ Table& The_Table() {
 
 bool Is_Comment(const std::string& line) { return !line.empty() && line[0] == '!'; }
 
-// Line_Reader::Line_Too_Long for entries that together grow beyond Max_Text: an entry without
-// its "~" in a damaged file would otherwise take the rest of the file.
-[[noreturn]] void Too_Long(const std::string& file_name) {
-    throw Line_Reader::Line_Too_Long(Line_Reader::Too_Long_Text(file_name));
+// The report of entries that together grow beyond Max_Text: an entry without its "~" in a damaged
+// file would otherwise take the rest of the file.
+std::string Too_Long_Text(const std::string& file_name) {
+    return "Units longer than " + std::to_string(Max_Text) + " characters in file " + File_Access::Shown(file_name);
 }
 
-void Read(std::istream& in, Table& table, const std::string& file_name) {
+// The entries of the file, up to a problem (table.problem) or the end.
+void Read_Entries(std::istream& in, Table& table, const std::string& file_name) {
     Parameter_Input::Piece_Reader pieces(Piece_Length);
     pieces.Reset(file_name);
     size_t text = 0;  // the characters of the entries so far
+    // A line that holds a control character other than a tab is no text of units: the file is
+    // binary or damaged, and its reading ends there.
     const auto next = [&]() -> std::optional<std::string> {
-        if (auto piece = pieces.Next_Piece(in)) return std::move(piece->text);
-        return std::nullopt;
+        std::optional<Parameter_Input::Piece_Reader::Piece> piece = pieces.Next_Piece(in);
+        if (!piece) return std::nullopt;
+        for (const char c : piece->text)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+                table.problem = "Error in file format of " + File_Access::Shown(file_name);
+                return std::nullopt;
+            }
+        return std::move(piece->text);
     };
     // Leading comments, then the header line.
     std::optional<std::string> line;
@@ -71,7 +83,10 @@ void Read(std::istream& in, Table& table, const std::string& file_name) {
             if (Is_Comment(*line)) continue;
             if (!line->empty() && (*line)[0] == '~') break;
             text += line->size() + 1;
-            if (text > Max_Text) Too_Long(file_name);
+            if (text > Max_Text) {
+                table.problem = Too_Long_Text(file_name);
+                return;
+            }
             entry += '\n';
             entry += *line;
         }
@@ -80,13 +95,33 @@ void Read(std::istream& in, Table& table, const std::string& file_name) {
     }
 }
 
+// The entries of the file; a line beyond the line reader's bound, or entries beyond Max_Text,
+// end the reading with the problem told (the entries read before stay).
+void Read(std::istream& in, Table& table, const std::string& file_name) {
+    try {
+        Read_Entries(in, table, file_name);
+    } catch (const Line_Reader::Line_Too_Long& e) {
+        table.problem = e.Message();
+    } catch (const DEVICE_ERROR&) {
+        table.problem = "File cannot be read: " + File_Access::Shown(file_name);
+    }
+    // A file with text but no complete entry (one whose only entry lacks its "~") is damaged;
+    // one made only of comments is not.
+    if (table.problem.empty() && table.count == 0 && !table.entries.empty())
+        table.problem = "Error in file format of " + File_Access::Shown(file_name);
+}
+
 // The whole of a file of at most Max_Text bytes, read with one system call where it fits;
 // nothing when it cannot be opened or is longer (Longer is then set); DEVICE_ERROR when reading
 // fails (a directory, say), as the line reader reports it.
 std::optional<std::string> Short_File_Bytes(const std::string& name, bool& longer) {
     longer = false;
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        // A file that is there but may not be read is no missing file.
+        if (errno != ENOENT && errno != ENOTDIR) throw DEVICE_ERROR(name);
+        return std::nullopt;
+    }
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uintmax_t>(info.st_size) > Max_Text) {
         ::close(fd);
@@ -128,6 +163,7 @@ const Table& Loaded() {
         // while they are read leaves the bytes for the next use.
         Table parsed;
         parsed.read = true;
+        parsed.file_name = table.file_name;
         std::istringstream in(*table.text);
         Read(in, parsed, table.file_name);
         table = std::move(parsed);
@@ -145,10 +181,15 @@ void Initialize() {
     table.read = true;
     table.file_name = Scale_Home::Resolve_File("calcval.par");
     bool longer = false;
-    std::optional<std::string> bytes = Short_File_Bytes(table.file_name, longer);
+    std::optional<std::string> bytes;
+    try {
+        bytes = Short_File_Bytes(table.file_name, longer);
+    } catch (const DEVICE_ERROR&) {
+        table.problem = "File cannot be read: " + File_Access::Shown(table.file_name);
+    }
     if (longer) {
         // Only a file this long can hold more text than the entries may: it is read now, a line
-        // at a time, so that the error passes to the caller as it always has.
+        // at a time, and never held whole, so that the start can tell of its problem.
         std::ifstream in(table.file_name, std::ios::binary);
         Read(in, table, table.file_name);
     } else {
@@ -160,6 +201,18 @@ void Initialize() {
 }
 
 int32_t Count() { return Loaded().count; }
+
+std::optional<std::string> Problem() {
+    const Table& table = Loaded();
+    if (table.problem.empty()) return std::nullopt;
+    return table.problem;
+}
+
+std::optional<std::string> Problem_Known() {
+    const Table& table = The_Table();
+    if (!table.read || table.problem.empty()) return std::nullopt;
+    return table.problem;
+}
 
 std::string Message(int32_t i) {
     const Table& table = Loaded();

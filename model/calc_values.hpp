@@ -7,14 +7,18 @@
 // The file: leading comment lines ("!"), one header line (discarded), then the entries, each its
 // lines up to a line that begins with "~"; "!" lines are skipped anywhere. Lines are read in
 // pieces of at most 128 characters, each piece counting as a line. At most 60 entries are read;
-// an entry without its closing "~" is not counted. The entries together hold at most
-// Line_Reader::Max_Line_Length characters: a file whose entries grow beyond (an entry that lacks
-// its "~" in a damaged file) raises Line_Reader::Line_Too_Long naming the file, read a line at a
-// time, never whole. A missing file gives no entries; that error and another failure of reading
-// (DEVICE_ERROR) pass to the caller of Initialize and leave no entries.
+// an entry without its closing "~" is not counted. The bound on memory: the entries together
+// hold at most Line_Reader::Max_Line_Length characters (1 MiB), and a file longer than that is
+// read a line at a time, never whole. A missing file gives no entries and no problem; a file
+// that is there but gives none says why through Problem, one line that names the file: it
+// cannot be read (its rights, a folder of that name), its entries grow beyond the bound (an
+// entry that lacks its "~" in a damaged file), a line beyond the line reader's bound, a line
+// that holds a control character other than a tab (a binary file: the reading ends there), or it
+// holds text but no complete entry. The entries read before a problem stay.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/errors.hpp"
@@ -32,6 +36,14 @@ inline constexpr int32_t Max_Entries = 60;
 void Initialize();
 // The number of complete entries (0 when the file is missing or holds none).
 int32_t Count();
+// What is wrong with the file, as its one-line report naming it ("File cannot be read: " and the
+// path, "Error in file format of " and the path, "Units longer than 1048576 characters in file "
+// and the path, or the line reader's Too_Long_Text); nothing when the entries were read or the
+// file is missing. Reads the entries when that has not been done.
+std::optional<std::string> Problem();
+// The same as far as Initialize found it, without reading the entries that wait for their first
+// use (what the start tells of the file).
+std::optional<std::string> Problem_Known();
 // Entry I: its lines joined by line feeds. MESSAGE_NOT_FOUND for I above Count; CONSTRAINT_ERROR
 // for I below 1.
 std::string Message(int32_t i);

@@ -258,7 +258,12 @@ Notation_Code Value_Of_Code(std::string_view Text) {
     if (First == std::string_view::npos) throw No_Notation(Raise_Point("pitch_notations", 3));
     size_t Last = Text.find_last_not_of(' ');
     std::optional<Notation_Code> Code = Detail::Find_Code(Text.substr(First, Last - First + 1));
-    if (!Code || !Is_Available(*Code)) throw No_Notation(Raise_Point("pitch_notations", 4));
+    if (!Code) throw No_Notation(Raise_Point("pitch_notations", 4));
+    if (!Is_Available(*Code)) {
+        // A Sagittal system that a damaged or missing symbol file left undefined says so.
+        const std::string& Problem = Sagittal_File_Problem();
+        throw No_Notation(Raise_Point("pitch_notations", 4) + (Problem.empty() ? "" : ": " + Problem));
+    }
     return *Code;
 }
 

@@ -194,6 +194,11 @@ void Check_And_Load_Sag_Et_File();
 // home holds the shipped file (and the table has room for it), which loads without a message,
 // that waits until a Sagittal notation is first used.
 void Start_Sag_Et_File();
+// Why the last start took no Sagittal equal-temperament system from the file, as the one-line
+// report that names it (File_Access::Why_Not_Read: not found, cannot be read, or its format);
+// empty when it took some, or when no start has read it. Value_Of_Code carries it in the
+// No_Notation of such a system, after its raising point and ": ".
+const std::string& Sagittal_File_Problem();
 // Selects a symbol form and rewrites the table into it, from the symbols as the file wrote them.
 // A symbol too long for the form (6 characters) raises Persist_Exceptions::INVALID_FILE_DATA;
 // the table and the form are then unchanged.

@@ -62,6 +62,8 @@ struct Sagittal_State {
     bool Mixed = false;
     // The start found the shipped file and left its load (and the long form) for the first use.
     bool Load_Pending = false;
+    // Why the start took no system from the file (Sagittal_File_Problem).
+    std::string File_Problem;
 };
 
 // Never destroyed: the program's end need not free the table.
@@ -494,6 +496,7 @@ void Check_And_Load_Sag_Et_File() {
 }
 
 void Start_Sag_Et_File() {
+    State.File_Problem.clear();
     // The shipped file is known to pass the check and to load without a message: its load waits
     // for the first use, which then does what the start would have done, from the same text.
     // A file of another size is not read for the comparison.
@@ -504,6 +507,11 @@ void Start_Sag_Et_File() {
         }
     }
     Check_And_Load_Sag_Et_File();
+    // A file that gives no system (missing, unreadable, binary, or refused by the check) leaves
+    // the Sagittal systems undefined: their lookups say why.
+    bool Any = false;
+    for (int N = Number(First_Sagittal_Et_Code); N < Code_Count && !Any; ++N) Any = Is_Available(Code_At(N));
+    if (!Any) State.File_Problem = File_Access::Why_Not_Read(Scale_Home::Home_File(File_Name));
     // A symbol that fits the file's short form may be too long for the long one: the start keeps
     // the short form and says so, since a hand-edited file must not cost the start.
     try {
@@ -512,6 +520,8 @@ void Start_Sag_Et_File() {
         Put_Output_Text(Long_Form_Refused);
     }
 }
+
+const std::string& Sagittal_File_Problem() { return State.File_Problem; }
 
 namespace Detail {
 

@@ -204,6 +204,7 @@ void Load() {
     // setting (a damaged or binary file) is left out, and one warning names them.
     Left_Out left_out;
     std::string read;
+    std::size_t text = 0;  // the characters of the entries kept
     for (long number = 1;; ++number) {
         bool too_long = false;
         try {
@@ -229,6 +230,13 @@ void Load() {
             left_out.Add(number);
             continue;
         }
+        if (line.size() > Max_Text - text) {
+            table.load_warnings.push_back("The settings file " + table.loaded_file + " holds more than " +
+                                          std::to_string(Max_Text) + " characters of settings: line " +
+                                          std::to_string(number) + " and those after it are left out");
+            break;
+        }
+        text += line.size();
         table.entries.emplace_back(line);
     }
     if (left_out.count > 0) table.load_warnings.push_back(left_out.Warning(table.loaded_file));

@@ -9,7 +9,10 @@
 //
 // The file: plain text, one entry a line. On reading, empty lines and lines beginning with ";"
 // or "[" are skipped, trailing blanks are removed and leading blanks kept; every line is kept
-// whole, and there is no limit on the number of entries. A line beyond the bound of every line
+// whole. The bound on memory: the entries read hold at most Max_Text characters together; the
+// lines after the one that would pass it are not read, and one warning names the file, the bound
+// and the first line left out (a settings file of the program holds a few hundred short lines).
+// A line beyond the bound of every line
 // reader (Line_Reader::Max_Line_Length) and one that is no setting (a damaged or binary file: its
 // key, up to the first blank or "=", is longer than 64 characters, or the line holds a control
 // character other than a tab) are left out, the rest of the file read on, and one warning names
@@ -18,6 +21,7 @@
 // fixed header lines come first, then the entries in ascending byte order.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +35,9 @@ namespace Orvel_Ini {
 
 // Saving failed; the message names the file and the reason. The old file is left as it was.
 ORVEL_ERROR_FROM(Save_Error, Persist_Exceptions::DISK_ERROR, "ORVEL_INI.SAVE_ERROR");
+
+// The most characters of the entries read from the settings file (4 MiB).
+inline constexpr std::size_t Max_Text = std::size_t{1} << 22;
 
 // The simple name of the settings file.
 inline constexpr std::string_view File_Name = "orvel.ini";

@@ -63,15 +63,21 @@ State& The_State() {
 // at the end.
 // The tips are gathered apart and kept only when all of them were read: the count is the file's
 // word, and a file that claims more tips than it holds must not cost memory for each claimed one.
+// The tips' text together stays within Max_Text: a tip whose "~" line never comes would
+// otherwise take the rest of the file.
 template <class Read>
 void Read_Tips(State& s, Read read) {
     std::vector<std::string> messages;
+    std::size_t total = 0;
     for (int i = 0; i < s.count; ++i) {
         std::string text = read("");
+        total += text.size();
         for (;;) {
+            if (total > Max_Text) throw FILE_ERROR(Raise_Point("messages", 68));
             const std::string line = read(End_Sentinel);
             if (!line.empty() && line[0] == '~') break;
             if (line == End_Sentinel) throw FILE_ERROR(Raise_Point("messages", 67));
+            total += line.size() + 1;
             text += '\n';
             text += line;
         }
@@ -120,6 +126,8 @@ void Initialize() {
 }
 
 void Forget() { state.reset(); }
+
+const std::string& File_Name() { return The_State().file_name; }
 
 int Count() {
     State& s = The_State();

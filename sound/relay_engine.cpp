@@ -92,6 +92,10 @@ void Note_Off(int32_t ch, int32_t row, int k, int velocity, Key_Events& events) 
 }
 
 void Note_On(int32_t ch, int32_t row, int k, int32_t d, double p, int velocity, Key_Events& events) {
+    // A key struck again while it is held (no note-off came between) first releases the note it
+    // sounds, in every method: the new note would otherwise take the place of the old one, whose
+    // note-off never came (on another channel, or counted twice by the output).
+    if (held[ch][k]) Note_Off(ch, row, k, 0, events);
     const int v = Curve_Velocity(state.Velocity_Curve, velocity);
     held[ch][k] = true;
     if (state.Mts_Tuning) {
@@ -464,6 +468,10 @@ void Midi_In_Callback(uint32_t message, uint32_t /*time_ms*/) {
     const uint8_t status = message & 0xFF;
     const uint8_t d1 = (message >> 8) & 0xFF;
     const uint8_t d2 = (message >> 16) & 0xFF;
+    // A message begins with its status byte and its data bytes are below 128: a stray data byte
+    // or a status byte among the data (a damaged stream) is no message, and is passed over
+    // rather than sent on, where the output would refuse it and relaying would stop.
+    if (status < 0x80 || d1 >= 0x80 || d2 >= 0x80) return;
     Key_Events events;
     try {
         Sound_Guard guard(Sound_Lock());

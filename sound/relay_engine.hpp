@@ -59,7 +59,8 @@ void Save_Relay_Settings();
 
 // The relay button: starts relaying when stopped, stops it when running.
 void Start_Stop_Relay();
-// The input device's callback (any thread).
+// The input device's callback (any thread). A message that does not begin with a status byte,
+// or whose data bytes are not below 128, is passed over.
 void Midi_In_Callback(uint32_t message, uint32_t time_ms);
 // The All Notes Off button.
 void All_Notes_Off();

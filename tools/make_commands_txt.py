@@ -14,10 +14,12 @@ codes once, by the first combination written for it: the other spellings of a ro
 qualifier sum. The lines without a verb come first: "@" and a command file.
 
 Parameter words come after a tab: a prompted parameter is named by its prompt (without its default
-and its colon, lower case, blanks joined by "_"), an unprompted one "value" (one word) or "text"
-(the rest of the line). A word is in brackets when a line without it is complete: every parameter
+and its colon, lower case, blanks joined by "_"), an unprompted one by the name its notation gives
+it ("names 2 \"Scale Memory\"": scale_memory; "2?" when a line may leave it out), else "value"
+(one word) or "text" (the rest of the line). A word is in brackets when a line without it is complete: every parameter
 of a code that takes a bare line, a parameter whose prompt is optional, a parameter beyond the
-shortest form, and one that is never asked for after one that is.
+shortest form, one that is never asked for after one that is, and one whose name is marked
+optional.
 """
 
 import os
@@ -98,7 +100,14 @@ def parameter_words(notation, bare_line):
     shortest = min(len(form) for form in forms)
     prompts = [None] * len(longest)
     optional = [False] * len(longest)
+    names = [None] * len(longest)
+    named_optional = [False] * len(longest)
     for part in parts[1:]:
+        if part.startswith("names "):
+            for number, mark, name in re.findall(r'(\d)(\??) "([^"]*)"', part[6:]):
+                names[int(number) - 1] = name
+                named_optional[int(number) - 1] = mark == "?"
+            continue
         if not part.startswith("asks "):
             continue
         for number, mark, prompt in re.findall(r'(\d)(\??) "([^"]*)"', part[5:]):
@@ -117,8 +126,11 @@ def parameter_words(notation, bare_line):
             is_optional = none_allowed or optional[index]
             asked_before = True
         else:
-            word = "value" if item[0] == "W" else "text"
-            is_optional = none_allowed or index >= shortest or asked_before
+            if names[index] is not None:
+                word = "_".join(names[index].lower().split())
+            else:
+                word = "value" if item[0] == "W" else "text"
+            is_optional = none_allowed or index >= shortest or asked_before or named_optional[index]
         words.append(f"[{word}]" if is_optional else word)
     return words
 

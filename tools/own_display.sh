@@ -15,7 +15,9 @@ mkfifo "$dir/number"
 # -displayfd makes the server choose a free display number and write it once it accepts clients.
 # The server's own output goes to its log, not to the test's: a server that outlived the test
 # would otherwise keep the test's output open, and ctest waits for that to close.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$dir/number" > "$dir/server.log" 2>&1 &
+# Without auto-repeat (-r): a test's key held down while the program is slow to take its press (a
+# sanitizer's run) would otherwise repeat until its release, as if the user held it down.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 3> "$dir/number" > "$dir/server.log" 2>&1 &
 server=$!
 number=
 read -r number < "$dir/number" || true

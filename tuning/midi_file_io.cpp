@@ -367,6 +367,7 @@ void Input_File::Drop(int32_t count) {
 
 void Input_File::Read_Into(int32_t count, std::vector<uint8_t>& bytes) {
     if (count > bytes_left_) Drop(count);  // raises
+    if (count > Max_Event_Bytes) Invalid_Data(43);
     if (file_ == nullptr) throw USE_ERROR(Raise_Point("midi_file_io", 37));
     // Taken from the read-ahead block by block, so that a length that the file does not hold
     // allocates no more than the file gives.

@@ -18,7 +18,7 @@
 //
 // Raises: Persist_Exceptions::OPEN_ERROR when a name is refused (Create, Open), DISK_ERROR for
 // other file failures and for a second Create or Open of an open object; INVALID_FILE_DATA for a
-// wrong header tag and for events that no track may hold; END_ERROR when a file ends early,
+// wrong header tag, for events that no track may hold and for an event beyond Max_Event_Bytes; END_ERROR when a file ends early,
 // DEVICE_ERROR when reading fails, USE_ERROR for a read or write without an open file;
 // CONSTRAINT_ERROR (the range error) for a value outside its field (Write_16, Write_24, a
 // variable-length quantity of 2**28 or more, a negative time step in a first-track writer's
@@ -82,6 +82,10 @@ constexpr std::string_view MTS_File_Mark = "Orvel MTS MIDI file";
 constexpr int Track_Name_Capacity = 132;
 // Variable-length quantities hold values below 2**28.
 constexpr int32_t Variable_Length_Limit = 268435456;
+// The bound on memory of the track reader: a meta or system-exclusive event of more bytes than
+// this (1 MiB; a real one holds a text or a dump of a few kilobytes) is INVALID_FILE_DATA, read
+// no further.
+constexpr int32_t Max_Event_Bytes = int32_t{1} << 20;
 
 // The bytes of V as a variable-length quantity: 1 up to 127, 2 up to 16383, 3 up to 2097151,
 // else 4. Writes nothing.

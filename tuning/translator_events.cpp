@@ -24,6 +24,7 @@ int32_t Error_Time = 0;
 
 Event_List::Event_List(int32_t capacity) {
     if (capacity < 0) throw CONSTRAINT_ERROR();
+    if (capacity > Max_Events) throw BUFFER_OVERFLOW(Raise_Point("translator", 409) + ": " + Too_Many_Events);
     events_.resize(static_cast<size_t>(capacity) + 1);
     events_[0].Kind = Event_Kind::NOTE_OFF;
 }

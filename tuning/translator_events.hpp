@@ -58,10 +58,20 @@ struct Midi_Event {
     Event_Kind Kind = Event_Kind::TEXT_EVENT;
 };
 
+// The bound on memory of every conversion: at most this many events (2**20, some 40 MiB of
+// them) from one file, whatever its size; a file that holds more (a real MIDI or sequence file
+// holds far fewer) is refused with BUFFER_OVERFLOW, whose message carries Too_Many_Events after
+// its raising point and ": ", before anything is allocated for them.
+inline constexpr int32_t Max_Events = int32_t{1} << 20;
+inline constexpr const char* Too_Many_Events = "more than 1048576 events";
+// The same bound for the bytes of a retuned track's messages (16 MiB).
+inline constexpr int32_t Max_Event_Bytes_Total = int32_t{1} << 24;
+inline constexpr const char* Too_Many_Event_Bytes = "more than 16777216 bytes of events";
+
 // Elements 0 .. Capacity; element 0 is the sentinel, set when the list is made.
 class Event_List {
 public:
-    // CONSTRAINT_ERROR for a negative capacity.
+    // CONSTRAINT_ERROR for a negative capacity, BUFFER_OVERFLOW for one above Max_Events.
     explicit Event_List(int32_t capacity);
 
     int32_t Capacity() const noexcept { return static_cast<int32_t>(events_.size()) - 1; }

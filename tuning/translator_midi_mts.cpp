@@ -195,9 +195,10 @@ void Translate_Midi_MTS(const Scale_Bounded::Scale& scale, const Note_Map::Key_M
         Midi::File_IO::Close_All(output, input);
         throw;
     } catch (const END_ERROR&) {
-        // The file ends inside its header or a track.
+        // The file ends inside its header or a track: the same fault as for the pitch bends'
+        // retuning, with the same message.
         Midi::File_IO::Close_All(output, input);
-        throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point(Unit, 3));
+        throw;
     } catch (const CONSTRAINT_ERROR&) {
         // A chunk overrun by its events, a length beyond 31 bits, a delta time beyond 28 bits.
         Midi::File_IO::Close_All(output, input);

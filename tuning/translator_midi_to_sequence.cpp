@@ -641,8 +641,6 @@ bool Midi_To_Sequence(const Note_Map::Key_Map& mapping, const std::string& midi_
     try {
         Conversion conversion(mapping, midi_name, sequence_name, scale, options);
         return conversion.Run();
-    } catch (const END_ERROR&) {
-        throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point(Unit, 20));
     } catch (const CONSTRAINT_ERROR&) {
         throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point(Unit, 21));
     } catch (const DEVICE_ERROR&) {

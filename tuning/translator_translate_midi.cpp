@@ -84,6 +84,11 @@ void Translate_Midi::Count_Event(Retune_Parameters& p, const Midi::File_IO::Trac
         p.Tempo_Capacity += 2;
         ++p.Event_Capacity;
     }
+    // The bound of every conversion, checked as the file is counted: no capacity grows past it.
+    if (p.Event_Capacity > Max_Events || p.Wheel_Capacity > Max_Events || p.Tempo_Capacity > 2 * Max_Events)
+        throw BUFFER_OVERFLOW(Raise_Point("translator", 2111) + ": " + Too_Many_Events);
+    if (p.Byte_Capacity > Max_Event_Bytes_Total)
+        throw BUFFER_OVERFLOW(Raise_Point("translator", 2112) + ": " + Too_Many_Event_Bytes);
 }
 
 void Translate_Midi::Pre_Scan(Retune_Parameters& p) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/checked.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/string_utilities.hpp"
 #include "tuning/tuning_standards_private.hpp"
 
@@ -147,6 +148,12 @@ Catalogue_State& Catalogue() {
 void Clear_Key_Values() { Key_Values.fill(No_Value); }
 
 bool Synth_Par_Loaded() { return Catalogue().loaded; }
+
+std::string Synth_Par_Problem() {
+    const Catalogue_State& state = Catalogue();
+    if (state.loaded || state.file_name.empty()) return {};
+    return File_Access::Why_Not_Read(state.file_name);
+}
 
 uint8_t Template_Pool(int32_t position) {
     if (position < 1 || position > Catalogue().pool_last) Out_Of_Range(3);

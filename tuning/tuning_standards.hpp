@@ -109,6 +109,10 @@ void Read_Synth_Par();
 void Read_Synth_Par_From(const std::string& file_name);
 // Whether the last reading completed.
 bool Synth_Par_Loaded();
+// Why the last reading did not complete, as the one-line report that names the file
+// (File_Access::Why_Not_Read: not found, cannot be read, or its format); empty when it completed
+// or when no file was read. For the messages of a model that the file would have defined.
+std::string Synth_Par_Problem();
 
 // The pool bytes at positions 1 .. Pool_Last(); CONSTRAINT_ERROR outside.
 uint8_t Template_Pool(int32_t position);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "tuning/tuning_standards.hpp"
 
@@ -14,6 +15,7 @@ struct Catalogue_State {
     int32_t pool_last = 0;
     int count = 0;        // Synth_Model_Count
     bool loaded = false;  // Synth_Par_Loaded
+    std::string file_name;  // the file last read (empty before any reading)
 };
 
 // The state before any file is read: record 0 with its defaults, every other record zero with

@@ -142,6 +142,7 @@ Catalogue_State Fresh_Catalogue() {
 void Read_Synth_Par_From(const std::string& file_name) {
     Catalogue_State& state = Catalogue();
     state = Fresh_Catalogue();
+    state.file_name = file_name;
     Clear_Key_Values();
     Device_Id = static_cast<uint8_t>(Scale_Parameters::MIDI_Device_Id());
     File_Type file;

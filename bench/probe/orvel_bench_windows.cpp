@@ -194,7 +194,7 @@ std::vector<Window_Row> Rows() {
         Item("Analyse", "C_hromatic clavier"),
         Item("Analyse", "T_riad player", Twelve),
         Item("Analyse", "Tonality _diamond"),
-        Item("Analyse", "_Tone circle", Twelve),
+        Item("Analyse", "_Tone circle", {"equaltemp 1200"}),
         Item("Analyse", "Show di_fference..."),
         Item("Approximate", "Pitch by _Stern-Brocot..."),
         Item("Approximate", "Pitch by s_uperparticular..."),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/random_numbers.hpp"
@@ -228,7 +229,7 @@ void Show_Tip(int number) {
         } catch (const Orvel_Tips::FILE_ERROR&) {
             // The count is unknown: the title names the number asked for only.
             if (number > 0) Instance()->set_title(Orvel_Intl::Translate("Orvel Tip") + Int_Utilities::Image(number));
-            Buffer()->set_text(Orvel_Intl::Translate("Error in file format"));
+            Buffer()->set_text(Orvel_Intl::Translate("Error in file format of ") + File_Access::Shown(Orvel_Tips::File_Name()));
         }
     } catch (const Orvel_Tips::MESSAGE_NOT_FOUND&) {
         Buffer()->set_text(Orvel_Intl::Translate("(Tip not found)"));

@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 
 #include "dialogs/help/tip_dialog.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/replacement_files.hpp"
@@ -57,7 +58,7 @@ bool Write_Tips_Page(const std::string& path) {
         file.Commit();
         return true;
     } catch (const Orvel_Tips::FILE_ERROR&) {
-        Message_Box::Show_Error(Orvel_Intl::Translate("Error in file format of ") + "tips.par", "", {}, Instance());
+        Message_Box::Show_Error(Orvel_Intl::Translate("Error in file format of ") + File_Access::Shown(Orvel_Tips::File_Name()), "", {}, Instance());
         return false;
     } catch (const Orvel_Error&) {
         Message_Box::Show_Error(Orvel_Intl::Translate("Error writing file ") + path,

@@ -5,7 +5,8 @@
 //
 // Interval sets hold at most 19 ratios: more is "Too many intervals given", a real pitch
 // "Intervals are not all rational" (with /SCALE "Scale has not all rational pitches"), and either
-// is reported before a line is written.
+// is reported before a line is written. A typed list (shifts or intervals) without any pitch is
+// "Missing parameter", not a listing without columns.
 #pragma once
 
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/analyse/scale_callbacks_structure.hpp"
@@ -24,7 +25,11 @@ void Do_Lattice(std::string_view P1, std::string_view P2, std::string_view P3, b
         try {
             Make_Scale::Lattice_Picture(Scale_Desktop::Current_Scale(), name, horizontal, vertical);
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Report_Error("File not found", ": " + name);
+            Report_Not_Opened("File not found: ", name);
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            Report_Error("Error in file format of ", File_Access::Shown(name));
+        } catch (const DEVICE_ERROR&) {
+            Report_Error("File cannot be read: ", File_Access::Shown(name));
         }
         return;
     }

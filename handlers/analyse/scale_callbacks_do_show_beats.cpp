@@ -27,13 +27,22 @@ bool All_Rational(const Scale_Bounded::Scale& s) {
     return true;
 }
 
+// A list of pitches typed without any pitch: the listing would have no column to show.
+bool Reported_Missing(const Scale_Bounded::Scale& list) {
+    if (Scale_Bounded::Length(list) > 0) return false;
+    Report_Error("Missing parameter");
+    return true;
+}
+
 // Fills Intervals from the text P1 or, with From_Scale, from the scale that P1 names; False after
-// reporting a set that is too large or not all ratios.
+// reporting a text without intervals, a set that is too large or not all ratios.
 bool Read_Intervals(std::string_view P1, bool from_scale, Scale_Bounded::Scale& intervals) {
-    if (from_scale)
+    if (from_scale) {
         Load_Scale_Argument(P1, intervals, false);
-    else
+    } else {
         Scale_Desktop::Scale_From_Text(intervals, Text_View(P1), false);
+        if (Reported_Missing(intervals)) return false;
+    }
     if (Scale_Bounded::Length(intervals) > Max_Intervals) {
         Report_Error("Too many intervals given");
         return false;
@@ -62,6 +71,7 @@ Scale_Functions::Shift_Listing Shift_Settings(bool reduced) {
 void Do_Show_Shifts(std::string_view P1, bool Reduced, bool Nearest, bool Present) {
     Scale_Bounded::Scale shifts(Max_Intervals);
     Scale_Desktop::Scale_From_Text(shifts, Text_View(P1), false);
+    if (Reported_Missing(shifts)) return;
     Scale_Functions::Shift_Listing listing = Shift_Settings(Reduced);
     listing.Nearest = Nearest;
     listing.Present = Present;
@@ -84,6 +94,7 @@ void Do_Show_Shifts_Beats(std::string_view P1, std::string_view P2, bool Reduced
     const double rate = Scale_Math::Float_Value(Text_View(P1));
     Scale_Bounded::Scale shifts(Max_Intervals);
     Scale_Desktop::Scale_From_Text(shifts, Text_View(list), false);
+    if (Reported_Missing(shifts)) return;
     // The beating pitch of an interval is aimed at through its numerator and denominator.
     if (rate != 0.0 && !All_Rational(shifts)) throw Math_Exceptions::ARGUMENT_ERROR();
     Scale_Functions::Shift_Listing listing = Shift_Settings(Reduced);

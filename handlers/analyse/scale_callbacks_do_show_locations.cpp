@@ -155,6 +155,11 @@ void Do_Show_Locations(std::string_view P1, bool Mode, bool Equalmode, bool Subs
             Report_Error("Too many intervals given");
             return;
         }
+        // Without an interval there is nothing to locate.
+        if (Scale_Bounded::Length(intervals) == 0) {
+            Report_Error("Missing parameter");
+            return;
+        }
     }
     if (Scale_Desktop::Current_Length() == 0) return;
     int32_t division = 0;
@@ -208,10 +213,15 @@ void Do_Show_Locations_Difference(std::string_view P1) {
 
 void Do_Show_Locations_Mapping(std::string_view P1, bool Scale, bool Subset) {
     Scale_Bounded::Scale intervals(Scale_Desktop::Max_Scale_Size());
-    if (Scale)
+    if (Scale) {
         Load_Scale_Argument(P1, intervals, false);
-    else
+    } else {
         Scale_Desktop::Scale_From_Text(intervals, Text_View(P1), false);
+        if (Scale_Bounded::Length(intervals) == 0) {
+            Report_Error("Missing parameter");
+            return;
+        }
+    }
     if (Scale_Bounded::Length(intervals) > Max_Intervals) {
         Report_Error("Too many intervals given");
         return;

@@ -7,7 +7,9 @@
 // is not found is "No mode was found" (also for /EQUALMODE); a step list adding up to less than
 // 1 is "Illegal parameter"; /EQUALMODE on a scale outside every equal division up to the setting
 // Max_ET_Mode is "Scale is not a mode of an equal temperament". /RANGE needs two pitches
-// ("Invalid argument for operation"). An empty current scale writes nothing.
+// ("Invalid argument for operation"). A typed interval list without any interval (the plain,
+// /SUBSET, /TOTAL and /MAPPING forms) is "Missing parameter". An empty current scale writes
+// nothing.
 #pragma once
 
 #include <string_view>

@@ -235,6 +235,10 @@ void Search_Pitch(const Pitch_Search& search, const std::string& mask, bool save
                             Percentage(with_difference, searched));
     }
     Put_Output_Line("Number of files searched:" + Integer(searched) + " in: " + Searched_Directory(mask));
+    // A search of no file says why: no file matches the mask (a window whose mask field was left
+    // empty sends its size or degree in the mask's place).
+    if (searched == 0 && read_errors == 0)
+        Scale_Callbacks::Report_Warning("No scale file matches ", Scale_Dir::File_Pattern(Text_View(mask), Text_View("orv")));
 }
 
 }  // namespace Scale_Compare

@@ -253,11 +253,15 @@ void Do_Type_File(std::string_view Name) {
         if (!File_Name_Utilities::Has_Wildcards(Text_View(file)))
             Type_One_File(file, false);
         else if (!Type_Matching_Files(file))
-            Report_Error("File not found", ": " + file);
+            Report_Not_Opened("File not found: ", file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File not found", ": " + file);
+        Report_Not_Opened("File not found: ", file);
     } catch (const Persist_Exceptions::DISK_ERROR&) {
-        Report_Error("Error reading file");
+        // A folder of that name opens but cannot be read.
+        if (File_Access::Unreadable(file))
+            Report_Error("File cannot be read: ", File_Access::Shown(file));
+        else
+            Report_Error("Error reading file");
     }
     Scale_Win_Interface::End_Output();
 }

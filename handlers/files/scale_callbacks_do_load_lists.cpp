@@ -67,7 +67,7 @@ void Read_Text_Lines(const std::string& name, const std::function<void()>& befor
     // A directory opens as a stream but gives no lines: it is no file to load.
     if (!name.empty() && !std::filesystem::is_directory(name, ec)) in.open(name, std::ios::binary);
     if (!in.is_open()) {
-        Report_Error("File not found", ": " + name);
+        Report_Not_Opened("File not found: ", name);
         return;
     }
     before();

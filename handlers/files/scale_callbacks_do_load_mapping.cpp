@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
@@ -74,7 +75,7 @@ void Do_Load_Mapping(std::string_view Name) {
     try {
         Note_Map::Read(Scale_Desktop::Current_Map(), Text_View(full));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("Mapping file not found: ", full);
+        Report_Not_Opened("Mapping file not found: ", full);
         Globals::Mapping_Changed = false;
         return;
     } catch (const Note_Map::Psc::WRONG_NAME&) {
@@ -83,6 +84,12 @@ void Do_Load_Mapping(std::string_view Name) {
         return;
     } catch (const Line_Reader::Line_Too_Long& e) {
         Report_Error(e.Message());
+        return;
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        // A folder of that name opens but cannot be read.
+        if (!File_Access::Unreadable(full)) throw;
+        Report_Error("File cannot be read: ", File_Access::Shown(full));
+        Globals::Mapping_Changed = false;
         return;
     }
     Scale_Win_Interface::Begin_Output(true);

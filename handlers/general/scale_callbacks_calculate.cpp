@@ -66,12 +66,13 @@ void Do_Calculate(std::string_view P1, bool Nooutput, bool Factor) {
     Scale_Desktop::Pitch_Memory(0) = result;
     const Scale_Desktop::Calc_Output_Kind mode = Scale_Desktop::Calc_Output;
     if (Nooutput || mode == Scale_Desktop::Calc_Output_Kind::None) return;
-    try {
-        // The named units are read before the output unit opens: a damaged file is one error line.
-        Calc_Values::Count();
-    } catch (const Calc_Values::FILE_ERROR&) {
-        Report_Error("Error in file format of ", "calcval.par");
-        return;
+    // The named units are read before the output unit opens: a damaged units file is one error
+    // line that names it and says why (the result is in $0).
+    if (mode == Scale_Desktop::Calc_Output_Kind::Long || mode == Scale_Desktop::Calc_Output_Kind::All) {
+        if (const std::optional<std::string> problem = Calc_Values::Problem()) {
+            Report_Error(*problem);
+            return;
+        }
     }
     const double r = Pitches::Ratio_Of(result);
     Scale_Win_Interface::Begin_Output(true);

@@ -6,6 +6,7 @@
 #include "analysis/scale_intervals_structure.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
@@ -450,8 +451,8 @@ void Do_Iterate(std::string_view P1, std::string_view P2, std::string_view P3, C
         Report_Error(Is_Degree_Form(Code) ? "Illegal position" : "Illegal parameter");
     } catch (const CONSTRAINT_ERROR&) {
         Report_Error("Illegal parameter");
-    } catch (const Pitch_Notations::No_Notation&) {
-        Report_Error("Notation system does not exist");
+    } catch (const Pitch_Notations::No_Notation& e) {
+        Report_Error("Notation system does not exist", Failure_Reason::Detail_Of(e));
     } catch (const Scale_Utilities::ARGUMENT_ERROR&) {
         Report_Error("Not enough pitches in the scale");
     }

@@ -88,6 +88,14 @@ void Put_Unit(const std::string& line) {
     Scale_Win_Interface::End_Output();
 }
 
+// ": " and why "synth.par" was not read to its end, or empty when it was; a missing file only
+// when Missing_Too (a number of its models names the file; a name may be any model's).
+std::string Synth_Par_Detail(bool missing_too) {
+    const std::string problem = Tuning_Standards::Synth_Par_Problem();
+    if (problem.empty() || (!missing_too && problem.starts_with("File not found"))) return {};
+    return ": " + problem;
+}
+
 // Makes Model the current synthesizer model, or tells why it cannot be.
 void Select_Synth(int32_t model, bool ambiguous) {
     if (Tuning_Standards::Is_Valid_Model(model)) {
@@ -100,6 +108,9 @@ void Select_Synth(int32_t model, bool ambiguous) {
         // Plain scale files: no model sends them; the user is told which instruments take them.
         Put_Unit(Html_Utilities::Strip_Tags(Text_View(Tuning_Standards::Model_Help(0))));
         Report_Warning("Check if it supports Orvel scale files");
+    } else if (model >= 1 && model <= Tuning_Standards::Max_Synth_Models && !Tuning_Standards::Synth_Par_Loaded()) {
+        // A model of the file that a damaged or missing file did not define: the file says why.
+        Report_Error("Undefined synthesizer type", Synth_Par_Detail(true));
     } else {
         Report_Error("Undefined synthesizer type");
     }
@@ -265,7 +276,7 @@ void Do_Set_Synth(std::string_view P1) {
         try {
             found = Tuning_Standards::Find_Model(pattern);
         } catch (const Tuning_Standards::NOT_FOUND&) {
-            Report_Error("Undefined synthesizer type");
+            Report_Error("Undefined synthesizer type", Synth_Par_Detail(false));
             return;
         }
         Select_Synth(found.Model, found.Ambiguous);

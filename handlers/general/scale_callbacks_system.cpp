@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/random_numbers.hpp"
 #include "handlers/general/scale_callbacks_calculate.hpp"
@@ -90,7 +91,7 @@ void Do_Tip(std::string_view P1) {
         Put_Text_Line(message);
         Scale_Win_Interface::End_Output();
     } catch (const Orvel_Tips::FILE_ERROR&) {
-        Report_Error("Error in file format of ", "tips.par");
+        Report_Error("Error in file format of ", File_Access::Shown(Orvel_Tips::File_Name()));
     }
 }
 

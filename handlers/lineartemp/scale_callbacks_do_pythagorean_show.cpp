@@ -8,6 +8,7 @@
 #include "analysis/lintemps.hpp"
 #include "construct/make_scale.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/lineartemp/scale_callbacks_lineartemp_lists.hpp"
@@ -38,7 +39,8 @@ int32_t Catalogue_Count() {
     try {
         count = Lintemps::Count();
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-        Report_Error("Error in file format", ": " + Lintemps::Last_Line());
+        Report_Error("Error in file format of ", File_Access::Shown(Scale_Home::Resolve_File("lintemp.par")) + ": " +
+                                                    File_Access::Shown(Lintemps::Last_Line()));
         return 0;
     } catch (const DEVICE_ERROR&) {
         // A file that opens but cannot be read (a folder of that name): its reason below.

@@ -106,7 +106,7 @@ void Do_Play(std::string_view P1) {
     try {
         Midi_File_Play::Play(name);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File not found or not a MIDI file: ", name.empty() ? typed.Str() : name);
+        Report_Not_Opened("File not found or not a MIDI file: ", name.empty() ? typed.Str() : name);
         return;
     } catch (const Midi_File_Play::PLAY_ERROR&) {
         Report_Play_Failure();

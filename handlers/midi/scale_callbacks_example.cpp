@@ -1,6 +1,7 @@
 // EXAMPLE, EXAMPLE/MTS, EXAMPLE/MIDI, EXAMPLE/MIDI/NOSWAP and EXAMPLE/WAVE.
 #include "handlers/midi/scale_callbacks_example.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/failure_reason.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
@@ -98,9 +100,11 @@ void Retune_By_Pitch_Bend(const std::string& input, const std::string& output, b
                 retuning.Retune();
                 break;
             } catch (const Translator::BUFFER_OVERFLOW&) {
-                if (p.Byte_Capacity > INT32_MAX / 3) throw;
+                // The track's bytes grow, within the bound of every conversion.
+                if (p.Byte_Capacity >= Translator::Max_Event_Bytes_Total)
+                    throw Translator::BUFFER_OVERFLOW(Raise_Point("scale_callbacks", 5212) + ": " + Translator::Too_Many_Event_Bytes);
                 report.clear();
-                p.Byte_Capacity *= 3;
+                p.Byte_Capacity = std::min(Translator::Max_Event_Bytes_Total, p.Byte_Capacity * 3);
             }
         }
     } catch (...) {
@@ -153,7 +157,7 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
     const std::string output = File_Name_Utilities::Add_Default_Extension(typed_out, "mid");
     const std::string input = Find_File(input_name);
     if (input.empty()) {
-        Report_Error("File not found", ": " + (input_name.empty() ? typed_in.Str() : input_name));
+        Report_Not_Opened("File not found: ", input_name.empty() ? typed_in.Str() : input_name);
         return;
     }
     try {
@@ -168,29 +172,31 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Report_Error("File could not be created");
     } catch (const END_ERROR&) {
-        Report_Error("Premature end of MIDI file");
+        Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(input));
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Report_Error("Error in file format of ", File_Access::Shown(input));
     } catch (const Translator::INVALID_FILE_FORMAT&) {
         if (Midi)
-            Report_Error("Error in file format");
+            Report_Error("Error in file format of ", File_Access::Shown(input));
         else
-            Report_Error("Error in file format", ": " + Translator::Current_Line_Text());
-    } catch (const Translator::BUFFER_OVERFLOW&) {
-        Report_Error("Internal buffer overflow");
+            Report_Error("Error in file format of ", File_Access::Shown(input) + ": " + File_Access::Shown(Translator::Current_Line_Text()));
+    } catch (const Translator::BUFFER_OVERFLOW& e) {
+        Report_Error("Internal buffer overflow", ": " + File_Access::Shown(input) + Failure_Reason::Detail_Of(e));
     } catch (const Translator::CHANNEL_OVERFLOW&) {
         Report_Error("Too many simultaneous notes for available MIDI channels at time:", Translator::Error_Time_Image());
     } catch (const Translator::PITCH_NOTATION_ERROR&) {
-        Report_Error("Note name was not found", ": " + Translator::Current_Line_Text());
+        Report_Error("Note name was not found", ": " + File_Access::Shown(Translator::Current_Line_Text()));
     } catch (const Translator::PITCH_RANGE_ERROR&) {
         Report_Error("Pitches outside MIDI range in scale/keyboard mapping at time:", Translator::Error_Time_Image());
     } catch (const Translator::SCALE_IS_EMPTY&) {
         Report_Error("Scale is empty");
     } catch (const Translator::SCALE_NOT_FOUND&) {
-        Report_Error("Scale file not found", ": " + Translator::Current_Line_Text());
+        Report_Error("Scale file not found", ": " + File_Access::Shown(Translator::Current_Line_Text()));
     } catch (const Translator::UNMAPPED_NOTE&) {
         if (Midi)
             Report_Error("MIDI file contains a note not mapped in the keyboard mapping");
         else
-            Report_Error("Note not mapped: ", Translator::Current_Line_Text());
+            Report_Error("Note not mapped: ", File_Access::Shown(Translator::Current_Line_Text()));
     } catch (const Os_Command::NO_SUCCESS&) {
         Report_Error("Error reading or writing file");
     }
@@ -223,7 +229,7 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
         if (partials.empty() || !Find_File(partials).empty())
             Report_Error("File could not be created");
         else
-            Report_Error("Partial file not found: ", partials);
+            Report_Not_Opened("Partial file not found: ", partials);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         unit.Close();
         Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
@@ -257,19 +263,22 @@ void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, 
             throw Persist_Exceptions::DISK_ERROR(Raise_Point("scale_callbacks", 5211));
         }
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File not found", ": " + (midi.empty() ? typed.Str() : midi));
+        Report_Not_Opened("File not found: ", midi.empty() ? typed.Str() : midi);
         return;
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
         return;
     } catch (const END_ERROR&) {
-        Report_Error("Premature end of MIDI file");
+        Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(midi));
+        return;
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Report_Error("Error in file format of ", File_Access::Shown(midi));
         return;
     } catch (const Translator::INVALID_FILE_FORMAT&) {
-        Report_Error("Error in file format of ", midi);
+        Report_Error("Error in file format of ", File_Access::Shown(midi));
         return;
-    } catch (const Translator::BUFFER_OVERFLOW&) {
-        Report_Error("Internal buffer overflow");
+    } catch (const Translator::BUFFER_OVERFLOW& e) {
+        Report_Error("Internal buffer overflow", ": " + File_Access::Shown(midi) + Failure_Reason::Detail_Of(e));
         return;
     } catch (const Translator::UNMAPPED_NOTE&) {
         Report_Error("MIDI file contains a note not mapped in the keyboard mapping");

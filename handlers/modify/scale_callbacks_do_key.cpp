@@ -9,6 +9,7 @@
 #include "construct/scale_manipulations.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
 #include "handlers/modify/scale_callbacks_key_permute.hpp"
 #include "handlers/common/scale_callbacks_load_scale_argument.hpp"
@@ -187,8 +188,8 @@ void Do_Key_Mapping(std::string_view P1, std::string_view P2, std::string_view P
     if (!P2.empty()) {
         try {
             notation = Pitch_Notations::Value_Of_Code(P2);
-        } catch (const Pitch_Notations::No_Notation&) {
-            Report_Error("Notation system does not exist");
+        } catch (const Pitch_Notations::No_Notation& e) {
+            Report_Error("Notation system does not exist", Failure_Reason::Detail_Of(e));
             Globals::Mapping_Changed = false;
             return;
         }

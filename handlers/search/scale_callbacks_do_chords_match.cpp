@@ -5,6 +5,7 @@
 #include "analysis/chords.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/string_utilities.hpp"
 #include "handlers/search/scale_callbacks_fits_chords.hpp"
 #include "handlers/common/scale_callbacks_frame.hpp"
@@ -31,7 +32,8 @@ bool Catalogue_Step(Step step) {
     try {
         step();
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-        Report_Error("Error in file format", ": " + Chords::Last_Line());
+        Report_Error("Error in file format of ", File_Access::Shown(Scale_Home::Home_File("chordnam.par")) + ": " +
+                                                    File_Access::Shown(Chords::Last_Line()));
         return false;
     } catch (const Chords::ILLEGAL_PATTERN&) {
         Report_Error("Illegal pattern");

@@ -42,6 +42,15 @@ int Put_Field(Line_Buffer& b, int column, std::string_view image) {
     return last;
 }
 
+// Writes Image as an item from Column, or further right when what stands before reaches that
+// far: an item begins after a blank, its own leading blank or one left before it, so that a
+// negative value or a wide number never runs into the field before it.
+int Put_Item(Line_Buffer& b, int column, std::string_view image) {
+    if (image.empty()) return column - 1;
+    const int after = b.End + (image.front() == ' ' ? 1 : 2);
+    return Put_Field(b, std::max(column, after), image);
+}
+
 // The Pythagorean comma and the schisma in octaves; the comma unit is 1/720 Pythagorean comma,
 // so that a syntonic comma counts about 660 units and a schisma about 60.
 const double Pythagorean_Comma = std::log2(531441.0 / 524288.0);
@@ -73,17 +82,17 @@ std::string Cycle_Line(Line_Buffer& b, const Cycle_Listing& l, const Scale& s, i
         last = Put_Field(b, col + 1, Pitches::Image(v, l.Unit, 3));
     b.End = std::max(b.End, last);
     const double dev = Pitches::Log2_Of(q);
-    Put_Field(b, 30, Scale_Math::Cents_Image(dev, 3, false));
-    Put_Field(b, 39, Integer_Image(Comma_Units(dev)));
+    Put_Item(b, 30, Scale_Math::Cents_Image(dev, 3, false));
+    Put_Item(b, 39, Integer_Image(Comma_Units(dev)));
     if (std::fabs(dev) < Comma_Unit) {
-        Put_Field(b, 45, " 0 commas");
+        Put_Item(b, 45, " 0 commas");
     } else {
         bool named = false;
         if (q.Is_Rational()) {
             const std::string name = Intervals::Name_Of_Pitch(q);
             if (!name.empty()) {
-                Put_Field(b, 46, name);
-                if (dev < 0.0) Put_Field(b, 45, "-");
+                // The name from column 46, a "-" before it for a downward deviation.
+                Put_Item(b, 45, (dev < 0.0 ? "-" : " ") + name);
                 named = true;
             }
         }
@@ -96,12 +105,12 @@ std::string Cycle_Line(Line_Buffer& b, const Cycle_Listing& l, const Scale& s, i
                 } else {
                     c += " synt. commas";
                 }
-                Put_Field(b, 45, c);
+                Put_Item(b, 45, c);
             }
         }
     }
     if (l.Note_Names)
-        Put_Field(b, 75, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, n), l.Notation, l.Offset, l.Tolerance));
+        Put_Item(b, 75, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, n), l.Notation, l.Offset, l.Tolerance));
     return std::string(b.Written());
 }
 
@@ -114,21 +123,28 @@ std::string Comma_Parts_Line(Line_Buffer& b, const Cycle_Listing& l, const Scale
         Put_Field(b, 1, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, from), l.Notation, l.Offset, 1.0));
     const double dev = Pitches::Log2_Of(t);
     if (std::fabs(dev) < Comma_Unit) {
-        Put_Field(b, 9, " 0");
+        Put_Item(b, 9, " 0");
     } else if (name_end <= 9) {
         std::string c = Pitch_Notations::Comma_Count_Image(dev, false);
         if (c.empty()) {
             const Scale_Math::Ratio_Found r = Scale_Math::Ratio_Within(dev / Schisma, 36, Comma_Unit, Rational_Math_Lib::Rational{0, 1});
             c = r.Found ? Rational_Math_Lib::Image(r.Ratio) + "s" : Scale_Math::Cents_Image(dev, 5, false);
         }
-        Put_Field(b, 9, c);
+        Put_Item(b, 9, c);
     }
-    Put_Field(b, 20, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, to), l.Notation, l.Offset, 1.0));
+    Put_Item(b, 20, Pitch_Notations::Note_Name_Image(Scale_Bounded::Pitch_Of(s, to), l.Notation, l.Offset, 1.0));
     return std::string(b.Written());
 }
 
+// A value after a label, with a blank before it also when the value is negative (a
+// non-negative image begins with its own).
+std::string After_Label(std::string_view label, std::string image) {
+    if (!image.empty() && image.front() != ' ') image.insert(0, 1, ' ');
+    return std::string(label) + image;
+}
+
 std::string Summary_Line(std::string_view label, double value, bool unit) {
-    return std::string(label) + Scale_Math::Cents_Image(value, 4, unit);
+    return After_Label(label, Scale_Math::Cents_Image(value, 4, unit));
 }
 
 }  // namespace
@@ -479,10 +495,12 @@ void Do_Show_Best_Cycle(std::string_view P1, std::string_view P2, bool Interval)
         Scale_Functions::Show_Cycle(Put_Output_Line, work, l);
         const bool unit = Show_Unit;
         const double size = Pitches::Log2_Of(found.Generator);
-        if (!Put_Output_Line("Fifth is" + Scale_Math::Cents_Image(size, 4, unit) + ", difference " +
+        if (!Put_Output_Line(Scale_Functions::After_Label("Fifth is", Scale_Math::Cents_Image(size, 4, unit)) +
+                             ", difference " +
                              Scale_Math::Cents_Image(size - Scale_Bounded::Octaves_Of(work, k), 4, unit)))
             return;
-        if (!Put_Output_Line("Start of cycle is degree" + Int_Utilities::Image(found.Offset))) return;
+        if (!Put_Output_Line(Scale_Functions::After_Label("Start of cycle is degree", Int_Utilities::Image(found.Offset))))
+            return;
         if (!Put_Output_Line("Pythagorean comma: " + Pitches::Image(found.Closing, unit, 5))) return;
         if (!Put_Output_Line("Standard dev. without wolf: " + Scale_Math::Cents_Image(found.Error, 4, unit))) return;
     } catch (const CONSTRAINT_ERROR&) {

@@ -138,7 +138,7 @@ void Do_Show_Map(std::string_view P1, std::string_view P2) {
         try {
             Note_Map::Read(map, Text_View(name));
         } catch (const Persist_Exceptions::OPEN_ERROR&) {
-            Report_Error("Mapping file not found: ", name);
+            Report_Not_Opened("Mapping file not found: ", name);
             return;
         } catch (const Note_Map::Psc::WRONG_NAME&) {
             Report_Error("Mapping file not found: ", name);

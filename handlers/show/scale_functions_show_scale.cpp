@@ -420,6 +420,8 @@ void Show_Scale_Line(const Output_Procedure& output, const Scale& s, bool cents,
         } else {
             piece = Pitches::Image(item, false, decimals);
         }
+        // Every item begins with a blank: a negative image brings none of its own.
+        if (piece.empty() || piece[0] != ' ') piece.insert(0, 1, ' ');
         const size_t before = buffer.size();
         buffer += piece;
         if (static_cast<int>(buffer.size()) >= width - 1 && before > 0) {

@@ -3,7 +3,13 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "player/device_config.hpp"
@@ -24,10 +30,34 @@ std::string Folder() {
     return base + "/korva";
 }
 
-// The key file as stored (empty when there is none or it cannot be read).
+// The key file's bytes, at most Max_Settings_Bytes of them; nothing when the file is longer. A
+// file that is missing or cannot be read gives no bytes.
+std::optional<std::string> Settings_Bytes() {
+    std::string bytes;
+    const int fd = g_open(Settings_File().c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return bytes;
+    char block[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        if (bytes.size() + static_cast<size_t>(got) > Max_Settings_Bytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(block, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The key file as stored (empty when there is none or it cannot be read); nullptr when it is
+// larger than Max_Settings_Bytes, which is then neither read nor written.
 GKeyFile* Load_File() {
+    const std::optional<std::string> bytes = Settings_Bytes();
+    if (!bytes) return nullptr;
     GKeyFile* file = g_key_file_new();
-    g_key_file_load_from_file(file, Settings_File().c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+    if (!bytes->empty()) g_key_file_load_from_data(file, bytes->data(), bytes->size(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
     return file;
 }
 
@@ -39,6 +69,7 @@ bool Save_File(GKeyFile* file) {
 // Reads the value Name of Subkey as text.
 bool Read_Value(const std::string& subkey, const std::string& name, std::string& value) {
     GKeyFile* file = Load_File();
+    if (file == nullptr) return false;
     gchar* text = g_key_file_get_string(file, subkey.c_str(), name.c_str(), nullptr);
     g_key_file_free(file);
     if (text == nullptr) return false;
@@ -60,6 +91,7 @@ std::string Settings_File() { return Folder() + "/settings.ini"; }
 
 bool Settings_Write_String(const std::string& subkey, const std::string& name, const std::string& text) {
     GKeyFile* file = Load_File();
+    if (file == nullptr) return false;
     g_key_file_set_string(file, subkey.c_str(), name.c_str(), text.c_str());
     const bool saved = Save_File(file);
     g_key_file_free(file);
@@ -100,6 +132,7 @@ bool Settings_Read_Binary(const std::string& subkey, const std::string& name, ui
 
 bool Settings_Delete_Key(const std::string& subkey) {
     GKeyFile* file = Load_File();
+    if (file == nullptr) return false;
     const bool had = g_key_file_remove_group(file, subkey.c_str(), nullptr) != FALSE;
     const bool saved = had && Save_File(file);
     g_key_file_free(file);

@@ -12,7 +12,9 @@
 // Settings_Save writes the view and the configuration once at quit (the picker writes its folder
 // when its window goes). A stored version other than the program's wipes every value of the group,
 // so the configuration counts as missing and the configuration dialog opens. Failures are silent:
-// a failed read keeps the default, a failed write is ignored.
+// a failed read keeps the default, a failed write is ignored. The bound on memory: a key file of
+// more than Max_Settings_Bytes is neither read (every value keeps its default) nor written (the
+// file, which other programs share, stays as it is); one within it is read whole, once per access.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +25,8 @@ namespace Tembrix {
 
 inline constexpr const char* Settings_Subkey = "Tembrix";
 inline constexpr const char* Settings_Version = "v0.24";
+// The largest key file read (1 MiB; the player's own values take about a hundred bytes).
+inline constexpr size_t Max_Settings_Bytes = size_t{1} << 20;
 
 // The key file's path.
 std::string Settings_File();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -168,6 +170,53 @@ TEST(ScaleIntervals, ClassTablesKeepTheWalkedOrder) {
             }
         }
     }
+}
+
+// The bounds of one class are the first and the last entry of its table, for every class, in
+// scales whose intervals fall into runs of sizes closer than the pitch tolerance: random pitches
+// with neighbours within the tolerance, steps that grow by less than it (long chains of nearly
+// equal intervals at both ends of a class), equal temperaments and just scales.
+TEST(ScaleIntervals, ClassBoundsAreTheEndsOfTheClassTable) {
+    Random_Numbers::Generator random;
+    random.Reset_With_Seed(20261228);
+    std::string degrees;
+    for (int k = 0; k < 40; ++k) {
+        const double cents = 1200.0 * random.Uniform();
+        degrees += std::to_string(cents) + " ";
+        if (k % 5 == 0) degrees += std::to_string(cents + 1.0e-5) + " ";
+    }
+    // Steps of 20 cents, each 0.00001 cents larger than the one before: every class's
+    // intervals differ by about that much from their neighbours.
+    std::string chain;
+    double cents = 0.0;
+    for (int k = 0; k < 50; ++k) {
+        cents += 20.0 + 1.0e-5 * k;
+        char text[40];
+        chain.append(text, std::to_chars(text, text + sizeof text, cents, std::chars_format::fixed, 8).ptr);
+        chain += ' ';
+    }
+    const std::vector<Scale> scales{Make(degrees + "1200.0"), Make(chain + "1200.0"), Make(Just_Major), Make(Pythagorean),
+                                    Equal(31), Make("9/8 1.1250000001 5/4 1.25000001 4/3 2/1"), Make("3/2 2/1")};
+    for (const Scale& s : scales) {
+        const int32_t n = s.Count();
+        Interval_Class_Ends ends(s, n);
+        for (int32_t k = 0; k <= n + 2; ++k) {
+            SCOPED_TRACE("scale of " + std::to_string(n) + " notes, class " + std::to_string(k));
+            std::vector<Interval_Class> table(static_cast<size_t>(n) + 2);
+            const int32_t used = Make_Interval_Classes(s, k, table);
+            const Pitch first = table[0].Size, last = table[static_cast<size_t>(used - 1)].Size;
+            Pitch smallest, largest;
+            ASSERT_TRUE(Interval_Class_Bounds(s, k, smallest, largest));
+            EXPECT_TRUE(Pitches::Identical(smallest, first)) << Image(smallest) << " " << Image(first);
+            EXPECT_TRUE(Pitches::Identical(largest, last)) << Image(largest) << " " << Image(last);
+            // One object for the scale's classes, in turn, gives the same.
+            ASSERT_TRUE(ends.Of(k, smallest, largest));
+            EXPECT_TRUE(Pitches::Identical(smallest, first) && Pitches::Identical(largest, last));
+        }
+    }
+    Pitch unset;
+    EXPECT_FALSE(Interval_Class_Bounds(Make("2/1"), 1, unset, unset));
+    EXPECT_THROW(Interval_Class_Bounds(Make(Just_Major), -1, unset, unset), CONSTRAINT_ERROR);
 }
 
 TEST(ScaleIntervals, IntervalMatrix) {

@@ -326,7 +326,7 @@ TEST_F(Command_Entry, TheStatusLineShowsErrorsWarningsAndGoodCommandsInTheirColo
     EXPECT_TRUE(Error_Image_Shown());
 
     g_usleep(130000);
-    X_Input::Type_Text("remove zzz_none*.scl\n");
+    X_Input::Type_Text("remove zzz_none*.orv\n");
     EXPECT_TRUE(shows("With wildcard use /all", normal, false))
         << std::hex << seen.background << " " << std::dec << seen.red_text << " " << seen.dark_text;
     EXPECT_FALSE(Error_Image_Shown());

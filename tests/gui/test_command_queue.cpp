@@ -164,12 +164,12 @@ TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
         1);
     // A long command that lets pending events run (its prime limit given, so that it asks
     // nothing): the timeout fires inside it.
-    Type("hobbit 9 2/1 13");
+    Type("hobbit 12 2/1 19");
     const bool hobbit_failed = Scale_Callbacks::Command_Failed;
     EXPECT_FALSE(hobbit_failed);
     ASSERT_TRUE(Run_Until([&] { return !submitting.connected() && std::filesystem::exists(work.File("y.orv")); }, 30000));
     EXPECT_EQ(Tone_Count(work.File("y.orv")), 7) << "equaltemp 7 ran after the hobbit scale, and the save after it";
-    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 9 2/1 13"}));
+    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 12 2/1 19"}));
 }
 
 // Typed through the keyboard while a long command runs: "save h.orv" Return "d" Return. The save
@@ -194,16 +194,16 @@ TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsk
         Entry().activate();
     });
     running = true;
-    Type("hobbit 9 2/1 13");
+    Type("hobbit 12 2/1 19");
     running = false;
     ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("h.orv")); }, 30000));
     Gui_Test::Pump();
     EXPECT_TRUE(typed_while_running);
     EXPECT_FALSE(asked) << "the question waited although its answer was typed";
     EXPECT_EQ(Description(work.File("h.orv")), "d");
-    EXPECT_EQ(Tone_Count(work.File("h.orv")), 9) << "the save ran on the whole scale";
+    EXPECT_EQ(Tone_Count(work.File("h.orv")), 12) << "the save ran on the whole scale";
     EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
-    EXPECT_EQ(History(2), (std::vector<std::string>{"save h.orv", "hobbit 9 2/1 13"}));
+    EXPECT_EQ(History(2), (std::vector<std::string>{"save h.orv", "hobbit 12 2/1 19"}));
 
     lines.clear();
     X_Input::Type_Text("clear\n");

@@ -18,7 +18,7 @@ protected:
     // The pixel row in the middle of line N of the view.
     int Middle_Of(int line) { return line * CW::Row_Height() + CW::Row_Height() / 2; }
     // Whether line N is shown highlighted.
-    bool High(int line) { return (*History().Lines->children()[static_cast<unsigned>(line)])[History().Row.High]; }
+    bool High(int line) { Commands_Window_Pkg::Put_Appended_Lines(); return (*History().Lines->children()[static_cast<unsigned>(line)])[History().Row.High]; }
     void Fill(const std::string& text) {
         CW::Clear();
         for (std::size_t start = 0; start < text.size();) {

@@ -57,6 +57,9 @@ TEST_F(Toolkit_Caches_Test, TheButtonsIconsOutliveTheThemesShortMemory) {
     EXPECT_EQ(again, watched) << "the theme read the icon anew";
     g_object_remove_weak_pointer(G_OBJECT(watched), &watched);
     g_object_unref(again);
+    // Given back, as at the program's end: nothing of them is left unreachable.
+    Toolkit_Caches::Release_Icons();
+    EXPECT_EQ(Toolkit_Caches::Pinned_Icons(), 0);
 }
 
 // The pixels of a widget's area in its window's picture on the server.

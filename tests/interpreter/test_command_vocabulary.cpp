@@ -176,8 +176,11 @@ TEST_F(VocabularyTest, EveryListedCombinationParsesToItsCode) {
         ++accepted;
         Check_Prompted("set " + entry.Keyword, entry);
     }
-    EXPECT_EQ(accepted, 756);  // quantize/ceiling/linear beside the tables' quantize/best/linear
-    EXPECT_EQ(refused, 195);
+    // Every combination the tables list is accepted, also those whose qualifiers add up to the
+    // value of another word (square/upper/upper is square/scale); quantize/ceiling/linear stands
+    // beside the tables' quantize/best/linear.
+    EXPECT_EQ(accepted, 951);
+    EXPECT_EQ(refused, 0);
 }
 
 TEST_F(VocabularyTest, UnlistedCombinationsGiveTheirErrors) {
@@ -259,12 +262,12 @@ TEST_F(VocabularyTest, RefusedCombinationsOfLateCheckedVerbsPromptFirst) {
     EXPECT_EQ(Parse("load/all/all", true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_EQ(console.Status(), "_From File: ");
     EXPECT_EQ(Parse("x.orv", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
-    EXPECT_EQ(Parse("save/keep_text/excel", true).code, CC::INCOMPLETE_COMMAND);
+    EXPECT_EQ(Parse("save/keep_text/pitch", true).code, CC::INCOMPLETE_COMMAND);
     EXPECT_EQ(console.Status(), "_To File: ");
     EXPECT_EQ(Parse("x.orv", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
     // The others refuse at once.
-    EXPECT_EQ(Parse("directory/save_list/mapping", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
-    EXPECT_EQ(Parse("quantize/round/ceiling", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
+    EXPECT_EQ(Parse("directory/wide/size", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
+    EXPECT_EQ(Parse("quantize/round/truncate", true).code, CC::COMBINATION_OF_QUALIFIERS_NOT_ALLOWED);
     EXPECT_FALSE(Parser::Prompt_Pending());
 }
 
@@ -392,7 +395,8 @@ TEST_F(VocabularyTest, PromptsAgreeWithThePromptList) {
 #include "prompt_list.inc"
     };
     // (text, verb, number) as the list gives them; the SHOW entries are not asked by any row
-    // of the SHOW tables and "Duration" is asked by no verb.
+    // of the SHOW tables. "Duration" is asked by EXAMPLE/WAVE, whose table asks it for the
+    // tone length it needs.
     std::set<std::tuple<std::string, std::string, int>> expected;
     for (const Prompt_Row& p : list)
         for (const std::string& part : Split(p.asked_by, "; ")) {
@@ -463,7 +467,8 @@ TEST(CompileParameters, NotationsGiveTheirSlotsAndPrompts) {
     };
     auto image = [](const Vocabulary::Slot& s) {
         const char kind = s.Kind == Vocabulary::Slot_Kind::Word ? 'W' : s.Kind == Vocabulary::Slot_Kind::Rest ? 'R' : 'E';
-        return std::string(1, kind) + std::to_string(s.Target) + " " + s.Prompt + (s.Optional ? "?" : "");
+        return std::string(1, kind) + std::to_string(s.Target) + " " + s.Prompt + (s.Optional ? "?" : "") +
+               (s.Name.empty() ? "" : "=" + s.Name);
     };
     const Case cases[] = {
         {"none", true, false, {}},
@@ -477,6 +482,10 @@ TEST(CompileParameters, NotationsGiveTheirSlotsAndPrompts) {
         // A number beyond the items names the last; a repeated one the next; "?" and "_" optional.
         {"W1 W2; asks 1? \"A\", 1 \"_B [0]: \"", false, false, {"W1 _A: ?", "W2 _B [0]: ?"}},
         {"none or W1; asks 3 \"Last\"; no text after", true, true, {"W1 _Last: "}},
+        // Names of items without prompt, by their place; "?" for one a line may leave out.
+        {"W1 or W1 R2; asks 1 \"To File\"; names 2 \"Scale Memory\"", false, false,
+         {"W1 _To File: ", "R2 =Scale Memory"}},
+        {"W1 W2 R3; names 1 \"Pitch\", 3? \"Prime\"", false, false, {"W1 =Pitch", "W2 ", "R3 ?=Prime"}},
     };
     for (const Case& c : cases) {
         const Vocabulary::Parameters p = Vocabulary::Compile_Parameters(c.notation);
@@ -490,6 +499,8 @@ TEST(CompileParameters, NotationsGiveTheirSlotsAndPrompts) {
     const char* malformed[] = {
         "",  "W4", "X1", "W1  R2", "W1; asks", "W1; tells 1 \"A\"", "W1; asks 1 \"A", "W1; asks 2 \"A\", 2 \"B\"",
         "W1;asks 1 \"A\"", "W12",
+        // A name beyond the items, of a prompted item, empty or unclosed.
+        "W1; names 2 \"A\"", "W1; asks 1 \"A\"; names 1 \"B\"", "W1; names 1 \"\"", "W1; names 1 \"A",
     };
     for (const char* notation : malformed) {
         EXPECT_THROW(Vocabulary::Compile_Parameters(notation), Vocabulary::TABLE_ERROR) << notation;

@@ -125,9 +125,9 @@ TEST(StartupConsole, AHomeFileThatGivesNothingSaysWhatIsWrongWithIt) {
         ASSERT_EQ(said.size(), std::size(commands)) << r.errors;
         for (size_t i = 0; i < said.size(); ++i) {
             const std::string path = home.File(commands[i].file);
-            // A damaged linear temperament catalogue names its line, as it always has.
+            // A damaged linear temperament catalogue names its line too, after the file.
             const std::string expected = kind == Kind::Folder ? "File cannot be read: " + path
-                                         : kind == Kind::Binary && i == 4 ? "Error in file format: "
+                                         : kind == Kind::Binary && i == 4 ? "Error in file format of " + path + ": "
                                                                           : "Error in file format of " + path;
             EXPECT_EQ(said[i].substr(0, expected.size()), expected) << static_cast<int>(kind) << " " << commands[i].line;
         }
@@ -165,7 +165,8 @@ TEST(StartupConsole, DataFilesPastTheLineBoundAreNamedAndTheSettingsKept) {
     const Console_Process::Result r = Console_Process::Run({}, "show settings\n", home.Path());
     EXPECT_EQ(r.status, 0) << r.errors;
     const auto count = [&](const std::string& text) { return Console_Process::Count_Of(r.output + r.errors, text); };
-    EXPECT_EQ(count(Line_Reader::Too_Long_Text(home.File("calcval.par")) + "\n"), 1u) << r.output;
+    // No line of the units file is that long: its entries are.
+    EXPECT_EQ(count("Units longer than 1048576 characters in file " + home.File("calcval.par") + "\n"), 1u) << r.output;
     EXPECT_EQ(count(Line_Reader::Too_Long_Text(home.File("intnam.par")) + "\n"), 1u) << r.output;
     EXPECT_EQ(count(Line_Reader::Too_Long_Text(home.File("sag_et.par")) + "; the file is not used\n"), 1u) << r.output;
     EXPECT_EQ(count("The settings file " + home.File("orvel.ini") +

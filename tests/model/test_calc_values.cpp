@@ -85,7 +85,8 @@ TEST(CalcValues, EntriesAreThoseOfTheFileAsTheStartReadIt) {
 TEST(CalcValues, AnUnreadableFileFailsTheStartAndLeavesNoEntries) {
     Catalogue_Home home({});
     std::filesystem::create_directory(home.Directory().File("calcval.par"));
-    EXPECT_THROW(Calc_Values::Initialize(), DEVICE_ERROR);
+    Calc_Values::Initialize();
+    EXPECT_EQ(Calc_Values::Problem_Known(), "File cannot be read: " + home.Directory().File("calcval.par"));
     EXPECT_EQ(Calc_Values::Count(), 0);
     EXPECT_THROW(Calc_Values::Message(1), Calc_Values::MESSAGE_NOT_FOUND);
 }

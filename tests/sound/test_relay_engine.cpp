@@ -309,3 +309,38 @@ TEST_F(Relay_Test, KeyEventsReachTheClavierConsumer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key struck again while held (a second note-on before its note-off) releases the note it
+// sounds first, in every method, so that one note-off at the end leaves nothing sounding; and a
+// stream's stray bytes (a data byte without its status, a status among the data) are passed
+// over, relaying going on.
+TEST_F(Relay_Test, AKeyStruckAgainAndStrayBytesLeaveNothingSounding) {
+    struct Case {
+        const char* name;
+        bool mts, no_swapping;
+    };
+    for (const Case& c : {Case{"pitch bends", false, false}, Case{"MTS", true, false}, Case{"no swapping", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Set([&](Relay::Relay_State_Record& s) {
+            s.Mts_Tuning = c.mts;
+            s.No_Swapping = c.no_swapping;
+            s.Omni = true;
+        });
+        Start();
+        Play({0x90, 60, 100});
+        Play({0x90, 60, 90});
+        Play({0x3C, 0x40});
+        Play({0x90, 0x91, 0x40});
+        EXPECT_TRUE(Relay::Running());
+        Play({0x80, 60, 0});
+        Main_Loop_Post::Run_Posted();
+        EXPECT_TRUE(Relay::Running()) << "no stray byte stops relaying";
+        Expect_All_Released(Take());
+        Relay::Start_Stop_Relay();
+        Take();
+    }
+}
+
+}  // namespace

@@ -237,21 +237,26 @@ TEST_F(MtsRetuning, FailuresCreateNoFileAndKeepTheOldOne) {
     struct Case {
         const char* what;
         std::string input;
+        bool ends_early;  // the file's early end (END_ERROR, as the pitch bends' retuning says), else its format
     };
     const std::string good = File(0, 96, {Track(Bytes({0x00, 0x90, 0x3C, 0x64}))});
     const Case cases[] = {
-        {"cut inside its track", good.substr(0, good.size() - 3)},
-        {"a track missing", File(0, 96, {Track("")}).replace(10, 2, Bytes({0, 2}))},
-        {"a data byte before any status", File(0, 96, {Track(Bytes({0x00, 0x3C, 0x64}))})},
-        {"an event past its chunk", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x01, 0x05, 'a'}))}) + "bcde"},
-        {"no header", "RIFF0000"},
+        {"cut inside its track", good.substr(0, good.size() - 3), true},
+        {"a track missing", File(0, 96, {Track("")}).replace(10, 2, Bytes({0, 2})), true},
+        {"a data byte before any status", File(0, 96, {Track(Bytes({0x00, 0x3C, 0x64}))}), false},
+        {"an event past its chunk", File(0, 96, {Chunk("MTrk", Bytes({0x00, 0xFF, 0x01, 0x05, 'a'}))}) + "bcde", false},
+        {"no header", "RIFF0000", false},
     };
     dir.Write("old.mid", "old");
     for (const Case& c : cases) {
         dir.Write("in.mid", c.input);
-        EXPECT_THROW(Translator::Translate_Midi_MTS(equal, map, dir.File("in.mid"), dir.File("old.mid"), false),
-                     Persist_Exceptions::INVALID_FILE_DATA)
-            << c.what;
+        if (c.ends_early)
+            EXPECT_THROW(Translator::Translate_Midi_MTS(equal, map, dir.File("in.mid"), dir.File("old.mid"), false), END_ERROR)
+                << c.what;
+        else
+            EXPECT_THROW(Translator::Translate_Midi_MTS(equal, map, dir.File("in.mid"), dir.File("old.mid"), false),
+                         Persist_Exceptions::INVALID_FILE_DATA)
+                << c.what;
         EXPECT_EQ(dir.Read("old.mid"), "old") << c.what;
     }
     EXPECT_THROW(Translator::Translate_Midi_MTS(equal, map, dir.File("none.mid"), dir.File("x"), false),

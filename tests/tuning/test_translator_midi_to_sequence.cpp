@@ -346,7 +346,8 @@ TEST_F(MidiToSequence, AFileCutInItsThirdTrackKeepsTheLinesBefore) {
     };
     const std::string whole = File(1, 96, {text_track("one"), text_track("two"), text_track("three")});
     // Cut inside the third track's text event.
-    EXPECT_THROW(Convert_Bytes(whole.substr(0, whole.size() - 29 + 10)), Persist_Exceptions::INVALID_FILE_DATA);
+    // The file's early end, as every reader of MIDI files tells it.
+    EXPECT_THROW(Convert_Bytes(whole.substr(0, whole.size() - 29 + 10)), END_ERROR);
     EXPECT_EQ(Split_Lines(dir.Read("x.seq")),
               (Lines{"! Transformed by Orvel from x.mid with 3 tracks", "! Octave degree number in mapping: 12", "!",
                      "0     division  96", "0     frequency  261.6255653", "!", "0     text \"one\" !  track 1",

@@ -39,6 +39,7 @@
 #include "gui/hist_combo.hpp"
 #include "gui/window_registry.hpp"
 #include "views/view_area.hpp"
+#include "views/view_drawing.hpp"
 #include "views/view_slider.hpp"
 
 namespace Circle_Dialog_Pkg {
@@ -51,6 +52,9 @@ public:
     Pango::FontDescription Label_Font;       // "Courier 10": note names
     Pango::FontDescription Graph_Font_Description;  // setting "Graph_Font" ("Sans 10")
     Pango::FontDescription Small_Font_Description;  // setting "Graph_Font_Small" ("Sans 8")
+    // The step sizes' texts laid out, kept from one picture to the next (a scale of many notes
+    // repeats its few step sizes all round the circle).
+    View_Drawing::Text_Cache Step_Texts;
     Gtk::CheckButton* Names_Check = nullptr;        // "Show _note names"
     Calc_Button_Pkg::Calc_Button_Record* Radar_Button = nullptr;
     Gtk::EventBox* Instrument_Label = nullptr;

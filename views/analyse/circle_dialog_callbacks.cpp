@@ -207,6 +207,7 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
         }
     }
 
+    window.Step_Texts.Begin(cr);
     const auto [offset, half_width] = Name_Offsets();
     const Pango::FontDescription& cents_font =
         Radar_Mode || r < 2 * c.Notes + 72 ? window.Small_Font_Description : window.Graph_Font_Description;
@@ -236,7 +237,8 @@ void Draw_Picture(Circle_Dialog_Record& window, const Cr& cr, int width, int hei
             const std::string text = Scale_Math::Cents_Image(o - previous - m, 1, false);
             const double n = Draw_Name ? r - 20 : r + 22;
             const Pixel at = Polar_To_Point(f, (previous / c.Span + a) / 2, n, n);
-            View_Drawing::Show_Text(cr, cents_font, text, at.X, at.Y, View_Drawing::Anchor::Centre);
+            const View_Drawing::Text_Size size = window.Step_Texts.Size(cents_font, text);
+            window.Step_Texts.Show(cr, cents_font, text, at.X - size.width / 2, at.Y - size.height / 2);
         }
         previous = o;
         if (Radar_Mode && i < c.Points) {

@@ -139,29 +139,42 @@ TEST_F(Notation_Selector, ARowAndOkClickedThroughTheServerSetTheSystem) {
         ASSERT_TRUE(X_Input::Focus(w));
         const Gtk::TreeModel::Path e19 = w.List_Store->get_path(Row_Of(w, "E19"));
         // The row scrolled into sight, as the user scrolls to it (asked again until the list has
-        // been laid out and shows it), and still in the same place on the screen a moment later: on
-        // a busy machine the list and its window may still be settling, and a click computed
-        // before would land on a neighbour.
-        Gdk::Rectangle cell;
+        // been laid out and shows it), and clicked once it stands still: the list lays its rows
+        // out a few at a time, and a slow run (a sanitizer's) still moves them after the row
+        // first shows. The cell is measured until it and the scroll position have stayed the
+        // same for a fifth of a second and the row under the point to click is the one meant.
+        Gdk::Rectangle cell, before;
+        double scrolled = -1.0;
+        gint64 still_since = 0;
         int x = 0, y = 0;
-        X_Input::Point seen{-1, -1};
-        gint64 seen_at = 0;
-        ASSERT_TRUE(X_Input::Wait_Until([&] {
-            Gtk::TreeModel::Path first, last;
-            w.List_View->get_cell_area(e19, *w.List_View->get_column(0), cell);
-            if (w.List_View->get_visible_range(first, last) && first <= e19 && e19 <= last && cell.get_height() > 0 &&
-                cell.get_y() >= 0) {
-                w.List_View->convert_bin_window_to_widget_coords(cell.get_x() + 5, cell.get_y() + cell.get_height() / 2, x, y);
-                const X_Input::Point at = X_Input::Screen_Point(*w.List_View, x, y);
-                if (at.x != seen.x || at.y != seen.y) {
-                    seen = at;
-                    seen_at = g_get_monotonic_time();
+        ASSERT_TRUE(X_Input::Wait_Until(
+            [&] {
+                Gtk::TreeModel::Path first, last;
+                w.List_View->get_cell_area(e19, *w.List_View->get_column(0), cell);
+                if (!w.List_View->get_visible_range(first, last) || !(first <= e19 && e19 <= last) || cell.get_height() <= 0 ||
+                    cell.get_y() < 0) {
+                    w.List_View->scroll_to_row(e19, 0.5);
+                    still_since = 0;
+                    return false;
                 }
-                return g_get_monotonic_time() - seen_at >= 100000;
-            }
-            w.List_View->scroll_to_row(e19, 0.5);
-            return false;
-        }));
+                const double value = w.List_View->get_vadjustment()->get_value();
+                const gint64 now = g_get_monotonic_time();
+                if (still_since == 0 || cell != before || value != scrolled) {
+                    before = cell;
+                    scrolled = value;
+                    still_since = now;
+                    return false;
+                }
+                if (now - still_since < 200000) return false;
+                Gtk::TreeModel::Path at;
+                Gtk::TreeViewColumn* column = nullptr;
+                int cell_x = 0, cell_y = 0;
+                const int bin_x = cell.get_x() + 5, bin_y = cell.get_y() + cell.get_height() / 2;
+                if (!w.List_View->get_path_at_pos(bin_x, bin_y, at, column, cell_x, cell_y) || at != e19) return false;
+                w.List_View->convert_bin_window_to_widget_coords(bin_x, bin_y, x, y);
+                return true;
+            },
+            20000));
         X_Input::Click(*w.List_View, x, y);
         ASSERT_TRUE(X_Input::Wait_Until([&] { return Selected_Code(w) == "E19" && w.Names_Label->get_text() == "E19 names"; }, 3000))
             << Selected_Code(w);

@@ -408,7 +408,7 @@ protected:
 TEST_F(Damaged_Tips, TheWindowSaysSo) {
     for (const int number : {1, 0, -1, -2}) {
         Open(number);
-        EXPECT_EQ(Text(), "Error in file format") << number;
+        EXPECT_EQ(Text(), "Error in file format of " + home.File("tips.par")) << number;
     }
     EXPECT_TRUE(boxes.empty());
     Open(1);
@@ -417,14 +417,14 @@ TEST_F(Damaged_Tips, TheWindowSaysSo) {
     Callback_Support::Show_Topic_Tip(2, "Second");
     Gui_Test::Pump();
     EXPECT_EQ(Title(), "Orvel Tip 2");
-    EXPECT_EQ(Text(), "Error in file format");
+    EXPECT_EQ(Text(), "Error in file format of " + home.File("tips.par"));
     EXPECT_TRUE(boxes.empty()) << boxes.front().message;
     // No page is written from a damaged file, and no browser starts.
     Callback_Support::Record_Commands(&lines, false);
     lines.clear();
     Press(Tips().Browse_Tool);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, "Error in file format of tips.par");
+    EXPECT_EQ(boxes[0].message, "Error in file format of " + home.File("tips.par"));
     EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(std::filesystem::exists(home.File("tips.html")));
 }

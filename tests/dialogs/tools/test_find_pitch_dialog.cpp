@@ -190,3 +190,27 @@ TEST_F(Find_Pitch_Dialog_Window, ATypedPitchAndSizeFindTheFilesThatHoldIt) {
     EXPECT_NE(output.find("Number of files found: 1 = 50.0000%"), std::string::npos) << output;
     X_Input::Rest_Pointer();
 }
+
+// The mask field emptied by the user: the window sends the size in the mask's place, as it
+// composes its line, and the search of no file says why, in the status line.
+TEST_F(Find_Pitch_Dialog_Window, AnEmptiedMaskSaysThatNoFileMatchesWhatTookItsPlace) {
+    Scale_Compare::Comp_Diff = 0.0;
+    work.Write("a.orv", "a\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
+    Find_Pitch_Dialog_Record& dialog = Open_From_Menu("Tools", "_Find pitch in scale files...", Find_Pitch_Dialog);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Pitch_Entry, "5/4"));
+    ASSERT_TRUE(Fill(*dialog.Size_Entry, "7"));
+    X_Input::Click(*dialog.Mask_Entry);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Mask_Entry->has_focus(); }, 3000));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Tap(GDK_KEY_Delete);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Mask_Entry->get_text().empty(); }, 3000));
+    Forget();
+    Window().Output_Buffer->set_text("");
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Status() == "No scale file matches 7.orv"; }, 5000)) << Status() << "\n" << Output();
+    EXPECT_EQ(lines, std::vector<std::string>{"compare/size_pitch 5/4  7"});
+    EXPECT_NE(Output().find("Number of files searched: 0 in: "), std::string::npos) << Output();
+    X_Input::Rest_Pointer();
+}

@@ -17,7 +17,7 @@ TEST(ScaleDir, FilePatternOfAParameter) {
     struct Case { const char* name; const char* pattern; };
     const Case cases[] = {
         {"", "*.orv"}, {"sub/", "sub/*.orv"}, {"*", "*"}, {"@list", "@list"}, {"c*", "c*.orv"},
-        {"a.scl", "a.scl"}, {"*.*", "*.*"}, {"sub/x", "sub/x.orv"},
+        {"a.kbm", "a.kbm"}, {"*.*", "*.*"}, {"sub/x", "sub/x.orv"},
     };
     for (const Case& c : cases) EXPECT_EQ(Scale_Dir::File_Pattern(c.name, "orv"), c.pattern) << c.name;
 }
@@ -33,7 +33,7 @@ TEST(ScaleDir, WalksAListFileOrTheNamesOfADirectory) {
     for (const char* name : {"b.orv", "a.orv", "c.txt", ".hidden.orv"}) dir.Write(name, "");
     std::filesystem::create_directory(dir.File("sub"));
     dir.Write("sub/d.orv", "");
-    dir.Write("names.lst", "first extra words\n\n  indented.orv\n! comment\nsecond.scl\r\nsub/ a folder\nthird\n");
+    dir.Write("names.lst", "first extra words\n\n  indented.orv\n! comment\nsecond.kbm\r\nsub/ a folder\nthird\n");
 
     auto walk = [](const std::string& pattern, size_t limit = 100) {
         Strings names;
@@ -50,7 +50,7 @@ TEST(ScaleDir, WalksAListFileOrTheNamesOfADirectory) {
     EXPECT_EQ(walk(d + "/*.mid"), Strings{});
     EXPECT_EQ(walk(d + "/none/*.orv"), Strings{});
     // A folder's word ("sub/") names no file: the walk passes no empty name for it.
-    EXPECT_EQ(walk("@\"" + d + "/names\""), (Strings{"first.orv", "second.scl", "third.orv"}));
+    EXPECT_EQ(walk("@\"" + d + "/names\""), (Strings{"first.orv", "second.kbm", "third.orv"}));
     EXPECT_THROW(walk("@" + d + "/missing"), Scale_Dir::LIST_ERROR);
 
     // The current directory when the pattern names none.

@@ -124,7 +124,7 @@ TEST_F(FileWalks, RenameTargetNames) {
     const Case cases[] = {
         {"Major.ORV", "", "major.orv"},
         {"Major.orv", "Minor", "minor.orv"},
-        {"Major.orv", "Minor.SCL", "minor.scl"},
+        {"Major.orv", "Minor.KBM", "minor.kbm"},
         {"Major.orv", "x.d/Name", "x.d/name.orv"},  // the "." of a directory is no extension
         {"Major.orv", "Sub/", "Sub/Major.orv"},
         {"old/Major.orv", "Sub/", "Sub/Major.orv"},

@@ -61,8 +61,9 @@ TEST_F(PitchListCommands, LoadCentsTakesTheFirstNumberOfEachLine) {
     EXPECT_EQ(Scale_Desktop::Length_Of(3), 4);
     EXPECT_EQ(Run("load/cents c.txt 99"), Lines{"Scale does not exist"});
     std::filesystem::create_directory(work.File("sub"));
-    EXPECT_EQ(Run("load/cents sub 3"), Lines{"File not found: sub"});
-    EXPECT_EQ(Run("load/unformatted sub 3"), Lines{"File not found: sub"});
+    // A folder of that name is there but cannot be read as a file.
+    EXPECT_EQ(Run("load/cents sub 3"), Lines{"File cannot be read: sub"});
+    EXPECT_EQ(Run("load/unformatted sub 3"), Lines{"File cannot be read: sub"});
     EXPECT_EQ(Scale_Desktop::Length_Of(3), 4);
 }
 

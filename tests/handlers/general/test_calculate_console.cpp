@@ -358,5 +358,5 @@ TEST(CalculateConsole, MissingAndDamagedTipsFiles) {
     EXPECT_EQ(Run_Script("tip\ntip 1\n", work, empty_home.Path().string()).errors,
               (Lines{"tips.par was not found", "tips.par was not found"}));
     EXPECT_EQ(Run_Script("tip 1\n", work, damaged_home.Path().string()).errors,
-              (Lines{"Error in file format of tips.par"}));
+              (Lines{"Error in file format of " + damaged_home.File("tips.par")}));
 }

@@ -409,6 +409,7 @@ TEST(LinearTempListsConsole, MissingAndBrokenCatalogues) {
     EXPECT_EQ(reported, 7u) << missing.errors;
 
     const Console_Process::Result broken = Run_With(ORVEL_TEST_DATA_DIR "/lintemps/bad/not_a_pitch.par", "lineartemp/all_show\n");
-    EXPECT_TRUE(Has(broken.errors, "Error in file format: ")) << broken.errors;
+    EXPECT_TRUE(Has(broken.errors, "Error in file format of ")) << broken.errors;
+    EXPECT_TRUE(Has(broken.errors, "lintemp.par: abc 2/1 (x)")) << broken.errors;
     EXPECT_TRUE(Sections(broken.output).empty()) << broken.output;
 }

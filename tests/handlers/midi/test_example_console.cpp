@@ -510,12 +510,12 @@ TEST(ExampleConsole, RefusedInputHasItsMessage) {
              Case{"equaltemp 12\nexample/midi nofile out\n", "File not found: nofile.mid\n"},
              Case{"equaltemp 12\nexample/midi \"no*.mid\" out\n", "File not found: no*.mid\n"},
              Case{"example nofile\n", "File not found: nofile.seq\n"},
-             Case{"equaltemp 12\nexample/midi text out\n", "Error in file format\n"},
+             Case{"equaltemp 12\nexample/midi text out\n", "Error in file format of text.mid\n"},
              // A track that claims more bytes than a length field of 31 bits holds.
-             Case{"equaltemp 12\nexample/midi huge out\n", "Error in file format\n"},
-             Case{"example bad out\n", "Error in file format: 0 NOSUCHWORD 1\n"},
-             Case{"equaltemp 12\nexample gens out\n", "Error in file format: 0 LT_GENS 3033333.\n"},
-             Case{"equaltemp 12\nexample/mts gens out\n", "Error in file format: 0 LT_GENS 3033333.\n"},
+             Case{"equaltemp 12\nexample/midi huge out\n", "Error in file format of huge.mid\n"},
+             Case{"example bad out\n", "Error in file format of bad.seq: 0 NOSUCHWORD 1\n"},
+             Case{"equaltemp 12\nexample gens out\n", "Error in file format of gens.seq: 0 LT_GENS 3033333.\n"},
+             Case{"equaltemp 12\nexample/mts gens out\n", "Error in file format of gens.seq: 0 LT_GENS 3033333.\n"},
              Case{"input\n1\n2/1\nexample/midi high out\n", "Pitches outside MIDI range in scale/keyboard mapping at time: 197\n"},
              Case{"example/wave t 1 nopartials\n", "Partial file not found: nopartials\n"},
              Case{"example/midi/mts in out\n", "Scale is empty\n"},
@@ -542,7 +542,8 @@ TEST(ExampleConsole, SequenceValuesAFileCannotHoldAreTheFilesErrorWithTheLine) {
         const std::string name = "v" + std::to_string(i);
         std::ofstream(work.File(name + ".seq")) << "0 N 0 10\n" << refused[i] << "\n10 N 1 10\n";
         script += "example " + name + "\nexample/mts " + name + "\n";
-        expected += "Error in file format: " + refused[i] + "\n" + "Error in file format: " + refused[i] + "\n";
+        const std::string error = "Error in file format of " + name + ".seq: " + refused[i] + "\n";
+        expected += error + error;
     }
     const int32_t last_tick = (1 << 28) - 1;
     std::ofstream(work.File("long.seq")) << "0 N 0 " << last_tick << "\n";

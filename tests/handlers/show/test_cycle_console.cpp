@@ -90,9 +90,12 @@ TEST(CycleConsole, CycleVariants) {
                "  1:     262144/177147       -23.460  -720  -Pythagorean comma",
                "Average absolute difference:     11.7300 cents"},
               Asked_Seven},
-             // Cents, a generator typed in cents and a degree other than the one suggested.
+             // Cents, a generator typed in cents and a degree other than the one suggested; a
+             // deviation as wide as its field keeps a blank before the next one.
              {Equal_12 + "show/cents cycle\n701.955\n5\n",
-              {"  5:        500.000000 cents -201.955 -6198", " 12:        500.000000 cents -2423.460-74377"},
+              {"  5:        500.000000 cents -201.955 -6198",
+               "  1:        500.000000 cents -1009.775 -30991 -986/21 synt. commas",
+               " 12:        500.000000 cents -2423.460 -74377"},
               Asked_Seven},
              // Without degree labels the values start in column 1.
              {Equal_12 + "set index off\nshow cycle\n\n\n",

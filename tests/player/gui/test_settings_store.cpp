@@ -3,6 +3,11 @@
 // reads that refuse values larger than their buffer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app_fixture.hpp"
 #include "player/gui/settings_store.hpp"
 #include "player/view_setting.hpp"
@@ -81,3 +86,38 @@ TEST_F(Settings, ReadsRefuseValuesLargerThanTheirBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Read_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A key file beyond the bound (other programs' groups make it long) is neither read nor written:
+// the values keep their defaults and the file, shared with those programs, stays as it was. One
+// within the bound is read as before.
+TEST_F(Settings, AKeyFileBeyondTheBoundIsNeitherReadNorWritten) {
+    const std::string path = Settings_File();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string own = "[Tembrix]\nVersion=v0.24\nnwc=01000000\n";
+    std::string others = "[Other]\n";
+    for (int i = 0; others.size() + own.size() <= Max_Settings_Bytes; ++i) others += "key" + std::to_string(i) + "=a value of another program\n";
+    std::ofstream(path, std::ios::binary) << own << others;
+    const std::string before = Read_File(path);
+    ASSERT_GT(before.size(), Max_Settings_Bytes);
+    EXPECT_FALSE(Settings_Load());
+    EXPECT_EQ(View_Setting_Get(), View_Bar) << "the stored keyboard view is not read";
+    View_Setting_Set(View_Keyboard);
+    Settings_Save();
+    EXPECT_FALSE(Settings_Write_String(Settings_Subkey, "curdir", "/tmp/"));
+    EXPECT_EQ(Read_File(path), before);
+
+    // The same values in a file within the bound.
+    std::ofstream(path, std::ios::binary) << own << others.substr(0, others.size() / 2);
+    Settings_Set_Defaults();
+    Settings_Load();
+    EXPECT_EQ(View_Setting_Get(), View_Keyboard);
+}
