@@ -14,6 +14,7 @@
 
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+#include "foundation/decimal_image.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/main_window.hpp"
 #include "gui/stock_items.hpp"
@@ -58,9 +59,12 @@ Glib::RefPtr<Gtk::CssProvider> Installed_Provider(Glib::RefPtr<Gtk::CssProvider>
     return provider;
 }
 
+// The numbers of a style sheet have a "." whatever the locale (the parser reads no other), and six
+// decimals as before.
+std::string Css_Number(double x) { return Decimal_Image::Fixed(x, 6); }
+
 std::string Css_Colour(Colour16 c) {
-    return "rgb(" + std::to_string(c.red / 257.0) + "," + std::to_string(c.green / 257.0) + "," +
-           std::to_string(c.blue / 257.0) + ")";
+    return "rgb(" + Css_Number(c.red / 257.0) + "," + Css_Number(c.green / 257.0) + "," + Css_Number(c.blue / 257.0) + ")";
 }
 
 // The CSS declarations of a Pango font description.
@@ -71,7 +75,7 @@ std::string Css_Font(const Pango::FontDescription& font) {
         css += "font-family: \"" + std::string(font.get_family()) + "\";";
     if ((set & Pango::FONT_MASK_SIZE) && font.get_size() > 0) {
         const double size = static_cast<double>(font.get_size()) / PANGO_SCALE;
-        css += "font-size: " + std::to_string(size) + (font.get_size_is_absolute() ? "px;" : "pt;");
+        css += "font-size: " + Css_Number(size) + (font.get_size_is_absolute() ? "px;" : "pt;");
     }
     if (set & Pango::FONT_MASK_STYLE) {
         switch (font.get_style()) {

@@ -11,6 +11,7 @@
 #include "interpreter/scale_callbacks_startup.hpp"
 #include "settings/scale_home.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/program_locale.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/main_loop.hpp"
 #include "gui/main_window.hpp"
@@ -36,6 +37,12 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     // button that opened it) shows nothing of what is drawn into it until it is moved or uncovered.
     // The screen's own visual has no such fault. A GDK_GL the user set is kept.
     g_setenv("GDK_GL", "disable", FALSE);
+    // The toolkit would take every category of the C library's locale from the environment,
+    // the numbers too (a style sheet's "10,000000pt" under a decimal comma, which its parser
+    // refuses). The program takes them itself, its numbers kept in the C locale.
+    gtk_disable_setlocale();
+    if (!Program_Locale::Set_From_Environment())
+        g_log("Orvel", G_LOG_LEVEL_WARNING, "The locale of the environment is not installed: the C locale is used");
     gtk_init(argc, argv);
     // The font map reads the font configuration in a thread of its own from the moment it is
     // made: made here (after the toolkit has set the locale, which that reading depends on), it

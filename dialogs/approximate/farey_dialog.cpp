@@ -27,7 +27,8 @@ void Apply_Arguments(Farey_Dialog_Record& dialog, const Window_Registry::Argumen
     }
     if (arguments.size() > 1) {
         char* end = nullptr;
-        const double order = std::strtod(arguments[1].c_str(), &end);
+        // A number of the command language: its "." under any locale.
+        const double order = g_ascii_strtod(arguments[1].c_str(), &end);
         if (end != arguments[1].c_str() && *end == '\0') dialog.Order_Spin->set_value(order);
     }
     if (arguments.size() > 2) dialog.Prime_Entry->set_text(arguments[2]);

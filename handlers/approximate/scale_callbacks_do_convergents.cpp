@@ -1,8 +1,8 @@
 // CONVERGENTS and its /SEMI, /CENTS and /LOGARITHMIC forms: the convergents (and intermediate
 // fractions) of a number, or of a size relative to a period, each with its continued fraction
 // and its error.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -24,9 +24,11 @@ namespace {
 // W with 10 decimals and a two-digit signed exponent, right-aligned in 20 characters:
 // "    -1.2345678901E-03".
 std::string Error_Image(double w) {
+    // The text of printf's "%.10E", with a "." under any locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10E", w);
-    std::string text = buffer;
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, w, std::chars_format::scientific, 10).ptr);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (w >= 0.0) text = " " + text;
     if (text.size() < 20) text.insert(0, 20 - text.size(), ' ');
     return text;

@@ -4,8 +4,8 @@
 // and the harmonic distance and complexity measures. Every value comes from Harmonicity; a
 // value that cannot be formed leaves its line out or puts the line's "too high/low" form, and
 // the report goes on.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,9 +30,10 @@ std::string Real(double x, int decimals) { return Scale_Math::Float_Image(x, dec
 // X in scientific notation with one digit before the point, six decimals and an exponent of at
 // least two digits with its sign ("4.320000E+03"), rounded half away from zero. X is finite.
 std::string Scientific_Image(double x) {
-    // Forty decimals of the exact binary value decide the rounding at the sixth.
+    // Forty decimals of the exact binary value decide the rounding at the sixth (the digits of
+    // printf's "%.40e", with a "." under any locale).
     char digits[80];
-    std::snprintf(digits, sizeof digits, "%.40e", std::fabs(x));
+    *std::to_chars(digits, digits + sizeof digits - 1, std::fabs(x), std::chars_format::scientific, 40).ptr = '\0';
     std::string mantissa;
     mantissa += digits[0];
     mantissa.append(digits + 2, 6);

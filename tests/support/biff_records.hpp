@@ -118,9 +118,11 @@ inline Read_Back Read_With_Xlrd(const std::string& file) {
 namespace Biff_Records {
 
 // Gnumeric's ssconvert turning the workbook File into the CSV file Csv; the lines of Csv, or
-// nothing when ssconvert failed.
+// nothing when ssconvert failed. Its CSV writes the workbook's numbers in the form of its locale
+// ("700,5" under a decimal comma): it runs in the C locale (in UTF-8), whatever the test's.
 inline std::vector<std::string> Convert_With_Ssconvert(const std::string& file, const std::string& csv) {
-    const Console_Process::Result run = Console_Process::Run_Program("/usr/bin/ssconvert", {file, csv}, "", std::nullopt);
+    const Console_Process::Result run =
+        Console_Process::Run_Program("/usr/bin/env", {"LC_ALL=C.UTF-8", "/usr/bin/ssconvert", file, csv}, "", std::nullopt);
     std::vector<std::string> lines;
     if (run.status != 0) return lines;
     std::istringstream in(Console_Process::Read_All(csv));

@@ -53,6 +53,13 @@ protected:
         for (const Picker_Row& row : Picker_Rows()) names.push_back(row.name);
         return names;
     }
+    // The names in the order of the user's collation, as the list sorts them (byte order in the
+    // C locale, "big.mid" before "SONG.KAR" in most others).
+    static std::vector<std::string> Collated(std::vector<std::string> names) {
+        std::sort(names.begin(), names.end(),
+                  [](const std::string& a, const std::string& b) { return g_utf8_collate(a.c_str(), b.c_str()) < 0; });
+        return names;
+    }
 
     std::string folder_;
 };
@@ -61,7 +68,7 @@ TEST_F(Picker, ListsFoldersAndMidiFilesWithSizeTitleAndDate) {
     EXPECT_EQ(Picker_Folder(), folder_);
     EXPECT_EQ(Picker_Window()->get_title(), "File Picker: " + folder_);
     // Sorted by name; song.mid.bak and x.mi are not MIDI files.
-    EXPECT_EQ(Names(), (std::vector<std::string>{"SONG.KAR", "big.mid", "small.mid", "sub"}));
+    EXPECT_EQ(Names(), Collated({"SONG.KAR", "big.mid", "small.mid", "sub"}));
     const std::vector<Picker_Row> rows = Picker_Rows();
     EXPECT_EQ(Row(rows, "big.mid")->size, "1234,567");
     EXPECT_EQ(Row(rows, "small.mid")->size, "999");
@@ -162,7 +169,7 @@ TEST_F(Picker, DeletingAsksAndOnlyYesRemovesTheFileAndItsRow) {
     dynamic_cast<Gtk::Dialog*>(Picker_Delete_Question())->response(Gtk::RESPONSE_YES);
     Pump_For(20);
     EXPECT_FALSE(std::filesystem::exists(folder_ + "small.mid"));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"SONG.KAR", "big.mid", "sub"}));
+    EXPECT_EQ(Names(), Collated({"SONG.KAR", "big.mid", "sub"}));
     // A folder is not deleted: no question.
     ASSERT_TRUE(Picker_Select("sub"));
     Picker_Delete_File();
