@@ -324,7 +324,18 @@ TEST_F(Chooser_Dialog, ANameTypedAndEnterAreTheAnswer) {
                     X_Input::Tap(GDK_KEY_l, {GDK_KEY_Control_L});
                     X_Input::Type_Text(scale);
                 },
-                [&](Open_Dialog_Record&) { X_Input::Tap(GDK_KEY_Return); }});
+                [&](Open_Dialog_Record& dialog) {
+                    // Return once the location field shows the whole path typed: on a loaded
+                    // machine the keys may still be on their way (a user sees the text first).
+                    const bool ready = X_Input::Wait_Until([&] {
+                        auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
+                        return field != nullptr && field->get_text().raw() == scale;
+                    }, 3000);
+                    auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
+                    EXPECT_TRUE(ready) << "the focused field shows "
+                                       << (field != nullptr ? field->get_text().raw() : std::string("(no field focused)"));
+                    X_Input::Tap(GDK_KEY_Return);
+                }});
     EXPECT_EQ(Choose("orv"), scale);
 }
 
