@@ -62,6 +62,21 @@ const std::map<std::string, std::string>& Empty_Is_Meaningful() {
     return commands;
 }
 
+// Forms whose listing has no end by their own description: it runs until the user stops it (it
+// checks the Stop button), whatever the operand; being stopped at the cap is what they do.
+bool Lists_Until_Stopped(const std::string& command) {
+    static const std::set<std::string> commands = {"Equaltemp/consistent", "Equaltemp/unique", "Equaltemp/misfit"};
+    return commands.count(command) > 0;
+}
+
+// Forms whose numeric-looking parameter takes any other text with a meaning of its own: the reason.
+const std::map<std::string, std::string>& Text_Is_Meaningful() {
+    static const std::map<std::string, std::string> commands = {
+        {"Chords/match", "a first parameter that is no number is a pattern of chord names"},
+    };
+    return commands;
+}
+
 // A value's image that is a number or a list of numbers: the parameter's kind is numeric.
 bool Is_Numeric(const std::string& value) {
     if (value.empty()) return false;
@@ -336,7 +351,7 @@ protected:
                 std::string at = form.Command + ": \"" + line + "\"";
                 if (at.size() > 200) at = form.Command + ": \"" + Line_With(form, i, shown) + "\"";
                 if (Internal(o)) faults_.push_back(at + " answers" + Said(o));
-                if (o.stopped) faults_.push_back(at + " runs past the cap");
+                if (o.stopped && !Lists_Until_Stopped(form.Command)) faults_.push_back(at + " runs past the cap");
                 if (o.bad_slot >= 0)
                     faults_.push_back(at + " leaves a pitch that is no finite ratio in slot " + std::to_string(o.bad_slot));
                 // A scale operand that is no memory number is the name of a scale file.
@@ -344,7 +359,7 @@ protected:
                 const bool is_numeric = !Names_A_Scale(word) && Is_Numeric(Help_Forms::Value_Of(word, form.Command));
                 if (is_numeric) ++numeric;
                 if (o.failed) ++refused;
-                else if (must_refuse && is_numeric)
+                else if (must_refuse && is_numeric && !Text_Is_Meaningful().count(form.Command))
                     faults_.push_back(at + " takes " + shown + " as a " + form.Parameters[i].Word + Said(o));
             }
         }
