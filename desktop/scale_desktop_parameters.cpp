@@ -167,14 +167,15 @@ int32_t Degree_Number(Text_View text) {
     if (text.Is_Empty()) Parameter_Error(343);
     const char first = text.At(text.First());
     if (first == 'N' || first == 'n') {
+        // "nan" (any case, alone or as "nan(...)") is the word for no number, as the number
+        // readers take it: no degree, and never the note count that N followed by other text is.
+        if (text.Length() >= 3 && (text.At(text.First() + 1) | 0x20) == 'a' && (text.At(text.First() + 2) | 0x20) == 'n' &&
+            (text.Length() == 3 || text.At(text.First() + 3) == '('))
+            Parameter_Error(345);
         const int32_t count = Current_Length();
-        // N alone (blanks after it allowed) is the count; anything else after it must be a sign
-        // and a number: "nan" or "none" is no degree.
-        bool alone = true;
-        for (int i = text.First() + 1; i <= text.Last(); ++i) alone = alone && Is_Blank(text.At(i));
-        if (alone) return count;
+        if (text.Length() < 3) return count;
         const char sign = text.At(text.First() + 1);
-        if (sign != '+' && sign != '-') Parameter_Error(349);
+        if (sign != '+' && sign != '-') return count;
         const std::optional<int32_t> k = Integer_Of(text.From(text.First() + 1));
         int32_t result;
         if (!k || __builtin_add_overflow(count, *k, &result)) Parameter_Error(352);

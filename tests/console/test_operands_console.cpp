@@ -26,6 +26,8 @@ TEST(OperandsConsole, AnEmptyMemoryOrAValueOutOfRangeLeavesTheScaleAndSaysWhy) {
         {"morph/egalize 9", "Scale is empty"},
         {"merge 9", "Scale is empty"},
         {"intersect 9", "Scale is empty"},
+        {"subtract/golden 9", "Scale is empty"},
+        {"bistep/permutation 3 9", "Scale is empty"},
         {"save/keep_text kept 9", "Scale is empty"},
         {"equaltemp/misfit nan", "Illegal parameter"},
         {"equaltemp nan", "Illegal parameter"},

@@ -51,9 +51,13 @@ bool Names_A_Scale(const std::string& word) {
     return words.count(word) > 0;
 }
 
-// Commands (as listed) to which an empty memory means something of its own: the reason.
+// Commands (as listed; a verb's name stands for all its forms) to which an empty memory means
+// something of its own: the reason.
 const std::map<std::string, std::string>& Empty_Is_Meaningful() {
     static const std::map<std::string, std::string> commands = {
+        {"Cps", "the factors are the memory's degrees: with none the command ends at once, the scale unchanged"},
+        {"Assume", "an empty reference finds no ratio: only the powers of the period become exact"},
+        {"Assume/combination", "an empty reference finds no ratio: only the powers of the period become exact"},
         {"Copy", "copies the memory as it is, an empty one too"},
         {"Swap", "exchanges the current scale with the memory: swapped back, both are as they were"},
         {"Swap/scale", "exchanges the current scale with the memory: swapped back, both are as they were"},
@@ -65,7 +69,8 @@ const std::map<std::string, std::string>& Empty_Is_Meaningful() {
 // Forms whose listing has no end by their own description: it runs until the user stops it (it
 // checks the Stop button), whatever the operand; being stopped at the cap is what they do.
 bool Lists_Until_Stopped(const std::string& command) {
-    static const std::set<std::string> commands = {"Equaltemp/consistent", "Equaltemp/unique", "Equaltemp/misfit"};
+    static const std::set<std::string> commands = {"Equaltemp/consistent", "Equaltemp/unique", "Equaltemp/misfit",
+                                                   "Fit/all_mode"};
     return commands.count(command) > 0;
 }
 
@@ -301,7 +306,7 @@ protected:
                 for (size_t k = 0; k < o.before.size(); ++k)
                     if (static_cast<int32_t>(k) != Empty_Memory && o.before[k] != o.after[k]) others_changed = true;
                 const bool memory_filled = o.after[Empty_Memory] != o.before[Empty_Memory];
-                if (Empty_Is_Meaningful().count(form.Command)) {
+                if (Empty_Is_Meaningful().count(form.Command) || Empty_Is_Meaningful().count(form.Command.substr(0, form.Command.find('/')))) {
                     ++meaningful;
                     continue;
                 }
@@ -358,9 +363,11 @@ protected:
                 const std::string& word = form.Parameters[i].Word;
                 const bool is_numeric = !Names_A_Scale(word) && Is_Numeric(Help_Forms::Value_Of(word, form.Command));
                 if (is_numeric) ++numeric;
-                if (o.failed) ++refused;
-                else if (must_refuse && is_numeric && !Text_Is_Meaningful().count(form.Command))
+                if (o.failed) {
+                    ++refused;
+                } else if (must_refuse && is_numeric && !Text_Is_Meaningful().count(form.Command)) {
                     faults_.push_back(at + " takes " + shown + " as a " + form.Parameters[i].Word + Said(o));
+                }
             }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
