@@ -1,4 +1,5 @@
 #include "foundation/input_file.hpp"
+#include "foundation/os_command.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,8 +14,9 @@
 namespace Input_File {
 
 Blocks::Blocks(const std::string& name) {
+    const std::string host = Os_Command::Host_Path(name);
     do {
-        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/os_command.hpp"
 #include "interpreter/keyboard_input.hpp"
 
 #include <array>
@@ -79,7 +80,7 @@ void Initialize() {
 void Open(const std::string& name) {
     Stack& stack = The_Stack();
     if (stack.depth >= Max_Depth) throw Open_Error(Raise_Point("keyboard_input", 10));
-    std::unique_ptr<std::FILE, File_Closer> handle(std::fopen(name.c_str(), "r"));
+    std::unique_ptr<std::FILE, File_Closer> handle(std::fopen(Os_Command::Host_Path(name).c_str(), "r"));
     if (!handle) throw Open_Error(Raise_Point("keyboard_input", 11));
     Open_File& slot = stack.files[static_cast<size_t>(stack.depth)];
     slot.handle = std::move(handle);

@@ -1,3 +1,4 @@
+#include "foundation/os_command.hpp"
 #include "model/array_editable_attributed_bounded.hpp"
 
 #include <sys/stat.h>
@@ -48,7 +49,7 @@ namespace {
 
 bool Exists(const std::string& name) {
     struct stat info;
-    return ::lstat(name.c_str(), &info) == 0;
+    return ::lstat(Os_Command::Host_Path(name).c_str(), &info) == 0;
 }
 
 // The extension of a completed name: the text after the last "." of its simple name.

@@ -1,3 +1,4 @@
+#include "foundation/text_characters.hpp"
 #include "dialogs/edit/browser_dialog.hpp"
 
 #include <gtkmm/buttonbox.h>
@@ -148,7 +149,7 @@ void On_Remove() {
 
 std::string Current_Directory() {
     std::error_code error;
-    return Glib::filename_to_utf8(std::filesystem::current_path(error).string());
+    return Text_Characters::To_UTF8(std::filesystem::current_path(error).string());
 }
 
 template <class Widget, class F>
