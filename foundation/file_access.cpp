@@ -1,5 +1,4 @@
 #include "foundation/file_access.hpp"
-#include "foundation/os_command.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "foundation/os_command.hpp"
 
 namespace File_Access {
 

@@ -1,5 +1,4 @@
 #include "foundation/input_file.hpp"
-#include "foundation/os_command.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
 
 namespace Input_File {
 

@@ -1,5 +1,4 @@
 #include "foundation/safe_file.hpp"
-#include "foundation/os_command.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "foundation/os_command.hpp"
 
 namespace Safe_File {
 

@@ -1,4 +1,3 @@
-#include "foundation/os_command.hpp"
 #include "foundation/zip_archive.hpp"
 
 #include <fcntl.h>
@@ -14,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "foundation/os_command.hpp"
 #include "foundation/shared_library.hpp"
 
 namespace Zip_Archive {

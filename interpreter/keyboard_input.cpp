@@ -1,4 +1,3 @@
-#include "foundation/os_command.hpp"
 #include "interpreter/keyboard_input.hpp"
 
 #include <array>
@@ -8,6 +7,7 @@
 #include <memory>
 
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 

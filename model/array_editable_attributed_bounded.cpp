@@ -1,8 +1,8 @@
-#include "foundation/os_command.hpp"
 #include "model/array_editable_attributed_bounded.hpp"
 
 #include <sys/stat.h>
 
+#include "foundation/os_command.hpp"
 #include "foundation/safe_file.hpp"
 #include "foundation/text_characters.hpp"
 

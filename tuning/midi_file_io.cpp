@@ -1,4 +1,3 @@
-#include "foundation/os_command.hpp"
 #include "tuning/midi_file_io.hpp"
 
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/midi.hpp"
 

@@ -1,4 +1,3 @@
-#include "foundation/text_characters.hpp"
 #include "dialogs/edit/browser_dialog.hpp"
 
 #include <gtkmm/buttonbox.h>
@@ -20,6 +19,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_play.hpp"

@@ -1,5 +1,4 @@
 // Building the "Find Interval Combinations" dialog.
-#include "foundation/text_characters.hpp"
 #include "dialogs/tools/combination_dialog.hpp"
 
 #include <glibmm/convert.h>
@@ -7,6 +6,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"

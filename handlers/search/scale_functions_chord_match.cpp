@@ -1,5 +1,4 @@
 // The catalogue chords that a scale contains (CHORDS/MATCH).
-#include "foundation/text_characters.hpp"
 #include "handlers/search/scale_functions_chord_match.hpp"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "analysis/scale_intervals_structure.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/report_line.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
