@@ -8,6 +8,7 @@
 
 #include "foundation/line_reader.hpp"
 #include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
@@ -120,8 +121,9 @@ std::string Get_Line(std::string_view default_text) {
     if (!any) throw End_Of_File(Raise_Point("keyboard_input", 21));
     ++file.line_number;
 
-    if (line.size() > Line_Capacity) {
-        line.resize(Line_Capacity);
+    // The bound counts characters, and the cut falls between two.
+    if (!Text_Characters::Fits(line, Line_Capacity)) {
+        Text_Characters::Cut(line, Line_Capacity);
         Scale_Win_Interface::Put("Warning: line " + std::to_string(file.line_number) + " of the command file " +
                                  file.name + " is longer than " + std::to_string(Line_Capacity) +
                                  " characters; the rest of the line is dropped");

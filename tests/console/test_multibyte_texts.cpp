@@ -371,6 +371,17 @@ TEST(MultibyteTexts, CommandLinesAnswersAndTheSeparatorCountCharacters) {
     // The other name, read as an answer of 160 characters.
     EXPECT_TRUE(fs::exists(work.File(long_name + ".orv"))) << r.errors;
     EXPECT_TRUE(has(Times("s", 19) + Euro)) << "the separator's first 20 characters";
+
+    // A command file's lines have the same bound: 1005 characters in 2005 bytes stay whole, 1035
+    // are cut at 1024 with the warning, between two characters.
+    work.Write("long.cmd", "echo " + Times(E_Acute, 1000) + "\necho " + Times(Euro, 1030) + "\n");
+    const Console_Process::Result file = Console_Process::Run({}, "@long\n", home.Path().string(), work.Path().string());
+    Expect_Clean(file, "a command file's lines");
+    const std::vector<std::string> read = Console_Process::Lines_Of(file.output);
+    EXPECT_NE(std::find(read.begin(), read.end(), Times(E_Acute, 1000)), read.end()) << file.output;
+    EXPECT_NE(std::find(read.begin(), read.end(), Times(Euro, 1019)), read.end()) << file.output;
+    EXPECT_EQ(Console_Process::Count_Of(file.output + file.errors, "is longer than 1024 characters"), 1u)
+        << file.output << file.errors;
 }
 
 TEST(MultibyteTexts, MemoriesListAndEchoTheirDescriptionsWhole) {
@@ -450,9 +461,11 @@ TEST(MultibyteTexts, MasksMatchCharactersAndNamesReachTheSystemInUTF8) {
     EXPECT_EQ(sorted(blocks[2]), sorted({"caf" + E_Acute + ".orv", "caf" + Euro + ".orv"})) << "a list of characters";
     EXPECT_EQ(blocks[3], Strings{"caf" + E_Acute + ".orv"}) << "a Latin-1 mask finds the UTF-8 name";
     // The description listing: its header and the five files, "?" one character of "Pr€x".
-    EXPECT_EQ(blocks[4].size(), 6u) << r.output;
-    if (!blocks[4].empty()) EXPECT_EQ(blocks[4][0], "Filename                     Size  Description");
     const std::string header = "Filename                     Size  Description";
+    EXPECT_EQ(blocks[4].size(), 6u) << r.output;
+    if (!blocks[4].empty()) {
+        EXPECT_EQ(blocks[4][0], header);
+    }
     EXPECT_EQ(blocks[5], (Strings{header, "no files found"}));
     EXPECT_EQ(blocks[6], Strings{"lines.txt: r" + Euro + "s"});
     EXPECT_EQ(blocks[7], Strings{"no files found"});
