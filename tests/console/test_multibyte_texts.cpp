@@ -437,7 +437,10 @@ TEST(MultibyteTexts, MasksMatchCharactersAndNamesReachTheSystemInUTF8) {
                                "echo --\n"
                                "save/keep_text n" + latin1_e + "\n"
                                "directory/create r" + latin1_e + "p\n"
-                               "cd r" + latin1_e + "p\n";
+                               "cd r" + latin1_e + "p\n"
+                               "echo --\n"
+                               "cd ..\n"
+                               "iterate \"show description\" caf?.orv\n";
     const Console_Process::Result r = Console_Process::Run({}, script, home.Path().string(), work.Path().string());
     Expect_Clean(r, "masks");
     // The output between the markers, a block a command.
@@ -475,6 +478,11 @@ TEST(MultibyteTexts, MasksMatchCharactersAndNamesReachTheSystemInUTF8) {
     EXPECT_TRUE(fs::exists(work.File("n" + E_Acute + ".orv"))) << r.errors;
     EXPECT_TRUE(fs::is_directory(work.Path() / ("r" + E_Acute + "p"))) << r.errors;
     EXPECT_NE(r.output.find("/r" + E_Acute + "p\n"), std::string::npos) << "CD enters it\n" << r.output << r.errors;
+    // ITERATE walks the same mask: each of the four files' descriptions, whole.
+    ASSERT_GE(blocks.size(), 12u) << r.output;
+    for (const std::string& stem : {"caf" + E_Acute, std::string("cafe"), "caf" + Euro, "caf" + Clef})
+        EXPECT_NE(std::find(blocks[11].begin(), blocks[11].end(), "Pr" + Euro + "x of " + stem), blocks[11].end())
+            << stem << "\n" << r.output;
 }
 
 }  // namespace Multibyte_Texts
