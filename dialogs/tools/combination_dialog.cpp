@@ -1,7 +1,6 @@
 // Building the "Find Interval Combinations" dialog.
 #include "dialogs/tools/combination_dialog.hpp"
 
-#include <glibmm/convert.h>
 #include <gtkmm/separator.h>
 
 #include "desktop/scale_desktop.hpp"
