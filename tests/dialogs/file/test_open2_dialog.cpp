@@ -1,6 +1,7 @@
 // The shared file chooser's window, driven from inside its own modal loop: the kinds' titles and
 // actions, acceptance and the remembered folders, Cancel and Escape with the stored position, the
 // description, the preview, Show, the action menu and its keys.
+#include <chrono>
 #include <gtkmm/filechooserdialog.h>
 
 #include <fstream>
@@ -25,18 +26,21 @@ protected:
     // that the chooser can load a folder between the steps.
     void When_Shown(std::vector<std::function<void(Open_Dialog_Record&)>> steps) {
         presser_ = Glib::signal_timeout().connect(
-            [this, steps = std::move(steps), next = std::size_t{0}]() mutable {
+            [this, steps = std::move(steps), next = std::size_t{0}, last = std::chrono::steady_clock::now()]() mutable {
                 Open_Dialog_Record* dialog = Open2_Dialog_Pkg::Current_Dialog;
                 if (dialog == nullptr || !dialog->get_visible()) return true;
                 shown_title_ = dialog->get_title();
                 shown_action_ = dialog->Chooser->get_action();
                 // A chooser still open well after the last step is cancelled: the test fails
-                // instead of waiting for ever.
-                if (next < steps.size())
-                    steps[next](*dialog);
-                else if (next > steps.size() + 20)
+                // instead of waiting for ever. The grace is a time, not a count of ticks: on a
+                // slow machine (a sanitizer's build) the chooser takes seconds to answer a key,
+                // while the ticks come back to back.
+                if (next < steps.size()) {
+                    steps[next++](*dialog);
+                    last = std::chrono::steady_clock::now();
+                } else if (std::chrono::steady_clock::now() - last > std::chrono::seconds(10)) {
                     Open2_Dialog_Pkg::Callbacks::On_Cancel();
-                ++next;
+                }
                 return true;
             },
             150);
