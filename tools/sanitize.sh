@@ -38,7 +38,7 @@ if [ "$mode" = thread ]; then
   FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
   # The suppressions are added to options of the caller's too.
   export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}:suppressions=$ROOT/tools/tsan.supp"
-  probe=(-DORVEL_TSAN_PROBE=ON)
+  probe=(-DORVEL_TSAN_PROBE=ON -DORVEL_LSAN_TOOLKIT_LEAKS=OFF)
   probe_target=orvel_tsan_own_races
 else
   BUILD="${ORVEL_SANITIZE_DIR:-$ROOT/build-sanitize}"
@@ -60,7 +60,9 @@ else
   # it keeps: a widget or an object that our code never released would stay reachable in them.
   # Each from malloc, it is a block that LeakSanitizer can find.
   export G_SLICE=always-malloc
-  probe=(-DORVEL_LSAN_PROBE=ON)
+  # The blocks that GTK loses where no suppression can name them are taken out of the check by
+  # sanitize/toolkit_leaks.cpp, linked into the programs that run GTK.
+  probe=(-DORVEL_LSAN_PROBE=ON -DORVEL_LSAN_TOOLKIT_LEAKS=ON)
   probe_target=orvel_lsan_own_leaks
 fi
 

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,10 +237,22 @@ TEST(FileReadersConsole, EveryReaderOfAMidiFileCutShortSaysItEndsEarly) {
 
 namespace {
 
-// The peak memory (maximum resident set, in KiB) of a run of orvel-console with Script.
+// The peak memory (maximum resident set, in KiB) of a run of orvel-console with Script. Under
+// AddressSanitizer (tools/sanitize.sh) every block that the run frees stays in the sanitizer's
+// quarantine, up to 256 MiB, to catch a late use of it: the peak would count each block that a
+// reader ever held, not what it holds at once. The measured run keeps no quarantine (the option
+// means nothing to a program built without the sanitizer).
 long Peak_Memory_Of(const std::string& script, const Temporary_Directory& home, const Temporary_Directory& work,
                     std::string* said = nullptr) {
+    const char* const options = std::getenv("ASAN_OPTIONS");
+    const std::optional<std::string> kept = options != nullptr ? std::optional<std::string>(options) : std::nullopt;
+    const std::string measured = (kept ? *kept + ":" : std::string()) + "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    ::setenv("ASAN_OPTIONS", measured.c_str(), 1);
     const Console_Process::Started started = Console_Process::Start_Program(Console, {}, script, home.Path().string(), work.Path().string());
+    if (kept)
+        ::setenv("ASAN_OPTIONS", kept->c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
     if (started.pid == 0) return -1;
     int status = 0;
     struct rusage usage {};
