@@ -326,14 +326,16 @@ TEST_F(Chooser_Dialog, ANameTypedAndEnterAreTheAnswer) {
                 [&](Open_Dialog_Record& dialog) {
                     ASSERT_TRUE(X_Input::Focus(dialog));
                     X_Input::Tap(GDK_KEY_l, {GDK_KEY_Control_L});
-                    X_Input::Type_Text(scale);
+                    // A path from the chooser's folder: the location field completes it among
+                    // that folder's files, not among the many entries of the system's /tmp.
+                    X_Input::Type_Text("b.orv");
                 },
                 [&](Open_Dialog_Record& dialog) {
                     // Return once the location field shows the whole path typed: on a loaded
                     // machine the keys may still be on their way (a user sees the text first).
                     const bool ready = X_Input::Wait_Until([&] {
                         auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
-                        return field != nullptr && field->get_text().raw() == scale;
+                        return field != nullptr && field->get_text().raw() == "b.orv";
                     }, 10000);
                     auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
                     EXPECT_TRUE(ready) << "the focused field shows "
