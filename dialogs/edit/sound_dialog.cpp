@@ -22,6 +22,7 @@
 #include "gui/pb_warning.hpp"
 #include "gui/toolbar.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/scale_sound.hpp"
@@ -118,7 +119,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     const int32_t n = Midi_IO::Output_Device_Count();
     Scale_Sound::Load_Settings();
     set_title(Orvel_Intl::Translate("MIDI Sound Settings"));
-    set_position(Gtk::WIN_POS_CENTER);
+    Window_Placement::Centred(*this);
     if (Glib::RefPtr<Gtk::AccelGroup> group = Globals::Accel_Group()) add_accel_group(group);
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     add(*column);

@@ -322,6 +322,33 @@ std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms) {
     return found;
 }
 
+std::optional<Area> Frame_Area(unsigned long id, bool* framed) {
+    std::optional<Area> area;
+    if (framed != nullptr) *framed = false;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    ::Window w = id;
+    for (;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(X(), w, &root, &parent, &children, &count)) break;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(X(), w, &a))
+                area = Area{a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+            if (framed != nullptr) *framed = w != id;
+            break;
+        }
+        w = parent;
+    }
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    return area;
+}
+
+Area Screen() { return {0, 0, DisplayWidth(X(), DefaultScreen(X())), DisplayHeight(X(), DefaultScreen(X()))}; }
+
 std::vector<std::string> Shown_Titles() {
     std::vector<std::string> titles;
     For_Each_Titled([&](const Shown&, const std::string& title) {

@@ -103,6 +103,13 @@ struct Shown {
 std::optional<Shown> Window_Titled(const std::string& title);
 // Waits (running the main loop) until a window titled so is shown.
 std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms = 10000);
+// Where the window of the id lies on the screen with its frame: the area of its ancestor that is a
+// child of the root window (a window manager's frame, or the window itself on a bare server),
+// borders included; nothing when the server knows no such window. Framed: whether a window
+// manager's frame holds it.
+std::optional<Area> Frame_Area(unsigned long id, bool* framed = nullptr);
+// The screen's size, as the server has it.
+Area Screen();
 // The titles of every viewable top-level window: what a failing test names.
 std::vector<std::string> Shown_Titles();
 // What the server shows of the screen's area (the root window's pixels, every window on it), or
