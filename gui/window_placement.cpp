@@ -227,6 +227,19 @@ void Place_When_Shown(Gtk::Window& window, Mode mode) {
 
 }  // namespace
 
+Placed How(Gtk::Window& window) {
+    switch (GPOINTER_TO_INT(window.get_data(Placed_Key))) {
+        case Pointer:
+            return Placed::Pointer;
+        case Centre:
+            return Placed::Centre;
+        case Given:
+            return Placed::Given;
+        default:
+            return Placed::None;
+    }
+}
+
 void At_Pointer(Gtk::Window& window) { Place_When_Shown(window, Pointer); }
 
 void Centred(Gtk::Window& window) { Place_When_Shown(window, Centre); }

@@ -33,6 +33,11 @@ void Centred(Gtk::Window& window);
 // The window at the position given (the user's stored one), in place of either of those.
 void At_Position(Gtk::Window& window, int x, int y);
 
+// How the window is placed when it is shown: by none of these, at the pointer, centred, or at a
+// given position.
+enum class Placed { None, Pointer, Centre, Given };
+Placed How(Gtk::Window& window);
+
 // A rectangle of the screen in the toolkit's coordinates.
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;

@@ -18,101 +18,19 @@
 #include "gui/window_placement.hpp"
 #include "support/gui_session.hpp"
 #include "support/registered_windows.hpp"
+#include "support/window_sweep.hpp"
 #include "support/x/x_input.hpp"
 
-#include <gdk/gdkx.h>
 
 namespace {
 
-std::string Image(const X_Input::Area& a) {
-    return std::to_string(a.x) + ", " + std::to_string(a.y) + " (" + std::to_string(a.width) + " x " + std::to_string(a.height) + ")";
-}
+using Window_Sweeps::Image;
+using Window_Sweeps::Inside;
+using Window_Sweeps::Settled_Frame;
+using Window_Sweeps::Window_Sweep;
 
-bool Inside(const X_Input::Area& frame, const X_Input::Area& screen) {
-    return frame.x >= screen.x && frame.y >= screen.y && frame.x + frame.width <= screen.x + screen.width &&
-           frame.y + frame.height <= screen.y + screen.height;
-}
-
-// Where the window's frame lies once it has stopped moving: a window manager frames and places a
-// window a moment after it is mapped, and the program may move it back onto the screen then.
-std::optional<X_Input::Area> Settled_Frame(Gtk::Window& window) {
-    if (!window.get_window()) return std::nullopt;
-    const unsigned long id = GDK_WINDOW_XID(window.get_window()->gobj());
-    const bool managed = X_Input::Window_Manager_Runs();
-    std::optional<X_Input::Area> last;
-    int same = 0;
-    const gint64 end = g_get_monotonic_time() + 3 * G_USEC_PER_SEC;
-    while (g_get_monotonic_time() < end) {
-        bool framed = false;
-        const std::optional<X_Input::Area> now = X_Input::Frame_Area(id, &framed);
-        same = now && last && *now == *last ? same + 1 : 0;
-        last = now;
-        // Bare, the place the server gives at the first frame is the place; a manager's frame
-        // comes later, so its place is read once the frame is there, until it has held a while.
-        if (same >= (managed ? 3 : 1) && (framed || !managed)) break;
-        X_Input::Wait(managed ? 25 : 10);
-    }
-    return last;
-}
-
-class Windows_In_Corners : public Gui_Session {
+class Windows_In_Corners : public Window_Sweep {
 protected:
-    std::string Settings() override { return "Init_Commands_Window 0\n"; }
-    void TearDown() override {
-        X_Input::Rest_Pointer();
-        Gui_Session::TearDown();
-    }
-
-    void Close_Every_Window() {
-        Window_Registry::Close_All();
-        Gui_Test::Pump();
-        for (GtkWidget* window : Registered_Windows::Shown())
-            if (window != GTK_WIDGET(Window().gobj())) X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
-        X_Input::Wait_Until([&] { return Registered_Windows::Shown().size() <= 1; }, 3000);
-    }
-
-    // Opens the registered window with the pointer where it is and gives where its frame settles,
-    // its title and its fault; a modal window is read from inside its own loop and cancelled.
-    struct Opened {
-        std::optional<X_Input::Area> frame;
-        std::string title;
-        std::string fault;
-    };
-    Opened Open(const std::string& name) {
-        Opened opened;
-        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
-        const Window_Registry::Arguments arguments = Registered_Windows::Arguments_Of(name);
-        bool done = false, showing = true;
-        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        sigc::connection poll = Glib::signal_timeout().connect(
-            [&] {
-                GtkWidget* found = nullptr;
-                for (GtkWidget* window : Registered_Windows::Shown())
-                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
-                if (found == nullptr) {
-                    if (g_get_monotonic_time() < end) return true;
-                    opened.fault = "no window was shown";
-                    done = true;
-                    return false;
-                }
-                if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
-                Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
-                opened.title = window.get_title();
-                if (!Gui_Test::Wait_For_Frame(window)) opened.fault = "it drew no frame";
-                opened.frame = Settled_Frame(window);
-                if (gtk_window_get_modal(GTK_WINDOW(found))) X_Input::Close(window);
-                done = true;
-                return false;
-            },
-            10);
-        Window_Registry::Show(name, arguments);
-        showing = false;
-        X_Input::Wait_Until([&] { return done; }, 15000);
-        poll.disconnect();
-        if (!done && opened.fault.empty()) opened.fault = "no window was shown";
-        return opened;
-    }
-
     // The sweep with the pointer at the corner (0 top left, 1 top right, 2 bottom left, 3 bottom
     // right), a pixel inside the screen.
     void Sweep(int corner) {
@@ -176,7 +94,7 @@ TEST_F(Windows_In_Corners, ADialogOpenedWithThePointerLowLiesWhollyOnTheScreen) 
 // A window whose contents grow after it opened low on the screen (a list filled, a label
 // wrapped) is moved up with its new size; one at a position stored on a larger screen (here the
 // Scale window's, at 1200, 1000) comes back onto this one.
-class Windows_Kept_On_Screen : public Windows_In_Corners {
+class Windows_Kept_On_Screen : public Window_Sweep {
 protected:
     std::string Settings() override { return "Init_Commands_Window 0\nScale_Window_Pos 1200 1000\n"; }
 };
@@ -196,8 +114,12 @@ TEST_F(Windows_Kept_On_Screen, AWindowThatGrowsAfterItOpenedAndOneAtAPositionOff
     ASSERT_NE(stretch, nullptr);
     // Its contents ask for 120 pixels more than it had.
     stretch->get_child()->set_size_request(-1, stretch->get_child()->get_allocated_height() + 120);
-    X_Input::Wait_Until([&] { return X_Input::Frame_Area(GDK_WINDOW_XID(stretch->get_window()->gobj()))->height > opened.frame->height; },
-                        3000);
+    X_Input::Wait_Until(
+        [&] {
+            const std::optional<X_Input::Area> now = X_Input::Frame_Area(X_Input::Window_Id(*stretch));
+            return now && now->height > opened.frame->height;
+        },
+        3000);
     const std::optional<X_Input::Area> grown = Settled_Frame(*stretch);
     ASSERT_TRUE(grown.has_value());
     EXPECT_GT(grown->height, opened.frame->height) << "the window did not grow";

@@ -46,7 +46,8 @@ void Wait(int milliseconds);
 bool Wait_Until(const std::function<bool()>& condition, int timeout_ms = 5000);
 
 // Where the widget's point (relative to its allocation's top left corner) is on the screen, and
-// the widget's area on the screen. The widget must be realized.
+// the widget's area on the screen, in the screen's pixels (GDK_SCALE of them to one of the
+// toolkit's). The widget must be realized.
 Point Screen_Point(Gtk::Widget& widget, int x, int y);
 Area Screen_Area(Gtk::Widget& widget);
 
@@ -108,6 +109,8 @@ std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms = 
 // borders included; nothing when the server knows no such window. Framed: whether a window
 // manager's frame holds it.
 std::optional<Area> Frame_Area(unsigned long id, bool* framed = nullptr);
+// The server's id of the shown window (0 before it is realized).
+unsigned long Window_Id(Gtk::Window& window);
 // The screen's size, as the server has it.
 Area Screen();
 // The titles of every viewable top-level window: what a failing test names.
