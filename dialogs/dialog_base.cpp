@@ -21,6 +21,7 @@
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
+#include "gui/window_placement.hpp"
 #include "gui/xpm_icons.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -80,14 +81,14 @@ void Frame::Start(const Spec& spec, Frame** slot) {
     window_.set_title(T(spec.title));
     switch (spec.placement) {
         case Placement::Mouse:
-            window_.set_position(Gtk::WIN_POS_MOUSE);
+            Window_Placement::At_Pointer(window_);
             break;
         case Placement::Centre:
-            window_.set_position(Gtk::WIN_POS_CENTER);
+            Window_Placement::Centred(window_);
             break;
         case Placement::Stored_Position: {
             const auto [x, y] = Orvel_Ini::Get_Integer_Pair(spec.position_key, -1, -1);
-            if (x >= 0) window_.move(x, y);
+            if (x >= 0) Window_Placement::At_Position(window_, x, y);
             break;
         }
     }

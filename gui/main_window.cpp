@@ -14,6 +14,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "gui/main_window_parts.hpp"
 #include "gui/message_box.hpp"
+#include "gui/window_placement.hpp"
 
 namespace Main_Window_Pkg {
 
@@ -119,6 +120,8 @@ void Create() {
         Globals::Set_Main_Font(*start_font);
     }
 
+    // Every window the program opens lies wholly on the screen.
+    Window_Placement::Keep_On_Screen();
     Main_Window = new Main_Window_Record();
     Initialize(*Main_Window);
     Main_Window_Record& window = *Main_Window;

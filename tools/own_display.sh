@@ -17,7 +17,9 @@ mkfifo "$dir/number"
 # would otherwise keep the test's output open, and ctest waits for that to close.
 # Without auto-repeat (-r): a test's key held down while the program is slow to take its press (a
 # sanitizer's run) would otherwise repeat until its release, as if the user held it down.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 3> "$dir/number" > "$dir/server.log" 2>&1 &
+# ORVEL_SCREEN gives another screen (width x height x depth): a test at GDK_SCALE=2 takes a screen
+# twice as wide and tall, as a high-resolution monitor has.
+Xvfb -displayfd 3 -screen 0 "${ORVEL_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -r 3> "$dir/number" > "$dir/server.log" 2>&1 &
 server=$!
 number=
 read -r number < "$dir/number" || true

@@ -1,6 +1,7 @@
 #include "views/view_window.hpp"
 
 #include "gui/globals.hpp"
+#include "gui/window_placement.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace View_Window {
@@ -14,17 +15,21 @@ void Prepare(Gtk::Window& window, std::string_view size_key, int width, int heig
     window.set_resizable(true);
     const auto [w, h] = Stored_Size(size_key, width, height);
     window.set_default_size(w, h);
-    window.set_position(position);
+    if (position == Gtk::WIN_POS_CENTER)
+        Window_Placement::Centred(window);
+    else if (position == Gtk::WIN_POS_MOUSE)
+        Window_Placement::At_Pointer(window);
+    else
+        window.set_position(position);
     if (Globals::Accel_Group()) window.add_accel_group(Globals::Accel_Group());
 }
 
 void Place(Gtk::Window& window, std::string_view pos_key) {
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair(pos_key, -1, -1);
     if (x >= 0) {
-        window.set_position(Gtk::WIN_POS_NONE);
-        window.move(x, y);
+        Window_Placement::At_Position(window, x, y);
     } else {
-        window.set_position(Gtk::WIN_POS_MOUSE);
+        Window_Placement::At_Pointer(window);
     }
 }
 

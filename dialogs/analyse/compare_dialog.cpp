@@ -10,6 +10,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/handle_box.hpp"
 #include "gui/small_labels.hpp"
 #include "model/scale_math.hpp"
 
@@ -46,7 +47,7 @@ void Show_Dialog() {
         g_signal_handler_disconnect(dialog.Ok_Button->gobj(), handler);
     dialog.Ok_Button->signal_clicked().connect(The_Dialog.While_Open([] { Callbacks::On_Ok(); }));
 
-    // Parameter: the file mask (a row that GTK 2 let the user tear off; here it stays).
+    // Parameter: the file mask, in a row the user can drag off the window by its handle.
     Gtk::Frame& parameter = dialog.Add_Frame("Parameter");
     dialog.Parameter_Frame = &parameter;
     auto* mask_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));
@@ -57,7 +58,7 @@ void Show_Dialog() {
     dialog.Mask_Entry->set_text("*.orv");
     mask_row->pack_start(*Dialog_Base::New_Label_For("_File mask:", *dialog.Mask_Entry), false, false, 0);
     mask_row->pack_start(*dialog.Mask_Combo, true, true, 0);
-    parameter.add(*mask_row);
+    parameter.add(*Handle_Box_Pkg::New(*mask_row));
 
     // Options.
     Gtk::Frame& options = dialog.Add_Frame("Options");

@@ -8,6 +8,7 @@
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
+#include "gui/handle_box.hpp"
 
 namespace Location_Dialog_Pkg {
 
@@ -52,7 +53,7 @@ void Show_Dialog() {
                              "4:5:6:7:11", "(4:5:6:7)", "4:5:6:7", "6:7:9", "(4:5:6)", "4:5:6"})
         Hist_Combo_Pkg::Add_If_Absent(text, Interval_History, false);
     for (const char* text : {"1 2 3", "1 2", "1"}) Hist_Combo_Pkg::Add_If_Absent(text, Class_History, false);
-    // GTK 3 has no detachable handle box: the combo stands in the row itself.
+    // The combo sits in a handle box: the user can drag it off the window by its handle.
     dialog.Combo = Hist_Combo_Pkg::Gtk_New(Interval_History);
     dialog.Entry = &dialog.Combo->Entry();
     dialog.Entry->set_text("");
@@ -62,7 +63,7 @@ void Show_Dialog() {
     dialog.Entry_Label = Dialog_Base::New_Label_For("_Intervals:", *dialog.Entry);
     auto* entry_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));
     entry_row->pack_start(*dialog.Entry_Label, false, false, 0);
-    entry_row->pack_start(*dialog.Combo, true, true, 0);
+    entry_row->pack_start(*Handle_Box_Pkg::New(*dialog.Combo), true, true, 0);
     parameter->pack_start(*entry_row, false, false, 0);
     Gtk::Label* is_a = Globals::New_Label("Parameter is a");
     is_a->set_halign(Gtk::ALIGN_START);

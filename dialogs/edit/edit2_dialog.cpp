@@ -19,6 +19,7 @@
 #include "gui/inst_label.hpp"
 #include "gui/ok_check.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/window_placement.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace Edit2_Dialog_Pkg {
@@ -286,7 +287,7 @@ void Build_Value_Frame(Edit2_Dialog_Record& w) {
 void Place(Edit2_Dialog_Record& w) {
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Edit_Dialog_Pos", -1, -1);
     const Glib::RefPtr<Gdk::Screen> screen = Gdk::Screen::get_default();
-    if (x >= 0 && screen && x < screen->get_width()) w.move(x, y);
+    if (x >= 0 && screen && x < screen->get_width()) Window_Placement::At_Position(w, x, y);
 }
 
 }  // namespace

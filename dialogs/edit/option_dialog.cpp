@@ -19,6 +19,7 @@
 #include "gui/hist_combo_list.hpp"
 #include "gui/offset_completion.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/window_placement.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -400,7 +401,7 @@ void Show(int focus) {
                                         .on_remove = C::On_Remove});
     Option_Dialog_Record& w = *The_Dialog;
     if (built) {
-        if (focus == 25) w.move(10, 10);
+        if (focus == 25) Window_Placement::At_Position(w, 10, 10);
         Initialize(w);
         // The page shown first is built before the window is shown: its natural size is the window's.
         Show_Page(focus % 10);

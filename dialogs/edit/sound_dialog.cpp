@@ -22,6 +22,8 @@
 #include "gui/pb_warning.hpp"
 #include "gui/toolbar.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/handle_box.hpp"
+#include "gui/window_placement.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/scale_sound.hpp"
@@ -69,30 +71,6 @@ Gtk::Frame* Frame(std::string_view label) {
     return frame;
 }
 
-// A handle box holding Child, without shadow and with its handle on the right: the user drags
-// the section off the window by its handle and back into its place. GTK 3 keeps the widget,
-// deprecated since 3.4; GTK 3.24 draws it only where its windows are the window system's own
-// (on windows of the toolkit's alone its drawing is never asked for, and the section is blank).
-Gtk::Bin* Handle_Box(Gtk::Widget& child) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    GtkWidget* box = gtk_handle_box_new();
-    gtk_handle_box_set_shadow_type(GTK_HANDLE_BOX(box), GTK_SHADOW_NONE);
-    gtk_handle_box_set_handle_position(GTK_HANDLE_BOX(box), GTK_POS_RIGHT);
-#pragma GCC diagnostic pop
-    Gtk::Bin* bin = Gtk::manage(Glib::wrap(GTK_BIN(box)));
-    bin->signal_realize().connect(
-        Guarded([bin] {
-            Glib::RefPtr<Gdk::Window> own = bin->get_window();
-            if (!own) return;
-            own->ensure_native();
-            for (const Glib::RefPtr<Gdk::Window>& inner : own->get_children()) inner->ensure_native();
-        }),
-        true);
-    bin->add(child);
-    return bin;
-}
-
 // The drop-down list's popup menu starts with a tear-off item; the menu torn off is a window of
 // the title. GTK 3 keeps both, deprecated since 3.10.
 void Add_Tearoff(Gtk::ComboBox& combo, std::string_view title) {
@@ -118,7 +96,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     const int32_t n = Midi_IO::Output_Device_Count();
     Scale_Sound::Load_Settings();
     set_title(Orvel_Intl::Translate("MIDI Sound Settings"));
-    set_position(Gtk::WIN_POS_CENTER);
+    Window_Placement::Centred(*this);
     if (Glib::RefPtr<Gtk::AccelGroup> group = Globals::Accel_Group()) add_accel_group(group);
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     add(*column);
@@ -224,7 +202,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
                                 "Send Program Change to instrument immediately (if sound output is opened by some dialog");
     program_row->pack_end(*apply_check.box, Gtk::PACK_SHRINK);
     program_box->pack_start(*program_row, Gtk::PACK_SHRINK);
-    program_frame->add(*Handle_Box(*program_box));
+    program_frame->add(*Handle_Box_Pkg::New(*program_box));
     column->pack_start(*program_frame, Gtk::PACK_SHRINK);
 
     // Velocity, octave doubling, the bend options and the excluded channels.
@@ -247,7 +225,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     Orvel_Tooltips::Set_Tooltip(*Velocity_Scale, "Key velocity for sound volume");
     velocity_label->set_mnemonic_widget(*Velocity_Scale);
     velocity_row->pack_start(*Velocity_Scale, Gtk::PACK_EXPAND_WIDGET);
-    options->pack_start(*Handle_Box(*velocity_row), Gtk::PACK_SHRINK);
+    options->pack_start(*Handle_Box_Pkg::New(*velocity_row), Gtk::PACK_SHRINK);
     Globals::Refresh_Velocity();
 
     auto image_row = [&](std::string_view image, Gtk::Widget& widget) {
@@ -312,7 +290,7 @@ Sound_Dialog_Record::Sound_Dialog_Record() {
     grid->attach(*Staccato_Radio, 1, 0);
     grid->attach(*Legato_Radio, 1, 1);
     grid->attach(*Move_Over_Radio, 1, 2);
-    mode_frame->add(*Handle_Box(*grid));
+    mode_frame->add(*Handle_Box_Pkg::New(*grid));
     column->pack_start(*mode_frame, Gtk::PACK_SHRINK);
     if (Pb_Warning_Pkg::Is_Nonstandard()) column->pack_start(*Pb_Warning_Pkg::New_Warning_Label(), false, false, 3);
 

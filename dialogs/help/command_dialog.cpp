@@ -18,6 +18,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/tree_view_sizing.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
@@ -188,9 +189,9 @@ void Initialize() {
     window.set_default_size(width, height);
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Command_Dialog_Pos", -1, -1);
     if (x < 0)
-        window.set_position(Gtk::WIN_POS_MOUSE);
+        Window_Placement::At_Pointer(window);
     else
-        window.move(x, y);
+        Window_Placement::At_Position(window, x, y);
     // The frame's close box destroys the window as the Close button does, without the position.
     window.signal_delete_event().connect(Guarded(
         [](GdkEventAny*) {

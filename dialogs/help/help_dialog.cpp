@@ -19,6 +19,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_help.hpp"
 #include "settings/orvel_ini.hpp"
@@ -128,9 +129,9 @@ void Build_Window() {
     window.set_default_size(width, height);
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Help_Dialog_Pos", -1, -1);
     if (x < 0)
-        window.set_position(Gtk::WIN_POS_CENTER);
+        Window_Placement::Centred(window);
     else
-        window.move(x, y);
+        Window_Placement::At_Position(window, x, y);
     // The window manager's close box destroys the window as Escape does: the size is stored.
     window.signal_delete_event().connect(Guarded(
         [](GdkEventAny*) {

@@ -22,6 +22,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/orvel_tips.hpp"
@@ -190,7 +191,7 @@ void Build_Window() {
     window.Help_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Help(); }));
 
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Tip_Dialog_Pos", -1, -1);
-    if (x >= 0) window.move(x, y);
+    if (x >= 0) Window_Placement::At_Position(window, x, y);
 
     Strike_Tag = window.Text_View->get_buffer()->create_tag("strike");
     Strike_Tag->property_strikethrough() = true;

@@ -9,6 +9,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/handle_box.hpp"
 #include "gui/toolbar.hpp"
 #include "settings/orvel_ini.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -97,7 +98,7 @@ void Build_Expression_Area(Calc_Dialog_Record& dialog) {
     title->set_mnemonic_widget(entry);
     Gtk::Frame& frame = New_Frame(title, {});
     frame.set_shadow_type(Gtk::SHADOW_ETCHED_IN);
-    // GTK 3 has no detachable handle box: the rows stand in the frame itself.
+    // The rows sit in a handle box: the user can drag them off the window by its handle.
     auto* rows = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 1));
 
     auto* first = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
@@ -137,7 +138,7 @@ void Build_Expression_Area(Calc_Dialog_Record& dialog) {
     dialog.Clear_Button->signal_clicked().connect(Guarded([] { Callbacks::On_Clear(); }));
     rows->pack_start(*third, false, false, 0);
 
-    frame.add(*rows);
+    frame.add(*Handle_Box_Pkg::New(*rows));
     dialog.Content().pack_start(frame, false, false, 0);
 }
 

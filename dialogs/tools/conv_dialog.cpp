@@ -7,6 +7,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/handle_box.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Conv_Dialog_Pkg {
@@ -75,6 +76,13 @@ void Show_Dialog() {
 
     // The parameters: the factor, the base and the factor's kind.
     Gtk::Grid& table = dialog.Add_Table("Parameters");
+    // The table sits in a handle box: the user can drag it off the window by its handle.
+    if (auto* frame = dynamic_cast<Gtk::Bin*>(table.get_parent())) {
+        table.reference();
+        frame->remove();
+        frame->add(*Handle_Box_Pkg::New(table));
+        table.unreference();
+    }
     dialog.Factor_Combo = Dialog_Base::New_History_Combo(Factor_History, {"$f", "%g", "%1", "$1", "$0"},
                                                          "Enter a number whose convergents will be shown, as decimal or ratio");
     dialog.Factor_Entry = &dialog.Factor_Combo->Entry();

@@ -15,6 +15,7 @@
 #include "gui/pb_warning.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/relay_actions.hpp"
@@ -318,9 +319,9 @@ Relay_Dialog_Record::Relay_Dialog_Record() {
     // Position.
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Relay_Dialog_Pos", -1, -1);
     if (x >= 0) {
-        move(x, y);
+        Window_Placement::At_Position(*this, x, y);
     } else {
-        set_position(Gtk::WIN_POS_CENTER);
+        Window_Placement::Centred(*this);
     }
 
     // The handlers.

@@ -26,6 +26,7 @@
 #include "gui/small_labels.hpp"
 #include "gui/stock_items.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
@@ -308,7 +309,7 @@ void Initialize() {
 
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Scale_Window_Pos", -1, -1);
     Glib::RefPtr<Gdk::Screen> screen = w->get_screen();
-    if (x >= 0 && screen && x < screen->get_width()) w->move(x, y);
+    if (x >= 0 && screen && x < screen->get_width()) Window_Placement::At_Position(*w, x, y);
     w->Notebook->signal_switch_page().connect(Guarded([](Gtk::Widget*, guint page) { Select_Page(static_cast<int>(page)); }));
     Set_Wrap_Mode();
 }

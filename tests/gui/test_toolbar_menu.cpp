@@ -187,6 +187,11 @@ TEST_F(Toolbar_Menu, TheNotationFieldTickedInTheToolbarsMenuComesOnScreenAndSets
     Window().resize(1250, height);
     ASSERT_TRUE(X_Input::Focus(Window()));
     ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().get_allocated_width() >= 1200; }));
+    // Wider than the room right of it, the window moves back onto the screen.
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        const X_Input::Area at = X_Input::Screen_Area(Window());
+        return at.x >= 0 && at.x + at.width <= X_Input::Screen().width;
+    })) << "the widened window stays partly off the screen";
     X_Input::Wait(100);
     const X_Input::Area bar = X_Input::Screen_Area(*Window().Toolbar);
     X_Input::Click({bar.x + bar.width - 6, bar.y + bar.height / 2}, 3);

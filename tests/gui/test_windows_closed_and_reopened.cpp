@@ -5,7 +5,7 @@
 // (texts, switches, values, rows, sensitivity and what is shown), paints on the screen, and no
 // warning of the toolkit came meanwhile. A window joins the sweep by being registered
 // (Window_Registry::Names); a registered name that opens no window is a service of a window,
-// named with a "." after the window's name or listed in Services below.
+// named with a "." after the window's name or listed in the sweeps' Services (support/registered_windows.hpp).
 //
 // Before it closes a window the sweep changes only its size, as a user drags its corner: a window
 // that keeps its size under a settings key opens again at the size it was closed at (its
@@ -35,15 +35,10 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "support/gui_session.hpp"
+#include "support/registered_windows.hpp"
 #include "support/x/x_input.hpp"
 
 namespace {
-
-// Registered names that open no window of their own: services that show another window's
-// file chooser or boxes.
-const std::set<std::string> Services = {"Export_Synth_Tuning", "Send_Synth_Tuning"};
-// Names with a "." that open a window: the horogram, as the temperament windows open it.
-const std::set<std::string> Openers = {"Hora_Dialog_Pkg.Show_Horogram"};
 
 // Windows whose texts are drawn by chance each time they open (a tip not shown yet): their
 // controls are compared, not their texts.
@@ -73,24 +68,6 @@ const std::map<std::string, Kept>& Kept_Sizes() {
         {"Triad_Dialog_Pkg", Kept::Both},           {"Vector_Dialog_Pkg", Kept::Height},
     };
     return kept;
-}
-
-// The arguments a window takes when another window opens it (the order its show routine names).
-const std::map<std::string, Window_Registry::Arguments>& Window_Arguments() {
-    static const std::map<std::string, Window_Registry::Arguments> arguments = {
-        {"Lat_Play_Dialog_Pkg", {"3/2", "5/4", "false"}},
-        {"Hora_Dialog_Pkg.Show_Horogram", {"0.585", "1", "0"}},
-        {"Par_Dialog_Pkg", {"params.cmd", "1"}},
-    };
-    return arguments;
-}
-
-// The windows of the sweep, in the registry's order.
-std::vector<std::string> Registered_Windows() {
-    std::vector<std::string> windows;
-    for (const std::string& name : Window_Registry::Names())
-        if ((name.find('.') == std::string::npos && !Services.contains(name)) || Openers.contains(name)) windows.push_back(name);
-    return windows;
 }
 
 // One control's state as the user sees it.
@@ -144,20 +121,6 @@ Snapshot Controls_Only(const Snapshot& snapshot) {
     return controls;
 }
 
-// The shown top-level windows of the program (tooltips and menus left out).
-std::vector<GtkWidget*> Shown_Windows() {
-    std::vector<GtkWidget*> shown;
-    GList* all = gtk_window_list_toplevels();
-    for (GList* at = all; at != nullptr; at = at->next) {
-        auto* window = static_cast<GtkWidget*>(at->data);
-        if (gtk_widget_get_visible(window) && gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_TOPLEVEL &&
-            gtk_window_get_type_hint(GTK_WINDOW(window)) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
-            shown.push_back(window);
-    }
-    g_list_free(all);
-    return shown;
-}
-
 // The toolkit's warnings and criticals while the sweep runs.
 std::vector<std::string>& Toolkit_Warnings() {
     static std::vector<std::string> warnings;
@@ -203,16 +166,15 @@ protected:
     // Show: all of this happens from inside that loop.
     Meeting Meet(const std::string& name, bool close, const std::string& picture) {
         Meeting meeting;
-        const std::vector<GtkWidget*> before = Shown_Windows();
-        const Window_Registry::Arguments arguments =
-            Window_Arguments().contains(name) ? Window_Arguments().at(name) : Window_Registry::Arguments{};
+        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
+        const Window_Registry::Arguments arguments = Registered_Windows::Arguments_Of(name);
         bool done = false;
         bool showing = true;
         const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
         sigc::connection poll = Glib::signal_timeout().connect(
             [&] {
                 GtkWidget* found = nullptr;
-                for (GtkWidget* window : Shown_Windows())
+                for (GtkWidget* window : Registered_Windows::Shown())
                     if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
                 if (found == nullptr) {
                     if (g_get_monotonic_time() < end) return true;
@@ -288,16 +250,16 @@ protected:
     void Close_Every_Window() {
         Window_Registry::Close_All();
         Gui_Test::Pump();
-        for (GtkWidget* window : Shown_Windows())
+        for (GtkWidget* window : Registered_Windows::Shown())
             if (window != GTK_WIDGET(Window().gobj())) X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
-        X_Input::Wait_Until([&] { return Shown_Windows().size() <= 1; }, 3000);
+        X_Input::Wait_Until([&] { return Registered_Windows::Shown().size() <= 1; }, 3000);
     }
 
     // The sweep over every Stride'th window from First on: closed, a refresh, opened again.
     void Sweep(std::size_t first, std::size_t stride) {
         Window().present();
         ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
-        const std::vector<std::string> windows = Registered_Windows();
+        const std::vector<std::string> windows = Registered_Windows::Names();
         ASSERT_GT(windows.size(), 100u) << "the registry lists the program's windows";
         // The same scale in every undo slot: the command between two openings (below) then leaves
         // the memories as they were, and the windows that list them list the same.

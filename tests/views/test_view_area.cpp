@@ -17,6 +17,7 @@
 #include "views/view_drawing.hpp"
 #include "views/view_slider.hpp"
 #include "views/view_window.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -476,10 +477,10 @@ TEST_F(Gui_Session, AViewWindowTakesItsStoredSizeAndPosition) {
     Gtk::Window window;
     Orvel_Ini::Set_Integer_Pair("Test_Dialog_Pos", -1, -1);
     View_Window::Place(window, "Test_Dialog_Pos");
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_MOUSE);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Pointer);
     Orvel_Ini::Set_Integer_Pair("Test_Dialog_Pos", 0, 30);
     View_Window::Place(window, "Test_Dialog_Pos");
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_NONE);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Given);
 }
 
 }  // namespace

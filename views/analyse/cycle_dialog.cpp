@@ -9,6 +9,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/window_placement.hpp"
 #include "gui/generator_history.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -160,7 +161,7 @@ void Connect(Cycle_Dialog_Record& window) {
 
 void Build(Cycle_Dialog_Record& window) {
     window.set_title(Orvel_Intl::Translate("Show Cycle"));
-    window.set_position(Gtk::WIN_POS_MOUSE);
+    Window_Placement::At_Pointer(window);
     if (Globals::Accel_Group()) window.add_accel_group(Globals::Accel_Group());
     Build_Buttons(window);
     Build_Parameters(window);

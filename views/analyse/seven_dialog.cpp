@@ -23,6 +23,7 @@
 #include "gui/orvel_tooltips.hpp"
 #include "gui/play_optionmenu.hpp"
 #include "gui/window_registry.hpp"
+#include "gui/window_placement.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/pitches.hpp"
 #include "model/scale_bounded.hpp"
@@ -374,10 +375,9 @@ void Build() {
     if (Globals::Accel_Group()) w.remove_accel_group(Globals::Accel_Group());
     const int screen_width = w.get_screen() ? w.get_screen()->get_width() : 0;
     if (x >= 0 && x < screen_width) {
-        w.set_position(Gtk::WIN_POS_NONE);
-        w.move(x, y);
+        Window_Placement::At_Position(w, x, y);
     } else {
-        w.set_position(Gtk::WIN_POS_CENTER);
+        Window_Placement::Centred(w);
     }
     auto* box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0));
     w.add(*box);

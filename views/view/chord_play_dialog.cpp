@@ -26,6 +26,7 @@
 #include "gui/tree_view_sizing.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/chord_play_hooks.hpp"
+#include "gui/window_placement.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
@@ -454,10 +455,9 @@ void Initialize(Chord_Play_Dialog_Record& window) {
     Build_Options(window, *box);
     const auto [x, y] = Orvel_Ini::Get_Integer_Pair("Chord_Dialog_Pos", -1, -1);
     if (x < 0) {
-        window.set_position(Gtk::WIN_POS_CENTER);
+        Window_Placement::Centred(window);
     } else {
-        window.set_position(Gtk::WIN_POS_NONE);
-        window.move(x, y);
+        Window_Placement::At_Position(window, x, y);
     }
     Fill_List(window);
     window.Chord_View->grab_focus();

@@ -8,6 +8,7 @@
 #include "dialogs/analyse/location_dialog.hpp"
 #include "dialogs/dialog_session.hpp"
 #include "gui/scale_spin.hpp"
+#include "support/handle_box_check.hpp"
 
 namespace {
 
@@ -316,6 +317,37 @@ TEST_F(Location_Dialog_Window, SetModeSelectsTheModeKindWithTheTextAndFocusesThe
     EXPECT_EQ(dialog.Entry->get_text(), "Major");
     EXPECT_EQ(dialog.get_focus(), dialog.Entry);
     EXPECT_EQ(Apply(dialog), Lines{"show/mode locations Major"});
+}
+
+}  // namespace
+
+namespace {
+
+// The interval combo sits in a handle box: opened over a backdrop that no window paints, the box
+// and its handle are painted; the combo goes off the window by a real drag of its handle, the
+// intervals typed into it there (key by key, through the server) reach Apply's line, and it
+// comes back by a drag of the floating window's handle.
+TEST_F(Location_Dialog_Window, TheIntervalComboSitsInAHandleBoxThatIsPaintedAndDragsOffAndBack) {
+    Handle_Box_Check::Backdrop backdrop;
+    Location_Dialog_Record& dialog = Open();
+    Gui_Test::Settle(dialog);
+    const std::vector<Handle_Box_Check::Handle_Box*> boxes = Handle_Box_Check::In(dialog);
+    ASSERT_EQ(boxes.size(), 1u);
+    Handle_Box_Check::Handle_Box& box = *boxes[0];
+    EXPECT_TRUE(dialog.Combo->is_ancestor(box));
+    EXPECT_TRUE(Handle_Box_Check::Drags_Off_And_Back(box));
+    // Off again, and typed into where it floats.
+    const X_Input::Point handle = X_Input::Screen_Area(box.Handle()).Centre();
+    X_Input::Drag(handle, {handle.x - 20, std::max(40, handle.y - 200)});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return box.Detached() && box.Float_Window().get_mapped(); }, 3000));
+    X_Input::Click(*dialog.Entry);
+    X_Input::Wait_Until([&] { return dialog.Entry->has_focus() && box.Float_Window().is_active(); }, 2000);
+    X_Input::Type_Text("4:5:6");
+    X_Input::Wait_Until([&] { return dialog.Entry->get_text() == "4:5:6"; }, 2000);
+    EXPECT_EQ(Apply(dialog), (Lines{"show locations 4:5:6"}));
+    X_Input::Drag(X_Input::Screen_Area(box.Float_Handle()).Centre(), handle);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return !box.Detached(); }, 3000));
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/faulty_midi_device.hpp"
 #include "support/gui_session.hpp"
 #include "support/widget_tree.hpp"
+#include "support/handle_box_check.hpp"
 #include "support/x/x_input.hpp"
 #include "tuning/midi_general_midi.hpp"
 
@@ -460,58 +461,26 @@ TEST_F(Sound_Windows, AMalformedCommandListShowsTheFormatBoxAndNoWindow) {
 }
 
 // The sound settings window's three handle boxes, around the program section, the velocity row
-// and the play-mode table, with their handle on the right and no shadow: each shows what it
-// holds on the screen, and the table goes off the window by a real drag of its handle (shown
-// where it was let go) and back by another.
-bool Detached(Gtk::Widget& handle_box) {
-    gboolean detached = FALSE;
-    g_object_get(handle_box.gobj(), "child-detached", &detached, nullptr);
-    return detached;
-}
-
-TEST_F(Sound_Windows, TheThreeSectionsSitInHandleBoxesThatShowThemAndLetTheTableBeDraggedOff) {
+// and the play-mode table, with their handle on the right: opened over a backdrop that no window
+// paints, each shows its section and its handle painted, goes off the window by a real drag of its
+// handle (shown where it was let go) and back by a drag of the floating window's handle.
+TEST_F(Sound_Windows, TheThreeSectionsSitInHandleBoxesThatArePaintedAndDragOffAndBack) {
+    Handle_Box_Check::Backdrop backdrop;
     Sound_Dialog_Pkg::Show_Dialog();
     Sound_Dialog_Pkg::Sound_Dialog_Record& w = *Sound_Dialog_Pkg::Instance();
     Gui_Test::Settle(w);
-    std::vector<Gtk::Widget*> widgets;
-    Gui_Test::Walk_Widgets(w, widgets);
-    std::vector<Gtk::Widget*> handles;
-    for (Gtk::Widget* widget : widgets)
-        if (std::string(G_OBJECT_TYPE_NAME(widget->gobj())) == "GtkHandleBox") handles.push_back(widget);
+    const std::vector<Handle_Box_Check::Handle_Box*> handles = Handle_Box_Check::In(w);
     ASSERT_EQ(handles.size(), 3u);
     EXPECT_TRUE(w.Program_Combo->is_ancestor(*handles[0]) && w.Program_Spin->is_ancestor(*handles[0]) &&
                 w.Try_Button->is_ancestor(*handles[0]));
     EXPECT_TRUE(w.Velocity_Scale->is_ancestor(*handles[1]) && w.Volume_Button->is_ancestor(*handles[1]));
     EXPECT_FALSE(w.Octave_Check->is_ancestor(*handles[1]));
     EXPECT_TRUE(w.Staccato_Radio->is_ancestor(*handles[2]) && w.Move_Over_Radio->is_ancestor(*handles[2]));
-    // What the screen shows of a handle box: its labels and buttons, not one ground.
-    auto shows = [](const X_Input::Area& area) {
-        const Glib::RefPtr<Gdk::Pixbuf> pixels = X_Input::Screen_Pixels(area);
-        return pixels && Gui_Test::Colour_Count(pixels, 8) >= 8;
-    };
-    for (Gtk::Widget* handle : handles) {
-        int shadow = -1, position = -1;
-        g_object_get(handle->gobj(), "shadow-type", &shadow, "handle-position", &position, nullptr);
-        EXPECT_EQ(shadow, GTK_SHADOW_NONE);
-        EXPECT_EQ(position, GTK_POS_RIGHT);
-        EXPECT_TRUE(shows(X_Input::Screen_Area(*handle))) << "a handle box shows nothing of its section";
-    }
-    // The play-mode table dragged off by its handle, shown where it was let go, and back.
-    Gtk::Widget& mode = *handles[2];
-    const X_Input::Area place = X_Input::Screen_Area(mode);
-    const X_Input::Point handle{place.x + place.width - 3, place.y + place.height / 2};
-    const X_Input::Point away{handle.x - 40, handle.y + 150};
-    X_Input::Drag(handle, away);
-    ASSERT_TRUE(X_Input::Wait_Until([&mode] { return Detached(mode); }, 3000)) << "the table stays in the window";
-    X_Input::Wait_Until([&] { return shows({away.x - place.width + 3, away.y - place.height / 2, place.width - 20, place.height}); },
-                        2000);
-    EXPECT_TRUE(shows({away.x - place.width + 3, away.y - place.height / 2, place.width - 20, place.height}))
-        << "the table torn off is not shown where it was let go";
-    X_Input::Drag(away, handle);
-    EXPECT_TRUE(X_Input::Wait_Until([&mode] { return !Detached(mode); }, 3000)) << "the table is not back";
+    for (Handle_Box_Check::Handle_Box* handle : handles) EXPECT_TRUE(Handle_Box_Check::Drags_Off_And_Back(*handle));
+    // Back in place, the table's radio buttons still answer the pointer.
+    X_Input::Click(*w.Legato_Radio);
+    EXPECT_TRUE(X_Input::Wait_Until([&] { return w.Legato_Radio->get_active(); }, 2000));
     X_Input::Rest_Pointer();
-    X_Input::Wait_Until([&] { return shows(X_Input::Screen_Area(mode)); }, 2000);
-    EXPECT_TRUE(shows(X_Input::Screen_Area(mode))) << "the table back in the window is not shown";
 }
 
 // The tear-off items of the sound settings window's drop-down lists, clicked in the popup that

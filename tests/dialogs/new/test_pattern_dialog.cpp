@@ -8,6 +8,7 @@
 #include "dialogs/new/pattern_dialog.hpp"
 
 #include "desktop/scale_desktop.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(Pattern_Dialog_Window, OpensCentredAtItsStoredSizeWithAnEmptyPattern) {
     Pattern_Dialog_Record& dialog = Open();
     EXPECT_EQ(dialog.get_title(), "New Scale by Interval Pattern");
     EXPECT_EQ(dialog.Help_Subject(), "MODE/FACTOR\nINPUT/INTERVAL");
-    EXPECT_EQ(dialog.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
+    EXPECT_EQ(Window_Placement::How(dialog), Window_Placement::Placed::Centre);
     int width = 0, height = 0;
     dialog.get_size_request(width, height);
     EXPECT_EQ(std::make_pair(width, height), std::make_pair(600, 550));

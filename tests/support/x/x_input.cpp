@@ -135,12 +135,15 @@ Point Screen_Point(Gtk::Widget& widget, int x, int y) {
     widget.translate_coordinates(*top, x, y, wx, wy);
     int ox = 0, oy = 0;
     top->get_window()->get_origin(ox, oy);
-    return {ox + wx, oy + wy};
+    // The toolkit counts in its own pixels, the server in the screen's: GDK_SCALE of them a pixel.
+    const int scale = widget.get_scale_factor();
+    return {(ox + wx) * scale, (oy + wy) * scale};
 }
 
 Area Screen_Area(Gtk::Widget& widget) {
     const Point corner = Screen_Point(widget, 0, 0);
-    return {corner.x, corner.y, widget.get_allocated_width(), widget.get_allocated_height()};
+    const int scale = widget.get_scale_factor();
+    return {corner.x, corner.y, widget.get_allocated_width() * scale, widget.get_allocated_height() * scale};
 }
 
 void Move_Pointer(Point to) {
@@ -321,6 +324,37 @@ std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms) {
     Wait_Until([&] { return (found = Window_Titled(title)).has_value(); }, timeout_ms);
     return found;
 }
+
+std::optional<Area> Frame_Area(unsigned long id, bool* framed) {
+    std::optional<Area> area;
+    if (framed != nullptr) *framed = false;
+    gdk_x11_display_error_trap_push(Gdk_Display());
+    ::Window w = id;
+    for (;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(X(), w, &root, &parent, &children, &count)) break;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(X(), w, &a))
+                area = Area{a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+            if (framed != nullptr) *framed = w != id;
+            break;
+        }
+        w = parent;
+    }
+    XSync(X(), False);
+    gdk_x11_display_error_trap_pop_ignored(Gdk_Display());
+    return area;
+}
+
+unsigned long Window_Id(Gtk::Window& window) {
+    return window.get_window() ? GDK_WINDOW_XID(window.get_window()->gobj()) : 0;
+}
+
+Area Screen() { return {0, 0, DisplayWidth(X(), DefaultScreen(X())), DisplayHeight(X(), DefaultScreen(X()))}; }
 
 std::vector<std::string> Shown_Titles() {
     std::vector<std::string> titles;

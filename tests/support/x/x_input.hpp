@@ -46,7 +46,8 @@ void Wait(int milliseconds);
 bool Wait_Until(const std::function<bool()>& condition, int timeout_ms = 5000);
 
 // Where the widget's point (relative to its allocation's top left corner) is on the screen, and
-// the widget's area on the screen. The widget must be realized.
+// the widget's area on the screen, in the screen's pixels (GDK_SCALE of them to one of the
+// toolkit's). The widget must be realized.
 Point Screen_Point(Gtk::Widget& widget, int x, int y);
 Area Screen_Area(Gtk::Widget& widget);
 
@@ -103,6 +104,15 @@ struct Shown {
 std::optional<Shown> Window_Titled(const std::string& title);
 // Waits (running the main loop) until a window titled so is shown.
 std::optional<Shown> Wait_For_Window(const std::string& title, int timeout_ms = 10000);
+// Where the window of the id lies on the screen with its frame: the area of its ancestor that is a
+// child of the root window (a window manager's frame, or the window itself on a bare server),
+// borders included; nothing when the server knows no such window. Framed: whether a window
+// manager's frame holds it.
+std::optional<Area> Frame_Area(unsigned long id, bool* framed = nullptr);
+// The server's id of the shown window (0 before it is realized).
+unsigned long Window_Id(Gtk::Window& window);
+// The screen's size, as the server has it.
+Area Screen();
 // The titles of every viewable top-level window: what a failing test names.
 std::vector<std::string> Shown_Titles();
 // What the server shows of the screen's area (the root window's pixels, every window on it), or

@@ -12,6 +12,7 @@
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
 #include "views/analyse/circle_dialog.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(Circle_Window, ShowsItselfAt700By600WithCentsOnBelowOffAndTheIntervalsOff
     EXPECT_EQ(window.get_allocated_width(), 700);
     EXPECT_EQ(window.get_allocated_height(), 600);
     EXPECT_TRUE(window.get_resizable());
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Centre);
     EXPECT_EQ(window.get_title().raw(), "Tone Circle");
 
     EXPECT_EQ(window.Cents_Check->get_label().raw(), "Show cent _values");

@@ -44,6 +44,7 @@
 #include "views/modify/mode_dialog.hpp"
 #include "views/view/chord_play_dialog.hpp"
 #include "views/view_midi.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Clavier_Window, OneWindowOfTheDefaultSizeCentred) {
     w.get_default_size(width, height);
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 350);
-    EXPECT_EQ(w.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
+    EXPECT_EQ(Window_Placement::How(w), Window_Placement::Placed::Centre);
     EXPECT_EQ(C::Octaves, 1);
     EXPECT_EQ(C::Oct_Shift, 0);
     EXPECT_DOUBLE_EQ(C::Tempo, 240.0);
@@ -123,7 +124,7 @@ TEST_F(Clavier_Window, TheSavedPlaceAndWhatTheTwoClosingsStore) {
     const int screen_width = Gdk::Screen::get_default()->get_width();
     for (const int x : {-1, screen_width}) {
         Orvel_Ini::Set_Integer_Pair("Clav_Dialog_Pos", x, 10);
-        EXPECT_EQ(Open().property_window_position().get_value(), Gtk::WIN_POS_CENTER) << x;
+        EXPECT_EQ(Window_Placement::How(Open()), Window_Placement::Placed::Centre) << x;
         Seven_Dialog_Pkg::Destroy_Window();
     }
     Orvel_Ini::Set_Integer_Pair("Clav_Dialog_Pos", 0, 0);
@@ -134,7 +135,7 @@ TEST_F(Clavier_Window, TheSavedPlaceAndWhatTheTwoClosingsStore) {
         return std::pair{x, y};
     };
     Seven_Dialog_Record& w = Open();
-    EXPECT_EQ(w.property_window_position().get_value(), Gtk::WIN_POS_NONE);
+    EXPECT_EQ(Window_Placement::How(w), Window_Placement::Placed::Given);
     EXPECT_EQ(origin(w), (std::pair{0, 0}));
     // The title-bar close keeps the saved place.
     w.move(40, 30);

@@ -18,6 +18,7 @@
 #include "support/gui_session.hpp"
 #include "support/x/x_input.hpp"
 #include "views/analyse/cycle_dialog.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(Cycle_Window, OnTwelveEqualItOpensWithTheFifthAndDegreeSevenAndShowsOnScr
     Cycle_Window::Open();
     Cycle_Dialog_Record& window = *Cycle_Dialog_Pkg::Instance();
     EXPECT_EQ(window.get_title(), "Show Cycle");
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_MOUSE);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Pointer);
     EXPECT_EQ(window.Fifth_Entry->get_text(), "3/2");
     EXPECT_EQ(window.Degree_Spin->get_value_as_int(), 7);
     EXPECT_EQ(window.Status_Label->get_text(), "");

@@ -15,6 +15,7 @@
 #include "model/modes.hpp"
 #include "support/gui_session.hpp"
 #include "views/modify/mode_dialog.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(Mode_Window, ShowsItselfAt780By600AtTheMouseWithoutSettingsAndItsNamesWra
     EXPECT_TRUE(Gui_Test::Shows_On_Screen(window, work.File("modes.png"), 8));
     EXPECT_EQ(window.get_allocated_width(), 780);
     EXPECT_EQ(window.get_allocated_height(), 600);
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_MOUSE);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Pointer);
     // Centred on the pointer, as the toolkit places a window at the mouse.
     int x = 0, y = 0;
     window.get_window()->get_root_origin(x, y);

@@ -21,6 +21,7 @@
 #include "support/gui_session.hpp"
 #include "views/view/chord_play_dialog.hpp"
 #include "views/view/chord_play_fixture.hpp"
+#include "gui/window_placement.hpp"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(Chord_Window, Without_Settings_It_Is_Built_As_Its_Defaults_Say) {
     window.get_default_size(width, height);
     EXPECT_EQ(width, -1);
     EXPECT_EQ(height, 640);
-    EXPECT_EQ(window.property_window_position().get_value(), Gtk::WIN_POS_CENTER);
+    EXPECT_EQ(Window_Placement::How(window), Window_Placement::Placed::Centre);
     EXPECT_TRUE(window.Chord_View->get_column(0)->get_visible());
     EXPECT_TRUE(window.Chord_View->get_column(1)->get_visible());
     EXPECT_TRUE(window.Cents_Column->get_visible());
