@@ -47,9 +47,11 @@ using Scale_Bounded::Scale;
 
 // The numeric value of an attribute of one pitch (the attribute routine of the scale desktop,
 // called with the factors 1.0). The desktop installs it when it is initialised; until then a
-// search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR.
+// search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR. Of_Listings says
+// that the reader gives the attributes as the listings define them: the weighted search then
+// skips the ratios that their bounds show unable to win (CENTS, COPFR, RECTANGULAR, WILSON).
 using Attribute_Reader = std::function<double(const Pitch& p, Scale_Attribute::Attribute a)>;
-void Set_Attribute_Reader(Attribute_Reader reader);
+void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings = false);
 
 // ---- Ratios ---------------------------------------------------------------------------------
 
