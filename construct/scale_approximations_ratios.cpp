@@ -319,6 +319,22 @@ Exponent_Bound Bound_Of(const Degree_Search& d, bool literal) {
     return bound;
 }
 
+// The ratio of E as Ratio_Of_Exponents makes it, or nothing where that raises CONSTRAINT_ERROR (a
+// product beyond 32 bits): the products in 64 bits, without an exception for each vector that
+// does not fit.
+std::optional<Ratio_Parts> Quick_Ratio(const Box& box, const Indexed_Vector<int32_t>& e) {
+    int64_t part[2] = {1, 1};
+    for (int32_t i = 1; i <= box.N; ++i) {
+        const int32_t x = e(i);
+        if (x == 0) continue;
+        const int64_t p = box.Prime[static_cast<size_t>(i)];
+        int64_t& v = part[x < 0 ? 1 : 0];
+        for (int32_t k = x > 0 ? x : -x; k > 0; --k)
+            if ((v *= p) > INT32_MAX) return std::nullopt;
+    }
+    return Ratio_Parts{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
+}
+
 // The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
 // the walk's order; a vector of error 0 that improves on the best ends it. Unless Literal, the
 // walk skips what a bound of the cost shows unable to improve on the best so far (a vector or a
@@ -346,8 +362,19 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
                 if (d.Attribute_Of == Attribute::HARMON) {
                     cost = d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
                 } else {
-                    ratio = Ratio_Of_Exponents(e);
-                    cost = d.Factor * Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of) + err;
+                    if (literal) {
+                        ratio = Ratio_Of_Exponents(e);
+                    } else {
+                        ratio = Quick_Ratio(box, e);
+                        if (!ratio) return false;  // beyond 32 bits: the next vector
+                    }
+                    // CENTS of the listings' reader, worked out as it works it out: 1200 log2 of
+                    // the pitch's ratio n / d (without the reader's text of the value).
+                    const double value =
+                        cents_bound ? 1200.0 * std::log2(static_cast<double>(ratio->Numerator) /
+                                                         static_cast<double>(ratio->Denominator))
+                                    : Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of);
+                    cost = d.Factor * value + err;
                 }
             }
             if (cost < best_cost) {
