@@ -49,7 +49,8 @@ using Scale_Bounded::Scale;
 // called with the factors 1.0). The desktop installs it when it is initialised; until then a
 // search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR. Of_Listings says
 // that the reader gives the attributes as the listings define them: the weighted search then
-// skips the ratios that their bounds show unable to win (CENTS, COPFR, RECTANGULAR, WILSON).
+// skips the ratios that their bounds show unable to win (CENTS, COPFR, HEIGHT, RECTANGULAR,
+// TENNEY, WILSON).
 using Attribute_Reader = std::function<double(const Pitch& p, Scale_Attribute::Attribute a)>;
 void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings = false);
 

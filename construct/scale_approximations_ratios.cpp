@@ -284,8 +284,8 @@ struct Fit {
 
 // The bound of the weighted cost that grows with the exponents, where the attribute has one:
 // HARMON (the sum of the harmonicity coefficients, when none is negative) and, from the
-// listings' reader, COPFR (every |e|), RECTANGULAR (|e| of the odd primes) and WILSON (p |e| of
-// the odd primes). Inactive where there is none, for a factor below 0 and for the literal walk.
+// listings' reader, COPFR (every |e|), RECTANGULAR (|e| of the odd primes), WILSON (p |e| of
+// the odd primes), TENNEY (|e| log10 p) and HEIGHT (|e| log2 p). Inactive where there is none, for a factor below 0 and for the literal walk.
 Exponent_Bound Bound_Of(const Degree_Search& d, bool literal) {
     Exponent_Bound bound;
     if (literal || !d.Weighted || !(d.Factor >= 0.0) || !std::isfinite(d.Factor)) return bound;
@@ -313,6 +313,16 @@ Exponent_Bound Bound_Of(const Degree_Search& d, bool literal) {
                 bound.Per_Prime[static_cast<size_t>(i)] =
                     d.Attribute_Of == Attribute::WILSON ? static_cast<double>(box.Prime[static_cast<size_t>(i)]) : 1.0;
             break;  // integers: the sums are exact
+        case Attribute::TENNEY:  // log10 n + log10 d
+        case Attribute::HEIGHT:  // log2 n + log2 d, summed over the primes
+            if (!Reader_Of_Listings()) return bound;
+            for (int32_t i = 1; i <= box.N; ++i) {
+                const double p = static_cast<double>(box.Prime[static_cast<size_t>(i)]);
+                bound.Per_Prime[static_cast<size_t>(i)] = d.Attribute_Of == Attribute::TENNEY ? std::log10(p) : std::log2(p);
+            }
+            // Logarithms summed in another order: far less than this apart.
+            bound.Shrink = 1.0 - 1.0e-9;
+            break;
         default: return bound;
     }
     bound.Active = true;

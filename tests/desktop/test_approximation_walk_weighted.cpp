@@ -119,7 +119,8 @@ TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
         // The attributes with a bound of their own take more rounds: they are the ones skipped.
         const bool bounded = attribute == Attribute::HARMON || attribute == Attribute::CENTS ||
                              attribute == Attribute::COPFR || attribute == Attribute::RECTANGULAR ||
-                             attribute == Attribute::WILSON;
+                             attribute == Attribute::WILSON || attribute == Attribute::TENNEY ||
+                             attribute == Attribute::HEIGHT;
         for (int32_t round = 0, rounds = bounded ? 60 : 8; round < rounds; ++round) {
             const int32_t limits[] = {3, 5, 7, 11, 13, 17, 19, 23, 29};
             int32_t limit = limits[draw.Below(9)];
@@ -168,7 +169,8 @@ TEST_F(Weighted_Walk, TwelveEqualInThe13Limit) {
     Scale_Bounded::Pitch_Array list(1, 12);
     for (int32_t k = 1; k <= 11; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
     list(12) = Pitches::From_Fraction(2, 1);
-    for (const Attribute attribute : {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON}) {
+    for (const Attribute attribute :
+         {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON, Attribute::TENNEY, Attribute::HEIGHT}) {
         for (const bool consistent : {false, true}) {
             Scale fast(20), walked(20);
             Scale_Bounded::Set_From_Array(list, fast);
