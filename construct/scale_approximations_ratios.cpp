@@ -330,20 +330,36 @@ Exponent_Bound Bound_Of(const Degree_Search& d, bool literal) {
 }
 
 // The ratio of E as Ratio_Of_Exponents makes it, or nothing where that raises CONSTRAINT_ERROR (a
-// product beyond 32 bits): the products in 64 bits, without an exception for each vector that
-// does not fit.
-std::optional<Ratio_Parts> Quick_Ratio(const Box& box, const Indexed_Vector<int32_t>& e) {
-    int64_t part[2] = {1, 1};
-    for (int32_t i = 1; i <= box.N; ++i) {
-        const int32_t x = e(i);
-        if (x == 0) continue;
-        const int64_t p = box.Prime[static_cast<size_t>(i)];
-        int64_t& v = part[x < 0 ? 1 : 0];
-        for (int32_t k = x > 0 ? x : -x; k > 0; --k)
-            if ((v *= p) > INT32_MAX) return std::nullopt;
+// product beyond 32 bits): from tables of the primes' powers up to 2**31, in 64 bits, without
+// an exception for each vector that does not fit.
+class Quick_Ratios {
+public:
+    explicit Quick_Ratios(const Box& box) : n_(box.N), powers_(static_cast<size_t>(box.N) + 1) {
+        for (int32_t i = 1; i <= box.N; ++i) {
+            std::vector<int64_t>& row = powers_[static_cast<size_t>(i)];
+            const int64_t p = box.Prime[static_cast<size_t>(i)];
+            for (int64_t v = 1; v <= INT32_MAX; v *= p) row.push_back(v);
+        }
     }
-    return Ratio_Parts{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
-}
+    std::optional<Ratio_Parts> operator()(const Indexed_Vector<int32_t>& e) const {
+        int64_t part[2] = {1, 1};
+        for (int32_t i = 1; i <= n_; ++i) {
+            const int32_t x = e(i);
+            if (x == 0) continue;
+            const std::vector<int64_t>& row = powers_[static_cast<size_t>(i)];
+            const size_t k = static_cast<size_t>(x > 0 ? x : -x);
+            if (k >= row.size()) return std::nullopt;
+            int64_t& v = part[x < 0 ? 1 : 0];
+            v *= row[k];  // both at most 2**31 - 1: within 64 bits
+            if (v > INT32_MAX) return std::nullopt;
+        }
+        return Ratio_Parts{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
+    }
+
+private:
+    int32_t n_;
+    std::vector<std::vector<int64_t>> powers_;  // powers_[i][k] = P(i)**k up to 2**31 - 1
+};
 
 // The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
 // the walk's order; a vector of error 0 that improves on the best ends it. Unless Literal, the
@@ -362,6 +378,7 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
     // vector gives within far less than 1.0e-9 octaves.
     const bool cents_bound = !literal && d.Weighted && d.Attribute_Of == Attribute::CENTS && Reader_Of_Listings() &&
                              d.Factor >= 0.0 && std::isfinite(d.Factor);
+    const Quick_Ratios quick_ratio(box);
     // A vector whose error passes: its cost and, when it is the best so far, its ratio.
     const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
         e(1) = e1;
@@ -375,7 +392,7 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
                     if (literal) {
                         ratio = Ratio_Of_Exponents(e);
                     } else {
-                        ratio = Quick_Ratio(box, e);
+                        ratio = quick_ratio(e);
                         if (!ratio) return false;  // beyond 32 bits: the next vector
                     }
                     // CENTS of the listings' reader, worked out as it works it out: 1200 log2 of
