@@ -13,8 +13,12 @@
 // once per vector or order (Control_C::Check_Break_Sometimes); the stop passes to the caller and
 // leaves the degrees done so far replaced. Approximate finds what that walk finds, ratio for
 // ratio, from two tables of the box's numerators and denominators (made once per prime set and
-// the last few kept), and walks the box itself only where the tables
-// do not serve (weighting, exponent limits that leave out 0).
+// the last few kept), and walks the box itself only where the tables do not serve (weighting,
+// exponent limits that leave out 0). Weighted, that walk skips every vector and every sub-box
+// whose cost a bound of the attribute shows unable to fall below the best so far (the bound grows
+// with the exponents: HARMON, and with the listings' reader COPFR, HEIGHT, RECTANGULAR, TENNEY,
+// WILSON; CENTS is bounded by the vector's size alone): such a vector changes nothing in the walk,
+// so ties and the stop at an exact ratio stay as they were.
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
 // equations solved by LU decomposition) or minimax (a linear program), and finish by removing
@@ -79,8 +83,9 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                  bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
-// The same as Approximate by the walk of the whole box for every degree: the reference that
-// Approximate's table search is held to, byte for byte.
+// The same as Approximate by the literal walk of the whole box for every degree, skipping
+// nothing: the reference that Approximate's table search and bounded walk are held to, byte for
+// byte.
 void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                          bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
