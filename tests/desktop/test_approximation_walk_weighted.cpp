@@ -163,14 +163,16 @@ TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
     EXPECT_GT(degrees_compared, 2000);
 }
 
-// The 12-ET of the figures in the 13-limit, weighted by the bounded attributes at the
-// start's weight 1: the same as the literal walk.
-TEST_F(Weighted_Walk, TwelveEqualInThe13Limit) {
+// 12-ET in the 7-limit, weighted by the attributes with a bound of their own at the start's
+// weight 1 (CENTS among them, where every ratio at or below a degree costs the same but for the
+// rounding, which then decides): the same as the literal walk.
+TEST_F(Weighted_Walk, TwelveEqualInThe7Limit) {
     Scale_Bounded::Pitch_Array list(1, 12);
     for (int32_t k = 1; k <= 11; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
     list(12) = Pitches::From_Fraction(2, 1);
     for (const Attribute attribute :
-         {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON, Attribute::TENNEY, Attribute::HEIGHT}) {
+         {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON, Attribute::TENNEY, Attribute::HEIGHT,
+          Attribute::CENTS}) {
         for (const bool consistent : {false, true}) {
             Scale fast(20), walked(20);
             Scale_Bounded::Set_From_Array(list, fast);
