@@ -33,6 +33,20 @@ constexpr const char* Unit = "scale_approximations";
 constexpr double Guard = 31.0;
 // The start of every best cost, error and value.
 constexpr double Nothing_Yet = 1.0e9;
+// Weighted, a candidate takes the place of the best so far only when its cost lies below the
+// best's by more than this much of the cost's size (at least 1): costs nearer than that are
+// equal, and the first of them in the walk's order is kept. The walk's sums and the attributes
+// round to within some 1.0e-13 of the cost (a few dozen roundings of numbers below 32), which
+// decides nothing a user means (1.0e-11 octave is some 1.0e-8 cent); without it, where many
+// vectors cost the same (CENTS at weight 1: every ratio at or below a degree costs its target)
+// that rounding alone would pick the ratio.
+constexpr double Tie_Tolerance = 1.0e-11;
+
+// The cost a weighted candidate must lie below to replace a best of cost Best.
+[[gnu::always_inline]] inline double Weighted_Threshold(double best) {
+    if (best == Nothing_Yet) return best;
+    return best - Tie_Tolerance * std::max(1.0, std::fabs(best));
+}
 
 [[noreturn]] void Argument_Error(int point) { throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point(Unit, point)); }
 
@@ -137,11 +151,11 @@ struct Exponent_Bound {
     std::vector<double> Per_Prime;  // index 1 .. N, every one >= 0
     double Factor = 0.0;            // >= 0
     double Shrink = 1.0;
-    const double* Best = nullptr;   // the best cost so far
+    const double* Threshold = nullptr;  // the cost a candidate must lie below to replace the best
 
     // Whether the exponents summed to Sum (without the exponent of 2) leave anything to win.
     [[gnu::always_inline]] bool Hopeless(double sum) const {
-        return Active && Factor * ((Base + sum) * Shrink) >= *Best;
+        return Active && Factor * ((Base + sum) * Shrink) >= *Threshold;
     }
 };
 
@@ -362,22 +376,34 @@ private:
 };
 
 // The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
-// the walk's order; a vector of error 0 that improves on the best ends it. Unless Literal, the
-// walk skips what a bound of the cost shows unable to improve on the best so far (a vector or a
-// sub-box whose cost cannot be below it): such a vector would change nothing, so the result is
-// the literal walk's, ties included.
+// the walk's order (weighted, of costs equal within Tie_Tolerance); a vector of error 0 that
+// improves on the best ends it. Unless Literal, the walk skips what a bound of the cost shows
+// unable to improve on the best so far (a vector or a sub-box whose cost cannot be below the
+// threshold of replacing it; the threshold only falls as the best does): such a vector would
+// change nothing, so the result is the literal walk's, ties included.
 std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
     const Box& box = d.Box_Of;
     const std::vector<int64_t>* val = d.Val;
-    double best_cost = Nothing_Yet;
+    // What a candidate's cost must lie below to replace the best: the best's cost itself
+    // unweighted (the error, compared exactly as the table search compares it), less the
+    // tolerance of ties weighted.
+    double threshold = Nothing_Yet;
     std::optional<Ratio_Parts> best;
     Exponent_Bound bound = Bound_Of(d, literal);
-    bound.Best = &best_cost;
+    bound.Threshold = &threshold;
     const double two_weight = bound.Active ? bound.Per_Prime[1] : 0.0;
     // CENTS from the listings' reader is 1200 log2 of the ratio, which the walk's position of the
     // vector gives within far less than 1.0e-9 octaves.
     const bool cents_bound = !literal && d.Weighted && d.Attribute_Of == Attribute::CENTS && Reader_Of_Listings() &&
                              d.Factor >= 0.0 && std::isfinite(d.Factor);
+    // With CENTS at a weight w of at most 1 (Factor = w / 1200), no vector costs less than w T:
+    // its cost w L + |L - T| (L its size in octaves) is least at L = T. Less a margin beyond the
+    // walk's rounding of L (some 1.0e-13), far within the tolerance: once the threshold of
+    // replacing the best falls to it (at weight 1, at the first ratio at or below the degree),
+    // nothing left in the box can win and the walk ends.
+    const double weight = d.Factor * 1200.0;
+    const bool cents_floor = cents_bound && weight <= 1.0;
+    const double least_cost = cents_floor ? weight * d.T - 5.0e-13 * std::max(1.0, std::fabs(d.T)) : -Nothing_Yet;
     const Quick_Ratios quick_ratio(box);
     // A vector whose error passes: its cost and, when it is the best so far, its ratio.
     const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
@@ -404,11 +430,12 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
                     cost = d.Factor * value + err;
                 }
             }
-            if (cost < best_cost) {
+            if (cost < threshold) {
                 if (!ratio) ratio = Ratio_Of_Exponents(e);
                 best = ratio;
                 if (err == 0.0) return true;
-                best_cost = cost;
+                threshold = d.Weighted ? Weighted_Threshold(cost) : cost;
+                if (cents_floor && least_cost >= threshold) return true;  // nothing left can win
             }
         } catch (const CONSTRAINT_ERROR&) {
             // the ratio or its attribute does not fit: the next vector
@@ -423,16 +450,16 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
              if (!fit) return false;
              if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
              // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-             if (!d.Weighted && !(fit->Err < best_cost)) return false;
+             if (!d.Weighted && !(fit->Err < threshold)) return false;
              // Weighted, a cost that cannot be below the best: the weighted part's bound plus the
              // error, rounded as the cost is (rounding keeps the order).
              if (bound.Active) {
                  const double least = (bound.Base + (sum + std::abs(fit->E1) * two_weight)) * bound.Shrink;
-                 if (d.Factor * least + fit->Err >= best_cost) return false;
+                 if (d.Factor * least + fit->Err >= threshold) return false;
              }
              if (cents_bound) {
                  const double least = 1200.0 * (((pos + neg) + fit->E1) - 1.0e-9) - 1.0e-6;
-                 if (d.Factor * least + fit->Err >= best_cost) return false;
+                 if (d.Factor * least + fit->Err >= threshold) return false;
              }
              return consider(e, fit->E1, fit->Err);
          });

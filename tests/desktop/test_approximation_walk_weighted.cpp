@@ -183,3 +183,57 @@ TEST_F(Weighted_Walk, TwelveEqualInThe7Limit) {
         }
     }
 }
+
+// CENTS at weight 1 in the 3-limit: every ratio at or below a degree costs the degree's size but
+// for the rounding of its cents and its error, so the costs of those ratios differ by some
+// 1.0e-16 only. Those are ties, and the first of them in the walk's order (the exponent of 3
+// from its lowest up) is taken, by the search and by the literal walk alike, not the one that
+// the rounding makes cheapest. The expected ratio is worked out here from the walk's rule: the
+// vectors within the guard of 31 octaves, the exponent of 2 rounded to the degree, ratios
+// within 32 bits, a candidate replacing the best only below it by more than 1.0e-11 of its size.
+TEST_F(Weighted_Walk, CostsEqualButForRoundingGoToTheFirstInTheWalksOrder) {
+    const double size_3 = std::log2(3.0);
+    const int32_t bound = static_cast<int32_t>(std::floor(31.0 / size_3));
+    int32_t decided_by_rounding = 0;
+    for (const bool consistent : {false, true}) {
+        for (int32_t k = 1; k <= 11; ++k) {
+            const double t = k / 12.0;
+            std::string expected;
+            double best = 1.0e9, threshold = 1.0e9;
+            bool cheaper_later = false;
+            for (int32_t x = -bound; x <= bound; ++x) {
+                const double odd = x * size_3;
+                const int32_t e1 = static_cast<int32_t>(std::round(t - odd));
+                if (std::abs(e1) > 31) continue;
+                if (consistent && x * 19 + e1 * 12 != k) continue;
+                int64_t n = 1, d = 1;
+                for (int32_t i = 0; i < std::abs(x); ++i) (x > 0 ? n : d) *= 3;
+                for (int32_t i = 0; i < std::abs(e1); ++i) (e1 > 0 ? n : d) *= 2;
+                if (n > INT32_MAX || d > INT32_MAX) continue;
+                const double err = std::fabs((odd + e1) - t);
+                const double cost =
+                    (1.0 / 1200.0) * (1200.0 * std::log2(static_cast<double>(n) / static_cast<double>(d))) + err;
+                if (cost < threshold) {
+                    expected = " " + std::to_string(n) + "/" + std::to_string(d);
+                    best = cost;
+                    threshold = cost - 1.0e-11 * std::max(1.0, std::fabs(cost));
+                    cheaper_later = false;
+                    if (err == 0.0) break;
+                } else if (cost < best) {
+                    cheaper_later = true;  // a tie that the rounding alone makes cheaper
+                }
+            }
+            ASSERT_FALSE(expected.empty());
+            decided_by_rounding += cheaper_later ? 1 : 0;
+            Scale fast(4), walked(4);
+            Scale_Bounded::Append(fast, Pitches::From_Octaves(t));
+            Scale_Bounded::Append(walked, Pitches::From_Octaves(t));
+            SA::Approximate(fast, 0.0, 1.0, 3, Attribute::CENTS, false, false, true, consistent, 12.0);
+            SA::Approximate_By_Walk(walked, 0.0, 1.0, 3, Attribute::CENTS, false, false, true, consistent, 12.0);
+            EXPECT_EQ(Bytes(fast), " 1/1" + expected) << k << (consistent ? " consistent" : "");
+            EXPECT_EQ(Bytes(walked), " 1/1" + expected) << k << (consistent ? " consistent" : "");
+        }
+    }
+    // The rule decides: for some degrees a later tie costs less by its rounding alone.
+    EXPECT_GT(decided_by_rounding, 0);
+}
