@@ -167,6 +167,11 @@ int32_t Degree_Number(Text_View text) {
     if (text.Is_Empty()) Parameter_Error(343);
     const char first = text.At(text.First());
     if (first == 'N' || first == 'n') {
+        // "nan" (any case, alone or as "nan(...)") is the word for no number, as the number
+        // readers take it: no degree, and never the note count that N followed by other text is.
+        if (text.Length() >= 3 && (text.At(text.First() + 1) | 0x20) == 'a' && (text.At(text.First() + 2) | 0x20) == 'n' &&
+            (text.Length() == 3 || text.At(text.First() + 3) == '('))
+            Parameter_Error(345);
         const int32_t count = Current_Length();
         if (text.Length() < 3) return count;
         const char sign = text.At(text.First() + 1);
@@ -240,14 +245,30 @@ Pitch Evaluate_Pitch_Reference(Text_View text) {
     Parameter_Error(464);
 }
 
+namespace {
+
+// A value of a parameter is a finite number: "nan", "inf" and a decimal beyond the largest double
+// ("1e309") read as such by the number readers, and no size, count or weight can be made of them.
+Pitch Finite_Pitch(const Pitch& p) {
+    if (!std::isfinite(p.Ratio())) Parameter_Error(447);
+    return p;
+}
+
+}  // namespace
+
 Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
-    if (exact) return Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); });
-    return Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
+    if (exact)
+        return Finite_Pitch(
+            Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); }));
+    return Finite_Pitch(Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); }));
 }
 
 std::optional<Pitch> Try_Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
-    if (exact) return Try_Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); });
-    return Try_Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
+    const std::optional<Pitch> p =
+        exact ? Try_Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); })
+              : Try_Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
+    if (p && !std::isfinite(p->Ratio())) return std::nullopt;
+    return p;
 }
 
 bool May_Be_Pitch(Text_View text, bool exact) {
@@ -287,7 +308,9 @@ double Ratio_Parameter(Text_View text) { return Pitch_Or_Zero_Parameter(text, tr
 
 double Real_Parameter(Text_View text) {
     if (Is_Pitch_Reference(text)) return Ratio_Parameter(text);
-    return Read_Parameter([&] { return Factors::Value_To_Long_Float(text); }, 520);
+    const double x = Read_Parameter([&] { return Factors::Value_To_Long_Float(text); }, 520);
+    if (!std::isfinite(x)) Parameter_Error(521);
+    return x;
 }
 
 int32_t Natural_Parameter(Text_View text) {

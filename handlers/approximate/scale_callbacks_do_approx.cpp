@@ -96,7 +96,7 @@ void Do_Approx(std::string_view P1, std::string_view P2, Command_Codes::Command_
         divisions = Scale_Desktop::Ratio_Parameter(Text_View(P1));
         if (!P2.empty()) limit = Scale_Desktop::Positive_Parameter(Text_View(P2));
     } else if (mould) {
-        Load_Scale_Argument(P1, commas, false);
+        Load_Scale_Argument(P1, commas, false, Empty_Memory::Copied);
         if (Scale_Bounded::Length(commas) == 0) {
             Report_Error("Scale with commas is empty");
             return;

@@ -111,7 +111,7 @@ void Do_Project_Match(std::string_view P1, std::string_view P2, bool Minimax) {
     const Pitch prime = Scale_Desktop::Pitch_Parameter_Alt_Syntax(Text_View(P1));
     if (Prime_Of(prime) == 0) Invalid_Argument(6530);
     Scale_Bounded::Scale target(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P2, target, false);
+    Load_Scale_Argument(P2, target, false, Empty_Memory::Copied);
     try {
         if (Scale_Bounded::Length(target) == 0) throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point("scale_callbacks", 6531));
         if (Minimax) {

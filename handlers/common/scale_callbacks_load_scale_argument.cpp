@@ -54,8 +54,12 @@ Lent_Work_Scale::~Lent_Work_Scale() {
     if (!own_) scale_lent = false;
 }
 
-void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit) {
+void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit, Empty_Memory Empty) {
     if (const std::optional<int32_t> slot = Slot_Named(Argument)) {
+        // A memory named that holds no scale is no scale to work with: a command that went on
+        // would read every degree of it as 1/1 and change the current scale silently.
+        if (Empty == Empty_Memory::Refused && *slot != 0 && Scale_Desktop::Length_Of(*slot) == 0)
+            throw Scale_Empty_Error(Raise_Point("scale_callbacks", 1011));
         Scale_Bounded::Copy(Scale_Desktop::Slot(*slot), Target);
         Scale_Desktop::Set_Description(-1, Scale_Desktop::Stored_Description(*slot));
         if (Begin_Unit) Scale_Win_Interface::Begin_Output(true);

@@ -16,7 +16,14 @@ namespace Scale_Callbacks {
 // is written as its first line. A file found nowhere is reported as "Scale file not found: " and
 // the name, and Error_Was_Handled raised; a memory number that does not exist passes on as
 // SCALE_DESKTOP.SCALE_NO_ERROR, the file's own errors as they come.
-void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit);
+//
+// A scale memory other than the current scale that holds no scale is Scale_Empty_Error ("Scale is
+// empty"), raised before anything is read or written, unless Empty is Copied: for the commands
+// to which an empty memory means something (its description, its listing) or that answer it
+// with a message of their own.
+enum class Empty_Memory { Refused, Copied };
+void Load_Scale_Argument(std::string_view Argument, Scale_Bounded::Scale& Target, bool Begin_Unit,
+                         Empty_Memory Empty = Empty_Memory::Refused);
 
 // A work scale of the current capacity (Scale_Desktop::Max_Scale_Size), as a fresh
 // Scale_Bounded::Scale of that capacity would be, apart from its degrees, which are those it was

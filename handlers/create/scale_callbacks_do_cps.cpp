@@ -41,7 +41,7 @@ void Build_Cps(std::string_view p1, Command_Code code) {
     Scale_Bounded::Pitch_Array factors;
     int32_t n;
     if (form.scale) {
-        Load_Scale_Argument(p1, work, false);
+        Load_Scale_Argument(p1, work, false, Empty_Memory::Copied);
         n = Scale_Bounded::Length(work);
         factors = Scale_Bounded::To_Array(work);
     } else {

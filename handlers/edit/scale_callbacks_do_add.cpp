@@ -73,7 +73,7 @@ void Do_Average(std::string_view List, int Mode) {
 
 void Do_Assume(std::string_view Reference, std::string_view Slot, bool Combination) {
     Scale reference = Work_Scale();
-    Load_Scale_Argument(Reference, reference, false);
+    Load_Scale_Argument(Reference, reference, false, Empty_Memory::Copied);
     const int32_t slot = Scale_Desktop::Checked_Scale_Number(Slot);
     Scale_Manipulations::Assume_Ratios(Scale_Desktop::Slot(slot), reference, Combination);
 }

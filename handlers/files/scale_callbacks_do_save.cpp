@@ -113,6 +113,9 @@ void Do_Save(std::string_view Name, std::string_view Memory, bool Keep_Text, boo
     std::string name = Scale_File_Name(Name, false);
     const std::string previous = Scale_Desktop::Default_File_Name("");
     const int32_t memory = Scale_Desktop::Checked_Scale_Number(Memory);
+    // A memory named that holds no scale would become a file without notes, in place of the file
+    // of that name when one is there: refused before anything is asked or written.
+    if (memory != 0 && Scale_Desktop::Length_Of(memory) == 0) throw Scale_Empty_Error(Raise_Point("scale_callbacks", 3601));
     if (!Keep_Text) {
         Scale_Win_Interface::Flush_Output();
         Scale_Win_Interface::Put_Message("Give description", "");

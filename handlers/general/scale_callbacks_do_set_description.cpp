@@ -67,7 +67,7 @@ void Do_Set_Description(std::string_view Target) {
         return;
     }
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(name, work, true);
+    Load_Scale_Argument(name, work, true, Empty_Memory::Copied);
     Scale_Win_Interface::Put_Line(Scale_Desktop::Description_Of(-1));
     Scale_Win_Interface::End_Output();
     const std::string file = Loaded_File(std::string(String_Utilities::Strip_Quotes(Text_View(name)).Chars()));

@@ -59,6 +59,9 @@ SM::Morph_Kind Morph_Kind_Of(int mode) {
 Scale Other_Scale(std::string_view argument) {
     Scale other(Scale_Desktop::Max_Scale_Size());
     Load_Scale_Argument(argument, other, false);
+    // An empty memory would be morphed towards as if every degree were 1/1: refused, the current
+    // scale untouched.
+    if (other.Count() == 0) throw Scale_Empty_Error(Raise_Point("scale_callbacks", 1010));
     return other;
 }
 

@@ -170,7 +170,7 @@ void Do_Key_Egalize(std::string_view P1) {
 
 void Do_Key_Leastsquare(std::string_view P1, std::string_view P2, bool LEASTSQUARE) {
     Scale other(Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, other, false);
+    Load_Scale_Argument(P1, other, false, Empty_Memory::Copied);
     Scale& s = Chosen_Slot(P2, false, 6);
     try {
         Scale_Manipulations::Key_Match(s, other, LEASTSQUARE);

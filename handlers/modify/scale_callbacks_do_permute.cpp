@@ -106,7 +106,7 @@ void Do_Permute_Generator(std::string_view P1, std::string_view P2, std::string_
 
 void Do_Permute_Intervals(std::string_view P1, std::string_view P2) {
     Scale targets(Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, targets, false);
+    Load_Scale_Argument(P1, targets, false, Empty_Memory::Copied);
     const double tolerance = std::fabs(Pitches::Log2_Of(Desktop::Pitch_Parameter(Text_View(P2))));
     Scale& s = Desktop::Current_Scale();
     const int32_t n = s.Count();
@@ -119,7 +119,7 @@ void Do_Permute_Intervals(std::string_view P1, std::string_view P2) {
 
 void Do_Permute_Match(std::string_view P1, std::string_view P2, bool MIN_ABS) {
     Scale other(Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, other, false);
+    Load_Scale_Argument(P1, other, false, Empty_Memory::Copied);
     Scale& s = Slot_Of(P2);
     Output_Unit unit;
     try {

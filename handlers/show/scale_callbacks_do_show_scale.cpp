@@ -61,7 +61,7 @@ void Do_Show_Scale(std::string_view P1, bool Cents, bool Attr, bool Et_Diff) {
     if (Iterated_Over_Files(P1, Cents ? "show/cents scale" : Attr ? "show/attribute scale" : Et_Diff ? "show/et_diff scale" : "show scale"))
         return;
     Lent_Work_Scale work;
-    Load_Scale_Argument(P1, *work, true);
+    Load_Scale_Argument(P1, *work, true, Empty_Memory::Copied);
     Scale_Functions::Scale_Listing listing = Current_Scale_Listing(Cents, Attr, Et_Diff);
     listing.Decimals = 3;
     Scale_Functions::Show_Scale(Put_Output_Line, *work, listing);
@@ -75,7 +75,7 @@ void Do_Show_Scale_Line(std::string_view P1, bool Cents, bool Interval, bool Not
                                 : "show/line scale"))
         return;
     Lent_Work_Scale work;
-    Load_Scale_Argument(P1, *work, true);
+    Load_Scale_Argument(P1, *work, true, Empty_Memory::Copied);
     Scale_Functions::Show_Scale_Line(Put_Output_Line, *work, Cents, Scale_Desktop::Show_First,
                                      Scale_Win_Interface::Line_Width(), Scale_Desktop::Int_Steps, Interval, Notation,
                                      Pitch_Notations::Current_Notation, Scale_Desktop::Offset_Pitch,
@@ -91,7 +91,7 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
                               : "show/freq scale"))
         return;
     Lent_Work_Scale work;
-    Load_Scale_Argument(P1, *work, true);
+    Load_Scale_Argument(P1, *work, true, Empty_Memory::Copied);
     Scale_Functions::Frequency_Listing listing;
     listing.Hertz = Hertz;
     listing.Octcps = Octcps;
@@ -111,7 +111,7 @@ void Do_Show_Freq(std::string_view P1, bool Hertz, bool Octcps, bool Mts, bool M
 void Do_Show_Freq_Line(std::string_view P1) {
     if (Iterated_Over_Files(P1, "show/freq/line scale")) return;
     Lent_Work_Scale work;
-    Load_Scale_Argument(P1, *work, true);
+    Load_Scale_Argument(P1, *work, true, Empty_Memory::Copied);
     Scale_Functions::Show_Freq_Line(Put_Output_Line, *work, Scale_Desktop::Base_Frequency,
                                     Scale_Win_Interface::Line_Width());
     Scale_Win_Interface::End_Output();

@@ -56,7 +56,7 @@ void Do_Show_Between(std::string_view P1, std::string_view P2, std::string_view 
 
 void Do_Show_Description(std::string_view P1) {
     Scale_Bounded::Scale work(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, work, false);
+    Load_Scale_Argument(P1, work, false, Empty_Memory::Copied);
     Put_Unit(Scale_Desktop::Description_Of(-1));
 }
 

@@ -418,6 +418,9 @@ TEST_F(Desktop, DegreeNumbers) {
         EXPECT_EQ(Degree_Number(c.text), c.degree) << c.text;
     EXPECT_THROW(Degree_Number(""), PARAMETER_ERROR);
     EXPECT_THROW(Degree_Number("N+x"), PARAMETER_ERROR);
+    // "nan" is the word for no number, not N followed by text.
+    for (const char* word : {"nan", "NaN", "NAN", "nan(1)"}) EXPECT_THROW(Degree_Number(word), PARAMETER_ERROR) << word;
+    EXPECT_EQ(Degree_Number("nano"), 12);
     EXPECT_THROW(Degree_Number("five"), PARAMETER_ERROR);
     EXPECT_THROW(Checked_Degree_Number("-1"), PARAMETER_ERROR);
     EXPECT_THROW(Checked_Degree_Number("1201"), Scale_Bounded::OVERFLOW);
