@@ -165,7 +165,7 @@ TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
 
 // 12-ET in the 7-limit, weighted by the attributes with a bound of their own at the start's
 // weight 1 (CENTS among them, where every ratio at or below a degree costs the same but for the
-// rounding, which then decides): the same as the literal walk.
+// rounding: ties, the first of them in the walk's order taken): the same as the literal walk.
 TEST_F(Weighted_Walk, TwelveEqualInThe7Limit) {
     Scale_Bounded::Pitch_Array list(1, 12);
     for (int32_t k = 1; k <= 11; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
