@@ -15,10 +15,12 @@
 // ratio, from two tables of the box's numerators and denominators (made once per prime set and
 // the last few kept), and walks the box itself only where the tables do not serve (weighting,
 // exponent limits that leave out 0). Weighted, that walk skips every vector and every sub-box
-// whose cost a bound of the attribute shows unable to fall below the best so far (the bound grows
-// with the exponents: HARMON, and with the listings' reader COPFR, HEIGHT, RECTANGULAR, TENNEY,
-// WILSON; CENTS is bounded by the vector's size alone): such a vector changes nothing in the walk,
-// so ties and the stop at an exact ratio stay as they were.
+// whose cost a bound of the attribute shows unable to fall below the threshold of replacing the
+// best so far (the bound grows with the exponents: HARMON, and with the listings' reader COPFR,
+// HEIGHT, RECTANGULAR, TENNEY, WILSON; CENTS is bounded by the vector's size alone, and at a weight
+// of at most 1 no vector costs less than the weight times the target, so that the walk ends once
+// the best reaches it): such a vector changes nothing in the walk, so ties and the stop at an
+// exact ratio stay as they were.
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
 // equations solved by LU decomposition) or minimax (a linear program), and finish by removing
@@ -73,7 +75,8 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 // Replaces degrees 1 .. Count of S (the period included; S is normalised first) by exact ratios
 // of the primes up to the smallest prime >= Limit (all primes of the table when it lies beyond
 // it, and for Limit 2147483647). For each degree the ratio of least cost is taken, the first of
-// equal ones; cost is the error, plus with Weighted Weight / 1200 times the attribute's value
+// equal ones (weighted, costs less than 1.0e-11 of their size, at least 1, apart are equal: the
+// rounding of the sums and attributes does not decide); cost is the error, plus with Weighted Weight / 1200 times the attribute's value
 // (for HARMON the inverse of the vector's harmonicity). A ratio with error 0 ends its degree's
 // search when it improves on the best. Floats_Only leaves exact degrees alone; Limited takes
 // the exponent limits of SET EXPLIMIT and with Max_Diff /= 0 refuses ratios farther than
