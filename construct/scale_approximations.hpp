@@ -13,8 +13,14 @@
 // once per vector or order (Control_C::Check_Break_Sometimes); the stop passes to the caller and
 // leaves the degrees done so far replaced. Approximate finds what that walk finds, ratio for
 // ratio, from two tables of the box's numerators and denominators (made once per prime set and
-// the last few kept), and walks the box itself only where the tables
-// do not serve (weighting, exponent limits that leave out 0).
+// the last few kept), and walks the box itself only where the tables do not serve (weighting,
+// exponent limits that leave out 0). Weighted, that walk skips every vector and every sub-box
+// whose cost a bound of the attribute shows unable to fall below the threshold of replacing the
+// best so far (the bound grows with the exponents: HARMON, and with the listings' reader COPFR,
+// HEIGHT, RECTANGULAR, TENNEY, WILSON; CENTS is bounded by the vector's size alone, and at a weight
+// of at most 1 no vector costs less than the weight times the target, so that the walk ends once
+// the best reaches it): such a vector changes nothing in the walk, so ties and the stop at an
+// exact ratio stay as they were.
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
 // equations solved by LU decomposition) or minimax (a linear program), and finish by removing
@@ -47,9 +53,12 @@ using Scale_Bounded::Scale;
 
 // The numeric value of an attribute of one pitch (the attribute routine of the scale desktop,
 // called with the factors 1.0). The desktop installs it when it is initialised; until then a
-// search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR.
+// search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR. Of_Listings says
+// that the reader gives the attributes as the listings define them: the weighted search then
+// skips the ratios that their bounds show unable to win (CENTS, COPFR, HEIGHT, RECTANGULAR,
+// TENNEY, WILSON).
 using Attribute_Reader = std::function<double(const Pitch& p, Scale_Attribute::Attribute a)>;
-void Set_Attribute_Reader(Attribute_Reader reader);
+void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings = false);
 
 // ---- Ratios ---------------------------------------------------------------------------------
 
@@ -66,7 +75,8 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 // Replaces degrees 1 .. Count of S (the period included; S is normalised first) by exact ratios
 // of the primes up to the smallest prime >= Limit (all primes of the table when it lies beyond
 // it, and for Limit 2147483647). For each degree the ratio of least cost is taken, the first of
-// equal ones; cost is the error, plus with Weighted Weight / 1200 times the attribute's value
+// equal ones (weighted, costs less than 1.0e-11 of their size, at least 1, apart are equal: the
+// rounding of the sums and attributes does not decide); cost is the error, plus with Weighted Weight / 1200 times the attribute's value
 // (for HARMON the inverse of the vector's harmonicity). A ratio with error 0 ends its degree's
 // search when it improves on the best. Floats_Only leaves exact degrees alone; Limited takes
 // the exponent limits of SET EXPLIMIT and with Max_Diff /= 0 refuses ratios farther than
@@ -76,8 +86,9 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                  bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
-// The same as Approximate by the walk of the whole box for every degree: the reference that
-// Approximate's table search is held to, byte for byte.
+// The same as Approximate by the literal walk of the whole box for every degree, skipping
+// nothing: the reference that Approximate's table search and bounded walk are held to, byte for
+// byte.
 void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                          bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 

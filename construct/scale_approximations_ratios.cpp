@@ -33,12 +33,31 @@ constexpr const char* Unit = "scale_approximations";
 constexpr double Guard = 31.0;
 // The start of every best cost, error and value.
 constexpr double Nothing_Yet = 1.0e9;
+// Weighted, a candidate takes the place of the best so far only when its cost lies below the
+// best's by more than this much of the cost's size (at least 1): costs nearer than that are
+// equal, and the first of them in the walk's order is kept. The walk's sums and the attributes
+// round to within some 1.0e-13 of the cost (a few dozen roundings of numbers below 32), which
+// decides nothing a user means (1.0e-11 octave is some 1.0e-8 cent); without it, where many
+// vectors cost the same (CENTS at weight 1: every ratio at or below a degree costs its target)
+// that rounding alone would pick the ratio.
+constexpr double Tie_Tolerance = 1.0e-11;
+
+// The cost a weighted candidate must lie below to replace a best of cost Best.
+[[gnu::always_inline]] inline double Weighted_Threshold(double best) {
+    if (best == Nothing_Yet) return best;
+    return best - Tie_Tolerance * std::max(1.0, std::fabs(best));
+}
 
 [[noreturn]] void Argument_Error(int point) { throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point(Unit, point)); }
 
 Attribute_Reader& Installed_Reader() {
     static Attribute_Reader reader;
     return reader;
+}
+// Whether the installed reader gives the attributes of the listings (so their bounds hold).
+bool& Reader_Of_Listings() {
+    static bool of_listings = false;
+    return of_listings;
 }
 
 double Attribute_Value(const Pitch& p, Attribute a) {
@@ -121,35 +140,57 @@ int32_t First_Inside(int32_t lower, double size, double neg) {
     return x;
 }
 
+// A lower bound of the weighted part of a candidate's cost that grows with its exponents: the
+// sum of |e(i)| * Per_Prime (i) (index 1 for the exponent of 2) plus Base, times Factor and
+// Shrink (a little below 1 where the attribute's own arithmetic rounds otherwise). A sub-box
+// whose outer exponents already bring it to the best cost so far holds nothing that can win:
+// every exponent still to choose only adds to the sum, and the error is never negative.
+struct Exponent_Bound {
+    bool Active = false;
+    double Base = 0.0;
+    std::vector<double> Per_Prime;  // index 1 .. N, every one >= 0
+    double Factor = 0.0;            // >= 0
+    double Shrink = 1.0;
+    const double* Threshold = nullptr;  // the cost a candidate must lie below to replace the best
+
+    // Whether the exponents summed to Sum (without the exponent of 2) leave anything to win.
+    [[gnu::always_inline]] bool Hopeless(double sum) const {
+        return Active && Factor * ((Base + sum) * Shrink) >= *Threshold;
+    }
+};
+
 // Walks the vectors e(2 .. N) of a box in odometer order (e(2) fastest, each exponent from its
 // lower bound up), skipping every vector and every sub-box whose positive exponent sum reaches
 // Guard octaves or whose negative sum reaches -Guard: the exponents still to choose can only
-// add to either sum. Leaf (pos, neg, mapping) sees the vector in E (E(1) is the leaf's to set),
-// the two sums and, with a val, its mapping of e(2 .. N); it returns True to end the walk. One
-// cancellation check per vector handed to Leaf, counted a row of e(2) at a time (the leaves of
-// a row are the walk's tight loop: a large box hands on some 10**8 of them for each degree).
+// add to either sum; and with a bound, every sub-box that it shows to be hopeless. Leaf (pos,
+// neg, mapping, sum) sees the vector in E (E(1) is the leaf's to set), the two sums, with a val
+// its mapping of e(2 .. N), and the bound's sum of e(2 .. N); it returns True to end the walk.
+// One cancellation check per vector handed to Leaf, counted a row of e(2) at a time (the leaves
+// of a row are the walk's tight loop: a large box hands on some 10**8 of them for each degree).
 template <class Leaf>
 class Walker {
 public:
-    Walker(const Box& box, const std::vector<int64_t>* val, Leaf& leaf)
-        : box_(box), val_(val), leaf_(leaf), e_(1, box.N, 0) {}
+    Walker(const Box& box, const std::vector<int64_t>* val, const Exponent_Bound* bound, Leaf& leaf)
+        : box_(box), val_(val), bound_(bound), leaf_(leaf), e_(1, box.N, 0) {}
 
-    void Walk() { Visit(box_.N, 0.0, 0.0, 0); }
+    void Walk() { Visit(box_.N, 0.0, 0.0, 0, 0.0); }
 
 private:
     // Exponent J from the first that the denominator's guard lets through (none after it is
     // skipped: the sum only grows with x) up to the numerator's guard. The row of e(2) hands its
     // vectors to Leaf in the loop itself, and counts their cancellation checks once at its end.
-    bool Visit(int32_t j, double pos, double neg, int64_t mapping) {
+    bool Visit(int32_t j, double pos, double neg, int64_t mapping, double sum) {
         if (j < 2) {  // a box of the prime 2 alone
             Control_C::Check_Break_Sometimes();
-            return leaf_(e_, pos, neg, mapping);
+            return leaf_(e_, pos, neg, mapping, sum);
         }
         const size_t k = static_cast<size_t>(j);
         const double size = box_.Size[k];
         const int64_t steps = val_ != nullptr ? (*val_)[k] : 0;
         const int32_t upper = box_.Upper[k];
         const bool row = j == 2;
+        const bool bounded = bound_ != nullptr && bound_->Active;
+        const double weight = bounded ? bound_->Per_Prime[k] : 0.0;
         std::size_t leaves = 0;
         bool ended = false;
         int32_t& x = e_(j);
@@ -158,7 +199,12 @@ private:
             if (x > 0 && pos + part >= Guard) break;  // the numerator too large, and for every larger x
             const double p = x > 0 ? pos + part : pos, n = x < 0 ? neg + part : neg;
             const int64_t m = mapping + int64_t{x} * steps;
-            if (row ? (++leaves, leaf_(e_, p, n, m)) : Visit(j - 1, p, n, m)) {
+            const double s = bounded ? sum + std::abs(x) * weight : sum;
+            if (bounded && !row && bound_->Hopeless(s)) {
+                if (x > 0) break;  // and so is every larger x
+                continue;          // a smaller |x| may not be
+            }
+            if (row ? (++leaves, leaf_(e_, p, n, m, s)) : Visit(j - 1, p, n, m, s)) {
                 ended = true;
                 break;
             }
@@ -170,14 +216,15 @@ private:
 
     const Box& box_;
     const std::vector<int64_t>* val_;
+    const Exponent_Bound* bound_;
     Leaf& leaf_;
     Indexed_Vector<int32_t> e_;
 };
 
 // Walks Box with Leaf.
 template <class Leaf>
-void Walk(const Box& box, const std::vector<int64_t>* val, Leaf&& leaf) {
-    Walker<std::remove_reference_t<Leaf>>(box, val, leaf).Walk();
+void Walk(const Box& box, const std::vector<int64_t>* val, const Exponent_Bound* bound, Leaf&& leaf) {
+    Walker<std::remove_reference_t<Leaf>>(box, val, bound, leaf).Walk();
 }
 
 // The exponent of 2 that brings a vector of odd size S nearest to T (halves away from zero, as
@@ -199,7 +246,10 @@ Pitch Pitch_Of(const Ratio_Parts& r) { return Pitches::From_Rational({r.Numerato
 
 }  // namespace
 
-void Set_Attribute_Reader(Attribute_Reader reader) { Installed_Reader() = std::move(reader); }
+void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings) {
+    Installed_Reader() = std::move(reader);
+    Reader_Of_Listings() = of_listings && Installed_Reader() != nullptr;
+}
 
 Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e) {
     int32_t numerator = 1, denominator = 1;
@@ -246,13 +296,115 @@ struct Fit {
     return Fit{*e1, err};
 }
 
+// The bound of the weighted cost that grows with the exponents, where the attribute has one:
+// HARMON (the sum of the harmonicity coefficients, when none is negative) and, from the
+// listings' reader, COPFR (every |e|), RECTANGULAR (|e| of the odd primes), WILSON (p |e| of
+// the odd primes), TENNEY (|e| log10 p) and HEIGHT (|e| log2 p). Inactive where there is none, for a factor below 0 and for the literal walk.
+Exponent_Bound Bound_Of(const Degree_Search& d, bool literal) {
+    Exponent_Bound bound;
+    if (literal || !d.Weighted || !(d.Factor >= 0.0) || !std::isfinite(d.Factor)) return bound;
+    const Box& box = d.Box_Of;
+    bound.Per_Prime.assign(static_cast<size_t>(box.N) + 1, 0.0);
+    bound.Factor = d.Factor;
+    switch (d.Attribute_Of) {
+        case Attribute::HARMON:
+            bound.Base = Harmonicity::Harmonicity_Coefficient(0);
+            if (!(bound.Base >= 0.0)) return bound;
+            for (int32_t i = 1; i <= box.N; ++i) {
+                const double w = Harmonicity::Harmonicity_Coefficient(i);
+                if (!(w >= 0.0) || !std::isfinite(w)) return bound;
+                bound.Per_Prime[static_cast<size_t>(i)] = w;
+            }
+            // The attribute is 1 / (1 / (the sum)), summed in another order: a few units in the
+            // last place either way.
+            bound.Shrink = 1.0 - 1.0e-12;
+            break;
+        case Attribute::COPFR:
+        case Attribute::RECTANGULAR:
+        case Attribute::WILSON:
+            if (!Reader_Of_Listings()) return bound;
+            for (int32_t i = d.Attribute_Of == Attribute::COPFR ? 1 : 2; i <= box.N; ++i)
+                bound.Per_Prime[static_cast<size_t>(i)] =
+                    d.Attribute_Of == Attribute::WILSON ? static_cast<double>(box.Prime[static_cast<size_t>(i)]) : 1.0;
+            break;  // integers: the sums are exact
+        case Attribute::TENNEY:  // log10 n + log10 d
+        case Attribute::HEIGHT:  // log2 n + log2 d, summed over the primes
+            if (!Reader_Of_Listings()) return bound;
+            for (int32_t i = 1; i <= box.N; ++i) {
+                const double p = static_cast<double>(box.Prime[static_cast<size_t>(i)]);
+                bound.Per_Prime[static_cast<size_t>(i)] = d.Attribute_Of == Attribute::TENNEY ? std::log10(p) : std::log2(p);
+            }
+            // Logarithms summed in another order: far less than this apart.
+            bound.Shrink = 1.0 - 1.0e-9;
+            break;
+        default: return bound;
+    }
+    bound.Active = true;
+    return bound;
+}
+
+// The ratio of E as Ratio_Of_Exponents makes it, or nothing where that raises CONSTRAINT_ERROR (a
+// product beyond 32 bits): from tables of the primes' powers up to 2**31, in 64 bits, without
+// an exception for each vector that does not fit.
+class Quick_Ratios {
+public:
+    explicit Quick_Ratios(const Box& box) : n_(box.N), powers_(static_cast<size_t>(box.N) + 1) {
+        for (int32_t i = 1; i <= box.N; ++i) {
+            std::vector<int64_t>& row = powers_[static_cast<size_t>(i)];
+            const int64_t p = box.Prime[static_cast<size_t>(i)];
+            for (int64_t v = 1; v <= INT32_MAX; v *= p) row.push_back(v);
+        }
+    }
+    std::optional<Ratio_Parts> operator()(const Indexed_Vector<int32_t>& e) const {
+        int64_t part[2] = {1, 1};
+        for (int32_t i = 1; i <= n_; ++i) {
+            const int32_t x = e(i);
+            if (x == 0) continue;
+            const std::vector<int64_t>& row = powers_[static_cast<size_t>(i)];
+            const size_t k = static_cast<size_t>(x > 0 ? x : -x);
+            if (k >= row.size()) return std::nullopt;
+            int64_t& v = part[x < 0 ? 1 : 0];
+            v *= row[k];  // both at most 2**31 - 1: within 64 bits
+            if (v > INT32_MAX) return std::nullopt;
+        }
+        return Ratio_Parts{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
+    }
+
+private:
+    int32_t n_;
+    std::vector<std::vector<int64_t>> powers_;  // powers_[i][k] = P(i)**k up to 2**31 - 1
+};
+
 // The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
-// the walk's order; a vector of error 0 that improves on the best ends it.
-std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
+// the walk's order (weighted, of costs equal within Tie_Tolerance); a vector of error 0 that
+// improves on the best ends it. Unless Literal, the walk skips what a bound of the cost shows
+// unable to improve on the best so far (a vector or a sub-box whose cost cannot be below the
+// threshold of replacing it; the threshold only falls as the best does): such a vector would
+// change nothing, so the result is the literal walk's, ties included.
+std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
     const Box& box = d.Box_Of;
     const std::vector<int64_t>* val = d.Val;
-    double best_cost = Nothing_Yet;
+    // What a candidate's cost must lie below to replace the best: the best's cost itself
+    // unweighted (the error, compared exactly as the table search compares it), less the
+    // tolerance of ties weighted.
+    double threshold = Nothing_Yet;
     std::optional<Ratio_Parts> best;
+    Exponent_Bound bound = Bound_Of(d, literal);
+    bound.Threshold = &threshold;
+    const double two_weight = bound.Active ? bound.Per_Prime[1] : 0.0;
+    // CENTS from the listings' reader is 1200 log2 of the ratio, which the walk's position of the
+    // vector gives within far less than 1.0e-9 octaves.
+    const bool cents_bound = !literal && d.Weighted && d.Attribute_Of == Attribute::CENTS && Reader_Of_Listings() &&
+                             d.Factor >= 0.0 && std::isfinite(d.Factor);
+    // With CENTS at a weight w of at most 1 (Factor = w / 1200), no vector costs less than w T:
+    // its cost w L + |L - T| (L its size in octaves) is least at L = T. Less a margin beyond the
+    // walk's rounding of L (some 1.0e-13), far within the tolerance: once the threshold of
+    // replacing the best falls to it (at weight 1, at the first ratio at or below the degree),
+    // nothing left in the box can win and the walk ends.
+    const double weight = d.Factor * 1200.0;
+    const bool cents_floor = cents_bound && weight <= 1.0;
+    const double least_cost = cents_floor ? weight * d.T - 5.0e-13 * std::max(1.0, std::fabs(d.T)) : -Nothing_Yet;
+    const Quick_Ratios quick_ratio(box);
     // A vector whose error passes: its cost and, when it is the best so far, its ratio.
     const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
         e(1) = e1;
@@ -263,15 +415,27 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
                 if (d.Attribute_Of == Attribute::HARMON) {
                     cost = d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
                 } else {
-                    ratio = Ratio_Of_Exponents(e);
-                    cost = d.Factor * Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of) + err;
+                    if (literal) {
+                        ratio = Ratio_Of_Exponents(e);
+                    } else {
+                        ratio = quick_ratio(e);
+                        if (!ratio) return false;  // beyond 32 bits: the next vector
+                    }
+                    // CENTS of the listings' reader, worked out as it works it out: 1200 log2 of
+                    // the pitch's ratio n / d (without the reader's text of the value).
+                    const double value =
+                        cents_bound ? 1200.0 * std::log2(static_cast<double>(ratio->Numerator) /
+                                                         static_cast<double>(ratio->Denominator))
+                                    : Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of);
+                    cost = d.Factor * value + err;
                 }
             }
-            if (cost < best_cost) {
+            if (cost < threshold) {
                 if (!ratio) ratio = Ratio_Of_Exponents(e);
                 best = ratio;
                 if (err == 0.0) return true;
-                best_cost = cost;
+                threshold = d.Weighted ? Weighted_Threshold(cost) : cost;
+                if (cents_floor && least_cost >= threshold) return true;  // nothing left can win
             }
         } catch (const CONSTRAINT_ERROR&) {
             // the ratio or its attribute does not fit: the next vector
@@ -280,14 +444,25 @@ std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d) {
         return false;
     };
     // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
-    Walk(box, val, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping) __attribute__((always_inline)) {
-        const std::optional<Fit> fit = Fit_Of(d, pos, neg);
-        if (!fit) return false;
-        if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
-        // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-        if (!d.Weighted && !(fit->Err < best_cost)) return false;
-        return consider(e, fit->E1, fit->Err);
-    });
+    Walk(box, val, &bound,
+         [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping, double sum) __attribute__((always_inline)) {
+             const std::optional<Fit> fit = Fit_Of(d, pos, neg);
+             if (!fit) return false;
+             if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
+             // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
+             if (!d.Weighted && !(fit->Err < threshold)) return false;
+             // Weighted, a cost that cannot be below the best: the weighted part's bound plus the
+             // error, rounded as the cost is (rounding keeps the order).
+             if (bound.Active) {
+                 const double least = (bound.Base + (sum + std::abs(fit->E1) * two_weight)) * bound.Shrink;
+                 if (d.Factor * least + fit->Err >= threshold) return false;
+             }
+             if (cents_bound) {
+                 const double least = 1200.0 * (((pos + neg) + fit->E1) - 1.0e-9) - 1.0e-6;
+                 if (d.Factor * least + fit->Err >= threshold) return false;
+             }
+             return consider(e, fit->E1, fit->Err);
+         });
     return best;
 }
 
@@ -578,7 +753,7 @@ void Approximate_With(Search search, Scale& s, double max_diff, double weight, i
             tables_looked_for = true;
         }
         const std::optional<std::optional<Ratio_Parts>> found = tables != nullptr ? Table_Search(*tables, d) : std::nullopt;
-        const std::optional<Ratio_Parts> best = found ? *found : Walk_Degree(d);
+        const std::optional<Ratio_Parts> best = found ? *found : Walk_Degree(d, search == Search::Walk_Only);
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
 }
@@ -603,7 +778,7 @@ void Rational_Approximations(const Pitch& p, Scale& r, double max_diff, int32_t 
     const double t = box.Target(p);
     const bool above = t >= 0.0;
     try {
-        Walk(box, nullptr, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t) {
+        Walk(box, nullptr, nullptr, [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t, double) {
             const double size = pos + neg;
             const std::optional<int32_t> e1 = Two_Exponent(t, size, box.Upper[1]);
             if (!e1) return false;

@@ -156,7 +156,7 @@ void Initialize() {
     Scale_Approximations::Set_Attribute_Reader([](const Pitches::Pitch& p, Scale_Attribute::Attribute a) {
         Text buffer(std::string(256, ' '));
         return Pitch_Functions::Attribute_Of(p, a, 1.0, 1.0, 1.0, buffer).Value;
-    });
+    }, true);
 }
 
 int32_t Max_Scale_Size() { return The_State().max_scale_size; }

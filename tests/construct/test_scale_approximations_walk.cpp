@@ -190,6 +190,57 @@ TEST_F(Approximation_Walk, SmallBoxesEveryChoice) {
     }
 }
 
+// Weighted by harmonicity (the attribute that needs no reader), with and without consistency,
+// limits 3 to 29: the search skips every vector and sub-box whose coefficients already bring its
+// cost to the best so far, and must still take what the literal walk takes. The coefficients vary,
+// now and then one below 0 (no bound then); the larger limits take narrow exponent limits.
+TEST_F(Approximation_Walk, WeightedByHarmonicityLimits3To29) {
+    Draw draw(20261229);
+    const int32_t limits[] = {3, 5, 7, 11, 13, 17, 19, 23, 29};
+    int32_t degrees_compared = 0;
+    for (int32_t round = 0; round < 400; ++round) {
+        Choices c;
+        c.limit = limits[draw.Below(9)];
+        Harmonicity::Initialize();
+        c.limited = c.limit > 5 || draw.Chance(30);
+        if (c.limited) {
+            Harmonicity::Set_Exponent_Limits(1, -20 - draw.Below(12), 20 + draw.Below(12));
+            int32_t room = 300;
+            for (int32_t i = 2; i <= 10; ++i) {
+                int32_t low = 0, high = 0;
+                if (room >= 3 && Odd_Primes[i - 2] <= c.limit) {
+                    low = -draw.Below(room >= 25 ? 3 : 2);
+                    high = draw.Below(room >= 25 ? 3 : 2);
+                    room /= high - low + 1;
+                }
+                Harmonicity::Set_Exponent_Limits(i, low, high);
+            }
+            const double diffs[] = {0.0, 5.0, 30.0};
+            c.max_diff = diffs[draw.Below(3)] / 1200.0;
+        }
+        if (draw.Chance(60))
+            for (int32_t i = 0; i <= 10; ++i)
+                Harmonicity::Set_Harmonicity_Coefficient(i, draw.Chance(4) ? -1.0 : draw.Between(0.0, 4.0));
+        c.weighted = true;
+        c.attribute = Attribute::HARMON;
+        const double weights[] = {0.0, 1.0, 10.0, 0.25, 300.0};
+        c.weight = weights[draw.Below(5)];
+        c.consistent = draw.Chance(40);
+        const double divisions[] = {5.0, 12.0, 19.0, 31.0, 53.0, 12.5};
+        if (c.consistent) c.resolution = divisions[draw.Below(6)];
+        c.floats_only = draw.Chance(15);
+        std::vector<Pitch> degrees;
+        for (int32_t k = draw.Below(6) + 1; k > 0; --k)
+            degrees.push_back(draw.Chance(30) ? Pitches::From_Octaves(draw.Below(12) / 12.0)
+                                              : Random_Degree(draw, std::min(c.limit, 7)));
+        degrees.push_back(Pitches::From_Fraction(2, 1));
+        Compare(degrees, c, "round " + std::to_string(round) + " limit " + std::to_string(c.limit));
+        if (HasFatalFailure()) return;
+        degrees_compared += static_cast<int32_t>(degrees.size());
+    }
+    EXPECT_GT(degrees_compared, 1000);
+}
+
 // The ten primes of the default table and the 13-limit: exact degrees, which end the walk
 // early, their real images and a real degree.
 TEST_F(Approximation_Walk, FullBoxes) {

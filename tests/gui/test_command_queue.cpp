@@ -296,10 +296,17 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
 // click on it stops the command, and the window goes when the command has ended.
 TEST_F(Command_Queue, AfterOkTheApproximateWindowsStopButtonStaysInSightAndStopsTheCommand) {
     Type("equaltemp 12");
+    // Weighted by GRADUS, which has no bound to skip by, the search walks the whole box of the
+    // primes for every degree: minutes.
+    const Scale_Attribute::Attribute attribute = Scale_Desktop::Current_Attribute;
+    Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::GRADUS;
+    struct Restore {
+        Scale_Attribute::Attribute a;
+        ~Restore() { Scale_Desktop::Current_Attribute = a; }
+    } restore{attribute};
     Main_Window_Pkg::Find_Menu_Item("Approximate", "_Rational approximation...")->activate();
     Gtk::Window* dialog = nullptr;
     ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("Approximate")) != nullptr; }, 5000));
-    // Weighted by the attribute, the search walks the whole box of the primes: it takes its time.
     Gtk::CheckButton* weighted = Find<Gtk::CheckButton>(*dialog, [](Gtk::CheckButton& b) { return b.get_label() == "_Weighted"; });
     Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
     Gtk::Button* stop = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_tooltip_text() == "Stop the current computation"; });

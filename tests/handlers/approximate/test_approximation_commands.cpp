@@ -135,6 +135,32 @@ TEST_F(ApproximationCommands, WeightingNeedsANumericAttributeBeforeDiffEt) {
     }
 }
 
+// SET LIMIT sets the prime limit that APPROXIMATE takes when it is given none: after SET LIMIT 5
+// the 5-limit, in which the just major scale, and its real images, are their own approximations;
+// weighted by harmonicity as well. (Weighted by CENTS at the weight 1 every ratio at or below a
+// degree costs the degree's size, error and size together: the weighted form then takes the first
+// of them in the walk's order, whatever the scale.)
+TEST_F(ApproximationCommands, SetLimitGivesThePrimeLimitOfApproximate) {
+    EXPECT_EQ(Errors(Run("set limit 5")), Lines{});
+    const std::string real = "203.9100 386.3137 498.0450 701.9550 884.3587 1088.2687 2/1";
+    for (const char* degrees : {J.c_str(), real.c_str()}) {
+        for (const char* line : {"approximate", "approximate/floats_only", "approximate/limited"}) {
+            Set_Current(degrees);
+            EXPECT_EQ(Errors(Run(line)), Lines{}) << line;
+            if (std::string(line) != "approximate/limited") {
+                EXPECT_EQ(Output_Lines("Approximate will use"), Lines{"Approximate will use all primes 2 .. 5"}) << line;
+            }
+            EXPECT_EQ(Current(), Show(Make(J))) << line << " of " << degrees;
+        }
+        Scale_Desktop::Current_Attribute = Attribute::HARMON;
+        Set_Current(degrees);
+        EXPECT_EQ(Errors(Run("approximate/weighted")), Lines{});
+        EXPECT_EQ(Current(), Show(Make(J))) << degrees;
+        Scale_Desktop::Current_Attribute = Attribute::CENTS;
+    }
+    Run("set limit 0");
+}
+
 TEST_F(ApproximationCommands, MouldTriesEachCommaUpDownOrNot) {
     // By harmonicity the comma turns the Pythagorean third and sixth into the just ones.
     Scale_Desktop::Current_Attribute = Attribute::HARMON;

@@ -1,0 +1,53 @@
+// APPROXIMATE of 12-ET as typed, with the primes 2 .. 29 of the start: /CONSISTENT 12 29 and
+// /WEIGHTED (target: under 0.5 s each), with the start's attribute CENTS and with HARMON, beside
+// plain APPROXIMATE of the same scale in the same run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/orvel_bench.hpp"
+
+namespace {
+
+void Run_Approximate(benchmark::State& state, const std::string& attribute, const std::string& command) {
+    Orvel_Bench::Session& session = Orvel_Bench::Session::Get();
+    session.Set_Capacity(2000);
+    session.Run("set attribute " + attribute);
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Run("equaltemp 12");
+        state.ResumeTiming();
+        session.Run(command);
+    }
+    session.Run("set attribute cents");
+}
+
+void Approximate_12_ET_Plain(benchmark::State& state) { Run_Approximate(state, "cents", "approximate"); }
+BENCHMARK(Approximate_12_ET_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Approximate_12_ET_Consistent_12_29_Cents(benchmark::State& state) {
+    Run_Approximate(state, "cents", "approximate/consistent 12 29");
+}
+BENCHMARK(Approximate_12_ET_Consistent_12_29_Cents)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void Approximate_12_ET_Weighted_Cents(benchmark::State& state) {
+    Run_Approximate(state, "cents", "approximate/weighted");
+}
+BENCHMARK(Approximate_12_ET_Weighted_Cents)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void Approximate_12_ET_Consistent_12_29_Harmon(benchmark::State& state) {
+    Run_Approximate(state, "harmon", "approximate/consistent 12 29");
+}
+BENCHMARK(Approximate_12_ET_Consistent_12_29_Harmon)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Approximate_12_ET_Weighted_Harmon(benchmark::State& state) {
+    Run_Approximate(state, "harmon", "approximate/weighted");
+}
+BENCHMARK(Approximate_12_ET_Weighted_Harmon)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+ORVEL_BENCH_COMPARE_WITHIN("Approximate_12_ET_Consistent_12_29_Cents", "Approximate_12_ET_Plain", 0.5);
+ORVEL_BENCH_COMPARE_WITHIN("Approximate_12_ET_Weighted_Cents", "Approximate_12_ET_Plain", 0.5);
+ORVEL_BENCH_COMPARE_WITHIN("Approximate_12_ET_Consistent_12_29_Harmon", "Approximate_12_ET_Plain", 0.5);
+ORVEL_BENCH_COMPARE_WITHIN("Approximate_12_ET_Weighted_Harmon", "Approximate_12_ET_Plain", 0.5);
+
+}  // namespace
