@@ -15,6 +15,8 @@
 // of the test program share it; ORVEL_SWEEP_ONLY=<registered name> meets one window alone.
 #include <gtkmm/button.h>
 #include <gtkmm/combobox.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/viewport.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/spinbutton.h>
 #include <gtkmm/togglebutton.h>
@@ -51,6 +53,10 @@ const std::map<std::string, Window_Registry::Arguments>& Window_Arguments() {
     return arguments;
 }
 
+// Windows whose fields take the keys as notes to play (their hover texts say so): a digit typed
+// into their spin buttons sounds; they are met by the pointer alone.
+const std::set<std::string> Keys_Play = {"Seven_Dialog_Pkg"};
+
 std::vector<std::string> Registered_Windows() {
     std::vector<std::string> windows;
     for (const std::string& name : Window_Registry::Names())
@@ -69,6 +75,13 @@ std::vector<GtkWidget*> Shown_Windows() {
     }
     g_list_free(all);
     return shown;
+}
+
+// Whether the window is still there and shown (a button of it may have closed it: the window
+// itself may be gone).
+bool Still_Shown(GtkWidget* window) {
+    const std::vector<GtkWidget*> shown = Shown_Windows();
+    return std::find(shown.begin(), shown.end(), window) != shown.end();
 }
 
 // The shown, sensitive widgets of a kind inside the widget, depth first.
@@ -98,6 +111,49 @@ GtkWidget* Arrow_Of(Gtk::ComboBox& combo) {
     return arrow;
 }
 
+// The widget brought into the view of the scrolled windows that hold it, as a user scrolls to it.
+void Bring_Into_View(Gtk::Widget& widget) {
+    for (Gtk::Widget* up = widget.get_parent(); up != nullptr; up = up->get_parent()) {
+        auto* scrolled = dynamic_cast<Gtk::ScrolledWindow*>(up);
+        if (scrolled == nullptr || scrolled->get_child() == nullptr) continue;
+        Gtk::Widget* content = scrolled->get_child();
+        if (auto* bin = dynamic_cast<Gtk::Viewport*>(content); bin != nullptr && bin->get_child() != nullptr) content = bin->get_child();
+        int x = 0, y = 0;
+        if (!widget.translate_coordinates(*content, 0, 0, x, y)) continue;
+        scrolled->get_vadjustment()->clamp_page(y, y + widget.get_allocated_height());
+        scrolled->get_hadjustment()->clamp_page(x, x + widget.get_allocated_width());
+    }
+    Gui_Test::Pump();
+    if (Gtk::Widget* top = widget.get_toplevel(); top != nullptr) Gui_Test::Wait_For_Frame(*top, 500);
+}
+
+// Whether a click at the widget's point reaches it: the toolkit's window under the point
+// belongs to it or to a widget inside it (a field scrolled out of its view, or under another
+// window, does not take the click).
+bool Reachable(Gtk::Widget& widget, int x, int y) {
+    const X_Input::Point at = X_Input::Screen_Point(widget, x, y);
+    X_Input::Move_Pointer(at);
+    X_Input::Wait(20);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    if (under == nullptr) return false;
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(under, &owner);
+    for (GtkWidget* w = static_cast<GtkWidget*>(owner); w != nullptr; w = gtk_widget_get_parent(w))
+        if (w == widget.gobj()) return true;
+    return false;
+}
+
+// A click at the widget's point, the pointer brought there first and given a moment: the hover
+// text of the widget it leaves goes from the screen (it lies below the pointer, over the next
+// field) before the button is pressed.
+void Click_At(Gtk::Widget& widget, int x, int y) {
+    X_Input::Move_Pointer_To(widget, x, y);
+    X_Input::Wait(40);
+    X_Input::Click(widget, x, y);
+}
+void Click_Centre(Gtk::Widget& widget) { Click_At(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2); }
+
 // A click on the combo's arrow, the pointer brought to it from a little aside as a hand brings
 // it (a button takes a click only once the pointer has come into it).
 void Click_Arrow(Gtk::ComboBox& combo) {
@@ -105,7 +161,7 @@ void Click_Arrow(Gtk::ComboBox& combo) {
     const X_Input::Area area = X_Input::Screen_Area(arrow);
     X_Input::Move_Pointer({area.x - 4, area.y - 4});
     X_Input::Wait(10);
-    X_Input::Click(arrow);
+    Click_Centre(arrow);
 }
 
 bool Popup_Shown(Gtk::ComboBox& combo);
@@ -156,7 +212,32 @@ int Shown_Rows() {
 }
 
 // A click into the text of a field (past its frame and padding, which take no click).
-void Click_Into(Gtk::Entry& entry) { X_Input::Click(entry, std::min(20, entry.get_allocated_width() / 3), entry.get_allocated_height() / 2); }
+X_Input::Point Text_Point(Gtk::Entry& entry) { return {std::min(20, entry.get_allocated_width() / 3), entry.get_allocated_height() / 2}; }
+void Click_Into(Gtk::Entry& entry) {
+    Bring_Into_View(entry);
+    Click_At(entry, Text_Point(entry).x, Text_Point(entry).y);
+}
+// Whether a click into the field's text reaches it, once it is brought into view.
+bool Text_Reachable(Gtk::Entry& entry) {
+    Bring_Into_View(entry);
+    return Reachable(entry, Text_Point(entry).x, Text_Point(entry).y);
+}
+
+// The button of the window that a user clicks to act on its fields: the one its Enter presses,
+// else its OK, Apply or Calculate.
+Gtk::Button* Button_To_Click(Gtk::Window& window) {
+    const auto usable = [](Gtk::Button* button) { return button != nullptr && button->get_mapped() && button->is_sensitive(); };
+    if (auto* button = dynamic_cast<Gtk::Button*>(Glib::wrap(gtk_window_get_default_widget(window.gobj()))); usable(button))
+        return button;
+    std::vector<Gtk::Button*> buttons;
+    Collect(window, buttons);
+    for (Gtk::Button* button : buttons) {
+        std::string label = button->get_label();
+        label.erase(std::remove(label.begin(), label.end(), '_'), label.end());
+        if ((label == "OK" || label == "Apply" || label == "Calculate") && usable(button)) return button;
+    }
+    return nullptr;
+}
 
 // An entry's completion list, shown under it as the user types, is closed with Escape, as a
 // user closes it before turning to the next field (it lies over the fields below).
@@ -173,6 +254,31 @@ void Close_Completion_List() {
     if (!shown) return;
     X_Input::Tap(GDK_KEY_Escape);
     X_Input::Wait(20);
+}
+
+// The first value each adjustment took while Record is set: the value a spin button read from its
+// text when it took it, before the window's own rules (a value kept to a grid, a range that
+// follows another field) change it. The hook runs before the adjustment's handlers.
+std::map<GtkAdjustment*, double>*& First_Values() {
+    static std::map<GtkAdjustment*, double>* record = nullptr;
+    return record;
+}
+
+void Record_First_Values() {
+    static const bool installed = [] {
+        g_type_class_unref(g_type_class_ref(GTK_TYPE_ADJUSTMENT));
+        g_signal_add_emission_hook(
+            g_signal_lookup("value-changed", GTK_TYPE_ADJUSTMENT), 0,
+            [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                if (count < 1 || First_Values() == nullptr) return TRUE;
+                auto* adjustment = static_cast<GtkAdjustment*>(g_value_get_object(&values[0]));
+                First_Values()->emplace(adjustment, gtk_adjustment_get_value(adjustment));
+                return TRUE;
+            },
+            nullptr, nullptr);
+        return true;
+    }();
+    (void)installed;
 }
 
 // Whether the test runs in the decimal-comma locale (the second run of every test).
@@ -201,6 +307,7 @@ std::vector<double> Numbers_In(const std::string& line) {
 
 struct Tally {
     int windows = 0, controls = 0;
+    int out_of_reach = 0;  // controls that no click reaches (scrolled away, covered): left alone
     std::vector<std::string> faults;
 };
 
@@ -296,6 +403,11 @@ protected:
         for (Gtk::ComboBox* combo : combos) {
             GtkWidget* arrow = Arrow_Of(*combo);
             if (arrow == nullptr || !gtk_widget_get_mapped(arrow)) continue;
+            Bring_Into_View(*combo);
+            if (!Reachable(*Glib::wrap(arrow), gtk_widget_get_allocated_width(arrow) / 2, gtk_widget_get_allocated_height(arrow) / 2)) {
+                ++tally.out_of_reach;
+                continue;
+            }
             ++tally.controls;
             const std::string what = name + " (" + window.get_title() + "), drop-down " + std::to_string(tally.controls);
             const auto click = [&] { return Rows_On_Click(*combo); };
@@ -328,6 +440,10 @@ protected:
         bool counted = false;
         for (Gtk::Entry* entry : entries) {
             if (!entry->get_editable() || !g_signal_has_handler_pending(entry->gobj(), changed, 0, FALSE)) continue;
+            if (!Text_Reachable(*entry)) {
+                ++tally.out_of_reach;
+                continue;
+            }
             const bool spin = dynamic_cast<Gtk::SpinButton*>(entry) != nullptr;
             if (!counted) ++tally.windows, counted = true;
             ++tally.controls;
@@ -357,7 +473,8 @@ protected:
                 }
             }
             watch_.disconnect();
-            if (!window.get_visible()) break;
+            if (!Still_Shown(GTK_WIDGET(window.gobj()))) break;
+            Close_Completion_List();
         }
     }
 
@@ -372,10 +489,12 @@ protected:
         if (spins.empty()) return;
         ++tally.windows;
         const bool comma = Decimal_Comma_Run();
+        const std::string title = window.get_title();
         struct Typed {
             Gtk::SpinButton* spin;
             double value;
             std::string text;
+            int digits;
             double read = std::nan("");
         };
         std::vector<Typed> typed;
@@ -394,54 +513,96 @@ protected:
                 if (shown.back() == '.') shown.pop_back();
                 if (comma) std::replace(shown.begin(), shown.end(), '.', ',');
             }
-            typed.push_back({spin, std::stod(text), shown});
+            typed.push_back({spin, std::stod(text), shown, digits});
         }
+        std::erase_if(typed, [&](Typed& t) {
+            const bool away = !Text_Reachable(*t.spin);
+            tally.out_of_reach += away;
+            return away;
+        });
+        if (typed.empty()) return;
         std::vector<std::string> came;
         Watch_For_Windows(window, came);
         X_Input::Focus(window);
-        for (Typed& t : typed) {
+        // Each field read as the focus leaves it for the next one (a later field may change it:
+        // a frequency and its note), as the value it took from its text.
+        Record_First_Values();
+        std::map<GtkAdjustment*, double> first_values;
+        const auto value_taken = [&](Typed& t) {
+            const auto taken = first_values.find(t.spin->get_adjustment()->gobj());
+            return taken != first_values.end() ? taken->second : t.spin->get_value();
+        };
+        for (std::size_t k = 0; k < typed.size(); ++k) {
             ++tally.controls;
-            Click_Into(*t.spin);
+            Click_Into(*typed[k].spin);
+            if (k > 0) typed[k - 1].read = value_taken(typed[k - 1]);
+            First_Values() = nullptr;
+            first_values.clear();
             X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-            X_Input::Type_Text(t.text);
+            X_Input::Type_Text(typed[k].text);
+            First_Values() = &first_values;
         }
-        // The button the window's Enter presses, clicked; where there is none, another field.
-        auto* button = dynamic_cast<Gtk::Button*>(Glib::wrap(gtk_window_get_default_widget(window.gobj())));
-        const bool clickable = button != nullptr && button->get_mapped() && button->is_sensitive();
+        // The last one: the button the window's Enter presses clicked, or the window's OK,
+        // Apply or Calculate; where there is none, another field of the window.
+        Gtk::Button* button = Button_To_Click(window);
         const std::size_t lines_before = lines.size();
         bool read = false;
-        const auto read_all = [&] {
-            for (Typed& t : typed) t.read = t.spin->get_value();
+        Typed& last = typed.back();
+        const auto read_last = [&] {
+            last.read = value_taken(last);
             read = true;
         };
         sigc::connection probe;
-        if (clickable) {
-            probe = button->signal_clicked().connect(read_all, false);
-            X_Input::Click(*button);
+        std::string clicked = "another field";
+        if (button != nullptr) {
+            clicked = "\"" + button->get_label() + "\"";
+            Bring_Into_View(*button);
+            probe = button->signal_clicked().connect(read_last, false);
+            Click_Centre(*button);
             X_Input::Wait_Until([&] { return read; }, 2000);
             probe.disconnect();
+            // A value that the window refuses turns its button off as the field takes it (when
+            // the press takes the focus): the field is read as the press left it.
+            if (!read && Still_Shown(GTK_WIDGET(window.gobj())) && !button->is_sensitive()) {
+                clicked += " (turned off by the value)";
+                read_last();
+            }
         } else {
-            Click_Into(*typed.front().spin);
-            read_all();
+            std::vector<Gtk::Entry*> entries;
+            Collect(window, entries);
+            Gtk::Entry* other = nullptr;
+            for (Gtk::Entry* entry : entries)
+                if (entry != last.spin && entry->get_can_focus()) other = other != nullptr ? other : entry;
+            if (other == nullptr) {
+                // Nothing else takes the focus: the window is left as it is.
+                --tally.controls;
+                typed.pop_back();
+                read = true;
+            } else {
+                Click_Into(*other);
+                X_Input::Wait_Until([&] { return !last.spin->has_focus(); }, 1000);
+                read_last();
+            }
         }
+        First_Values() = nullptr;
         X_Input::Wait(50);
         watch_.disconnect();
+        if (!read) {
+            tally.faults.push_back(name + " (" + title + "): its default button took no click");
+            return;
+        }
         for (std::size_t k = 0; k < typed.size(); ++k) {
             const Typed& t = typed[k];
-            const double tolerance = 0.5 * std::pow(10.0, -static_cast<double>(t.spin->get_digits())) + 1e-9;
-            const bool last = k + 1 == typed.size();
-            if (!read)
-                tally.faults.push_back(name + " (" + window.get_title() + "): its default button took no click");
-            else if (!(std::fabs(t.read - t.value) <= tolerance))
-                tally.faults.push_back(name + " (" + window.get_title() + "), number field " + std::to_string(k + 1) + ": \"" + t.text +
-                                       "\" typed, " + (last ? (clickable ? "the default button" : "another field") : "the next field") +
+            const double tolerance = 0.5 * std::pow(10.0, -static_cast<double>(t.digits)) + 1e-9;
+            if (!(std::fabs(t.read - t.value) <= tolerance))
+                tally.faults.push_back(name + " (" + title + "), number field " + std::to_string(k + 1) + ": \"" + t.text +
+                                       "\" typed, " + (k + 1 == typed.size() ? clicked : std::string("the next field")) +
                                        " clicked: the field gave " + std::to_string(t.read));
             bool found = false;
             for (std::size_t l = lines_before; l < lines.size() && !found; ++l)
                 for (double number : Numbers_In(lines[l])) found = found || std::fabs(number - t.value) <= tolerance;
             if (found) ++carried;
         }
-        if (!read) return;
     }
 
     // The sweep over every Stride'th window from First on (the main window with the first).
@@ -473,20 +634,22 @@ protected:
             const bool shown = With_Window(name, [&](Gtk::Window& window) {
                 ++met;
                 Meet_Combos(name, window, combos);
-                if (window.get_visible()) Meet_Previews(name, window, previews);
-                if (window.get_visible()) Meet_Numbers(name, window, numbers, carried);
+                if (Keys_Play.contains(name)) return;
+                if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Previews(name, window, previews);
+                if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Numbers(name, window, numbers, carried);
             });
             if (!shown) unshown.push_back(name);
         }
         Close_Every_Window();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("[ sweep    ] %d windows met by hand in %.1f s\n", met, seconds);
-        std::printf("[ sweep    ] drop-downs clicked: %d windows, %d combo boxes, %zu faults\n", combos.windows, combos.controls,
-                    combos.faults.size());
-        std::printf("[ sweep    ] typed at 30 ms a key: %d windows, %d watched fields, %zu faults\n", previews.windows,
-                    previews.controls, previews.faults.size());
-        std::printf("[ sweep    ] numbers typed, then a click: %d windows, %d spin buttons (%d carried into a command line), %zu faults\n",
-                    numbers.windows, numbers.controls, carried, numbers.faults.size());
+        std::printf("[ sweep    ] drop-downs clicked: %d windows, %d combo boxes (%d out of reach), %zu faults\n", combos.windows,
+                    combos.controls, combos.out_of_reach, combos.faults.size());
+        std::printf("[ sweep    ] typed at 30 ms a key: %d windows, %d watched fields (%d out of reach), %zu faults\n", previews.windows,
+                    previews.controls, previews.out_of_reach, previews.faults.size());
+        std::printf("[ sweep    ] numbers typed, then a click: %d windows, %d spin buttons (%d carried into a command line, %d out of "
+                    "reach), %zu faults\n",
+                    numbers.windows, numbers.controls, carried, numbers.out_of_reach, numbers.faults.size());
         std::string all;
         for (const Tally* tally : {&combos, &previews, &numbers})
             for (const std::string& fault : tally->faults) all += "\n  " + fault;
