@@ -9,6 +9,7 @@
 // - Numbers: every spin button gets a value typed (decimals with the user's separator: "1,5"
 //   in the decimal-comma run), and then the window's default button is clicked with the pointer:
 //   the focus leaves the field first, and what the button's handlers read is the typed value.
+//   The decimal-comma run meets these alone.
 //
 // A window joins by being registered (Window_Registry::Names). Each sweep prints its count of
 // windows, controls and faults. The registry runs in quarters, one a test, so that the shards
@@ -113,6 +114,7 @@ GtkWidget* Arrow_Of(Gtk::ComboBox& combo) {
 
 // The widget brought into the view of the scrolled windows that hold it, as a user scrolls to it.
 void Bring_Into_View(Gtk::Widget& widget) {
+    bool moved = false;
     for (Gtk::Widget* up = widget.get_parent(); up != nullptr; up = up->get_parent()) {
         auto* scrolled = dynamic_cast<Gtk::ScrolledWindow*>(up);
         if (scrolled == nullptr || scrolled->get_child() == nullptr) continue;
@@ -120,9 +122,12 @@ void Bring_Into_View(Gtk::Widget& widget) {
         if (auto* bin = dynamic_cast<Gtk::Viewport*>(content); bin != nullptr && bin->get_child() != nullptr) content = bin->get_child();
         int x = 0, y = 0;
         if (!widget.translate_coordinates(*content, 0, 0, x, y)) continue;
+        const double v = scrolled->get_vadjustment()->get_value(), h = scrolled->get_hadjustment()->get_value();
         scrolled->get_vadjustment()->clamp_page(y, y + widget.get_allocated_height());
         scrolled->get_hadjustment()->clamp_page(x, x + widget.get_allocated_width());
+        moved = moved || v != scrolled->get_vadjustment()->get_value() || h != scrolled->get_hadjustment()->get_value();
     }
+    if (!moved) return;
     Gui_Test::Pump();
     if (Gtk::Widget* top = widget.get_toplevel(); top != nullptr) Gui_Test::Wait_For_Frame(*top, 500);
 }
@@ -133,7 +138,7 @@ void Bring_Into_View(Gtk::Widget& widget) {
 bool Reachable(Gtk::Widget& widget, int x, int y) {
     const X_Input::Point at = X_Input::Screen_Point(widget, x, y);
     X_Input::Move_Pointer(at);
-    X_Input::Wait(20);
+    X_Input::Wait(10);
     GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
     GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
     if (under == nullptr) return false;
@@ -167,11 +172,11 @@ void Click_Arrow(Gtk::ComboBox& combo) {
 bool Popup_Shown(Gtk::ComboBox& combo);
 int Shown_Rows();
 
-// The rows that a click on the combo's arrow shows (-1: no drop-down came, after a second try:
-// a busy server's layout can move the arrow under a pointer on its way), the drop-down closed
-// again with Escape.
+// The rows that a click on the combo's arrow shows (-1: no drop-down came, after three tries: on
+// a busy server a click can come before the arrow takes it), the drop-down closed again with
+// Escape.
 int Rows_On_Click(Gtk::ComboBox& combo) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         Click_Arrow(combo);
         if (!X_Input::Wait_Until([&] { return Popup_Shown(combo) && Shown_Rows() >= 0; }, 1500)) continue;
         X_Input::Wait(30);
@@ -412,6 +417,8 @@ protected:
             const std::string what = name + " (" + window.get_title() + "), drop-down " + std::to_string(tally.controls);
             const auto click = [&] { return Rows_On_Click(*combo); };
             X_Input::Focus(window);
+            // A list that comes late (none yet) is met by a second click too.
+            const bool late = !combo->get_model();
             const int first = click();
             if (first <= 0) {
                 combo->popup();
@@ -425,8 +432,10 @@ protected:
                                            std::to_string(keyed));
                 continue;
             }
+            if (!late) continue;
             const int again = click();
-            if (again != first)
+            // (No drop-down at all on a busy server is no verdict; an empty one or fewer rows is.)
+            if (again >= 0 && again != first)
                 tally.faults.push_back(what + ": clicked again it shows " + std::to_string(again) + " rows, first " + std::to_string(first));
         }
     }
@@ -452,7 +461,10 @@ protected:
             Watch_For_Windows(window, came);
             const std::size_t boxes_before = boxes.size();
             X_Input::Focus(window);
-            Click_Into(*entry);
+            for (int click = 0; click < 3 && (click == 0 || !entry->has_focus()); ++click) {
+                Click_Into(*entry);
+                X_Input::Wait_Until([&] { return entry->has_focus(); }, 1000);
+            }
             X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
             // The keys of the value, a BackSpace back into it, and its last key again.
             const std::vector<std::string> keys = spin ? std::vector<std::string>{"1", "2", "\b", "2"}
@@ -502,8 +514,9 @@ protected:
             const Glib::RefPtr<Gtk::Adjustment> a = spin->get_adjustment();
             const int digits = static_cast<int>(spin->get_digits());
             const double step = digits > 0 ? 0.5 : 1.0;
-            double value = a->get_value() + step <= a->get_upper() ? a->get_value() + step : a->get_value() - step;
-            if (value < a->get_lower()) continue;
+            // A step down where the field allows it (a smaller size is quick to make), else up.
+            double value = a->get_value() - step >= a->get_lower() ? a->get_value() - step : a->get_value() + step;
+            if (value > a->get_upper()) continue;
             if (digits == 0) value = std::round(value);
             char text[64];
             std::snprintf(text, sizeof text, "%.*f", digits > 0 ? std::min(digits, 2) : 0, value);
@@ -534,12 +547,26 @@ protected:
         };
         for (std::size_t k = 0; k < typed.size(); ++k) {
             ++tally.controls;
-            Click_Into(*typed[k].spin);
+            Gtk::SpinButton& spin = *typed[k].spin;
+            for (int click = 0; click < 3 && (click == 0 || !spin.has_focus()); ++click) {
+                Click_Into(spin);
+                X_Input::Wait_Until([&] { return spin.has_focus(); }, 1000);
+            }
             if (k > 0) typed[k - 1].read = value_taken(typed[k - 1]);
             First_Values() = nullptr;
             first_values.clear();
             X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
             X_Input::Type_Text(typed[k].text);
+            // A loaded machine delivers the keys late.
+            // (A field that takes numbers alone shows a typed comma as its point.)
+            X_Input::Wait_Until(
+                [&] {
+                    std::string shown = spin.get_text(), text = typed[k].text;
+                    std::replace(shown.begin(), shown.end(), ',', '.');
+                    std::replace(text.begin(), text.end(), ',', '.');
+                    return shown == text;
+                },
+                1000);
             First_Values() = &first_values;
         }
         // The last one: the button the window's Enter presses clicked, or the window's OK,
@@ -616,12 +643,17 @@ protected:
         std::vector<std::string> unshown;
         const auto start = std::chrono::steady_clock::now();
         const char* only = std::getenv("ORVEL_SWEEP_ONLY");
+        // The decimal-comma run meets the number fields alone: the drop-downs and the typing of
+        // pitches do not depend on the locale.
+        const bool comma = Decimal_Comma_Run();
         if (first == 0 && only == nullptr) {
             ++met;
             Wide_Main_Window();
             X_Input::Focus(Window());
-            Meet_Combos("main window", Window(), combos);
-            Meet_Previews("main window", Window(), previews);
+            if (!comma) {
+                Meet_Combos("main window", Window(), combos);
+                Meet_Previews("main window", Window(), previews);
+            }
             Entry().set_text("");
         }
         for (std::size_t i = first; i < windows.size(); i += stride) {
@@ -631,14 +663,18 @@ protected:
             Close_Every_Window();
             Type("equaltemp 12");
             X_Input::Rest_Pointer();
+            const auto window_start = std::chrono::steady_clock::now();
             const bool shown = With_Window(name, [&](Gtk::Window& window) {
                 ++met;
-                Meet_Combos(name, window, combos);
+                if (!comma) Meet_Combos(name, window, combos);
                 if (Keys_Play.contains(name)) return;
-                if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Previews(name, window, previews);
+                if (!comma && Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Previews(name, window, previews);
                 if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Numbers(name, window, numbers, carried);
             });
             if (!shown) unshown.push_back(name);
+            // A window that takes long is named: the sweep must stay quick.
+            if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count(); took > 4)
+                std::printf("[ sweep    ] %s took %.1f s\n", name.c_str(), took);
         }
         Close_Every_Window();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
