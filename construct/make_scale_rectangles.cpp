@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/os_command.hpp"
 #include "construct/make_scale.hpp"
 #include "construct/scale_manipulations.hpp"
 #include "foundation/checked.hpp"
@@ -228,7 +229,7 @@ void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t
 }
 
 void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizontal, const Pitch& vertical) {
-    std::ifstream file(file_name, std::ios::binary);
+    std::ifstream file(Os_Command::Host_Path(file_name), std::ios::binary);
     if (file_name.empty() || !file.is_open()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point(Unit, 223));
     struct Tone {
         int64_t Row;

@@ -9,10 +9,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/os_command.hpp"
+
 namespace File_Access {
 
-bool Unreadable(const std::string& name) {
-    if (name.empty()) return false;
+bool Unreadable(const std::string& given) {
+    if (given.empty()) return false;
+    const std::string name = Os_Command::Host_Path(given);
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0) return errno == EACCES;
     if (S_ISDIR(status.st_mode)) return true;
@@ -43,7 +46,8 @@ std::string_view Not_Opened(std::string_view missing, const std::string& name) {
     return Unreadable(name) ? "File cannot be read: " : missing;
 }
 
-bool Holds_Exactly(const std::string& name, std::string_view text) {
+bool Holds_Exactly(const std::string& given, std::string_view text) {
+    const std::string name = Os_Command::Host_Path(given);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(name, error);
     if (error || size != text.size()) return false;
@@ -55,12 +59,12 @@ bool Holds_Exactly(const std::string& name, std::string_view text) {
 
 std::optional<std::string> Why_Not_Used(const std::string& name) {
     struct stat status {};
-    if (::stat(name.c_str(), &status) != 0) {
+    if (::stat(Os_Command::Host_Path(name).c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         return "File cannot be read: " + Shown(name);
     }
     if (S_ISDIR(status.st_mode)) return "File cannot be read: " + Shown(name);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(Os_Command::Host_Path(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return "File cannot be read: " + Shown(name);
     ::close(fd);
     return "Error in file format of " + Shown(name);

@@ -9,12 +9,14 @@
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
 
 namespace Input_File {
 
 Blocks::Blocks(const std::string& name) {
+    const std::string host = Os_Command::Host_Path(name);
     do {
-        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
 }
 

@@ -1,7 +1,6 @@
 #include "foundation/os_command.hpp"
 
 #include <dirent.h>
-#include <fnmatch.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -14,10 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/strings_edit_utf8.hpp"
+#include "foundation/text_characters.hpp"
 
 namespace Os_Command {
 
@@ -72,28 +75,177 @@ size_t Shared_Beginning(const std::string& a, const std::string& b, size_t limit
     return std::min(i, limit);
 }
 
+// The characters of a text in its form (Text_Characters: UTF-8 or Latin-1 as a whole).
+std::vector<char32_t> Characters_Of(std::string_view text) {
+    std::vector<char32_t> codes;
+    codes.reserve(text.size());
+    if (!Text_Characters::Is_UTF8(text)) {
+        for (const char c : text) codes.push_back(static_cast<unsigned char>(c));
+        return codes;
+    }
+    for (size_t at = 0; at < text.size();) {
+        const Strings_Edit::UTF8::Sequence sequence = Strings_Edit::UTF8::Sequence_At(text, at);
+        codes.push_back(sequence.code);
+        at += static_cast<size_t>(sequence.length);
+    }
+    return codes;
+}
+
+// True when C belongs to the named class of ASCII characters ("alpha", "digit", ...); false for
+// a name that is no class.
+bool In_Class(std::u32string_view name, char32_t c) {
+    const bool upper = c >= 'A' && c <= 'Z', lower = c >= 'a' && c <= 'z', digit = c >= '0' && c <= '9';
+    const bool graph = c > 0x20 && c < 0x7F;
+    if (name == U"alpha") return upper || lower;
+    if (name == U"digit") return digit;
+    if (name == U"alnum") return upper || lower || digit;
+    if (name == U"upper") return upper;
+    if (name == U"lower") return lower;
+    if (name == U"xdigit") return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (name == U"space") return c == ' ' || (c >= 0x09 && c <= 0x0D);
+    if (name == U"blank") return c == ' ' || c == '\t';
+    if (name == U"cntrl") return c < 0x20 || c == 0x7F;
+    if (name == U"punct") return graph && !upper && !lower && !digit;
+    if (name == U"graph") return graph;
+    if (name == U"print") return graph || c == ' ';
+    return false;
+}
+
 }  // namespace
 
-Name_Mask::Name_Mask(std::string mask) : mask_(std::move(mask)), stars_only_(Is_Star_Mask(mask_)) {
+// The mask read as characters: "?" one character, "*" any run of them, "[...]" one of a list
+// ("!" or "^" first negates it, "]" first is listed, ranges "a-z", classes "[:alpha:]"), "\" the
+// next character literal; a "[" without its "]" stands for itself. Matched as fnmatch (mask,
+// name, 0) matches in the C locale, but by characters of each text's form, whatever locale the
+// program runs in.
+struct Name_Mask::Element {
+    enum Kind : unsigned char { Literal, One, Any_Run, List } kind = Literal;
+    char32_t code = 0;
+    bool negated = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    std::vector<std::u32string> classes;
+
+    bool Takes(char32_t c) const {
+        switch (kind) {
+            case Literal: return c == code;
+            case One: return true;
+            case Any_Run: return true;
+            case List: break;
+        }
+        bool in = false;
+        for (const auto& [low, high] : ranges) in = in || (c >= low && c <= high);
+        for (const std::u32string& name : classes) in = in || In_Class(name, c);
+        return in != negated;
+    }
+};
+
+namespace {
+
+// The list that starts after the "[" at Mask [At]; At moved past its "]". Nothing when the list
+// is not closed (the "[" is then a literal character).
+std::optional<Name_Mask::Element> List_At(const std::vector<char32_t>& mask, size_t& at) {
+    Name_Mask::Element list;
+    list.kind = Name_Mask::Element::List;
+    size_t k = at;
+    if (k < mask.size() && (mask[k] == '!' || mask[k] == '^')) {
+        list.negated = true;
+        ++k;
+    }
+    for (bool first = true; k < mask.size(); first = false) {
+        char32_t c = mask[k];
+        if (c == ']' && !first) {
+            at = k + 1;
+            return list;
+        }
+        if (c == '[' && k + 1 < mask.size() && mask[k + 1] == ':') {
+            size_t end = k + 2;
+            while (end + 1 < mask.size() && !(mask[end] == ':' && mask[end + 1] == ']')) ++end;
+            if (end + 1 < mask.size()) {
+                list.classes.emplace_back(mask.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                                          mask.begin() + static_cast<std::ptrdiff_t>(end));
+                k = end + 2;
+                continue;
+            }
+        }
+        if (c == '\\' && k + 1 < mask.size()) c = mask[++k];
+        ++k;
+        char32_t high = c;
+        if (k + 1 < mask.size() && mask[k] == '-' && mask[k + 1] != ']') {
+            high = mask[k + 1];
+            k += 2;
+            if (high == '\\' && k < mask.size()) high = mask[k++];
+        }
+        list.ranges.emplace_back(c, high);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Name_Mask::Name_Mask(std::string mask) : mask_(Text_Characters::To_UTF8(mask)), stars_only_(Is_Star_Mask(mask_)) {
     const size_t star = mask_.find('*');
     if (stars_only_ && star != std::string::npos && mask_.find('*', star + 1) == std::string::npos) {
         one_star_ = true;
         head_ = star;
         tail_ = mask_.size() - star - 1;
     }
+    const std::vector<char32_t> codes = Characters_Of(mask_);
+    for (size_t at = 0; at < codes.size();) {
+        Element element;
+        const char32_t c = codes[at++];
+        if (c == '*') {
+            element.kind = Element::Any_Run;
+        } else if (c == '?') {
+            element.kind = Element::One;
+        } else if (c == '[') {
+            size_t after = at;
+            if (std::optional<Element> list = List_At(codes, after)) {
+                element = std::move(*list);
+                at = after;
+            } else {
+                element.code = c;
+            }
+        } else if (c == '\\' && at < codes.size()) {
+            element.code = codes[at++];
+        } else {
+            element.code = c;
+        }
+        elements_.push_back(std::move(element));
+    }
 }
 
+Name_Mask::~Name_Mask() = default;
+Name_Mask::Name_Mask(Name_Mask&&) noexcept = default;
+
 bool Name_Mask::Matches(const char* name) const {
-    if (stars_only_) {
-        const std::string_view view(name);
-        if (String_Utilities::Is_Ascii(view)) {
-            if (!one_star_) return Star_Match(mask_, view);
-            // The run before the star begins the name and the run after it ends it, apart.
-            return view.size() >= head_ + tail_ && std::memcmp(view.data(), mask_.data(), head_) == 0 &&
-                   std::memcmp(view.data() + view.size() - tail_, mask_.data() + head_ + 1, tail_) == 0;
+    const std::string_view view(name);
+    if (stars_only_ && String_Utilities::Is_Ascii(view)) {
+        if (!one_star_) return Star_Match(mask_, view);
+        // The run before the star begins the name and the run after it ends it, apart.
+        return view.size() >= head_ + tail_ && std::memcmp(view.data(), mask_.data(), head_) == 0 &&
+               std::memcmp(view.data() + view.size() - tail_, mask_.data() + head_ + 1, tail_) == 0;
+    }
+    // The elements against the name's characters; after a failure the last run of "*" takes one
+    // character more (no mask needs more than that one place to go back to).
+    const std::vector<char32_t> text = Characters_Of(view);
+    size_t m = 0, t = 0;
+    size_t star = std::string::npos, star_text = 0;
+    while (t < text.size()) {
+        if (m < elements_.size() && elements_[m].kind == Element::Any_Run) {
+            star = m++;
+            star_text = t;
+        } else if (m < elements_.size() && elements_[m].Takes(text[t])) {
+            ++m;
+            ++t;
+        } else if (star != std::string::npos) {
+            m = star + 1;
+            t = ++star_text;
+        } else {
+            return false;
         }
     }
-    return fnmatch(mask_.c_str(), name, 0) == 0;
+    while (m < elements_.size() && elements_[m].kind == Element::Any_Run) ++m;
+    return m == elements_.size();
 }
 
 std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
@@ -159,7 +311,7 @@ std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names) {
 std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entries) {
     const std::string full = pattern.empty() ? std::string("*") : std::string(pattern);
     const Text_View view(full);
-    const std::string directory(File_Name_Utilities::Directory_Part(view).Chars());
+    const std::string directory = Host_Path(File_Name_Utilities::Directory_Part(view).Chars());
     const Name_Mask mask{std::string(File_Name_Utilities::Simple_Name(view).Chars())};
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.empty() ? "." : directory.c_str()), closedir);
     if (!dir) {
@@ -200,9 +352,18 @@ void Search_Files(std::string_view pattern, const std::function<bool(const std::
 
 std::string_view Directory_Separator() { return "/"; }
 
+std::string Host_Path(std::string_view name) {
+    if (Text_Characters::Is_UTF8(name)) return std::string(name);
+    std::string utf8 = Text_Characters::To_UTF8(name);
+    struct stat info {};
+    const std::string bytes(name);
+    if (::lstat(utf8.c_str(), &info) != 0 && ::lstat(bytes.c_str(), &info) == 0) return bytes;
+    return utf8;
+}
+
 bool Is_Directory(std::string_view path) {
     struct stat info {};
-    return stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return stat(Host_Path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string Current_Directory() {

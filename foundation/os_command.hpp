@@ -77,21 +77,29 @@ std::vector<std::string> Matching_Files(std::string_view pattern, bool dot_entri
 // The order of Matching_Files: pointers to the names, in the order in which the names compare
 // (std::string's <, byte by byte as unsigned values, a name before its continuations).
 std::vector<std::string*> Sorted_By_Name(std::vector<std::string>& names);
-// The mask of Matching_Files: whether a simple name matches it, as fnmatch (mask, name, 0)
-// decides. A mask of ASCII characters whose only special one is "*" is matched directly on an
-// ASCII name; any other mask or name goes to fnmatch.
+// The mask of Matching_Files: whether a simple name matches it, read by characters in each
+// text's form (a Latin-1 mask or name as well as a UTF-8 one, under any locale): "*" any run of
+// characters, "?" one character, "[...]" one of a list ("!" or "^" first negates it, ranges,
+// the ASCII classes "[:alpha:]" and the like), "\" the next character literal. On ASCII texts
+// it decides as fnmatch (mask, name, 0) does in the C locale. A mask of ASCII characters whose
+// only special one is "*" is matched directly on an ASCII name.
 class Name_Mask {
 public:
     explicit Name_Mask(std::string mask);
+    ~Name_Mask();
+    Name_Mask(Name_Mask&&) noexcept;
     bool Matches(const char* name) const;
 
+    struct Element;
+
 private:
-    std::string mask_;
+    std::string mask_;  // in UTF-8
     bool stars_only_;
     // A star mask with one "*" ("*.orv", "scale*"): the lengths of the runs before and after it,
     // which a name matches by its beginning and end alone.
     bool one_star_ = false;
     size_t head_ = 0, tail_ = 0;
+    std::vector<Element> elements_;
 };
 
 // Calls Action with every entry of the pattern's directory whose name matches the pattern's
@@ -103,6 +111,13 @@ void Search_Files(std::string_view pattern, const std::function<bool(const std::
 
 // The directory separator, "/".
 std::string_view Directory_Separator();
+
+// The name of a file or folder as it goes to the host: in UTF-8, the form the system's file
+// names take, so that a name typed in a window (where a text of Latin-1 characters comes in
+// Latin-1) names the same file as the same name typed on the console. A Latin-1 name whose UTF-8
+// form names nothing while its own bytes name an entry (a file named in Latin-1 by an older
+// program, as a directory walk passes it on) is kept as it is.
+std::string Host_Path(std::string_view name);
 
 // True when Path names an existing directory.
 bool Is_Directory(std::string_view path);

@@ -64,7 +64,7 @@ Outcome Spawn(const Command_Parts& parts, pid_t& pid, bool own_session = false) 
     pid = -1;
     int output = -1;
     if (parts.output_file) {
-        output = ::open(parts.output_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        output = ::open(Host_Path(*parts.output_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (output < 0) return Failure(errno, "Cannot create " + *parts.output_file);
     }
     posix_spawn_file_actions_t actions;
@@ -77,8 +77,10 @@ Outcome Spawn(const Command_Parts& parts, pid_t& pid, bool own_session = false) 
     // The program gets no other file of ours.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
-    std::string program = parts.program;
-    std::vector<std::string> arguments = parts.arguments;
+    // The program and its arguments as the host takes names: in UTF-8.
+    std::string program = Host_Path(parts.program);
+    std::vector<std::string> arguments;
+    for (const std::string& argument : parts.arguments) arguments.push_back(Host_Path(argument));
     std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/os_command.hpp"
+
 namespace Safe_File {
 
 namespace {
@@ -96,7 +98,8 @@ constexpr int Temporary_Attempts = 16;
 
 }  // namespace
 
-std::string Replaced_File(const std::string& name) {
+std::string Replaced_File(const std::string& given) {
+    const std::string name = Os_Command::Host_Path(given);
     struct stat link;
     if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
     std::error_code ec;
@@ -105,8 +108,9 @@ std::string Replaced_File(const std::string& name) {
     return target.string();
 }
 
-int Begin(const std::string& name, Replacement& replacement) {
-    if (name.empty()) return ENOENT;
+int Begin(const std::string& given, Replacement& replacement) {
+    if (given.empty()) return ENOENT;
+    const std::string name = Os_Command::Host_Path(given);
     std::string target = name;
     struct stat link;
     if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {

@@ -13,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "foundation/os_command.hpp"
 #include "foundation/shared_library.hpp"
 
 namespace Zip_Archive {
@@ -216,7 +217,7 @@ bool Is_Safe_Path(std::string_view name) {
 
 Archive::Archive(const std::string& name) {
     int error = 0;
-    handle_ = Zip().zip_open(name.c_str(), ZIP_RDONLY, &error);
+    handle_ = Zip().zip_open(Os_Command::Host_Path(name).c_str(), ZIP_RDONLY, &error);
     if (handle_ == nullptr) Open_Failed(name, error);
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
 
 #include "interpreter/scale_callbacks.hpp"
 #include "settings/orvel_ini.hpp"
@@ -245,7 +246,7 @@ void Close_Input_Dialog(Gtk::Window* window) {
 void Cancel_Prompt() { Scale_User_Command::Cancel_Prompt(); }
 
 int Max_Parameter_Number(std::string_view file) {
-    std::ifstream in{std::string(file)};
+    std::ifstream in{Os_Command::Host_Path(file)};
     if (!in) return 0;
     int highest = 0;
     std::string line;

@@ -9,6 +9,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/replacement_files.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -32,7 +33,7 @@ constexpr std::size_t Theme_Name_Characters = 32;
 }  // namespace
 
 std::optional<std::string> Text_File_Display_Text(std::string_view name, std::optional<std::string>& error) {
-    std::ifstream in{std::string(name), std::ios::binary};
+    std::ifstream in{Os_Command::Host_Path(name), std::ios::binary};
     if (!in) return std::nullopt;
     std::string text;
     // Whole lines: saving the view back gives the file it showed. A NUL byte is no UTF-8 that

@@ -15,6 +15,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
@@ -147,7 +148,7 @@ bool Sensitive(char code, const Output_Menu_State& state) {
         case 's': {
             if (!state.selected) return false;
             std::error_code error;
-            return std::filesystem::exists(Without_Trailing_Blanks(Selection_For_Interpreter()), error);
+            return std::filesystem::exists(Os_Command::Host_Path(Without_Trailing_Blanks(Selection_For_Interpreter())), error);
         }
         default: return true;
     }

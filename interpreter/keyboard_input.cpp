@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
@@ -79,7 +81,7 @@ void Initialize() {
 void Open(const std::string& name) {
     Stack& stack = The_Stack();
     if (stack.depth >= Max_Depth) throw Open_Error(Raise_Point("keyboard_input", 10));
-    std::unique_ptr<std::FILE, File_Closer> handle(std::fopen(name.c_str(), "r"));
+    std::unique_ptr<std::FILE, File_Closer> handle(std::fopen(Os_Command::Host_Path(name).c_str(), "r"));
     if (!handle) throw Open_Error(Raise_Point("keyboard_input", 11));
     Open_File& slot = stack.files[static_cast<size_t>(stack.depth)];
     slot.handle = std::move(handle);
@@ -119,8 +121,9 @@ std::string Get_Line(std::string_view default_text) {
     if (!any) throw End_Of_File(Raise_Point("keyboard_input", 21));
     ++file.line_number;
 
-    if (line.size() > Line_Capacity) {
-        line.resize(Line_Capacity);
+    // The bound counts characters, and the cut falls between two.
+    if (!Text_Characters::Fits(line, Line_Capacity)) {
+        Text_Characters::Cut(line, Line_Capacity);
         Scale_Win_Interface::Put("Warning: line " + std::to_string(file.line_number) + " of the command file " +
                                  file.name + " is longer than " + std::to_string(Line_Capacity) +
                                  " characters; the rest of the line is dropped");

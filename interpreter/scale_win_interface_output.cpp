@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/os_command.hpp"
 #include "foundation/text_characters.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "interpreter/scale_win_interface_state.hpp"
@@ -220,7 +221,7 @@ void Open_Output_File(const std::string& name) {
     state.output_file.reset();
     state.output_file_name.clear();
     Detail::Choose_Line_Room();
-    std::FILE* file = std::fopen(name.c_str(), "w");
+    std::FILE* file = std::fopen(Os_Command::Host_Path(name).c_str(), "w");
     if (file == nullptr) throw Open_Error(Raise_Point("scale_win_interface", 2));
     std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     state.output_file.reset(file);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "foundation/os_command.hpp"
 #include "foundation/safe_file.hpp"
 #include "foundation/text_characters.hpp"
 
@@ -48,7 +49,7 @@ namespace {
 
 bool Exists(const std::string& name) {
     struct stat info;
-    return ::lstat(name.c_str(), &info) == 0;
+    return ::lstat(Os_Command::Host_Path(name).c_str(), &info) == 0;
 }
 
 // The extension of a completed name: the text after the last "." of its simple name.

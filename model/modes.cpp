@@ -155,7 +155,8 @@ void Read_Entry(std::string_view line, Catalogue& c, Entry& entry, bool& ended) 
     }
     entry.name.assign(buffer.substr(name_start));
     Remove_Trailing_Blanks(entry.name);
-    const size_t room = Entry_Buffer - name_start;
+    // The name and its continuations fill what the line's first characters leave of the bound.
+    const size_t room = Entry_Buffer - Text_Characters::Count(buffer.substr(0, name_start));
     for (size_t cut; (cut = entry.name.rfind('\\')) != std::string::npos;) {
         const std::optional<std::string> next = Parameter_Input::Get_Data_Line(c.file);
         entry.name.erase(cut);

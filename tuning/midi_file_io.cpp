@@ -9,6 +9,7 @@
 #include "foundation/checked.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "model/midi.hpp"
 
@@ -256,7 +257,7 @@ Input_File::~Input_File() {
 
 void Input_File::Open(const std::string& name) {
     if (file_ != nullptr) throw Persist_Exceptions::DISK_ERROR(Raise_Point("midi_file_io", 20));
-    std::FILE* file = std::fopen(name.c_str(), "rb");
+    std::FILE* file = std::fopen(Os_Command::Host_Path(name).c_str(), "rb");
     if (file == nullptr) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP || name.empty())
             throw Persist_Exceptions::OPEN_ERROR(Raise_Point("midi_file_io", 21));

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "settings/scale_home.hpp"
-#include "settings/scale_parameters.hpp"
 #include "foundation/parameter_input.hpp"
+#include "foundation/text_characters.hpp"
+#include "settings/scale_parameters.hpp"
 #include "tuning/tuning_standards_private.hpp"
 
 namespace Tuning_Standards {
@@ -22,10 +23,11 @@ using Parameter_Input::File_Type;
 // A fault of the file; the reading stops on it.
 [[noreturn]] void Bad_File(int point) { throw DATA_ERROR(Raise_Point("tuning_standards_synth_par", point)); }
 
+// The model's name in 64 characters, cut between two or padded with blanks (a name of the
+// user's file may hold characters beyond ASCII).
 std::string Padded_Name(std::string name) {
-    if (name.size() > Name_Length) name.resize(Name_Length);
-    name.resize(Name_Length, ' ');
-    return name;
+    Text_Characters::Cut(name, Name_Length);
+    return Text_Characters::Pad_Right(name, Name_Length);
 }
 
 // The next data line; the empty line at the end of the file.

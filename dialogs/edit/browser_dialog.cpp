@@ -19,6 +19,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/callback_support_play.hpp"
@@ -148,7 +149,7 @@ void On_Remove() {
 
 std::string Current_Directory() {
     std::error_code error;
-    return Glib::filename_to_utf8(std::filesystem::current_path(error).string());
+    return Text_Characters::To_UTF8(std::filesystem::current_path(error).string());
 }
 
 template <class Widget, class F>

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "foundation/text_characters.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/analyse/compare_dialog.hpp"
 #include "dialogs/edit/browser_dialog.hpp"
@@ -83,7 +84,7 @@ void Create_Menu(bool popup) {
     const bool has_selection = bool(w->View->get_selection()->get_selected());
     const int32_t g = Selected_Memory();
     std::error_code error;
-    const std::string directory = Glib::filename_to_utf8(std::filesystem::current_path(error).string());
+    const std::string directory = Text_Characters::To_UTF8(std::filesystem::current_path(error).string());
     const std::string range = Translate(" to memory") + Number_Image(Start_Load) + " " + Translate("and higher");
     const int32_t tones = Scale_Desktop::Current_Length();
 

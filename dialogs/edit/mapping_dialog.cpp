@@ -13,6 +13,7 @@
 #include "dialogs/edit/mapping_dialog_fields.hpp"
 #include "foundation/long_float_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/safe_file.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
@@ -453,9 +454,8 @@ void Write_Mapping_File(const std::string& name, std::string_view description) {
     } catch (const Safe_File::Write_Error&) {
         Callback_Support::Write_Error_Box(name);
     } catch (const Orvel_Error&) {
-        std::error_code error;
         const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-        if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        if (folder.empty() || Os_Command::Is_Directory(folder.string())) {
             Callback_Support::Write_Error_Box(name);
         } else {
             Message_Box::Show({Message_Box::Kind::Error, Translate("Error in file name"), "", Message_Box::Cancel,

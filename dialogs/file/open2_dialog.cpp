@@ -158,7 +158,7 @@ void Accept() {
             return;
         }
         if (is_folder) {
-            dialog->Chooser->set_current_folder(name);
+            dialog->Chooser->set_current_folder(Os_Command::Host_Path(name));
             return;
         }
     }
@@ -426,12 +426,12 @@ void Build(Open_Dialog_Record& dialog, std::string_view title, const std::string
     if (editable && !k.entry_tooltip.empty()) Orvel_Tooltips::Set_Tooltip(*dialog.Description_Entry, k.entry_tooltip);
     if (k.action == Action::Save) dialog.Chooser->set_do_overwrite_confirmation(true);
     const std::string start = k.start_folder == Folder::None ? std::string() : Folder_Text(k.start_folder);
-    if (start.empty() || !dialog.Chooser->set_current_folder(start)) dialog.Chooser->set_current_folder(Glib::get_current_dir());
+    if (start.empty() || !dialog.Chooser->set_current_folder(Os_Command::Host_Path(start))) dialog.Chooser->set_current_folder(Glib::get_current_dir());
     if (!proposed.empty() && proposed.find('/') != std::string::npos) {
-        dialog.Chooser->set_filename(proposed);
+        dialog.Chooser->set_filename(Os_Command::Host_Path(proposed));
     } else if (k.action == Action::Save) {
         const std::string name = proposed.empty() ? k.proposed_name : proposed;
-        if (!name.empty()) dialog.Chooser->set_current_name(Glib::filename_display_name(name));
+        if (!name.empty()) dialog.Chooser->set_current_name(Scale_Win_Interface::To_Display_Text(name));
     }
     if (k.action == Action::Save) dialog.Description_Entry->set_name("fileentry");
 

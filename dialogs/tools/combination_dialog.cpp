@@ -1,11 +1,11 @@
 // Building the "Find Interval Combinations" dialog.
 #include "dialogs/tools/combination_dialog.hpp"
 
-#include <glibmm/convert.h>
 #include <gtkmm/separator.h>
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/orvel_tooltips.hpp"
@@ -62,7 +62,7 @@ void Show_Dialog() {
     // looks for it.
     std::string names = Scale_Desktop::Interval_Names_File();
     if (const std::string home = Scale_Home::Home_Directory() + "/"; names.starts_with(home)) names.erase(0, home.size());
-    dialog.File_Entry->set_text(Glib::filename_to_utf8(names));
+    dialog.File_Entry->set_text(Text_Characters::To_UTF8(names));
     Orvel_Tooltips::Set_Tooltip(*dialog.File_Entry,
                                 "Scale containing the intervals to be combined, empty = current scale. The interval "
                                 "list can be used as scale");

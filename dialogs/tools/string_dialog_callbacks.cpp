@@ -8,6 +8,7 @@
 #include "dialogs/tools/string_dialog.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/safe_file.hpp"
 #include "gui/callback_support.hpp"
@@ -58,7 +59,7 @@ bool Write_Parameter_File(std::string_view name) {
 }
 
 bool Read_Parameters(const std::string& name, std::vector<std::string>& images) {
-    std::ifstream file(name);
+    std::ifstream file(Os_Command::Host_Path(name));
     if (!file.is_open()) return false;
     Parameter_Input::Piece_Reader reader;
     reader.Reset(name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/os_command.hpp"
 #include "analysis/chords.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -27,7 +28,7 @@ namespace {
 
 // Tests one piece of a line and writes it when it matches; false when the walk is to stop.
 bool Test_Piece(std::string_view simple_name, std::string_view piece,
-                const Catalogue_Patterns::Name_Pattern& search, int width, bool& found) {
+                const Glob_Pattern::Pattern& search, int width, bool& found) {
     if (piece.empty() || piece.front() == '!') return true;
     Control_C::Check_Break_Sometimes();
     if (!search.Matches(piece)) return true;
@@ -44,13 +45,13 @@ bool Test_Piece(std::string_view simple_name, std::string_view piece,
 
 }  // namespace
 
-bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern& search, int width, bool& found) {
+bool Find_String(const std::string& name, const Glob_Pattern::Pattern& search, int width, bool& found) {
     const std::string simple(File_Name_Utilities::Simple_Name(Text_View(name)).Chars());
     if (simple == "." || simple == "..") return true;
     // Only plain files hold lines: a directory is passed over, and so are a pipe or a device,
     // whose opening could wait for ever. A name that is not there fails to open below.
     struct stat info {};
-    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
+    if (::stat(Os_Command::Host_Path(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
     std::optional<Input_File::Blocks> file(std::in_place, name);
     if (!file->Is_Open()) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
     // The file is read a block at a time with the system's calls. A piece that lies whole in the
@@ -115,7 +116,7 @@ void Do_Dir_Findstring(std::string_view Text, std::string_view File, bool Report
             // A tips file cut short is the tips window's concern, not the search's.
         }
     }
-    const std::optional<Catalogue_Patterns::Name_Pattern> search = Glob_Pattern::Compile("*" + text + "*");
+    const std::optional<Glob_Pattern::Pattern> search = Glob_Pattern::Compile("*" + text + "*");
     if (!search) {
         Report_Error("Illegal pattern");
         return;

@@ -120,7 +120,7 @@ void Do_Dir(std::string_view P1, std::string_view P2, std::string_view P3, bool 
 }
 
 void Do_Dir_Description(std::string_view Text, std::string_view Mask) {
-    const std::optional<Catalogue_Patterns::Name_Pattern> search = Glob_Pattern::Compile("*" + Unquoted(Text) + "*");
+    const std::optional<Glob_Pattern::Pattern> search = Glob_Pattern::Compile("*" + Unquoted(Text) + "*");
     if (!search) {
         Report_Error("Illegal pattern");
         return;
@@ -194,7 +194,7 @@ void Do_Dir_Steps_Show(std::string_view Small, std::string_view Large, std::stri
 void Do_Dir_Create(std::string_view Directory) {
     const std::string directory = Unquoted(Directory);
     if (directory.empty()) return;
-    if (::mkdir(directory.c_str(), 0777) != 0) Report_Error("Directory could not be created");
+    if (::mkdir(Os_Command::Host_Path(directory).c_str(), 0777) != 0) Report_Error("Directory could not be created");
 }
 
 void Do_Change_Dir(std::string_view Directory) {
@@ -223,7 +223,7 @@ void Do_Change_Dir(std::string_view Directory) {
         }
         if (wildcards) {
             // Changed, or reported, by the wildcard match.
-        } else if (::chdir(target.c_str()) == 0) {
+        } else if (::chdir(Os_Command::Host_Path(target).c_str()) == 0) {
             Scale_Home::Swap_Previous_Directory(old);
             Globals::Directory_Changed = true;
         } else {

@@ -31,7 +31,7 @@ bool Read_Line(std::FILE* file, std::string& line, const std::string& name) {
 
 void Walk_List_File(const std::string& pattern, const std::function<bool(const std::string&)>& action) {
     const std::string list_name = List_File_Name(pattern);
-    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(list_name.c_str(), "r"));
+    std::unique_ptr<std::FILE, File_Closer> file(std::fopen(Os_Command::Host_Path(list_name).c_str(), "r"));
     if (!file) throw LIST_ERROR(Raise_Point("scale_dir", 1));
     std::string line;
     while (Read_Line(file.get(), line, list_name)) {

@@ -18,7 +18,7 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/text.hpp"
-#include "model/catalogue_patterns.hpp"
+#include "model/glob_pattern.hpp"
 
 namespace Scale_Dir {
 
@@ -71,7 +71,7 @@ struct File_Filter {
     int32_t Count2 = 0;  // the number of equal divisions under MODE; 0: any
     Scale_Property Property = Scale_Property::ANY;
     // The description listing: a scale file is listed only when its description matches.
-    const Catalogue_Patterns::Name_Pattern* Description = nullptr;
+    const Glob_Pattern::Pattern* Description = nullptr;
 };
 
 struct Line_Result {
@@ -117,7 +117,7 @@ ORVEL_ERROR_FROM(Result_List_Error, LIST_ERROR, "SCALE_DIR.LIST_ERROR");
 // The files of the pattern whose description matches Search (scale files), and every file of
 // another kind, each with its line, to the console; whether any was listed. The caller writes
 // the header line.
-bool List_Descriptions(const std::string& pattern, int width, const Catalogue_Patterns::Name_Pattern& search);
+bool List_Descriptions(const std::string& pattern, int width, const Glob_Pattern::Pattern& search);
 
 // The simple names of the files of the mask (default extension "orv") in cells of 20 columns,
 // as many as fit in the console's width; directories in brackets, "." left out; "no files

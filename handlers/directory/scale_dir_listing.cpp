@@ -255,7 +255,7 @@ void List_Directory(const Listing& listing, const Output_Routine& output) {
                                                                                                      : "no files found");
 }
 
-bool List_Descriptions(const std::string& pattern, int width, const Catalogue_Patterns::Name_Pattern& search) {
+bool List_Descriptions(const std::string& pattern, int width, const Glob_Pattern::Pattern& search) {
     bool any = false;
     File_Filter filter;
     filter.Description = &search;

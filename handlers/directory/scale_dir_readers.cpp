@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/os_command.hpp"
 #include "handlers/directory/scale_dir_kinds.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/parameter_input.hpp"
@@ -238,7 +239,7 @@ int Read_Channels(const std::string& name, Extension kind) {
 
 }  // namespace
 
-Byte_File::Byte_File(const std::string& name) : descriptor_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+Byte_File::Byte_File(const std::string& name) : descriptor_(::open(Os_Command::Host_Path(name).c_str(), O_RDONLY | O_CLOEXEC)) {
     if (descriptor_ < 0) throw NAME_ERROR(name);
 }
 

@@ -10,6 +10,7 @@
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "handlers/edit/scale_callbacks_editing.hpp"
 #include "handlers/common/scale_callbacks_load_scale_argument.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
@@ -47,7 +48,7 @@ struct Answer {
 
 // Reads one answer: a whole number, or a note name of the scale being selected from.
 Answer Read_Answer(const std::string& line, const Scale& s) {
-    if (line.size() > Select_Answer_Capacity) return {Answer_Kind::Refused};
+    if (!Text_Characters::Fits(line, Select_Answer_Capacity)) return {Answer_Kind::Refused};
     const Text_View trimmed = Scale_Desktop::Trim(Text_View(line));
     int32_t value;
     try {

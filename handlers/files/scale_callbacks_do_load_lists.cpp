@@ -65,7 +65,7 @@ void Read_Text_Lines(const std::string& name, const std::function<void()>& befor
     std::error_code ec;
     std::ifstream in;
     // A directory opens as a stream but gives no lines: it is no file to load.
-    if (!name.empty() && !std::filesystem::is_directory(name, ec)) in.open(name, std::ios::binary);
+    if (!name.empty() && !Os_Command::Is_Directory(name)) in.open(Os_Command::Host_Path(name), std::ios::binary);
     if (!in.is_open()) {
         Report_Not_Opened("File not found: ", name);
         return;

@@ -33,7 +33,7 @@ std::string Absolute_Name(const std::string& name) {
 std::string First_Match(const std::string& name) {
     std::string match = name;
     Os_Command::Search_Files(name, [&](const std::string& found) {
-        if (std::filesystem::is_directory(found)) return true;
+        if (Os_Command::Is_Directory(found)) return true;
         match = found;
         return false;
     });

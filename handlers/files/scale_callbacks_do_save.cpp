@@ -38,7 +38,7 @@ constexpr size_t Description_Capacity = 200;
 
 bool Exists(const std::string& name) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(name), error);
+    return std::filesystem::exists(std::filesystem::path(Os_Command::Host_Path(name)), error);
 }
 
 std::string Simple_Name(const std::string& name) {
@@ -55,7 +55,7 @@ std::string Replace_Counter(const std::string& name, bool& replaced) {
 
 // The lines of a text file (LF or CR LF); OPEN_ERROR when it cannot be read.
 std::vector<std::string> Read_Lines(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(Os_Command::Host_Path(name), std::ios::binary);
     if (!in) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("scale_callbacks", 4210));
     std::vector<std::string> lines;
     for (std::string line; Line_Reader::Get_Line(in, line, name);) lines.push_back(std::move(line));

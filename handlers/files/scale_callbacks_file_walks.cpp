@@ -50,7 +50,7 @@ bool For_Each_Matching_File(std::string_view pattern, const std::function<bool(c
 }  // namespace
 
 bool Type_One_File(const std::string& name, bool show_name) {
-    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(name.c_str(), "rb"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(Os_Command::Host_Path(name).c_str(), "rb"), std::fclose);
     if (!in) throw Persist_Exceptions::OPEN_ERROR(name);
     if (show_name) Scale_Win_Interface::Put_Line("\n" + name + "\n\n");
     constexpr size_t Piece = 2048;
@@ -97,7 +97,7 @@ bool Change_To_Matching_Directory(std::string_view pattern) {
     });
     if (target.empty()) return false;
     const std::string old = Os_Command::Current_Directory();
-    if (::chdir(target.c_str()) != 0) throw Os_Command::NO_SUCCESS("Directory not found: " + target);
+    if (::chdir(Os_Command::Host_Path(target).c_str()) != 0) throw Os_Command::NO_SUCCESS("Directory not found: " + target);
     Scale_Home::Swap_Previous_Directory(old);
     Globals::Directory_Changed = true;
     return true;

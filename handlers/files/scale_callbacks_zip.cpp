@@ -45,7 +45,7 @@ void Report_Archive_Not_Opened(const std::string& archive) {
     std::error_code error;
     if (File_Access::Unreadable(archive))
         Report_Error("File cannot be read: ", archive);
-    else if (std::filesystem::exists(archive, error))
+    else if (std::filesystem::exists(Os_Command::Host_Path(archive), error))
         Report_Error("Not a zip archive: ", archive);
     else
         Report_Error("File not found");

@@ -18,7 +18,7 @@ namespace {
 
 bool Exists(const std::string& name) {
     struct stat info {};
-    return stat(name.c_str(), &info) == 0;
+    return stat(Os_Command::Host_Path(name).c_str(), &info) == 0;
 }
 
 // The cents value of degree D with its "." as the user's decimal separator.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/os_command.hpp"
 #include "analysis/harmonicity.hpp"
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -160,7 +161,7 @@ void Do_Set_Int_File(std::string_view Name) {
         Intervals::Load(file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         std::error_code size_error;
-        if (std::filesystem::is_regular_file(file, size_error) && std::filesystem::file_size(file, size_error) == 0)
+        if (const std::string host = Os_Command::Host_Path(file); std::filesystem::is_regular_file(host, size_error) && std::filesystem::file_size(host, size_error) == 0)
             Report_Error("Interval file is empty: ", file);
         else
             Report_Error(File_Access::Not_Opened("Interval file not found: ", file), file);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/os_command.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/safe_file.hpp"
@@ -71,7 +72,7 @@ void Do_Set_Description(std::string_view Target) {
     Scale_Win_Interface::End_Output();
     const std::string file = Loaded_File(std::string(String_Utilities::Strip_Quotes(Text_View(name)).Chars()));
     const std::string description = Ask_Description();
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(Os_Command::Host_Path(file), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     if (!in) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/text_characters.hpp"
 #include "analysis/generator_chains.hpp"
 #include "analysis/lintemps.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -71,7 +72,8 @@ std::string Combination_Line(const Generator_Chains::Combination& c, const Pitch
             line += ' ';
         line += Lintemps::Entry_Name(entry.Index);
     }
-    if (line.size() > Line_Size) line.resize(Line_Size);
+    // The temperament's name may hold characters beyond ASCII: the line ends between two of them.
+    Text_Characters::Cut(line, Line_Size);
     return line;
 }
 

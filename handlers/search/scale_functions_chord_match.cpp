@@ -12,6 +12,7 @@
 #include "analysis/scale_intervals_structure.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/report_line.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
@@ -81,8 +82,8 @@ void Show_Chords(const Output_Procedure& output, const Scale& s, const Chord_Mat
                 for (size_t k = 0; k < deviations.size(); ++k)
                     line += (k == 0 ? "" : ",") + Scale_Math::Cents_Image(deviations[k], 3, false);
             }
-            if (static_cast<int32_t>(line.size()) > search.Line_Length)
-                line.resize(static_cast<size_t>(std::max(search.Line_Length, 0)));
+            // A chord's name may hold characters beyond ASCII: the line ends between two of them.
+            Text_Characters::Cut(line, static_cast<size_t>(std::max(search.Line_Length, 0)));
             ++found;
             distinct.insert(i);
             if (!output(line)) return;

@@ -97,7 +97,7 @@ private:
     bool current_listed_ = false;
 };
 
-void List_Wildcard(Notation_Listing& out, const Catalogue_Patterns::Name_Pattern& pattern) {
+void List_Wildcard(Notation_Listing& out, const Glob_Pattern::Pattern& pattern) {
     bool any = false;
     for (const Notation_Code code : All_Codes()) {
         if (!Notations::Is_Available(code) || !pattern.Matches(Notations::Code_Text(code))) continue;
@@ -211,7 +211,7 @@ void Do_Show_Notation(std::string_view Pattern, bool Report) {
         Scale_Win_Interface::Begin_Output(true);
         List_All(out);
     } else if (pattern.find_first_of(Wildcard_Characters) != std::string::npos) {
-        const std::optional<Catalogue_Patterns::Name_Pattern> glob = Glob_Pattern::Compile(pattern);
+        const std::optional<Glob_Pattern::Pattern> glob = Glob_Pattern::Compile(pattern);
         if (!glob) {
             Report_Error("Illegal pattern");
             return;

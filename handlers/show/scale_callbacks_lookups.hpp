@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/catalogue_patterns.hpp"
+#include "model/glob_pattern.hpp"
 
 namespace Scale_Callbacks {
 
@@ -53,6 +53,6 @@ inline constexpr std::size_t Find_Piece_Length = 4096;
 // match Search as described for Do_Dir_Findstring, cut to Width, and sets Found when it writes
 // one. Directories (and "." and "..") are passed over. False when the walk is to stop: the user
 // stopped the output or cancelled the command.
-bool Find_String(const std::string& name, const Catalogue_Patterns::Name_Pattern& search, int width, bool& found);
+bool Find_String(const std::string& name, const Glob_Pattern::Pattern& search, int width, bool& found);
 
 }  // namespace Scale_Dir

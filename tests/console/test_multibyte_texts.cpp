@@ -371,6 +371,17 @@ TEST(MultibyteTexts, CommandLinesAnswersAndTheSeparatorCountCharacters) {
     // The other name, read as an answer of 160 characters.
     EXPECT_TRUE(fs::exists(work.File(long_name + ".orv"))) << r.errors;
     EXPECT_TRUE(has(Times("s", 19) + Euro)) << "the separator's first 20 characters";
+
+    // A command file's lines have the same bound: 1005 characters in 2005 bytes stay whole, 1035
+    // are cut at 1024 with the warning, between two characters.
+    work.Write("long.cmd", "echo " + Times(E_Acute, 1000) + "\necho " + Times(Euro, 1030) + "\n");
+    const Console_Process::Result file = Console_Process::Run({}, "@long\n", home.Path().string(), work.Path().string());
+    Expect_Clean(file, "a command file's lines");
+    const std::vector<std::string> read = Console_Process::Lines_Of(file.output);
+    EXPECT_NE(std::find(read.begin(), read.end(), Times(E_Acute, 1000)), read.end()) << file.output;
+    EXPECT_NE(std::find(read.begin(), read.end(), Times(Euro, 1019)), read.end()) << file.output;
+    EXPECT_EQ(Console_Process::Count_Of(file.output + file.errors, "is longer than 1024 characters"), 1u)
+        << file.output << file.errors;
 }
 
 TEST(MultibyteTexts, MemoriesListAndEchoTheirDescriptionsWhole) {
@@ -390,6 +401,88 @@ TEST(MultibyteTexts, MemoriesListAndEchoTheirDescriptionsWhole) {
             EXPECT_EQ(From_Column(line, 43), Times(Euro, 38)) << line;
         }
     EXPECT_TRUE(listed) << r.output;
+}
+
+// Masks and search patterns read characters: "?" is one character of a name, a description or
+// a line (never one byte of it), a list in brackets holds characters beyond ASCII, and a pattern
+// typed in Latin-1 (one byte a character, as a window gives a text of Latin-1 characters) finds
+// the same characters in UTF-8. A name typed in Latin-1 reaches the system in UTF-8, the form of
+// its file names: the same file loads, saves, lists and the same directory is made and entered.
+TEST(MultibyteTexts, MasksMatchCharactersAndNamesReachTheSystemInUTF8) {
+    const Temporary_Directory home, work;
+    for (const std::string& stem : std::vector<std::string>{"caf" + E_Acute, "cafe", "caf" + Euro, "cafxy", "caf" + Clef})
+        work.Write(stem + ".orv", Scale_File("Pr" + Euro + "x of " + stem));
+    work.Write("lines.txt", "r" + Euro + "s\nzz" + E_Acute + "zz\n");
+    const std::string latin1_e = "\xE9";
+    const std::string script = "set onerror cont\n"
+                               "directory/name_only caf?.orv\n"
+                               "echo --\n"
+                               "directory/name_only caf??.orv\n"
+                               "echo --\n"
+                               "directory/name_only caf[" + E_Acute + Euro + "].orv\n"
+                               "echo --\n"
+                               "directory/name_only caf" + latin1_e + ".orv\n"
+                               "echo --\n"
+                               "directory/description Pr?x\n"
+                               "echo --\n"
+                               "directory/description Pr??x\n"
+                               "echo --\n"
+                               "directory/findstring r?s lines.txt\n"
+                               "echo --\n"
+                               "directory/findstring r???s lines.txt\n"
+                               "echo --\n"
+                               "directory/findstring zz" + latin1_e + "zz lines.txt\n"
+                               "echo --\n"
+                               "load caf" + latin1_e + "\nshow description\n"
+                               "echo --\n"
+                               "save/keep_text n" + latin1_e + "\n"
+                               "directory/create r" + latin1_e + "p\n"
+                               "cd r" + latin1_e + "p\n"
+                               "echo --\n"
+                               "cd ..\n"
+                               "iterate \"show description\" caf?.orv\n";
+    const Console_Process::Result r = Console_Process::Run({}, script, home.Path().string(), work.Path().string());
+    Expect_Clean(r, "masks");
+    // The output between the markers, a block a command.
+    std::vector<std::vector<std::string>> blocks(1);
+    const std::vector<std::string> lines = Console_Process::Lines_Of(r.output);
+    for (size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k] == "--")
+            blocks.emplace_back();
+        else if (!lines[k].empty() && lines[k] != "|")  // "|" separates the commands' output
+            blocks.back().push_back(lines[k]);
+    }
+    ASSERT_GE(blocks.size(), 11u) << r.output;
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(sorted(blocks[0]), sorted({"caf" + E_Acute + ".orv", "cafe.orv", "caf" + Euro + ".orv", "caf" + Clef + ".orv"}))
+        << "\"?\" is one character of the name";
+    EXPECT_EQ(blocks[1], Strings{"cafxy.orv"});
+    EXPECT_EQ(sorted(blocks[2]), sorted({"caf" + E_Acute + ".orv", "caf" + Euro + ".orv"})) << "a list of characters";
+    EXPECT_EQ(blocks[3], Strings{"caf" + E_Acute + ".orv"}) << "a Latin-1 mask finds the UTF-8 name";
+    // The description listing: its header and the five files, "?" one character of "Pr€x".
+    const std::string header = "Filename                     Size  Description";
+    EXPECT_EQ(blocks[4].size(), 6u) << r.output;
+    if (!blocks[4].empty()) {
+        EXPECT_EQ(blocks[4][0], header);
+    }
+    EXPECT_EQ(blocks[5], (Strings{header, "no files found"}));
+    EXPECT_EQ(blocks[6], Strings{"lines.txt: r" + Euro + "s"});
+    EXPECT_EQ(blocks[7], Strings{"no files found"});
+    EXPECT_EQ(blocks[8], Strings{"lines.txt: zz" + E_Acute + "zz"}) << "a Latin-1 text finds the UTF-8 line";
+    EXPECT_NE(std::find(blocks[9].begin(), blocks[9].end(), "Pr" + Euro + "x of caf" + E_Acute), blocks[9].end())
+        << "LOAD of a Latin-1 name loads the UTF-8 file\n" << r.output << r.errors;
+    EXPECT_TRUE(fs::exists(work.File("n" + E_Acute + ".orv"))) << r.errors;
+    EXPECT_TRUE(fs::is_directory(work.Path() / ("r" + E_Acute + "p"))) << r.errors;
+    EXPECT_NE(r.output.find("/r" + E_Acute + "p\n"), std::string::npos) << "CD enters it\n" << r.output << r.errors;
+    // ITERATE walks the same mask: each of the four files' descriptions, whole.
+    ASSERT_GE(blocks.size(), 12u) << r.output;
+    for (const std::string& stem : {"caf" + E_Acute, std::string("cafe"), "caf" + Euro, "caf" + Clef})
+        EXPECT_NE(std::find(blocks[11].begin(), blocks[11].end(), "Pr" + Euro + "x of " + stem), blocks[11].end())
+            << stem << "\n" << r.output;
 }
 
 }  // namespace Multibyte_Texts

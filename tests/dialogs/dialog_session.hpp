@@ -250,10 +250,17 @@ protected:
         if (field.has_focus()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the field showing \"" << field.get_text() << "\" took no focus";
     }
-    // A click on the radio or check button, awaited until the button is active.
+    // A click on the radio or check button, awaited until the button is active. The window is
+    // laid out first, and the click is tried again when the button stayed off (a window that has
+    // just grown may still be moved by its window manager when the click arrives).
     static ::testing::AssertionResult Tick(Gtk::ToggleButton& button) {
-        X_Input::Click(button);
-        if (X_Input::Wait_Until([&] { return button.get_active(); }, 2000)) return ::testing::AssertionSuccess();
+        for (int attempt = 0; attempt < 3 && !button.get_active(); ++attempt) {
+            Gui_Test::Settle(button);
+            Gui_Test::Wait_For_Frame(button);
+            X_Input::Click(button);
+            X_Input::Wait_Until([&] { return button.get_active(); }, 2000);
+        }
+        if (button.get_active()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << button.get_label() << " did not become active";
     }
     // The recordings forgotten, Enter pressed and released, and the wait until Done holds (the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -232,10 +233,9 @@ TEST(OsCommand, ExecuteDetachedRunsInASessionOfItsOwn) {
     EXPECT_THROW(Os_Command::Execute_Detached("orvel-no-such-program"), Os_Command::NO_SUCCESS);
 }
 
-// The direct match of star masks decides as fnmatch does, for every mask and name of the table:
+// The match decides as fnmatch does in the C locale, for every mask and name of the table:
 // runs at the start, the end and in between, repeated and adjacent stars, runs that occur more
-// than once or overlap, empty names and masks; masks with "?", "[...]" or "\\" and names beyond
-// ASCII go to fnmatch itself.
+// than once or overlap, empty names and masks, masks with "?", "[...]" or "\\" and Latin-1 names.
 TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
     const char* masks[] = {"*", "**", "*.orv", "scale*", "s*e*.orv", "orv*orv", "abba*", "*abba", "ab*ba", "*a*a*", "*aa*aa", "a*a", "aa*aa",
                            "*.orv*", "x", "", "scale00001.orv", "*1.orv", "s*0*0*1*", "*?*", "[a-s]*.orv",
@@ -244,12 +244,48 @@ TEST(OsCommand, NameMaskDecidesAsFnmatchDoes) {
                            "scale.orv", "s.orv", ".orv", "scale00001.orv.bak", "*x", "caf\xE9.orv",
                            "a.orv", "orv", "abab", "aabaa", "aab", "ab.ba", "caf\xE9_scale_long.orv",
                            "scale_long_name_1.orv"};
+    // fnmatch in the C locale, whatever locale the test runs in.
+    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
     for (const char* mask : masks) {
         for (const char* name : names) {
             EXPECT_EQ(Os_Command::Name_Mask(mask).Matches(name), fnmatch(mask, name, 0) == 0)
                 << "mask \"" << mask << "\", name \"" << name << "\"";
         }
     }
+    std::setlocale(LC_CTYPE, ctype.c_str());
+}
+
+// The mask reads characters, whatever locale runs: "?" is one character of a UTF-8 name and one
+// byte of a Latin-1 one, lists and classes take characters, and a mask in Latin-1 finds the same
+// name in UTF-8 (the form of the system's names).
+TEST(OsCommand, NameMaskMatchesCharactersOfEitherForm) {
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC";
+    struct Case {
+        std::string mask, name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"caf?.orv", "caf" + e + ".orv", true},
+        {"caf??.orv", "caf" + e + ".orv", false},
+        {"caf?.orv", "caf" + euro + ".orv", true},
+        {"caf?.orv", "caf\xE9.orv", true},
+        {"caf\xE9.orv", "caf" + e + ".orv", true},
+        {"caf" + e + ".orv", "caf\xE9.orv", true},
+        {"*" + e + "*", "r" + e + "p", true},
+        {"[" + e + euro + "]", euro, true},
+        {"[!" + e + "]", euro, true},
+        {"[!" + e + "]", e, false},
+        {"[[:alpha:]]?", "a" + e, true},
+        {"[[:digit:]]*", e + "1", false},
+        {"\\?", "?", true},
+        {"\\?", "a", false},
+        {"a[b", "a[b", true},
+        {"*?" + e, e + e, true},
+        {"*??" + e, e + e, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Os_Command::Name_Mask(c.mask).Matches(c.name.c_str()), c.matches) << c.mask << " on " << c.name;
 }
 
 // Names come in byte order whatever order the host lists them in, joined to the pattern's

@@ -8,6 +8,8 @@
 
 #include "foundation/errors.hpp"
 #include "foundation/line_reader.hpp"
+#include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "notation/pitch_notations.hpp"
 #include "notation/pitch_notations_reading.hpp"
 
@@ -123,16 +125,19 @@ void Load_Map(const std::string& Path) {
     Keysym_Degrees.fill(Entry{});
     Pool_Count = 0;
     Line_Buffer.clear();
-    const std::unique_ptr<std::FILE, File_Closer> file(std::fopen(Path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, File_Closer> file(std::fopen(Os_Command::Host_Path(Path).c_str(), "rb"));
     if (!file) throw Persist_Exceptions::OPEN_ERROR("seven_dialog_keymap:2");
     std::string line;
     try {
         while (Line_Reader::Get_Line(file.get(), line, Path)) {
-            // A line of more than 160 characters is read in pieces of 160.
+            // A line of more than 160 characters is read in pieces of 160, each ending between two
+            // characters.
             std::string_view rest = line;
+            const bool utf8 = Text_Characters::Is_UTF8(line);
             do {
-                Read_Line(rest.substr(0, Max_Line));
-                rest.remove_prefix(std::min(rest.size(), Max_Line));
+                const std::size_t take = Text_Characters::Prefix_Bytes(rest, Max_Line, utf8);
+                Read_Line(rest.substr(0, take));
+                rest.remove_prefix(take);
             } while (!rest.empty());
         }
     } catch (const Line_Reader::Line_Too_Long&) {

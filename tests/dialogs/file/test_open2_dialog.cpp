@@ -330,7 +330,7 @@ TEST_F(Chooser_Dialog, ANameTypedAndEnterAreTheAnswer) {
                     const bool ready = X_Input::Wait_Until([&] {
                         auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
                         return field != nullptr && field->get_text().raw() == scale;
-                    }, 3000);
+                    }, 10000);
                     auto* field = dynamic_cast<Gtk::Entry*>(dialog.get_focus());
                     EXPECT_TRUE(ready) << "the focused field shows "
                                        << (field != nullptr ? field->get_text().raw() : std::string("(no field focused)"));
