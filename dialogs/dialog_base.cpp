@@ -381,22 +381,6 @@ void Take_Typed_Number(Gtk::Window& window) {
     if (auto* spin = dynamic_cast<Gtk::SpinButton*>(window.get_focus())) Scale_Spin_Pkg::Take_Typed_Value(*spin);
 }
 
-void Take_Decimal_Comma(Gtk::SpinButton& spin) {
-    // Connected after the default handler (which takes nothing): the last handler's answer is
-    // the one the spin button reads.
-    spin.signal_input().connect(
-        [&spin](double* value) -> int {
-            std::string text = spin.get_text().raw();
-            if (text.find(',') == std::string::npos) return false;  // the toolkit's own reading
-            std::replace(text.begin(), text.end(), ',', '.');
-            char* end = nullptr;
-            const double read = g_ascii_strtod(text.c_str(), &end);
-            if (end == text.c_str()) return GTK_INPUT_ERROR;
-            *value = read;
-            return true;
-        });
-}
-
 Gtk::Box* Attach_Scale_Number(Gtk::Grid& table, int row, std::string_view tooltip) {
     Gtk::Box* chooser = Scale_Spin_Pkg::Gtk_New(tooltip);
     chooser->set_hexpand(true);

@@ -339,12 +339,8 @@ Gtk::SpinButton* New_Spin(double value, double lower, double upper, double page,
 // the field would: a button pressed through its mnemonic leaves the focus in the field, whose
 // value is still the one before the typing. A text that shows the field's value unchanged is
 // left alone (its hidden decimals stay). The frame's OK, Apply and Calculate take it for every
-// window; a field of decimals that may be typed with a comma needs Take_Decimal_Comma too.
+// window. Every spin button of decimals reads a decimal comma as the point (gui/spin_input.hpp).
 void Take_Typed_Number(Gtk::Window& window);
-// Makes a spin button of decimals read a decimal comma typed into it as a point when it takes
-// the typed text (Enter, a step, the focus leaving it for OK or Apply): the toolkit reads numbers
-// in the program's locale, where "0,25" would become 0.
-void Take_Decimal_Comma(Gtk::SpinButton& spin);
 // The scale-number chooser (Scale_Spin_Pkg, with the tooltip) of the two match options of a table:
 // insensitive, in column 1 beside the rows Row and Row + 1, taking the spare width. The caller
 // connects its adjustment.

@@ -76,6 +76,24 @@ Button Ask_Once(const Request& request) {
     return response > 0 ? static_cast<Button>(response) : None;
 }
 
+// Whether a field of a window is being typed into: the box would come from a handler of the
+// focused field's "changed", the live preview of a window, which runs at every key. A value
+// half typed ("2/" of "2/1") is no error yet: a notice then would take the next keys.
+bool Typing_Into_A_Field() {
+    g_type_default_interface_unref(g_type_default_interface_ref(GTK_TYPE_EDITABLE));
+    static const guint changed = g_signal_lookup("changed", GTK_TYPE_EDITABLE);
+    bool typing = false;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* at = all; at != nullptr && !typing; at = at->next) {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(at->data));
+        if (focus == nullptr || !GTK_IS_EDITABLE(focus)) continue;
+        const GSignalInvocationHint* hint = g_signal_get_invocation_hint(focus);
+        typing = hint != nullptr && hint->signal_id == changed;
+    }
+    g_list_free(all);
+    return typing;
+}
+
 }  // namespace
 
 std::string Title_Of(const Request& request) {
@@ -96,6 +114,9 @@ Button Show(const Request& given) {
     request.message = Scale_Win_Interface::To_Display_Text(given.message);
     request.title = Scale_Win_Interface::To_Display_Text(given.title);
     request.help = Scale_Win_Interface::To_Display_Text(given.help);
+    // A notice that a live preview raises while the user types is not shown: the preview clears
+    // what it shows, and the window's buttons give the box for a value that stays wrong.
+    if ((request.buttons & ~(OK | Help)) == 0 && Typing_Into_A_Field()) return OK;
     for (;;) {
         const Button answer = Ask_Once(request);
         if (answer != Help || (request.buttons & Help) == 0) return answer;

@@ -47,7 +47,9 @@ struct Request {
 };
 
 // Runs the box modally until a button other than Help closes it, and returns that button (OK
-// for the Quit button; None when the box was closed without a button).
+// for the Quit button; None when the box was closed without a button). A box of OK (and Help)
+// alone asked for while the focused field of a window is being changed (a live preview of the
+// typed text) is not shown and answers OK.
 Button Show(const Request& request);
 
 // The usual error box of the dialogs: kind error, OK and Help (OK the default), the help text.

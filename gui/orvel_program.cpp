@@ -18,6 +18,7 @@
 #include "gui/main_window_front_end.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/globals.hpp"
+#include "gui/spin_input.hpp"
 #include "gui/toolkit_caches.hpp"
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
@@ -51,6 +52,7 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     pango_cairo_font_map_get_default();
     Gtk::Main::init_gtkmm_internals();
     Toolkit_Caches::Install();
+    Spin_Input::Install();
     // The last line of defence: a handler connected without the guard.
     Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });
 }

@@ -36,7 +36,6 @@ void Show_Dialog() {
     dialog.With_Spin = New_Spin(Gtk::Adjustment::create(1, 1, Scale_Desktop::Scale_Count(), 1, 10, 0), 0);
     Factor_Adjustment = Gtk::Adjustment::create(Last_Factor, Lowest_Factor, Highest_Factor, 0.01, 0.05, 0);
     dialog.Factor_Spin = New_Spin(Factor_Adjustment, 6);
-    Dialog_Base::Take_Decimal_Comma(*dialog.Factor_Spin);
     Orvel_Tooltips::Set_Tooltip(*dialog.Factor_Spin, "0.0 = current scale; 0.5 = geometric mean; 1.0 = with scale");
     dialog.Size_Label = Gtk::manage(new Gtk::Label());
     dialog.Size_Label->set_margin_start(4);

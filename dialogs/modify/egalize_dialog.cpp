@@ -20,7 +20,6 @@ void Show_Dialog() {
 
     Gtk::Grid& parameter = dialog.Add_Table("Parameter");
     dialog.Factor_Spin = Gtk::manage(new Gtk::SpinButton(Gtk::Adjustment::create(0.5, -1000, 1000, 0.01, 1, 0), 0.2, 4));
-    Dialog_Base::Take_Decimal_Comma(*dialog.Factor_Spin);
     dialog.Factor_Spin->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Factor_Spin,
                                 "A value less than 1.0 will make the scale more even; 1.0 will leave it the same");

@@ -76,7 +76,6 @@ void Show_Dialog() {
     const int upper = std::max(1, notes);
     dialog.Count_Spin = New_Spin(std::clamp((notes + 1) / 2, 1, upper), 1, upper, 1, 6, 0.7, 0);
     dialog.Probability_Spin = New_Spin(0.5, 0, 1, 0.01, 0.1, 0, 6);
-    Dialog_Base::Take_Decimal_Comma(*dialog.Probability_Spin);
     dialog.Count_Box = New_Spin_Box("count:", *dialog.Count_Spin);
     dialog.Probability_Box = New_Spin_Box("selection probability:", *dialog.Probability_Spin);
 

@@ -1,0 +1,767 @@
+// Every window the program registers (and the main window), met by hand through the X server as a
+// user meets it, control by control:
+//
+// - Drop-downs: every combo box's arrow clicked with the pointer shows the rows that its keys
+//   (Alt+Down, the combo's "popup") show, the first time and again.
+// - Live previews: every entry that a handler watches as it changes gets a value typed key by key
+//   at a person's pace (30 ms a key), a half-typed value on the way ("2/" of "2/1", and one
+//   BackSpace back into it), and no box or other window comes while the keys come.
+// - Numbers: every spin button gets a value typed (decimals with the user's separator: "1,5"
+//   in the decimal-comma run), and then the window's default button is clicked with the pointer:
+//   the focus leaves the field first, and what the button's handlers read is the typed value.
+//   The decimal-comma run meets these alone.
+//
+// A window joins by being registered (Window_Registry::Names). Each sweep prints its count of
+// windows, controls and faults. The registry runs in quarters, one a test, so that the shards
+// of the test program share it; ORVEL_SWEEP_ONLY=<registered name> meets one window alone.
+#include <gtkmm/button.h>
+#include <gtkmm/combobox.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/viewport.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/spinbutton.h>
+#include <gtkmm/togglebutton.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/scale_desktop.hpp"
+#include "dialogs/tools/solve_beat_dialog.hpp"
+#include "gui/main_window.hpp"
+#include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
+
+namespace windows_met_by_hand {
+
+// Registered names that open no window of their own, and names with a "." that do (as the
+// sweep of windows closed and opened again has them).
+const std::set<std::string> Services = {"Export_Synth_Tuning", "Send_Synth_Tuning"};
+const std::set<std::string> Openers = {"Hora_Dialog_Pkg.Show_Horogram"};
+const std::map<std::string, Window_Registry::Arguments>& Window_Arguments() {
+    static const std::map<std::string, Window_Registry::Arguments> arguments = {
+        {"Lat_Play_Dialog_Pkg", {"3/2", "5/4", "false"}},
+        {"Hora_Dialog_Pkg.Show_Horogram", {"0.585", "1", "0"}},
+        {"Par_Dialog_Pkg", {"params.cmd", "1"}},
+    };
+    return arguments;
+}
+
+// Windows whose fields take the keys as notes to play (their hover texts say so): a digit typed
+// into their spin buttons sounds; they are met by the pointer alone.
+const std::set<std::string> Keys_Play = {"Seven_Dialog_Pkg"};
+
+std::vector<std::string> Registered_Windows() {
+    std::vector<std::string> windows;
+    for (const std::string& name : Window_Registry::Names())
+        if ((name.find('.') == std::string::npos && !Services.contains(name)) || Openers.contains(name)) windows.push_back(name);
+    return windows;
+}
+
+std::vector<GtkWidget*> Shown_Windows() {
+    std::vector<GtkWidget*> shown;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* at = all; at != nullptr; at = at->next) {
+        auto* window = static_cast<GtkWidget*>(at->data);
+        if (gtk_widget_get_visible(window) && gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_TOPLEVEL &&
+            gtk_window_get_type_hint(GTK_WINDOW(window)) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
+            shown.push_back(window);
+    }
+    g_list_free(all);
+    return shown;
+}
+
+// Whether the window is still there and shown (a button of it may have closed it: the window
+// itself may be gone).
+bool Still_Shown(GtkWidget* window) {
+    const std::vector<GtkWidget*> shown = Shown_Windows();
+    return std::find(shown.begin(), shown.end(), window) != shown.end();
+}
+
+// The shown, sensitive widgets of a kind inside the widget, depth first.
+template <class Kind>
+void Collect(Gtk::Widget& widget, std::vector<Kind*>& found) {
+    if (!widget.get_visible() || !widget.is_sensitive() || !widget.get_mapped()) return;
+    if (auto* kind = dynamic_cast<Kind*>(&widget)) found.push_back(kind);
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+        for (Gtk::Widget* child : container->get_children()) Collect(*child, found);
+}
+
+// The combo's own toggle button: its arrow (the whole combo when it has no entry), an inside
+// child of the combo's box.
+void Find_Arrow(GtkWidget* widget, gpointer data) {
+    auto* arrow = static_cast<GtkWidget**>(data);
+    if (*arrow != nullptr) return;
+    if (GTK_IS_TOGGLE_BUTTON(widget)) {
+        *arrow = widget;
+        return;
+    }
+    if (GTK_IS_CONTAINER(widget) && !GTK_IS_COMBO_BOX(widget)) gtk_container_forall(GTK_CONTAINER(widget), &Find_Arrow, data);
+}
+
+GtkWidget* Arrow_Of(Gtk::ComboBox& combo) {
+    GtkWidget* arrow = nullptr;
+    gtk_container_forall(GTK_CONTAINER(combo.gobj()), &Find_Arrow, &arrow);
+    return arrow;
+}
+
+// The widget brought into the view of the scrolled windows that hold it, as a user scrolls to it.
+void Bring_Into_View(Gtk::Widget& widget) {
+    bool moved = false;
+    for (Gtk::Widget* up = widget.get_parent(); up != nullptr; up = up->get_parent()) {
+        auto* scrolled = dynamic_cast<Gtk::ScrolledWindow*>(up);
+        if (scrolled == nullptr || scrolled->get_child() == nullptr) continue;
+        Gtk::Widget* content = scrolled->get_child();
+        if (auto* bin = dynamic_cast<Gtk::Viewport*>(content); bin != nullptr && bin->get_child() != nullptr) content = bin->get_child();
+        int x = 0, y = 0;
+        if (!widget.translate_coordinates(*content, 0, 0, x, y)) continue;
+        const double v = scrolled->get_vadjustment()->get_value(), h = scrolled->get_hadjustment()->get_value();
+        scrolled->get_vadjustment()->clamp_page(y, y + widget.get_allocated_height());
+        scrolled->get_hadjustment()->clamp_page(x, x + widget.get_allocated_width());
+        moved = moved || v != scrolled->get_vadjustment()->get_value() || h != scrolled->get_hadjustment()->get_value();
+    }
+    if (!moved) return;
+    Gui_Test::Pump();
+    if (Gtk::Widget* top = widget.get_toplevel(); top != nullptr) Gui_Test::Wait_For_Frame(*top, 500);
+}
+
+// Whether a click at the widget's point reaches it: the toolkit's window under the point
+// belongs to it or to a widget inside it (a field scrolled out of its view, or under another
+// window, does not take the click).
+bool Reachable(Gtk::Widget& widget, int x, int y) {
+    const X_Input::Point at = X_Input::Screen_Point(widget, x, y);
+    X_Input::Move_Pointer(at);
+    X_Input::Wait(10);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    if (under == nullptr) return false;
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(under, &owner);
+    for (GtkWidget* w = static_cast<GtkWidget*>(owner); w != nullptr; w = gtk_widget_get_parent(w))
+        if (w == widget.gobj()) return true;
+    return false;
+}
+
+// A click at the widget's point, the pointer brought there first and given a moment: the hover
+// text of the widget it leaves goes from the screen (it lies below the pointer, over the next
+// field) before the button is pressed.
+void Click_At(Gtk::Widget& widget, int x, int y) {
+    X_Input::Move_Pointer_To(widget, x, y);
+    X_Input::Wait(40);
+    X_Input::Click(widget, x, y);
+}
+void Click_Centre(Gtk::Widget& widget) { Click_At(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2); }
+
+// A click on the combo's arrow, the pointer brought to it from a little aside as a hand brings
+// it (a button takes a click only once the pointer has come into it).
+void Click_Arrow(Gtk::ComboBox& combo) {
+    Gtk::Widget& arrow = *Glib::wrap(Arrow_Of(combo));
+    const X_Input::Area area = X_Input::Screen_Area(arrow);
+    X_Input::Move_Pointer({area.x - 4, area.y - 4});
+    X_Input::Wait(10);
+    Click_Centre(arrow);
+}
+
+bool Popup_Shown(Gtk::ComboBox& combo);
+int Shown_Rows();
+
+// The rows that a click on the combo's arrow shows (-1: no drop-down came, after three tries: on
+// a busy server a click can come before the arrow takes it), the drop-down closed again with
+// Escape.
+int Rows_On_Click(Gtk::ComboBox& combo) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Click_Arrow(combo);
+        if (!X_Input::Wait_Until([&] { return Popup_Shown(combo) && Shown_Rows() >= 0; }, 1500)) continue;
+        X_Input::Wait(30);
+        const int rows = Shown_Rows();
+        X_Input::Tap(GDK_KEY_Escape);
+        X_Input::Wait_Until([&] { return !Popup_Shown(combo); }, 2000);
+        if (Popup_Shown(combo)) combo.popdown();
+        X_Input::Wait(20);
+        return rows;
+    }
+    return -1;
+}
+
+bool Popup_Shown(Gtk::ComboBox& combo) {
+    gboolean shown = FALSE;
+    g_object_get(combo.gobj(), "popup-shown", &shown, nullptr);
+    return shown;
+}
+
+// The rows that the shown drop-down menu holds (its shown items), or -1 when none is shown.
+int Shown_Rows() {
+    int rows = -1;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* at = all; at != nullptr; at = at->next) {
+        auto* window = static_cast<GtkWidget*>(at->data);
+        if (gtk_window_get_window_type(GTK_WINDOW(window)) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(window)) continue;
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        if (child == nullptr || !GTK_IS_MENU(child)) continue;
+        int count = 0;
+        GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+        for (GList* item = items; item != nullptr; item = item->next)
+            if (GTK_IS_MENU_ITEM(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) ++count;
+        g_list_free(items);
+        rows = std::max(rows, count);
+    }
+    g_list_free(all);
+    return rows;
+}
+
+// A click into the text of a field (past its frame and padding, which take no click).
+X_Input::Point Text_Point(Gtk::Entry& entry) { return {std::min(20, entry.get_allocated_width() / 3), entry.get_allocated_height() / 2}; }
+void Click_Into(Gtk::Entry& entry) {
+    Bring_Into_View(entry);
+    Click_At(entry, Text_Point(entry).x, Text_Point(entry).y);
+}
+// Whether a click into the field's text reaches it, once it is brought into view.
+bool Text_Reachable(Gtk::Entry& entry) {
+    Bring_Into_View(entry);
+    return Reachable(entry, Text_Point(entry).x, Text_Point(entry).y);
+}
+
+// The button of the window that a user clicks to act on its fields: the one its Enter presses,
+// else its OK, Apply or Calculate.
+Gtk::Button* Button_To_Click(Gtk::Window& window) {
+    const auto usable = [](Gtk::Button* button) { return button != nullptr && button->get_mapped() && button->is_sensitive(); };
+    if (auto* button = dynamic_cast<Gtk::Button*>(Glib::wrap(gtk_window_get_default_widget(window.gobj()))); usable(button))
+        return button;
+    std::vector<Gtk::Button*> buttons;
+    Collect(window, buttons);
+    for (Gtk::Button* button : buttons) {
+        std::string label = button->get_label();
+        label.erase(std::remove(label.begin(), label.end(), '_'), label.end());
+        if ((label == "OK" || label == "Apply" || label == "Calculate") && usable(button)) return button;
+    }
+    return nullptr;
+}
+
+// An entry's completion list, shown under it as the user types, is closed with Escape, as a
+// user closes it before turning to the next field (it lies over the fields below).
+void Close_Completion_List() {
+    bool shown = false;
+    GList* all = gtk_window_list_toplevels();
+    for (GList* at = all; at != nullptr; at = at->next) {
+        auto* window = static_cast<GtkWidget*>(at->data);
+        if (gtk_window_get_window_type(GTK_WINDOW(window)) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(window)) continue;
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        if (child != nullptr && GTK_IS_SCROLLED_WINDOW(child)) shown = true;
+    }
+    g_list_free(all);
+    if (!shown) return;
+    X_Input::Tap(GDK_KEY_Escape);
+    X_Input::Wait(20);
+}
+
+// The first value each adjustment took while Record is set: the value a spin button read from its
+// text when it took it, before the window's own rules (a value kept to a grid, a range that
+// follows another field) change it. The hook runs before the adjustment's handlers.
+std::map<GtkAdjustment*, double>*& First_Values() {
+    static std::map<GtkAdjustment*, double>* record = nullptr;
+    return record;
+}
+
+void Record_First_Values() {
+    static const bool installed = [] {
+        g_type_class_unref(g_type_class_ref(GTK_TYPE_ADJUSTMENT));
+        g_signal_add_emission_hook(
+            g_signal_lookup("value-changed", GTK_TYPE_ADJUSTMENT), 0,
+            [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                if (count < 1 || First_Values() == nullptr) return TRUE;
+                auto* adjustment = static_cast<GtkAdjustment*>(g_value_get_object(&values[0]));
+                First_Values()->emplace(adjustment, gtk_adjustment_get_value(adjustment));
+                return TRUE;
+            },
+            nullptr, nullptr);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Whether the test runs in the decimal-comma locale (the second run of every test).
+bool Decimal_Comma_Run() {
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            return std::string(value).find("de_DE") != std::string::npos;
+    return false;
+}
+
+// The numbers in a command line, as the line's words read.
+std::vector<double> Numbers_In(const std::string& line) {
+    std::vector<double> numbers;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t end = line.find_first_of(" /\t\"'", at);
+        const std::string word = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        char* stop = nullptr;
+        const double value = std::strtod(word.c_str(), &stop);
+        if (!word.empty() && stop != word.c_str() && *stop == '\0') numbers.push_back(value);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return numbers;
+}
+
+struct Tally {
+    int windows = 0, controls = 0;
+    int out_of_reach = 0;  // controls that no click reaches (scrolled away, covered): left alone
+    std::vector<std::string> faults;
+};
+
+class Windows_Met_By_Hand : public Gui_Session {
+protected:
+    // The toolbar shows its notation field.
+    std::string Settings() override { return "Init_Commands_Window 0\nToolcombo_Notation 1\n"; }
+
+    // The main window as wide as the screen: the toolbar shows its fields, not its overflow.
+    void Wide_Main_Window() {
+        X_Input::Resize(Window(), 1270, Window().get_allocated_height());
+        X_Input::Wait_Until([&] { return Window().get_allocated_width() >= 1200; }, 2000);
+        Gui_Test::Wait_For_Frame(Window(), 1000);
+    }
+
+    void TearDown() override {
+        X_Input::Rest_Pointer();
+        Gui_Session::TearDown();
+    }
+
+    // Opens the registered window and, once it is shown and has drawn its first frame, runs Meet
+    // on it (from inside the loop of a modal window); whether it was shown.
+    bool With_Window(const std::string& name, const std::function<void(Gtk::Window&)>& meet) {
+        const std::vector<GtkWidget*> before = Shown_Windows();
+        const Window_Registry::Arguments arguments =
+            Window_Arguments().contains(name) ? Window_Arguments().at(name) : Window_Registry::Arguments{};
+        bool done = false, showing = true, shown = false;
+        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+        sigc::connection poll = Glib::signal_timeout().connect(
+            [&] {
+                GtkWidget* found = nullptr;
+                for (GtkWidget* window : Shown_Windows())
+                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
+                if (found == nullptr) {
+                    if (g_get_monotonic_time() < end) return true;
+                    done = true;
+                    return false;
+                }
+                if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
+                Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
+                Gui_Test::Wait_For_Frame(window);
+                // Above the main window (which a bare server keeps where it was raised) and
+                // given the keyboard, as a user's click on its title does.
+                window.get_window()->raise();
+                X_Input::Focus(window);
+                shown = true;
+                meet(window);
+                // A modal window ends its own loop when it goes.
+                Close_Every_Window();
+                done = true;
+                return false;
+            },
+            20);
+        Window_Registry::Show(name, arguments);
+        showing = false;
+        X_Input::Wait_Until([&] { return done; }, 60000);
+        poll.disconnect();
+        return shown;
+    }
+
+    void Close_Every_Window() {
+        Window_Registry::Close_All();
+        Gui_Test::Pump();
+        for (GtkWidget* window : Shown_Windows())
+            if (window != GTK_WIDGET(Window().gobj())) X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
+        X_Input::Wait_Until([&] { return Shown_Windows().size() <= 1; }, 3000);
+    }
+
+    // A window that comes while the sweep types: named, and closed so that the sweep goes on.
+    void Watch_For_Windows(Gtk::Window& met, std::vector<std::string>& came) {
+        const std::vector<GtkWidget*> before = Shown_Windows();
+        watch_.disconnect();
+        watch_ = Glib::signal_timeout().connect(
+            [&met, &came, before] {
+                for (GtkWidget* window : Shown_Windows())
+                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window) &&
+                        window != GTK_WIDGET(met.gobj())) {
+                        const char* title = gtk_window_get_title(GTK_WINDOW(window));
+                        came.push_back(title != nullptr ? title : "(untitled)");
+                        X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
+                    }
+                return true;
+            },
+            50);
+    }
+
+    // (a) Every combo of the window: its arrow clicked, its rows counted; the keys' drop-down
+    // counted when the click showed none; clicked again.
+    void Meet_Combos(const std::string& name, Gtk::Window& window, Tally& tally) {
+        std::vector<Gtk::ComboBox*> combos;
+        Collect(window, combos);
+        if (!combos.empty()) ++tally.windows;
+        for (Gtk::ComboBox* combo : combos) {
+            GtkWidget* arrow = Arrow_Of(*combo);
+            if (arrow == nullptr || !gtk_widget_get_mapped(arrow)) continue;
+            Bring_Into_View(*combo);
+            if (!Reachable(*Glib::wrap(arrow), gtk_widget_get_allocated_width(arrow) / 2, gtk_widget_get_allocated_height(arrow) / 2)) {
+                ++tally.out_of_reach;
+                continue;
+            }
+            ++tally.controls;
+            const std::string what = name + " (" + window.get_title() + "), drop-down " + std::to_string(tally.controls);
+            const auto click = [&] { return Rows_On_Click(*combo); };
+            X_Input::Focus(window);
+            // A list that comes late (none yet) is met by a second click too.
+            const bool late = !combo->get_model();
+            const int first = click();
+            if (first <= 0) {
+                combo->popup();
+                X_Input::Wait_Until([&] { return Shown_Rows() >= 0; }, 2000);
+                const int keyed = Shown_Rows();
+                combo->popdown();
+                Gui_Test::Pump();
+                if (keyed > 0 || first < 0)
+                    tally.faults.push_back(what + ": a click on its arrow shows " +
+                                           (first < 0 ? std::string("no drop-down") : std::to_string(first) + " rows") + ", its keys " +
+                                           std::to_string(keyed));
+                continue;
+            }
+            if (!late) continue;
+            const int again = click();
+            // (No drop-down at all on a busy server is no verdict; an empty one or fewer rows is.)
+            if (again >= 0 && again != first)
+                tally.faults.push_back(what + ": clicked again it shows " + std::to_string(again) + " rows, first " + std::to_string(first));
+        }
+    }
+
+    // (c) Every entry that a handler watches as it changes: a value typed key by key.
+    void Meet_Previews(const std::string& name, Gtk::Window& window, Tally& tally) {
+        std::vector<Gtk::Entry*> entries;
+        Collect(window, entries);
+        static const guint changed = (g_type_default_interface_unref(g_type_default_interface_ref(GTK_TYPE_EDITABLE)),
+                                      g_signal_lookup("changed", GTK_TYPE_EDITABLE));
+        bool counted = false;
+        for (Gtk::Entry* entry : entries) {
+            if (!entry->get_editable() || !g_signal_has_handler_pending(entry->gobj(), changed, 0, FALSE)) continue;
+            if (!Text_Reachable(*entry)) {
+                ++tally.out_of_reach;
+                continue;
+            }
+            const bool spin = dynamic_cast<Gtk::SpinButton*>(entry) != nullptr;
+            if (!counted) ++tally.windows, counted = true;
+            ++tally.controls;
+            const std::string what = name + " (" + window.get_title() + "), field " + std::to_string(tally.controls);
+            std::vector<std::string> came;
+            Watch_For_Windows(window, came);
+            const std::size_t boxes_before = boxes.size();
+            X_Input::Focus(window);
+            for (int click = 0; click < 3 && (click == 0 || !entry->has_focus()); ++click) {
+                Click_Into(*entry);
+                X_Input::Wait_Until([&] { return entry->has_focus(); }, 1000);
+            }
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            // The keys of the value, a BackSpace back into it, and its last key again.
+            const std::vector<std::string> keys = spin ? std::vector<std::string>{"1", "2", "\b", "2"}
+                                                       : std::vector<std::string>{"2", "/", "1", "\b", "1"};
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                if (keys[k] == "\b")
+                    X_Input::Tap(GDK_KEY_BackSpace);
+                else
+                    X_Input::Type_Text(keys[k]);
+                X_Input::Wait(30);
+                if (k + 1 == keys.size()) break;
+                if (boxes.size() > boxes_before || !came.empty()) {
+                    std::string shown = boxes.size() > boxes_before ? "the box \"" + boxes.back().message + "\"" : "";
+                    for (const std::string& title : came) shown += (shown.empty() ? "the window \"" : ", the window \"") + title + "\"";
+                    tally.faults.push_back(what + ": after " + std::to_string(k + 1) + " keys of " + std::to_string(keys.size()) +
+                                           " (text \"" + entry->get_text() + "\") came " + shown);
+                    break;
+                }
+            }
+            watch_.disconnect();
+            if (!Still_Shown(GTK_WIDGET(window.gobj()))) break;
+            Close_Completion_List();
+        }
+    }
+
+    // (b) Every spin button: a value typed (the next spin button clicked into takes the focus
+    // from it), then the default button clicked; what the button's handlers read.
+    void Meet_Numbers(const std::string& name, Gtk::Window& window, Tally& tally, int& carried) {
+        std::vector<Gtk::SpinButton*> all;
+        Collect(window, all);
+        std::vector<Gtk::SpinButton*> spins;
+        for (Gtk::SpinButton* spin : all)
+            if (spin->get_editable() && spin->get_adjustment()->get_upper() > spin->get_adjustment()->get_lower()) spins.push_back(spin);
+        if (spins.empty()) return;
+        ++tally.windows;
+        const bool comma = Decimal_Comma_Run();
+        const std::string title = window.get_title();
+        struct Typed {
+            Gtk::SpinButton* spin;
+            double value;
+            std::string text;
+            int digits;
+            double read = std::nan("");
+        };
+        std::vector<Typed> typed;
+        for (Gtk::SpinButton* spin : spins) {
+            const Glib::RefPtr<Gtk::Adjustment> a = spin->get_adjustment();
+            const int digits = static_cast<int>(spin->get_digits());
+            const double step = digits > 0 ? 0.5 : 1.0;
+            // A step down where the field allows it (a smaller size is quick to make), else up.
+            double value = a->get_value() - step >= a->get_lower() ? a->get_value() - step : a->get_value() + step;
+            if (value > a->get_upper()) continue;
+            if (digits == 0) value = std::round(value);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", digits > 0 ? std::min(digits, 2) : 0, value);
+            std::string shown = text;
+            if (digits > 0) {
+                while (shown.back() == '0') shown.pop_back();
+                if (shown.back() == '.') shown.pop_back();
+                if (comma) std::replace(shown.begin(), shown.end(), '.', ',');
+            }
+            typed.push_back({spin, std::stod(text), shown, digits});
+        }
+        std::erase_if(typed, [&](Typed& t) {
+            const bool away = !Text_Reachable(*t.spin);
+            tally.out_of_reach += away;
+            return away;
+        });
+        if (typed.empty()) return;
+        std::vector<std::string> came;
+        Watch_For_Windows(window, came);
+        X_Input::Focus(window);
+        // Each field read as the focus leaves it for the next one (a later field may change it:
+        // a frequency and its note), as the value it took from its text.
+        Record_First_Values();
+        std::map<GtkAdjustment*, double> first_values;
+        const auto value_taken = [&](Typed& t) {
+            const auto taken = first_values.find(t.spin->get_adjustment()->gobj());
+            return taken != first_values.end() ? taken->second : t.spin->get_value();
+        };
+        for (std::size_t k = 0; k < typed.size(); ++k) {
+            ++tally.controls;
+            Gtk::SpinButton& spin = *typed[k].spin;
+            for (int click = 0; click < 3 && (click == 0 || !spin.has_focus()); ++click) {
+                Click_Into(spin);
+                X_Input::Wait_Until([&] { return spin.has_focus(); }, 1000);
+            }
+            if (k > 0) typed[k - 1].read = value_taken(typed[k - 1]);
+            First_Values() = nullptr;
+            first_values.clear();
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            X_Input::Type_Text(typed[k].text);
+            // A loaded machine delivers the keys late.
+            // (A field that takes numbers alone shows a typed comma as its point.)
+            X_Input::Wait_Until(
+                [&] {
+                    std::string shown = spin.get_text(), text = typed[k].text;
+                    std::replace(shown.begin(), shown.end(), ',', '.');
+                    std::replace(text.begin(), text.end(), ',', '.');
+                    return shown == text;
+                },
+                1000);
+            First_Values() = &first_values;
+        }
+        // The last one: the button the window's Enter presses clicked, or the window's OK,
+        // Apply or Calculate; where there is none, another field of the window.
+        Gtk::Button* button = Button_To_Click(window);
+        const std::size_t lines_before = lines.size();
+        bool read = false;
+        Typed& last = typed.back();
+        const auto read_last = [&] {
+            last.read = value_taken(last);
+            read = true;
+        };
+        sigc::connection probe;
+        std::string clicked = "another field";
+        if (button != nullptr) {
+            clicked = "\"" + button->get_label() + "\"";
+            Bring_Into_View(*button);
+            probe = button->signal_clicked().connect(read_last, false);
+            Click_Centre(*button);
+            X_Input::Wait_Until([&] { return read; }, 2000);
+            probe.disconnect();
+            // A value that the window refuses turns its button off as the field takes it (when
+            // the press takes the focus): the field is read as the press left it.
+            if (!read && Still_Shown(GTK_WIDGET(window.gobj())) && !button->is_sensitive()) {
+                clicked += " (turned off by the value)";
+                read_last();
+            }
+        } else {
+            std::vector<Gtk::Entry*> entries;
+            Collect(window, entries);
+            Gtk::Entry* other = nullptr;
+            for (Gtk::Entry* entry : entries)
+                if (entry != last.spin && entry->get_can_focus()) other = other != nullptr ? other : entry;
+            if (other == nullptr) {
+                // Nothing else takes the focus: the window is left as it is.
+                --tally.controls;
+                typed.pop_back();
+                read = true;
+            } else {
+                Click_Into(*other);
+                X_Input::Wait_Until([&] { return !last.spin->has_focus(); }, 1000);
+                read_last();
+            }
+        }
+        First_Values() = nullptr;
+        X_Input::Wait(50);
+        watch_.disconnect();
+        if (!read) {
+            tally.faults.push_back(name + " (" + title + "): its default button took no click");
+            return;
+        }
+        for (std::size_t k = 0; k < typed.size(); ++k) {
+            const Typed& t = typed[k];
+            const double tolerance = 0.5 * std::pow(10.0, -static_cast<double>(t.digits)) + 1e-9;
+            if (!(std::fabs(t.read - t.value) <= tolerance))
+                tally.faults.push_back(name + " (" + title + "), number field " + std::to_string(k + 1) + ": \"" + t.text +
+                                       "\" typed, " + (k + 1 == typed.size() ? clicked : std::string("the next field")) +
+                                       " clicked: the field gave " + std::to_string(t.read));
+            bool found = false;
+            for (std::size_t l = lines_before; l < lines.size() && !found; ++l)
+                for (double number : Numbers_In(lines[l])) found = found || std::fabs(number - t.value) <= tolerance;
+            if (found) ++carried;
+        }
+    }
+
+    // The sweep over every Stride'th window from First on (the main window with the first).
+    void Sweep(std::size_t first, std::size_t stride) {
+        Window().present();
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+        const std::vector<std::string> windows = Registered_Windows();
+        ASSERT_GT(windows.size(), 100u) << "the registry lists the program's windows";
+        Tally combos, previews, numbers;
+        int carried = 0, met = 0;
+        std::vector<std::string> unshown;
+        const auto start = std::chrono::steady_clock::now();
+        const char* only = std::getenv("ORVEL_SWEEP_ONLY");
+        // The decimal-comma run meets the number fields alone: the drop-downs and the typing of
+        // pitches do not depend on the locale.
+        const bool comma = Decimal_Comma_Run();
+        if (first == 0 && only == nullptr) {
+            ++met;
+            Wide_Main_Window();
+            X_Input::Focus(Window());
+            if (!comma) {
+                Meet_Combos("main window", Window(), combos);
+                Meet_Previews("main window", Window(), previews);
+            }
+            Entry().set_text("");
+        }
+        for (std::size_t i = first; i < windows.size(); i += stride) {
+            const std::string& name = windows[i];
+            if (only != nullptr && name != only) continue;
+            SCOPED_TRACE(name);
+            Close_Every_Window();
+            Type("equaltemp 12");
+            X_Input::Rest_Pointer();
+            const auto window_start = std::chrono::steady_clock::now();
+            const bool shown = With_Window(name, [&](Gtk::Window& window) {
+                ++met;
+                if (!comma) Meet_Combos(name, window, combos);
+                if (Keys_Play.contains(name)) return;
+                if (!comma && Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Previews(name, window, previews);
+                if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Numbers(name, window, numbers, carried);
+            });
+            if (!shown) unshown.push_back(name);
+            // A window that takes long is named: the sweep must stay quick.
+            if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count(); took > 4)
+                std::printf("[ sweep    ] %s took %.1f s\n", name.c_str(), took);
+        }
+        Close_Every_Window();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("[ sweep    ] %d windows met by hand in %.1f s\n", met, seconds);
+        std::printf("[ sweep    ] drop-downs clicked: %d windows, %d combo boxes (%d out of reach), %zu faults\n", combos.windows,
+                    combos.controls, combos.out_of_reach, combos.faults.size());
+        std::printf("[ sweep    ] typed at 30 ms a key: %d windows, %d watched fields (%d out of reach), %zu faults\n", previews.windows,
+                    previews.controls, previews.out_of_reach, previews.faults.size());
+        std::printf("[ sweep    ] numbers typed, then a click: %d windows, %d spin buttons (%d carried into a command line, %d out of "
+                    "reach), %zu faults\n",
+                    numbers.windows, numbers.controls, carried, numbers.out_of_reach, numbers.faults.size());
+        std::string all;
+        for (const Tally* tally : {&combos, &previews, &numbers})
+            for (const std::string& fault : tally->faults) all += "\n  " + fault;
+        for (const std::string& name : unshown) all += "\n  " + name + ": no window was shown";
+        EXPECT_TRUE(all.empty()) << all;
+    }
+
+private:
+    sigc::connection watch_;
+};
+
+// The equal-beating window, met as a user meets it: the arrow of its "Formal octave:" field and
+// the toolbar's notation field clicked; "2/1" typed into "Formal octave:" at a person's pace (no
+// box; a half-typed "2/" clears the preview, and Calculate gives the box); "1,5" typed into
+// "Beating ratio r2 : r1:" and Multiply clicked with the pointer.
+TEST_F(Windows_Met_By_Hand, TheEqualBeatingWindowByPointerAndKeys) {
+    Window().present();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    // The toolbar's notation field: its rows come at the first click.
+    ASSERT_NE(Window().Notation_Combo, nullptr);
+    Gtk::ComboBox& notation = *Window().Notation_Combo;
+    Wide_Main_Window();
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return notation.get_mapped(); }, 3000)) << "the toolbar shows the field";
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    for (int click = 0; click < 2; ++click) EXPECT_GT(Rows_On_Click(notation), 10) << "click " << click + 1;
+    Type("equaltemp 12");
+    const bool shown = With_Window("Solve_Beat_Dialog_Pkg", [&](Gtk::Window& window) {
+        ASSERT_TRUE(X_Input::Focus(window));
+        Solve_Beat_Dialog_Pkg::Solve_Beat_Dialog_Record& dialog = *Solve_Beat_Dialog_Pkg::Solve_Beat_Dialog();
+        Gtk::ComboBox* octave = nullptr;
+        for (Gtk::Widget* up = dialog.Octave_Entry->get_parent(); up != nullptr && octave == nullptr; up = up->get_parent())
+            octave = dynamic_cast<Gtk::ComboBox*>(up);
+        ASSERT_NE(octave, nullptr);
+        for (int click = 0; click < 2; ++click) EXPECT_GE(Rows_On_Click(*octave), 30) << "click " << click + 1;
+
+        dialog.Ratio1_Entry->set_text("3/2");
+        dialog.Ratio2_Entry->set_text("5/4");
+        // "2/1" at 30 ms a key ("2/" on the way): no box, and the preview shows the whole value.
+        Click_Into(*dialog.Octave_Entry);
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text("2/1", 30);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Octave_Entry->get_text() == "2/1"; }, 2000));
+        X_Input::Wait(30);
+        EXPECT_TRUE(boxes.empty()) << boxes.front().message;
+        EXPECT_NE(dialog.Generator1_Label->get_text(), "");
+        Close_Completion_List();
+        // "1,5" typed, then Multiply clicked: the focus leaves the field first.
+        for (const char* typed : {"1,5", "1.5"}) {
+            SCOPED_TRACE(typed);
+            // (A click that the octave field's completion list takes, as it goes, comes first.)
+            for (int click = 0; click < 3 && !dialog.Beating_Spin->has_focus(); ++click) {
+                Click_Into(*dialog.Beating_Spin);
+                X_Input::Wait_Until([&] { return dialog.Beating_Spin->has_focus(); }, 500);
+            }
+            ASSERT_TRUE(dialog.Beating_Spin->has_focus());
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            X_Input::Type_Text(typed);
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Beating_Spin->get_text() == typed; }, 2000));
+            const std::size_t before = lines.size();
+            X_Input::Click(*dialog.Multiply_Button);
+            ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() > before; }, 2000));
+            const std::string line = lines[before];
+            EXPECT_EQ(line.rfind("multiply/relbeats 3/2 5/4 ", 0), 0u) << line;
+            const std::vector<double> numbers = Numbers_In(line);
+            ASSERT_FALSE(numbers.empty()) << line;
+            EXPECT_DOUBLE_EQ(numbers.back(), 1.5) << line;
+            EXPECT_DOUBLE_EQ(dialog.Beating_Spin->get_value(), 1.5);
+            Type("equaltemp 12");
+        }
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(Windows_Met_By_Hand, FirstQuarterByPointerAndKeys) { Sweep(0, 4); }
+TEST_F(Windows_Met_By_Hand, SecondQuarterByPointerAndKeys) { Sweep(1, 4); }
+TEST_F(Windows_Met_By_Hand, ThirdQuarterByPointerAndKeys) { Sweep(2, 4); }
+TEST_F(Windows_Met_By_Hand, FourthQuarterByPointerAndKeys) { Sweep(3, 4); }
+
+}  // namespace windows_met_by_hand
