@@ -37,51 +37,19 @@
 #include "dialogs/tools/solve_beat_dialog.hpp"
 #include "gui/main_window.hpp"
 #include "support/gui_session.hpp"
+#include "support/registered_windows.hpp"
 #include "support/x/x_input.hpp"
 
 namespace windows_met_by_hand {
-
-// Registered names that open no window of their own, and names with a "." that do (as the
-// sweep of windows closed and opened again has them).
-const std::set<std::string> Services = {"Export_Synth_Tuning", "Send_Synth_Tuning"};
-const std::set<std::string> Openers = {"Hora_Dialog_Pkg.Show_Horogram"};
-const std::map<std::string, Window_Registry::Arguments>& Window_Arguments() {
-    static const std::map<std::string, Window_Registry::Arguments> arguments = {
-        {"Lat_Play_Dialog_Pkg", {"3/2", "5/4", "false"}},
-        {"Hora_Dialog_Pkg.Show_Horogram", {"0.585", "1", "0"}},
-        {"Par_Dialog_Pkg", {"params.cmd", "1"}},
-    };
-    return arguments;
-}
 
 // Windows whose fields take the keys as notes to play (their hover texts say so): a digit typed
 // into their spin buttons sounds; they are met by the pointer alone.
 const std::set<std::string> Keys_Play = {"Seven_Dialog_Pkg"};
 
-std::vector<std::string> Registered_Windows() {
-    std::vector<std::string> windows;
-    for (const std::string& name : Window_Registry::Names())
-        if ((name.find('.') == std::string::npos && !Services.contains(name)) || Openers.contains(name)) windows.push_back(name);
-    return windows;
-}
-
-std::vector<GtkWidget*> Shown_Windows() {
-    std::vector<GtkWidget*> shown;
-    GList* all = gtk_window_list_toplevels();
-    for (GList* at = all; at != nullptr; at = at->next) {
-        auto* window = static_cast<GtkWidget*>(at->data);
-        if (gtk_widget_get_visible(window) && gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_TOPLEVEL &&
-            gtk_window_get_type_hint(GTK_WINDOW(window)) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
-            shown.push_back(window);
-    }
-    g_list_free(all);
-    return shown;
-}
-
 // Whether the window is still there and shown (a button of it may have closed it: the window
 // itself may be gone).
 bool Still_Shown(GtkWidget* window) {
-    const std::vector<GtkWidget*> shown = Shown_Windows();
+    const std::vector<GtkWidget*> shown = Registered_Windows::Shown();
     return std::find(shown.begin(), shown.end(), window) != shown.end();
 }
 
@@ -336,15 +304,15 @@ protected:
     // Opens the registered window and, once it is shown and has drawn its first frame, runs Meet
     // on it (from inside the loop of a modal window); whether it was shown.
     bool With_Window(const std::string& name, const std::function<void(Gtk::Window&)>& meet) {
-        const std::vector<GtkWidget*> before = Shown_Windows();
+        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
         const Window_Registry::Arguments arguments =
-            Window_Arguments().contains(name) ? Window_Arguments().at(name) : Window_Registry::Arguments{};
+            Registered_Windows::Arguments_Of(name);
         bool done = false, showing = true, shown = false;
         const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
         sigc::connection poll = Glib::signal_timeout().connect(
             [&] {
                 GtkWidget* found = nullptr;
-                for (GtkWidget* window : Shown_Windows())
+                for (GtkWidget* window : Registered_Windows::Shown())
                     if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
                 if (found == nullptr) {
                     if (g_get_monotonic_time() < end) return true;
@@ -376,18 +344,18 @@ protected:
     void Close_Every_Window() {
         Window_Registry::Close_All();
         Gui_Test::Pump();
-        for (GtkWidget* window : Shown_Windows())
+        for (GtkWidget* window : Registered_Windows::Shown())
             if (window != GTK_WIDGET(Window().gobj())) X_Input::Close(*Glib::wrap(GTK_WINDOW(window)));
-        X_Input::Wait_Until([&] { return Shown_Windows().size() <= 1; }, 3000);
+        X_Input::Wait_Until([&] { return Registered_Windows::Shown().size() <= 1; }, 3000);
     }
 
     // A window that comes while the sweep types: named, and closed so that the sweep goes on.
     void Watch_For_Windows(Gtk::Window& met, std::vector<std::string>& came) {
-        const std::vector<GtkWidget*> before = Shown_Windows();
+        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
         watch_.disconnect();
         watch_ = Glib::signal_timeout().connect(
             [&met, &came, before] {
-                for (GtkWidget* window : Shown_Windows())
+                for (GtkWidget* window : Registered_Windows::Shown())
                     if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window) &&
                         window != GTK_WIDGET(met.gobj())) {
                         const char* title = gtk_window_get_title(GTK_WINDOW(window));
@@ -636,7 +604,7 @@ protected:
     void Sweep(std::size_t first, std::size_t stride) {
         Window().present();
         ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
-        const std::vector<std::string> windows = Registered_Windows();
+        const std::vector<std::string> windows = Registered_Windows::Names();
         ASSERT_GT(windows.size(), 100u) << "the registry lists the program's windows";
         Tally combos, previews, numbers;
         int carried = 0, met = 0;
