@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop/scale_desktop.hpp"
+#include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_user_command.hpp"
+#include "notation/pitch_notations.hpp"
 #include "orvel_build_paths.h"
 
 namespace Help_Forms {
@@ -107,6 +111,15 @@ inline void Prepare(const std::filesystem::path& work) {
 // The lines that give every form the same start: the just major scale current and in
 // memories 1 and 2, and the primes up to 5 in use (the approximations' searches through the
 // primes up to 29 take a minute on that scale).
+// The desktop as every form starts from it, before Start_Lines run: no question left open, the
+// memories empty, the listings' settings of the sweeps.
+inline void Reset_State() {
+    Scale_User_Command::Cancel_Prompt();
+    Scale_Desktop::Initialize();
+    Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
+    Scale_Callbacks::Show_Index = Scale_Callbacks::Show_Unit = Scale_Callbacks::Show_Interval_Names = true;
+}
+
 inline const std::vector<std::string>& Start_Lines() {
     static const std::vector<std::string> lines = {"load s", "copy 0 1", "copy 0 2", "set limit 5"};
     return lines;

@@ -54,10 +54,7 @@ protected:
 
     // The state every form starts from.
     void Start() {
-        Scale_User_Command::Cancel_Prompt();
-        Scale_Desktop::Initialize();
-        Pitch_Notations::Current_Notation = Pitch_Notations::Notation_Code::E12;
-        Scale_Callbacks::Show_Index = Scale_Callbacks::Show_Unit = Scale_Callbacks::Show_Interval_Names = true;
+        Help_Forms::Reset_State();
         Run(Help_Forms::Start_Lines());
     }
 
