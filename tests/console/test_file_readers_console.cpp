@@ -242,6 +242,16 @@ namespace {
 // quarantine, up to 256 MiB, to catch a late use of it: the peak would count each block that a
 // reader ever held, not what it holds at once. The measured run keeps no quarantine (the option
 // means nothing to a program built without the sanitizer).
+// Under AddressSanitizer a run's peak memory is the sanitizer's (shadow memory, redzones, the
+// allocation stacks it keeps), several times the program's own: the bounds are checked only in a
+// build without it, where the readers' memory is what they hold; the sanitized run still reads
+// every file.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Memory_Is_Measured = false;
+#else
+constexpr bool Memory_Is_Measured = true;
+#endif
+
 long Peak_Memory_Of(const std::string& script, const Temporary_Directory& home, const Temporary_Directory& work,
                     std::string* said = nullptr) {
     const char* const options = std::getenv("ASAN_OPTIONS");
@@ -288,14 +298,18 @@ TEST(FileReadersConsole, LargeHomeFilesStayWithinTheirBoundOfMemory) {
         write_large(home.File("tips.par"), "1\n", line);
         std::string said;
         const long peak = Peak_Memory_Of("tip 1\n", home, work, &said);
-        EXPECT_LT(peak - baseline, 20 * 1024) << "tips.par: " << peak << " KiB against " << baseline;
+        if (Memory_Is_Measured) {
+            EXPECT_LT(peak - baseline, 20 * 1024) << "tips.par: " << peak << " KiB against " << baseline;
+        }
         EXPECT_NE(said.find("Error in file format of " + home.File("tips.par")), std::string::npos) << said;
     }
     {
         const Temporary_Directory home;
         write_large(home.File("calcval.par"), "! units\nheader\n1200.0\n", line);
         const long peak = Peak_Memory_Of("calculate 3/2\n", home, work);
-        EXPECT_LT(peak - baseline, 20 * 1024) << "calcval.par: " << peak << " KiB against " << baseline;
+        if (Memory_Is_Measured) {
+            EXPECT_LT(peak - baseline, 20 * 1024) << "calcval.par: " << peak << " KiB against " << baseline;
+        }
     }
     {
         const Temporary_Directory home;
@@ -310,7 +324,9 @@ TEST(FileReadersConsole, LargeHomeFilesStayWithinTheirBoundOfMemory) {
         out.close();
         std::string said;
         const long peak = Peak_Memory_Of("", home, work, &said);
-        EXPECT_LT(peak - baseline, 20 * 1024) << "orvel.ini: " << peak << " KiB against " << baseline;
+        if (Memory_Is_Measured) {
+            EXPECT_LT(peak - baseline, 20 * 1024) << "orvel.ini: " << peak << " KiB against " << baseline;
+        }
         // Whole lines of 99 characters fit 4 MiB so many times; the next is the first left out.
         const size_t kept = (size_t{1} << 22) / 99;
         EXPECT_NE(said.find("The settings file " + home.File("orvel.ini") + " holds more than 4194304 characters of settings: line " +
@@ -354,7 +370,9 @@ TEST(FileReadersConsole, LargeSequenceAndMidiFilesAreRefusedWithinTheBoundOfEven
         SCOPED_TRACE(c.command);
         std::string said;
         const long peak = Peak_Memory_Of(std::string("equaltemp 12\n") + c.command + "\n", home, work, &said);
-        EXPECT_LT(peak - baseline, 24 * 1024) << peak << " KiB against " << baseline;
+        if (Memory_Is_Measured) {
+            EXPECT_LT(peak - baseline, 24 * 1024) << peak << " KiB against " << baseline;
+        }
         EXPECT_NE(said.find(std::string(c.said) + "\n"), std::string::npos) << said.substr(0, 2000);
     }
     EXPECT_FALSE(fs::exists(work.File("out.mid")));

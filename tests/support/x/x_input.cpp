@@ -120,8 +120,17 @@ void Wait(int milliseconds) {
         if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
 }
 
+// A sanitizer's build runs the program several times slower (a drop-down of 800 rows takes
+// seconds to come): the waits for what the program does are stretched alike. They are bounds, so
+// a test that passes sooner is not slowed.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr gint64 Wait_Stretch = 5;
+#else
+constexpr gint64 Wait_Stretch = 1;
+#endif
+
 bool Wait_Until(const std::function<bool()>& condition, int timeout_ms) {
-    const gint64 end = g_get_monotonic_time() + gint64(timeout_ms) * 1000;
+    const gint64 end = g_get_monotonic_time() + gint64(timeout_ms) * 1000 * Wait_Stretch;
     while (!condition()) {
         if (g_get_monotonic_time() >= end) return condition();
         if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
