@@ -120,6 +120,16 @@ TEST_F(Command_History, RealClicksRunLinesAndARealDragSelectsLinesForThePopup) {
 
     ASSERT_TRUE(X_Input::Focus(History()));
     ASSERT_TRUE(X_Input::Wait_Until(at_end));
+    // The rows are measured once the view has stopped scrolling (its place held for a moment): a
+    // view still moving under the drag would select the rows it brings under the pointer.
+    const auto settled = [&, last = -1.0, same = 0]() mutable {
+        const double now = History().List_View.get_vadjustment()->get_value();
+        same = now == last ? same + 1 : 0;
+        last = now;
+        if (same < 5) X_Input::Wait(20);
+        return same >= 5 && at_end();
+    };
+    ASSERT_TRUE(X_Input::Wait_Until(settled));
     lines.clear();
     X_Input::Drag(point_of(54), point_of(56));
     ASSERT_TRUE(X_Input::Wait_Until([&] { return History().Popup && History().Popup->get_visible(); }, 3000));
