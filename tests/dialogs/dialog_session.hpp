@@ -112,9 +112,14 @@ protected:
         // The click goes where the entry stands once the window's layout has settled (a row
         // built or widened a moment ago moves it). An entry that has the focus already is typed
         // into at once: a click held by the window manager would come after some of the keys.
+        // A click that the completion list of the field typed before takes (a click outside a
+        // shown list closes it and goes no further) is given again, as a user clicks again.
         Gui_Test::Pump();
-        if (!entry.has_focus()) X_Input::Click(entry);
-        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 3000)) return false;
+        for (int click = 0; click < 3 && !entry.has_focus(); ++click) {
+            X_Input::Click(entry);
+            X_Input::Wait_Until([&] { return entry.has_focus(); }, 1000);
+        }
+        if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 1000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(text);
         return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
@@ -124,8 +129,11 @@ protected:
     // the spin button then holds Value.
     static bool Fill(Gtk::SpinButton& spin, int value) {
         Gui_Test::Pump();
-        if (!spin.has_focus()) X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
-        if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 3000)) return false;
+        for (int click = 0; click < 3 && !spin.has_focus(); ++click) {
+            X_Input::Click(spin, spin.get_allocated_width() / 4, spin.get_allocated_height() / 2);
+            X_Input::Wait_Until([&] { return spin.has_focus(); }, 1000);
+        }
+        if (!X_Input::Wait_Until([&] { return spin.has_focus(); }, 1000)) return false;
         X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
         X_Input::Type_Text(std::to_string(value) + "\t");
         return X_Input::Wait_Until([&] { return spin.get_value() == value && !spin.has_focus(); }, 3000);

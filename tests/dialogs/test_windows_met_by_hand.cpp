@@ -142,13 +142,16 @@ int Shown_Rows();
 
 // The rows that a click on the combo's arrow shows (-1: no drop-down came, after three tries: on
 // a busy server a click can come before the arrow takes it), the drop-down closed again with
-// Escape.
+// Escape. Escape goes only to a drop-down still on the screen: one that went by itself (a
+// release that a busy program took late, over a row) leaves the window the key, and Escape
+// closes the window.
 int Rows_On_Click(Gtk::ComboBox& combo) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         Click_Arrow(combo);
         if (!X_Input::Wait_Until([&] { return Popup_Shown(combo) && Shown_Rows() >= 0; }, 1500)) continue;
         X_Input::Wait(30);
         const int rows = Shown_Rows();
+        if (rows < 0 || !Popup_Shown(combo)) continue;
         X_Input::Tap(GDK_KEY_Escape);
         X_Input::Wait_Until([&] { return !Popup_Shown(combo); }, 2000);
         if (Popup_Shown(combo)) combo.popdown();
@@ -373,7 +376,14 @@ protected:
         std::vector<Gtk::ComboBox*> combos;
         Collect(window, combos);
         if (!combos.empty()) ++tally.windows;
+        // The window and its widgets are gone once it closes: nothing of it is touched then.
+        GtkWidget* const top = GTK_WIDGET(window.gobj());
+        const std::string title = window.get_title();
         for (Gtk::ComboBox* combo : combos) {
+            if (!Still_Shown(top)) {
+                tally.faults.push_back(name + " (" + title + "): the window closed while its drop-downs were clicked");
+                return;
+            }
             GtkWidget* arrow = Arrow_Of(*combo);
             if (arrow == nullptr || !gtk_widget_get_mapped(arrow)) continue;
             Bring_Into_View(*combo);
@@ -382,7 +392,7 @@ protected:
                 continue;
             }
             ++tally.controls;
-            const std::string what = name + " (" + window.get_title() + "), drop-down " + std::to_string(tally.controls);
+            const std::string what = name + " (" + title + "), drop-down " + std::to_string(tally.controls);
             const auto click = [&] { return Rows_On_Click(*combo); };
             X_Input::Focus(window);
             // A list that comes late (none yet) is met by a second click too.
@@ -415,6 +425,8 @@ protected:
         static const guint changed = (g_type_default_interface_unref(g_type_default_interface_ref(GTK_TYPE_EDITABLE)),
                                       g_signal_lookup("changed", GTK_TYPE_EDITABLE));
         bool counted = false;
+        GtkWidget* const top = GTK_WIDGET(window.gobj());
+        const std::string title = window.get_title();
         for (Gtk::Entry* entry : entries) {
             if (!entry->get_editable() || !g_signal_has_handler_pending(entry->gobj(), changed, 0, FALSE)) continue;
             if (!Text_Reachable(*entry)) {
@@ -424,7 +436,7 @@ protected:
             const bool spin = dynamic_cast<Gtk::SpinButton*>(entry) != nullptr;
             if (!counted) ++tally.windows, counted = true;
             ++tally.controls;
-            const std::string what = name + " (" + window.get_title() + "), field " + std::to_string(tally.controls);
+            const std::string what = name + " (" + title + "), field " + std::to_string(tally.controls);
             std::vector<std::string> came;
             Watch_For_Windows(window, came);
             const std::size_t boxes_before = boxes.size();
@@ -453,7 +465,7 @@ protected:
                 }
             }
             watch_.disconnect();
-            if (!Still_Shown(GTK_WIDGET(window.gobj()))) break;
+            if (!Still_Shown(top)) break;
             Close_Completion_List();
         }
     }
@@ -470,6 +482,8 @@ protected:
         ++tally.windows;
         const bool comma = Decimal_Comma_Run();
         const std::string title = window.get_title();
+        // The button clicked may close the window: it is not touched after the click.
+        GtkWidget* const top = GTK_WIDGET(window.gobj());
         struct Typed {
             Gtk::SpinButton* spin;
             double value;
@@ -558,7 +572,7 @@ protected:
             probe.disconnect();
             // A value that the window refuses turns its button off as the field takes it (when
             // the press takes the focus): the field is read as the press left it.
-            if (!read && Still_Shown(GTK_WIDGET(window.gobj())) && !button->is_sensitive()) {
+            if (!read && Still_Shown(top) && !button->is_sensitive()) {
                 clicked += " (turned off by the value)";
                 read_last();
             }
@@ -634,10 +648,11 @@ protected:
             const auto window_start = std::chrono::steady_clock::now();
             const bool shown = With_Window(name, [&](Gtk::Window& window) {
                 ++met;
+                GtkWidget* const top = GTK_WIDGET(window.gobj());
                 if (!comma) Meet_Combos(name, window, combos);
                 if (Keys_Play.contains(name)) return;
-                if (!comma && Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Previews(name, window, previews);
-                if (Still_Shown(GTK_WIDGET(window.gobj()))) Meet_Numbers(name, window, numbers, carried);
+                if (!comma && Still_Shown(top)) Meet_Previews(name, window, previews);
+                if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried);
             });
             if (!shown) unshown.push_back(name);
             // A window that takes long is named: the sweep must stay quick.
