@@ -189,7 +189,13 @@ TEST_F(App, TheProgramStartedWithAFileReadsItAtTheFirstStartAndWithTheSettingsIt
         EXPECT_TRUE(Opened_Within(watch, 8000)) << "the file was not read";
         // The control panel, once the splash has gone.
         ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 8000));
-        Ask_To_Close(X_Input::Window_Titled("Tembrix")->id);
+        // A close asked while the start's load still runs is passed over (nothing ends the
+        // program while a worker runs): the user asks again, as a second click on the close box.
+        const unsigned long panel = X_Input::Window_Titled("Tembrix")->id;
+        for (int ask = 0; ask < 8 && !program.Ended(0); ++ask) {
+            Ask_To_Close(panel);
+            program.Ended(1000);
+        }
         ASSERT_TRUE(program.Ended(8000));
         EXPECT_EQ(program.Exit_Code(), 0);
         EXPECT_NE(Read_Text(Settings_File()).find("moc="), std::string::npos);
