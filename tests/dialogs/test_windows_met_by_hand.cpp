@@ -128,13 +128,16 @@ void Click_At(Gtk::Widget& widget, int x, int y) {
 void Click_Centre(Gtk::Widget& widget) { Click_At(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2); }
 
 // A click on the combo's arrow, the pointer brought to it from a little aside as a hand brings
-// it (a button takes a click only once the pointer has come into it).
+// it (a button takes a click only once the pointer has come into it), its release a hand's
+// moment after the press however long the drop-down takes to come.
 void Click_Arrow(Gtk::ComboBox& combo) {
     Gtk::Widget& arrow = *Glib::wrap(Arrow_Of(combo));
     const X_Input::Area area = X_Input::Screen_Area(arrow);
     X_Input::Move_Pointer({area.x - 4, area.y - 4});
     X_Input::Wait(10);
-    Click_Centre(arrow);
+    X_Input::Move_Pointer(area.Centre());
+    X_Input::Wait(40);
+    X_Input::Hand_Click(area.Centre());
 }
 
 bool Popup_Shown(Gtk::ComboBox& combo);

@@ -173,6 +173,13 @@ void Click(Point at, int button) {
     Button(button, false);
 }
 
+void Hand_Click(Point at, int button) {
+    Move_Pointer(at);
+    XTestFakeButtonEvent(X(), unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(X(), unsigned(button), False, 50);
+    Delivered();
+}
+
 void Click(Gtk::Widget& widget, int x, int y, int button) { Click(Screen_Point(widget, x, y), button); }
 
 void Click(Gtk::Widget& widget, int button) {

@@ -60,6 +60,11 @@ void Click(Point at, int button = 1);
 void Click(Gtk::Widget& widget, int x, int y, int button = 1);
 // A click in the middle of the widget.
 void Click(Gtk::Widget& widget, int button = 1);
+// A click whose release comes a hand's 50 ms after its press, however long the program takes
+// over the press: both go to the server at once, with their times. (Click lets the press run
+// first: a press that opens a long drop-down on a slow program then gets its release seconds
+// later, which the drop-down takes as a choice of the row under the pointer.)
+void Hand_Click(Point at, int button = 1);
 // Button 1 pressed at From, moved to To in Steps motions with a pause between them (a drag's
 // source starts the drag once the pointer has moved far enough), let go at To.
 void Drag(Point from, Point to, int steps = 12, int pause_ms = 15);
