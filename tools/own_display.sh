@@ -40,7 +40,11 @@ case "${ORVEL_WINDOW_MANAGER:-}" in
       exit 1
     fi
     # Its own empty configuration folder: no user's openbox settings or autostart take part.
-    # Openbox runs its start-up command once it manages the screen.
+    # Openbox runs its start-up command once it manages the screen. It runs as on a user's
+    # desktop, without what a sanitizer's run sets for the programs it checks: with GLib's slices
+    # turned into single allocations (G_SLICE=always-malloc) openbox 3.6 ends by a fault of its
+    # own within seconds of the first handle box torn off, and no window closes any more.
+    env -u G_SLICE -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS -u TSAN_OPTIONS \
     XDG_CONFIG_HOME="$dir/config" DISPLAY=":$number" openbox --sm-disable --startup "touch $dir/managing" \
       > "$dir/manager.log" 2>&1 &
     manager=$!
@@ -66,6 +70,13 @@ esac
 status=0
 DISPLAY=":$number" "$@" || status=$?
 if [ -n "$manager" ]; then
+  # A manager that ended meanwhile left the test without one: no window closed or moved as the
+  # test asked, and its verdict says nothing of a desktop's.
+  if ! kill -0 "$manager" 2> /dev/null; then
+    echo "own_display.sh: openbox ended while the test ran:" >&2
+    tail -n 3 "$dir/manager.log" >&2
+    if [ "$status" -eq 0 ]; then status=1; fi
+  fi
   kill "$manager" 2> /dev/null
   wait "$manager" 2> /dev/null
 fi
