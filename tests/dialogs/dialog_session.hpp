@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <numeric>
@@ -120,9 +121,17 @@ protected:
             X_Input::Wait_Until([&] { return entry.has_focus(); }, 1000);
         }
         if (!X_Input::Wait_Until([&] { return entry.has_focus(); }, 1000)) return false;
-        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-        X_Input::Type_Text(text);
-        return X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000);
+        // A field that does not show the keys typed (seen on a loaded machine) is typed into
+        // again over what it shows, as a user types again; what it showed is said.
+        for (int typing = 0; typing < 2; ++typing) {
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            X_Input::Type_Text(text);
+            if (X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000)) return true;
+            std::fprintf(stderr, "Fill: \"%s\" typed, the field shows \"%s\" (focus %d)\n", text.c_str(), entry.get_text().c_str(),
+                         int(entry.has_focus()));
+            if (!entry.has_focus()) return false;
+        }
+        return false;
     }
     // Types Value over a spin button's text and presses Tab, as Fill types into an entry (the click
     // goes into the text, a quarter of the way along: the frame's padding holds none); whether
