@@ -291,6 +291,10 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     const Glib::RefPtr<Gdk::Pixbuf> during = X_Input::Screen_Pixels();
     ASSERT_TRUE(tooltip && tooltip == server.Tooltip()) << "the tooltip is still shown, where it was";
     ASSERT_TRUE(during);
+    // The relay window where the picture shows it: placed at the pointer, it may have settled a
+    // few pixels from where it first came once its size was known.
+    relay = X_Input::Window_Titled("Microtuning MIDI Relay");
+    ASSERT_TRUE(relay) << "the relay window is still shown";
     // The pictures stay in the build tree for a person to look at.
     const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/orvel_program";
     std::filesystem::create_directories(kept);
