@@ -255,7 +255,7 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     std::optional<Shown> main;
     Glib::RefPtr<Gdk::Pixbuf> before;
     Area labels;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < X_Input::Stretched(300); ++i) {
         Pause(100);
         ASSERT_TRUE(orvel.Running()) << "the program ended";
         if (!main) main = X_Input::Window_Titled("Orvel");
@@ -273,17 +273,17 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     // The pointer comes to rest on the button, its tooltip shows; the click; the pointer stays.
     const Area on_screen_button{main->area.x + button.x, main->area.y + button.y, button.width, button.height};
     X_Input::Move_Pointer({on_screen_button.x + button.width / 2, on_screen_button.y + button.height / 2});
-    for (int i = 0; i < 200 && !server.Tooltip(); ++i) Pause(50);
+    for (int i = 0; i < X_Input::Stretched(200) && !server.Tooltip(); ++i) Pause(50);
     ASSERT_TRUE(server.Tooltip()) << "the Relay button shows its tooltip with the pointer resting on it";
     X_Input::Button(1, true);
     X_Input::Button(1, false);
     std::optional<Shown> relay;
-    for (int i = 0; i < 200 && !relay; ++i) {
+    for (int i = 0; i < X_Input::Stretched(200) && !relay; ++i) {
         Pause(50);
         relay = X_Input::Window_Titled("Microtuning MIDI Relay");
     }
     ASSERT_TRUE(relay) << "the click on the Relay button opens the relay window";
-    for (int i = 0; i < 200 && !server.Tooltip(); ++i) Pause(50);
+    for (int i = 0; i < X_Input::Stretched(200) && !server.Tooltip(); ++i) Pause(50);
     ASSERT_TRUE(server.Tooltip()) << "the tooltip comes back after the click, the pointer resting on the button";
     // The user looks while the tooltip stays up.
     Pause(1500);

@@ -129,6 +129,8 @@ constexpr gint64 Wait_Stretch = 5;
 constexpr gint64 Wait_Stretch = 1;
 #endif
 
+int Stretched(int bound) { return static_cast<int>(bound * Wait_Stretch); }
+
 bool Wait_Until(const std::function<bool()>& condition, int timeout_ms) {
     const gint64 end = g_get_monotonic_time() + gint64(timeout_ms) * 1000 * Wait_Stretch;
     while (!condition()) {

@@ -44,6 +44,9 @@ struct Area {
 void Wait(int milliseconds);
 // Runs the main loop until Condition holds or Timeout_Ms have passed; whether it held.
 bool Wait_Until(const std::function<bool()>& condition, int timeout_ms = 5000);
+// A bound on waiting for the program, stretched as Wait_Until stretches its own in a sanitizer's
+// build (several times slower): for a test's own polling loops.
+int Stretched(int bound);
 
 // Where the widget's point (relative to its allocation's top left corner) is on the screen, and
 // the widget's area on the screen, in the screen's pixels (GDK_SCALE of them to one of the
