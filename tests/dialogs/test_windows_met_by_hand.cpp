@@ -310,41 +310,17 @@ protected:
     // Opens the registered window and, once it is shown and has drawn its first frame, runs Meet
     // on it (from inside the loop of a modal window); whether it was shown.
     bool With_Window(const std::string& name, const std::function<void(Gtk::Window&)>& meet) {
-        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
-        const Window_Registry::Arguments arguments =
-            Registered_Windows::Arguments_Of(name);
-        bool done = false, showing = true, shown = false;
-        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        sigc::connection poll = Glib::signal_timeout().connect(
-            [&] {
-                GtkWidget* found = nullptr;
-                for (GtkWidget* window : Registered_Windows::Shown())
-                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
-                if (found == nullptr) {
-                    if (g_get_monotonic_time() < end) return true;
-                    done = true;
-                    return false;
-                }
-                if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
-                Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
-                Gui_Test::Wait_For_Frame(window);
-                // Above the main window (which a bare server keeps where it was raised) and
-                // given the keyboard, as a user's click on its title does.
-                window.get_window()->raise();
-                X_Input::Focus(window);
-                shown = true;
-                meet(window);
-                // A modal window ends its own loop when it goes.
-                Close_Every_Window();
-                done = true;
-                return false;
-            },
-            20);
-        Window_Registry::Show(name, arguments);
-        showing = false;
-        X_Input::Wait_Until([&] { return done; }, 60000);
-        poll.disconnect();
-        return shown;
+        return Registered_Windows::Open_And_Meet(name, [&](GtkWidget* found) {
+            Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
+            Gui_Test::Wait_For_Frame(window);
+            // Above the main window (which a bare server keeps where it was raised) and
+            // given the keyboard, as a user's click on its title does.
+            window.get_window()->raise();
+            X_Input::Focus(window);
+            meet(window);
+            // A modal window ends its own loop when it goes.
+            Close_Every_Window();
+        });
     }
 
     void Close_Every_Window() {

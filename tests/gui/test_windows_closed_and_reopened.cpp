@@ -166,82 +166,57 @@ protected:
     // Show: all of this happens from inside that loop.
     Meeting Meet(const std::string& name, bool close, const std::string& picture) {
         Meeting meeting;
-        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
-        const Window_Registry::Arguments arguments = Registered_Windows::Arguments_Of(name);
-        bool done = false;
-        bool showing = true;
-        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        sigc::connection poll = Glib::signal_timeout().connect(
-            [&] {
-                GtkWidget* found = nullptr;
-                for (GtkWidget* window : Registered_Windows::Shown())
-                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
-                if (found == nullptr) {
-                    if (g_get_monotonic_time() < end) return true;
-                    meeting.fault = "no window was shown";
-                    done = true;
-                    return false;
-                }
-                // A window that lets events run while it is being made is met once its show
-                // routine has returned; only a modal one is met inside (its loop runs there).
-                if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
-                GtkWidget* kept = found;
-                g_object_add_weak_pointer(G_OBJECT(found), reinterpret_cast<gpointer*>(&kept));
-                Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
-                meeting.title = window.get_title();
-                if (!picture.empty()) {
-                    if (::testing::AssertionResult on_screen = Gui_Test::Shows_On_Screen(window, picture); !on_screen)
-                        meeting.fault = on_screen.message();
-                } else if (!Gui_Test::Wait_For_Frame(window)) {
-                    meeting.fault = "it drew no frame";
-                }
-                // What comes once the first picture is on the screen (a view's resolution, the
-                // title a drawing sets) is in place before the window is read: it is read frame by
-                // frame until two readings agree (a busy machine draws late).
-                Snapshot snapshot;
-                for (int reading = 0; reading < 20; ++reading) {
-                    Gui_Test::Pump();
-                    Gui_Test::Wait_For_Frame(window, 500);
-                    Gui_Test::Pump();
-                    Snapshot now{"title \"" + window.get_title() + "\""};
-                    int controls = 0;
-                    Take(window, "", now, controls);
-                    meeting.controls = controls;
-                    const bool settled = now == snapshot;
-                    snapshot = std::move(now);
-                    if (settled) break;
-                }
-                meeting.title = window.get_title();
-                meeting.width = window.get_allocated_width();
-                meeting.height = window.get_allocated_height();
-                meeting.shown = snapshot;
-                if (close) {
-                    // The user makes it larger first, dragging its corner: a window that keeps its
-                    // size opens at this one next time.
-                    Gdk::Rectangle screen;
-                    window.get_display()->get_monitor_at_window(window.get_window())->get_geometry(screen);
-                    const int wider = meeting.width + 60 <= screen.get_width() - 40 ? meeting.width + 60 : meeting.width - 60;
-                    const int taller = meeting.height + 40 <= screen.get_height() - 60 ? meeting.height + 40 : meeting.height - 40;
-                    X_Input::Resize(window, wider, taller);
-                    X_Input::Wait_Until([&] { return window.get_allocated_width() != meeting.width; }, 1000);
-                    Gui_Test::Wait_For_Frame(window, 1000);
-                    meeting.closing_width = window.get_allocated_width();
-                    meeting.closing_height = window.get_allocated_height();
-                    X_Input::Close(window);
-                    meeting.closed = X_Input::Wait_Until(
-                        [&] { return kept == nullptr || !gtk_widget_get_visible(kept) || !gtk_widget_get_mapped(kept); }, 5000);
-                    if (!meeting.closed && meeting.fault.empty()) meeting.fault = "its close button did not close it";
-                }
-                if (kept != nullptr) g_object_remove_weak_pointer(G_OBJECT(kept), reinterpret_cast<gpointer*>(&kept));
-                done = true;
-                return false;
-            },
-            20);
-        Window_Registry::Show(name, arguments);
-        showing = false;
-        X_Input::Wait_Until([&] { return done; }, 15000);
-        poll.disconnect();
-        if (!done && meeting.fault.empty()) meeting.fault = "no window was shown";
+        const bool shown = Registered_Windows::Open_And_Meet(name, [&](GtkWidget* found) {
+            GtkWidget* kept = found;
+            g_object_add_weak_pointer(G_OBJECT(found), reinterpret_cast<gpointer*>(&kept));
+            Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
+            meeting.title = window.get_title();
+            if (!picture.empty()) {
+                if (::testing::AssertionResult on_screen = Gui_Test::Shows_On_Screen(window, picture); !on_screen)
+                    meeting.fault = on_screen.message();
+            } else if (!Gui_Test::Wait_For_Frame(window)) {
+                meeting.fault = "it drew no frame";
+            }
+            // What comes once the first picture is on the screen (a view's resolution, the
+            // title a drawing sets) is in place before the window is read: it is read frame by
+            // frame until two readings agree (a busy machine draws late).
+            Snapshot snapshot;
+            for (int reading = 0; reading < 20; ++reading) {
+                Gui_Test::Pump();
+                Gui_Test::Wait_For_Frame(window, 500);
+                Gui_Test::Pump();
+                Snapshot now{"title \"" + window.get_title() + "\""};
+                int controls = 0;
+                Take(window, "", now, controls);
+                meeting.controls = controls;
+                const bool settled = now == snapshot;
+                snapshot = std::move(now);
+                if (settled) break;
+            }
+            meeting.title = window.get_title();
+            meeting.width = window.get_allocated_width();
+            meeting.height = window.get_allocated_height();
+            meeting.shown = snapshot;
+            if (close) {
+                // The user makes it larger first, dragging its corner: a window that keeps its
+                // size opens at this one next time.
+                Gdk::Rectangle screen;
+                window.get_display()->get_monitor_at_window(window.get_window())->get_geometry(screen);
+                const int wider = meeting.width + 60 <= screen.get_width() - 40 ? meeting.width + 60 : meeting.width - 60;
+                const int taller = meeting.height + 40 <= screen.get_height() - 60 ? meeting.height + 40 : meeting.height - 40;
+                X_Input::Resize(window, wider, taller);
+                X_Input::Wait_Until([&] { return window.get_allocated_width() != meeting.width; }, 1000);
+                Gui_Test::Wait_For_Frame(window, 1000);
+                meeting.closing_width = window.get_allocated_width();
+                meeting.closing_height = window.get_allocated_height();
+                X_Input::Close(window);
+                meeting.closed = X_Input::Wait_Until(
+                    [&] { return kept == nullptr || !gtk_widget_get_visible(kept) || !gtk_widget_get_mapped(kept); }, 5000);
+                if (!meeting.closed && meeting.fault.empty()) meeting.fault = "its close button did not close it";
+            }
+            if (kept != nullptr) g_object_remove_weak_pointer(G_OBJECT(kept), reinterpret_cast<gpointer*>(&kept));
+        });
+        if (!shown && meeting.fault.empty()) meeting.fault = "no window was shown";
         return meeting;
     }
 

@@ -3,8 +3,11 @@
 // program's top-level windows shown at a moment.
 #pragma once
 
+#include <glibmm/main.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +56,37 @@ inline std::vector<GtkWidget*> Shown() {
             shown.push_back(window);
     }
     g_list_free(all);
+    return shown;
+}
+
+// Opens the registered window and calls Meet with it once it is shown: a modal window from inside
+// its own loop (Show returns once it has gone, so Meet must close it), any other once Show has
+// returned. Whether a new window came within ten seconds; Meet may take as long as it needs.
+inline bool Open_And_Meet(const std::string& name, const std::function<void(GtkWidget*)>& meet, int poll_ms = 20) {
+    const std::vector<GtkWidget*> before = Shown();
+    bool done = false, showing = true, shown = false;
+    const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    sigc::connection poll = Glib::signal_timeout().connect(
+        [&] {
+            GtkWidget* found = nullptr;
+            for (GtkWidget* window : Shown())
+                if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
+            if (found == nullptr) {
+                done = g_get_monotonic_time() >= end;
+                return !done;
+            }
+            if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
+            shown = true;
+            meet(found);
+            done = true;
+            return false;
+        },
+        poll_ms);
+    Window_Registry::Show(name, Arguments_Of(name));
+    showing = false;
+    // The poll runs until it has met a window or given up: the loop always comes to an end.
+    while (!done) g_main_context_iteration(nullptr, TRUE);
+    poll.disconnect();
     return shown;
 }
 

@@ -89,37 +89,18 @@ protected:
     };
     Opened Open(const std::string& name, const std::function<void(Gtk::Window&)>& meet = {}) {
         Opened opened;
-        const std::vector<GtkWidget*> before = Registered_Windows::Shown();
-        const Window_Registry::Arguments arguments = Registered_Windows::Arguments_Of(name);
-        bool done = false, showing = true;
-        const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        sigc::connection poll = Glib::signal_timeout().connect(
-            [&] {
-                GtkWidget* found = nullptr;
-                for (GtkWidget* window : Registered_Windows::Shown())
-                    if (std::find(before.begin(), before.end(), window) == before.end() && gtk_widget_get_mapped(window)) found = window;
-                if (found == nullptr) {
-                    if (g_get_monotonic_time() < end) return true;
-                    opened.fault = "no window was shown";
-                    done = true;
-                    return false;
-                }
-                if (showing && !gtk_window_get_modal(GTK_WINDOW(found))) return true;
+        const bool shown = Registered_Windows::Open_And_Meet(
+            name,
+            [&](GtkWidget* found) {
                 Gtk::Window& window = *Glib::wrap(GTK_WINDOW(found));
                 opened.title = window.get_title();
                 if (!Gui_Test::Wait_For_Frame(window)) opened.fault = "it drew no frame";
                 opened.frame = Settled_Frame(window);
                 if (meet) meet(window);
                 if (gtk_window_get_modal(GTK_WINDOW(found))) X_Input::Close(window);
-                done = true;
-                return false;
             },
             10);
-        Window_Registry::Show(name, arguments);
-        showing = false;
-        X_Input::Wait_Until([&] { return done; }, 15000);
-        poll.disconnect();
-        if (!done && opened.fault.empty()) opened.fault = "no window was shown";
+        if (!shown && opened.fault.empty()) opened.fault = "no window was shown";
         return opened;
     }
 };
