@@ -221,37 +221,52 @@ int32_t Diameter(int32_t n, double x, int32_t m) {
     if (g != 1) return 0;
     if (m == 3) return n / 2;
 
-    std::vector<bool> reached(static_cast<size_t>(n), false), covered(static_cast<size_t>(n), false);
-    std::vector<int32_t> reached_list{0};
-    reached[0] = covered[0] = true;
+    // Pass by pass: the residues reached by one more harmonic step up from those reached, each
+    // with its complement covered, and every difference of two reached residues with its
+    // complement. Only what the last pass reached brings new residues and new differences, so
+    // each pass works from those alone; the sets are those of walking every reached residue and
+    // every pair again.
+    std::vector<char> reached(static_cast<size_t>(n), 0), covered(static_cast<size_t>(n), 0);
+    std::vector<int32_t> reached_list;  // the reached residues but 0
+    std::vector<int32_t> last{0};        // those the last pass reached (0 before the first)
+    reached[0] = covered[0] = 1;
     int32_t covered_count = 1;
     auto cover = [&](int32_t r) {
-        if (!covered[r]) {
-            covered[r] = true;
+        if (!covered[static_cast<size_t>(r)]) {
+            covered[static_cast<size_t>(r)] = 1;
             ++covered_count;
         }
     };
     for (int32_t pass = 1;; pass = Checked::Add(pass, 1)) {
         std::vector<int32_t> found;
-        for (int32_t p : reached_list)
-            for (int32_t s : harmonic_steps) found.push_back(Checked::Mod(Checked::Add(p, Checked::Mod(s, n)), n));
+        for (int32_t p : last) {
+            for (int32_t s : harmonic_steps) {
+                const int32_t q = Checked::Mod(Checked::Add(p, Checked::Mod(s, n)), n);
+                if (q == 0 || reached[static_cast<size_t>(q)]) continue;
+                reached[static_cast<size_t>(q)] = 1;
+                found.push_back(q);
+            }
+        }
         for (int32_t p : found) {
-            if (p == 0 || reached[p]) continue;
-            reached[p] = true;
             reached_list.push_back(p);
             cover(p);
             cover(n - p);
         }
-        for (int32_t lo = 1; lo <= n - 1; ++lo) {
-            if (!reached[lo]) continue;
-            for (int32_t hi = lo + 1; hi <= n - 1; ++hi) {
-                if (!reached[hi]) continue;
-                cover(hi - lo);
-                cover(n - (hi - lo));
+        for (int32_t p : found) {
+            for (int32_t q : reached_list) {
+                const int32_t d = p > q ? p - q : q - p;
+                if (d == 0) continue;
+                cover(d);
+                cover(n - d);
             }
+            Control_C::Check_Break_Sometimes();
         }
         if (covered_count == n) return pass;
+        // Harmonics whose steps share no factor with N reach every residue, and with them cover
+        // every one, before the walk runs out of new residues.
+        if (found.empty()) throw CONSTRAINT_ERROR();
         Control_C::Check_Break_Sometimes();
+        last = std::move(found);
     }
 }
 
