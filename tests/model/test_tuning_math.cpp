@@ -154,7 +154,8 @@ TEST(TuningMathLattice, Diameter) {
 }
 
 // The passes walked as written, every reached residue and every pair of them again each pass,
-// against the routine for every division up to 160 and every odd limit up to 15.
+// against the routine for every division up to 160 and every odd limit up to 15, and for a few
+// larger divisions.
 TEST(TuningMathLattice, DiameterAsEveryPassWalksItWhole) {
     const auto walked = [](int32_t n, double x, int32_t m) {
         std::vector<int32_t> steps;
@@ -180,6 +181,9 @@ TEST(TuningMathLattice, DiameterAsEveryPassWalksItWhole) {
     };
     for (int32_t n = 2; n <= 160; ++n)
         for (int32_t m = 3; m <= 15; m += 2) EXPECT_EQ(Diameter(n, 1.0 / n, m), walked(n, 1.0 / n, m)) << n << " " << m;
+    // Divisions of several words of bits, and at their bounds.
+    for (int32_t n : {191, 192, 193, 256, 257, 311, 449})
+        for (int32_t m = 5; m <= 9; m += 2) EXPECT_EQ(Diameter(n, 1.0 / n, m), walked(n, 1.0 / n, m)) << n << " " << m;
 }
 
 TEST(TuningMathLattice, MyhillSubsets) {
