@@ -435,16 +435,12 @@ void Walk_Every_Val(const Box& box, const Found& found) {
 
 void Walk_Pruned(const Box& box, const Found& found) {
     if (box.Low.empty()) return;
-    // A box of a few vals (one val when every position has one value, as for a scale of many
-    // notes or primes) is walked whole; so is any box of a scale of more than 64 notes, for
-    // which the conditions' masks have no room.
-    double vals = 1.0;
-    int64_t most = box.Low[0];
-    for (size_t i = 0; i < box.Low.size(); ++i) {
-        most = std::max({most, box.Low[i], box.High[i], i == 0 ? box.Low[0] : box.Low[i - 1] + 1});
-        vals *= static_cast<double>(most - box.Low[i] + 1);
-    }
-    if (vals <= 64.0 || box.N > 64) {
+    // Where no position's bounds span two values (the box of a scale of many notes or primes,
+    // with only the patent entries) every run has one value and the walk one val; a scale of
+    // more than 64 degrees has no room in the conditions' masks. Both are walked val by val.
+    bool one_val = true;
+    for (size_t k = 0; k < box.Low.size(); ++k) one_val = one_val && box.High[k] <= box.Low[k];
+    if (one_val || box.N > 64) {
         Walk_Every_Val(box, found);
         return;
     }

@@ -48,8 +48,9 @@ using Found = std::function<void(const std::vector<int64_t>& val, bool exact)>;
 void Walk_Every_Val(const Box& box, const Found& found);
 
 // The same vals in the same order, the vals of a prefix that no val can complete skipped; the
-// cheap stop check runs once per value tried in either order. A box of at most 64 vals, or of a
-// scale of more than 64 degrees, is walked val by val.
+// cheap stop check runs once per value tried in either order. A box whose every position has one
+// value in its bounds (whose walk is one val), or of a scale of more than 64 degrees, is walked
+// val by val.
 void Walk_Pruned(const Box& box, const Found& found);
 
 }  // namespace Scale_Functions::Ji_Epimorphisms
