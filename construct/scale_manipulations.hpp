@@ -343,7 +343,8 @@ void Shift_Lengths(Scale& s, const Factors::Factor& f, int32_t k);
 // Re-bases S on degree K: the unisons that result are deleted and the old base becomes degree 1.
 void Shift_Key(Scale& s, int32_t k);
 // Shifts degrees K .. N by the geometric mean (Shift_Match) or the geometric middle of the
-// extremes (Shift_Minimax) of their deviations from the nearest degrees of T.
+// extremes (Shift_Minimax) of their deviations from the nearest pitches of T in any of its
+// periods (its 1/1 and the periods below and above among them).
 // Scale_Utilities::ARGUMENT_ERROR for an empty T.
 void Shift_Match(Scale& s, const Scale& t, int32_t k);
 void Shift_Minimax(Scale& s, const Scale& t, int32_t k);

@@ -12,8 +12,22 @@ namespace {
 using Scale_Bounded::Pitch_Of;
 using Scale_Bounded::Set_Pitch;
 
-// The pitch of T nearest to P.
-Pitch Nearest_Target(const Scale& t, const Pitch& p) { return Pitch_Of(t, Scale_Utilities::Nearest_Degree(t, p)); }
+// The pitch of T nearest to P in any period of T, its 1/1 (degree 0) and the degrees of the
+// periods below and above among them, so that every degree of a scale is matched to what lies
+// nearest to it. ARGUMENT_ERROR "scale_utilities:301" for an empty T, as for the first period.
+class Nearest_Target {
+public:
+    explicit Nearest_Target(const Scale& t) : t_(t), sizes_(t) {
+        if (t.Count() == 0) throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point("scale_utilities", 301));
+    }
+    Pitch operator()(const Pitch& p) {
+        return Pitch_Of(t_, Scale_Utilities::Nearest_Degree_Any_Period(sizes_, p).Degree);
+    }
+
+private:
+    const Scale& t_;
+    Scale_Utilities::Degree_Octaves sizes_;
+};
 
 // Adds F to the frequency ratio of degrees K .. N (Lengths: to the reciprocal of the ratio), the
 // base too for K = 0. Message is the raise point of every failure.
@@ -78,10 +92,11 @@ void Shift_Key(Scale& s, int32_t k) {
 
 void Shift_Match(Scale& s, const Scale& t, int32_t k) {
     const int32_t n = s.Count();
+    Nearest_Target nearest(t);
     Pitch q = Pitches::Unison;
     for (int32_t i = k; i <= n; ++i) {
         const Pitch p = Pitch_Of(s, i);
-        q = Pitches::Multiply(q, Pitches::Divide(Nearest_Target(t, p), p));
+        q = Pitches::Multiply(q, Pitches::Divide(nearest(p), p));
     }
     if (Pitches::Is_Unison(q)) return;
     Shift_Pitches(s, Pitches::Power_Float(q, 1.0 / (n - k + 1)), k);
@@ -90,9 +105,10 @@ void Shift_Match(Scale& s, const Scale& t, int32_t k) {
 void Shift_Minimax(Scale& s, const Scale& t, int32_t k) {
     Pitch low = Pitches::From_Float(1.0e10);
     Pitch high = Pitches::From_Float(1.0e-10);
+    Nearest_Target nearest(t);
     for (int32_t i = k; i <= s.Count(); ++i) {
         const Pitch p = Pitch_Of(s, i);
-        const Pitch r = Pitches::Divide(Nearest_Target(t, p), p);
+        const Pitch r = Pitches::Divide(nearest(p), p);
         if (Pitches::Less(r, low)) low = r;
         if (Pitches::Greater(r, high)) high = r;
     }

@@ -1,6 +1,7 @@
 #include "model/tuning_math.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -221,37 +222,79 @@ int32_t Diameter(int32_t n, double x, int32_t m) {
     if (g != 1) return 0;
     if (m == 3) return n / 2;
 
-    std::vector<bool> reached(static_cast<size_t>(n), false), covered(static_cast<size_t>(n), false);
-    std::vector<int32_t> reached_list{0};
-    reached[0] = covered[0] = true;
-    int32_t covered_count = 1;
-    auto cover = [&](int32_t r) {
-        if (!covered[r]) {
-            covered[r] = true;
+    // Pass by pass: the residues reached by one more harmonic step up from those reached, each
+    // with its complement covered, and every difference of two reached residues with its
+    // complement. Only what the last pass reached brings new residues and new differences, so
+    // each pass works from those alone; the sets are those of walking every reached residue and
+    // every pair again. The differences of a new residue p with every reached q, q - p and p - q
+    // modulo N, are the reached set turned by -p and its mirror (N - q) turned by +p: as bits,
+    // each set is kept twice over (bit q and bit q + N), and N bits from bit p of it are the set
+    // turned by -p.
+    const size_t words = (static_cast<size_t>(n) + 63) / 64;
+    std::vector<uint64_t> reached(2 * words + 2, 0), mirrored(2 * words + 2, 0), covered(words, 0);
+    const auto put = [&](std::vector<uint64_t>& bits, int32_t q) {
+        bits[static_cast<size_t>(q) / 64] |= uint64_t{1} << (q % 64);
+        const size_t twice = static_cast<size_t>(q) + static_cast<size_t>(n);
+        bits[twice / 64] |= uint64_t{1} << (twice % 64);
+    };
+    const auto has = [](const std::vector<uint64_t>& bits, int32_t q) {
+        return ((bits[static_cast<size_t>(q) / 64] >> (q % 64)) & 1) != 0;
+    };
+    const uint64_t last_word = n % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (n % 64)) - 1;
+    int32_t covered_count = 0;
+    // Covered |= the N bits of Bits from bit P.
+    const auto cover_turned = [&](const std::vector<uint64_t>& bits, size_t p) {
+        const size_t first = p / 64, shift = p % 64;
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t part = bits[first + w] >> shift;
+            if (shift != 0) part |= bits[first + w + 1] << (64 - shift);
+            if (w + 1 == words) part &= last_word;
+            const uint64_t added = part & ~covered[w];
+            if (added != 0) {
+                covered[w] |= added;
+                covered_count += std::popcount(added);
+            }
+        }
+    };
+    const auto cover = [&](int32_t r) {
+        uint64_t& word = covered[static_cast<size_t>(r) / 64];
+        const uint64_t bit = uint64_t{1} << (r % 64);
+        if ((word & bit) == 0) {
+            word |= bit;
             ++covered_count;
         }
     };
+    put(reached, 0);
+    put(mirrored, 0);
+    cover(0);
+    std::vector<int32_t> last{0};  // the residues the last pass reached (0 before the first)
     for (int32_t pass = 1;; pass = Checked::Add(pass, 1)) {
         std::vector<int32_t> found;
-        for (int32_t p : reached_list)
-            for (int32_t s : harmonic_steps) found.push_back(Checked::Mod(Checked::Add(p, Checked::Mod(s, n)), n));
+        for (int32_t p : last) {
+            for (int32_t s : harmonic_steps) {
+                const int32_t q = Checked::Mod(Checked::Add(p, Checked::Mod(s, n)), n);
+                if (q == 0 || has(reached, q)) continue;
+                put(reached, q);
+                put(mirrored, n - q);
+                found.push_back(q);
+            }
+        }
         for (int32_t p : found) {
-            if (p == 0 || reached[p]) continue;
-            reached[p] = true;
-            reached_list.push_back(p);
             cover(p);
             cover(n - p);
         }
-        for (int32_t lo = 1; lo <= n - 1; ++lo) {
-            if (!reached[lo]) continue;
-            for (int32_t hi = lo + 1; hi <= n - 1; ++hi) {
-                if (!reached[hi]) continue;
-                cover(hi - lo);
-                cover(n - (hi - lo));
-            }
+        // The pairs with 0 give P and N - P again, and P with itself 0: all covered already.
+        for (int32_t p : found) {
+            cover_turned(reached, static_cast<size_t>(p));
+            cover_turned(mirrored, static_cast<size_t>(n - p));
+            Control_C::Check_Break_Sometimes();
         }
         if (covered_count == n) return pass;
+        // Harmonics whose steps share no factor with N reach every residue, and with them cover
+        // every one, before the walk runs out of new residues.
+        if (found.empty()) throw CONSTRAINT_ERROR();
         Control_C::Check_Break_Sometimes();
+        last = std::move(found);
     }
 }
 

@@ -5,12 +5,10 @@
 // sizes over which the consistency limit stays the same.
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/int_utilities.hpp"
-#include "foundation/integer_math.hpp"
 #include "handlers/equaltemp/equaltemp_report.hpp"
 #include "model/scale_math.hpp"
 #include "model/tuning_math.hpp"
@@ -34,45 +32,6 @@ std::string Highest_Error(const Frame& f, const Tuning_Math::Approximation_Summa
     return "  highest error" + Scale_Math::Rational_Image(worst.Worst_Ratio) + " :" + Img(worst.Worst_Steps) +
            Diff_Steps_Image(worst.Worst_Error / f.S, worst.Worst_Error) + ", level" +
            Img(Tuning_Math::Half_Steps(f.S, worst.Worst_Error));
-}
-
-// The diameter of the lattice of the odd harmonics 3 .. K on the division of N steps: the most
-// harmonic steps (up or down, each harmonic unreduced) that a degree needs from 0; 0 when the
-// harmonics do not reach every degree, N / 2 for K = 3. CONSTRAINT_ERROR for a harmonic of 0
-// steps.
-int32_t Lattice_Diameter(int32_t n, double s, int32_t k) {
-    std::vector<int32_t> harmonics;
-    int32_t g = n;
-    for (int32_t h = 3; h <= k; h += 2) {
-        const int32_t steps = Scale_Math::Rounded_Quotient(Scale_Math::Log2(h), s);
-        if (steps <= 0) throw CONSTRAINT_ERROR();
-        harmonics.push_back(Checked::Mod(steps, n));
-        g = Integer_Math::Gcd(g, steps);
-    }
-    if (g != 1) return 0;
-    if (k == 3) return n / 2;
-    // A breadth-first walk over the residues modulo N.
-    std::vector<bool> reached(static_cast<size_t>(n), false);
-    reached[0] = true;
-    std::vector<int32_t> front{0};
-    int32_t count = 1, level = 0;
-    while (count < n) {
-        ++level;
-        std::vector<int32_t> next;
-        for (int32_t p : front) {
-            for (int32_t h : harmonics) {
-                for (int32_t q : {p + h >= n ? p + h - n : p + h, p - h < 0 ? p - h + n : p - h}) {
-                    if (reached[static_cast<size_t>(q)]) continue;
-                    reached[static_cast<size_t>(q)] = true;
-                    next.push_back(q);
-                    ++count;
-                }
-            }
-        }
-        Control_C::Check_Break_Sometimes();
-        front = std::move(next);
-    }
-    return level;
 }
 
 // One end of the range of step sizes over which the consistency limit stays C, walking from the
@@ -116,7 +75,7 @@ void Consistency(Frame& f) {
         f.Put_Label("Diameters         :");
         for (int32_t k = 3; k <= f.C; k += 2) {
             Control_C::Check_Break_Sometimes();
-            const int32_t diameter = Lattice_Diameter(f.Whole_N, f.S, k);
+            const int32_t diameter = Tuning_Math::Diameter(f.Whole_N, f.S, k);
             f.Put(Img(k) + ":" + (diameter == 0 ? std::string(" x") : Img(diameter)));
         }
         f.Flush_Line();

@@ -224,9 +224,11 @@ void Val_Block::Run() {
     if (!std::equal(msr.V.begin(), msr.V.begin() + (msr_count - 1), patent.begin()))
         best_line("Best" + Int_Utilities::Image(Limit_Of(msr_count)) + "-limit MSR val" + std::string(21, ' '), msr);
     f_.Output_Line(Padded("Patent 13-limit val", Val_Label) + ": " + Val_Image(patent));
-    // The root mean square over all six primes, as the frame's 13-limit TOP-RMS figure has it.
+    // The sum of the six squares over the five odd primes: the error of 2 is 0 for a division
+    // of the octave into whole steps. (The frame's 13-limit TOP-RMS figure divides the same sum
+    // by 6; the two differ by the factor sqrt (6/5).)
     f_.Output_Line(std::string(43, ' ') + "TOP error:" + Cents6(top_error) +
-                   ", TOP-RMS error:" + Cents6(std::sqrt(squares / Primes)));
+                   ", TOP-RMS error:" + Cents6(std::sqrt(squares / (Primes - 1))));
 
     Octave_Lines(Input(patent));
     if (Long_Float_Utilities::Equal(f_.I, 3.0)) Tritave_Lines(patent);

@@ -137,7 +137,8 @@ void Do_Shift_Key(std::string_view P1) {
 
 void Do_Shift_Match(std::string_view P1, std::string_view P2, bool Minimax) {
     Scale other(Scale_Desktop::Max_Scale_Size());
-    Load_Scale_Argument(P1, other, false);
+    // An empty memory is answered below, as an empty scale file is.
+    Load_Scale_Argument(P1, other, false, Empty_Memory::Copied);
     const int32_t start = Degree_Or(P2, 1);
     if (start < 1) throw Scale_Desktop::PARAMETER_ERROR("a start degree below 1");
     if (other.Count() == 0) {

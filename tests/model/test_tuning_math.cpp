@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
+#include <set>
+#include <vector>
 
 #include "foundation/control_c.hpp"
 #include "model/tuning_math.hpp"
@@ -148,6 +151,39 @@ TEST(TuningMathLattice, Diameter) {
     // Harmonics of 6 steps to the octave counted in 12: all even, they cannot generate it.
     EXPECT_EQ(Diameter(12, 1.0 / 6, 5), 0);
     EXPECT_THROW(Diameter(12, 4.0, 3), CONSTRAINT_ERROR);  // 3 maps to 0 steps
+}
+
+// The passes walked as written, every reached residue and every pair of them again each pass,
+// against the routine for every division up to 160 and every odd limit up to 15, and for a few
+// larger divisions.
+TEST(TuningMathLattice, DiameterAsEveryPassWalksItWhole) {
+    const auto walked = [](int32_t n, double x, int32_t m) {
+        std::vector<int32_t> steps;
+        int32_t g = n;
+        for (int32_t h = 3; h <= m; h += 2) {
+            steps.push_back(static_cast<int32_t>(std::floor(std::log2(h) / x + 0.5)));
+            g = std::gcd(g, steps.back());
+        }
+        if (g != 1) return 0;
+        if (m == 3) return n / 2;
+        std::set<int32_t> reached = {0}, covered = {0};
+        for (int32_t pass = 1;; ++pass) {
+            std::vector<int32_t> found;
+            for (int32_t p : reached)
+                for (int32_t s : steps) found.push_back((p + s) % n);
+            for (int32_t p : found)
+                if (p != 0) reached.insert(p), covered.insert(p), covered.insert(n - p);
+            for (int32_t a : reached)
+                for (int32_t c : reached)
+                    if (a >= 1 && a < c) covered.insert(c - a), covered.insert(n - (c - a));
+            if (static_cast<int32_t>(covered.size()) == n) return pass;
+        }
+    };
+    for (int32_t n = 2; n <= 160; ++n)
+        for (int32_t m = 3; m <= 15; m += 2) EXPECT_EQ(Diameter(n, 1.0 / n, m), walked(n, 1.0 / n, m)) << n << " " << m;
+    // Divisions of several words of bits, and at their bounds.
+    for (int32_t n : {191, 192, 193, 256, 257, 311, 449})
+        for (int32_t m = 5; m <= 9; m += 2) EXPECT_EQ(Diameter(n, 1.0 / n, m), walked(n, 1.0 / n, m)) << n << " " << m;
 }
 
 TEST(TuningMathLattice, MyhillSubsets) {

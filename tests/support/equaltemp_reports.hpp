@@ -30,7 +30,7 @@ inline constexpr const char* Data_12 =
     "Highest harm. represented uniquely inv. equiv.: 6\n"
     "  highest error 5/3 : 9, diff.  0.15641287 steps,  15.6413 cents, level 3\n"
     "Consistency levels: 3: 25 5: 3 7: 1 9: 1\n"
-    "Diameters         : 3: 6 5: 3 7: 2 9: 2\n"
+    "Diameters         : 3: 6 5: 2 7: 2 9: 2\n"
     "Consistency 10 region : 11.93294 .. 12.08953 tones/octave or\n"
     "                        1191.1129 cents .. 1206.7436 cents\n";
 
@@ -61,7 +61,7 @@ inline constexpr const char* Data_13_Of_3 =
     "Highest harm. represented uniquely inv. equiv.: 4\n"
     "  highest error 4/3 : 3, diff. -0.404173593 steps, -59.1323 cents, level 1\n"
     "Consistency levels: 2: 2 3: 2 4: 1 5: 1 6: 1 7: 1\n"
-    "Diameters         : 3: x 5: 6 7: 3\n"
+    "Diameters         : 3: x 5: 6 7: 2\n"
     "Consistency 7 region  : 8.05098 .. 8.25000 tones/octave or\n"
     "                        1163.6364 cents .. 1192.4011 cents\n";
 
@@ -120,7 +120,7 @@ inline constexpr const char* Data_41 =
     "Highest harm. represented uniquely inv. equiv.: 10\n"
     "  highest error 9/5 : 35, diff.  0.232126831 steps,  6.7940 cents, level 2\n"
     "Consistency levels: 3: 30 5: 2 7: 2 9: 2 11: 1 13: 1 15: 1\n"
-    "Diameters         : 3: 20 5: 6 7: 4 9: 3 11: 3 13: 3 15: 2\n"
+    "Diameters         : 3: 20 5: 4 7: 3 9: 2 11: 2 13: 2 15: 2\n"
     "Consistency 16 region : 40.98623 .. 41.08126 tones/octave or\n"
     "                        1197.6263 cents .. 1200.4030 cents\n";
 
@@ -150,7 +150,7 @@ inline constexpr const char* Data_12_Fifth_8 =
     "Highest harm. represented uniquely inv. equiv.: 6\n"
     "  highest error 5/3 : 9, diff.  0.15641287 steps,  15.6413 cents, level 3\n"
     "Consistency levels: 3: 25 5: 3 7: 1 9: 1\n"
-    "Diameters         : 3: 6 5: 3 7: 2 9: 2\n"
+    "Diameters         : 3: 6 5: 2 7: 2 9: 2\n"
     "Consistency 10 region : 11.93294 .. 12.08953 tones/octave or\n"
     "                        1191.1129 cents .. 1206.7436 cents\n";
 
@@ -255,7 +255,7 @@ inline constexpr const char* Short_Tail_12 =
     "Best 13-limit TOP val                    : <12 19 28 34 42 45| 1192.626474 cents, error: 8.599415 cents\n"
     "Best 13-limit TOP-RMS val                : <12 19 28 34 42 45| 1192.360872 cents, error: 6.598912 cents\n"
     "Patent 13-limit val                      : <12 19 28 34 42 44|\n"
-    "                                           TOP error: 14.072271 cents, TOP-RMS error: 8.921427 cents\n"
+    "                                           TOP error: 14.072271 cents, TOP-RMS error: 9.772934 cents\n"
     "3-limit TOP octave                       : 1200.617051 cents, error: 0.617051 cents\n"
     "5-limit TOP octave                       : 1197.674070 cents, error: 3.557008 cents\n"
     "7-limit TOP octave                       : 1195.084732 cents, error: 6.143684 cents\n"

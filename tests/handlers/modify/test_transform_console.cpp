@@ -285,6 +285,56 @@ TEST(TransformConsole, Shifts) {
     });
 }
 
+// MOVE/MATCH and MOVE/MINIMAX of 12 equal steps onto 1/1 5/4 3/2 2/1: each degree is matched to
+// the nearest pitch of the other scale in any of its periods (the 100-cent degree to 1/1, 100
+// cents below, not to 5/4, 286 cents above). The shifts, worked out here: the mean of the twelve
+// deviations, and the middle of the largest and smallest, which makes the largest deviation
+// least (199 cents, where matching within the first period left 242).
+TEST(TransformConsole, MatchAndMinimaxTakeTheNearestPitchInAnyPeriod) {
+    const double target[] = {0.0, 1200.0 * std::log2(5.0 / 4.0), 1200.0 * std::log2(1.5), 1200.0};
+    // The deviation of C cents from the nearest pitch of the target, in any period.
+    const auto deviation = [&](double c) {
+        double best = 1.0e9;
+        for (int period = -1; period <= 1; ++period)
+            for (double t : target)
+                if (std::fabs(t + 1200.0 * period - c) < std::fabs(best)) best = t + 1200.0 * period - c;
+        return best;
+    };
+    std::vector<double> deviations;
+    for (int i = 1; i <= 12; ++i) deviations.push_back(deviation(100.0 * i));
+    const double mean = std::accumulate(deviations.begin(), deviations.end(), 0.0) / 12.0;
+    const auto [low, high] = std::minmax_element(deviations.begin(), deviations.end());
+    const double middle = (*low + *high) / 2.0;
+    EXPECT_NEAR(mean, 12.7562, 1.0e-4);
+    EXPECT_NEAR(middle, 0.9775, 1.0e-4);
+    const auto listing = [](double shift) {
+        std::string text = "1/1";
+        char image[32];
+        for (int i = 1; i <= 12; ++i) {
+            std::snprintf(image, sizeof image, " %.4f", 100.0 * i + shift);
+            text += image;
+        }
+        return text;
+    };
+    const std::string edo = "equaltemp 12";
+    const Run_Result match = Run_Case(edo, "move/match triad");
+    EXPECT_TRUE(match.errors.empty()) << match.output;
+    EXPECT_EQ(match.after, listing(mean)) << match.output;
+    const Run_Result minimax = Run_Case(edo, "move/minimax triad");
+    EXPECT_TRUE(minimax.errors.empty()) << minimax.output;
+    EXPECT_EQ(minimax.after, listing(middle)) << minimax.output;
+    double largest = 0.0;
+    for (int i = 1; i <= 12; ++i) largest = std::max(largest, std::fabs(deviation(100.0 * i + middle)));
+    EXPECT_NEAR(largest, 199.0, 0.05);
+
+    // An empty scale memory or scale file as the other scale, for either form.
+    Check({
+        {"triad", "move/match 9", "", "Other scale is empty"},
+        {"triad", "move/minimax 9", "", "Other scale is empty"},
+        {"triad", "move/minimax empty", "", "Other scale is empty"},
+    });
+}
+
 TEST(TransformConsole, SelectionsAndOrders) {
     const std::string edo = "equaltemp 12";
     Check({

@@ -271,12 +271,15 @@ TEST(ShowDataRationalConsole, LargePrimesAndOverflowsLeaveTheirLinesOutOrSaySo) 
          "1436 1443 1446 1449 1450 1452 1453 1454 1457 1460 1461 1462 1463 1466 1468 1469 1474 1475 1481 "
          "1482 1483 1484 1488 1494 1497 1499 1502 1503 1508 1508 1509 1513 1515 1516 1517 1519 1521 1525 "
          "1526 1528| = patent"},
-        // Eighteen primes in eighteen notes: more vals than the search tries.
+        // Eighteen primes in eighteen notes: a box of 1.7e10 vals searched whole, 3300 of them
+        // weakly epimorphic (the block's lines as a walk of our own finds them, on a small scale
+        // of this kind, test_show_data_epimorphisms_console.cpp).
         {"rational_primes61.txt",
          Harmonic_Primes_Scale(61),
-         {"Number of different primes          : 18"},
-         {"epimorphic"},
-         "JI-epimorphism search stopped after 1000000 vals, before the end"},
+         {"Number of different primes          : 18",
+          "Scale is weakly epimorphic with val: < 18 28 41 50 61 66 74 75 80 87 91 94 96 99 101 103 106 107|"},
+         {"JI-epimorphic", "stopped"},
+         "Scale is weakly epimorphic with val: < 18 29 43 52 63 68 75 77 82 85 91 92 94 96 98 102 105 107|"},
     };
     for (const Case& c : cases) Check(c);
 }
