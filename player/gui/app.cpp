@@ -123,7 +123,11 @@ void App_Hooks::Main_Add_Text(const std::string& text) {
 }
 
 void App_Hooks::Main_Clear_Text_List() {
-    App_Post([] { Tembrix::Main_Clear_Text_List(); });
+    App_Post([] {
+        Tembrix::Main_Clear_Text_List();
+        // A settings file that cannot be used stays named for the whole run.
+        if (const std::string notice = Settings_Notice(); !notice.empty()) Tembrix::Main_Add_Text(notice);
+    });
 }
 
 std::vector<std::string> App_Debug_Lines(size_t from) {
@@ -168,7 +172,9 @@ void App_Start() {
     App_Init_Post();
     Install_Hooks(&Hooks_Of_App);
     Player_Init();
-    if (Settings_Load()) App_Create_Windows();
+    // A first start asks for the devices; a settings file that cannot be used is no first start
+    // (the control panel says why the defaults are used).
+    if (Settings_Load() || !Settings_Notice().empty()) App_Create_Windows();
     else Config_Run_Dialog(nullptr, [] { App_Create_Windows(); });
 }
 
