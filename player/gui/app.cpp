@@ -5,6 +5,7 @@
 #include <glibmm/main.h>
 
 #include <atomic>
+#include <cstdio>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -174,7 +175,10 @@ void App_Start() {
     Player_Init();
     // A first start asks for the devices; a settings file that cannot be used is no first start
     // (the control panel says why the defaults are used).
-    if (Settings_Load() || !Settings_Notice().empty()) App_Create_Windows();
+    const bool found = Settings_Load();
+    const std::string notice = Settings_Notice();
+    if (!notice.empty()) std::fprintf(stderr, "tembrix: %s\n", notice.c_str());
+    if (found || !notice.empty()) App_Create_Windows();
     else Config_Run_Dialog(nullptr, [] { App_Create_Windows(); });
 }
 

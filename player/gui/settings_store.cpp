@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -216,10 +215,7 @@ bool Settings_Load() {
         Load_File(stored);
         Run_Problem = stored.problem;
     }
-    if (!Run_Problem.empty()) {
-        std::fprintf(stderr, "tembrix: %s\n", Settings_Notice().c_str());
-        return false;
-    }
+    if (!Run_Problem.empty()) return false;
     Settings_Check_Version(Settings_Subkey, Settings_Version);
     uint8_t record[Device_Config_Size];
     size_t size = 0;
