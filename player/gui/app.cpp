@@ -160,9 +160,23 @@ Glib::RefPtr<Gtk::Application> App_Create(const App_Options& options) {
     return Application;
 }
 
+std::vector<std::string> App_File_Arguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i] != nullptr ? argv[i] : "";
+        arguments.push_back(i > 0 && !argument.empty() && argument.front() == '-' ? "./" + argument : argument);
+    }
+    return arguments;
+}
+
 int App_Main(int argc, char** argv) {
     Glib::RefPtr<Gtk::Application> application = App_Create();
-    const int status = application->run(argc, argv);
+    // The command line names files (a file's name is never taken for an option of the toolkit's).
+    std::vector<std::string> arguments = App_File_Arguments(argc, argv);
+    std::vector<char*> files;
+    for (std::string& argument : arguments) files.push_back(argument.data());
+    files.push_back(nullptr);
+    const int status = application->run(argc, files.data());
     Player_Wait_Idle();
     return status;
 }

@@ -272,6 +272,36 @@ TEST_F(App, TheProgramKeepsABinarySettingsFileAndAsksNothing) {
     EXPECT_EQ(Read_Text(Settings_File()), binary);
 }
 
+// Every argument names a file: one whose name begins with "-" (as a relative name can) is the
+// file of that name in the working directory, never an option of the toolkit's that prints a
+// usage and ends. The built program started with "-h.mid" reads that file and runs on.
+TEST_F(App, AFileWhoseNameBeginsWithADashIsReadNotTakenForAnOption) {
+    std::vector<std::string> text{"tembrix", "-h.mid", "--help", "song.mid", "/tmp/-x.mid", "-"};
+    std::vector<char*> argv;
+    for (std::string& t : text) argv.push_back(t.data());
+    EXPECT_EQ(App_File_Arguments(int(argv.size()), argv.data()),
+              (std::vector<std::string>{"tembrix", "./-h.mid", "./--help", "song.mid", "/tmp/-x.mid", "./-"}));
+
+    Store_Config();
+    const std::string file = scratch_ + "/-h.mid";
+    std::filesystem::rename(Long_File(), file);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+    Started_Program program(std::vector<std::string>{"-h.mid"});
+    EXPECT_TRUE(Opened_Within(watch, 8000)) << "the file was not read";
+    close(watch);
+    ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 8000));
+    EXPECT_FALSE(program.Ended(0)) << "it ended at once";
+    const unsigned long panel = X_Input::Window_Titled("Tembrix")->id;
+    for (int ask = 0; ask < 8 && !program.Ended(0); ++ask) {
+        Ask_To_Close(panel);
+        program.Ended(1000);
+    }
+    ASSERT_TRUE(program.Ended(8000));
+    EXPECT_EQ(program.Exit_Code(), 0);
+}
+
 TEST_F(App, ASecondStartWithoutAFileDoesNothingVisible) {
     Store_Config();
     Start_App();
