@@ -8,5 +8,6 @@
 ! writes with "Use MIDI Tuning Standard tuning". It needs a sound font or a set of patches,
 ! configured in /etc/timidity/timidity.cfg (Debian's freepats or fluid-soundfont-gm).
 !
+! "--" ends TiMidity++'s options: a file's name that begins with "-" stays a name.
 ! Lines beginning with "!" are comments; the first empty line ends the file.
-spawn timidity -Ow 'p1'
+spawn timidity -Ow -- 'p1'

@@ -7,5 +7,6 @@
 ! MIDI Tuning Standard messages that the retuning writes with "Use MIDI Tuning Standard tuning".
 ! It needs a sound font or a set of patches, configured in /etc/timidity/timidity.cfg.
 !
+! "--" ends TiMidity++'s options: a file's name that begins with "-" stays a name.
 ! Lines beginning with "!" are comments; the first empty line ends the file.
-spawn/detached timidity 'p1'
+spawn/detached timidity -- 'p1'

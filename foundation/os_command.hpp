@@ -59,8 +59,12 @@ void Execute(std::string_view command);
 // the program could not be started or the output file not made, the exit status when the
 // program ended with another than 0, 128 plus the signal number when a signal ended it.
 int Execute_Status(std::string_view command);
-// Starts the command line without waiting for it (the program is reaped when it ends);
-// NO_SUCCESS when the output file cannot be made or the program cannot be started.
+// Starts the command line without waiting for it to end (the program is reaped when it ends);
+// NO_SUCCESS when the output file cannot be made or the program cannot be started, and when,
+// without an output file, it ends within Early_End_Ms with another exit status than 0 (a player
+// that took its file's name for an option it does not know, printed its usage and ended): so
+// long the start waits for it, less when it ends sooner.
+inline constexpr int Early_End_Ms = 400;
 void Start(std::string_view command);
 // As Start, the program in a session of its own (SPAWN/DETACHED): it goes on when the
 // program's terminal or the console's stop key would end it.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -214,13 +215,37 @@ int Execute_Status(std::string_view command) { return Run(command).code; }
 
 namespace {
 
+// The program's status when it ends within Ms milliseconds (as Wait_For gives it); -1 when it
+// still runs then.
+int Status_Within(pid_t pid, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(20))) {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            if (WIFEXITED(status)) return WEXITSTATUS(status);
+            return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 128;
+        }
+        if (ended < 0 && errno != EINTR) return 128;
+        if (std::chrono::steady_clock::now() >= until) return -1;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 void Start_Program(std::string_view command, bool own_session) {
     const Command_Parts parts = Split_Command_Line(command);
     pid_t pid = -1;
     const Outcome outcome = Spawn(parts, pid, own_session);
     if (pid < 0) throw NO_SUCCESS(outcome.message);
-    // Nobody waits for the program; a thread of its own reaps it when it ends.
-    std::thread([pid] { Wait_For(pid); }).detach();
+    // A program that fails at once (its arguments refused, its file not there) is reported; with
+    // an output file its verdict is in the file.
+    const int status = parts.output_file ? -1 : Status_Within(pid, Early_End_Ms);
+    if (status < 0) {
+        // Nobody waits for the program; a thread of its own reaps it when it ends.
+        std::thread([pid] { Wait_For(pid); }).detach();
+    } else if (status != 0 && outcome.code == 0) {
+        throw NO_SUCCESS(parts.program + " ended with status " + std::to_string(status));
+    }
     if (outcome.code != 0) throw NO_SUCCESS(outcome.message);
 }
 

@@ -27,8 +27,9 @@ inline const Scale_Bounded::Scale& Equal_Scale() {
     return scale;
 }
 
-// Runs Work: a malformed file is INVALID_FILE_DATA, a file that cannot be opened or written
-// OPEN_ERROR or DISK_ERROR; anything else is a finding.
+// Runs Work: a malformed file is INVALID_FILE_DATA, one that ends early (the empty file among
+// them) END_ERROR, a file that cannot be opened or written OPEN_ERROR or DISK_ERROR; anything else
+// is a finding.
 template <class Work>
 void Expect_Only_File_Errors(Work work) {
     try {
@@ -36,6 +37,7 @@ void Expect_Only_File_Errors(Work work) {
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
     } catch (const Persist_Exceptions::DISK_ERROR&) {
+    } catch (const END_ERROR&) {
     } catch (...) {
         std::abort();
     }

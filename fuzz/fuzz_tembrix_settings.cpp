@@ -2,7 +2,9 @@
 // the input is the file. Loading it (the version rule, the configuration "moc" and the view
 // "nwc" in hexadecimal digits) and the file picker's start folder ("curdir") never fail; a
 // binary value read fits its buffer, and a configuration read from bytes gives the same bytes
-// back (the two unused ones zero). The input is also taken as the configuration's bytes.
+// back (the two unused ones zero). A file that cannot be used as settings (binary, not a key
+// file, beyond the bound) is named by the notice and stays as it was through the load, the save
+// and a write. The input is also taken as the configuration's bytes.
 // Fuzz seeds: fuzz/seeds/tembrix_settings
 #include <stdlib.h>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -64,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = Tembrix::Picker_Start_Folder("/current");
     Check(folder.empty() || (folder.back() == '/' && folder.size() <= Tembrix::Path_Limit), "the start is a folder");
     (void)Tembrix::Settings_Load();
+    if (!Tembrix::Settings_Notice().empty()) {
+        Tembrix::Settings_Save();
+        (void)Tembrix::Settings_Write_String(Tembrix::Settings_Subkey, "curdir", "/tmp/");
+        std::ifstream in(Tembrix::Settings_File(), std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Check(kept == std::string(reinterpret_cast<const char*>(data), size), "a file that cannot be used is kept");
+        Check(Tembrix::Settings_Notice().find(Tembrix::Settings_File()) != std::string::npos, "the notice names the file");
+    }
     Check_Bytes(data, size);
     return 0;
 }

@@ -121,9 +121,13 @@ bool Is_Browser_File(std::string_view extension);
 // a command-line argument or change the line (no blank or control character, no quote or
 // backquote), so that "@browse" hands it to the browser as one argument.
 bool Is_Plain_Web_Address(std::string_view text);
-// The name as a command line takes it: in double quotes when it holds a slash, a blank or a tab.
-// A name holding a double quote, a line end or a NUL cannot be written so: the one-line error
-// (the name's control characters shown as "^" and a letter), and nothing.
+// A file's name as an argument of another program takes it: a relative name that begins with "-"
+// gets "./" before it ("./-h.mid"), so that the program takes it for the file, never for an
+// option; every other name stays as it is.
+std::string As_File_Argument(std::string_view name);
+// The name as a command line takes it (As_File_Argument): in double quotes when it holds a slash,
+// a blank or a tab. A name holding a double quote, a line end or a NUL cannot be written so: the
+// one-line error (the name's control characters shown as "^" and a letter), and nothing.
 std::optional<std::string> Quoted_File_Name(std::string_view name);
 
 // The highest parameter number (1 to 9) that a command file uses: the first "'p" (any case) of

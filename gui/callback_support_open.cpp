@@ -70,6 +70,11 @@ bool Open_Parameter_Window(const std::string& quoted, int count) {
 
 }  // namespace
 
+std::string As_File_Argument(std::string_view name) {
+    if (!name.empty() && name.front() == '-') return "./" + std::string(name);
+    return std::string(name);
+}
+
 std::optional<std::string> Quoted_File_Name(std::string_view name) {
     if (name.find('"') != std::string_view::npos) {
         Scale_Win_Interface::Put_Error("A file name with a double quote cannot be used: ", File_Access::Shown(name));
@@ -80,7 +85,7 @@ std::optional<std::string> Quoted_File_Name(std::string_view name) {
         Scale_Win_Interface::Put_Error("A file name with a line end cannot be used: ", File_Access::Shown(name));
         return std::nullopt;
     }
-    return Scale_Desktop::Quoted_If_Needed(Text_View(name));
+    return Scale_Desktop::Quoted_If_Needed(Text_View(As_File_Argument(name)));
 }
 
 bool Is_Browser_File(std::string_view extension) {

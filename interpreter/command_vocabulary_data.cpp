@@ -1375,11 +1375,11 @@ std::span<const Verb_Row> Verb_Rows() {
             /* rejected */ "",
             false,
             {
-                {"none, /geometric", AVERAGE, "R1; asks 1 \"Pattern\""},
-                {"/harmonic", AVERAGE_HARMONIC, "R1; asks 1 \"Pattern\""},
-                {"/arithmetic", AVERAGE_ARITHMETIC, "R1; asks 1 \"Pattern\""},
-                {"/rms", AVERAGE_RMS, "R1; asks 1 \"Pattern\""},
-                {"/subc_harmon", AVERAGE_SUBC_HARMONIC, "R1; asks 1 \"Pattern\""},
+                {"none, /geometric", AVERAGE, "R1; asks 1? \"Pattern\""},
+                {"/harmonic", AVERAGE_HARMONIC, "R1; asks 1? \"Pattern\""},
+                {"/arithmetic", AVERAGE_ARITHMETIC, "R1; asks 1? \"Pattern\""},
+                {"/rms", AVERAGE_RMS, "R1; asks 1? \"Pattern\""},
+                {"/subc_harmon", AVERAGE_SUBC_HARMONIC, "R1; asks 1? \"Pattern\""},
             }},
         // 96
         {"import", Rule::Regular, 1, "zip 1",

@@ -36,13 +36,16 @@
 
 namespace Scale_Callbacks {
 
+// How a file name with a "/" is written on Linux, where the "/" also starts a qualifier: an
+// argument after "--" is taken whole (quoted where it must be), a command typed or read from a
+// file needs the double quotes.
 const std::string_view Usage_Text =
     "usage:   orvel [*.cmd, *.kbm, *.mid, *.orv] [--<orvel command>]\n"
     "\n"
     "   There can be any number of existing files to be loaded, followed by any\n"
-    "   number of commands each preceded by '--'\n"
-    "   Filenames in Orvel commands which begin with / should be preceded by an\n"
-    "   extra /\n"
+    "   number of commands each preceded by '--' (--load /home/me/a.orv)\n"
+    "   In a command typed or read from a file, a file name that holds a / is\n"
+    "   written in double quotes: load \"/home/me/a.orv\" (a / starts a qualifier)\n"
     "\n"
     "orvel -h\n"
     "\n"
@@ -51,6 +54,23 @@ const std::string_view Usage_Text =
     "orvel --help\n"
     "\n"
     "   Starts Orvel and displays the help topics\n";
+
+const std::string_view Console_Usage_Text =
+    "usage:   orvel-console [*.cmd, *.kbm, *.mid, *.orv] [--<orvel command>]\n"
+    "\n"
+    "   There can be any number of existing files to be loaded, followed by any\n"
+    "   number of commands each preceded by '--' (--load /home/me/a.orv); then\n"
+    "   command lines are read from standard input, to its end or EXIT\n"
+    "   In a command typed or read from a file, a file name that holds a / is\n"
+    "   written in double quotes: load \"/home/me/a.orv\" (a / starts a qualifier)\n"
+    "\n"
+    "orvel-console -h\n"
+    "\n"
+    "   Prints this help\n"
+    "\n"
+    "orvel-console --help\n"
+    "\n"
+    "   Starts orvel-console and lists the help topics\n";
 
 const std::string_view Gtk_Options_Text =
     "\n"
@@ -194,7 +214,7 @@ void Startup(const std::vector<std::string>& Arguments, bool Toolkit_Options) {
     for (const std::string& warning : Module_Warnings()) Scale_Win_Interface::Put(warning);
 
     if (help) {
-        Scale_Win_Interface::Put_Line(Usage_Text);
+        Scale_Win_Interface::Put_Line(Toolkit_Options ? Usage_Text : Console_Usage_Text);
         if (Toolkit_Options) Scale_Win_Interface::Put_Line(Gtk_Options_Text);
     }
     Load_Interval_Names();

@@ -10,8 +10,10 @@
 
 namespace Scale_Callbacks {
 
-// What "-h" and "-help" print: the command line of the program.
+// What "-h" and "-help" print: the command line of the program, of the window program orvel
+// and of orvel-console (the front end without the toolkit).
 extern const std::string_view Usage_Text;
+extern const std::string_view Console_Usage_Text;
 // Printed after the usage text by a front end that takes the toolkit's options.
 extern const std::string_view Gtk_Options_Text;
 
@@ -26,8 +28,8 @@ void Initialize_Modules();
 const std::string& Banner();
 
 // The start-up procedure. Arguments are the program's arguments after its name (and after the
-// toolkit has taken its own); Toolkit_Options tells whether Gtk_Options_Text belongs to the
-// usage text. A first argument "-h" or "-help" (any case) prints the usage text and skips the
+// toolkit has taken its own); Toolkit_Options tells the window program (Usage_Text, then
+// Gtk_Options_Text) from orvel-console (Console_Usage_Text). A first argument "-h" or "-help" (any case) prints the usage text and skips the
 // start-up file and the arguments; otherwise "startup.cmd" runs unless the first argument is a
 // command file, and then the arguments are processed.
 void Startup(const std::vector<std::string>& Arguments, bool Toolkit_Options);

@@ -48,10 +48,11 @@ else
 fi
 cmake --build "$BUILD" -j "${ORVEL_JOBS:-$cores}" --target "${targets[@]}"
 
-# The seed corpus of a target: the files that its "Fuzz seeds:" line names.
+# The seed corpus of a target: the files that its "Fuzz seeds:" line names, and the findings
+# kept in fuzz/findings/<target>/ (which the regression tests of the normal build run too).
 seed() {
   local target="$1" corpus="$2" spec entry file
-  spec="$(sed -n 's|^// Fuzz seeds: *||p' "$ROOT/fuzz/$target.cpp" | head -n 1)"
+  spec="$(sed -n 's|^// Fuzz seeds: *||p' "$ROOT/fuzz/$target.cpp" | head -n 1) fuzz/findings/$target"
   for entry in $spec; do
     for file in $ROOT/$entry; do
       if [ -d "$file" ]; then

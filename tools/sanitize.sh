@@ -122,6 +122,11 @@ for folder in sorted(tests.iterdir()):
 player = tests / "player"
 programs["test_player"] = (sorted(player.glob("*.cpp")), "Tembrix.")
 programs["test_player_gui"] = (sorted((player / "gui").glob("*.cpp")), "Tembrix.")
+# The fuzz targets' regression tests: one program, a test per target (fuzz_regression.fuzz_pitch).
+fuzz_names = ["fuzz_regression." + source.stem for source in sorted((tests.parent / "fuzz").glob("fuzz_*.cpp"))]
+if (not labels or labels.search("fuzz_regression")) and (not pattern or any(pattern.search(n) for n in fuzz_names)):
+    if pattern or labels:
+        print("fuzz_regression")
 defined = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
 instantiated = re.compile(r"\bINSTANTIATE_(?:TEST_SUITE|TYPED_TEST_SUITE)_P\s*\(\s*(\w+)\s*,\s*(\w+)")
 for program, (sources, prefix) in programs.items():

@@ -24,7 +24,8 @@
 // Raises: SCALE_IS_EMPTY (Translate_Midi_MTS, before any file is opened); UNMAPPED_NOTE for a
 // note whose key has no degree (Midi_To_Sequence); Persist_Exceptions::OPEN_ERROR when a file
 // cannot be opened or created, DISK_ERROR when one cannot be read or written, INVALID_FILE_DATA
-// for a MIDI file that is not one, ends early or holds a value out of its range.
+// for a MIDI file that is not one or holds a value out of its range, END_ERROR for one that ends
+// early (the empty file among them).
 #pragma once
 
 #include <string>

@@ -172,7 +172,9 @@ void Apply(bool close) {
     if (Use_Timidity) {
         // Rendered or played whatever the conversion's outcome: the command file decides.
         const std::string file = Scale_Home::Resolve_File(play ? "timidityplay.cmd" : "timidity.cmd");
-        Callback_Support::Execute_Command("@" + Scale_Desktop::Quoted_If_Needed(Text_View(file)) + " " + Q(out));
+        // The output's name reaches TiMidity++ as a file's name, even when it begins with "-".
+        Callback_Support::Execute_Command("@" + Scale_Desktop::Quoted_If_Needed(Text_View(file)) + " " +
+                                          Q(Callback_Support::As_File_Argument(out)));
     } else if (play && !Scale_Callbacks::Command_Failed) {
         Callback_Support::Open_File(Callback_Support::To_Program_Text(out));
     }

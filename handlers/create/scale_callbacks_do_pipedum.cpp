@@ -14,6 +14,8 @@
 #include "handlers/common/scale_callbacks_prompts.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "model/pitches.hpp"
+#include "model/scale_utilities.hpp"
 
 namespace Scale_Callbacks {
 
@@ -89,10 +91,23 @@ void Build_Block(std::string_view p1, Command_Code code) {
         }
     }
 
+    Scale_Bounded::Scale& built = Scale_Desktop::Slot(target);
+    Scale_Bounded::Scale before(built.Max());
+    Scale_Bounded::Copy(built, before);
     Make_Scale::Periodicity_Block_Result block{};
+    int32_t tones = 0;
     try {
-        block = Make_Scale::Periodicity_Block(Scale_Desktop::Slot(target), vectors, shifts, ignored, tetra, vertices,
-                                              other_configuration);
+        block = Make_Scale::Periodicity_Block(built, vectors, shifts, ignored, tetra, vertices, other_configuration);
+        tones = Scale_Bounded::Length(built) + 1;
+        // The ignored prime is the block's interval of equivalence: its tones are reduced into it
+        // and it ends the scale, as NORMALIZE with it would (the lattice products alone run over
+        // many periods, with the largest of them taken as the period). Without an ignored prime
+        // the block stays as the lattice gives it.
+        if (ignored != 1) Scale_Utilities::Set_Period(built, Pitches::From_Integer(ignored));
+    } catch (const Scale_Bounded::OVERFLOW&) {
+        // A block that fills the memory has no room for its period: the memory stays as it was.
+        Scale_Bounded::Copy(before, built);
+        throw;
     } catch (const Make_Scale::ARGUMENT_ERROR&) {
         Report_Error("Too few intervals for the number of primes");
         return;
@@ -114,7 +129,7 @@ void Build_Block(std::string_view p1, Command_Code code) {
     } catch (const Harmonicity::ARGUMENT_ERROR&) {
         // No wedgie can be formed from these vectors: the line is left out.
     }
-    if (!tetra && !vertices && block.N != Scale_Desktop::Length_Of(target) + 1)
+    if (!tetra && !vertices && block.N != tones)
         Scale_Win_Interface::Put_Line("Warning: number of tones produced not equal to determinant");
     if (block.Common_Divisor) Scale_Win_Interface::Put_Line("Warning: periodicity block has torsion element(s)");
     Scale_Win_Interface::End_Output();

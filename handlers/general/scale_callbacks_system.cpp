@@ -58,8 +58,11 @@ void Do_Spawn(std::string_view P1, bool Detached, bool Quiet) {
             Os_Command::Execute_Detached(command);
         else
             Os_Command::Execute(command);
-    } catch (const Os_Command::NO_SUCCESS&) {
-        Report_Error("Command could not be executed", Missing_Program(command));
+    } catch (const Os_Command::NO_SUCCESS& e) {
+        // A program that is not there is named as missing; one that ran and failed, with how it
+        // ended ("timidity ended with status 1").
+        const std::string missing = Missing_Program(command);
+        Report_Error("Command could not be executed", missing.empty() && !e.Message().empty() ? ": " + e.Message() : missing);
     }
 }
 

@@ -166,7 +166,8 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
         else if (Midi)
             Retune_By_Tuning_Dump(input, output);
         else
-            Compile(input, output, Mts);
+            // The compiler adds the extension itself, and its track name shows the name as given.
+            Compile(input, output.empty() ? std::string() : typed_out.Str(), Mts);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {

@@ -5,6 +5,7 @@
 #include <glibmm/main.h>
 
 #include <atomic>
+#include <cstdio>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -123,7 +124,11 @@ void App_Hooks::Main_Add_Text(const std::string& text) {
 }
 
 void App_Hooks::Main_Clear_Text_List() {
-    App_Post([] { Tembrix::Main_Clear_Text_List(); });
+    App_Post([] {
+        Tembrix::Main_Clear_Text_List();
+        // A settings file that cannot be used stays named for the whole run.
+        if (const std::string notice = Settings_Notice(); !notice.empty()) Tembrix::Main_Add_Text(notice);
+    });
 }
 
 std::vector<std::string> App_Debug_Lines(size_t from) {
@@ -155,9 +160,23 @@ Glib::RefPtr<Gtk::Application> App_Create(const App_Options& options) {
     return Application;
 }
 
+std::vector<std::string> App_File_Arguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i] != nullptr ? argv[i] : "";
+        arguments.push_back(i > 0 && !argument.empty() && argument.front() == '-' ? "./" + argument : argument);
+    }
+    return arguments;
+}
+
 int App_Main(int argc, char** argv) {
     Glib::RefPtr<Gtk::Application> application = App_Create();
-    const int status = application->run(argc, argv);
+    // The command line names files (a file's name is never taken for an option of the toolkit's).
+    std::vector<std::string> arguments = App_File_Arguments(argc, argv);
+    std::vector<char*> files;
+    for (std::string& argument : arguments) files.push_back(argument.data());
+    files.push_back(nullptr);
+    const int status = application->run(argc, files.data());
     Player_Wait_Idle();
     return status;
 }
@@ -168,7 +187,12 @@ void App_Start() {
     App_Init_Post();
     Install_Hooks(&Hooks_Of_App);
     Player_Init();
-    if (Settings_Load()) App_Create_Windows();
+    // A first start asks for the devices; a settings file that cannot be used is no first start
+    // (the control panel says why the defaults are used).
+    const bool found = Settings_Load();
+    const std::string notice = Settings_Notice();
+    if (!notice.empty()) std::fprintf(stderr, "tembrix: %s\n", notice.c_str());
+    if (found || !notice.empty()) App_Create_Windows();
     else Config_Run_Dialog(nullptr, [] { App_Create_Windows(); });
 }
 

@@ -59,8 +59,13 @@ std::vector<std::string> App_Debug_Lines(size_t from = 0);
 
 // The application with its start, open and activate handlers.
 Glib::RefPtr<Gtk::Application> App_Create(const App_Options& options = {});
-// The program: the application run on the command line; 0 at its end.
+// The program: the application run on the command line; 0 at its end. Every argument is a file
+// to play, never an option: one that begins with "-" ("-h.mid") is taken as the file of that
+// name in the current directory.
 int App_Main(int argc, char** argv);
+// The arguments as App_Main hands them to the application: each that begins with "-" with "./"
+// before it.
+std::vector<std::string> App_File_Arguments(int argc, char** argv);
 
 // The first instance's start (the application's startup): hooks, player, settings, then (after
 // the configuration dialog at a first start) the windows.

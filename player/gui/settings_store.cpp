@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -30,35 +31,87 @@ std::string Folder() {
     return base + "/korva";
 }
 
-// The key file's bytes, at most Max_Settings_Bytes of them; nothing when the file is longer. A
-// file that is missing or cannot be read gives no bytes.
-std::optional<std::string> Settings_Bytes() {
-    std::string bytes;
+// The key file as it is stored: its values (none when there is no file), or why a file that is
+// there cannot be used. Such a file is neither read nor written: it may hold what the user would
+// lose (another owner's file, another program's values, a file damaged on the way).
+struct Stored {
+    GKeyFile* file = nullptr;  // the values; null when the file cannot be used
+    std::string problem;       // why not: "cannot be read (Permission denied)", ...
+    Stored() = default;
+    Stored(const Stored&) = delete;
+    Stored& operator=(const Stored&) = delete;
+    ~Stored() {
+        if (file != nullptr) g_key_file_free(file);
+    }
+};
+
+// Why a file that is there cannot be read as settings, set by the run's Settings_Load: while it
+// is set, nothing is written for the run (the values in memory are the defaults, not the user's).
+std::string Run_Problem;
+
+std::string Reason(int error) { return std::string("cannot be read (") + g_strerror(error) + ")"; }
+
+void Load_File(Stored& stored) {
     const int fd = g_open(Settings_File().c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) return bytes;
+    if (fd < 0) {
+        // No file (or no folder for it): a first start, whose values are written at its end.
+        if (errno == ENOENT || errno == ENOTDIR) stored.file = g_key_file_new();
+        else stored.problem = Reason(errno);
+        return;
+    }
+    std::string bytes;
     char block[8192];
     for (;;) {
         const ssize_t got = ::read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got < 0) {
+            stored.problem = Reason(errno);
+            break;
+        }
+        if (got == 0) break;
         if (bytes.size() + static_cast<size_t>(got) > Max_Settings_Bytes) {
-            ::close(fd);
-            return std::nullopt;
+            stored.problem = "is larger than " + std::to_string(Max_Settings_Bytes >> 20) + " MiB";
+            break;
         }
         bytes.append(block, static_cast<size_t>(got));
     }
     ::close(fd);
-    return bytes;
+    if (!stored.problem.empty()) return;
+    // A key file is UTF-8 text: GLib's reader would take a line that begins with a NUL for an
+    // empty one, and so a binary file for one without values.
+    const bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+    });
+    if (binary) {
+        stored.problem = "is not a settings file (it holds binary data)";
+        return;
+    }
+    if (!g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr)) {
+        stored.problem = "is not a settings file (its text is not UTF-8)";
+        return;
+    }
+    GKeyFile* file = g_key_file_new();
+    GError* error = nullptr;
+    if (!bytes.empty() &&
+        !g_key_file_load_from_data(file, bytes.data(), bytes.size(), G_KEY_FILE_KEEP_COMMENTS, &error)) {
+        const bool encoding = error != nullptr && error->domain == G_KEY_FILE_ERROR &&
+                              error->code == G_KEY_FILE_ERROR_UNKNOWN_ENCODING;
+        stored.problem = encoding ? "is not a settings file (its text is not UTF-8)"
+                                  : "is not a settings file (it holds lines that are neither groups, values nor comments)";
+        if (error != nullptr) g_error_free(error);
+        g_key_file_free(file);
+        return;
+    }
+    stored.file = file;
 }
 
-// The key file as stored (empty when there is none or it cannot be read); nullptr when it is
-// larger than Max_Settings_Bytes, which is then neither read nor written.
-GKeyFile* Load_File() {
-    const std::optional<std::string> bytes = Settings_Bytes();
-    if (!bytes) return nullptr;
-    GKeyFile* file = g_key_file_new();
-    if (!bytes->empty()) g_key_file_load_from_data(file, bytes->data(), bytes->size(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
-    return file;
+// The file to change, or null when it may not be written: it cannot be used, or the run's
+// values are not the user's.
+GKeyFile* File_To_Change(Stored& stored) {
+    if (!Run_Problem.empty()) return nullptr;
+    Load_File(stored);
+    return stored.file;
 }
 
 bool Save_File(GKeyFile* file) {
@@ -68,10 +121,10 @@ bool Save_File(GKeyFile* file) {
 
 // Reads the value Name of Subkey as text.
 bool Read_Value(const std::string& subkey, const std::string& name, std::string& value) {
-    GKeyFile* file = Load_File();
-    if (file == nullptr) return false;
-    gchar* text = g_key_file_get_string(file, subkey.c_str(), name.c_str(), nullptr);
-    g_key_file_free(file);
+    Stored stored;
+    Load_File(stored);
+    if (stored.file == nullptr) return false;
+    gchar* text = g_key_file_get_string(stored.file, subkey.c_str(), name.c_str(), nullptr);
     if (text == nullptr) return false;
     value = text;
     g_free(text);
@@ -90,12 +143,11 @@ int Hex_Digit(char c) {
 std::string Settings_File() { return Folder() + "/settings.ini"; }
 
 bool Settings_Write_String(const std::string& subkey, const std::string& name, const std::string& text) {
-    GKeyFile* file = Load_File();
+    Stored stored;
+    GKeyFile* file = File_To_Change(stored);
     if (file == nullptr) return false;
     g_key_file_set_string(file, subkey.c_str(), name.c_str(), text.c_str());
-    const bool saved = Save_File(file);
-    g_key_file_free(file);
-    return saved;
+    return Save_File(file);
 }
 
 bool Settings_Write_Binary(const std::string& subkey, const std::string& name, const uint8_t* bytes, size_t size) {
@@ -131,12 +183,11 @@ bool Settings_Read_Binary(const std::string& subkey, const std::string& name, ui
 }
 
 bool Settings_Delete_Key(const std::string& subkey) {
-    GKeyFile* file = Load_File();
+    Stored stored;
+    GKeyFile* file = File_To_Change(stored);
     if (file == nullptr) return false;
     const bool had = g_key_file_remove_group(file, subkey.c_str(), nullptr) != FALSE;
-    const bool saved = had && Save_File(file);
-    g_key_file_free(file);
-    return saved;
+    return had && Save_File(file);
 }
 
 void Settings_Check_Version(const std::string& subkey, const std::string& version) {
@@ -150,8 +201,21 @@ void Settings_Set_Defaults() {
     View_Setting_Set(View_Bar);
 }
 
+std::string Settings_Notice() {
+    if (Run_Problem.empty()) return {};
+    return "The settings file " + Settings_File() + " " + Run_Problem +
+           ": it is left as it is, the default settings are used and this run's settings are not saved";
+}
+
 bool Settings_Load() {
     Settings_Set_Defaults();
+    Run_Problem.clear();
+    {
+        Stored stored;
+        Load_File(stored);
+        Run_Problem = stored.problem;
+    }
+    if (!Run_Problem.empty()) return false;
     Settings_Check_Version(Settings_Subkey, Settings_Version);
     uint8_t record[Device_Config_Size];
     size_t size = 0;

@@ -11,10 +11,14 @@
 // The values live in memory for the whole run: Settings_Load reads them once at start,
 // Settings_Save writes the view and the configuration once at quit (the picker writes its folder
 // when its window goes). A stored version other than the program's wipes every value of the group,
-// so the configuration counts as missing and the configuration dialog opens. Failures are silent:
-// a failed read keeps the default, a failed write is ignored. The bound on memory: a key file of
-// more than Max_Settings_Bytes is neither read (every value keeps its default) nor written (the
-// file, which other programs share, stays as it is); one within it is read whole, once per access.
+// so the configuration counts as missing and the configuration dialog opens. A missing or empty
+// file is a first start. A file that is there but cannot be used, one that cannot be read
+// (another owner's, a folder), one that is no key file (binary, damaged) and one of more than
+// Max_Settings_Bytes (the bound on memory), is neither read nor ever written: it may hold what the
+// user or another program would lose. Settings_Load then keeps the defaults for the run, writes
+// nothing for the rest of it and says why (Settings_Notice, which the control panel shows). Other
+// failures are silent: a failed read keeps the default, a failed write is ignored. A usable file
+// is read whole, once per access.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +35,8 @@ inline constexpr size_t Max_Settings_Bytes = size_t{1} << 20;
 // The key file's path.
 std::string Settings_File();
 
-// Each false when the file cannot be read or written.
+// Each false when the file cannot be read or written (every write also when the run's file
+// cannot be used, see above).
 bool Settings_Write_String(const std::string& subkey, const std::string& name, const std::string& text);
 bool Settings_Write_Binary(const std::string& subkey, const std::string& name, const uint8_t* bytes, size_t size);
 // False when the value is missing or, with its terminator, larger than Buffer_Size.
@@ -49,8 +54,11 @@ void Settings_Check_Version(const std::string& subkey, const std::string& versio
 void Settings_Set_Defaults();
 // Defaults, the version rule, then "moc" and "nwc". False when no configuration of exactly 32
 // bytes was stored: the caller then runs the configuration dialog, so that a first start asks for
-// the devices.
+// the devices (unless the file cannot be used: Settings_Notice says so, and nothing is asked).
 bool Settings_Load();
+// Why the run's settings file cannot be used, naming it, and that it is left as it is and
+// nothing is saved this run; empty when it can be used (or there is none).
+std::string Settings_Notice();
 // Writes "nwc" and then "moc".
 void Settings_Save();
 

@@ -107,6 +107,24 @@ TEST(OsCommand, ExitStatusAndMissingPrograms) {
     EXPECT_THROW(Os_Command::Execute(""), Os_Command::NO_SUCCESS);
 }
 
+// A program started without waiting that ends at once with a failure is reported with its status;
+// one that ends well or runs on is not. With an output file its verdict is in the file.
+TEST(OsCommand, AStartedProgramThatFailsAtOnceIsReported) {
+    const Temporary_Directory dir;
+    for (const char* line : {"false", "sh -c \"exit 3\""}) {
+        try {
+            Os_Command::Execute_Detached(line);
+            ADD_FAILURE() << line << " was not reported";
+        } catch (const Os_Command::NO_SUCCESS& e) {
+            EXPECT_EQ(e.Message(), std::string(line[0] == 'f' ? "false ended with status 1" : "sh ended with status 3"));
+        }
+    }
+    EXPECT_THROW(Os_Command::Start("false"), Os_Command::NO_SUCCESS);
+    EXPECT_NO_THROW(Os_Command::Start("true"));
+    EXPECT_NO_THROW(Os_Command::Execute_Detached("sleep 1"));
+    EXPECT_NO_THROW(Os_Command::Start("false > \"" + dir.File("log.txt") + "\""));
+}
+
 // A bare program name is looked up on the PATH, in its order, and then beside the running
 // program (the programs that ship with it): here the test program itself, which is on no PATH;
 // a name with a "/" stands as it is; a file that cannot be run is no program.

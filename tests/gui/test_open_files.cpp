@@ -109,6 +109,13 @@ TEST_F(Open_Files, EachKindOfFileRunsItsCommand) {
     }
     // A name without a slash, a blank or a tab is not quoted.
     EXPECT_EQ(Lines_Of([] { Callback_Support::Open_File("plain.orv"); }), std::vector<std::string>{"load plain.orv"});
+    // A relative name that begins with "-" reaches the program as a name, never as an option.
+    EXPECT_EQ(Lines_Of([] { Callback_Support::Open_File("-h.mid"); }),
+              std::vector<std::string>{Expand("@\"<home>/play.cmd\" \"./-h.mid\"")});
+    EXPECT_EQ(Lines_Of([] { Callback_Support::Open_File("-page.html"); }), std::vector<std::string>{"@browse \"./-page.html\""});
+    EXPECT_EQ(Callback_Support::As_File_Argument("-x.mid"), "./-x.mid");
+    EXPECT_EQ(Callback_Support::As_File_Argument("/tmp/-x.mid"), "/tmp/-x.mid");
+    EXPECT_EQ(Callback_Support::As_File_Argument("x-.mid"), "x-.mid");
 }
 
 // File > Play MIDI file... with the shipped play.cmd and a fresh home: the file is handed to
@@ -166,9 +173,15 @@ TEST_F(Open_Files, AMissingPlayerIsNamedOnTheStatusLine) {
         Type("spawn/detached xdg-open \"" + song + "\"");
         EXPECT_EQ(Status(), "Command could not be executed: xdg-open was not found");
     }
-    // A program that is there and fails is not called missing.
+    // A program that is there and fails is not called missing: it is named with its status.
     Type("spawn false");
-    EXPECT_EQ(Status(), "Command could not be executed");
+    EXPECT_EQ(Status(), "Command could not be executed: false ended with status 1");
+    // So is a player started on its own that ends at once with a failure.
+    home.Write("play.cmd", "spawn/detached false 'p1'\n");
+    chosen.push_back(song);
+    Main_Window_Pkg::Find_Menu_Item("File", "Play _MIDI file...")->activate();
+    Gui_Test::Pump();
+    EXPECT_EQ(Status(), "Command could not be executed: false ended with status 1");
 }
 
 TEST_F(Open_Files, AScaleIsShownOnlyAfterALoadThatSucceeded) {

@@ -14,9 +14,9 @@ const std::string Usage =
     "usage:   orvel [*.cmd, *.kbm, *.mid, *.orv] [--<orvel command>]\n"
     "\n"
     "   There can be any number of existing files to be loaded, followed by any\n"
-    "   number of commands each preceded by '--'\n"
-    "   Filenames in Orvel commands which begin with / should be preceded by an\n"
-    "   extra /\n"
+    "   number of commands each preceded by '--' (--load /home/me/a.orv)\n"
+    "   In a command typed or read from a file, a file name that holds a / is\n"
+    "   written in double quotes: load \"/home/me/a.orv\" (a / starts a qualifier)\n"
     "\n"
     "orvel -h\n"
     "\n"
@@ -45,7 +45,6 @@ class Help_Argument : public Gui_Session {
 };
 
 TEST_F(Help_Argument, PrintsTheUsageTextThenTheToolkitOptionsByteForByteAndKeepsRunning) {
-    ASSERT_EQ(Usage.size(), 361u);
     ASSERT_EQ(Toolkit_Options.size(), 306u);
     const std::string output = Output();
     EXPECT_EQ(output.substr(0, Usage.size() + Toolkit_Options.size()), Usage + Toolkit_Options);

@@ -402,7 +402,9 @@ TEST_F(Gnuplot_Plots, AFailedRunOpensNoPictureOfAnEarlierPlot) {
     lines.clear();
     Activate("Plots", "_Scale plot");
     EXPECT_EQ(lines, std::vector<std::string>{Plot_Line("gnuplotf.cmd", "plotpng.in", "scale")});
-    EXPECT_EQ(Status(), "Command could not be executed");
+    // gnuplot, named as the shipped gnuplotf.cmd starts it, with how it ended.
+    EXPECT_EQ(Status().rfind("Command could not be executed: ", 0), 0u) << Status();
+    EXPECT_NE(Status().find("gnuplot ended with status "), std::string::npos) << Status();
 }
 
 // A plot on the screen whose gnuplot cannot draw it: gnuplot's own words come into the output view

@@ -28,7 +28,7 @@ TEST(StartupConsole, HelpPrintsTheUsageTextByteForByte) {
     for (const char* help : {"-h", "-help", "-H"}) {
         const Console_Process::Result r = Console_Process::Run({help, "--frobnicate"}, "", home.Path());
         EXPECT_EQ(r.status, 0) << help;
-        EXPECT_EQ(r.output, std::string(Scale_Callbacks::Usage_Text) + Banner_Line()) << help;
+        EXPECT_EQ(r.output, std::string(Scale_Callbacks::Console_Usage_Text) + Banner_Line()) << help;
         EXPECT_EQ(r.errors, Prompt_Line) << help;
     }
     // The program goes on after the usage text: the input still runs.
@@ -81,6 +81,29 @@ TEST(StartupConsole, ArgumentsRunAsFilesAndCommands) {
     r = Console_Process::Run({"scale.orv", "--iterate/while", "set separator -"}, "", home.Path(), work.Path());
     EXPECT_EQ(r.output, "=\n 1 iterations done\n=\n" + Banner_Line());
     EXPECT_EQ(r.errors, "Scale file not found: scale.orv\n");
+}
+
+// What the usage text says of file names with a "/": an argument after "--" is taken whole, in
+// one argument with the command it must be in double quotes; a typed command needs the quotes.
+TEST(StartupConsole, FileNamesWithASlashAreWrittenAsTheUsageTextSays) {
+    Temporary_Directory home;
+    Temporary_Directory work;
+    const std::string scale = work.File("a.orv");
+    Write_File(scale, Console_Process::Scale_File_Text("a", "5/4 2/1"));
+    const std::string show = "show/line scale\n";
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--load", scale},
+                                                     std::vector<std::string>{"--load \"" + scale + "\""}}) {
+        const Console_Process::Result r = Console_Process::Run(arguments, show, home.Path(), work.Path());
+        EXPECT_NE(r.output.find("\n 1/1 5/4 2/1\n"), std::string::npos) << arguments.back() << r.output << r.errors;
+    }
+    const Console_Process::Result typed =
+        Console_Process::Run({}, "set onerror cont\nload " + scale + "\n" + show + "load \"" + scale + "\"\n" + show, home.Path(), work.Path());
+    EXPECT_NE(typed.errors.find("Illegal qualifier: write a file path such as " + scale + " in double quotes"), std::string::npos)
+        << typed.errors;
+    const std::vector<std::vector<std::string>> sections = Console_Process::Sections(typed.output);
+    ASSERT_GE(sections.size(), 2u) << typed.output;
+    EXPECT_EQ(sections.front(), std::vector<std::string>{" 1/1"});
+    EXPECT_EQ(sections.back(), std::vector<std::string>{" 1/1 5/4 2/1"});
 }
 
 namespace {

@@ -18,6 +18,16 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+std::vector<std::string> Console_Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 class StartupTest : public CommandFileTest {
 protected:
     void SetUp() override {
@@ -54,14 +64,21 @@ protected:
                          "Type any command below here") != history.end();
     }
     size_t history_start_ = 0;
-    std::string Usage() const { return std::string(Scale_Callbacks::Usage_Text); }
+    // What "-h" prints in a start without the toolkit: orvel-console's text.
+    std::string Usage() const { return std::string(Scale_Callbacks::Console_Usage_Text); }
 };
 
 }  // namespace
 
 TEST_F(StartupTest, TheUsageAndToolkitTextsHaveTheirLengths) {
-    EXPECT_EQ(Scale_Callbacks::Usage_Text.size(), 361u);
     EXPECT_EQ(std::count(Scale_Callbacks::Usage_Text.begin(), Scale_Callbacks::Usage_Text.end(), '\n'), 14);
+    EXPECT_EQ(std::count(Scale_Callbacks::Console_Usage_Text.begin(), Scale_Callbacks::Console_Usage_Text.end(), '\n'), 15);
+    // Each program calls itself by its name, and no line is wider than a terminal.
+    EXPECT_EQ(Scale_Callbacks::Usage_Text.rfind("usage:   orvel [", 0), 0u);
+    EXPECT_EQ(Scale_Callbacks::Console_Usage_Text.rfind("usage:   orvel-console [", 0), 0u);
+    EXPECT_EQ(Scale_Callbacks::Console_Usage_Text.find("\norvel "), std::string_view::npos);
+    for (const std::string_view text : {Scale_Callbacks::Usage_Text, Scale_Callbacks::Console_Usage_Text})
+        for (const std::string& line : Console_Lines(text)) EXPECT_LE(line.size(), 79u) << line;
     EXPECT_EQ(Scale_Callbacks::Gtk_Options_Text.size(), 306u);
     EXPECT_EQ(Scale_Callbacks::Banner().rfind("Orvel version 1.0.0  ", 0), 0u);
 }
@@ -87,7 +104,8 @@ TEST_F(StartupTest, HelpShowsTheUsageAndSkipsTheStartUpFileAndTheArguments) {
         EXPECT_TRUE(Prompt_Shown());
     }
     Start({"-h"}, true);
-    EXPECT_EQ(capture.Output(), Usage() + std::string(Scale_Callbacks::Gtk_Options_Text) + Scale_Callbacks::Banner() + "\n");
+    EXPECT_EQ(capture.Output(), std::string(Scale_Callbacks::Usage_Text) + std::string(Scale_Callbacks::Gtk_Options_Text) +
+                                    Scale_Callbacks::Banner() + "\n");
 
     // Only the first argument asks for help; "--help" runs the command help.
     Start({"a.orv", "-h"});

@@ -111,4 +111,26 @@ TEST_F(Dudon_Dialog_Window, AFailingCommaLeavesTheScaleAndTheHistoryAsTheyWere) 
     EXPECT_FALSE(Hist_Combo_Pkg::Contains(Dudon_Dialog_Pkg::Dudon_Comma_History, "x/80"));
 }
 
+// By a user's hands, both follow-ups ticked and a comma the command refuses: neither
+// "normalize" nor "discard/smallest" runs, since each would change the scale the user had (its
+// 3/1 reduced into the octave, its smallest step taken out), nor "show scale".
+TEST_F(Dudon_Dialog_Window, ByHandAFailedCommaRunsNoFollowUpOnTheScaleBefore) {
+    Make_Scale({"5/4", "3/1"});
+    Dudon_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Tick(*dialog.Discard_Check));
+    EXPECT_TRUE(dialog.Normalize_Check->get_active());
+    ASSERT_TRUE(Retype(*dialog.Comma_Entry, "81/x"));
+    ASSERT_TRUE(Enter_Until([&] { return !lines.empty(); }));
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, std::vector<std::string>{"cps/dudon 81/x"});
+    EXPECT_TRUE(Scale_Callbacks::Command_Failed);
+    EXPECT_EQ(Current_Scale(), "1/1 5/4 3/1");
+    // The follow-ups themselves would have changed it: the same lines typed.
+    Type("normalize");
+    Type("discard/smallest");
+    EXPECT_NE(Current_Scale(), "1/1 5/4 3/1");
+    X_Input::Rest_Pointer();
+}
+
 }  // namespace

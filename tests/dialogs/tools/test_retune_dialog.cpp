@@ -192,13 +192,23 @@ TEST_F(Retune_Window, TimidityRunsAfterAnyConversionThePlayerOnlyAfterOneThatSuc
                                         "@" + Quoted_Home_File("timidity.cmd") + " out.mid"}));
     EXPECT_NE(Output().find("render out.mid"), std::string::npos) << Output();
     EXPECT_FALSE(Orvel_Ini::Get_Boolean("Retune_Play_Output", true));
+    // A relative output name that begins with "-" reaches the programs as a file's name.
+    EXPECT_EQ(Apply(dialog, "missing.mid", "-out.mid"),
+              (std::vector<std::string>{"example/midi/mts missing.mid -out.mid",
+                                        "@" + Quoted_Home_File("timidity.cmd") + " \"./-out.mid\""}));
+    dialog.Timidity_Check->set_active(false);
+    dialog.Play_Check->set_active(true);
+    const std::vector<std::string> dashed = Apply(dialog, "in.mid", "-out.mid");
+    ASSERT_EQ(dashed.size(), 2u) << Output();
+    EXPECT_EQ(dashed[1], "@" + Quoted_Home_File("play.cmd") + " \"./-out.mid\"");
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "-out.mid"));
 }
 
 TEST_F(Retune_Window, TheShippedTimidityFilesTakeTheOutputAsTheirOneParameter) {
     const struct {
         const char* name;
         const char* line;
-    } files[] = {{"timidity.cmd", "spawn timidity -Ow 'p1'"}, {"timidityplay.cmd", "spawn/detached timidity 'p1'"}};
+    } files[] = {{"timidity.cmd", "spawn timidity -Ow -- 'p1'"}, {"timidityplay.cmd", "spawn/detached timidity -- 'p1'"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const std::string path = std::string(ORVEL_SOURCE_DIR "/data/") + f.name;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -15,6 +17,7 @@
 #include "support/command_session.hpp"
 #include "support/console_process.hpp"
 #include "support/scale_text.hpp"
+#include "support/temporary_directory.hpp"
 
 namespace {
 
@@ -389,7 +392,8 @@ TEST_F(JustIntonationCommands, PeriodicityBlockWithItsDeterminantAndWedgie) {
                               "When size is even take other configuration Y/N? [N] ",
                               "Enter shift for dimension 1 [0.0]", "Enter shift for dimension 2 [0.0]"}));
     EXPECT_EQ(Output(), "Determinant of unison interval vectors: 12\n<<28 -19 12||\n");
-    EXPECT_EQ(Scale_Desktop::Current_Length(), 11);
+    // Twelve tones within the octave, and the octave.
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
 
     EXPECT_TRUE(Answered("pipedum", {"3", "81/80", "128/125", "73/72", "", "", "", "", ""}).empty());
     EXPECT_EQ(Output(), "Determinant of unison interval vectors: 12\nWedgie (too high prime)\n");
@@ -408,25 +412,136 @@ TEST_F(JustIntonationCommands, PeriodicityBlockForms) {
     Scale_Bounded::Copy(Make("81/80 2048/2025"), Scale_Desktop::Slot(2));
     EXPECT_TRUE(Answered("pipedum/scale 2", {"", "", "", ""}).empty());
     EXPECT_EQ(Asked().front(), "A prime number to ignore (default: 2, none: 1): ");
-    EXPECT_EQ(Scale_Desktop::Current_Length(), 11);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
     EXPECT_EQ(Show(Scale_Desktop::Slot(2)), "1/1 81/80 2048/2025");
 
     // The plain form with a memory number writes that memory.
     Set_Current("9/8 2/1");
     EXPECT_TRUE(Answered("pipedum 5", {"", "81/80", "128/125", "", "", "", ""}).empty());
-    EXPECT_EQ(Scale_Desktop::Length_Of(5), 11);
+    EXPECT_EQ(Scale_Desktop::Length_Of(5), 12);
     EXPECT_EQ(Current(), "1/1 9/8 2/1");
 
     // Shifted by halves the block moves and keeps its twelve tones.
     EXPECT_TRUE(Answered("pipedum", {"", "81/80", "128/125", "", "", "0.5", "0.5"}).empty());
     EXPECT_EQ(Output().find("Warning"), std::string::npos) << Output();
-    EXPECT_EQ(Scale_Desktop::Current_Length(), 11);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 12);
 
     // The square of 81/80 with 128/125: every minor is even, so the block has torsion.
     EXPECT_TRUE(Answered("pipedum", {"", "6561/6400", "128/125", "", "", "", ""}).empty());
     EXPECT_EQ(Output(), "Determinant of unison interval vectors: 24\n<<28 -19 12||\n"
                         "Warning: periodicity block has torsion element(s)\n");
-    EXPECT_EQ(Scale_Desktop::Current_Length(), 23);
+    EXPECT_EQ(Scale_Desktop::Current_Length(), 24);
+}
+
+// The block as orvel-console makes it, against one worked out here: the lattice points E (over
+// the primes but the ignored one) whose coordinates in the basis of the two vectors lie in
+// [0, 1), each 3^a 5^b (or the like) reduced into the ignored prime's period, sorted, and the
+// period at the end. Without an ignored prime the lattice products stay as they are.
+namespace Block_Reference {
+
+struct Ratio {
+    __int128 num, den;
+};
+
+__int128 Gcd(__int128 a, __int128 b) {
+    if (a < 0) a = -a;
+    while (b != 0) {
+        const __int128 t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+std::string Image(__int128 v) {
+    std::string s;
+    do {
+        s.insert(s.begin(), char('0' + int(v % 10)));
+        v /= 10;
+    } while (v > 0);
+    return s;
+}
+
+// The exponent of each prime of Primes in n/d.
+std::vector<int> Exponents(int64_t n, int64_t d, const std::vector<int>& primes) {
+    std::vector<int> e;
+    for (int p : primes) {
+        int k = 0;
+        while (n % p == 0) n /= p, ++k;
+        while (d % p == 0) d /= p, --k;
+        e.push_back(k);
+    }
+    return e;
+}
+
+// The block of two vectors over two primes (Primes, the ignored one left out), reduced into
+// Period (0: none), as "show/line scale" lists it.
+std::string Block(std::pair<int64_t, int64_t> v1, std::pair<int64_t, int64_t> v2, const std::vector<int>& primes,
+                  int period) {
+    const std::vector<int> a = Exponents(v1.first, v1.second, primes), b = Exponents(v2.first, v2.second, primes);
+    const int det = a[0] * b[1] - a[1] * b[0];
+    std::vector<Ratio> tones;
+    const int low0 = std::min(a[0], 0) + std::min(b[0], 0), high0 = std::max(a[0], 0) + std::max(b[0], 0);
+    const int low1 = std::min(a[1], 0) + std::min(b[1], 0), high1 = std::max(a[1], 0) + std::max(b[1], 0);
+    for (int e0 = low0; e0 <= high0; ++e0)
+        for (int e1 = low1; e1 <= high1; ++e1) {
+            // E = x1 a + x2 b: x1 = (e0 b1 - e1 b0) / det, x2 = (a0 e1 - a1 e0) / det.
+            const int x1 = e0 * b[1] - e1 * b[0], x2 = a[0] * e1 - a[1] * e0;
+            const auto inside = [det](int x) { return det > 0 ? (x >= 0 && x < det) : (x <= 0 && x > det); };
+            if (!inside(x1) || !inside(x2)) continue;
+            Ratio r{1, 1};
+            for (int i = 0; i < 2; ++i)
+                for (int k = 0; k < std::abs(i == 0 ? e0 : e1); ++k) ((i == 0 ? e0 : e1) > 0 ? r.num : r.den) *= primes[size_t(i)];
+            if (period != 0) {
+                while (r.num >= r.den * period) r.den *= period;
+                while (r.num < r.den) r.num *= period;
+            }
+            const __int128 g = Gcd(r.num, r.den);
+            tones.push_back({r.num / g, r.den / g});
+        }
+    std::sort(tones.begin(), tones.end(), [](const Ratio& x, const Ratio& y) { return x.num * y.den < y.num * x.den; });
+    std::string line;
+    for (const Ratio& r : tones) line += " " + Image(r.num) + "/" + Image(r.den);
+    if (period != 0) line += " " + std::to_string(period) + "/1";
+    return line;
+}
+
+}  // namespace Block_Reference
+
+TEST(PeriodicityBlockConsole, TheBlockLiesInTheIgnoredPrimesPeriod) {
+    const struct {
+        const char* v1;
+        const char* v2;
+        const char* ignored;
+        std::string expected;
+    } cases[] = {
+        {"81/80", "128/125", "2", Block_Reference::Block({81, 80}, {128, 125}, {3, 5}, 2)},
+        {"25/24", "81/80", "", Block_Reference::Block({25, 24}, {81, 80}, {3, 5}, 2)},
+        {"250/243", "128/125", "3", Block_Reference::Block({250, 243}, {128, 125}, {2, 5}, 3)},
+        {"81/64", "4/3", "1", Block_Reference::Block({81, 64}, {4, 3}, {2, 3}, 0)},
+    };
+    std::string script = "set onerror cont\n";
+    for (const auto& c : cases)
+        script += std::string("pipedum\n2\n") + c.v1 + "\n" + c.v2 + "\n" + c.ignored + "\nn\n\n\nshow/line scale\n";
+    const Temporary_Directory work;
+    const Console_Process::Result r = Console_Process::Run({}, script, std::nullopt, work.Path().string());
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::vector<std::string>> sections = Console_Process::Sections(r.output);
+    ASSERT_EQ(sections.size(), 2 * std::size(cases)) << r.output;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].v1);
+        // A long listing wraps at a blank.
+        std::string listed;
+        for (const std::string& line : sections[2 * i + 1]) listed += line;
+        for (size_t at; (at = listed.find("  ")) != std::string::npos;) listed.erase(at, 1);
+        EXPECT_EQ(listed, cases[i].expected);
+        EXPECT_EQ(std::count_if(sections[2 * i].begin(), sections[2 * i].end(),
+                                [](const std::string& line) { return line.find("Warning") != std::string::npos; }),
+                  0);
+    }
+    // The reference itself, for the first case: 1/1 then eleven tones and 2/1.
+    EXPECT_EQ(cases[0].expected.substr(0, 13), " 1/1 27/25 14");
+    EXPECT_EQ(std::count(cases[0].expected.begin(), cases[0].expected.end(), '/'), 13);
 }
 
 TEST_F(JustIntonationCommands, PeriodicityBlockAsksARefusedIntervalAgain) {

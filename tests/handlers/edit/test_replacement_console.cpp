@@ -166,6 +166,10 @@ TEST(ReplacementConsole, Average) {
         {"9/8 5/4 2/1", "average/arithmetic \"\"", " 1/1 9/8 5/4 2/1", ""},
         {"9/8 5/4 2/1", "average/subc_harmonic \"\"", " 1/1 9/8 5/4 2/1", ""},
         {"9/8 5/4 2/1", "average/rms \"\"", " 1/1 9/8 5/4 2/1", ""},
+        // The list left out is the empty list: nothing is asked, and the scale stays.
+        {Just_Major, "average", " 1/1 " + Just_Major, ""},
+        {"9/8 5/4 2/1", "average/harmonic", " 1/1 9/8 5/4 2/1", ""},
+        {"9/8 5/4 2/1", "average/rms  ", " 1/1 9/8 5/4 2/1", ""},
         // Means of neighbours (17/16, 19/16, 13/8) re-based on the first; the period stays.
         {"9/8 5/4 2/1", "average/arithmetic 1", " 1/1 19/17 26/17 2/1", ""},
         {"9/8 5/4 2/1", "average/rms 1", " 1/1 191.9621 777.4946 2/1", ""},

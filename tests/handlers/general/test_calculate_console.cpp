@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +238,31 @@ TEST(CalculateConsole, EchoGivesTheIterationCounter) {
 
 // ---- SPAWN ---------------------------------------------------------------------------------------
 
+// Names that begin with "-" given to the shipped command files: TiMidity++'s files end its options
+// with "--", so that the MIDI file "-out.mid" is rendered into "-out.wav" (the real timidity), and
+// a player that takes its file's name for an option, prints its usage and ends at once (the
+// shape of a player that does) is reported with its status, where it went unsaid.
+TEST(SpawnConsole, NamesThatBeginWithADashReachThePlayerAsNames) {
+    const Temporary_Directory work;
+    std::filesystem::copy_file(ORVEL_TEST_DATA_DIR "/midi/two_tracks.mid", work.File("-out.mid"));
+    const Run_Result rendered = Run_Script("@timidity.cmd -out.mid\n", work);
+    EXPECT_EQ(rendered.errors, Lines{});
+    EXPECT_GT(std::filesystem::exists(work.File("-out.wav")) ? std::filesystem::file_size(work.File("-out.wav")) : 0, 44u);
+
+    const Temporary_Directory home;
+    const std::string player = work.Write("player", "#!/bin/sh\ncase \"$1\" in -*) echo usage: player FILE; exit 1;; esac\n"
+                                                    "echo \"$1\" >> played.txt\n");
+    std::filesystem::permissions(player, std::filesystem::perms::owner_all);
+    std::filesystem::copy_file(ORVEL_SOURCE_DIR "/data/play.cmd", home.File("play.cmd"));
+    std::string play = Console_Process::Read_All(home.File("play.cmd"));
+    play.replace(play.find("spawn/detached tembrix"), std::string("spawn/detached tembrix").size(), "spawn/detached \"" + player + "\"");
+    std::ofstream(home.File("play.cmd"), std::ios::binary | std::ios::trunc) << play;
+    const Run_Result played = Run_Script("@play -h.mid\n@play song.mid\n", work, home.Path().string());
+    EXPECT_EQ(played.errors, Lines{"Command could not be executed: " + player + " ended with status 1"});
+    for (int i = 0; i < 100 && !std::filesystem::exists(work.File("played.txt")); ++i) usleep(20000);
+    EXPECT_EQ(Console_Process::Read_All(work.File("played.txt")), "song.mid\n");
+}
+
 TEST(CalculateConsole, SpawnRunsProgramsWithoutAShell) {
     const Temporary_Directory work;
     // A program whose path holds a blank, quoted alone.
@@ -246,14 +272,19 @@ TEST(CalculateConsole, SpawnRunsProgramsWithoutAShell) {
     const Run_Result r = Run_Script(
         "spawn \"echo hi > out.txt\"\nspawn \"" + tool + "\"\nspawn \"echo a;b >plain.txt\"\n"
         "spawn nosuchprogram\nspawn/quiet nosuchprogram\nspawn false\nspawn/quiet false\n"
-        "spawn/detached \"touch detached.txt\"\nspawn/detached nosuchprogram\n",
+        "spawn/detached \"touch detached.txt\"\nspawn/detached nosuchprogram\n"
+        // A started program that ends at once with a failure is reported with its status; one
+        // that goes on, or ends well, is not.
+        "spawn/detached false\nspawn/detached true\nspawn/detached \"sleep 1\"\n",
         work);
     EXPECT_EQ(work.Read("out.txt"), "hi\n");
     EXPECT_EQ(work.Read("plain.txt"), "a;b\n") << "the \";\" is an argument";
     EXPECT_EQ(work.Read("marked.txt"), "marked\n");
-    // A program that is nowhere is named; one that ran and failed is not.
-    EXPECT_EQ(r.errors, (Lines{"Command could not be executed: nosuchprogram was not found", "Command could not be executed",
-                               "Command could not be executed: nosuchprogram was not found"}));
+    // A program that is nowhere is named as missing; one that ran and failed, with its status.
+    EXPECT_EQ(r.errors, (Lines{"Command could not be executed: nosuchprogram was not found",
+                               "Command could not be executed: false ended with status 1",
+                               "Command could not be executed: nosuchprogram was not found",
+                               "Command could not be executed: false ended with status 1"}));
     for (int i = 0; i < 100 && !std::filesystem::exists(work.File("detached.txt")); ++i) usleep(20000);
     EXPECT_TRUE(std::filesystem::exists(work.File("detached.txt")));
 }

@@ -609,6 +609,35 @@ TEST(ExampleConsole, SequenceTextsCompile) {
     Read_Outside(work.File("bracket.mid"));
 }
 
+// The first track's name gives the output file's simple name as the line gave it, before the
+// extension is added ("s4", not "s4.mid"), or as derived from the sequence file; mido reads it.
+TEST(ExampleConsole, TheTrackNameShowsTheOutputNameBeforeItsExtension) {
+    const Temporary_Directory home, work;
+    std::ofstream(work.File("s3.seq")) << "0 N 0 100\n100 N 4 100\n";
+    std::filesystem::create_directory(work.File("sub"));
+    const struct {
+        const char* line;
+        const char* file;
+        const char* track_name;
+    } cases[] = {
+        {"example s3", "s3.mid", "Orvel MIDI file s3 from s3.seq"},
+        {"example s3 s4", "s4.mid", "Orvel MIDI file s4 from s3.seq"},
+        {"example s3 s5.mid", "s5.mid", "Orvel MIDI file s5.mid from s3.seq"},
+        {"example s3 \"sub/s6\"", "sub/s6.mid", "Orvel MIDI file s6 from s3.seq"},
+        {"example/mts s3 s7", "s7.mid", "Orvel MTS MIDI file s7 from s3.seq"},
+    };
+    std::string lines;
+    for (const auto& c : cases) lines += std::string(c.line) + "\n";
+    const Run_Result run = Run_Example(home, work, lines);
+    EXPECT_EQ(run.Errors(), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(std::filesystem::exists(work.File(c.file)));
+        EXPECT_EQ(Track_Lines(Read_Outside(work.File(c.file)), 0, "track_name"),
+                  Lines{"0 0 MetaMessage('track_name', name='" + std::string(c.track_name) + "')"});
+    }
+}
+
 TEST(ExampleConsole, WaveFilesAreWrittenAndRead) {
     const Temporary_Directory home, work;
     const Run_Result run = Run_Example(home, work, "equaltemp 12\nexample/wave t 1\n");

@@ -1,12 +1,16 @@
 #include "app_fixture.hpp"
 
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "player/gui/app.hpp"
 #include "player/gui/config_dialog.hpp"
@@ -24,6 +28,38 @@ const std::string Start_Folder = std::filesystem::current_path().string();
 }  // namespace
 
 std::string Picture_Path(const std::string& name) { return Start_Folder + "/tembrix_" + name + ".png"; }
+
+namespace {
+constexpr uid_t Nobody = 65534;
+}  // namespace
+
+Other_User::Other_User(const std::string& scratch, const std::string& folder) : root_(::geteuid() == 0) {
+    std::filesystem::create_directories(folder);
+    if (!root_) return;
+    namespace fs = std::filesystem;
+    for (fs::path at = folder; !at.empty() && at.string().size() >= scratch.size(); at = at.parent_path()) {
+        fs::permissions(at, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (at == fs::path(scratch)) break;
+    }
+    if (::chown(folder.c_str(), Nobody, Nobody) != 0) ADD_FAILURE() << "cannot give " << folder << " to nobody";
+}
+
+bool Other_User::Make_Unreadable(const std::string& path, const std::string& content) const {
+    std::ofstream(path, std::ios::binary) << content;
+    return ::chmod(path.c_str(), 0) == 0;
+}
+
+Other_User::Acting::Acting(const Other_User& user) : switched_(user.root_) {
+    if (!switched_) return;
+    ::setfsgid(Nobody);
+    ::setfsuid(Nobody);
+}
+
+Other_User::Acting::~Acting() {
+    if (!switched_) return;
+    ::setfsuid(0);
+    ::setfsgid(0);
+}
 
 void App_Fixture::SetUp() {
     Player_Fixture::SetUp();

@@ -16,6 +16,31 @@ namespace Player_Gui_Test {
 // started in, the build tree under ctest; the fixture itself works in its scratch folder).
 std::string Picture_Path(const std::string& name);
 
+// Another user than the tests' as the file system sees the test's thread, for files that user
+// cannot read: the tests' own file of mode 000 in a folder that user may write. Where the tests
+// run as root, whom no mode stops, the thread's file system identity (setfsuid) becomes nobody's
+// while an Acting lives, which leaves root no power over files; the folder becomes nobody's and
+// the path to it from Scratch may be passed. Otherwise the tests' user is that user already.
+class Other_User {
+public:
+    Other_User(const std::string& scratch, const std::string& folder);
+    // Writes Content to Path as the tests' user, with mode 000; false when it failed.
+    bool Make_Unreadable(const std::string& path, const std::string& content) const;
+    class Acting {
+    public:
+        explicit Acting(const Other_User& user);
+        ~Acting();
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+
+    private:
+        bool switched_;
+    };
+
+private:
+    bool root_;
+};
+
 class App_Fixture : public Player_Test::Player_Fixture {
 protected:
     void SetUp() override;

@@ -107,8 +107,11 @@ TEST_F(App, AFileHandedOverDuringTheFirstStartsDialogPlaysOnceTheWindowsExist) {
 // The built program as a user starts it, with its own file: it runs until it ends by itself.
 class Started_Program {
 public:
-    explicit Started_Program(const std::string& file) {
-        std::vector<std::string> text{TEMBRIX_EXECUTABLE, file};
+    explicit Started_Program(const std::string& file) : Started_Program(std::vector<std::string>{file}) {}
+    // The program with these arguments, in the test's working directory.
+    explicit Started_Program(const std::vector<std::string>& arguments) {
+        std::vector<std::string> text{TEMBRIX_EXECUTABLE};
+        text.insert(text.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& t : text) argv.push_back(t.data());
         argv.push_back(nullptr);
@@ -201,6 +204,102 @@ TEST_F(App, TheProgramStartedWithAFileReadsItAtTheFirstStartAndWithTheSettingsIt
         EXPECT_NE(Read_Text(Settings_File()).find("moc="), std::string::npos);
     }
     close(watch);
+}
+
+// A settings file that cannot be used (here a binary one) is no first start: the windows come
+// without the configuration dialog, the control panel names the file and why its settings are
+// not used, for the whole run (a playback's end keeps the line), and the quit leaves the file.
+TEST_F(App, ASettingsFileThatCannotBeUsedIsNamedInTheControlPanelAndKept) {
+    std::filesystem::create_directories(std::filesystem::path(Settings_File()).parent_path());
+    const std::string binary("\x00\xffMThd\x13\x37\x80\x01[Tembrix]\n", 19);
+    std::ofstream(Settings_File(), std::ios::binary) << binary;
+    Start_App();
+    EXPECT_EQ(Config_Dialog(), nullptr);
+    ASSERT_TRUE(Pump_Until([] { return App_Windows_Exist(); }));
+    const std::string notice = "The settings file " + Settings_File() +
+                               " is not a settings file (it holds binary data): it is left as it is, the default "
+                               "settings are used and this run's settings are not saved";
+    EXPECT_TRUE(Pump_Until([&] { return Main_Text_List() == std::vector<std::string>{notice}; })) << Main_Text_List().size();
+    const std::string file = Short_File();
+    Player_Load_And_Play(file);
+    ASSERT_TRUE(Pump_Until([] { return Seq_Get_State() == Seq_Status::Stop; }));
+    Settle();
+    EXPECT_EQ(Main_Text_List(), std::vector<std::string>{notice});
+    Quit_App();
+    EXPECT_EQ(Read_Text(Settings_File()), binary);
+}
+
+// Another owner's file of mode 000 in the user's own folder, which the user could replace: the
+// program as that user starts without the configuration dialog, names the file with its
+// reason, and its quit leaves the file as it was.
+TEST_F(App, AnUnreadableSettingsFileIsNamedAndKept) {
+    const std::string folder = std::filesystem::path(Settings_File()).parent_path().string();
+    const std::string own = "[Tembrix]\nVersion=v0.24\nnwc=01000000\n";
+    Player_Gui_Test::Other_User user(scratch_, folder);
+    ASSERT_TRUE(user.Make_Unreadable(Settings_File(), own));
+    {
+        const Player_Gui_Test::Other_User::Acting acting(user);
+        Start_App();
+        EXPECT_EQ(Config_Dialog(), nullptr);
+        ASSERT_TRUE(Pump_Until([] { return App_Windows_Exist(); }));
+        EXPECT_TRUE(Pump_Until([] {
+            const std::vector<std::string> list = Main_Text_List();
+            return list.size() == 1 && list.front().find(Settings_File() + " cannot be read (Permission denied): it is left") !=
+                                           std::string::npos;
+        })) << (Main_Text_List().empty() ? std::string("no line") : Main_Text_List().front());
+        Quit_App();
+    }
+    std::filesystem::permissions(Settings_File(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(Read_Text(Settings_File()), own);
+}
+
+// From outside, as a user meets it: the built program on a binary settings file shows its control
+// panel without asking for the devices, and when it is closed the file is as it was.
+TEST_F(App, TheProgramKeepsABinarySettingsFileAndAsksNothing) {
+    std::filesystem::create_directories(std::filesystem::path(Settings_File()).parent_path());
+    const std::string binary("\x00\xffMThd\x13\x37\x80\x01[Tembrix]\n", 19);
+    std::ofstream(Settings_File(), std::ios::binary) << binary;
+    Started_Program program(std::vector<std::string>{});
+    ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 10000));
+    EXPECT_FALSE(X_Input::Window_Titled("MIDI Device Configuration"));
+    const unsigned long panel = X_Input::Window_Titled("Tembrix")->id;
+    for (int ask = 0; ask < 8 && !program.Ended(0); ++ask) {
+        Ask_To_Close(panel);
+        program.Ended(1000);
+    }
+    ASSERT_TRUE(program.Ended(8000));
+    EXPECT_EQ(program.Exit_Code(), 0);
+    EXPECT_EQ(Read_Text(Settings_File()), binary);
+}
+
+// Every argument names a file: one whose name begins with "-" (as a relative name can) is the
+// file of that name in the working directory, never an option of the toolkit's that prints a
+// usage and ends. The built program started with "-h.mid" reads that file and runs on.
+TEST_F(App, AFileWhoseNameBeginsWithADashIsReadNotTakenForAnOption) {
+    std::vector<std::string> text{"tembrix", "-h.mid", "--help", "song.mid", "/tmp/-x.mid", "-"};
+    std::vector<char*> argv;
+    for (std::string& t : text) argv.push_back(t.data());
+    EXPECT_EQ(App_File_Arguments(int(argv.size()), argv.data()),
+              (std::vector<std::string>{"tembrix", "./-h.mid", "./--help", "song.mid", "/tmp/-x.mid", "./-"}));
+
+    Store_Config();
+    const std::string file = scratch_ + "/-h.mid";
+    std::filesystem::rename(Long_File(), file);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+    Started_Program program(std::vector<std::string>{"-h.mid"});
+    EXPECT_TRUE(Opened_Within(watch, 8000)) << "the file was not read";
+    close(watch);
+    ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 8000));
+    EXPECT_FALSE(program.Ended(0)) << "it ended at once";
+    const unsigned long panel = X_Input::Window_Titled("Tembrix")->id;
+    for (int ask = 0; ask < 8 && !program.Ended(0); ++ask) {
+        Ask_To_Close(panel);
+        program.Ended(1000);
+    }
+    ASSERT_TRUE(program.Ended(8000));
+    EXPECT_EQ(program.Exit_Code(), 0);
 }
 
 TEST_F(App, ASecondStartWithoutAFileDoesNothingVisible) {
