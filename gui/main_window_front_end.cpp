@@ -1,11 +1,14 @@
 #include "gui/main_window_front_end.hpp"
 #include "gui/message_box.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 
 #include "foundation/control_c.hpp"
+#include "foundation/int_utilities.hpp"
+#include "foundation/orvel_intl.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
@@ -68,10 +71,54 @@ void Front_End::Append_Output(std::string_view text, bool red) {
         window->Output_Buffer->insert_with_tag(window->Output_Buffer->end(), shown, "red_text");
     else
         window->Output_Buffer->insert(window->Output_Buffer->end(), shown);
+    Keep_Output_Bounded();
+}
+
+void Front_End::Keep_Output_Bounded() {
+    const Glib::RefPtr<Gtk::TextBuffer>& buffer = Window()->Output_Buffer;
+    // Both counts are kept by the buffer's tree: asking costs nothing.
+    const int lines = buffer->get_line_count();
+    const int characters = buffer->get_char_count();
+    if (lines <= line_bound_ && characters <= character_bound_) return;
+    if (dropped_from_ != buffer->gobj()) {
+        dropped_from_ = buffer->gobj();
+        dropped_lines_ = 0;
+    }
+    // Down to nine tenths of the bound that was passed, so that lines go once in a while, many
+    // at a time, not one with every line written; the last line always stays.
+    int drop = 0;
+    if (lines > line_bound_) drop = lines - std::max(1, line_bound_ - line_bound_ / 10);
+    if (characters > character_bound_) {
+        const int keep = std::max(0, character_bound_ - character_bound_ / 10);
+        drop = std::max(drop, buffer->get_iter_at_offset(characters - keep).get_line() + 1);
+    }
+    drop = std::min(drop, lines - 1);
+    if (drop <= 0) return;
+    // The first line of an earlier drop goes with the dropped lines; it is written anew.
+    const int note = dropped_lines_ > 0 ? 1 : 0;
+    buffer->erase(buffer->begin(), buffer->get_iter_at_line(drop));
+    dropped_lines_ += drop - note;
+    Glib::RefPtr<Gtk::TextTag> tag = buffer->get_tag_table()->lookup("orvel_dropped");
+    if (!tag) {
+        tag = buffer->create_tag("orvel_dropped");
+        tag->property_style() = Pango::STYLE_ITALIC;
+    }
+    const std::string text = Orvel_Intl::Translate("Earlier lines dropped:") + " " + std::to_string(dropped_lines_) +
+                             Orvel_Intl::Translate(" (the output view keeps at most") + Int_Utilities::Image(line_bound_) +
+                             Orvel_Intl::Translate(" lines)") + "\n";
+    buffer->insert_with_tag(buffer->begin(), text, tag);
+}
+
+void Front_End::Set_Output_Bounds(int lines, int characters) {
+    line_bound_ = lines > 0 ? lines : Output_Line_Bound;
+    character_bound_ = characters > 0 ? characters : Output_Character_Bound;
 }
 
 void Front_End::Clear_Output() {
-    if (Window() != nullptr) Window()->Output_Buffer->set_text("");
+    if (Window() == nullptr) return;
+    Window()->Output_Buffer->set_text("");
+    dropped_lines_ = 0;
+    dropped_from_ = Window()->Output_Buffer->gobj();
 }
 
 void Front_End::Scroll_To_End() {

@@ -79,16 +79,29 @@ std::vector<double> Sizes() {
     return sizes;
 }
 
-// The sizes and values of the rows by their symbols, to give them back after the rows changed.
+// The symbols whose size (in cents) or value (in given values) the window derived from the
+// formal octave, not the user: the highest symbol's when it was last derived. A derived size
+// follows its source; it is never carried to another pattern as if it had been typed (typed "x"
+// derives x = 2/1, which "x y" must not keep for x).
+std::optional<char> Derived_Size_Symbol;
+std::optional<char> Derived_Value_Symbol;
+
+// The sizes and values of the rows by their symbols, to give them back after the rows changed;
+// a derived size or value is not noted (its row takes its preset and is derived again).
 struct Noted_Row {
     char symbol;
-    double size;
-    Glib::ustring value;
+    std::optional<double> size;
+    std::optional<Glib::ustring> value;
 };
 std::vector<Noted_Row> Note_Rows() {
     std::vector<Noted_Row> noted;
-    for (int row = 0; row < Count(); ++row)
-        noted.push_back({Current_Shape.Symbols[Row(row)], Size_Of(row), Value_Of(row).get_text()});
+    for (int row = 0; row < Count(); ++row) {
+        const char symbol = Current_Shape.Symbols[Row(row)];
+        Noted_Row note{symbol, Size_Of(row), Value_Of(row).get_text()};
+        if (Derived_Size_Symbol == symbol) note.size.reset();
+        if (Derived_Value_Symbol == symbol) note.value.reset();
+        noted.push_back(note);
+    }
     return noted;
 }
 void Restore_Rows(const std::vector<Noted_Row>& noted) {
@@ -96,15 +109,31 @@ void Restore_Rows(const std::vector<Noted_Row>& noted) {
     for (const Noted_Row& note : noted) {
         const std::size_t row = Current_Shape.Symbols.find(note.symbol);
         if (row == std::string::npos || static_cast<int>(row) >= Count()) continue;
-        Set_Size(static_cast<int>(row), note.size);
-        Value_Of(static_cast<int>(row)).set_text(note.value);
+        if (note.size) {
+            Set_Size(static_cast<int>(row), *note.size);
+            if (Derived_Size_Symbol == note.symbol) Derived_Size_Symbol.reset();
+        }
+        if (note.value) {
+            Value_Of(static_cast<int>(row)).set_text(*note.value);
+            if (Derived_Value_Symbol == note.symbol) Derived_Value_Symbol.reset();
+        }
     }
 }
 
+// A pattern that cannot be read has no rows and no properties: nothing of the pattern before it
+// stays on show.
 void Show_Illegal() {
     Pattern_Dialog_Record& w = Window();
     Show_Text(*w.Status_Label, T("Illegal pattern"), true);
     Show_Text(*w.Sum_Label, "");
+    Show_Text(*w.Myhill_Label, "");
+    Show_Text(*w.Symmetry_Label, "");
+    for (std::size_t row = 0; row < w.Symbol_Labels.size(); ++row) {
+        w.Symbol_Labels[row]->hide();
+        w.Size_Spins[row]->hide();
+        w.Value_Entries[row]->hide();
+    }
+    w.Size_Buttons->set_visible(false);
 }
 
 // The bold symbol of a row's label, "&", "<" and ">" as their entities.
@@ -132,6 +161,9 @@ void Lay_Out_Rows(const Shape& shape) {
     Pattern_Dialog_Record& w = Window();
     const int laid_out = static_cast<int>(shape.Symbols.size());
     Ensure_Size_Rows(w, laid_out);
+    // Every row takes its preset: nothing is derived until the sizes are shown.
+    Derived_Size_Symbol.reset();
+    Derived_Value_Symbol.reset();
     for (int row = 0; row < laid_out; ++row) {
         const char symbol = shape.Symbols[Row(row)];
         const Interval_Pattern::Preset preset = Interval_Pattern::Preset_Of(symbol);
@@ -174,6 +206,7 @@ void Show_Sizes() {
                 // Below 0 the spin button would hold 0 and the steps miss the formal octave.
                 if (*derived < 0.0) Show_Text(*w.Sum_Label, T("Step sizes exceed the formal octave"), true);
                 Set_Size(shape.Highest, std::max(*derived, 0.0));
+                Derived_Size_Symbol = shape.Symbols[Row(shape.Highest)];
                 break;
             }
             case Size_Modes::Given_Values: {
@@ -181,8 +214,10 @@ void Show_Sizes() {
                 std::vector<std::optional<Pitch>> values(Row(Count()));
                 for (int row = 0; row < Count(); ++row)
                     if (row != shape.Highest && !Is_Blank(Value_Of(row).get_text())) values[Row(row)] = Read_Pitch(Value_Of(row).get_text());
-                if (const std::optional<Pitch> derived = Interval_Pattern::Derived_Value(shape, values, octave))
+                if (const std::optional<Pitch> derived = Interval_Pattern::Derived_Value(shape, values, octave)) {
                     Value_Of(shape.Highest).set_text(Pitch_Text(*derived, digits));
+                    Derived_Value_Symbol = shape.Symbols[Row(shape.Highest)];
+                }
                 break;
             }
         }
@@ -193,6 +228,22 @@ void Show_Sizes() {
 
 // The frame title of the size mode.
 const char* Sizes_Title() { return Size_Mode == Size_Modes::Relative ? "Relative Step Sizes" : "Absolute Step Sizes"; }
+
+// The size or value that the mode derived, given back its preset.
+void Forget_Derived(Size_Modes mode) {
+    Hush hush;
+    std::optional<char>& derived = mode == Size_Modes::In_Cents ? Derived_Size_Symbol : Derived_Value_Symbol;
+    if (mode == Size_Modes::Relative || !derived) return;
+    const std::size_t row = Current_Shape.Symbols.find(*derived);
+    if (row != std::string::npos && static_cast<int>(row) < Count()) {
+        const Interval_Pattern::Preset preset = Interval_Pattern::Preset_Of(*derived);
+        if (mode == Size_Modes::In_Cents)
+            Set_Size(static_cast<int>(row), preset.Size);
+        else
+            Value_Of(static_cast<int>(row)).set_text(std::string(preset.Value));
+    }
+    derived.reset();
+}
 
 // After the window changed sizes itself: one analysis, and with Apply immediately one submission
 // when spin values changed.
@@ -322,9 +373,13 @@ void On_Apply_Immediately_Toggled() {
 
 void On_Size_Mode_Toggled() {
     Pattern_Dialog_Record& w = Window();
+    const Size_Modes before = Size_Mode;
     Size_Mode = w.Cents_Radio->get_active()   ? Size_Modes::In_Cents
                 : w.Given_Radio->get_active() ? Size_Modes::Given_Values
                                               : Size_Modes::Relative;
+    // What the mode left derived has no source in the new one: its row takes its preset again
+    // (cents derived for the highest symbol are no relative size the user gave).
+    if (before != Size_Mode) Forget_Derived(before);
     w.Sizes_Frame_Label->set_text(T(Sizes_Title()));
     Analyse(false);
 }

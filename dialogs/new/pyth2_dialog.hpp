@@ -109,6 +109,11 @@ bool Sliders_Drawn();
 void Show_Results(bool all);
 void Set_Ranges();
 void Show_Slider_Value(const Glib::RefPtr<Gtk::Adjustment>& adjustment);
+// Whether the generator slider's value stands for the generator that the entry gives (the last
+// evaluation read it): the window moved the slider to show the entry's generator, so the entry's
+// text is the source and stays as typed (an exact 4/3 is not turned into 498.04500 cents). A
+// slider stopped at its range's end stands for another generator.
+bool Slider_Shows_Generator(const Glib::RefPtr<Gtk::Adjustment>& adjustment);
 void Generator_Changed();
 void Update();
 void Apply();

@@ -89,7 +89,9 @@ void On_Slider_Value_Changed(int i) {
     if (i < 1 || i > static_cast<int>(dialog.Adjustments.size())) return;
     const Glib::RefPtr<Gtk::Adjustment>& adjustment = dialog.Adjustments[static_cast<std::size_t>(i - 1)];
     if (!No_Generator) {
-        Evaluate::Show_Slider_Value(adjustment);
+        // A slider the user moves gives the generator; one the evaluation moved to show the
+        // generator leaves the entry's text, its source, as it is.
+        if (Evaluate::Sliders_Stable || !Evaluate::Slider_Shows_Generator(adjustment)) Evaluate::Show_Slider_Value(adjustment);
         if (Evaluate::Sliders_Stable) Evaluate::Show_Results(false);
         return;
     }

@@ -74,6 +74,16 @@ void Show_Slider_Value(const Glib::RefPtr<Gtk::Adjustment>& adjustment) {
     }
 }
 
+bool Slider_Shows_Generator(const Glib::RefPtr<Gtk::Adjustment>& adjustment) {
+    try {
+        double v = adjustment->get_value();
+        if (Deviation_Mode) v += Generator_Degree * 1200.0 * Period_Octaves / Scale_Size;
+        return std::fabs(v - 1200.0 * Pitches::Log2_Of(Generator)) <= 1.0e-6;
+    } catch (const Orvel_Error&) {
+        return false;
+    }
+}
+
 void Show_Results(bool all) {
     if (!Sliders_Drawn()) return;
     Pyth2_Dialog_Record& dialog = Dialog();

@@ -5,7 +5,10 @@
 //   (Alt+Down, the combo's "popup") show, the first time and again.
 // - Live previews: every entry that a handler watches as it changes gets a value typed key by key
 //   at a person's pace (30 ms a key), a half-typed value on the way ("2/" of "2/1", and one
-//   BackSpace back into it), and no box or other window comes while the keys come.
+//   BackSpace back into it), and no box or other window comes while the keys come. And each such
+//   field of a window opened afresh: the value typed key by key and then the window's button
+//   clicked, against the same value pasted at once (the clipboard and Ctrl+V) into the window
+//   opened afresh again: the window shows the same and its button composes the same lines.
 // - Numbers: every spin button gets a value typed (decimals with the user's separator: "1,5"
 //   in the decimal-comma run), and then the window's default button is clicked with the pointer:
 //   the focus leaves the field first, and what the button's handlers read is the typed value.
@@ -29,6 +32,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +40,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/tools/solve_beat_dialog.hpp"
 #include "gui/main_window.hpp"
+#include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
 #include "support/registered_windows.hpp"
 #include "support/x/x_input.hpp"
@@ -397,22 +402,36 @@ protected:
         }
     }
 
-    // (c) Every entry that a handler watches as it changes: a value typed key by key.
-    void Meet_Previews(const std::string& name, Gtk::Window& window, Tally& tally) {
-        std::vector<Gtk::Entry*> entries;
+    // The entries of the window that a handler watches as they change and that a click reaches,
+    // in the widgets' order (Out_Of_Reach counts those no click reaches).
+    static std::vector<Gtk::Entry*> Watched_Fields(Gtk::Window& window, int* out_of_reach = nullptr) {
+        std::vector<Gtk::Entry*> entries, watched;
         Collect(window, entries);
         static const guint changed = (g_type_default_interface_unref(g_type_default_interface_ref(GTK_TYPE_EDITABLE)),
                                       g_signal_lookup("changed", GTK_TYPE_EDITABLE));
-        bool counted = false;
-        GtkWidget* const top = GTK_WIDGET(window.gobj());
-        const std::string title = window.get_title();
         for (Gtk::Entry* entry : entries) {
             if (!entry->get_editable() || !g_signal_has_handler_pending(entry->gobj(), changed, 0, FALSE)) continue;
             if (!Text_Reachable(*entry)) {
-                ++tally.out_of_reach;
+                if (out_of_reach != nullptr) ++*out_of_reach;
                 continue;
             }
-            const bool spin = dynamic_cast<Gtk::SpinButton*>(entry) != nullptr;
+            watched.push_back(entry);
+        }
+        return watched;
+    }
+
+    // The keys typed into a watched field: a value, a BackSpace back into it, its last key again.
+    static std::vector<std::string> Keys_For(Gtk::Entry& entry) {
+        return dynamic_cast<Gtk::SpinButton*>(&entry) != nullptr ? std::vector<std::string>{"1", "2", "\b", "2"}
+                                                                  : std::vector<std::string>{"2", "/", "1", "\b", "1"};
+    }
+
+    // (c) Every entry that a handler watches as it changes: a value typed key by key.
+    void Meet_Previews(const std::string& name, Gtk::Window& window, Tally& tally) {
+        bool counted = false;
+        GtkWidget* const top = GTK_WIDGET(window.gobj());
+        const std::string title = window.get_title();
+        for (Gtk::Entry* entry : Watched_Fields(window, &tally.out_of_reach)) {
             if (!counted) ++tally.windows, counted = true;
             ++tally.controls;
             const std::string what = name + " (" + title + "), field " + std::to_string(tally.controls);
@@ -425,9 +444,7 @@ protected:
                 X_Input::Wait_Until([&] { return entry->has_focus(); }, 1000);
             }
             X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
-            // The keys of the value, a BackSpace back into it, and its last key again.
-            const std::vector<std::string> keys = spin ? std::vector<std::string>{"1", "2", "\b", "2"}
-                                                       : std::vector<std::string>{"2", "/", "1", "\b", "1"};
+            const std::vector<std::string> keys = Keys_For(*entry);
             for (std::size_t k = 0; k < keys.size(); ++k) {
                 if (keys[k] == "\b")
                     X_Input::Tap(GDK_KEY_BackSpace);
@@ -447,6 +464,149 @@ protected:
             if (!Still_Shown(top)) break;
             Close_Completion_List();
         }
+    }
+
+    // What the window shows: every shown label's and field's text and every toggle's state, in
+    // the widgets' order.
+    static void Shown_State(Gtk::Widget& widget, std::vector<std::string>& shown) {
+        if (!widget.get_visible() || !widget.get_mapped()) return;
+        if (auto* entry = dynamic_cast<Gtk::Entry*>(&widget))
+            shown.push_back("field \"" + entry->get_text() + "\"");
+        else if (auto* label = dynamic_cast<Gtk::Label*>(&widget))
+            shown.push_back("label \"" + label->get_text() + "\"");
+        else if (auto* toggle = dynamic_cast<Gtk::ToggleButton*>(&widget))
+            shown.push_back(std::string("toggle ") + (toggle->get_active() ? "on" : "off"));
+        if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+            for (Gtk::Widget* child : container->get_children()) Shown_State(*child, shown);
+    }
+
+    // A watched field's value given once: typed key by key at 30 ms a key (the keys of
+    // Keys_For), or pasted at once over the field's text (the clipboard and Ctrl+V); then what
+    // the window shows and what the click on its button composes.
+    struct Composed {
+        bool met = false;                  // the window showed and had the field
+        std::string text;                  // what the field then held
+        std::vector<std::string> shown;    // the window's texts before the click
+        std::vector<std::string> outcome;  // the lines, queued answers, boxes and windows of the click
+    };
+    Composed Compose(const std::string& name, std::size_t field, const std::optional<std::string>& paste) {
+        Composed composed;
+        Close_Every_Window();
+        Type("equaltemp 12");
+        X_Input::Rest_Pointer();
+        With_Window(name, [&](Gtk::Window& window) {
+            std::vector<Gtk::Entry*> fields = Watched_Fields(window);
+            if (field >= fields.size()) return;
+            composed.met = true;
+            Gtk::Entry& entry = *fields[field];
+            GtkWidget* const top = GTK_WIDGET(window.gobj());
+            std::vector<std::string> came;
+            Watch_For_Windows(window, came);
+            X_Input::Focus(window);
+            for (int click = 0; click < 3 && (click == 0 || !entry.has_focus()); ++click) {
+                Click_Into(entry);
+                X_Input::Wait_Until([&] { return entry.has_focus(); }, 1000);
+            }
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            if (paste) {
+                X_Input::Paste_Text(*paste);
+                X_Input::Wait_Until([&] { return entry.get_text() == *paste; }, 2000);
+            } else {
+                for (const std::string& key : Keys_For(entry)) {
+                    if (key == "\b")
+                        X_Input::Tap(GDK_KEY_BackSpace);
+                    else
+                        X_Input::Type_Text(key);
+                    X_Input::Wait(30);
+                }
+            }
+            X_Input::Wait(30);
+            if (!Still_Shown(top)) {
+                watch_.disconnect();
+                return;
+            }
+            Close_Completion_List();
+            Gui_Test::Pump();
+            composed.text = entry.get_text();
+            Shown_State(window, composed.shown);
+            const std::size_t lines_before = lines.size(), queued_before = queued.size(), boxes_before = boxes.size();
+            if (Gtk::Button* button = Button_To_Click(window)) {
+                composed.outcome.push_back("clicked \"" + button->get_label() + "\"");
+                Bring_Into_View(*button);
+                // A command that the click starts and that runs long (a search over a large
+                // range) is stopped after two seconds, as a user stops it: the lines and answers
+                // it was given are what is compared.
+                sigc::connection stop = Glib::signal_timeout().connect(
+                    [] {
+                        Main_Window_Pkg::Callbacks::On_Stop_Clicked();
+                        return false;
+                    },
+                    2000);
+                Click_Centre(*button);
+                // The click's commands run within it; what they leave is read once it has settled.
+                std::size_t seen = 0;
+                for (int wait = 0; wait < 30; ++wait) {
+                    X_Input::Wait(50);
+                    const std::size_t now = lines.size() + queued.size() + boxes.size() + came.size();
+                    if (now == seen && wait >= 3) break;
+                    seen = now;
+                }
+                stop.disconnect();
+            }
+            watch_.disconnect();
+            for (std::size_t l = lines_before; l < lines.size(); ++l) composed.outcome.push_back("line \"" + lines[l] + "\"");
+            for (std::size_t q = queued_before; q < queued.size(); ++q) composed.outcome.push_back("answer \"" + queued[q] + "\"");
+            for (std::size_t b = boxes_before; b < boxes.size(); ++b) composed.outcome.push_back("box \"" + boxes[b].message + "\"");
+            for (const std::string& title : came) composed.outcome.push_back("window \"" + title + "\"");
+        });
+        return composed;
+    }
+
+    // (d) Every watched field of a window opened afresh: the value typed key by key, the button
+    // clicked; the window opened afresh again, the same value pasted at once, the button clicked.
+    // Both show the same and compose the same.
+    //
+    // A click leaves the window's remembered values behind (a setting it wrote, a history), which
+    // the next opening starts from: the value is typed and the button clicked once before, so
+    // that both the typed and the pasted value meet the window in the state such a click leaves.
+    void Meet_Pasted(const std::string& name, Tally& tally) {
+        bool counted = false;
+        for (std::size_t field = 0;; ++field) {
+            const auto timed = [&](const std::optional<std::string>& paste) {
+                const auto start = std::chrono::steady_clock::now();
+                Composed composed = Compose(name, field, paste);
+                // A click that takes long is named: the sweep must stay quick.
+                if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); took > 3) {
+                    std::printf("[ sweep    ] %s, field %zu, %s, took %.1f s:", name.c_str(), field + 1, paste ? "pasted" : "typed", took);
+                    for (const std::string& part : composed.outcome) std::printf(" %s;", part.c_str());
+                    std::printf("\n");
+                }
+                return composed;
+            };
+            if (!timed(std::nullopt).met) break;
+            const Composed typed = timed(std::nullopt);
+            if (!typed.met) break;
+            const Composed pasted = timed(typed.text);
+            if (!pasted.met) break;
+            if (!counted) ++tally.windows, counted = true;
+            ++tally.controls;
+            const std::string what = name + ", field " + std::to_string(field + 1) + " (\"" + typed.text + "\")";
+            const auto differ = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+                std::string said;
+                for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+                    const std::string x = i < a.size() ? a[i] : "nothing", y = i < b.size() ? b[i] : "nothing";
+                    if (x != y) said += " " + x + " typed, " + y + " pasted;";
+                }
+                return said;
+            };
+            if (pasted.text != typed.text)
+                tally.faults.push_back(what + ": pasted, the field shows \"" + pasted.text + "\"");
+            else if (const std::string said = differ(typed.shown, pasted.shown); !said.empty())
+                tally.faults.push_back(what + ": the window shows" + said);
+            else if (const std::string said = differ(typed.outcome, pasted.outcome); !said.empty())
+                tally.faults.push_back(what + ": its button composes" + said);
+        }
+        Close_Every_Window();
     }
 
     // (b) Every spin button: a value typed (the next spin button clicked into takes the focus
@@ -599,7 +759,7 @@ protected:
         ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
         const std::vector<std::string> windows = Registered_Windows::Names();
         ASSERT_GT(windows.size(), 100u) << "the registry lists the program's windows";
-        Tally combos, previews, numbers;
+        Tally combos, previews, pasted, numbers;
         int carried = 0, met = 0;
         std::vector<std::string> unshown;
         const auto start = std::chrono::steady_clock::now();
@@ -634,6 +794,7 @@ protected:
                 if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried);
             });
             if (!shown) unshown.push_back(name);
+            if (shown && !comma && !Keys_Play.contains(name)) Meet_Pasted(name, pasted);
             // A window that takes long is named: the sweep must stay quick.
             if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count(); took > 4)
                 std::printf("[ sweep    ] %s took %.1f s\n", name.c_str(), took);
@@ -645,11 +806,13 @@ protected:
                     combos.controls, combos.out_of_reach, combos.faults.size());
         std::printf("[ sweep    ] typed at 30 ms a key: %d windows, %d watched fields (%d out of reach), %zu faults\n", previews.windows,
                     previews.controls, previews.out_of_reach, previews.faults.size());
+        std::printf("[ sweep    ] typed key by key and pasted at once, then a click: %d windows, %d watched fields, %zu faults\n",
+                    pasted.windows, pasted.controls, pasted.faults.size());
         std::printf("[ sweep    ] numbers typed, then a click: %d windows, %d spin buttons (%d carried into a command line, %d out of "
                     "reach), %zu faults\n",
                     numbers.windows, numbers.controls, carried, numbers.out_of_reach, numbers.faults.size());
         std::string all;
-        for (const Tally* tally : {&combos, &previews, &numbers})
+        for (const Tally* tally : {&combos, &previews, &pasted, &numbers})
             for (const std::string& fault : tally->faults) all += "\n  " + fault;
         for (const std::string& name : unshown) all += "\n  " + name + ": no window was shown";
         EXPECT_TRUE(all.empty()) << all;

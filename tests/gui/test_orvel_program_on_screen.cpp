@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,11 +37,11 @@ using X_Input::Shown;
 // (GDK_GL) goes with it. It is ended with the object.
 class Started_Orvel {
 public:
-    explicit Started_Orvel(const std::string& home) {
+    explicit Started_Orvel(const std::string& home, const std::vector<std::string>& arguments = {}) {
         const char* own = std::getenv("GDK_GL");
         const std::optional<std::string> kept = own ? std::optional<std::string>(own) : std::nullopt;
         unsetenv("GDK_GL");
-        started_ = Console_Process::Start_Program(ORVEL_BINARY_DIR "/orvel", {}, "", home, std::nullopt);
+        started_ = Console_Process::Start_Program(ORVEL_BINARY_DIR "/orvel", arguments, "", home, std::nullopt);
         if (kept) setenv("GDK_GL", kept->c_str(), 1);
     }
     ~Started_Orvel() {
@@ -317,6 +318,78 @@ TEST_F(Program_On_Screen, TheRelayWindowAndTheToolbarAreDrawnWhileTheRelayButton
     std::string where;
     EXPECT_LE(Differences_In(before, during, labels, left_out, &where), ink / 10)
         << "the toolbar's labels are not drawn while the tooltip is shown, at" << where << " (" << kept.string() << ")";
+}
+
+// A user starts the program with a command file that writes more lines than the output view
+// keeps (a scale of 1,000 equal steps listed 110 times: 110,330 lines, past its 100,000): once the
+// file has run (its last line opens a FILE copy, which the test sees come), the view's text area
+// shows text (many pixels off its background colour, not one colour), at its end, and again at its
+// top after Ctrl+Home and at its end after Ctrl+End, keys pressed in the text (clicked into
+// first) as a user presses them. Where the view is inside the main window is measured on the test's own main
+// window, made from the same start-up and theme.
+TEST_F(Program_On_Screen, AnOutputViewPastItsBoundStaysPainted) {
+    Window().present();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    const Area view = Area_In_Window(*Window().Output_View);
+    for (Gtk::Window* window : Gtk::Window::list_toplevels()) window->hide();
+    Gui_Test::Pump();
+
+    X_Input::Move_Pointer({1279, 1023});
+    Temporary_Directory program_home;
+    std::filesystem::copy(ORVEL_SOURCE_DIR "/data", program_home.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(program_home.Path() / "orvel.ini");
+    const std::filesystem::path commands = work.File("listings.cmd");
+    {
+        std::ofstream file(commands);
+        file << "equaltemp 1000\n";
+        for (int i = 0; i < 110; ++i) file << "show scale\n";
+        file << "file written.txt\nclose\n";
+    }
+    Started_Orvel orvel(program_home.Path().string(), {commands.string()});
+    const std::filesystem::path written = work.File("written.txt");
+    for (int i = 0; i < X_Input::Stretched(1200) && !std::filesystem::exists(written); ++i) {
+        Pause(50);
+        ASSERT_TRUE(orvel.Running()) << "the program ended";
+    }
+    ASSERT_TRUE(std::filesystem::exists(written)) << "the command file did not run to its end";
+    std::optional<Shown> main;
+    for (int i = 0; i < X_Input::Stretched(100) && !main; ++i) {
+        Pause(50);
+        main = X_Input::Window_Titled("Orvel");
+    }
+    ASSERT_TRUE(main) << "no main window \"Orvel\" was shown";
+    const std::filesystem::path kept = ORVEL_BINARY_DIR "/pictures/orvel_program";
+    std::filesystem::create_directories(kept);
+    // The text area as the server shows it, once it has held still (the view lays out and
+    // scrolls in steps after a long output).
+    const Area text{main->area.x + view.x, main->area.y + view.y, view.width, view.height};
+    const auto settled_picture = [&] {
+        Glib::RefPtr<Gdk::Pixbuf> before;
+        for (int i = 0; i < X_Input::Stretched(100); ++i) {
+            Pause(100);
+            const Glib::RefPtr<Gdk::Pixbuf> now = X_Input::Screen_Pixels();
+            if (now && before && Differences_In(before, now, text, {}) == 0) return now;
+            before = now;
+        }
+        return before;
+    };
+    // A click into the text, where the keys go (the command entry keeps Ctrl+Home and Ctrl+End
+    // for its own cursor).
+    X_Input::Click({main->area.x + view.x + view.width / 2, main->area.y + view.y + view.height / 2});
+    const struct {
+        const char* where;
+        unsigned key;
+    } places[] = {{"at its end", 0}, {"at its top (Ctrl+Home)", GDK_KEY_Home}, {"at its end (Ctrl+End)", GDK_KEY_End}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        if (place.key != 0) X_Input::Tap(place.key, {GDK_KEY_Control_L});
+        const Glib::RefPtr<Gdk::Pixbuf> picture = settled_picture();
+        ASSERT_TRUE(picture);
+        picture->save((kept / (std::string("long_output_") + std::to_string(&place - places) + ".png")).string(), "png");
+        EXPECT_GE(Colours_In(picture, text, std::nullopt, 2), 2) << "the text area shows one colour (" << kept.string() << ")";
+        EXPECT_GT(Ink_In(picture, text, {}), 500) << "the text area shows no text (" << kept.string() << ")";
+    }
+    EXPECT_TRUE(orvel.Running());
 }
 
 }  // namespace

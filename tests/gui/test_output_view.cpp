@@ -4,6 +4,11 @@
 
 #include "gui/main_window_callbacks.hpp"
 #include "support/gui_session.hpp"
+#include "support/x/x_input.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -238,6 +243,109 @@ TEST_F(Output_View, FontSizesStepByOnePointAboveTwoAndQuitStoresThem) {
     Main_Window_Pkg::Save_Settings_And_Quit();
     Reload_Settings();
     EXPECT_EQ(Orvel_Ini::Get_Integer("Main_Font_Size", 0), 4);
+}
+
+// Output past the view's bound (a bound of 1,000 lines for the test; the program's is
+// Output_Line_Bound), by a user's keys: FILE opened, then "show scale" typed on 400 equal steps
+// until more than twice the bound was written. The view holds at most the bound, the oldest lines
+// dropped: its first line says how many, and the rest is the end of the output, line for line
+// what FILE copied (which has every line); the view shows text on screen (not one colour), at its
+// end. File > Save window text names the lines and characters the view holds and writes them;
+// after "cls" a drop counts afresh.
+class Bounded_Output_View : public Output_View {
+protected:
+    void SetUp() override {
+        Output_View::SetUp();
+        Main_Window_Front_End::Installed().Set_Output_Bounds(1000, 0);
+    }
+    void TearDown() override {
+        Main_Window_Front_End::Installed().Set_Output_Bounds(0, 0);
+        X_Input::Rest_Pointer();
+        Output_View::TearDown();
+    }
+    // The line typed into the command entry key by key and Enter pressed.
+    void Type_By_Hand(const std::string& line) {
+        if (!Entry().has_focus()) {
+            X_Input::Click(Entry());
+            X_Input::Wait_Until([&] { return Entry().has_focus(); }, 2000);
+        }
+        X_Input::Type_Text(line + "\n");
+        X_Input::Wait_Until([&] { return Entry().get_text().empty(); }, 3000);
+        Gui_Test::Pump();
+    }
+    static std::vector<std::string> Lines_Of(const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return lines;
+    }
+};
+
+TEST_F(Bounded_Output_View, PastItsBoundTheViewDropsTheOldestLinesWithAWordAndStaysPainted) {
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    const std::string copy = work.File("all.txt");
+    Type_By_Hand("cls");
+    Type_By_Hand("file all.txt");
+    Type_By_Hand("equaltemp 400");
+    for (int i = 0; i < 6; ++i) Type_By_Hand("show scale");
+    Type_By_Hand("close");
+    ASSERT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+
+    std::ifstream in(copy);
+    const std::vector<std::string> all = Lines_Of(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_GT(all.size(), 2400u) << "the copy holds every line written";
+    const std::vector<std::string> shown = Lines_Of(Output());
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_LE(Buffer()->get_line_count(), 1000);
+    EXPECT_GE(Buffer()->get_line_count(), 900);
+    const long long dropped = Main_Window_Front_End::Installed().Dropped_Lines();
+    EXPECT_EQ(shown.front(), "Earlier lines dropped: " + std::to_string(dropped) + " (the output view keeps at most 1000 lines)");
+    // Below it, the end of the output as the copy has it.
+    const std::vector<std::string> kept(shown.begin() + 1, shown.end());
+    EXPECT_EQ(static_cast<long long>(all.size()), dropped + static_cast<long long>(kept.size()));
+    ASSERT_LE(kept.size(), all.size());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), all.end() - static_cast<std::ptrdiff_t>(kept.size())));
+
+    // On screen: the view at its end, its text drawn.
+    const Glib::RefPtr<Gtk::Adjustment> adjustment = Window().Output_Scroller->get_vadjustment();
+    const auto at_end = [&] { return std::fabs(adjustment->get_value() - (adjustment->get_upper() - adjustment->get_page_size())) <= 1.0; };
+    for (int frame = 0; frame < 20 && !at_end(); ++frame) Gui_Test::Wait_For_Frame(Window(), 200);
+    EXPECT_TRUE(at_end());
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gui_Test::Screen_Picture(Window());
+    ASSERT_TRUE(picture);
+    int x = 0, y = 0;
+    ASSERT_TRUE(View().translate_coordinates(Window(), 0, 0, x, y));
+    const Glib::RefPtr<Gdk::Pixbuf> text_area =
+        Gdk::Pixbuf::create_subpixbuf(picture, x, y, std::min(View().get_allocated_width(), picture->get_width() - x),
+                                      std::min(View().get_allocated_height(), picture->get_height() - y));
+    // The picture stays in the build tree for a person to look at.
+    std::filesystem::create_directories(ORVEL_BINARY_DIR "/pictures/output_view");
+    text_area->save(ORVEL_BINARY_DIR "/pictures/output_view/bounded_view.png", "png");
+    EXPECT_GE(Gui_Test::Colour_Count(text_area, 2), 2) << "the text area shows one colour";
+
+    // Save window text: the title counts what the view holds, and that is written.
+    const int line_count = Buffer()->get_line_count(), characters = Buffer()->get_char_count();
+    const std::string saved = work.File("shown.txt");
+    chosen.push_back(saved);
+    X_Input::Tap(GDK_KEY_period, {GDK_KEY_Control_L});
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return choosers.size() == 1; }, 3000));
+    EXPECT_EQ(choosers.front().title, "Lines: " + std::to_string(line_count) + " Characters: " + std::to_string(characters));
+    std::ifstream written(saved);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Output());
+
+    // Cleared, the view starts again: the next drop counts from there.
+    Type_By_Hand("cls");
+    EXPECT_EQ(Output(), "");
+    for (int i = 0; i < 3; ++i) Type_By_Hand("show scale");
+    EXPECT_EQ(Lines_Of(Output()).front(), "Earlier lines dropped: " + std::to_string(Main_Window_Front_End::Installed().Dropped_Lines()) +
+                                              " (the output view keeps at most 1000 lines)");
+    EXPECT_LT(Main_Window_Front_End::Installed().Dropped_Lines(), 1000);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // immediately, the size buttons and the registry service.
 #include <gtkmm/scrolledwindow.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/pattern_dialog.hpp"
 
@@ -604,6 +607,188 @@ TEST_F(Pattern_Dialog_Window, AnotherWindowHandsAPatternAndAnOctave) {
     Window_Registry::Show("Pattern_Dialog_Pkg", {"a b"});
     EXPECT_EQ(W().Pattern_Entry->get_text(), "a b");
     EXPECT_EQ(W().Octave_Entry->get_text(), "3/1");
+}
+
+// What a row shows: its symbol, size, value and whether the user can change them.
+struct Row_State {
+    std::string symbol;
+    double size;
+    std::string value;
+    bool size_free, value_free;
+    bool operator==(const Row_State&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Row_State& row) {
+    return out << row.symbol << " " << row.size << " \"" << row.value << "\" " << row.size_free << row.value_free;
+}
+
+class Pattern_Dialog_By_Hand : public Pattern_Dialog_Window {
+protected:
+    static std::vector<Row_State> Rows() {
+        std::vector<Row_State> rows;
+        for (std::size_t row = 0; row < W().Symbol_Labels.size(); ++row)
+            if (W().Symbol_Labels[row]->get_visible())
+                rows.push_back({W().Symbol_Labels[row]->get_label().raw(), W().Size_Spins[row]->get_value(),
+                                W().Value_Entries[row]->get_text().raw(), W().Size_Spins[row]->get_sensitive(),
+                                W().Value_Entries[row]->get_sensitive()});
+        return rows;
+    }
+    // The pattern typed key by key at a person's pace (30 ms a key) over the entry's text.
+    static ::testing::AssertionResult Type_Pattern(const std::string& text) {
+        Gtk::Entry& entry = *W().Pattern_Entry;
+        if (::testing::AssertionResult focused = Click_Into(entry); !focused) return focused;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Type_Text(text, 30);
+        if (!X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000))
+            return ::testing::AssertionFailure() << "the pattern shows \"" << entry.get_text() << "\" for " << text;
+        X_Input::Wait(30);
+        return ::testing::AssertionSuccess();
+    }
+    // The entry emptied, then the pattern pasted into it at once (the clipboard and Ctrl+V).
+    static ::testing::AssertionResult Paste_Pattern(const std::string& text) {
+        Gtk::Entry& entry = *W().Pattern_Entry;
+        if (::testing::AssertionResult focused = Click_Into(entry); !focused) return focused;
+        X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+        X_Input::Tap(GDK_KEY_BackSpace);
+        if (!X_Input::Wait_Until([&] { return entry.get_text().empty(); }, 2000)) return ::testing::AssertionFailure() << "not emptied";
+        X_Input::Paste_Text(text);
+        if (!X_Input::Wait_Until([&] { return entry.get_text() == text; }, 3000))
+            return ::testing::AssertionFailure() << "the pattern shows \"" << entry.get_text() << "\" for the pasted " << text;
+        X_Input::Wait(30);
+        return ::testing::AssertionSuccess();
+    }
+    // A click on Apply; the answers it queued.
+    std::vector<std::string> Click_Apply() {
+        Forget();
+        X_Input::Click(*W().Apply_Button);
+        X_Input::Wait_Until([&] { return !lines.empty() && lines.back() == "show scale"; }, 3000);
+        return queued;
+    }
+};
+
+// Given values, by a user's keys: typed key by key, each pattern's rows show what the same
+// pattern pasted at once shows. A value the window derived for the highest symbol so far ("x"
+// alone fills the octave: 2/1) is not kept for that symbol once a higher one comes: x keeps its
+// preset (empty) and y is derived, 2/1; "p q" keeps p's preset $z (pi) and derives q = 2/1 / pi
+// (worked out here in cents), and Apply makes 1/1, pi, 2/1 both ways. A rewrite from "a b c" to
+// "bcab" leaves a and b as preset (empty) and derives c = 2/1.
+TEST_F(Pattern_Dialog_By_Hand, GivenValuesTypedKeyByKeyAreThoseOfThePatternPastedAtOnce) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Tick(*W().Given_Radio));
+    const double q_cents = 1200.0 * std::log2(2.0 / M_PI);
+    const struct {
+        const char* pattern;
+        std::vector<std::string> values;
+    } cases[] = {{"x y", {"", "2/1"}}, {"a b c", {"", "", "2/1"}}, {"W a", {"2/1", "1/1"}}, {"p q", {"$z", ""}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ASSERT_TRUE(Type_Pattern(c.pattern));
+        const std::vector<Row_State> typed = Rows();
+        ASSERT_EQ(typed.size(), c.values.size());
+        for (std::size_t row = 0; row + 1 < typed.size(); ++row) {
+            EXPECT_EQ(typed[row].value, c.values[row]) << "row " << row + 1;
+            EXPECT_TRUE(typed[row].value_free) << "row " << row + 1;
+        }
+        EXPECT_FALSE(typed.back().value_free) << "the highest symbol's value is derived";
+        if (c.values.back().empty())
+            EXPECT_NEAR(std::stod(typed.back().value), q_cents, 1e-6) << typed.back().value;
+        else
+            EXPECT_EQ(typed.back().value, c.values.back());
+        const std::vector<std::string> typed_answers = c.values.front().empty() ? std::vector<std::string>{} : Click_Apply();
+        const std::string typed_scale = Current_Scale();
+        ASSERT_TRUE(Paste_Pattern(c.pattern));
+        EXPECT_EQ(Rows(), typed);
+        if (c.values.front().empty()) continue;  // an empty value would be asked for by the command
+        EXPECT_EQ(Click_Apply(), typed_answers);
+        EXPECT_EQ(Current_Scale(), typed_scale);
+    }
+    // The scale of "p q": pi, then the octave.
+    const Scale_Bounded::Scale& made = Scale_Desktop::Current_Scale();
+    ASSERT_EQ(Scale_Bounded::Length(made), 2);
+    EXPECT_NEAR(Scale_Bounded::Octaves_Of(made, 1), std::log2(M_PI), 1e-9);
+    EXPECT_NEAR(Scale_Bounded::Octaves_Of(made, 2), 1.0, 1e-9);
+
+    // The rewrite of "a b c" typed key by key into "bcab".
+    ASSERT_TRUE(Type_Pattern("a b c"));
+    ASSERT_TRUE(Retype(*W().Find_Entry, "a:b:c"));
+    ASSERT_TRUE(Retype(*W().Replace_Entry, "bc:a:b"));
+    X_Input::Tap(GDK_KEY_Return);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return W().Pattern_Entry->get_text() == "bcab"; }, 2000)) << W().Pattern_Entry->get_text();
+    const std::vector<Row_State> rewritten = Rows();
+    ASSERT_EQ(rewritten.size(), 3u);
+    EXPECT_EQ(rewritten[0].symbol, "<b>b</b>");
+    EXPECT_EQ(rewritten[0].value, "");
+    EXPECT_EQ(rewritten[1].value, "2/1");
+    EXPECT_EQ(rewritten[2].value, "");
+    ASSERT_TRUE(Paste_Pattern("bcab"));
+    EXPECT_EQ(Rows(), rewritten);
+    X_Input::Rest_Pointer();
+}
+
+// In cents the same: "x y" typed key by key keeps x's preset 1 (not the 1200 cents derived while
+// x stood alone) and derives y = 1199; a size the user gave stays with its symbol when the pattern
+// grows, the size derived before does not; a mode left takes no derived size along (back in
+// Relative, o is 1 again, not its derived 999).
+TEST_F(Pattern_Dialog_By_Hand, CentsTypedKeyByKeyAreThoseOfThePatternPastedAtOnce) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Tick(*W().Cents_Radio));
+    ASSERT_TRUE(Type_Pattern("x y"));
+    const std::vector<Row_State> typed = Rows();
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_DOUBLE_EQ(typed[0].size, 1.0);
+    EXPECT_DOUBLE_EQ(typed[1].size, 1199.0);
+    ASSERT_TRUE(Paste_Pattern("x y"));
+    EXPECT_EQ(Rows(), typed);
+    // "m n", then m = 200 typed; " o" typed at the end keeps it and derives o from both.
+    ASSERT_TRUE(Type_Pattern("m n"));
+    ASSERT_TRUE(Fill(*W().Size_Spins[0], 200));
+    EXPECT_DOUBLE_EQ(Rows()[1].size, 1000.0);
+    ASSERT_TRUE(Click_Into(*W().Pattern_Entry));
+    X_Input::Tap(GDK_KEY_End);
+    X_Input::Type_Text(" o", 30);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return W().Pattern_Entry->get_text() == "m n o"; }, 3000));
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_DOUBLE_EQ(Rows()[0].size, 200.0);
+    EXPECT_DOUBLE_EQ(Rows()[1].size, 1.0) << "n's derived 1000 is not kept";
+    EXPECT_DOUBLE_EQ(Rows()[2].size, 999.0);
+    ASSERT_TRUE(Tick(*W().Relative_Radio));
+    EXPECT_DOUBLE_EQ(Rows()[2].size, 1.0);
+    EXPECT_EQ(Sum_Text(), "Sum of step sizes: 202.00000000");
+    X_Input::Rest_Pointer();
+}
+
+// A pattern that cannot be read ("é a é€", pasted: the euro sign lies beyond the program's 8-bit
+// text) shows "Illegal pattern" and nothing of the pattern before it: neither its properties
+// ("Myhill's property", "self-inverse" of "a b a") nor its rows.
+TEST_F(Pattern_Dialog_By_Hand, AnIllegalPatternShowsNothingOfThePatternBeforeIt) {
+    Open();
+    ASSERT_TRUE(Ready_For_Hands(W()));
+    ASSERT_TRUE(Type_Pattern("a b a"));
+    EXPECT_EQ(W().Myhill_Label->get_text(), "Myhill's property");
+    EXPECT_EQ(W().Symmetry_Label->get_text(), "self-inverse");
+    ASSERT_EQ(Shown_Rows(), 2);
+    ASSERT_TRUE(Paste_Pattern("\u00e9 a \u00e9\u20ac"));
+    EXPECT_EQ(Status_Text(), "Illegal pattern");
+    EXPECT_EQ(W().Status_Label->get_name(), Red);
+    EXPECT_EQ(W().Myhill_Label->get_text(), "");
+    EXPECT_EQ(W().Symmetry_Label->get_text(), "");
+    EXPECT_EQ(Sum_Text(), "");
+    EXPECT_EQ(Shown_Rows(), 0);
+    EXPECT_FALSE(W().Size_Buttons->get_visible());
+    Forget();
+    X_Input::Click(*W().Apply_Button);
+    X_Input::Wait(100);
+    EXPECT_TRUE(lines.empty());
+    // The euro sign deleted: "é a é" is a pattern again, with its properties.
+    ASSERT_TRUE(Click_Into(*W().Pattern_Entry));
+    X_Input::Tap(GDK_KEY_End);
+    X_Input::Tap(GDK_KEY_BackSpace);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Status_Text() == "Number of tones: 3"; }, 2000)) << Status_Text();
+    EXPECT_EQ(W().Myhill_Label->get_text(), "Myhill's property");
+    EXPECT_EQ(W().Symmetry_Label->get_text(), "self-inverse");
+    EXPECT_EQ(Shown_Rows(), 2);
+    X_Input::Rest_Pointer();
 }
 
 }  // namespace

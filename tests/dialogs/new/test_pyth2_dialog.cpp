@@ -224,8 +224,9 @@ TEST_F(Pyth2_Dialog_Window, GetScaleReadsThePythagoreanScaleAsAChainOfFourthsAnd
     EXPECT_EQ(Active_Generator(dialog), 5);
     EXPECT_TRUE(dialog.Pitch_Button->get_active());
     EXPECT_EQ(Pitches::Image(Pyth2_Dialog_Pkg::Evaluate::Generator, false, 3), " 4/3");
-    // The evaluation moved the generator's slider, whose handler shows it in cents.
-    EXPECT_EQ(dialog.Generator_Entry->get_text(), "498.04500");
+    // The evaluation moved the generator's slider to show the generator: the entry keeps the
+    // exact ratio it was given.
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "4/3");
     EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), 6);
     Type("clear");
     Forget();
@@ -419,8 +420,9 @@ TEST_F(Pyth2_Dialog_Window, SizeGeneratorDegreeAndOkByRealKeysAndClicks) {
     ASSERT_TRUE(fourth.get_active());
     EXPECT_EQ(Pyth2_Dialog_Pkg::Generator_Degree, 4);
     type_over(*dialog.Generator_Entry, "3/2");
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Generator_Entry->get_text() == "701.95500"; }, 3000)) << dialog.Generator_Entry->get_text();
-    EXPECT_EQ(dialog.Step_Label->get_text(), "Steps:  256/243 & 9/8  2s+5L");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Step_Label->get_text() == "Steps:  256/243 & 9/8  2s+5L"; }, 3000))
+        << dialog.Step_Label->get_text();
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "3/2") << "the typed ratio stays as typed";
     EXPECT_EQ(dialog.Tones_Label->get_text(), "tones (well-formed)");
     EXPECT_TRUE(lines.empty()) << "nothing is applied before OK";
     X_Input::Click(*dialog.Ok_Button);
@@ -435,6 +437,48 @@ TEST_F(Pyth2_Dialog_Window, SizeGeneratorDegreeAndOkByRealKeysAndClicks) {
         EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, degree) * 1200.0, octaves * 1200.0, 1e-3) << "degree " << degree;
     }
     EXPECT_NEAR(Scale_Bounded::Octaves_Of(scale, 7), 1.0, 1e-12);
+    X_Input::Rest_Pointer();
+}
+
+// By a user's hands, on the Pythagorean scale from D flat to F sharp: Get Scale clicked finds
+// degree 5 and six generators down, and shows the generator as the exact 4/3 it read; the step
+// label names the limma and the apotome as ratios. Enter in the generator entry (as its tooltip
+// asks) rebuilds the same chain of ratios, and so does a change of the sliders' kind; the down
+// count stepped away and back by its arrows keeps the ratio. OK writes the just scale back, ratio
+// for ratio, over the 12 equal steps made meanwhile.
+TEST_F(Pyth2_Dialog_Window, GetScaleKeepsTheExactGeneratorThroughEnterAndOkWritesTheJustScale) {
+    Make_Pythagorean();
+    const std::string before = Current_Scale();
+    Pyth2_Dialog_Record& dialog = Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    X_Input::Click(*dialog.Get_Scale_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Down_Spin->get_value_as_int() == 6; }, 3000));
+    EXPECT_EQ(Active_Generator(dialog), 5);
+    const std::string steps = "Steps:  256/243 & 2187/2048  7s+5L";
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "4/3");
+    EXPECT_EQ(dialog.Step_Label->get_text(), steps);
+    ASSERT_TRUE(Click_Into(*dialog.Generator_Entry));
+    X_Input::Tap(GDK_KEY_Return);
+    X_Input::Wait(100);
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "4/3");
+    EXPECT_EQ(dialog.Step_Label->get_text(), steps);
+    ASSERT_TRUE(Tick(*dialog.Deviation_Button));
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "4/3");
+    EXPECT_EQ(dialog.Step_Label->get_text(), steps);
+    ASSERT_TRUE(Tick(*dialog.Pitch_Button));
+    // The down count's arrows: one step down, one up.
+    for (guint key : {GDK_KEY_Down, GDK_KEY_Up}) {
+        ASSERT_TRUE(Click_Into(*dialog.Down_Spin));
+        X_Input::Tap(key);
+    }
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Down_Spin->get_value_as_int() == 6; }, 2000));
+    EXPECT_EQ(dialog.Generator_Entry->get_text(), "4/3");
+    EXPECT_EQ(dialog.Step_Label->get_text(), steps);
+    Type("equaltemp 12");
+    Forget();
+    X_Input::Click(*dialog.Ok_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000));
+    EXPECT_EQ(Current_Scale(), before);
     X_Input::Rest_Pointer();
 }
 

@@ -238,6 +238,19 @@ void Type_Text(const std::string& text, int pause_ms) {
     }
 }
 
+void Paste_Text(const std::string& text) {
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_text(clipboard, text.c_str(), static_cast<gint>(text.size()));
+    // The server knows the owner once the toolkit has told it.
+    Wait_Until([&] {
+        gchar* held = gtk_clipboard_wait_for_text(clipboard);
+        const bool same = held != nullptr && text == held;
+        g_free(held);
+        return same;
+    }, 2000);
+    Tap(XK_v, {XK_Control_L});
+}
+
 bool Focus(Gtk::Window& window, int timeout_ms) {
     window.present();
     Pump();

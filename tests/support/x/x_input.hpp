@@ -82,6 +82,11 @@ void Tap(unsigned keysym, std::initializer_list<unsigned> modifiers = {});
 // server's keyboard map needs it; Pause_Ms between characters, as a typist's hands.
 void Type_Text(const std::string& text, int pause_ms = 0);
 
+// Pastes the text (UTF-8, any characters) as a user does: it goes onto the clipboard (the
+// CLIPBOARD selection, offered through the server) and Ctrl+V is pressed; the focused field takes
+// it in one insert when the toolkit has fetched it (the caller waits for the text to show).
+void Paste_Text(const std::string& text);
+
 // Gives the window the server's keyboard focus, as a user's click on its title does, and waits
 // until the toolkit knows it has it; whether it came. Works with and without a window manager.
 bool Focus(Gtk::Window& window, int timeout_ms = 3000);
