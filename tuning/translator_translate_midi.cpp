@@ -115,7 +115,7 @@ void Translate_Midi::Count_File(Retune_Parameters& p) {
 }
 
 std::string Translate_Midi::Tuned_Track_Name(std::string_view input_name, bool no_swap) {
-    return Simple_Name(input_name) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
+    return Text_Characters::To_UTF8(Simple_Name(input_name)) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
 }
 
 Translate_Midi::Translate_Midi(Retune_Parameters& parameters) : p_(parameters) {
@@ -147,7 +147,10 @@ void Translate_Midi::Put_Variable_Length(int32_t v) {
     for (int i = 0; i < n; ++i) Put_Byte(bytes[static_cast<size_t>(i)]);
 }
 
-void Translate_Midi::Put_Meta_Text(uint8_t type, std::string_view text) {
+// A text event in UTF-8: its pieces are converted where it is composed (a Latin-1 track name of
+// the input beside UTF-8 file names), and a text in one form here.
+void Translate_Midi::Put_Meta_Text(uint8_t type, std::string_view given) {
+    const std::string text = Text_Characters::To_UTF8(given);
     Put_Byte(0);
     Put_Byte(0xFF);
     Put_Byte(type);
@@ -743,7 +746,9 @@ void Translate_Midi::Rewriting_Pass(Midi::File_IO::Output_File& out) {
     for (int32_t t = 1; t <= p_.Tracks_Used; ++t) {
         Reset_Track_State();
         current_track_ = t;
-        if (t == 1) Put_Meta_Text(3, Simple_Name(p_.Output_Name) + ": " + first_track_name_ + " " + tuned_name);
+        if (t == 1)
+            Put_Meta_Text(3, Text_Characters::To_UTF8(Simple_Name(p_.Output_Name)) + ": " + Text_Characters::To_UTF8(first_track_name_) +
+                                 " " + tuned_name);
         try {
             in.Read_Track([this](const Midi::File_IO::Track_Event& e) { Rewrite(e); });
         } catch (const END_ERROR&) {

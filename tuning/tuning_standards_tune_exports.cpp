@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "foundation/text_characters.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "model/midi.hpp"
@@ -146,8 +147,11 @@ void Items::Characters(std::string_view four) {
 
 }  // namespace Exports
 
-void Write_Export_File(const Frame& frame, const std::string& description) {
+void Write_Export_File(const Frame& frame, const std::string& given_description) {
     using namespace Exports;
+    // The description in UTF-8, as every text the program writes (a Latin-1 one of an older scale
+    // file too); the binary formats hold none.
+    const std::string description = Text_Characters::To_UTF8(given_description);
     std::string contents;
     try {
         switch (frame.Model) {
