@@ -541,10 +541,18 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
         if (e.Bytes[0] == 81 && p_.Format == 0) return;
         current_time_ = e.Time;
         Put_Delta(e.Time);
+        std::string_view data(reinterpret_cast<const char*>(e.Bytes.data()) + 1, e.Bytes.size() - 1);
+        // The text events (text, copyright, track name, instrument, lyric, marker, cue point) in
+        // UTF-8, as every text of the file written: one in Latin-1 is converted.
+        std::string converted;
+        if (e.Bytes[0] >= 1 && e.Bytes[0] <= 7 && !Text_Characters::Is_UTF8(data)) {
+            converted = Text_Characters::To_UTF8(data);
+            data = converted;
+        }
         Put_Byte(0xFF);
         Put_Byte(e.Bytes[0]);
-        Put_Variable_Length(static_cast<int32_t>(e.Bytes.size() - 1));
-        for (size_t i = 1; i < e.Bytes.size(); ++i) Put_Byte(e.Bytes[i]);
+        Put_Variable_Length(static_cast<int32_t>(data.size()));
+        for (const char c : data) Put_Byte(static_cast<uint8_t>(c));
         return;
     }
     if (e.Kind == Event_Kind::System_Exclusive) {
