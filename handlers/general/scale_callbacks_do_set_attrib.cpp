@@ -264,16 +264,24 @@ void Do_Set_Lt_Par(std::string_view Generator, std::string_view Quoted_Rest) {
     Do_Set_Attrib("notation", "LT");
 }
 
+// Both words are checked before either is taken: a line with a word that is none of the four is
+// refused once, and changes nothing.
 void Do_Set_Sagittal(std::string_view First, std::string_view Second) {
+    std::vector<std::string> words;
     for (std::string_view word : {First, Second}) {
-        const std::string w = Lower(Desktop::Trim(Text_View(word)).Chars());
+        std::string w = Lower(Desktop::Trim(Text_View(word)).Chars());
         if (w.empty()) continue;
+        if (w != "short" && w != "long" && w != "mixed" && w != "pure") {
+            Report_Error("Illegal parameter");
+            return;
+        }
+        words.push_back(std::move(w));
+    }
+    for (const std::string& w : words) {
         if (w == "short" || w == "long")
             Notations::Set_Sagittal_Form(w == "long", Notations::Sagittal_Mixed());
-        else if (w == "mixed" || w == "pure")
-            Notations::Set_Sagittal_Form(Notations::Sagittal_Long(), w == "mixed");
         else
-            Report_Error("Illegal parameter");
+            Notations::Set_Sagittal_Form(Notations::Sagittal_Long(), w == "mixed");
     }
 }
 

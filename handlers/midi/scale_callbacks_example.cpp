@@ -168,9 +168,9 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
         else
             Compile(input, output, Mts);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(output) + Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File could not be created");
+        Report_Error("File could not be created: ", File_Access::Shown(output));
     } catch (const END_ERROR&) {
         Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(input));
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
@@ -222,17 +222,17 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
         Report_Error("Sample frequency too low");
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         unit.Close();
-        Report_Error("Partial file format is invalid: ", partials);
+        Report_Error("Partial file format is invalid: ", File_Access::Shown(partials));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         unit.Close();
         // A WAV file that cannot be created is no missing partials file.
         if (partials.empty() || !Find_File(partials).empty())
-            Report_Error("File could not be created");
+            Report_Error("File could not be created: ", File_Access::Shown(wav));
         else
             Report_Not_Opened("Partial file not found: ", partials);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         unit.Close();
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(wav) + Failure_Reason::Detail_Of(e));
     }
 }
 
@@ -266,7 +266,7 @@ void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, 
         Report_Not_Opened("File not found: ", midi.empty() ? typed.Str() : midi);
         return;
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(sequence) + Failure_Reason::Detail_Of(e));
         return;
     } catch (const END_ERROR&) {
         Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(midi));
