@@ -30,7 +30,14 @@ public:
     }
     std::optional<std::string> Next() {
         std::string line;
-        if (!Line_Reader::Get_Line(in_, line, name_)) {
+        bool any = false;
+        try {
+            any = Line_Reader::Get_Line(in_, line, name_);
+        } catch (const DEVICE_ERROR&) {
+            // A file that opens and cannot be read (a folder of that name).
+            throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_translate", 2));
+        }
+        if (!any) {
             if (in_.bad()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_translate", 2));
             return std::nullopt;
         }

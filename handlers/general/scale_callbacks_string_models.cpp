@@ -5,6 +5,7 @@
 
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
 #include "handlers/general/scale_callbacks_set_commands.hpp"
@@ -16,6 +17,8 @@
 namespace Scale_Callbacks {
 
 Model_Reading Read_String_Model(const std::string& name, String_Model& model) {
+    // There and not to be read (a folder of that name, its rights): the report says so.
+    if (File_Access::Unreadable(name)) return Model_Reading::Not_Found;
     Parameter_Input::File_Type file;
     try {
         Parameter_Input::Open_File(file, name);
@@ -35,6 +38,10 @@ Model_Reading Read_String_Model(const std::string& name, String_Model& model) {
     } catch (const Control_C::Control_C&) {
         Parameter_Input::Close_If_Open(file);
         throw;
+    } catch (const DEVICE_ERROR&) {
+        // A file that opens and cannot be read (a folder of that name): the report says which.
+        Parameter_Input::Close_If_Open(file);
+        return Model_Reading::Not_Found;
     } catch (const Orvel_Error&) {
         // A value that does not read, fewer than five values (an empty file among them), a file
         // that opens but cannot be read as text: the file's format.

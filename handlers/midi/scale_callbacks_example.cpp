@@ -225,8 +225,11 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
         Report_Error("Partial file format is invalid: ", File_Access::Shown(partials));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         unit.Close();
-        // A WAV file that cannot be created is no missing partials file.
-        if (partials.empty() || !Find_File(partials).empty())
+        // A partials file there that may not be read is said so; a WAV file that cannot be
+        // created is no missing partials file.
+        if (!partials.empty() && File_Access::Unreadable(partials))
+            Report_Error("File cannot be read: ", File_Access::Shown(partials));
+        else if (partials.empty() || !Find_File(partials).empty())
             Report_Error("File could not be created: ", File_Access::Shown(wav));
         else
             Report_Not_Opened("Partial file not found: ", partials);
