@@ -2,7 +2,6 @@
 #include <cctype>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -264,25 +263,21 @@ void Do_Set_Lt_Par(std::string_view Generator, std::string_view Quoted_Rest) {
     Do_Set_Attrib("notation", "LT");
 }
 
-// Both words are checked before either is taken: a line with a word that is none of the four is
-// refused once, and changes nothing.
+// Each word that is one of the four is taken; a line with a word that is none of them is refused
+// once, whatever the other word.
 void Do_Set_Sagittal(std::string_view First, std::string_view Second) {
-    std::vector<std::string> words;
+    bool refused = false;
     for (std::string_view word : {First, Second}) {
-        std::string w = Lower(Desktop::Trim(Text_View(word)).Chars());
+        const std::string w = Lower(Desktop::Trim(Text_View(word)).Chars());
         if (w.empty()) continue;
-        if (w != "short" && w != "long" && w != "mixed" && w != "pure") {
-            Report_Error("Illegal parameter");
-            return;
-        }
-        words.push_back(std::move(w));
-    }
-    for (const std::string& w : words) {
         if (w == "short" || w == "long")
             Notations::Set_Sagittal_Form(w == "long", Notations::Sagittal_Mixed());
-        else
+        else if (w == "mixed" || w == "pure")
             Notations::Set_Sagittal_Form(Notations::Sagittal_Long(), w == "mixed");
+        else
+            refused = true;
     }
+    if (refused) Report_Error("Illegal parameter");
 }
 
 }  // namespace Scale_Callbacks

@@ -93,8 +93,13 @@ bool Mapped(const std::array<int32_t, 128>& degrees, int key) {
 // The file that SEND/FILE writes for Name: with the model's extension (a script model's name as
 // given).
 std::string Written_File(const std::string& name, Model_Number model) {
-    const std::string extension = Tuning_Standards::File_Extension(model);
-    return extension.empty() ? name : File_Name_Utilities::Add_Default_Extension(Text_View(name), Text_View(extension));
+    try {
+        const std::string extension = Tuning_Standards::File_Extension(model);
+        return extension.empty() ? name : File_Name_Utilities::Add_Default_Extension(Text_View(name), Text_View(extension));
+    } catch (const Orvel_Error&) {
+        // A model without an extension of its own (SEND/FILE refuses it): the name as given.
+        return name;
+    }
 }
 
 // Runs Work with the failures that both handlers report themselves turned into their error line.

@@ -102,7 +102,7 @@ TEST_F(SaveExports, AnExistingWorkbookIsReplacedWithoutAQuestion) {
 TEST_F(SaveExports, AWorkbookThatCannotBeWrittenLeavesAllAsItWas) {
     Run("equaltemp 3");
     Scale_Desktop::Set_Last_File_Name("before.orv");
-    EXPECT_EQ(Run("save/excel \"nodir/x\""), Lines{"Error reading or writing file"});
+    EXPECT_EQ(Run("save/excel \"nodir/x\""), Lines{"Error reading or writing file nodir/x.xls"});
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
     EXPECT_EQ(Scale_Desktop::Last_File(), "before.orv");
 }
