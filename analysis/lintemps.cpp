@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/scale_intervals_structure.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/quick_sort.hpp"
@@ -380,7 +381,8 @@ std::string Duplicates_Text() {
 
 void Write_Duplicates() {
     if (Count() == 0) return;
-    Safe_File::Replace("lintemp.txt", Duplicates_Text());
+    // The catalogue's names may be Latin-1: the list is written in UTF-8.
+    Safe_File::Replace("lintemp.txt", Text_Characters::Lines_To_UTF8(Duplicates_Text()));
 }
 
 std::string Last_Line() { return The_Catalogue().last_line; }

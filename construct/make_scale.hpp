@@ -421,7 +421,8 @@ void Polychord(Scale& s, const Scale& chord, const Pitch& formal_octave, int32_t
 // its right is Vertical ** r * Horizontal ** c, exact; sorted. "* 0 *" with 3/2 gives 2/3 3/2.
 // A long line keeps counting its columns (a tone at character 1001 is in column 501).
 // OPEN_ERROR when the file cannot be opened; INVALID_FILE_DATA for a line that holds a control
-// character other than a tab (a binary file); OVERFLOW for more tones than the capacity; the
+// character other than a tab (a binary file) and for a text without any "*" (an empty file among
+// them: no tone, no picture); OVERFLOW for more tones than the capacity; the
 // errors of the line reader and of the pitch arithmetic pass. S changes only on success.
 void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizontal, const Pitch& vertical);
 

@@ -33,6 +33,8 @@ int32_t Mark_Mode_Degrees(Scale& s, std::string_view pattern, bool complement) {
         found = Modes::Find_Mode(pattern, n, steps);
     } catch (const Modes::ILLEGAL_PATTERN&) {
         throw ILLEGAL_PATTERN(Raise_Point(Unit, 35));
+    } catch (const Modes::NO_CATALOGUE&) {
+        throw;
     } catch (const Control_C::Control_C&) {
         throw;
     } catch (const Orvel_Error&) {

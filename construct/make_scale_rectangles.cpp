@@ -258,6 +258,8 @@ void Lattice_Picture(Scale& s, const std::string& file_name, const Pitch& horizo
         }
     }
     if (file.bad()) throw DEVICE_ERROR(Raise_Point(Unit, 247));
+    // A text without a tone is no picture of a lattice: the scale stays as it was.
+    if (tones.empty()) throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point(Unit, 248));
     Scale result(s.Max());
     for (const Tone& tone : tones) {
         const int64_t up = origin_row - tone.Row;

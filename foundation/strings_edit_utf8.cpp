@@ -267,6 +267,36 @@ std::string To_UTF8(std::string_view text) {
     return Strings_Edit::UTF8::Handling::Latin1_To_UTF8(text);
 }
 
+std::string Lines_To_UTF8(std::string_view text) {
+    if (All_Ascii(text)) return std::string(text);
+    std::string utf8;
+    utf8.reserve(text.size() + text.size() / 8);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(start, end - start);
+        if (Is_UTF8(line))
+            utf8.append(line);
+        else
+            utf8 += Strings_Edit::UTF8::Handling::Latin1_To_UTF8(line);
+        start = end;
+    }
+    return utf8;
+}
+
+std::optional<std::string> Latin1_Form(std::string_view text) {
+    if (All_Ascii(text)) return std::nullopt;
+    std::string latin1;
+    latin1.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Strings_Edit::UTF8::Sequence sequence = Strings_Edit::UTF8::Sequence_At(text, offset);
+        if (sequence.length == 0 || sequence.code > 0xFF) return std::nullopt;
+        latin1.push_back(static_cast<char>(sequence.code));
+        offset += static_cast<std::size_t>(sequence.length);
+    }
+    return latin1;
+}
+
 Column_Line::Column_Line(int columns) : cells_(static_cast<std::size_t>(std::max(columns, 0)), Cell{{' '}, 1, false}) {}
 
 int Column_Line::Put(int column, std::string_view text) {

@@ -3,9 +3,9 @@
 // name buffers, the bounds of answers and command lines).
 //
 // Text inside the program is bytes in one of two forms. UTF-8: what the console reads, what a
-// window gives for a text with a character beyond Latin-1, the names the system's file search
-// returns, the translations. Latin-1, one byte a character: what a window gives when all its
-// characters are Latin-1, and what older files hold. The form is decided for each text as the
+// window gives, the names the system's file search returns, the translations, and what every
+// file the program writes holds. Latin-1, one byte a character: what older files and some of the
+// program's own tables hold. The form is decided for each text as the
 // display decides it (Scale_Win_Interface::To_Display_Text): a text that is valid UTF-8
 // throughout, without the encoded surrogates U+D800 .. U+DFFF (which the toolkit refuses), is
 // UTF-8; any other is Latin-1. ASCII is the same text in both forms.
@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,16 @@ std::string Pad_Left(std::string_view text, std::size_t width);
 
 // The text in UTF-8: a UTF-8 text as it is, a Latin-1 text converted.
 std::string To_UTF8(std::string_view text);
+// A text of lines (each ended by "\n", the last one perhaps not) with each line in UTF-8 as
+// To_UTF8 makes it: what a writer of a text file writes, so that the file holds UTF-8 whatever
+// form each of its texts came in (a Latin-1 description read from an older file beside a typed
+// UTF-8 name). A line already in UTF-8 stays as it is.
+std::string Lines_To_UTF8(std::string_view text);
+// The Latin-1 form of a UTF-8 text that holds characters beyond ASCII, all of them Latin-1 ones
+// (U+0080 .. U+00FF): the same characters one byte each, for a lookup among texts that the
+// program's tables and older files hold in Latin-1. Nothing for an ASCII text, a Latin-1 text,
+// or a UTF-8 text with a character beyond Latin-1.
+std::optional<std::string> Latin1_Form(std::string_view text);
 
 // A line of a fixed number of columns, one character each, filled with blanks: the buffer of a
 // listing whose texts stand in columns. A text is put from a column on, one character a column,

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             Make_Scale::Lattice_Picture(s, name, Pitches::From_Fraction(3, 2), vertical);
         } catch (const Orvel_Error& e) {
-            // The reader's own errors, the line reader's and the pitch arithmetic's.
+            // The reader's own errors (a binary line, a text without a tone), the line reader's and
+            // the pitch arithmetic's.
             Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.INVALID_FILE_DATA",
                                             "SCALE_BOUNDED.OVERFLOW", "DEVICE_ERROR",
                                             "CONSTRAINT_ERROR", "LINE_READER.LINE_TOO_LONG",

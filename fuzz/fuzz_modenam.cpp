@@ -21,9 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Modes::Step_Array out(1, Modes::Max_Mode_Size());
         (void)Modes::Find_Mode("dor*", 12, out);
     } catch (const Orvel_Error& e) {
-        // A malformed entry, step sums beyond the 32-bit range, or an image with its sum longer
-        // than Steps_Image allows (a mode of one step of ten digits).
-        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "CONSTRAINT_ERROR", "MODES.OVERFLOW"});
+        // A malformed entry, step sums beyond the 32-bit range, an image with its sum longer
+        // than Steps_Image allows (a mode of one step of ten digits), or a name looked up in a
+        // catalogue that gives no entries.
+        Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.INVALID_FILE_DATA", "CONSTRAINT_ERROR", "MODES.OVERFLOW",
+                                        "MODES.NO_CATALOGUE"});
     }
     return 0;
 }

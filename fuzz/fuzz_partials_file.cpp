@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Scale_Bounded::Scale scale(10);
         Wav_Translate::Translate(scale, name, Directory() + "/out.wav", 100, 0.002, 8000, 2, false);
     } catch (const Orvel_Error& e) {
-        // A value that does not read, and the pitch list's own errors.
+        // A value that does not read (the pitch list's own errors among them: the file's format),
+        // a line beyond the bound of every line reader.
         Fuzz_Support::Expect_Listed(e, {"PERSIST_EXCEPTIONS.OPEN_ERROR", "PERSIST_EXCEPTIONS.INVALID_FILE_DATA",
-                                        "PERSIST_EXCEPTIONS.DISK_ERROR", "SCALE_BOUNDED.OVERFLOW",
-                                        "MATH_EXCEPTIONS.LEXICAL_ERROR"});
+                                        "PERSIST_EXCEPTIONS.DISK_ERROR", "LINE_READER.LINE_TOO_LONG"});
     }
     return 0;
 }

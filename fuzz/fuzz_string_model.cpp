@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     (void)Scale_Callbacks::String_Length_Line(12, model, ratio, true);
             }
         } catch (const Orvel_Error& e) {
-            // A model that does not read is an answer, not an error: nothing may leave the reader.
-            Fuzz_Support::Expect_Listed(e, {});
+            // A model that does not read is an answer, not an error: nothing may leave the reader
+            // but a line beyond the bound of every line reader, whose message names the file.
+            Fuzz_Support::Expect_Listed(e, {"LINE_READER.LINE_TOO_LONG"});
         }
     }
     const std::string rewritten = Scale_Callbacks::With_Description(input, "new words");

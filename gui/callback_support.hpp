@@ -90,8 +90,9 @@ void Present_Window(Gtk::Window& window);
 // Stores the screen position of the window's frame (its position while it has none) under the
 // settings key, as two integers.
 void Store_Frame_Position(Gtk::Window& window, std::string_view key);
-// A widget's text (UTF-8) in the program's encoding for a command line; a text that holds a
-// character beyond that encoding stays as it is, so that nothing of it is lost.
+// A widget's text for a command line: its UTF-8 as it stands, the form of a line typed into the
+// command entry, so that every line a window composes is in one form (a Latin-1 piece beside a
+// UTF-8 one would show and write neither right).
 std::string To_Program_Text(std::string_view text);
 // Prompt mode off (True) or on (False): the main window's menus and tool buttons, except Stop.
 void Set_Main_Window_Sensitive(bool sensitive);

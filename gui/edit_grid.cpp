@@ -200,8 +200,9 @@ void Save_Backup() { Scale_Bounded::Copy(Working_Scale(), Backup_Scale()); }
 
 namespace {
 
+// The shown description as the scale keeps it: in the widget's UTF-8, as every typed text is.
 std::string Description_Text(std::string_view shown) {
-    std::string text = Scale_Win_Interface::From_Display_Text(shown);
+    std::string text = Scale_Win_Interface::To_Program_Text(shown);
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }

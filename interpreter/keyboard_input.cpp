@@ -149,4 +149,9 @@ const std::string& Current_File() {
     return stack.depth == 0 ? none : stack.files[static_cast<size_t>(stack.depth - 1)].name;
 }
 
+int Current_Line() {
+    const Stack& stack = The_Stack();
+    return stack.depth == 0 ? 0 : stack.files[static_cast<size_t>(stack.depth - 1)].line_number;
+}
+
 }  // namespace Keyboard_Input

@@ -52,5 +52,7 @@ void Resume_File_Input();
 int Depth();
 // The name of the current file as it was opened; empty when none is open.
 const std::string& Current_File();
+// The number of the line of the current file read last (1 for its first); 0 when none is open.
+int Current_Line();
 
 }  // namespace Keyboard_Input

@@ -36,6 +36,10 @@ ORVEL_ERROR(Error_Was_Handled, "SCALE_CALLBACKS.ERROR_WAS_HANDLED");
 void Process(Command_Code code);
 // The same with the parameter strings given (the runners that parse lines themselves, tests).
 void Process(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3);
+// Process for a line of a command file: a line that is no command ("Unknown command", a bad
+// qualifier or keyword, a binary line) is reported with the place it came from, Where ("line 3
+// of /home/me/startup.cmd"), after its message.
+void Process_File_Line(Command_Code code, std::string_view where);
 
 // Reports a failure as Process does: a named exception of the dispatcher's table by its message
 // (or as a cancellation), memory exhaustion as "Not enough memory to do operation", and any other

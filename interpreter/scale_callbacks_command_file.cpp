@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <string>
+
 #include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -38,6 +40,12 @@ void Open(const std::string& file_name) {
     }
 }
 
+// The place of the line read last, for the message of a line that is no command.
+std::string Where_In_File() {
+    if (Keyboard_Input::Depth() == 0) return {};
+    return "line " + std::to_string(Keyboard_Input::Current_Line()) + " of " + File_Access::Shown(Keyboard_Input::Current_File());
+}
+
 // A stop noticed while a line was read (or asked for) ends this file and, through the cancelled
 // command that ran it, every file that called it: each of them leaves its loop on the flag.
 void Stop_Every_File() { Report_Cancelled(); }
@@ -51,7 +59,7 @@ void Execute_Command_File(const std::string& File_Name, std::string_view Paramet
         for (;;) {
             const Command_Code code = Scale_User_Command::Read_Next_Command(Text_View(Parameters));
             if (code == Command_Code::EMPTY_COMMAND) break;
-            Process(code);
+            Process_File_Line(code, Where_In_File());
             if ((Command_Failed && Stop_On_Error) || Command_Cancelled) break;
             Scale_Win_Interface::Resume_Command_File();
         }

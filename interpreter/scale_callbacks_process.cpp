@@ -66,6 +66,8 @@ constexpr Failure_Row Failures[] = {
     {"MAKE_SCALE.ILLEGAL_GENERATOR", Reaction::Error, "Illegal generator value", Scale},
     {"MAKE_SCALE.ILLEGAL_PATTERN", Reaction::Error, "Illegal pattern", Scale},
     {"MAKE_SCALE.MODE_NOT_FOUND", Reaction::Error, "No mode was found", Nothing},
+    // A mode's name looked up in a catalogue that gives none: the error says why, naming the file.
+    {"MODES.NO_CATALOGUE", Reaction::With_Detail, "", Nothing},
     {"MAKE_SCALE.WRONG_MODE_SIZE", Reaction::Error, "Scale and mode size are unequal", Nothing},
     {"DATA_ERROR", Reaction::Error, "Illegal parameter", All_But_Directory},
     {"MATH_EXCEPTIONS.LEXICAL_ERROR", Reaction::Error, "Illegal parameter", All_But_Directory},
@@ -152,9 +154,9 @@ void Report_Parse_Result(Command_Code code, std::string_view detail) {
 }
 
 void Run(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3,
-         std::string_view parse_detail) {
+         std::string_view parse_detail, std::string_view where) {
     if (!Command_Codes::Is_Command(code)) {
-        Report_Parse_Result(code, parse_detail);
+        Report_Parse_Result(code, where.empty() ? std::string(parse_detail) : std::string(parse_detail) + " in " + std::string(where));
         return;
     }
     if (!Command_Registry::Is_Available(code)) {
@@ -209,14 +211,14 @@ namespace {
 
 // Process with the parameters, and for a parse failure the parser's further detail.
 void Dispatch(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3,
-              std::string_view parse_detail) {
+              std::string_view parse_detail, std::string_view where = {}) {
     // Answers queued for this command and left unused must not answer a later question.
     Scale_Win_Interface::Command_Scope scope;
     Command_Cancelled = false;
     Command_Warned = false;
     Command_Failed = false;
     try {
-        Run(code, p1, p2, p3, parse_detail);
+        Run(code, p1, p2, p3, parse_detail, where);
     } catch (const Orvel_Error& e) {
         if (e.Full_Name() == End_Of_Command_File) throw;
         Report_Failure(e);
@@ -234,6 +236,11 @@ void Process(Command_Code code) {
 
 void Process(Command_Code code, const std::string& p1, const std::string& p2, const std::string& p3) {
     Dispatch(code, p1, p2, p3, {});
+}
+
+void Process_File_Line(Command_Code code, std::string_view where) {
+    Dispatch(code, Scale_User_Command::Parameter_1(), Scale_User_Command::Parameter_2(),
+             Scale_User_Command::Parameter_3(), Scale_User_Command::Error_Detail(), where);
 }
 
 }  // namespace Scale_Callbacks

@@ -2,16 +2,21 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "analysis/chords.hpp"
 #include "analysis/harmonicity.hpp"
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_bounded_presentations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
 #include "interpreter/command_registry.hpp"
 #include "interpreter/keyboard_input.hpp"
@@ -137,6 +142,24 @@ void Execute_Gathered(const std::string& buffer) {
     Execute_Command_String(String_Utilities::Replace_Pattern("//", "/", text));
 }
 
+// Why the home directory that ORVEL_HOME names cannot serve: not there, no folder, or not to be
+// read by this user; nothing without ORVEL_HOME (the program's own data directory) or when it
+// serves.
+std::optional<std::string> Named_Home_Problem() {
+    const char* named = std::getenv("ORVEL_HOME");
+    if (named == nullptr || *named == '\0') return std::nullopt;
+    const std::string home = Scale_Home::Home_Directory();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(home, error);
+    const std::string shown = File_Access::Shown(home) + " (ORVEL_HOME)";
+    if (status.type() == std::filesystem::file_type::not_found) return "Home directory not found: " + shown;
+    // A folder on its way that may not be searched.
+    if (error) return "Home directory cannot be read: " + shown;
+    if (status.type() != std::filesystem::file_type::directory) return "Home directory is not a folder: " + shown;
+    if (::access(home.c_str(), R_OK | X_OK) != 0) return "Home directory cannot be read: " + shown;
+    return std::nullopt;
+}
+
 // What the modules found wrong with their files when they were initialised, for the start to
 // say once the output is cleared.
 std::vector<std::string>& Module_Warnings() {
@@ -144,20 +167,32 @@ std::vector<std::string>& Module_Warnings() {
     return warnings;
 }
 
+// Why an interval-name file that is there gave no names: empty, not to be read (its rights, a
+// folder of that name), or of another format; the file named.
+std::string Interval_File_Problem(const std::string& name) {
+    std::error_code error;
+    const std::string host = Os_Command::Host_Path(name);
+    if (std::filesystem::is_regular_file(host, error) && std::filesystem::file_size(host, error) == 0 && !error)
+        return "Interval file is empty: " + File_Access::Shown(name);
+    if (File_Access::Unreadable(name)) return "File cannot be read: " + File_Access::Shown(name);
+    return "Error in file format of " + File_Access::Shown(name);
+}
+
 void Load_Interval_Names() {
     const std::string name = Scale_Desktop::Interval_Names_File();
     try {
         Intervals::Start(name);
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-        Scale_Win_Interface::Put("Error reading interval file " + name);
+        Scale_Win_Interface::Put(Interval_File_Problem(name));
     } catch (const Persist_Exceptions::DISK_ERROR&) {
         // A file that opens but cannot be read, a directory of that name say.
-        Scale_Win_Interface::Put("Error reading interval file " + name);
+        Scale_Win_Interface::Put(Interval_File_Problem(name));
     } catch (const Line_Reader::Line_Too_Long& e) {
         Scale_Win_Interface::Put(e.Message());
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        // A missing file leaves the names out without a word; one that is there says why.
-        if (::access(name.c_str(), F_OK) == 0) Scale_Win_Interface::Put("File cannot be read: " + name);
+        // A missing file leaves the names out without a word; one that is there says why (an
+        // empty one is empty, not unreadable).
+        if (::access(Os_Command::Host_Path(name).c_str(), F_OK) == 0) Scale_Win_Interface::Put(Interval_File_Problem(name));
     }
 }
 
@@ -185,6 +220,9 @@ void Initialize_Modules() {
     Harmonicity::Initialize();
     Pitch_Functions::Initialize_Entropy();
     Module_Warnings().clear();
+    // A home that ORVEL_HOME names and that is not there leaves the program without its data
+    // files and settings: the start says so, rather than run without them in silence.
+    if (const std::optional<std::string> problem = Named_Home_Problem()) Module_Warnings().push_back(*problem);
     // A units file that cannot be read leaves CALCULATE without its further units; the start
     // says why.
     Calc_Values::Initialize();

@@ -225,9 +225,9 @@ inline bool Put_Line_Directly(std::string_view text) {
 // A UTF-8 text from the front end as internal Latin-1 text; the empty text when it is not
 // valid UTF-8 or holds a character beyond Latin-1.
 std::string From_Display_Text(std::string_view text);
-// A text typed in the front end as the program keeps it: the Latin-1 form of From_Display_Text
-// when there is one, else the text unchanged, so that a character beyond Latin-1 never costs the
-// whole text.
+// A text typed in the front end as the program keeps it: unchanged, in the front end's UTF-8, so
+// that a line a window composes, a line typed by hand and an answer are all in one form (a text
+// of Latin-1 characters is not turned into Latin-1 bytes).
 std::string To_Program_Text(std::string_view text);
 
 // ---- Input (questions, queued answers, command files) ----

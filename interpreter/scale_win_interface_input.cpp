@@ -53,7 +53,7 @@ std::string Ask_User(std::string_view prompt) {
         throw Cancelled();
     }
     if (reopen) Begin_Output(false);
-    // An answer with a character beyond Latin-1 stays as typed, as a typed command line does.
+    // An answer stays as typed (UTF-8), as a typed command line does.
     return To_Program_Text(*typed);
 }
 

@@ -43,13 +43,16 @@ void Write_To_Output_File(Detail::Console_State& state, std::string_view text) {
 }
 
 // Appends a piece of a line to the view and the output copy.
+// The output copy gets what the view shows: UTF-8, a Latin-1 text converted.
 void Put_Text(Detail::Console_State& state, std::string_view piece) {
     if (Is_Ascii(piece)) {
         Front().Append_Output(piece, false);
+        Write_To_Output_File(state, piece);
     } else {
-        Front().Append_Output(To_Display_Text(piece), false);
+        const std::string shown = To_Display_Text(piece);
+        Front().Append_Output(shown, false);
+        Write_To_Output_File(state, shown);
     }
-    Write_To_Output_File(state, piece);
 }
 
 // Ends the current line in the view and the output copy.

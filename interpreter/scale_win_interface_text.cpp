@@ -44,9 +44,8 @@ std::string From_Display_Text(std::string_view text) {
     return latin1;
 }
 
-std::string To_Program_Text(std::string_view text) {
-    std::string converted = From_Display_Text(text);
-    return converted.empty() ? std::string(text) : converted;
-}
+// A typed text keeps the front end's UTF-8: a window's line, a typed line and an answer are then
+// in one form, whatever their characters, and a file written from them holds UTF-8.
+std::string To_Program_Text(std::string_view text) { return std::string(text); }
 
 }  // namespace Scale_Win_Interface

@@ -60,12 +60,13 @@ std::string Extension_Of(const std::string& name) {
     return name.substr(dot + 1);
 }
 
-// Writes Lines, each ended by a line feed, over the file Target by the one safe writer.
+// Writes Lines, each ended by a line feed, over the file Target by the one safe writer, each line
+// in UTF-8 (a description or name kept in Latin-1 is written in UTF-8, as the file's other texts).
 void Replace_File(const std::string& target, const std::vector<std::string>& lines, const std::string& instance) {
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
     try {
-        Safe_File::Replace(target, text);
+        Safe_File::Replace(target, Text_Characters::Lines_To_UTF8(text));
     } catch (const Safe_File::Open_Error&) {
         throw OPEN_ERROR(Point(182, instance));
     } catch (const Safe_File::Write_Error& e) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/checked.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/parameter_input.hpp"
 #include "foundation/shell_sort.hpp"
 #include "foundation/string_utilities.hpp"
@@ -365,7 +366,13 @@ Found_Mode Find_Mode(std::string_view typed, int32_t division, Step_Array& out) 
         const Parsed_Steps parsed = Parse_Steps(text, out);
         return {parsed.Start, out.First() + parsed.Count - 1, 1};
     }
-    const int32_t count = Count();
+    int32_t count = 0;
+    try {
+        count = Count();
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        count = 0;
+    }
+    if (count == 0) throw NO_CATALOGUE(Why_No_Entries());
     const Catalogue_Patterns::Name_Pattern pattern = Name_Pattern_To_Regexp(text);
     Found_Mode found{0, 0, 0};
     for (int32_t i = 1; i <= count; ++i) {
@@ -381,6 +388,12 @@ Found_Mode Find_Mode(std::string_view typed, int32_t division, Step_Array& out) 
         if (division == 0 || Sum(entry.steps) == division) ++found.Matches;
     }
     return found;
+}
+
+std::string Why_No_Entries() {
+    const std::string file = Scale_Home::Home_File("modenam.par");
+    if (const std::optional<std::string> why = File_Access::Why_Not_Used(file)) return *why;
+    return "modenam.par was not found";
 }
 
 int32_t Find_Steps_Entry(const Step_Array& steps) {

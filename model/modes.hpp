@@ -38,6 +38,9 @@ namespace Modes {
 
 ORVEL_ERROR(OVERFLOW, "MODES.OVERFLOW");
 ORVEL_ERROR(ILLEGAL_PATTERN, "MODES.ILLEGAL_PATTERN");
+// A name was looked up and the catalogue gives no entries: its message says why, naming the file
+// ("modenam.par was not found", "File cannot be read: <path>", "Error in file format of <path>").
+ORVEL_ERROR(NO_CATALOGUE, "MODES.NO_CATALOGUE");
 
 using Step_Array = Indexed_Vector<int32_t>;
 
@@ -122,8 +125,14 @@ struct Found_Mode {
 // text is a name pattern: Out gets the steps of the first entry, in file order, whose name
 // matches and, when Division is not 0, whose division is Division; Matches counts all such
 // entries. ILLEGAL_PATTERN for a bad step list or pattern; OVERFLOW when Out is shorter than the
-// steps of a matching entry.
+// steps of a matching entry; NO_CATALOGUE for a name when the catalogue gives no entries (missing,
+// unreadable, empty or damaged: a mode that no file can name is not said to be missing).
 Found_Mode Find_Mode(std::string_view text, int32_t division, Step_Array& out);
+
+// Why the catalogue gives no entries, for a message that names its file: "modenam.par was not
+// found" for a missing file, else "File cannot be read: " or "Error in file format of " and the
+// file's path (File_Access::Why_Not_Used).
+std::string Why_No_Entries();
 // The first entry without a Start whose steps are exactly Steps; 0 when there is none.
 int32_t Find_Steps_Entry(const Step_Array& steps);
 // A blank and the name of that entry; empty when there is none.

@@ -15,6 +15,7 @@
 
 #include "foundation/checked.hpp"
 #include "foundation/rational_math_lib.hpp"
+#include "foundation/text_characters.hpp"
 #include "model/integer_literal.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations_ji.hpp"
@@ -519,7 +520,9 @@ int Letter_Value(char Letter, std::string_view Letters, std::span<const int> Val
     return Values[At];
 }
 
-int Parse_Note_Name(std::string_view Text, Notation_Code Code) try {
+namespace {
+
+int Parse_Name_As_Given(std::string_view Text, Notation_Code Code) try {
     using namespace Checked;
     if (In_Range(Code, EITZ, SAHTT)) Unreadable(11);
     const Octave_Split Split = Split_Octave(Text);
@@ -550,10 +553,10 @@ int Parse_Note_Name(std::string_view Text, Notation_Code Code) try {
     Lexical(12);
 }
 
-Pitches::Pitch Value_Of_Note(std::string_view Text, Notation_Code Code) {
+Pitches::Pitch Value_As_Given(std::string_view Text, Notation_Code Code) {
     const Pitches::Pitch Period = Period_Of(Code);
     if (Code != LT && !In_Range(Code, EITZ, SAHTT)) {
-        const int M = Parse_Note_Name(Text, Code);
+        const int M = Parse_Name_As_Given(Text, Code);
         const int D = Division_Of(Code);
         const int N = Scale_Math::Floor(static_cast<double>(M) / D);
         const double Step_Octaves = Period_Value_Of(Code) * (M - static_cast<double>(N) * D) / D;
@@ -584,6 +587,30 @@ Pitches::Pitch Value_Of_Note(std::string_view Text, Notation_Code Code) {
     } catch (const CONSTRAINT_ERROR&) {
         Lexical(15);
     }
+}
+
+// Reads Text by Read; a typed name that is no name of the system is read once more in Latin-1
+// when it has that form: the names of the tables and of the symbol files hold their letters
+// beyond ASCII ("D\xDCGAH") in Latin-1, and a name typed or composed by a window comes in UTF-8.
+template <class Reader>
+auto Read_In_Either_Form(std::string_view Text, Notation_Code Code, Reader Read) {
+    try {
+        return Read(Text, Code);
+    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+        const std::optional<std::string> Latin1 = Text_Characters::Latin1_Form(Text);
+        if (!Latin1) throw;
+        return Read(*Latin1, Code);
+    }
+}
+
+}  // namespace
+
+int Parse_Note_Name(std::string_view Text, Notation_Code Code) {
+    return Read_In_Either_Form(Text, Code, Parse_Name_As_Given);
+}
+
+Pitches::Pitch Value_Of_Note(std::string_view Text, Notation_Code Code) {
+    return Read_In_Either_Form(Text, Code, Value_As_Given);
 }
 
 }  // namespace Pitch_Notations

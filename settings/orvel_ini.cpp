@@ -14,6 +14,7 @@
 
 #include "foundation/line_reader.hpp"
 #include "foundation/safe_file.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/shell_sort.hpp"
 #include "settings/scale_home.hpp"
 
@@ -141,10 +142,12 @@ std::string Reason(int error) { return std::strerror(error); }
     throw Save_Error("Cannot save the settings to " + path + ": " + reason);
 }
 
-// Writes text over path by the one safe writer; Save_Error names the file and the reason.
+// Writes text over path by the one safe writer, every line in UTF-8 (a value kept in Latin-1, a
+// name answered in an older version, is written as the others); Save_Error names the file and
+// the reason.
 void Replace_File(const std::string& path, const std::string& text) {
     try {
-        Safe_File::Replace(path, text);
+        Safe_File::Replace(path, Text_Characters::Lines_To_UTF8(text));
     } catch (const Safe_File::Open_Error& e) {
         Fail_Save(path, e.Message());
     } catch (const Safe_File::Name_Too_Long& e) {

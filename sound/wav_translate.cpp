@@ -9,6 +9,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/random_numbers.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
@@ -20,23 +21,31 @@ namespace {
 
 [[noreturn]] void Bad_Data(int point) { throw Persist_Exceptions::INVALID_FILE_DATA(Raise_Point("wav_translate", point)); }
 
-// The lines of the file, without their line ends.
+// The lines of the file, without their line ends, each within the bound of every line reader
+// (Line_Reader::Line_Too_Long names the file).
 class Lines {
 public:
-    explicit Lines(const std::string& name) : in_(name, std::ios::binary) {
+    explicit Lines(const std::string& name) : name_(name), in_(name, std::ios::binary) {
         if (!in_) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_translate", 1));
     }
     std::optional<std::string> Next() {
         std::string line;
-        if (!std::getline(in_, line)) {
+        bool any = false;
+        try {
+            any = Line_Reader::Get_Line(in_, line, name_);
+        } catch (const DEVICE_ERROR&) {
+            // A file that opens and cannot be read (a folder of that name).
+            throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_translate", 2));
+        }
+        if (!any) {
             if (in_.bad()) throw Persist_Exceptions::OPEN_ERROR(Raise_Point("wav_translate", 2));
             return std::nullopt;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         return line;
     }
 
 private:
+    std::string name_;
     std::ifstream in_;
 };
 
@@ -69,15 +78,18 @@ Scale_Bounded::Scale Chord_Of(const std::string& line) {
     return s;
 }
 
-// Runs Read, which reads and computes pitch lists of the file: a value that reads but cannot be
-// computed (a ratio 0:0, an overflow) is a value that does not read, at Point.
+// Runs Read, which reads and computes pitch lists of the file: a value that does not read as a
+// pitch, one that reads but cannot be computed (a ratio 0:0, an overflow) and a list longer than
+// a scale holds are the file's format, at Point. A stop passes.
 template <class Read>
 void Computing_Values(int point, Read read) {
     try {
         read();
-    } catch (const Math_Exceptions::COMPUTE_ERROR&) {
-        Bad_Data(point);
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+    } catch (const Control_C::Control_C&) {
+        throw;
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        throw;
+    } catch (const Orvel_Error&) {
         Bad_Data(point);
     }
 }

@@ -16,9 +16,9 @@
 // a channel count outside 1 .. 6; FREQ_TOO_LOW when the rounded base frequency is at least half
 // the sample frequency (neither writes a file); Persist_Exceptions::OPEN_ERROR for a partials
 // file that cannot be read or a WAV file that cannot be created; INVALID_FILE_DATA for a value
-// that does not read (or reads but cannot be computed, as a ratio 0:0) or a VOSIM number out of
-// range; the pitch list's own errors
-// (Scale_Bounded::OVERFLOW, LEXICAL_ERROR); DISK_ERROR; Control_C::Control_C.
+// that does not read (no pitch, or one that cannot be computed, as a ratio 0:0; a list longer
+// than a scale holds) or a VOSIM number out of range; Line_Reader::Line_Too_Long for a line
+// beyond the bound of every line reader; DISK_ERROR; Control_C::Control_C.
 #pragma once
 
 #include <cstdint>

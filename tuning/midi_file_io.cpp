@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 
+#include "foundation/text_characters.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -182,7 +183,9 @@ void Write_Signature_Bytes(Output_File& out, const Time_Signature& s) {
 
 }  // namespace
 
-void Output_File::Write_Tempo_Track(int32_t tempo, std::string_view name) {
+void Output_File::Write_Tempo_Track(int32_t tempo, std::string_view given_name) {
+    // The track name in UTF-8, as every text the program writes (a file name typed in Latin-1 too).
+    const std::string name = Text_Characters::To_UTF8(given_name);
     Check_Tempo(tempo);
     // The name event, the tempo (7 bytes), the time signature (8) and the end of track (4).
     Begin_First_Track(*this, Name_Event_Length(name) + 19, name);
@@ -192,9 +195,11 @@ void Output_File::Write_Tempo_Track(int32_t tempo, std::string_view name) {
     Write_End_Of_Track();
 }
 
-void Output_File::Write_Example_First_Track(const Tempo_List& tempos, std::string_view name, uint8_t numerator,
+void Output_File::Write_Example_First_Track(const Tempo_List& tempos, std::string_view given_name, uint8_t numerator,
                                             uint8_t denominator_power, uint8_t clocks_per_click,
                                             uint8_t notated_32nds) {
+    // The track name in UTF-8, as every text the program writes (a file name typed in Latin-1 too).
+    const std::string name = Text_Characters::To_UTF8(given_name);
     int32_t events = 0;
     int32_t last = 0;
     for (size_t k = 0; k < Tempo_Pairs(tempos); ++k) {
@@ -215,8 +220,10 @@ void Output_File::Write_Example_First_Track(const Tempo_List& tempos, std::strin
     Write_End_Of_Track();
 }
 
-void Output_File::Write_Sequence_First_Track(const Tempo_List& tempos, std::string_view name,
+void Output_File::Write_Sequence_First_Track(const Tempo_List& tempos, std::string_view given_name,
                                              std::span<const Time_Signature> signatures) {
+    // The track name in UTF-8, as every text the program writes (a file name typed in Latin-1 too).
+    const std::string name = Text_Characters::To_UTF8(given_name);
     int32_t events = 0;
     int32_t last = 0;
     Merge(

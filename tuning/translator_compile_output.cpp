@@ -91,7 +91,8 @@ private:
         const int voice = e.Channel;
         switch (e.Kind) {
             case Event_Kind::TEXT_EVENT: {
-                const std::string& text = c_.Texts.at(static_cast<size_t>(e.Data - 1));
+                // A text of the sequence file in UTF-8 (one of a Latin-1 file too).
+                const std::string text = Text_Characters::To_UTF8(c_.Texts.at(static_cast<size_t>(e.Data - 1)));
                 Put_Delta_Time(w_);
                 Put_Byte(w_, 0xFF);
                 Put_Byte(w_, 0x01);
@@ -502,8 +503,9 @@ void Write_Output(Compiler& c, const std::string& sequence_file, const std::stri
     output.Run();
 
     const Output_Name name = Choose_Output_Name(sequence_file, midi_file, c.Outfile_Name);
-    std::string track_name = std::string(c.MTS_Mode ? "Orvel MTS MIDI file " : "Orvel MIDI file ") + name.Shown +
-                             " from " + std::string(File_Name_Utilities::Simple_Name(sequence_file).Chars());
+    // Each name in UTF-8 before they are joined: the track name is in one form.
+    std::string track_name = std::string(c.MTS_Mode ? "Orvel MTS MIDI file " : "Orvel MIDI file ") + Text_Characters::To_UTF8(name.Shown) +
+                             " from " + Text_Characters::To_UTF8(File_Name_Utilities::Simple_Name(sequence_file).Chars());
     Text_Characters::Cut(track_name, 256);
 
     const std::span<const uint8_t> track = Written(output.Writer());

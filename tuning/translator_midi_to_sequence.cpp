@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text_characters.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/replacement_files.hpp"
@@ -157,8 +158,9 @@ private:
     Midi::File_IO::Input_File& Reread();
 
     // ---- Writing ----
+    // A line of the sequence text, in UTF-8 (a track name of the MIDI file in Latin-1 too).
     void Line(const std::string& text) {
-        text_ += text;
+        text_ += Text_Characters::To_UTF8(text);
         text_ += '\n';
     }
     void Write_Header(int32_t tracks, int32_t division);

@@ -115,7 +115,7 @@ void Translate_Midi::Count_File(Retune_Parameters& p) {
 }
 
 std::string Translate_Midi::Tuned_Track_Name(std::string_view input_name, bool no_swap) {
-    return Simple_Name(input_name) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
+    return Text_Characters::To_UTF8(Simple_Name(input_name)) + (no_swap ? " tuned by Orvel without channel swapping" : " tuned by Orvel");
 }
 
 Translate_Midi::Translate_Midi(Retune_Parameters& parameters) : p_(parameters) {
@@ -147,7 +147,10 @@ void Translate_Midi::Put_Variable_Length(int32_t v) {
     for (int i = 0; i < n; ++i) Put_Byte(bytes[static_cast<size_t>(i)]);
 }
 
-void Translate_Midi::Put_Meta_Text(uint8_t type, std::string_view text) {
+// A text event in UTF-8: its pieces are converted where it is composed (a Latin-1 track name of
+// the input beside UTF-8 file names), and a text in one form here.
+void Translate_Midi::Put_Meta_Text(uint8_t type, std::string_view given) {
+    const std::string text = Text_Characters::To_UTF8(given);
     Put_Byte(0);
     Put_Byte(0xFF);
     Put_Byte(type);
@@ -538,10 +541,18 @@ void Translate_Midi::Rewrite(const Midi::File_IO::Track_Event& e) {
         if (e.Bytes[0] == 81 && p_.Format == 0) return;
         current_time_ = e.Time;
         Put_Delta(e.Time);
+        std::string_view data(reinterpret_cast<const char*>(e.Bytes.data()) + 1, e.Bytes.size() - 1);
+        // The text events (text, copyright, track name, instrument, lyric, marker, cue point) in
+        // UTF-8, as every text of the file written: one in Latin-1 is converted.
+        std::string converted;
+        if (e.Bytes[0] >= 1 && e.Bytes[0] <= 7 && !Text_Characters::Is_UTF8(data)) {
+            converted = Text_Characters::To_UTF8(data);
+            data = converted;
+        }
         Put_Byte(0xFF);
         Put_Byte(e.Bytes[0]);
-        Put_Variable_Length(static_cast<int32_t>(e.Bytes.size() - 1));
-        for (size_t i = 1; i < e.Bytes.size(); ++i) Put_Byte(e.Bytes[i]);
+        Put_Variable_Length(static_cast<int32_t>(data.size()));
+        for (const char c : data) Put_Byte(static_cast<uint8_t>(c));
         return;
     }
     if (e.Kind == Event_Kind::System_Exclusive) {
@@ -743,7 +754,9 @@ void Translate_Midi::Rewriting_Pass(Midi::File_IO::Output_File& out) {
     for (int32_t t = 1; t <= p_.Tracks_Used; ++t) {
         Reset_Track_State();
         current_track_ = t;
-        if (t == 1) Put_Meta_Text(3, Simple_Name(p_.Output_Name) + ": " + first_track_name_ + " " + tuned_name);
+        if (t == 1)
+            Put_Meta_Text(3, Text_Characters::To_UTF8(Simple_Name(p_.Output_Name)) + ": " + Text_Characters::To_UTF8(first_track_name_) +
+                                 " " + tuned_name);
         try {
             in.Read_Track([this](const Midi::File_IO::Track_Event& e) { Rewrite(e); });
         } catch (const END_ERROR&) {

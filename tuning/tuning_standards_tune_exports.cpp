@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "foundation/text_characters.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/strings_edit_utf8.hpp"
 #include "model/midi.hpp"
@@ -146,9 +147,14 @@ void Items::Characters(std::string_view four) {
 
 }  // namespace Exports
 
-void Write_Export_File(const Frame& frame, const std::string& description) {
+void Write_Export_File(const Frame& frame, const std::string& given_description) {
     using namespace Exports;
+    // The description in UTF-8, as every text the program writes (a Latin-1 one of an older scale
+    // file too), and so every line of a text format (the file's own name among them); the binary
+    // formats hold no text.
+    const std::string description = Text_Characters::To_UTF8(given_description);
     std::string contents;
+    bool binary = false;
     try {
         switch (frame.Model) {
             case 112: contents = Anamark_Tun(frame, description); break;
@@ -170,13 +176,16 @@ void Write_Export_File(const Frame& frame, const std::string& description) {
             case 138:
             case 139: contents = Xml_File(frame, description); break;
             case 124:
-            case 126: contents = Binary_File(frame); break;
+            case 126:
+                contents = Binary_File(frame);
+                binary = true;
+                break;
             default: throw FORMAT_NOT_AVAILABLE(Raise_Point("tuning_standards-tune_exports", 1));
         }
     } catch (const CONSTRAINT_ERROR&) {
         throw Math_Exceptions::COMPUTE_ERROR(Raise_Point("tuning_standards-tune_exports", 2));
     }
-    Write_Text_File(frame.Name, contents);
+    Write_Text_File(frame.Name, binary ? contents : Text_Characters::Lines_To_UTF8(contents));
 }
 
 }  // namespace Tuning_Standards::Tune

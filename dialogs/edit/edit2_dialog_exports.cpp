@@ -100,7 +100,7 @@ bool Write_Clip(const std::string& directory, const std::string& description) {
     clip.Base_Frequency = Scale_Desktop::Base_Frequency;
     const std::string sequence = directory + "/clip.seq";
     try {
-        Safe_File::Replace(sequence, Table::Clip_Sequence(clip));
+        Safe_File::Replace(sequence, Text_Characters::Lines_To_UTF8(Table::Clip_Sequence(clip)));
     } catch (const Orvel_Error&) {
         Callback_Support::Write_Error_Box(sequence);
         return false;
@@ -133,7 +133,8 @@ void Html() {
     const Table::Table table = Grid_Table(*dialog);
     const bool clip = Orvel_Ini::Get_Boolean("HTML_Midi_Clip", false) && Write_Clip(directory, table.Description);
     try {
-        Safe_File::Replace(page, Table::Html_Page(table, settings, clip));
+        // The page declares UTF-8: every line of it is (a cell of a Latin-1 text ends its line).
+        Safe_File::Replace(page, Text_Characters::Lines_To_UTF8(Table::Html_Page(table, settings, clip)));
     } catch (const Orvel_Error&) {
         Callback_Support::Write_Error_Box(page);
         return;

@@ -206,7 +206,8 @@ std::string Mapping_File_Text(const Mapping_Fields& fields, std::string_view fil
 }
 
 void Write_Mapping_File(const std::string& name, const Mapping_Fields& fields, std::string_view description) {
-    Safe_File::Replace(name, Mapping_File_Text(fields, name, description));
+    // In UTF-8 throughout: the description and the file's name as every text the program writes.
+    Safe_File::Replace(name, Text_Characters::Lines_To_UTF8(Mapping_File_Text(fields, name, description)));
 }
 
 }  // namespace Mapping_Dialog_Pkg

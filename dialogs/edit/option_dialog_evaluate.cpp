@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/text_characters.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/line_reader.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -61,7 +62,7 @@ bool Save_In_Startup_Cmd(std::string_view keyword, std::string_view command_line
         }
         const std::string saved = std::string(command_line) + '\n';
         text.insert(insert_at == std::string::npos ? text.size() : insert_at, saved);
-        Safe_File::Replace(Scale_Home::User_File_For_Writing("startup.cmd"), text);
+        Safe_File::Replace(Scale_Home::User_File_For_Writing("startup.cmd"), Text_Characters::Lines_To_UTF8(text));
     } catch (const Orvel_Error&) {
         // Safe_File's and the line reader's failures: the old file stays as it was.
         return false;

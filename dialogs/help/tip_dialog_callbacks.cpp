@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 
 #include "dialogs/help/tip_dialog.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/file_access.hpp"
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
@@ -47,7 +48,8 @@ bool Write_Tips_Page(const std::string& path) {
         page += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\n";
         page += "</HEAD><BODY>\n";
         for (int number = 1; number <= count; ++number) {
-            page += "<PRE>" + Escaped(Orvel_Tips::Get_Message(number)) + "</PRE>\n";
+            // A tips file in Latin-1 is shown as the page's UTF-8.
+            page += "<PRE>" + Text_Characters::To_UTF8(Escaped(Orvel_Tips::Get_Message(number))) + "</PRE>\n";
             page += "<P><HR><P>\n";
         }
         page += "<A HREF=\"help.htm\"><I>Orvel help</I></A>\n";

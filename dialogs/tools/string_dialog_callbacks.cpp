@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/tools/string_dialog.hpp"
+#include "foundation/text_characters.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/os_command.hpp"
@@ -50,7 +51,7 @@ bool Write_Parameter_File(std::string_view name) {
     std::string text = temporary ? "! Temporary file for Show String Length dialog\n" : "! " + std::string(name) + "\n";
     for (Gtk::Entry* entry : Entries(dialog)) text += Data_Line(Callback_Support::To_Program_Text(entry->get_text().raw()));
     try {
-        Safe_File::Replace(full, text);
+        Safe_File::Replace(full, Text_Characters::Lines_To_UTF8(text));
         return true;
     } catch (const Orvel_Error&) {
         Show_Error("Error writing file ", full);

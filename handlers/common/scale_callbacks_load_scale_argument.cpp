@@ -25,11 +25,17 @@ std::optional<int32_t> Slot_Named(std::string_view argument) {
     }
 }
 
-// Reads the scale file Name into Target; its description.
+// Reads the scale file Name into Target; its description. A file that is there but is no scale
+// file (malformed, empty, binary) is reported by its name: Error_Was_Handled.
 std::string Load_File(const std::string& name, Scale_Bounded::Scale& target) {
     Text description = Scale_Bounded::Description_Buffer();
-    const int last = Scale_Bounded::Load(name, target, description);
-    return std::string(description.View().Up_To(last).Chars());
+    try {
+        const int last = Scale_Bounded::Load(name, target, description);
+        return std::string(description.View().Up_To(last).Chars());
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Report_Error("Error in file format of ", File_Access::Shown(Scale_Bounded::Psc::Full_File_Name(Text_View(name), "orv")));
+        throw Error_Was_Handled();
+    }
 }
 
 // The scale that Lent_Work_Scale lends, and whether a holder has it.

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "foundation/os_command.hpp"
 #include "analysis/chords.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/input_file.hpp"
 #include "foundation/string_utilities.hpp"
@@ -25,6 +28,14 @@
 namespace Scale_Dir {
 
 namespace {
+
+// The line of a file that did not open, with its cause: not there, there and not to be read by
+// this user (the file's or a folder's rights), or the system's reason.
+std::string Not_Read(const std::string& name, int error) {
+    if (File_Access::Unreadable(name)) return "File cannot be read: " + File_Access::Shown(name);
+    if (error == ENOENT || error == ENOTDIR) return "File not found: " + File_Access::Shown(name);
+    return "Error reading " + File_Access::Shown(name) + ": " + std::strerror(error != 0 ? error : EIO);
+}
 
 // Tests one piece of a line and writes it when it matches; false when the walk is to stop.
 bool Test_Piece(std::string_view simple_name, std::string_view piece,
@@ -53,7 +64,7 @@ bool Find_String(const std::string& name, const Glob_Pattern::Pattern& search, i
     struct stat info {};
     if (::stat(Os_Command::Host_Path(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
     std::optional<Input_File::Blocks> file(std::in_place, name);
-    if (!file->Is_Open()) return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+    if (!file->Is_Open()) return Scale_Callbacks::Put_Output_Line(Not_Read(name, errno));
     // The file is read a block at a time with the system's calls. A piece that lies whole in the
     // block is tested where it lies; one that crosses the block's end is gathered in Piece.
     char block[8192];
@@ -62,8 +73,9 @@ bool Find_String(const std::string& name, const Glob_Pattern::Pattern& search, i
         const long count = file->Read(block, sizeof block);
         if (count < 0) {
             // Closed before the line that says so.
+            const int error = errno;
             file.reset();
-            return Scale_Callbacks::Put_Output_Line("Error reading " + name);
+            return Scale_Callbacks::Put_Output_Line("Error reading " + File_Access::Shown(name) + ": " + std::strerror(error));
         }
         if (count == 0) break;
         std::string_view rest(block, static_cast<size_t>(count));
@@ -109,7 +121,11 @@ void Do_Dir_Findstring(std::string_view Text, std::string_view File, bool Report
     // before.
     if (File_Name_Utilities::Has_Extension(::Text_View(file), "par", false)) {
         Chords::Count();
-        Modes::Count();
+        try {
+            Modes::Count();
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            // A damaged mode catalogue is the mode commands' concern, not the search's.
+        }
         try {
             Orvel_Tips::Count();
         } catch (const Orvel_Tips::FILE_ERROR&) {

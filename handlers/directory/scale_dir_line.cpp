@@ -13,13 +13,20 @@ constexpr int Description_Column = 36;
 Listing_Line::Listing_Line(int width, const Output_Routine& output)
     : width_(width), output_(output), buffer_(std::max(width, 40)) {}
 
-int Listing_Line::Put(int column, std::string_view text) { return buffer_.Put(column, text); }
+int Listing_Line::Put(int column, std::string_view text) {
+    const int last = buffer_.Put(column, text);
+    used_ = std::max(used_, last);
+    return last;
+}
+
+int Listing_Line::Text_Column() const { return std::max(Description_Column, used_ + 2); }
 
 void Listing_Line::Long_Name_Step() {
     if (length_ <= 30 || !go_on_) return;
     go_on_ = output_(buffer_.Text(length_));
     buffer_.Clear();
     length_ = 0;
+    used_ = 0;
 }
 
 void Listing_Line::Kind_Text(std::string_view text) {
@@ -28,19 +35,21 @@ void Listing_Line::Kind_Text(std::string_view text) {
 }
 
 void Listing_Line::Fallback(std::string_view text) {
-    if (text.empty() || length_ > Description_Column - 1 ||
-        Description_Column - 1 + static_cast<int>(Text_Characters::Count(text)) > Columns())
-        return;
-    length_ = Put(Description_Column, text);
+    const int column = Text_Column();
+    if (text.empty() || length_ > column - 1 || column - 1 + static_cast<int>(Text_Characters::Count(text)) > Columns()) return;
+    length_ = buffer_.Put(column, text);
 }
 
 void Listing_Line::Size(int count) {
     const std::string image = Int_Utilities::Image(count);
-    length_ = Put(std::max(30, 34 - static_cast<int>(image.size())), image);
+    // The image's leading blank may stand on the column after the name or mark, never on it.
+    const int column = std::max(std::max(30, 34 - static_cast<int>(image.size())), used_ + 1);
+    length_ = Put(column, image);
 }
 
 void Listing_Line::Text_Read(std::string_view text) {
-    length_ = text.empty() ? Description_Column - 1 : Put(Description_Column, text);
+    const int column = Text_Column();
+    length_ = text.empty() ? column - 1 : buffer_.Put(column, text);
 }
 
 Line_Result Listing_Line::Output() {

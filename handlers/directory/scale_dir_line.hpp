@@ -2,7 +2,9 @@
 // parts (not used outside the Scale_Dir listings). The buffer holds max (Width, 40) columns,
 // counted from 1, filled with blanks; Length is the last column in use (0 for an empty line).
 // A column holds one character (Text_Characters): a name or description beyond ASCII takes as
-// many columns as it has characters, and is cut between two of them.
+// many columns as it has characters, and is cut between two of them. No field runs into the
+// next: a count wider than its column, and the text after a wide count or a long name, move on
+// so that a blank stands between them (a text is cut only at the end of the line).
 #pragma once
 
 #include <string>
@@ -30,16 +32,17 @@ public:
 
     // A name longer than 30 columns goes out as a line of its own; the buffer starts again.
     void Long_Name_Step();
-    // A fixed kind text: the long-name step, then the text from column 36 when nothing stands
-    // there and it fits.
+    // A fixed kind text: the long-name step, then the text from the text column when nothing
+    // stands there and it fits.
     void Kind_Text(std::string_view text);
-    // A fallback text: from column 36 when nothing stands there and it fits.
+    // A fallback text: from the text column when nothing stands there and it fits.
     void Fallback(std::string_view text);
     // The Size column: the count's image (with its leading blank) ending in column 33, or from
-    // column 30 on for four digits and more.
+    // column 30 on for four digits and more; moved on to the column after what stands before it
+    // (a name of 30 columns, a mark after a name), so that a blank always parts them.
     void Size(int count);
-    // A text read from the file, from column 36 to the end of the buffer at most (Length 35 for
-    // the empty text).
+    // A text read from the file, from the text column to the end of the buffer at most (Length
+    // the column before it for the empty text).
     void Text_Read(std::string_view text);
 
     // Sends columns 1 .. Length to the output routine when the listing may go on: Listed is
@@ -47,10 +50,16 @@ public:
     Line_Result Output();
 
 private:
+    // The column of the description and the other texts: 36, or further on when what stands
+    // before it (a count of six digits and more, a long name of a kind that keeps it on the line,
+    // the marks after it) reaches column 35, so that a blank parts them.
+    int Text_Column() const;
+
     int width_;
     Output_Routine output_;
     Text_Characters::Column_Line buffer_;
     int length_ = 0;
+    int used_ = 0;  // the last column written before the text column: name, marks, count
     bool go_on_ = true;
 };
 

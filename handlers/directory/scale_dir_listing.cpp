@@ -234,7 +234,7 @@ void List_Directory(const Listing& listing, const Output_Routine& output) {
                 if (line.Listed) {
                     found = true;
                     if (listing.Save_List) on_list([&] {
-                        const std::string entry = Simple_Name(name) + "\n";
+                        const std::string entry = Text_Characters::To_UTF8(Simple_Name(name)) + "\n";
                         list.Write(entry.data(), entry.size());
                     });
                 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -256,12 +257,12 @@ void Do_Type_File(std::string_view Name) {
             Report_Not_Opened("File not found: ", file);
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Report_Not_Opened("File not found: ", file);
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
-        // A folder of that name opens but cannot be read.
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        // A folder of that name opens but cannot be read; another failure names its reason.
         if (File_Access::Unreadable(file))
             Report_Error("File cannot be read: ", File_Access::Shown(file));
         else
-            Report_Error("Error reading file");
+            Report_Error("Error reading ", File_Access::Shown(file) + Failure_Reason::Detail_Of(e));
     }
     Scale_Win_Interface::End_Output();
 }

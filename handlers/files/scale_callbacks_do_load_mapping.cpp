@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/file_access.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/int_utilities.hpp"
@@ -85,10 +86,22 @@ void Do_Load_Mapping(std::string_view Name) {
     } catch (const Line_Reader::Line_Too_Long& e) {
         Report_Error(e.Message());
         return;
-    } catch (const Persist_Exceptions::DISK_ERROR&) {
-        // A folder of that name opens but cannot be read.
-        if (!File_Access::Unreadable(full)) throw;
-        Report_Error("File cannot be read: ", File_Access::Shown(full));
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        // Malformed, empty, binary or far too large: the file is named, the mapping kept.
+        Report_Error("Error in file format of ", File_Access::Shown(full));
+        Globals::Mapping_Changed = false;
+        return;
+    } catch (const END_ERROR&) {
+        Report_Error("Error in file format of ", File_Access::Shown(full));
+        Globals::Mapping_Changed = false;
+        return;
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        // A folder of that name opens but cannot be read; any other failure of the reading says
+        // its reason.
+        if (File_Access::Unreadable(full))
+            Report_Error("File cannot be read: ", File_Access::Shown(full));
+        else
+            Report_Error("Error reading ", File_Access::Shown(full) + Failure_Reason::Detail_Of(e));
         Globals::Mapping_Changed = false;
         return;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/character_utilities.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/failure_reason.hpp"
@@ -74,6 +75,13 @@ void Copy_Renamed(const std::string& input, const std::string& target) {
     else
         lines.insert(lines.begin(), first);
     Scale_Import::Write_Lines(target, lines);
+}
+
+// The file a SAVE of Name writes, for its messages: the name with the default extension of its
+// kind (a cents list takes the name as it is).
+std::string Saved_File(const std::string& name, bool cents, bool csv, bool excel) {
+    if (cents) return name;
+    return File_Name_Utilities::Add_Default_Extension(Text_View(name), csv ? "csv" : excel ? "xls" : "orv");
 }
 
 // A name that REMOVE may delete: an existing entry that is not a directory (REMOVE deletes
@@ -142,11 +150,13 @@ void Do_Save(std::string_view Name, std::string_view Memory, bool Keep_Text, boo
         }
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         Scale_Desktop::Set_Last_File_Name(previous);
-        Report_Error("Error reading or writing file");
+        Report_Error("Error reading or writing file ", File_Access::Shown(Saved_File(name, Cents, Csv, Excel)));
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
-        // Written in part (a full disk): the old file stays, and the report names the reason.
+        // Written in part (a full disk): the old file stays, and the report names it and the
+        // reason.
         Scale_Desktop::Set_Last_File_Name(previous);
-        Report_Error("Error reading or writing file", Failure_Reason::Detail_Of(e));
+        Report_Error("Error reading or writing file ",
+                     File_Access::Shown(Saved_File(name, Cents, Csv, Excel)) + Failure_Reason::Detail_Of(e));
     }
 }
 
@@ -162,7 +172,9 @@ void Do_Save_Pitch(std::string_view Name, std::string_view First) {
     try {
         Save_Scale_Checked(s, file, "Orvel saved pitch memories");
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("Error reading or writing file");
+        Report_Error("Error reading or writing file ", File_Access::Shown(Saved_File(file, false, false, false)));
+    } catch (const Persist_Exceptions::DISK_ERROR& e) {
+        Report_Error("Error reading or writing file ", File_Access::Shown(Saved_File(file, false, false, false)) + Failure_Reason::Detail_Of(e));
     }
 }
 

@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/failure_reason.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/os_command.hpp"
 #include "foundation/string_utilities.hpp"
@@ -47,18 +50,38 @@ bool For_Each_Matching_File(std::string_view pattern, const std::function<bool(c
     return found;
 }
 
+// A line of a typed file as the output shows it: a control character other than a tab (an
+// escape, a bell, a backspace, a NUL of a binary file) as a caret and its letter ("^[" for an
+// escape, "^?" for 127), so that the terminal is sent no control sequence; every other byte is
+// kept.
+std::string Without_Control_Characters(const std::string& line) {
+    const auto control = [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; };
+    if (std::none_of(line.begin(), line.end(), control)) return line;
+    std::string shown;
+    shown.reserve(line.size() + 8);
+    for (const char c : line) {
+        if (control(c)) {
+            shown += '^';
+            shown += static_cast<char>(static_cast<unsigned char>(c) ^ 0x40);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 bool Type_One_File(const std::string& name, bool show_name) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(Os_Command::Host_Path(name).c_str(), "rb"), std::fclose);
     if (!in) throw Persist_Exceptions::OPEN_ERROR(name);
-    if (show_name) Scale_Win_Interface::Put_Line("\n" + name + "\n\n");
+    if (show_name) Scale_Win_Interface::Put_Line("\n" + Without_Control_Characters(name) + "\n\n");
     constexpr size_t Piece = 2048;
     std::string line;
     bool pending = false;
     auto put = [&] {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Put_Text_Line(line);
+        Put_Text_Line(Without_Control_Characters(line));
         Control_C::Check_Break_Sometimes();
         line.clear();
         pending = false;
@@ -72,7 +95,7 @@ bool Type_One_File(const std::string& name, bool show_name) {
         pending = true;
         if (line.size() == Piece) put();
     }
-    if (std::ferror(in.get())) throw Persist_Exceptions::DISK_ERROR(name);
+    if (std::ferror(in.get())) throw Persist_Exceptions::DISK_ERROR(Failure_Reason::Raise_Point_Because("scale_callbacks", 4301, errno));
     if (pending) put();
     return true;
 }

@@ -35,7 +35,8 @@ void Write_Lines(const std::string& name, const std::vector<std::string>& lines)
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
     try {
-        Safe_File::Replace(name, text);
+        // Every line in UTF-8, whatever form its description came in.
+        Safe_File::Replace(name, Text_Characters::Lines_To_UTF8(text));
     } catch (const Safe_File::Open_Error&) {
         Open_Failed(45);
     } catch (const Safe_File::Write_Error& e) {

@@ -19,11 +19,17 @@ namespace {
 
 // One line of the output width, blank at first: texts go in at fixed columns (counted from 1),
 // a character a column, cut at its end; the line printed ends with the last character written.
+// A text never runs into the one before it: when that one reaches its column (a wide number, a
+// long ratio) it moves on, a blank after it (none for Joined, the ":" after a memory's number).
 class Column_Line {
 public:
     explicit Column_Line(int width) : columns_(std::max(width, 1)) {}
 
-    void Put(int column, std::string_view text) {
+    void Put(int column, std::string_view text, bool joined = false) {
+        if (end_ > 0) {
+            const bool blank_first = !text.empty() && text.front() == ' ';
+            column = std::max(column, end_ + (joined || blank_first ? 1 : 2));
+        }
         const int last = columns_.Put(column, text);
         if (last >= column) end_ = std::max(end_, last);  // something was written
     }
@@ -43,7 +49,7 @@ std::string Scale_Line(int32_t i, int width) {
     const int32_t n = Scale_Desktop::Length_Of(i);
     const Scale_Bounded::Scale& s = Scale_Desktop::Slot(i);
     line.Put(1, Int_Utilities::Image(i));
-    line.Put(6, ":");
+    line.Put(6, ":", true);
     line.Put(n < 10 ? 8 : 7, Int_Utilities::Image(n));
     if (n >= 1) {
         line.Put(14, Pitch_Text(Scale_Bounded::Period(s)));
@@ -70,7 +76,7 @@ std::string Pitch_Line(int32_t i, int width) {
     Column_Line line(width);
     const Pitches::Pitch& p = Scale_Desktop::Pitch_Memory(i);
     line.Put(1, "$" + Int_Utilities::Image(i).substr(1));
-    line.Put(5, ":");
+    line.Put(5, ":", true);
     line.Put(6, Pitch_Text(p));
     line.Put(27, Scale_Math::Cents_Image(Pitches::Log2_Of(p), 6, true));
     line.Put(47, Scale_Math::Float_Image(p.Ratio(), 8));

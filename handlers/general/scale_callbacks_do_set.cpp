@@ -159,6 +159,13 @@ void Do_Set_Int_File(std::string_view Name) {
     if (!Text_Characters::Fits(file, 512)) Illegal_Parameter(3);
     try {
         Intervals::Load(file);
+    } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+        Report_Error("Error in file format of ", File_Access::Shown(file));
+        return;
+    } catch (const Persist_Exceptions::DISK_ERROR&) {
+        // A folder of that name: there, and not to be read as a file.
+        Report_Error(File_Access::Unreadable(file) ? "File cannot be read: " : "Error in file format of ", File_Access::Shown(file));
+        return;
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         std::error_code size_error;
         if (const std::string host = Os_Command::Host_Path(file); std::filesystem::is_regular_file(host, size_error) && std::filesystem::file_size(host, size_error) == 0)

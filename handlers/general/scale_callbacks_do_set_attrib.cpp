@@ -2,7 +2,6 @@
 #include <cctype>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "analysis/pitch_functions_entropy.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -264,7 +263,10 @@ void Do_Set_Lt_Par(std::string_view Generator, std::string_view Quoted_Rest) {
     Do_Set_Attrib("notation", "LT");
 }
 
+// Each word that is one of the four is taken; a line with a word that is none of them is refused
+// once, whatever the other word.
 void Do_Set_Sagittal(std::string_view First, std::string_view Second) {
+    bool refused = false;
     for (std::string_view word : {First, Second}) {
         const std::string w = Lower(Desktop::Trim(Text_View(word)).Chars());
         if (w.empty()) continue;
@@ -273,8 +275,9 @@ void Do_Set_Sagittal(std::string_view First, std::string_view Second) {
         else if (w == "mixed" || w == "pure")
             Notations::Set_Sagittal_Form(Notations::Sagittal_Long(), w == "mixed");
         else
-            Report_Error("Illegal parameter");
+            refused = true;
     }
+    if (refused) Report_Error("Illegal parameter");
 }
 
 }  // namespace Scale_Callbacks

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/os_command.hpp"
+#include "foundation/text_characters.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "foundation/file_name_utilities.hpp"
 #include "foundation/safe_file.hpp"
@@ -80,7 +81,8 @@ void Do_Set_Description(std::string_view Target) {
         return;
     }
     try {
-        Safe_File::Replace(file, With_Description(content.str(), description));
+        // The file is written in UTF-8 throughout, its older Latin-1 lines too.
+        Safe_File::Replace(file, Text_Characters::Lines_To_UTF8(With_Description(content.str(), description)));
     } catch (const Safe_File::Open_Error&) {
         Report_Error("Cannot write scale file: ", file);
     } catch (const Safe_File::Write_Error&) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
+#include "foundation/file_access.hpp"
+#include "foundation/line_reader.hpp"
 #include "foundation/parameter_input.hpp"
 #include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "model/scale_file.hpp"
@@ -14,19 +17,34 @@
 namespace Scale_Callbacks {
 
 Model_Reading Read_String_Model(const std::string& name, String_Model& model) {
+    // There and not to be read (a folder of that name, its rights): the report says so.
+    if (File_Access::Unreadable(name)) return Model_Reading::Not_Found;
     Parameter_Input::File_Type file;
     try {
         Parameter_Input::Open_File(file, name);
     } catch (const NAME_ERROR&) {
+        // Missing, or there and not to be read: the report tells which.
+        return Model_Reading::Not_Found;
+    } catch (const USE_ERROR&) {
         return Model_Reading::Not_Found;
     }
     double values[5];
     try {
         for (double& value : values) value = Scale_Math::Ratio_Value(Text_View(Parameter_Input::Read_Line(file, "")));
-    } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+    } catch (const Line_Reader::Line_Too_Long&) {
+        // Its message names the file and the bound.
         Parameter_Input::Close_If_Open(file);
-        return Model_Reading::Bad_Format;
-    } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
+        throw;
+    } catch (const Control_C::Control_C&) {
+        Parameter_Input::Close_If_Open(file);
+        throw;
+    } catch (const DEVICE_ERROR&) {
+        // A file that opens and cannot be read (a folder of that name): the report says which.
+        Parameter_Input::Close_If_Open(file);
+        return Model_Reading::Not_Found;
+    } catch (const Orvel_Error&) {
+        // A value that does not read, fewer than five values (an empty file among them), a file
+        // that opens but cannot be read as text: the file's format.
         Parameter_Input::Close_If_Open(file);
         return Model_Reading::Bad_Format;
     }

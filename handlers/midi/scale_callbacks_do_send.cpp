@@ -6,6 +6,7 @@
 
 #include "analysis/map_manipulations.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/failure_reason.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/file_name_utilities.hpp"
@@ -89,10 +90,22 @@ bool Mapped(const std::array<int32_t, 128>& degrees, int key) {
     return degrees[static_cast<size_t>(key)] != Note_Map::Unmapped;
 }
 
+// The file that SEND/FILE writes for Name: with the model's extension (a script model's name as
+// given).
+std::string Written_File(const std::string& name, Model_Number model) {
+    try {
+        const std::string extension = Tuning_Standards::File_Extension(model);
+        return extension.empty() ? name : File_Name_Utilities::Add_Default_Extension(Text_View(name), Text_View(extension));
+    } catch (const Orvel_Error&) {
+        // A model without an extension of its own (SEND/FILE refuses it): the name as given.
+        return name;
+    }
+}
+
 // Runs Work with the failures that both handlers report themselves turned into their error line.
 // Returns whether Work ended without one.
 template <class Work>
-bool Reporting(bool file_errors, Work work) {
+bool Reporting(bool file_errors, Work work, const std::string& file = {}) {
     try {
         work();
         return true;
@@ -102,10 +115,10 @@ bool Reporting(bool file_errors, Work work) {
         Report_Error("Synthesizer needs 12 tones in keyboard mapping");
     } catch (const Persist_Exceptions::OPEN_ERROR& e) {
         if (!file_errors) throw;
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(file) + Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         if (!file_errors) throw;
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(file) + Failure_Reason::Detail_Of(e));
     }
     return false;
 }
@@ -279,7 +292,7 @@ void Do_Send_File(std::string_view File_Name, std::string_view Scale_Argument, b
                                                                                    Scale_Desktop::Description_Of(-1)))
                 Put_Text_Line(line);
         }
-    });
+    }, Written_File(name, model));
     if (written) Scale_Win_Interface::End_Output();
 }
 

@@ -169,9 +169,9 @@ void Do_Example(std::string_view P1, std::string_view P2, bool Midi, bool Mts, b
             // The compiler adds the extension itself, and its track name shows the name as given.
             Compile(input, output.empty() ? std::string() : typed_out.Str(), Mts);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(output) + Failure_Reason::Detail_Of(e));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
-        Report_Error("File could not be created");
+        Report_Error("File could not be created: ", File_Access::Shown(output));
     } catch (const END_ERROR&) {
         Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(input));
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
@@ -223,17 +223,20 @@ void Do_Example_Wav(std::string_view P1, std::string_view P2, std::string_view P
         Report_Error("Sample frequency too low");
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
         unit.Close();
-        Report_Error("Partial file format is invalid: ", partials);
+        Report_Error("Partial file format is invalid: ", File_Access::Shown(partials));
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         unit.Close();
-        // A WAV file that cannot be created is no missing partials file.
-        if (partials.empty() || !Find_File(partials).empty())
-            Report_Error("File could not be created");
+        // A partials file there that may not be read is said so; a WAV file that cannot be
+        // created is no missing partials file.
+        if (!partials.empty() && File_Access::Unreadable(partials))
+            Report_Error("File cannot be read: ", File_Access::Shown(partials));
+        else if (partials.empty() || !Find_File(partials).empty())
+            Report_Error("File could not be created: ", File_Access::Shown(wav));
         else
             Report_Not_Opened("Partial file not found: ", partials);
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
         unit.Close();
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(wav) + Failure_Reason::Detail_Of(e));
     }
 }
 
@@ -267,7 +270,7 @@ void Do_Example_Create(std::string_view P1, std::string_view P2, bool Notation, 
         Report_Not_Opened("File not found: ", midi.empty() ? typed.Str() : midi);
         return;
     } catch (const Persist_Exceptions::DISK_ERROR& e) {
-        Report_Error("File could not be created", Failure_Reason::Detail_Of(e));
+        Report_Error("File could not be created: ", File_Access::Shown(sequence) + Failure_Reason::Detail_Of(e));
         return;
     } catch (const END_ERROR&) {
         Report_Error("Premature end of MIDI file", ": " + File_Access::Shown(midi));

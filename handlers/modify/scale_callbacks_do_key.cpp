@@ -159,8 +159,10 @@ void Do_Key_Centre(std::string_view P1, std::string_view P2) {
     }
 }
 
+// A memory without notes has no key to choose: "Scale is empty", as for every KEY that rotates a
+// scale it is given.
 void Do_Key_Egalize(std::string_view P1) {
-    Scale& s = Chosen_Slot(P1, false, 5);
+    Scale& s = Chosen_Slot(P1, true, 5);
     const int32_t n = s.Count();
     if (n < 2) return;
     Scale reference(Desktop::Max_Scale_Size());
@@ -171,7 +173,7 @@ void Do_Key_Egalize(std::string_view P1) {
 void Do_Key_Leastsquare(std::string_view P1, std::string_view P2, bool LEASTSQUARE) {
     Scale other(Desktop::Max_Scale_Size());
     Load_Scale_Argument(P1, other, false, Empty_Memory::Copied);
-    Scale& s = Chosen_Slot(P2, false, 6);
+    Scale& s = Chosen_Slot(P2, true, 6);
     try {
         Scale_Manipulations::Key_Match(s, other, LEASTSQUARE);
     } catch (const Scale_Utilities::ARGUMENT_ERROR&) {
@@ -180,7 +182,7 @@ void Do_Key_Leastsquare(std::string_view P1, std::string_view P2, bool LEASTSQUA
     }
 }
 
-void Do_Key_Random(std::string_view P1) { Scale_Manipulations::Key_Random(Chosen_Slot(P1, false, 7)); }
+void Do_Key_Random(std::string_view P1) { Scale_Manipulations::Key_Random(Chosen_Slot(P1, true, 7)); }
 
 void Do_Key_Mapping(std::string_view P1, std::string_view P2, std::string_view P3) {
     const int32_t signature = P1.empty() ? 0 : Desktop::Integer_Parameter(Text_View(P1));

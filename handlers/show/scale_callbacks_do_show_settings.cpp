@@ -8,6 +8,7 @@
 #include "analysis/lintemps.hpp"
 #include "construct/scale_compare.hpp"
 #include "desktop/scale_desktop.hpp"
+#include "foundation/file_access.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
 #include "foundation/html_utilities.hpp"
@@ -156,8 +157,9 @@ void Do_Show_Stringlen(std::string_view P1, std::string_view P2, bool Monochord)
         const std::string file = name.empty() ? Scale_Parameters::String_File() : name;
         switch (Read_String_Model(file, model)) {
             case Model_Reading::Read: break;
-            case Model_Reading::Not_Found: Report_Error("String model file not found: ", file); return;
-            case Model_Reading::Bad_Format: Report_Error("Error in file format of ", file); return;
+            // A file there that may not be read (its rights, a folder on its way) is no missing one.
+            case Model_Reading::Not_Found: Report_Not_Opened("String model file not found: ", file); return;
+            case Model_Reading::Bad_Format: Report_Error("Error in file format of ", File_Access::Shown(file)); return;
         }
     }
     Scale_Win_Interface::Begin_Output(true);

@@ -25,17 +25,19 @@ struct Reader {
 const std::map<std::string, Reader>& Readers() {
     static const std::map<std::string, Reader> readers = {
         {"chords", {"chordnam.par", "equaltemp 12\nchords/all_show\nchords/match 1\n"}},
+        {"command_files", {"", "@NAME\n"}},
         // The scale editor's typed values are read by its window alone; the console types them.
         {"edit_values", {"", "type NAME\n"}},
-        {"lattices", {"", "lattice/load 3/2 5/4 NAME\n"}},
+        {"lattices", {"", "equaltemp 12\nlattice/load 3/2 5/4 NAME\nshow scale\n"}},
         // The clavier's key maps are read by its window alone; the console types them as text.
+        {"interval_names", {"intnam.par", "equaltemp 12\nshow scale\nset int_file intnam.par\n"}},
         {"keymaps", {"", "type NAME\n"}},
         {"lintemps", {"lintemp.par", "lineartemp/all_show\n"}},
         {"mappings", {"", "load/mapping NAME\nshow mapping\nequaltemp 12\nshow/hertz scale\n"}},
         {"midi",
          {"", "equaltemp 12\nexample/midi NAME out.mid\nexample/midi/mts NAME out.mid\nexample/create NAME out.seq\n"
               "play NAME\nplay/stop\n"}},
-        {"modes", {"modenam.par", "mode/all_show\nmode major\nplay/mode major\nplay/stop\n"}},
+        {"modes", {"modenam.par", "mode/all_show\nequaltemp 12\nmode major\nplay/mode major\nplay/stop\nshow items major\n"}},
         {"partials", {"", "equaltemp 12\nexample/wave out.wav 1 NAME\n"}},
         {"scales", {"", "load NAME\nshow data\nshow scale\n"}},
         {"sequences", {"", "equaltemp 12\nexample NAME out.mid\nexample/mts NAME out.mid\n"}},

@@ -104,11 +104,11 @@ std::string Description_Line(const std::string& content) {
 struct Description_Case {
     std::string typed;
     std::string kept;     // the first 200 characters, as printed
-    std::string in_file;  // the same in the program's form, as the file holds them
+    std::string in_file;  // the same as the file holds them
 };
 
-// An answer whose characters are all Latin-1 is taken in the program's form, Latin-1 (one byte a
-// character), and the file holds that form; an answer with a character beyond it stays UTF-8.
+// An answer is taken as typed (UTF-8), whatever its characters, and the file holds it in UTF-8:
+// one whose characters are all Latin-1 as well as one with a character beyond it.
 const std::vector<Description_Case>& Description_Cases() {
     static const std::string O_Double_Acute = "\xC5\x91";  // beyond Latin-1, two bytes
     static const std::vector<Description_Case> cases = {
@@ -116,7 +116,7 @@ const std::vector<Description_Case>& Description_Cases() {
         {Times(Euro, 200), Times(Euro, 200), Times(Euro, 200)},
         {Times(O_Double_Acute, 201), Times(O_Double_Acute, 200), Times(O_Double_Acute, 200)},
         {Times("b", 199) + Times(Clef, 2), Times("b", 199) + Clef, Times("b", 199) + Clef},
-        {Times(E_Acute, 201), Times(E_Acute, 200), Times("\xE9", 200)},
+        {Times(E_Acute, 201), Times(E_Acute, 200), Times(E_Acute, 200)},
     };
     return cases;
 }

@@ -187,6 +187,13 @@ TEST(MakeScaleRectangles, LatticePicturesPlaceTonesAroundTheOrigin) {
                  Scale_Bounded::OVERFLOW);
     EXPECT_EQ(Show(s), "1/1 9/8 2/1");
     EXPECT_EQ(small.Count(), 0);
+    // A text without a tone is no picture: refused, the scale kept (not made the unison).
+    for (const char* file : {"bad/no_tones.txt", "bad/empty.txt"}) {
+        EXPECT_THROW(Lattice_Picture(s, Lattice(file), From_Fraction(3, 2), From_Fraction(5, 4)),
+                     Persist_Exceptions::INVALID_FILE_DATA)
+            << file;
+        EXPECT_EQ(Show(s), "1/1 9/8 2/1") << file;
+    }
 }
 
 TEST(MakeScaleRectangles, ModulationMultipliesTheIntervalsAlongTheChain) {

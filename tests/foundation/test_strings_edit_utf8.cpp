@@ -262,3 +262,16 @@ TEST(TextCharacters, FixedBuffersAndScannersCutAtACharacter) {
     String_Utilities::Next_Token_Char(scanner, '|');
     EXPECT_EQ(String_Utilities::Token(scanner).chars, Times(E_Acute, 3));
 }
+
+// A text file's lines each in UTF-8 (a Latin-1 line converted, a UTF-8 one kept, each decided on
+// its own), and the Latin-1 form of a UTF-8 text for a lookup among Latin-1 texts.
+TEST(TextCharacters, LinesInUtf8AndTheLatin1FormOfAText) {
+    EXPECT_EQ(TC::Lines_To_UTF8(""), "");
+    EXPECT_EQ(TC::Lines_To_UTF8("plain\nlines\n"), "plain\nlines\n");
+    EXPECT_EQ(TC::Lines_To_UTF8("caf\xE9\ncaf\xC3\xA9\n\xE9t\xE9"), "caf\xC3\xA9\ncaf\xC3\xA9\n\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(TC::Lines_To_UTF8("\xE2\x82\xAC\r\n\xA4\r\n"), "\xE2\x82\xAC\r\n\xC2\xA4\r\n");
+    EXPECT_EQ(TC::Latin1_Form("D\xC3\x9CGAH"), std::optional<std::string>("D\xDCGAH"));
+    EXPECT_EQ(TC::Latin1_Form("plain"), std::nullopt);
+    EXPECT_EQ(TC::Latin1_Form("D\xDCGAH"), std::nullopt);            // Latin-1 already
+    EXPECT_EQ(TC::Latin1_Form("\xC3\xA9\xE2\x82\xAC"), std::nullopt);  // beyond Latin-1
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/scale_home.hpp"
 #include "interpreter/keyboard_input.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_callbacks_command_file.hpp"
@@ -54,11 +55,12 @@ TEST_F(CommandFileTest, ParametersReplaceTheReferencesOfTheFile) {
     EXPECT_EQ(echoed, (Strings{"outer a b", "inner b \"x y\"", "back a"}));
     EXPECT_EQ(depths, (std::vector<int>{1, 2, 1}));
 
-    // A reference beyond the parameters given is a missing parameter, which stops the file.
+    // A reference beyond the parameters given is a missing parameter, which stops the file; the
+    // message names the file's line.
     echoed.clear();
     Execute("@outer a");
     EXPECT_TRUE(echoed.empty());
-    EXPECT_EQ(capture.Status(), "Missing parameter");
+    EXPECT_EQ(capture.Status(), "Missing parameter in line 1 of outer.cmd");
 }
 
 TEST_F(CommandFileTest, AFailureStopsEveryFileOfTheNestUnlessErrorsAreToBeIgnored) {
@@ -241,9 +243,9 @@ TEST_F(CommandFileTest, TheStartUpFileIsReadFromTheHomeDirectoryOnly) {
 
     Write_Home("startup.cmd", "echo from home 'p1'\n");
     Scale_Callbacks::Run_Startup_File();
-    // Its parameters are empty: the reference is a missing parameter.
+    // Its parameters are empty: the reference is a missing parameter, named by its line.
     EXPECT_TRUE(echoed.empty());
-    EXPECT_EQ(capture.Status(), "Missing parameter");
+    EXPECT_EQ(capture.Status(), "Missing parameter in line 1 of " + Scale_Home::User_File_For_Reading("startup.cmd"));
 
     Write_Home("startup.cmd", "echo from home\n");
     Scale_Callbacks::Run_Startup_File();

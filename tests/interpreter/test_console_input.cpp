@@ -297,10 +297,12 @@ TEST_F(ConsoleInputTest, CommandFileThatCannotBeOpenedLeavesTheIndent) {
     EXPECT_THROW(swi::Open_Command_File("x.cmd"), swi::Open_Error);
 }
 
-TEST_F(ConsoleInputTest, TypedAnswersAreConvertedToTheInternalText) {
+// A typed answer stays in the front end's UTF-8, as a typed command line does, whether or not
+// its characters have a Latin-1 form: an answer and the line it completes are in one form.
+TEST_F(ConsoleInputTest, TypedAnswersKeepTheirUtf8) {
     capture.Answer("caf\xC3\xA9");
-    EXPECT_EQ(swi::Get_Answer("Give filename: "), "caf\xE9");
-    capture.Answer("x \xE2\x86\x92 y");  // no Latin-1 form: kept as typed, as a command line is
+    EXPECT_EQ(swi::Get_Answer("Give filename: "), "caf\xC3\xA9");
+    capture.Answer("x \xE2\x86\x92 y");
     EXPECT_EQ(swi::Get_Answer("Give filename: "), "x \xE2\x86\x92 y");
     swi::Add_Deferred_Line("r\xE9");     // queued answers are internal text already
     EXPECT_EQ(swi::Get_Answer("Give filename: "), "r\xE9");

@@ -377,7 +377,8 @@ TEST_F(ConsoleOutputTest, IterateKeepsTheLineCountAcrossUnits) {
     swi::End_Output();
 }
 
-TEST_F(ConsoleOutputTest, InternalTextIsShownAsUtf8AndCopiedUnconverted) {
+// The output copy holds what the view shows: UTF-8, a Latin-1 text converted as the view does.
+TEST_F(ConsoleOutputTest, InternalTextIsShownAndCopiedAsUtf8) {
     Temporary_Directory dir;
     swi::Open_Output_File(dir.File("copy.txt"));
     swi::Begin_Output(false);
@@ -387,7 +388,7 @@ TEST_F(ConsoleOutputTest, InternalTextIsShownAsUtf8AndCopiedUnconverted) {
     swi::End_Output();
     swi::Close_Output_File();
     EXPECT_EQ(capture.Output(), "r\xC3\xA9sum\xC3\xA9\ncaf\xC3\xA9\n\xC3\x83\xC2\xA9 then \xC3\xA9\n");
-    EXPECT_EQ(Read_File(dir.File("copy.txt")), "r\xE9sum\xE9\ncaf\xC3\xA9\n\xC3\xA9 then \xE9\n");
+    EXPECT_EQ(Read_File(dir.File("copy.txt")), capture.Output());
 }
 
 TEST_F(ConsoleOutputTest, DisplayTextConversions) {

@@ -70,7 +70,7 @@ TEST(StartupConsole, ArgumentsRunAsFilesAndCommands) {
     // A first argument that is a command file takes the place of startup.cmd.
     Console_Process::Result r = Console_Process::Run({"steps.cmd"}, "", home.Path(), work.Path());
     EXPECT_EQ(r.output, Banner_Line());
-    EXPECT_EQ(r.errors, "Missing parameter\n");  // no parameters: 'p1' has no value; no prompt
+    EXPECT_EQ(r.errors, "Missing parameter in line 1 of steps.cmd\n");  // no parameters: 'p1' has no value; no prompt
 
     // "--" makes the rest one command; "//" is a "/".
     r = Console_Process::Run({"--iterate//while", "set separator -", "--@steps", "+"}, "", home.Path(), work.Path());
@@ -165,7 +165,7 @@ TEST(StartupConsole, UnreadableUnitsAndIntervalFilesAreNamedAtTheStart) {
     std::filesystem::create_directory(home.File("intnam.par"));
     const Console_Process::Result r = Console_Process::Run({}, "", home.Path());
     EXPECT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(r.output, "File cannot be read: " + home.File("calcval.par") + "\nError reading interval file " +
+    EXPECT_EQ(r.output, "File cannot be read: " + home.File("calcval.par") + "\nFile cannot be read: " +
                             home.File("intnam.par") + "\n" + Banner_Line());
 }
 

@@ -190,7 +190,7 @@ TEST_F(StartupTest, ArgumentsWhoseCommandsFailAreReported) {
 TEST_F(StartupTest, ABadIntervalFileIsReportedAndStartUpGoesOn) {
     Write_Home("intnam.par", "! interval names\nEnglish\n1\nabc  no ratio\n");
     Start({});
-    EXPECT_EQ(capture.Red_Lines(), (Strings{"Error reading interval file " + home_.File("intnam.par")}));
+    EXPECT_EQ(capture.Red_Lines(), (Strings{"Error in file format of " + home_.File("intnam.par")}));
     EXPECT_EQ(echoed, (Strings{"startup"}));
     EXPECT_TRUE(Prompt_Shown());
 }
@@ -199,7 +199,7 @@ TEST_F(StartupTest, ABadIntervalFileIsReportedAndStartUpGoesOn) {
 // hang the start): the start reports the files it reports a read error of and goes on.
 TEST_F(StartupTest, AHomeFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     for (const auto& [file, red_line] : std::vector<std::pair<std::string, std::string>>{
-             {"intnam.par", "Error reading interval file "},
+             {"intnam.par", "File cannot be read: "},
              {"sag_et.par", "Error reading file "},
              {"calcval.par", "File cannot be read: "},
              {"tips.par", ""},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/modes.hpp"
+#include "settings/scale_home.hpp"
 #include "model/tuning_math.hpp"
 #include "support/catalogue_home.hpp"
 #include "support/error_matchers.hpp"
@@ -101,7 +102,8 @@ TEST(ModesCatalogue, CapacityAndMissingFile) {
     EXPECT_EQ(Count(), 0);
     EXPECT_THROW(Mode_Size(1), CONSTRAINT_ERROR);
     Step_Array out(1, 7);
-    EXPECT_EQ(Find_Mode("major", 0, out).Matches, 0);
+    // A name looked up without a catalogue: the error says so, rather than that no mode has it.
+    EXPECT_ORVEL_ERROR(Find_Mode("major", 0, out), NO_CATALOGUE, "modenam.par was not found");
     EXPECT_EQ(Find_Steps(Steps({2, 2, 1, 2, 2, 2, 1})), "");
 }
 
@@ -125,7 +127,7 @@ TEST(ModesCatalogue, MalformedFileEmptiesTheList) {
         EXPECT_ORVEL_ERROR(Count(), Persist_Exceptions::INVALID_FILE_DATA, "modes:253");
         EXPECT_EQ(Count(), 0) << fixture;  // reported once, empty from then on
         EXPECT_EQ(Mode_Name(1), "");
-        EXPECT_EQ(Find_Mode("major", 0, out).Matches, 0);
+        EXPECT_ORVEL_ERROR(Find_Mode("major", 0, out), NO_CATALOGUE, "Error in file format of " + Scale_Home::Home_File("modenam.par"));
     }
 }
 

@@ -274,3 +274,15 @@ TEST_F(Reading, PeriodNumbersFollowTheNominalsPosition) {
     EXPECT_EQ(Pitch_Name(Degree(E19, 18), E19, Pitches::Unison, 0.3333), " Cb.1");
     EXPECT_EQ(Parse_Note_Name(" Cb.1", E19), 18);
 }
+
+// A name whose letters beyond ASCII the system's table holds in Latin-1 reads the same typed in
+// UTF-8, as a line typed by hand or composed by a window gives it; a text of no Latin-1 form, or
+// no name in either form, stays refused.
+TEST_F(Reading, ALatin1NameReadsTheSameTypedInUtf8) {
+    const int Latin1 = Parse_Note_Name("D\xDCGAH", A34N);
+    EXPECT_EQ(Parse_Note_Name("D\xC3\x9CGAH", A34N), Latin1);
+    EXPECT_EQ(Parse_Note_Name("S\xC3\xBCnb\xC3\xBCle", A34N), Parse_Note_Name("S\xFCnb\xFCle", A34N));
+    EXPECT_TRUE(Pitches::Identical(Value_Of_Note("D\xC3\x9CGAH.1", A34N), Value_Of_Note("D\xDCGAH.1", A34N)));
+    EXPECT_THROW(Parse_Note_Name("D\xE2\x82\xACGAH", A34N), Math_Exceptions::LEXICAL_ERROR);
+    EXPECT_THROW(Parse_Note_Name("\xC3\xA9t\xC3\xA9", A34N), Math_Exceptions::LEXICAL_ERROR);
+}

@@ -22,6 +22,8 @@ std::vector<std::string> Files_In(const std::string& directory) {
 
 }  // namespace
 
+// The entries in the order of their keys' bytes; a Latin-1 text is written in UTF-8, as every text
+// the program writes.
 TEST_F(Ini_Test, SaveWritesTheHeaderAndTheEntriesInByteOrder) {
     Orvel_Ini::Set_Integer_Pair("Main_Window_Size", 680, 600);
     Orvel_Ini::Set_Integer_Pair("Main_Window_Pos", -1, -1);
@@ -40,14 +42,14 @@ TEST_F(Ini_Test, SaveWritesTheHeaderAndTheEntriesInByteOrder) {
                                                       "Empty\n"
                                                       "Graph_Font Sans 10\n"
                                                       "Graph_Font_Small Sans 8\n"
-                                                      "Latin \xe9t\xe9\n"
+                                                      "Latin \xc3\xa9t\xc3\xa9\n"
                                                       "Main_Window_Pos -1 -1\n"
                                                       "Main_Window_Size  680 600\n"
                                                       "Max_Scale_Size  5\n"
                                                       "Ratio 8.000000E-01\n"
                                                       "Zeta 1\n"
                                                       "alpha lower case sorts after upper case\n"
-                                                      "\xe9t\xe9_Key sorts after every ASCII key\n");
+                                                      "\xc3\xa9t\xc3\xa9_Key sorts after every ASCII key\n");
 
     // Reading the file back gives the same table and the same values.
     Start();
@@ -59,7 +61,7 @@ TEST_F(Ini_Test, SaveWritesTheHeaderAndTheEntriesInByteOrder) {
     EXPECT_TRUE(Orvel_Ini::Get_Boolean("Zeta", false));
     EXPECT_EQ(Orvel_Ini::Get_String("Graph_Font", "x"), "Sans 10");
     EXPECT_EQ(Orvel_Ini::Get_String("Empty", "x"), "");
-    EXPECT_EQ(Orvel_Ini::Get_String("Latin", "x"), "\xe9t\xe9");
+    EXPECT_EQ(Orvel_Ini::Get_String("Latin", "x"), "\xc3\xa9t\xc3\xa9");
     Orvel_Ini::Save();
     EXPECT_EQ(Read_File(home_.File("orvel.ini")).substr(0, Header.size()), Header);
 }

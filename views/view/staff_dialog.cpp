@@ -293,7 +293,7 @@ void On_Remove_Clicked() {
 void On_Apply_Offset() {
     Staff_Dialog_Record* window = Instance();
     if (window == nullptr) return;
-    const std::string text = Scale_Win_Interface::From_Display_Text(window->Offset_Entry->get_text().raw());
+    const std::string text = Scale_Win_Interface::To_Program_Text(window->Offset_Entry->get_text().raw());
     if (!text.empty()) Callback_Support::Execute_Command("set offset " + text);
     if (Staff_Dialog_Record* still = Instance()) still->Offset_Entry->grab_focus();
 }

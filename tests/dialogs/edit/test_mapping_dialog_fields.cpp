@@ -221,3 +221,15 @@ TEST_F(Mapping_File, AFailedSaveKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// The file holds its texts in UTF-8: a description kept in Latin-1 (one the window took from an
+// older file) is written in UTF-8 beside a name typed in UTF-8, and reads back as such.
+TEST_F(Mapping_File, TheDescriptionAndNameAreWrittenInUtf8) {
+    Mapping_Fields fields;
+    const std::string name = work.File("\xC3\xA9t\xC3\xA9\xE2\x82\xAC.kbm");
+    Write_Mapping_File(name, fields, "carte \xE9t\xE9");
+    const std::vector<std::string> lines = Lines_Of(Read(name));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "! \xC3\xA9t\xC3\xA9\xE2\x82\xAC.kbm");
+    EXPECT_EQ(lines[1], "! carte \xC3\xA9t\xC3\xA9");
+}

@@ -2,13 +2,16 @@
 // actions, acceptance and the remembered folders, Cancel and Escape with the stored position, the
 // description, the preview, Show, the action menu and its keys.
 #include <chrono>
+#include <cstdlib>
 #include <gtkmm/filechooserdialog.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "dialogs/file/open2_dialog.hpp"
 #include "dialogs/help/help_dialog.hpp"
 #include "gui/file_chooser.hpp"
+#include "gui/main_window.hpp"
 #include "support/gui_session.hpp"
 
 namespace {
@@ -183,6 +186,35 @@ TEST_F(Chooser_Dialog, ATypedDescriptionSurvivesSelectionChangesAndIsReturned) {
     EXPECT_EQ(Open2_Dialog_Pkg::Description, "My own scale");
     EXPECT_EQ(kind_line, "Superparticular, Rational");
     EXPECT_EQ(shown_title_, "Save Scale File (0 tones)");
+}
+
+// File > Save scale as with a description whose characters Latin-1 has and a name beyond ASCII:
+// the scale file holds both in UTF-8 (its name line and its description line), as a reader of the
+// format in UTF-8 (python3's strict decoder) reads them.
+TEST_F(Chooser_Dialog, ASavedScaleHoldsItsDescriptionAndNameInUtf8) {
+    Type("equaltemp 5");
+    const std::string name = work.File("gamme \xC3\xA9t\xC3\xA9.orv");
+    When_Shown({[&](Open_Dialog_Record& dialog) {
+                    dialog.Description_Entry->set_text("Gamme d'\xC3\xA9t\xC3\xA9");
+                    dialog.Chooser->set_current_folder(work.Path().string());
+                },
+                [&](Open_Dialog_Record& dialog) { dialog.Chooser->set_current_name("gamme \xC3\xA9t\xC3\xA9.orv"); },
+                [](Open_Dialog_Record&) { Open2_Dialog_Pkg::Callbacks::Accept(); }});
+    Main_Window_Pkg::Find_Menu_Item("File", "_Save scale as...")->activate();
+    Gui_Test::Pump();
+    ASSERT_TRUE(std::filesystem::exists(name)) << Status();
+    const std::string decoded = work.File("decoded.txt");
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"import sys; sys.stdout.write(open(sys.argv[1], 'rb').read().decode('utf-8'))\" '" +
+                           name + "' > " + decoded)
+                              .c_str()),
+              0);
+    std::ifstream in(decoded, std::ios::binary);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    std::getline(in, second);
+    EXPECT_EQ(first, "! gamme \xC3\xA9t\xC3\xA9.orv");
+    EXPECT_EQ(second, "Gamme d'\xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(Chooser_Dialog, ShowSendsShowScaleOrTheFilesCommandAndTheMenuItsOwn) {

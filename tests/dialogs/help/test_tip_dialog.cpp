@@ -509,3 +509,25 @@ TEST_F(Shipped_Tips, EveryWindowFindsItsTopicFromItsStartNumber) {
 }
 
 }  // namespace
+
+// A tips file in Latin-1 (an older one): the page, which declares UTF-8, holds the tips in UTF-8,
+// read back whole by python3's strict decoder.
+class Latin1_Tips : public Tip_Window {
+protected:
+    std::string Tips_File() override { return "2\nUn conseil d'\xE9t\xE9.\n~\nA tip in UTF-8: \xE2\x82\xAC.\n~\n"; }
+};
+
+TEST_F(Latin1_Tips, ThePageHoldsThemInUtf8) {
+    Open(1);
+    Callback_Support::Record_Commands(&lines, false);
+    Press(Tips().Browse_Tool);
+    const std::string path = home.File("tips.html");
+    const std::string out = work.File("decoded.txt");
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"import sys; sys.stdout.write(open(sys.argv[1], 'rb').read().decode('utf-8'))\" " + path +
+                           " > " + out)
+                              .c_str()),
+              0);
+    const std::string page = Read_All(out);
+    EXPECT_NE(page.find("<PRE>Un conseil d'\xC3\xA9t\xC3\xA9.</PRE>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<PRE>A tip in UTF-8: \xE2\x82\xAC.</PRE>"), std::string::npos) << page;
+}

@@ -487,3 +487,46 @@ TEST_F(Retune_Window, TypedNamesAndClickedChoicesRetuneTheFileToTheScale) {
               (std::vector<std::string>{entry(60, 60), entry(64, 60 + 12 * std::log2(1.25)), entry(67, 60 + 12 * std::log2(1.5))}));
     X_Input::Rest_Pointer();
 }
+
+// Names beyond ASCII typed into the window, one with a character beyond Latin-1 and one without:
+// the line the window sends is the line a user types into the command entry, in UTF-8 throughout,
+// and the retuned file's track name (read by mido as UTF-8) holds both names as they were typed,
+// the same as the line typed by hand makes it.
+TEST_F(Retune_Window, NamesBeyondAsciiAreSentAndWrittenInOneForm) {
+    const std::string input = "S\xC3\xB4ng \xC3\xA9\xE2\x82\xAC.mid";  // "Sông é€.mid"
+    const std::string output = "sortie \xC3\xA9.mid";                    // "sortie é.mid"
+    const std::string script =
+        "import mido, sys\n"
+        "f = mido.MidiFile(type=0, ticks_per_beat=96); t = mido.MidiTrack(); f.tracks.append(t)\n"
+        "t.append(mido.Message('note_on', note=60, velocity=100, time=0))\n"
+        "t.append(mido.Message('note_off', note=60, velocity=0, time=96))\n"
+        "f.save(sys.argv[1])\n";
+    ASSERT_EQ(Run_Outside("/usr/bin/python3", {"-c", script, work.File(input)}).status, 0);
+    const std::string line = "example/midi \"" + input + "\" \"" + output + "\"";
+    Retune_Dialog_Record& dialog = Open_Retune();
+    dialog.Play_Check->set_active(false);
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(dialog));
+    ASSERT_TRUE(X_Input::Focus(dialog));
+    ASSERT_TRUE(Fill(*dialog.Input_Entry, input));
+    ASSERT_TRUE(Fill(*dialog.Output_Entry, output));
+    Forget();
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty() && std::filesystem::exists(work.File(output)); }, 5000)) << Status();
+    EXPECT_EQ(lines.front(), line);
+    // The tracks' names, as mido reads them (strict UTF-8), once from the window and once from the
+    // line typed by hand.
+    const std::string names =
+        "import mido, sys\n"
+        "f = mido.MidiFile(sys.argv[1], charset='utf-8')\n"
+        "for t in f.tracks: print(*[m.name for m in t if m.type == 'track_name'])\n";
+    const Console_Process::Result by_window = Run_Outside("/usr/bin/python3", {"-c", names, work.File(output)});
+    ASSERT_EQ(by_window.status, 0) << by_window.errors;
+    EXPECT_NE(by_window.output.find(output + ": "), std::string::npos) << by_window.output;
+    EXPECT_NE(by_window.output.find(input + " tuned by Orvel"), std::string::npos) << by_window.output;
+    std::filesystem::remove(work.File(output));
+    Type(line);
+    const Console_Process::Result by_hand = Run_Outside("/usr/bin/python3", {"-c", names, work.File(output)});
+    ASSERT_EQ(by_hand.status, 0) << by_hand.errors;
+    EXPECT_EQ(by_hand.output, by_window.output);
+    X_Input::Rest_Pointer();
+}

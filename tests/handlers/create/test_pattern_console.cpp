@@ -377,8 +377,9 @@ TEST(PatternConsole, ModesWithoutTheCatalogue) {
     s.Run("mode/show \"2 2 1 2 2 2 1\"\nmode/all_show\nmode/find minor\nmode/steps_show 2 5\n"
           "equaltemp 12\nmode/create minor\nmode/equal \"2 2 1 2 2 2 1\"\nshow/line scale\n");
     ASSERT_EQ(s.result.status, 0) << s.result.errors;
-    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "modenam.par was not found"), 4) << s.result.errors;
-    EXPECT_TRUE(s.Said("No mode was found")) << s.result.errors;
+    // A name looked up (MODE/CREATE minor) is not taken for a mode that the catalogue lacks.
+    EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), "modenam.par was not found"), 5) << s.result.errors;
+    EXPECT_FALSE(s.Said("No mode was found")) << s.result.errors;
     // A typed step list needs no catalogue.
     EXPECT_EQ(s.Scales(), Lines{" 1/1 200.0000 400.0000 500.0000 700.0000 900.0000 1100.0000 2/1"});
 }

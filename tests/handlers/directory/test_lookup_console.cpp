@@ -298,8 +298,9 @@ TEST_F(Lookup_Console, FindstringFailuresAreReported) {
     // A name that the directory lists but that cannot be opened.
     fs::create_symlink(work.File("missing.orv"), work.File("b.orv"));
     work.Write("c.orv", "major too\n");
-    EXPECT_EQ(Unit("directory/findstring major *.orv"), (Lines{"a.orv: major", "Error reading b.orv", "c.orv: major too"}));
-    EXPECT_EQ(Unit("directory/findstring zzz *.orv"), (Lines{"Error reading b.orv", "no files found"}));
+    // It names the cause: the link's file is not there.
+    EXPECT_EQ(Unit("directory/findstring major *.orv"), (Lines{"a.orv: major", "File not found: b.orv", "c.orv: major too"}));
+    EXPECT_EQ(Unit("directory/findstring zzz *.orv"), (Lines{"File not found: b.orv", "no files found"}));
 
     // Nothing is searched for a pattern that does not compile.
     EXPECT_TRUE(Run("directory/findstring [ *.orv\n").empty());

@@ -98,7 +98,7 @@ TEST_F(FileCommands, SaveWithTheCounterOfIterate) {
 TEST_F(FileCommands, SaveThatCannotWriteKeepsTheLastFileName) {
     Current("2/1");
     Scale_Desktop::Set_Last_File_Name("before.orv");
-    EXPECT_EQ(Run("save/keep_text \"nodir/x\""), Lines{"Error reading or writing file"});
+    EXPECT_EQ(Run("save/keep_text \"nodir/x\""), Lines{"Error reading or writing file nodir/x.orv"});
     EXPECT_EQ(Scale_Desktop::Last_File(), "before.orv");
 }
 

@@ -1,5 +1,5 @@
 // Files that a command could not read or write, and the cause its message names: a full disk
-// (every writer keeps the old file and says that no space is left), a file that is there but is
+// (every writer keeps the old file, names it and says that no space is left), a file that is there but is
 // no zip archive, an empty interval file, and a file in a folder that may not be read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -38,22 +38,22 @@ TEST_F(File_Failure_Reasons, OnAFullDiskEveryWriterKeepsTheOldFileAndSaysWhy) {
         std::string setup;                 // lines run before the disk is full
         std::string command;               // D stands for the full disk's folder
         std::string file;                  // the file the command writes over
-        std::string message;               // the error, before ": " and the reason
+        std::string message;               // the error naming the file written (P), before ": " and the reason
         std::vector<std::string> answers;  // to the command's questions: the description, Replace
     };
     const Case cases[] = {
-        {"", "save \"D/s.orv\"", "s.orv", "Error reading or writing file", {"a description", "r"}},
-        {"", "save/keep_text \"D/s.orv\"", "s.orv", "Error reading or writing file", {"r"}},
-        {"", "save/cents \"D/s.txt\"", "s.txt", "Error reading or writing file", {"a description", "r"}},
-        {"", "save/keep_text/cents \"D/s.txt\"", "s.txt", "Error reading or writing file", {"r"}},
-        {"", "save/csv \"D/s.csv\"", "s.csv", "Error reading or writing file", {}},
-        {"", "save/excel \"D/s.xls\"", "s.xls", "Error reading or writing file", {}},
-        {"", "save/pitch \"D/p.orv\"", "p.orv", "Error reading or writing file", {"r"}},
-        {"", "example/wave \"D/w.wav\" 1", "w.wav", "File could not be created", {}},
-        {"", "example/midi in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
-        {"", "example/midi/mts in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
-        {"", "example/midi/noswap in.mid \"D/out.mid\"", "out.mid", "File could not be created", {}},
-        {"set synth 107", "send/file \"D/t.mid\"", "t.mid", "File could not be created", {}},
+        {"", "save \"D/s.orv\"", "s.orv", "Error reading or writing file P", {"a description", "r"}},
+        {"", "save/keep_text \"D/s.orv\"", "s.orv", "Error reading or writing file P", {"r"}},
+        {"", "save/cents \"D/s.txt\"", "s.txt", "Error reading or writing file P", {"a description", "r"}},
+        {"", "save/keep_text/cents \"D/s.txt\"", "s.txt", "Error reading or writing file P", {"r"}},
+        {"", "save/csv \"D/s.csv\"", "s.csv", "Error reading or writing file P", {}},
+        {"", "save/excel \"D/s.xls\"", "s.xls", "Error reading or writing file P", {}},
+        {"", "save/pitch \"D/p.orv\"", "p.orv", "Error reading or writing file P", {"r"}},
+        {"", "example/wave \"D/w.wav\" 1", "w.wav", "File could not be created: P", {}},
+        {"", "example/midi in.mid \"D/out.mid\"", "out.mid", "File could not be created: P", {}},
+        {"", "example/midi/mts in.mid \"D/out.mid\"", "out.mid", "File could not be created: P", {}},
+        {"", "example/midi/noswap in.mid \"D/out.mid\"", "out.mid", "File could not be created: P", {}},
+        {"set synth 107", "send/file \"D/t.mid\"", "t.mid", "File could not be created: P", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -69,7 +69,9 @@ TEST_F(File_Failure_Reasons, OnAFullDiskEveryWriterKeepsTheOldFileAndSaysWhy) {
         const std::vector<std::string> statuses = Run(command);
         ASSERT_FALSE(statuses.empty());
         EXPECT_EQ(capture.Unanswered_Questions(), 0) << "the command asks each question of its row";
-        EXPECT_EQ(statuses.back(), c.message + ": " + disk.Reason());
+        std::string message = c.message;
+        message.replace(message.find('P'), 1, disk.File(c.file));
+        EXPECT_EQ(statuses.back(), message + ": " + disk.Reason());
         EXPECT_EQ(disk.Read(c.file), old);
         EXPECT_EQ(Names_In(disk.Path()), std::vector<std::string>{c.file}) << "no temporary file is left";
     }

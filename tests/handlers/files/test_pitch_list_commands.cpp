@@ -169,7 +169,7 @@ TEST_F(PitchListCommands, LoadMappingErrorsKeepTheMapping) {
     EXPECT_EQ(Run("load/mapping none"), Lines{"Mapping file not found: " + work.File("none.kbm")});
     EXPECT_FALSE(Globals::Mapping_Changed);
     work.Write("bad.kbm", "! bad.kbm\n1\n0\n127\n60\n60\nabc\n0\n0\n");
-    EXPECT_EQ(Run("load/mapping bad"), Lines{"Error in file format"});
+    EXPECT_EQ(Run("load/mapping bad"), Lines{"Error in file format of " + work.File("bad.kbm")});
     work.Write("big.kbm", "! big.kbm\n200\n0\n127\n60\n60\n440\n0\n");
     EXPECT_EQ(Run("load/mapping big"), Lines{"Overflow in map size"});
     EXPECT_EQ(Note_Map::Reference_Frequency(Scale_Desktop::Current_Map()), 440.0);

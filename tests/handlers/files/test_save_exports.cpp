@@ -78,10 +78,10 @@ TEST_F(SaveExports, SaveExcelOfTwelveEqualSteps) {
 
 TEST_F(SaveExports, TheDescriptionReadsBackInItsOwnCharacters) {
     Run("equaltemp 5");
-    // Typed in the front end's UTF-8 when a plain SAVE asks, kept as the core's Latin-1.
+    // Typed in the front end's UTF-8 when a plain SAVE asks, and kept so.
     capture.Answer("Gamme \xC3\xA9");
     Run("save g");
-    ASSERT_EQ(Scale_Desktop::Description_Of(0), "Gamme \xE9");
+    ASSERT_EQ(Scale_Desktop::Description_Of(0), "Gamme \xC3\xA9");
     Run("save/excel g.bin");
     const Biff_Records::Read_Back back = Biff_Records::Read_With_Xlrd(work.File("g.bin"));
     ASSERT_TRUE(back.ok) << back.errors;
@@ -102,7 +102,7 @@ TEST_F(SaveExports, AnExistingWorkbookIsReplacedWithoutAQuestion) {
 TEST_F(SaveExports, AWorkbookThatCannotBeWrittenLeavesAllAsItWas) {
     Run("equaltemp 3");
     Scale_Desktop::Set_Last_File_Name("before.orv");
-    EXPECT_EQ(Run("save/excel \"nodir/x\""), Lines{"Error reading or writing file"});
+    EXPECT_EQ(Run("save/excel \"nodir/x\""), Lines{"Error reading or writing file nodir/x.xls"});
     EXPECT_TRUE(Scale_Callbacks::Command_Failed);
     EXPECT_EQ(Scale_Desktop::Last_File(), "before.orv");
 }

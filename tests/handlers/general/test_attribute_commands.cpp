@@ -205,6 +205,9 @@ TEST_F(AttributeCommands, SagittalForms) {
     EXPECT_TRUE(Notations::Sagittal_Long());
     EXPECT_EQ(Run("set sagittal SHORT"), Lines{});
     EXPECT_FALSE(Notations::Sagittal_Long());
+    // Two words that are none of the four: refused once, not once a word.
+    EXPECT_EQ(Run("set sagittal V V"), Lines{"Illegal parameter"});
+    EXPECT_FALSE(Notations::Sagittal_Long());
 }
 
 TEST_F(AttributeCommands, DescriptionLines) {

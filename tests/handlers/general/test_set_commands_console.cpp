@@ -379,14 +379,14 @@ TEST(SetCommandsConsole, MissingFilesNameTheFileLookedFor) {
     }
 }
 
-// A directory opens as a stream but cannot be read: the command reports it and keeps the names it
-// had (reading it used to go on for ever).
+// A directory opens as a stream but cannot be read: the command names it as a file that cannot be
+// read and keeps the names it had (reading it used to go on for ever).
 TEST(SetCommandsConsole, AnIntervalFileThatIsADirectoryIsAReadError) {
     const Temporary_Directory work;
     fs::create_directory(work.File("names.par"));
     const Console_Process::Result r = Run_Console("set int_file names.par\nshow settings\n", &work);
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_NE(r.errors.find("Error reading or writing file"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("File cannot be read: " + work.File("names.par")), std::string::npos) << r.errors;
     const std::string kept = Line_Starting(Console_Process::Last_Section(r.output), "  interval name file      : ");
     EXPECT_TRUE(kept.ends_with("/intnam.par")) << r.output;
 }

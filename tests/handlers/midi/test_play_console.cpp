@@ -71,6 +71,7 @@ TEST(PlayConsole, FilesPlayAndTheirTrackNamesShow) {
 
 TEST(PlayConsole, RefusedInputHasItsMessage) {
     const Temporary_Directory home, work;
+    home.Write("modenam.par", "1\n7\n2 2 1 2 2 2 1 Major, Ionian\n");
     std::ofstream(work.File("text.mid")) << "not a MIDI file\n";
     struct Case {
         std::string line, error;

@@ -245,8 +245,8 @@ TEST(SendConsole, FileWarnsOfNamesThatDoNotSuitTheModel) {
              {"set synth 114\nsend/file dump.sh\n", "Warning: tuning dump has empty default file extension", "", "dump.sh"},
              {"set synth 114\nsend/file dump\n", "", "", "dump"},
              // No last scale file: the placeholder leaves no name.
-             {"set synth 107\nsend/file %orv\n", "", "File could not be created", ""},
-             {"set synth 107\nsend/file \"no such folder/dump\"\n", "", "File could not be created: No such file or directory", ""},
+             {"set synth 107\nsend/file %orv\n", "", "File could not be created: ", ""},
+             {"set synth 107\nsend/file \"no such folder/dump\"\n", "", "File could not be created: no such folder/dump.mid: No such file or directory", ""},
              {"send/file dump\n", "", "Current synthesizer type undefined", ""},
              {"load/mapping seven\nset synth 108\nsend/file dump\n", "", "Synthesizer needs 12 tones in keyboard mapping", ""},
              {"set synth 107\nsend/hexadecimal dump\n", "", "Cannot do for current synthesizer type", ""},

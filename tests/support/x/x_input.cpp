@@ -223,17 +223,84 @@ void Tap(unsigned keysym, std::initializer_list<unsigned> modifiers) {
     for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) Key(*m, false);
 }
 
+namespace {
+
+// The code point of the UTF-8 character at Text[At], and At moved past it (a byte that starts no
+// character is taken as itself).
+unsigned Next_Character(const std::string& text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned first = byte(at);
+    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 1;
+    if (length == 1 || at + length > text.size()) {
+        ++at;
+        return first;
+    }
+    unsigned code = first & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (byte(at + i) & 0x3F);
+    at += length;
+    return code;
+}
+
+// A key of the server's keyboard map, with Shift where it stands on the key's second level.
+void Tap_Mapped(unsigned keysym) {
+    const KeyCode code = XKeysymToKeycode(X(), keysym);
+    if (code == 0) return;
+    // A character on the key's second level (upper case, most punctuation) needs Shift.
+    const bool shifted = XkbKeycodeToKeysym(X(), code, 0, 0) != keysym && XkbKeycodeToKeysym(X(), code, 0, 1) == keysym;
+    if (shifted) Tap(keysym, {XK_Shift_L});
+    else Tap(keysym);
+}
+
+// Taps a key that gives Keysym: one of the map's when it has one, else a key without symbols
+// that gets it for the tap and loses it again (the server tells the toolkit of each change of the
+// map before the key's events).
+void Tap_Character(unsigned keysym) {
+    if (XKeysymToKeycode(X(), keysym) != 0) {
+        Tap_Mapped(keysym);
+        return;
+    }
+    int first = 0, last = 0;
+    XDisplayKeycodes(X(), &first, &last);
+    int per_code = 0;
+    KeySym* map = XGetKeyboardMapping(X(), static_cast<KeyCode>(first), last - first + 1, &per_code);
+    int spare = 0;
+    for (int code = last; code >= first && spare == 0 && map != nullptr; --code) {
+        bool empty = true;
+        for (int k = 0; k < per_code; ++k) empty = empty && map[(code - first) * per_code + k] == NoSymbol;
+        if (empty) spare = code;
+    }
+    if (map != nullptr) XFree(map);
+    if (spare == 0) return;
+    KeySym symbols[2] = {keysym, keysym};
+    XChangeKeyboardMapping(X(), spare, 2, symbols, 1);
+    XSync(X(), False);
+    Wait(50);
+    XTestFakeKeyEvent(X(), static_cast<KeyCode>(spare), True, CurrentTime);
+    XTestFakeKeyEvent(X(), static_cast<KeyCode>(spare), False, CurrentTime);
+    Delivered();
+    Wait(50);
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(X(), spare, 2, none, 1);
+    XSync(X(), False);
+    Wait(20);
+}
+
+}  // namespace
+
 void Type_Text(const std::string& text, int pause_ms) {
-    for (const char c : text) {
-        unsigned keysym = static_cast<unsigned char>(c);
-        if (c == '\n') keysym = XK_Return;
-        if (c == '\t') keysym = XK_Tab;
-        const KeyCode code = XKeysymToKeycode(X(), keysym);
-        if (code == 0) continue;
-        // A character on the key's second level (upper case, most punctuation) needs Shift.
-        const bool shifted = XkbKeycodeToKeysym(X(), code, 0, 0) != keysym && XkbKeycodeToKeysym(X(), code, 0, 1) == keysym;
-        if (shifted) Tap(keysym, {XK_Shift_L});
-        else Tap(keysym);
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned c = Next_Character(text, at);
+        if (c >= 0x80) {
+            // A character beyond ASCII: the key of a keyboard that has it (a key of the map
+            // without symbols given the character for the moment), as a user of such a keyboard
+            // types it.
+            Tap_Character(c < 0x100 ? c : 0x01000000u | c);
+        } else {
+            unsigned keysym = c;
+            if (c == '\n') keysym = XK_Return;
+            if (c == '\t') keysym = XK_Tab;
+            Tap_Mapped(keysym);
+        }
         if (pause_ms > 0) Wait(pause_ms);
     }
 }

@@ -79,7 +79,9 @@ void Rest_Pointer();
 void Key(unsigned keysym, bool down);
 void Tap(unsigned keysym, std::initializer_list<unsigned> modifiers = {});
 // Types the text key by key (printable ASCII; "\n" is Return, "\t" Tab), with Shift where the
-// server's keyboard map needs it; Pause_Ms between characters, as a typist's hands.
+// server's keyboard map needs it; a character beyond ASCII (the text is UTF-8) by a key that gives
+// it (one of the map given it for the moment), as a user of a keyboard with that key types it;
+// Pause_Ms between characters, as a typist's hands.
 void Type_Text(const std::string& text, int pause_ms = 0);
 
 // Pastes the text (UTF-8, any characters) as a user does: it goes onto the clipboard (the
