@@ -4,7 +4,8 @@
 // nothing but the line reader's report of a line beyond its bound; a renamed file is gone under
 // its old name, and its copy is the input's lines with "! " and the new name as the first line
 // (in the place of a first line that is a comment, else before the first line), each line ended
-// by a line feed.
+// by a line feed and in UTF-8 (a line in Latin-1 is turned into UTF-8, as every text file the
+// program writes holds UTF-8).
 // Fuzz seeds: tests/data/scales tests/data/scales/bad tests/data/mappings tests/data/mappings/bad
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "fuzz/fuzz_input_file.hpp"
 #include "fuzz/fuzz_scratch_directory.hpp"
+#include "foundation/text_characters.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "handlers/files/scale_callbacks_files.hpp"
 
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             expected.insert(expected.begin(), "! " + new_name);
         std::string text;  // the lines, each ended by a line feed
         for (const std::string& line : expected) text.append(line).push_back('\n');
-        Check(Read_All(new_name) == text, "the copy is the file with its new first line");
+        Check(Read_All(new_name) == Text_Characters::Lines_To_UTF8(text), "the copy is the file with its new first line");
     }
     return 0;
 }
