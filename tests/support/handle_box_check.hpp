@@ -79,6 +79,14 @@ inline ::testing::AssertionResult Painted(Gtk::Widget& widget, const std::string
     return ::testing::AssertionSuccess();
 }
 
+// Painted, once the server shows it: a window that has just mapped, been moved or taken a section
+// back is painted by the toolkit's next frame, which a loaded server (a window manager between,
+// other tests beside) shows some moments later. Waits up to 3 s; the last look decides.
+inline ::testing::AssertionResult Painted_Once_Shown(Gtk::Widget& widget, const std::string& what, int colours = 8) {
+    X_Input::Wait_Until([&] { return static_cast<bool>(Painted(widget, what, colours)); }, 3000);
+    return Painted(widget, what, colours);
+}
+
 // The box painted with its handle on the right; dragged off by its handle and shown where it was
 // let go; dragged back by the floating window's handle, in its place and painted.
 inline ::testing::AssertionResult Drags_Off_And_Back(Handle_Box& box) {
@@ -86,8 +94,8 @@ inline ::testing::AssertionResult Drags_Off_And_Back(Handle_Box& box) {
     const X_Input::Area handle = X_Input::Screen_Area(box.Handle());
     if (handle.x + handle.width != place.x + place.width || handle.height != place.height)
         return ::testing::AssertionFailure() << "the handle is not on the box's right edge";
-    if (auto painted = Painted(box, "the box"); !painted) return painted;
-    if (auto painted = Painted(box.Handle(), "its handle", 2); !painted) return painted;
+    if (auto painted = Painted_Once_Shown(box, "the box"); !painted) return painted;
+    if (auto painted = Painted_Once_Shown(box.Handle(), "its handle", 2); !painted) return painted;
     // Off, below the place (above where the screen ends first).
     const X_Input::Area screen = X_Input::Screen();
     const X_Input::Point from = handle.Centre();
@@ -114,8 +122,8 @@ inline ::testing::AssertionResult Drags_Off_And_Back(Handle_Box& box) {
                                              << "): its handle at " << at.x << ", " << at.y << " (" << at.width << " x "
                                              << at.height << "), dragged from " << from.x << ", " << from.y;
     }
-    if (auto painted = Painted(box.Child(), "the floating section"); !painted) return painted;
-    if (auto painted = Painted(box.Float_Handle(), "the floating handle", 2); !painted) return painted;
+    if (auto painted = Painted_Once_Shown(box.Child(), "the floating section"); !painted) return painted;
+    if (auto painted = Painted_Once_Shown(box.Float_Handle(), "the floating handle", 2); !painted) return painted;
     // Back by the floating window's handle, over its place.
     X_Input::Drag(X_Input::Screen_Area(box.Float_Handle()).Centre(), from);
     if (!X_Input::Wait_Until([&] { return !box.Detached(); }, 3000))
@@ -125,7 +133,7 @@ inline ::testing::AssertionResult Drags_Off_And_Back(Handle_Box& box) {
     Gui_Test::Wait_For_Frame(*dynamic_cast<Gtk::Window*>(box.get_toplevel()));
     X_Input::Wait(100);
     if (floating.get_mapped()) return ::testing::AssertionFailure() << "the floating window stays";
-    if (auto painted = Painted(box, "the box back in its place"); !painted) return painted;
+    if (auto painted = Painted_Once_Shown(box, "the box back in its place"); !painted) return painted;
     return ::testing::AssertionSuccess();
 }
 
