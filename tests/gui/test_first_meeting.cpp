@@ -1,5 +1,6 @@
 // Every window as a user first meets it, in a program just started: orvel itself
-// (orvel_first_clicks: the program's own main procedure with a pair of hands inside it) started
+// (orvel_first_clicks, probe_first_clicks.cpp: the program's own main procedure with a pair of
+// hands inside it) started
 // fresh with a home of its own on the test's X server, bare and under a window manager (the
 // openbox run of test_gui), opens every registered window for the first time, clicks the arrow of
 // each of its drop-downs once through the server, and reads what the screen then shows. That

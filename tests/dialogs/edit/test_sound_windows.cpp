@@ -763,9 +763,9 @@ TEST_F(Relay_Without_Output, StartRelayingSaysWhyItDoesNotStart) {
     EXPECT_EQ(w.Output_Label->get_text(), "(No MIDI output)");
     EXPECT_EQ(Status().find("No MIDI"), std::string::npos) << Status();
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
-    ASSERT_TRUE(X_Input::Focus(w));
     for (int press = 0; press < 2; ++press) {
         SCOPED_TRACE(press + 1);
+        ASSERT_TRUE(X_Input::Focus(w));
         X_Input::Click(*w.Relay_Button);
         ASSERT_TRUE(X_Input::Wait_Until([&] { return Status().find("No MIDI") != std::string::npos; }, 3000))
             << "the status line says: " << Status();
@@ -779,7 +779,6 @@ TEST_F(Relay_Without_Output, StartRelayingSaysWhyItDoesNotStart) {
         Entry().grab_focus();
         X_Input::Type_Text("nocommand\n");
         ASSERT_TRUE(X_Input::Wait_Until([&] { return Status().find("No MIDI") == std::string::npos; }, 3000)) << Status();
-        ASSERT_TRUE(X_Input::Focus(w));
     }
     X_Input::Rest_Pointer();
 }

@@ -441,7 +441,7 @@ int Ink_Columns(const Glib::RefPtr<Gdk::Pixbuf>& picture) {
 // more ink than the name of 27/16, "A.0", which has no accidental and draws the note head alone.
 TEST_F(Vector_Dialog_Window, ASagittalAccidentalThatBeginsWithAnAccentDotDrawsItsGlyphs) {
     Vector_Dialog_Record& dialog = Open();
-    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(X_Input::Wait_For_Window(dialog.get_title()));
     const auto row_ink = [&](const std::string& ratio, const std::string& name) {
         Enter(dialog, ratio);
         EXPECT_EQ(dialog.System_Name_Entry->get_text(), name);
