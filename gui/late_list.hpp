@@ -15,7 +15,8 @@ namespace Late_List {
 
 // When the drop-down of Combo first opens (a click on its arrow, Alt+Down, Space on a combo
 // without an entry, or a program's popup), List's model goes into the combo before the
-// drop-down shows. The combo must outlive nothing of List but itself.
+// drop-down is sized and shown: for a click, at the press on the arrow, before the combo's own
+// handler of the press opens its menu. The combo must outlive nothing of List but itself.
 void On_First_Popup(Gtk::ComboBox& combo, std::function<Glib::RefPtr<Gtk::TreeModel>()> list);
 
 }  // namespace Late_List

@@ -51,8 +51,12 @@ void Build_Status_Line(Main_Window_Record& window, Gtk::Box& box) {
     window.Status_Label->set_name("main_status");
     window.Status_Label->set_xalign(0.0f);
     window.Status_Label->set_yalign(0.5f);
-    // A message longer than the window is cut at its end (its whole text is the hover text)
-    // instead of widening the main window past the screen.
+    // A message longer than the window goes on to a second and third line (the advice that tells
+    // why nothing sounds is read whole there), and is cut at the end of the third only (its whole
+    // text is the hover text), instead of widening the main window past the screen.
+    window.Status_Label->set_line_wrap(true);
+    window.Status_Label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+    window.Status_Label->set_lines(3);
     window.Status_Label->set_ellipsize(Pango::ELLIPSIZE_END);
     line->pack_start(*window.Status_Label, Gtk::PACK_EXPAND_WIDGET, 2);
     window.Status_Error_Image = Globals::Image_From_File("error.png");

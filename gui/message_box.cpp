@@ -97,7 +97,8 @@ bool Typing_Into_A_Field() {
 }  // namespace
 
 std::string Title_Of(const Request& request) {
-    if (!request.title.empty()) return request.title;
+    // A title of blanks is none: a box shows a title in its bar.
+    if (request.title.find_first_not_of(" \t") != std::string::npos) return request.title;
     switch (request.kind) {
         case Kind::Warning: return Orvel_Intl::Translate("Warning");
         case Kind::Error: return Orvel_Intl::Translate("Error");

@@ -39,7 +39,7 @@ using Buttons = unsigned;
 struct Request {
     Kind kind = Kind::Information;
     std::string message;
-    std::string title;  // empty: the kind's name ("Warning", "Error", "Information", "Confirmation")
+    std::string title;  // empty (or blanks): the kind's name ("Warning", "Error", "Information", "Confirmation")
     Buttons buttons = OK;
     Button default_button = OK;
     std::string help;               // shown by Help

@@ -18,6 +18,7 @@
 #include "gui/main_window_front_end.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/globals.hpp"
+#include "gui/row_mnemonics.hpp"
 #include "gui/spin_input.hpp"
 #include "gui/toolkit_caches.hpp"
 #include "interpreter/globals.hpp"
@@ -53,6 +54,7 @@ void Initialize_Toolkit(int* argc, char*** argv) {
     Gtk::Main::init_gtkmm_internals();
     Toolkit_Caches::Install();
     Spin_Input::Install();
+    Row_Mnemonics::Install();
     // The last line of defence: a handler connected without the guard.
     Glib::add_exception_handler([] { Callback_Support::Handle_Callback_Failure(std::current_exception()); });
 }

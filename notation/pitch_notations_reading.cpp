@@ -452,14 +452,16 @@ Pitches::Pitch Nominal_Value(char Letter, const Pitches::Pitch& Fifth, const Pit
     return Pitches::Reduce(Pitches::Power(Fifth, static_cast<int>(Position)), Period);
 }
 
-// The pitch of a name of JI, JI2, EITZ or EITZ7 without its period number.
-Pitches::Pitch Ratio_Name_Value(std::string_view Name, Notation_Code Code, const Pitches::Pitch& Period) {
+// The pitch of a name of JI, JI2, EITZ or EITZ7 without its period number, its nominals from
+// the chain of the fifth.
+Pitches::Pitch Ratio_Name_Value(std::string_view Name, Notation_Code Code, const Pitches::Pitch& Period,
+                                const Pitches::Pitch& Fifth) {
     const bool Eitz = Code == EITZ || Code == EITZ7;
     // The comma count of the Eitz names begins at the first sign.
     const size_t Sign = Eitz ? Name.find_first_of("+-") : std::string_view::npos;
     const std::string_view Spelled = Name.substr(0, Sign);
     if (Spelled.empty()) Lexical(16);
-    Pitches::Pitch X = Nominal_Value(Spelled[0], Fifth_Pitch, Period);
+    Pitches::Pitch X = Nominal_Value(Spelled[0], Fifth, Period);
     for (size_t I = 1; I < Spelled.size(); ++I) {
         const char Next = I + 1 < Spelled.size() ? Spelled[I + 1] : ' ';
         const std::optional<Comma> Accidental = Ji_Comma(Spelled[I], Next, Code);
@@ -553,7 +555,9 @@ int Parse_Name_As_Given(std::string_view Text, Notation_Code Code) try {
     Lexical(12);
 }
 
-Pitches::Pitch Value_As_Given(std::string_view Text, Notation_Code Code) {
+// Value_Of_Note and Ratio_Of_Note: the names of JI, JI2, EITZ and EITZ7 read on the chain of the
+// fifth given.
+Pitches::Pitch Value_Of_Note_On(std::string_view Text, Notation_Code Code, const Pitches::Pitch& Fifth) {
     const Pitches::Pitch Period = Period_Of(Code);
     if (Code != LT && !In_Range(Code, EITZ, SAHTT)) {
         const int M = Parse_Name_As_Given(Text, Code);
@@ -582,7 +586,7 @@ Pitches::Pitch Value_As_Given(std::string_view Text, Notation_Code Code) {
             return Pitches::Multiply(X, Pitches::Power(File.Octave, Octave));
         }
         const Pitches::Pitch X = Code == LT ? Pitches::From_Octaves(Integer_Of(Name) * Detail::Lt_Generator_Size())
-                                            : Ratio_Name_Value(Name, Code, Period);
+                                            : Ratio_Name_Value(Name, Code, Period, Fifth);
         return Pitches::Multiply(X, Pitches::Power(Period, Octave));
     } catch (const CONSTRAINT_ERROR&) {
         Lexical(15);
@@ -610,7 +614,11 @@ int Parse_Note_Name(std::string_view Text, Notation_Code Code) {
 }
 
 Pitches::Pitch Value_Of_Note(std::string_view Text, Notation_Code Code) {
-    return Read_In_Either_Form(Text, Code, Value_As_Given);
+    return Read_In_Either_Form(Text, Code, [](std::string_view T, Notation_Code C) { return Value_Of_Note_On(T, C, Fifth_Pitch); });
+}
+
+Pitches::Pitch Ratio_Of_Note(std::string_view Text, Notation_Code Code) {
+    return Read_In_Either_Form(Text, Code, [](std::string_view T, Notation_Code C) { return Value_Of_Note_On(T, C, Exact(3, 2)); });
 }
 
 }  // namespace Pitch_Notations

@@ -26,6 +26,12 @@ int Parse_Note_Name(std::string_view Text, Notation_Code Code);
 // of the system; Math_Exceptions::ARGUMENT_ERROR as Parse_Note_Name.
 Pitches::Pitch Value_Of_Note(std::string_view Text, Notation_Code Code);
 
+// The pitch of a note name as Value_Of_Note reads it, but with the names of ratios of JI, JI2,
+// EITZ and EITZ7 read on the chain of the exact fifth 3/2: the exact ratio the name spells ("E.0"
+// of JI2 is 81/64; an Eitz name whose comma count is a fraction stays real). For a window that
+// takes a typed name for the ratio it names. The other systems, and the failures, as Value_Of_Note.
+Pitches::Pitch Ratio_Of_Note(std::string_view Text, Notation_Code Code);
+
 // The steps of the accidentals "|" and ";" of a system; Math_Exceptions::ARGUMENT_ERROR for the
 // systems that are not named from a chain of fifths.
 int Up_Steps(Notation_Code Code);

@@ -317,7 +317,13 @@ void Start() {
     try {
         Scale_Sound::Open_Output();
         output_opened = Scale_Sound::Output_Users() > users_before;
-        if (Scale_Sound::Output_Users() == 0 || !output_opened) return;
+        if (Scale_Sound::Output_Users() == 0) {
+            // Relaying cannot start without the output: the status line says why, at every start
+            // the user asks for (the players say it at their first sound).
+            Scale_Sound::Tell_No_Output_Now();
+            return;
+        }
+        if (!output_opened) return;
         {
             Sound_Guard guard(Sound_Lock());
             for (auto& row : held) row.fill(false);

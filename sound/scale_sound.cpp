@@ -79,6 +79,22 @@ bool Warn_Shared_Output(int32_t enabled_channels) {
 
 Notice_Hook The_Notice_Hook = nullptr;
 
+// Why the output is closed.
+enum class No_Output_Reason { Open_Failed, None_Chosen, None_Found };
+
+// The reason as the notice tells it.
+void Tell_Why(No_Output_Reason reason) {
+    if (The_Notice_Hook == nullptr) return;
+    const std::string start = "; start a software synthesizer such as timidity -iA or FluidSynth, then choose it in the sound settings";
+    switch (reason) {
+        case No_Output_Reason::Open_Failed:
+            The_Notice_Hook("No MIDI output: the MIDI output device could not be opened" + start);
+            break;
+        case No_Output_Reason::None_Chosen: The_Notice_Hook("No MIDI output: none is chosen in the sound settings"); break;
+        case No_Output_Reason::None_Found: The_Notice_Hook("No MIDI output: no MIDI sequencer or device was found" + start); break;
+    }
+}
+
 // Once a run (the GUI thread, as Open_Output).
 void Tell_No_Output(bool open_failed) {
     {
@@ -86,15 +102,9 @@ void Tell_No_Output(bool open_failed) {
         if (State().no_output_told) return;
         State().no_output_told = true;
     }
-    if (The_Notice_Hook == nullptr) return;
-    const std::string start = "; start a software synthesizer such as timidity -iA or FluidSynth, then choose it in the sound settings";
-    if (open_failed) {
-        The_Notice_Hook("No MIDI output: the MIDI output device could not be opened" + start);
-    } else if (Orvel_Ini::Get_String("MIDI_Out_Port", "") == No_Output_Name) {
-        The_Notice_Hook("No MIDI output: none is chosen in the sound settings");
-    } else {
-        The_Notice_Hook("No MIDI output: no MIDI sequencer or device was found" + start);
-    }
+    Tell_Why(open_failed                                                         ? No_Output_Reason::Open_Failed
+             : Orvel_Ini::Get_String("MIDI_Out_Port", "") == No_Output_Name ? No_Output_Reason::None_Chosen
+                                                                                 : No_Output_Reason::None_Found);
 }
 
 void Report_Open_Error() {
@@ -269,6 +279,21 @@ void Open_Output() {
 void Set_Notice_Hook(Notice_Hook hook) { The_Notice_Hook = hook; }
 
 void Tell_Silent_Play() { Tell_No_Output(false); }
+
+void Tell_No_Output_Now() {
+    No_Output_Reason reason = No_Output_Reason::None_Found;
+    {
+        Sound_Guard guard(Sound_Lock());
+        // A device chosen, and yet the output is closed: its open failed; none chosen while there
+        // are devices: the user's choice.
+        if (State().output_device != No_Output)
+            reason = No_Output_Reason::Open_Failed;
+        else if (Midi_IO::Output_Device_Count() > 0 || Orvel_Ini::Get_String("MIDI_Out_Port", "") == No_Output_Name)
+            reason = No_Output_Reason::None_Chosen;
+        State().no_output_told = true;
+    }
+    Tell_Why(reason);
+}
 
 void Close_Output() {
     Sound_Guard guard(Sound_Lock());

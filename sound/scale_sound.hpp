@@ -82,6 +82,9 @@ void Set_Notice_Hook(Notice_Hook hook);
 // A player that plays silently because no output device is chosen or found (a MIDI file played
 // without a device) tells the notice hook why, once a run, as the first open does.
 void Tell_Silent_Play();
+// A start that the user asked for and that cannot be made without the output (Start Relaying)
+// tells the notice hook why, every time, in the same words.
+void Tell_No_Output_Now();
 int32_t Output_Users();
 
 // ---- Notes --------------------------------------------------------------------------------------

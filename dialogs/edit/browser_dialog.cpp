@@ -623,7 +623,6 @@ bool On_Delete() {
     Message_Box::Request request;
     request.kind = Message_Box::Kind::Confirmation;
     request.message = Translate("Keep the selected scale as current?");
-    request.title = " ";
     request.buttons = Message_Box::Yes | Message_Box::No | Message_Box::Cancel | Message_Box::Help;
     request.default_button = Message_Box::No;
     request.parent = The_Dialog.get();

@@ -36,9 +36,10 @@ using Orvel_Intl::Translate;
 
 std::string Notation_Help() { return Translate("See help for") + " SET NOTATION"; }
 
-// The error box of a text that cannot be read: OK (the default) and Help, no title, no parent.
+// The error box of a text that cannot be read: OK (the default) and Help, no title of its own (the
+// box's kind names it, as every error box), no parent.
 void Show_Error_With_Help(const std::string& message, const std::string& help) {
-    Message_Box::Show({Message_Box::Kind::Error, message, " ", Message_Box::OK | Message_Box::Help, Message_Box::OK, help, nullptr});
+    Message_Box::Show({Message_Box::Kind::Error, message, "", Message_Box::OK | Message_Box::Help, Message_Box::OK, help, nullptr});
 }
 
 int32_t Scale_Number() { return Scale_Spin_Pkg::Get_Scale_Number(*The_Dialog()->Scale_Spin); }
@@ -161,7 +162,7 @@ void Ask_Base_Frequency(double frequency) {
                                 Translate("Current frequency is") + Scale_Math::Float_Image(Scale_Desktop::Base_Frequency, 6) +
                                 " Hz.";
     const Message_Box::Button answer = Message_Box::Show(
-        {Message_Box::Kind::Confirmation, message, " ", Message_Box::OK | Message_Box::Cancel, Message_Box::OK, "", The_Dialog().get()});
+        {Message_Box::Kind::Confirmation, message, "", Message_Box::OK | Message_Box::Cancel, Message_Box::OK, "", The_Dialog().get()});
     if (answer != Message_Box::OK) return;
     Callback_Support::Execute_Command("push/frequency");
     Callback_Support::Execute_Command("set frequency" + Scale_Math::Float_Image(frequency, 6));

@@ -8,6 +8,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/toolbar.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,56 @@ void Show_All() {
     Scroll_To_Top();
 }
 
+// Draws a line through every line of blanks that carries the strike tag, at the height where the
+// strike of a text goes, in the text's colour: the separator between tips. A run of blanks that
+// ends its line is whitespace that the text's layout draws no strike through.
+bool Draw_Struck_Blanks(Gtk::TextView& view, const Cairo::RefPtr<Cairo::Context>& cr) {
+    if (!Strike_Tag) return false;
+    // The text has a window of its own, drawn after the view's border: the line goes on it.
+    const Glib::RefPtr<Gdk::Window> text_window = view.get_window(Gtk::TEXT_WINDOW_TEXT);
+    if (!text_window || !gtk_cairo_should_draw_window(cr->cobj(), text_window->gobj())) return false;
+    Glib::RefPtr<Gtk::TextBuffer> buffer = view.get_buffer();
+    const Gdk::RGBA colour = view.get_style_context()->get_color(view.get_state_flags());
+    cr->save();
+    cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
+    cr->set_line_width(1.0);
+    Gtk::TextIter at = buffer->begin();
+    if (!at.starts_tag(Strike_Tag)) at.forward_to_tag_toggle(Strike_Tag);
+    while (!at.is_end() && at.starts_tag(Strike_Tag)) {
+        Gtk::TextIter end = at;
+        end.forward_to_tag_toggle(Strike_Tag);
+        // Each run of blanks of the stretch, one line each.
+        for (Gtk::TextIter run = at; run < end;) {
+            if (run.get_char() != ' ') {
+                run.forward_char();
+                continue;
+            }
+            Gtk::TextIter last = run;
+            while (last < end && last.get_char() == ' ' && !last.ends_line()) last.forward_char();
+            Gdk::Rectangle first_box, last_box;
+            view.get_iter_location(run, first_box);
+            Gtk::TextIter before = last;
+            before.backward_char();
+            view.get_iter_location(before, last_box);
+            if (last_box.get_y() == first_box.get_y()) {
+                int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+                view.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, first_box.get_x(), first_box.get_y(), x0, y0);
+                view.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, last_box.get_x() + last_box.get_width(), last_box.get_y(), x1, y1);
+                const double middle = std::floor(y0 + first_box.get_height() / 2.0) + 0.5;
+                cr->move_to(x0, middle);
+                cr->line_to(x1, middle);
+                cr->stroke();
+            }
+            run = last;
+            if (run < end) run.forward_char();
+        }
+        at = end;
+        if (!at.is_end() && !at.starts_tag(Strike_Tag)) at.forward_to_tag_toggle(Strike_Tag);
+    }
+    cr->restore();
+    return false;
+}
+
 Gtk::ToolButton* Tool_Button(Gtk::Toolbar& toolbar, Gtk::Widget* picture, std::string_view label, std::string_view tooltip,
                              void (*action)()) {
     if (picture == nullptr) picture = Gtk::manage(new Gtk::Image());
@@ -195,6 +246,11 @@ void Build_Window() {
 
     Strike_Tag = window.Text_View->get_buffer()->create_tag("strike");
     Strike_Tag->property_strikethrough() = true;
+    // The text's own strike leaves blanks at the end of a line bare: the separator's line is
+    // drawn over the view's text.
+    window.Text_View->signal_draw().connect(
+        Guarded([view = window.Text_View](const Cairo::RefPtr<Cairo::Context>& cr) { return Draw_Struck_Blanks(*view, cr); }, false),
+        true);
 
     window.signal_key_press_event().connect(Guarded([](GdkEventKey* event) { return Callbacks::On_Key_Press(event); }, false),
                                             false);

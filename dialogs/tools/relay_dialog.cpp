@@ -16,6 +16,7 @@
 #include "gui/small_labels.hpp"
 #include "gui/window_registry.hpp"
 #include "gui/window_placement.hpp"
+#include "interpreter/scale_win_interface.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/midi_io.hpp"
 #include "sound/relay_actions.hpp"
@@ -30,6 +31,11 @@ namespace {
 Relay_Dialog_Record* window = nullptr;
 Hist_Combo_Pkg::History mapping_history;
 using Callback_Support::Guarded;
+
+// Why relaying cannot start without an input device, and what to do.
+constexpr const char* No_Input_Advice =
+    "No MIDI input: no MIDI input device was found, and relaying plays what one sends; connect a MIDI keyboard, or start "
+    "a program that offers a MIDI output port, then open this window again";
 
 Gtk::Box* Row(int spacing = 6) { return Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, spacing); }
 
@@ -281,7 +287,9 @@ Relay_Dialog_Record::Relay_Dialog_Record() {
     if (Pb_Warning_Pkg::Is_Nonstandard()) column->pack_start(*Pb_Warning_Pkg::New_Warning_Label(), false, false, 3);
     Relay_Button = Play_Button_Pkg::Gtk_New("Start _Relaying", "disconnect.png", "green_label");
     Relay_Image = "disconnect.png";
-    Orvel_Tooltips::Set_Tooltip(*Relay_Button, "Switch relaying on and off. Use Chromatic Clavier to see tones");
+    // Without an input device the button cannot be pressed: its hover text says why.
+    Orvel_Tooltips::Set_Tooltip(*Relay_Button, inputs > 0 ? "Switch relaying on and off. Use Chromatic Clavier to see tones"
+                                                          : No_Input_Advice);
     Relay_Button->set_sensitive(inputs > 0);
     column->pack_start(*Relay_Button, Gtk::PACK_SHRINK);
 
@@ -407,6 +415,9 @@ void Initialize() {
     // draws no frame until the answer comes, so the window would open black.
     Callbacks::Update();
     window->show_all();
+    // Relaying needs an input device: without one the status line says why (the relay button
+    // cannot be pressed), as the players say why nothing sounds.
+    if (Midi_IO::Input_Device_Count() == 0) Scale_Win_Interface::Put_Notice(Orvel_Intl::Translate(No_Input_Advice));
 }
 
 void Destroy_Window() {

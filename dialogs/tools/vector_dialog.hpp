@@ -205,6 +205,10 @@ void Take_Expression(const std::string& expression);
 bool On_Frequency_Clicked(const GdkEventButton* event);
 void On_Ji2_Name();
 void On_System_Name();
+// Where the octave number of a note name begins: its last ".", when a digit or "-" follows it
+// (npos otherwise). The accidentals lie between the nominal and this "."; a Sagittal accidental
+// may begin with an accent dot of its own.
+size_t Octave_Dot(std::string_view name);
 // Draws the glyphs and the note head of the entry's name onto the area.
 bool Draw_Note(Gtk::Entry& entry, Gtk::DrawingArea& area, Pitch_Notations::Notation_Code system,
                const Cairo::RefPtr<Cairo::Context>& cr);

@@ -287,10 +287,21 @@ void Apply_Visibility() {
     dialog.More_Primes_Label->set_visible(More_Primes);
 }
 
+size_t Octave_Dot(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= name.size()) return std::string_view::npos;
+    const char next = name[dot + 1];
+    return (next >= '0' && next <= '9') || next == '-' ? dot : std::string_view::npos;
+}
+
 bool Draw_Note(Gtk::Entry& entry, Gtk::DrawingArea& area, PN::Notation_Code system, const Cairo::RefPtr<Cairo::Context>& cr) {
     area.get_style_context()->render_background(cr, 0, 0, area.get_allocated_width(), area.get_allocated_height());
     const std::string text = Callback_Support::To_Program_Text(entry.get_text().raw());
-    const size_t dot = text.find('.');
+    // The accidentals run from the nominal to the "." of the octave number, the last "." of the
+    // name followed by a digit or "-": a Sagittal accidental may itself begin with an accent dot
+    // ("A./|.0", "G.!(.0"). A name without an octave number ends at its first ".".
+    size_t dot = Octave_Dot(text);
+    if (dot == std::string::npos) dot = text.find('.');
     if (text.empty() || dot == std::string::npos) return false;
     try {
         const std::string accidentals = dot > 1 ? text.substr(1, dot - 1) : std::string();
@@ -581,7 +592,9 @@ namespace {
 
 void Name_Entered(Gtk::Entry& entry, PN::Notation_Code system) {
     try {
-        const Pitch p = PN::Value_Of_Note(Callback_Support::To_Program_Text(entry.get_text().raw()), system);
+        // A name of a ratio (the JI2 row, a JI or Eitz system) gives the ratio it spells, exactly:
+        // a calculator of ratio vectors takes it as a ratio.
+        const Pitch p = PN::Ratio_Of_Note(Callback_Support::To_Program_Text(entry.get_text().raw()), system);
         Show_Pitch(Pitches::Divide(p, Scale_Desktop::Offset_Pitch), true);
     } catch (const PN::No_Notation&) {
     } catch (const Math_Exceptions::LEXICAL_ERROR&) {

@@ -1,8 +1,10 @@
 // Every window the program registers (and the main window), met by hand through the X server as a
 // user meets it, control by control:
 //
-// - Drop-downs: every combo box's arrow clicked with the pointer shows the rows that its keys
-//   (Alt+Down, the combo's "popup") show, the first time and again.
+// - Drop-downs: every combo box's arrow clicked with the pointer shows its rows on the screen
+//   (the rows inside its drop-down's window as the server has it, their texts drawn), the first
+//   click counted as it comes, and again. (The first meeting in a program just started is
+//   tests/gui/test_first_meeting.cpp.)
 // - Live previews: every entry that a handler watches as it changes gets a value typed key by key
 //   at a person's pace (30 ms a key), a half-typed value on the way ("2/" of "2/1", and one
 //   BackSpace back into it), and no box or other window comes while the keys come. And each such
@@ -41,6 +43,7 @@
 #include "dialogs/tools/solve_beat_dialog.hpp"
 #include "gui/main_window.hpp"
 #include "gui/main_window_callbacks.hpp"
+#include "support/drop_downs.hpp"
 #include "support/gui_session.hpp"
 #include "support/registered_windows.hpp"
 #include "support/x/x_input.hpp"
@@ -67,23 +70,7 @@ void Collect(Gtk::Widget& widget, std::vector<Kind*>& found) {
         for (Gtk::Widget* child : container->get_children()) Collect(*child, found);
 }
 
-// The combo's own toggle button: its arrow (the whole combo when it has no entry), an inside
-// child of the combo's box.
-void Find_Arrow(GtkWidget* widget, gpointer data) {
-    auto* arrow = static_cast<GtkWidget**>(data);
-    if (*arrow != nullptr) return;
-    if (GTK_IS_TOGGLE_BUTTON(widget)) {
-        *arrow = widget;
-        return;
-    }
-    if (GTK_IS_CONTAINER(widget) && !GTK_IS_COMBO_BOX(widget)) gtk_container_forall(GTK_CONTAINER(widget), &Find_Arrow, data);
-}
-
-GtkWidget* Arrow_Of(Gtk::ComboBox& combo) {
-    GtkWidget* arrow = nullptr;
-    gtk_container_forall(GTK_CONTAINER(combo.gobj()), &Find_Arrow, &arrow);
-    return arrow;
-}
+GtkWidget* Arrow_Of(Gtk::ComboBox& combo) { return Drop_Downs::Arrow_Of(combo.gobj()); }
 
 // The widget brought into the view of the scrolled windows that hold it, as a user scrolls to it.
 void Bring_Into_View(Gtk::Widget& widget) {
@@ -145,54 +132,35 @@ void Click_Arrow(Gtk::ComboBox& combo) {
     X_Input::Hand_Click(area.Centre());
 }
 
-bool Popup_Shown(Gtk::ComboBox& combo);
-int Shown_Rows();
-
-// The rows that a click on the combo's arrow shows (-1: no drop-down came, after three tries: on
-// a busy server a click can come before the arrow takes it), the drop-down closed again with
-// Escape. Escape goes only to a drop-down still on the screen: one that went by itself (a
-// release that a busy program took late, over a row) leaves the window the key, and Escape
-// closes the window.
-int Rows_On_Click(Gtk::ComboBox& combo) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        Click_Arrow(combo);
-        if (!X_Input::Wait_Until([&] { return Popup_Shown(combo) && Shown_Rows() >= 0; }, 1500)) continue;
-        X_Input::Wait(30);
-        const int rows = Shown_Rows();
-        if (rows < 0 || !Popup_Shown(combo)) continue;
-        X_Input::Tap(GDK_KEY_Escape);
-        X_Input::Wait_Until([&] { return !Popup_Shown(combo); }, 2000);
-        if (Popup_Shown(combo)) combo.popdown();
-        X_Input::Wait(20);
-        return rows;
-    }
-    return -1;
+// What the server shows of the combo's drop-down once it shows its rows, or, when it shows
+// none, after it has stood for most of a second.
+Drop_Downs::Seen Shown_Rows(Gtk::ComboBox& combo) {
+    Drop_Downs::Seen seen;
+    if (!X_Input::Wait_Until([&] { return Drop_Downs::Look_At(combo.gobj()).shown; }, 1500)) return seen;
+    X_Input::Wait_Until([&] { return (seen = Drop_Downs::Look_At(combo.gobj())).Good(); }, 800);
+    return seen;
 }
 
-bool Popup_Shown(Gtk::ComboBox& combo) {
-    gboolean shown = FALSE;
-    g_object_get(combo.gobj(), "popup-shown", &shown, nullptr);
-    return shown;
+// The drop-down closed again with Escape. Escape goes only to a drop-down still on the screen:
+// one that went by itself (a release that a busy program took late, over a row) leaves the window
+// the key, and Escape closes the window.
+void Close_Drop_Down(Gtk::ComboBox& combo) {
+    if (Drop_Downs::Popup_Window_Of(combo.gobj()) == nullptr) return;
+    X_Input::Tap(GDK_KEY_Escape);
+    X_Input::Wait_Until([&] { return Drop_Downs::Popup_Window_Of(combo.gobj()) == nullptr; }, 2000);
+    if (Drop_Downs::Popup_Window_Of(combo.gobj()) != nullptr) combo.popdown();
+    X_Input::Wait(20);
 }
 
-// The rows that the shown drop-down menu holds (its shown items), or -1 when none is shown.
-int Shown_Rows() {
-    int rows = -1;
-    GList* all = gtk_window_list_toplevels();
-    for (GList* at = all; at != nullptr; at = at->next) {
-        auto* window = static_cast<GtkWidget*>(at->data);
-        if (gtk_window_get_window_type(GTK_WINDOW(window)) != GTK_WINDOW_POPUP || !gtk_widget_get_mapped(window)) continue;
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-        if (child == nullptr || !GTK_IS_MENU(child)) continue;
-        int count = 0;
-        GList* items = gtk_container_get_children(GTK_CONTAINER(child));
-        for (GList* item = items; item != nullptr; item = item->next)
-            if (GTK_IS_MENU_ITEM(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) ++count;
-        g_list_free(items);
-        rows = std::max(rows, count);
-    }
-    g_list_free(all);
-    return rows;
+// What one click on the combo's arrow shows on the screen (the rows inside its drop-down's window
+// on the server, not the rows its menu holds: a menu sized before its rows came holds them all in
+// a strip a few pixels high), the drop-down closed again. The click counts as it comes: it is not
+// made again when it shows nothing.
+Drop_Downs::Seen Rows_On_Click(Gtk::ComboBox& combo) {
+    Click_Arrow(combo);
+    const Drop_Downs::Seen seen = Shown_Rows(combo);
+    Close_Drop_Down(combo);
+    return seen;
 }
 
 // A click into the text of a field (past its frame and padding, which take no click).
@@ -354,8 +322,9 @@ protected:
             50);
     }
 
-    // (a) Every combo of the window: its arrow clicked, its rows counted; the keys' drop-down
-    // counted when the click showed none; clicked again.
+    // (a) Every combo of the window: its arrow clicked, the rows the screen then shows counted
+    // (the first click counts); what the keys' drop-down shows is said beside a click that showed
+    // none; a late list clicked again.
     void Meet_Combos(const std::string& name, Gtk::Window& window, Tally& tally) {
         std::vector<Gtk::ComboBox*> combos;
         Collect(window, combos);
@@ -377,28 +346,23 @@ protected:
             }
             ++tally.controls;
             const std::string what = name + " (" + title + "), drop-down " + std::to_string(tally.controls);
-            const auto click = [&] { return Rows_On_Click(*combo); };
             X_Input::Focus(window);
             // A list that comes late (none yet) is met by a second click too.
             const bool late = !combo->get_model();
-            const int first = click();
-            if (first <= 0) {
+            const Drop_Downs::Seen first = Rows_On_Click(*combo);
+            if (!first.Good()) {
+                // What the keys' drop-down (the combo's popup, as Alt+Down opens it) shows beside it.
                 combo->popup();
-                X_Input::Wait_Until([&] { return Shown_Rows() >= 0; }, 2000);
-                const int keyed = Shown_Rows();
+                const Drop_Downs::Seen keyed = Shown_Rows(*combo);
                 combo->popdown();
                 Gui_Test::Pump();
-                if (keyed > 0 || first < 0)
-                    tally.faults.push_back(what + ": a click on its arrow shows " +
-                                           (first < 0 ? std::string("no drop-down") : std::to_string(first) + " rows") + ", its keys " +
-                                           std::to_string(keyed));
+                tally.faults.push_back(what + ": a click on its arrow shows " + first.Image() + ", its keys " + keyed.Image());
                 continue;
             }
             if (!late) continue;
-            const int again = click();
-            // (No drop-down at all on a busy server is no verdict; an empty one or fewer rows is.)
-            if (again >= 0 && again != first)
-                tally.faults.push_back(what + ": clicked again it shows " + std::to_string(again) + " rows, first " + std::to_string(first));
+            const Drop_Downs::Seen again = Rows_On_Click(*combo);
+            if (!again.Good() || again.items != first.items)
+                tally.faults.push_back(what + ": clicked again it shows " + again.Image() + ", first " + first.Image());
         }
     }
 
@@ -835,7 +799,10 @@ TEST_F(Windows_Met_By_Hand, TheEqualBeatingWindowByPointerAndKeys) {
     Wide_Main_Window();
     ASSERT_TRUE(X_Input::Wait_Until([&] { return notation.get_mapped(); }, 3000)) << "the toolbar shows the field";
     ASSERT_TRUE(X_Input::Focus(Window()));
-    for (int click = 0; click < 2; ++click) EXPECT_GT(Rows_On_Click(notation), 10) << "click " << click + 1;
+    for (int click = 0; click < 2; ++click) {
+        const Drop_Downs::Seen seen = Rows_On_Click(notation);
+        EXPECT_TRUE(seen.Good() && seen.rows > 10) << "click " << click + 1 << ": " << seen.Image();
+    }
     Type("equaltemp 12");
     const bool shown = With_Window("Solve_Beat_Dialog_Pkg", [&](Gtk::Window& window) {
         ASSERT_TRUE(X_Input::Focus(window));
@@ -844,7 +811,10 @@ TEST_F(Windows_Met_By_Hand, TheEqualBeatingWindowByPointerAndKeys) {
         for (Gtk::Widget* up = dialog.Octave_Entry->get_parent(); up != nullptr && octave == nullptr; up = up->get_parent())
             octave = dynamic_cast<Gtk::ComboBox*>(up);
         ASSERT_NE(octave, nullptr);
-        for (int click = 0; click < 2; ++click) EXPECT_GE(Rows_On_Click(*octave), 30) << "click " << click + 1;
+        for (int click = 0; click < 2; ++click) {
+            const Drop_Downs::Seen seen = Rows_On_Click(*octave);
+            EXPECT_TRUE(seen.Good() && seen.rows >= 30) << "click " << click + 1 << ": " << seen.Image();
+        }
 
         dialog.Ratio1_Entry->set_text("3/2");
         dialog.Ratio2_Entry->set_text("5/4");

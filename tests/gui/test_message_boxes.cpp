@@ -75,6 +75,25 @@ TEST_F(Checks, MaxScaleSizeNamesTheSetting) {
     EXPECT_EQ(Callback_Support::Check_Max_Scale_Size(), "Maximum scale size: 1200. Set in orvel.ini: Max_Scale_Size");
 }
 
+// A box without a title of its own is titled by its kind; a title of blanks is none.
+TEST(Message_Box_Titles, ABoxWithoutATitleOfItsOwnIsTitledByItsKind) {
+    struct Case {
+        Message_Box::Kind kind;
+        const char* title;
+        const char* shown;
+    };
+    const Case cases[] = {{Message_Box::Kind::Error, "", "Error"},
+                          {Message_Box::Kind::Error, " ", "Error"},
+                          {Message_Box::Kind::Confirmation, "  \t", "Confirmation"},
+                          {Message_Box::Kind::Warning, " Own ", " Own "}};
+    for (const Case& c : cases) {
+        Message_Box::Request request;
+        request.kind = c.kind;
+        request.title = c.title;
+        EXPECT_EQ(Message_Box::Title_Of(request), c.shown) << "[" << c.title << "]";
+    }
+}
+
 TEST_F(Checks, MissingDataFilesAndFailedWritesHaveTheirBoxes) {
     Callback_Support::File_Not_Found_Box("tips.par");
     Callback_Support::Write_Error_Box("/x/out.txt");

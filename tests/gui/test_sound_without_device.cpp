@@ -109,8 +109,9 @@ TEST_F(Without_Sequencer, TheChromaticClavierPlayedByMouseAndKeyboardSoundsNothi
 // The advice is kept until the user acts and can be read whole: the toolbar's Play clicked
 // through the X server opens the clavier, which says why nothing sounds; lines that run after it
 // without the user (as a window's own next command) leave it on the status line; the pointer
-// resting on the status line shows the whole advice in the tooltip; the user's click into the
-// command entry and a command typed there clear it.
+// resting on the status line shows the whole advice in the tooltip, and the status line itself
+// shows it whole on its lines; the user's click into the command entry and a command typed there
+// clear it.
 TEST_F(Without_Sequencer, TheAdviceStaysUntilTheUserActsAndItsTooltipHoldsItWhole) {
     if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound device; the test needs one without";
     Type("equaltemp 12");
@@ -128,8 +129,18 @@ TEST_F(Without_Sequencer, TheAdviceStaysUntilTheUserActsAndItsTooltipHoldsItWhol
         Gui_Test::Pump();
         EXPECT_EQ(Status(), advice) << "after " << line;
     }
-    // The status line is narrower than the advice: the label ends in "..." and its tooltip says it all.
+    // The status line is narrower than the advice: it goes on to a second line and shows it whole
+    // (nothing cut with "..."), and its tooltip says it all too.
     Gtk::Label& status = *Window().Status_Label;
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
+    EXPECT_FALSE(pango_layout_is_ellipsized(status.get_layout()->gobj())) << "the advice is cut: " << advice;
+    EXPECT_GE(status.get_layout()->get_line_count(), 2) << "the advice is longer than the status line is wide";
+    {
+        // The status line as the screen shows it holds its lines.
+        int line_width = 0, line_height = 0;
+        status.get_layout()->get_pixel_size(line_width, line_height);
+        EXPECT_GE(X_Input::Screen_Area(status).height, line_height) << "the label's lines fit in it";
+    }
     X_Input::Focus(Window());
     X_Input::Move_Pointer_To(status, 20, status.get_allocated_height() / 2);
     std::string tip;

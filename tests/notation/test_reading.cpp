@@ -247,6 +247,43 @@ TEST_F(Reading, NamesOfRatiosReadBackToTheirRatios) {
     }
 }
 
+// Read on the exact fifth 3/2, a name of JI, JI2 or an Eitz system is the exact ratio it spells,
+// the very ratio it was named from (the reading with the real fifth gives its size alone); a
+// comma count that is a fraction stays real, and the other systems read as before.
+TEST_F(Reading, NamesOfRatiosReadAsTheirExactRatios) {
+    const auto Exactly = [](const Pitch& P, int N, int D) {
+        return Pitches::Is_Rational(P) && Pitches::Identical(P, Pitches::From_Fraction(N, D));
+    };
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("E.0", JI2), 81, 64));
+    EXPECT_FALSE(Pitches::Is_Rational(Value_Of_Note("E.0", JI2)));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("E\\", JI), 5, 4));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("Bb7", JI), 1024, 567));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("F#@.-1", JI2), 23, 32));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("Ab|", JI2), 13, 8));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("Bb-1a", EITZ7), 7, 4));
+    EXPECT_TRUE(Exactly(Ratio_Of_Note("E-1.1", EITZ), 5, 2));
+    EXPECT_FALSE(Pitches::Is_Rational(Ratio_Of_Note("C+1/2", EITZ)));
+    Expect_Pitch(Ratio_Of_Note("C+1/2", EITZ), std::sqrt(81.0 / 80), 1);
+    EXPECT_TRUE(Pitches::Identical(Ratio_Of_Note("C#.1", E12), Value_Of_Note("C#.1", E12)));
+    EXPECT_THROW(Ratio_Of_Note("H", JI2), Math_Exceptions::LEXICAL_ERROR);
+    // Every JI and JI2 name of a ratio up to 48 reads back to that ratio exactly, up to octaves.
+    for (int D = 1; D <= 48; ++D)
+        for (int N = D; N < 2 * D; ++N)
+            for (Notation_Code Code : {JI, JI2}) {
+                const Pitch R = Pitches::From_Fraction(N, D);
+                std::string Name = Note_Name(R, Code, Pitches::Unison, 0.5);
+                Name.erase(0, Name.find_first_not_of(' '));
+                Name = Name.substr(0, Name.find(' '));
+                if (Name.empty()) continue;
+                // (A name without its octave may lie below C: "C[L" is 21/22.)
+                Pitch Read = Ratio_Of_Note(Name, Code);
+                while (Pitches::Log2_Of(Read) < 0) Read = Pitches::Multiply(Read, Pitches::Octave);
+                Read = Pitches::Reduce(Read, Pitches::Octave);
+                EXPECT_TRUE(Pitches::Is_Rational(Read) && Pitches::Identical(Read, R))
+                    << Code_Text(Code) << " " << N << "/" << D << " [" << Name << "]";
+            }
+}
+
 TEST_F(Reading, SagittalJustIntonationNames) {
     // The nominals from the fifth of the system's symbol file, the symbols from its table.
     Expect_Pitch(Value_Of_Note("G", SAJI1), 3, 2);

@@ -345,7 +345,8 @@ TEST_F(Input_Window, TypedLinesAndClickedKindsFillTheCurrentScale) {
 
 // A value beyond ASCII pasted into the text area through the X server (Ctrl+V) and OK clicked:
 // the toolkit's own box, read back from its label, quotes the value that failed as it was
-// pasted (the area's text is the program's Latin-1 there), cut at 60 characters, never inside one.
+// pasted (the area's text is the program's Latin-1 there), cut at 60 characters, never inside one;
+// the server shows it titled "Error", as every error box, not with a blank title.
 TEST_F(Input_Window, TheBoxQuotesAPastedValueBeyondAsciiAsItWasPasted) {
     Make_Scale({"3/2", "2/1"});
     Input_Dialog_Record& w = Open();
@@ -355,15 +356,22 @@ TEST_F(Input_Window, TheBoxQuotesAPastedValueBeyondAsciiAsItWasPasted) {
     // The boxes as the server shows them: the text of the box's first label, then OK.
     Message_Box::Set_Answerer({});
     std::vector<std::string> shown;
+    std::vector<std::string> titles;
     sigc::connection reader = Glib::signal_timeout().connect(
         [&] {
             for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
                 auto* box = dynamic_cast<Gtk::MessageDialog*>(window);
-                if (box == nullptr || !box->get_visible()) continue;
+                if (box == nullptr || !box->get_visible() || !box->get_mapped()) continue;
                 std::string text;
                 for (Gtk::Widget* child : box->get_message_area()->get_children())
                     if (auto* label = dynamic_cast<Gtk::Label*>(child); label != nullptr && text.empty()) text = label->get_text();
                 shown.push_back(text);
+                // The title the server has for the box's window.
+                std::string title = "(none)";
+                if (const std::optional<X_Input::Shown> titled = X_Input::Window_Titled("Error");
+                    titled && titled->id == X_Input::Window_Id(*box))
+                    title = "Error";
+                titles.push_back(title);
                 box->response(Message_Box::OK);
             }
             return true;
@@ -380,6 +388,7 @@ TEST_F(Input_Window, TheBoxQuotesAPastedValueBeyondAsciiAsItWasPasted) {
     };
     for (const auto& [pasted, message] : cases) {
         shown.clear();
+        titles.clear();
         Gtk::Clipboard::get()->set_text(pasted);
         X_Input::Click(*w.Text_View);
         ASSERT_TRUE(X_Input::Wait_Until([&] { return w.Text_View->has_focus(); }, 3000));
@@ -389,6 +398,7 @@ TEST_F(Input_Window, TheBoxQuotesAPastedValueBeyondAsciiAsItWasPasted) {
         X_Input::Click(*w.Ok_Button);
         ASSERT_TRUE(X_Input::Wait_Until([&] { return !shown.empty(); }, 5000)) << message;
         EXPECT_EQ(shown[0], message);
+        EXPECT_EQ(titles[0], "Error") << "the box's title on the server";
         EXPECT_EQ(Memory(0), "3/2 2/1") << "nothing stored";
         EXPECT_EQ(Input_Dialog_Pkg::Input_Dialog(), &w);
     }

@@ -733,15 +733,54 @@ TEST_F(Sound_Windows, MtsOnTheWindowsSoftwareSynthesizerWarnsAndFallsBackToBends
     EXPECT_FALSE(Relay_Dialog_Pkg::Callbacks::Relay_State().Mts_Tuning);
 }
 
-TEST_F(Sound_Windows, WithoutAnInputDeviceTheRelayCannotStart) {
+// Without an input device the relay cannot start, and says why: on the status line as the window
+// opens, and in the hover text of its relay button, which cannot be pressed.
+TEST_F(Sound_Windows, WithoutAnInputDeviceTheRelayCannotStartAndSaysWhy) {
     Use_Ports(device, "Synth A:Port 1", false);
     Relay_Dialog_Pkg::Initialize();
     Relay_Dialog_Pkg::Relay_Dialog_Record& w = *Relay_Dialog_Pkg::Instance();
     EXPECT_FALSE(w.Relay_Button->get_sensitive());
     EXPECT_FALSE(w.Device_Combo->get_sensitive());
     EXPECT_EQ(w.Device_Combo->get_active_row_number(), -1);
+    EXPECT_EQ(Status().rfind("No MIDI input: no MIDI input device was found", 0), 0u) << Status();
+    EXPECT_EQ(w.Relay_Button->get_tooltip_text(), Status());
     w.Close_Button->clicked();
     EXPECT_EQ(Relay_Dialog_Pkg::Instance(), nullptr);
+}
+
+// With "(No MIDI output)" chosen, Start Relaying clicked through the X server does not start and
+// says why on the status line, as the players do; clicked again after the user has gone on (a line
+// typed whose error took the status line), it says so again.
+class Relay_Without_Output : public Sound_Windows {
+protected:
+    std::string Settings() override { return "MIDI_Out_Port (No MIDI output)\n"; }
+};
+
+TEST_F(Relay_Without_Output, StartRelayingSaysWhyItDoesNotStart) {
+    Relay_Dialog_Pkg::Initialize();
+    Relay_Dialog_Pkg::Relay_Dialog_Record& w = *Relay_Dialog_Pkg::Instance();
+    ASSERT_TRUE(w.Relay_Button->get_sensitive()) << "an input device is there";
+    EXPECT_EQ(w.Output_Label->get_text(), "(No MIDI output)");
+    EXPECT_EQ(Status().find("No MIDI"), std::string::npos) << Status();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press + 1);
+        ASSERT_TRUE(X_Input::Focus(w));
+        X_Input::Click(*w.Relay_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Status().find("No MIDI") != std::string::npos; }, 3000))
+            << "the status line says: " << Status();
+        EXPECT_EQ(Status(), "No MIDI output: none is chosen in the sound settings");
+        EXPECT_FALSE(Relay_Dialog_Pkg::Callbacks::Running());
+        EXPECT_EQ(w.Relay_Image, "disconnect.png");
+        // The user goes on: a line typed into the main window's entry takes the status line (a
+        // word that is no command: its error shows there).
+        Window().present();
+        ASSERT_TRUE(X_Input::Focus(Window()));
+        Entry().grab_focus();
+        X_Input::Type_Text("nocommand\n");
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Status().find("No MIDI") == std::string::npos; }, 3000)) << Status();
+    }
+    X_Input::Rest_Pointer();
 }
 
 TEST_F(Sound_Windows, ApplyImmediateSendsAndRecordsEveryProgramChange) {

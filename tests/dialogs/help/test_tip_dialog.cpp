@@ -169,6 +169,44 @@ TEST_F(Tip_Window, ShowAllSeparatesTheTipsByStruckLines) {
     EXPECT_TRUE(Struck().empty());
 }
 
+// The separator as the screen shows it: across the line of its blanks a horizontal line is drawn,
+// a run of dark pixels most of the blanks long; the line of a tip's own text has no such run.
+TEST_F(Tip_Window, TheSeparatorBetweenTipsDrawsALineOnTheScreen) {
+    Open(1);
+    Press(Tips().Show_All_Tool);
+    Tip_Dialog_Pkg::Tip_Dialog_Record& w = Tips();
+    ASSERT_TRUE(Gui_Test::Wait_For_Frame(w));
+    Gtk::TextView& view = *w.Text_View;
+    Glib::RefPtr<Gtk::TextBuffer> buffer = view.get_buffer();
+    // The line of the first separator's blanks: two lines after the end of tip 1.
+    Gtk::TextIter blanks = buffer->get_iter_at_offset(static_cast<int>(g_utf8_strlen(Tip_1.c_str(), -1)) + 2);
+    ASSERT_EQ(blanks.get_char(), gunichar(' '));
+    Gdk::Rectangle first, last;
+    view.get_iter_location(blanks, first);
+    Gtk::TextIter end = blanks;
+    end.forward_chars(77);
+    view.get_iter_location(end, last);
+    int x = 0, y = 0;
+    view.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, first.get_x(), first.get_y(), x, y);
+    const int blanks_width = last.get_x() + last.get_width() - first.get_x();
+    ASSERT_GT(blanks_width, 100) << "the blanks lie on one line";
+    gdk_display_sync(gdk_display_get_default());
+    const X_Input::Point corner = X_Input::Screen_Point(view, x, y);
+    const Glib::RefPtr<Gdk::Pixbuf> band = X_Input::Screen_Pixels({corner.x, corner.y, blanks_width, first.get_height()});
+    ASSERT_TRUE(band);
+    // The longest run of dark pixels along any row of the blanks' line.
+    int longest = 0;
+    for (int row = 0; row < band->get_height(); ++row) {
+        int run = 0;
+        for (int column = 0; column < band->get_width(); ++column) {
+            const guint8* p = band->get_pixels() + row * band->get_rowstride() + column * band->get_n_channels();
+            run = p[0] + p[1] + p[2] < 3 * 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GT(longest, blanks_width / 2) << "no line across the " << blanks_width << " pixels of the separator's blanks";
+}
+
 TEST_F(Tip_Window, TheBrowserPageHoldsEveryTipEscaped) {
     Open(1);
     Callback_Support::Record_Commands(&lines, false);

@@ -390,6 +390,72 @@ TEST_F(Vector_Dialog_Window, TheHeightIsStoredAndTheWindowShowsItsGlyphs) {
     EXPECT_EQ(Orvel_Ini::Get_Integer("Vector_Dialog_Size", 0), height);
 }
 
+// A name typed key by key into the JI2 row and Return: the window takes the ratio the name spells,
+// exactly (the fifth of the Pythagorean chain is 3/2; the accidentals are their commas), so the
+// row names it again and the two buttons for ratios stay on. The ratios are worked out here from
+// the chain and the commas.
+TEST_F(Vector_Dialog_Window, AJi2NameTypedIntoItsRowGivesTheRatioItSpells) {
+    Vector_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    struct Case {
+        const char* name;
+        const char* ratio;
+    };
+    const Case cases[] = {
+        {"E.0", " 81/64"},    // (3/2)^4 / 2^2
+        {"C#.0", " 2187/2048"},  // the apotome
+        {"E\\.1", " 5/2"},     // 81/64 / (81/80) * 2
+        {"Ab|.0", " 13/8"},    // (2/3)^4 * 2^3 * 1053/1024
+        {"F#@.-1", " 23/32"},  // 4/3 * 2187/2048 * 736/729 / 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(dialog, "1/1");
+        ASSERT_TRUE(Retype(*dialog.Ji2_Name_Entry, c.name));
+        X_Input::Tap(GDK_KEY_Return);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Entry(dialog) != " 1/1"; }, 3000)) << Entry(dialog);
+        EXPECT_EQ(Entry(dialog), c.ratio);
+        EXPECT_NE(dialog.Ji2_Name_Entry->get_text(), "") << "the row names the ratio";
+        EXPECT_TRUE(dialog.Divisions_Button->is_sensitive());
+        EXPECT_TRUE(dialog.Mediant_Button->is_sensitive());
+    }
+}
+
+// The columns of the picture that hold ink (a pixel much darker than the background).
+int Ink_Columns(const Glib::RefPtr<Gdk::Pixbuf>& picture) {
+    int columns = 0;
+    const int channels = picture->get_n_channels();
+    for (int x = 0; x < picture->get_width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < picture->get_height() && !ink; ++y) {
+            const guint8* p = picture->get_pixels() + y * picture->get_rowstride() + x * channels;
+            ink = p[0] + p[1] + p[2] < 3 * 96;
+        }
+        columns += ink;
+    }
+    return columns;
+}
+
+// A Sagittal name whose accidental begins with an accent dot (128/75 is "A./|.0" in SAJI3, the
+// window's second system) draws its glyphs before the note head, as the screen shows the row:
+// more ink than the name of 27/16, "A.0", which has no accidental and draws the note head alone.
+TEST_F(Vector_Dialog_Window, ASagittalAccidentalThatBeginsWithAnAccentDotDrawsItsGlyphs) {
+    Vector_Dialog_Record& dialog = Open();
+    ASSERT_TRUE(X_Input::Wait_For_Window(dialog.get_title()));
+    const auto row_ink = [&](const std::string& ratio, const std::string& name) {
+        Enter(dialog, ratio);
+        EXPECT_EQ(dialog.System_Name_Entry->get_text(), name);
+        Gui_Test::Wait_For_Frame(*dialog.System_Staff);
+        gdk_display_sync(gdk_display_get_default());
+        const Glib::RefPtr<Gdk::Pixbuf> row = X_Input::Screen_Pixels(X_Input::Screen_Area(*dialog.System_Staff));
+        return row ? Ink_Columns(row) : 0;
+    };
+    const int plain = row_ink("27/16", "A.0");
+    const int accented = row_ink("128/75", "A./|.0");
+    EXPECT_GT(plain, 4) << "the note head is drawn";
+    EXPECT_GT(accented, plain + 4) << "the glyphs of ./| are drawn before the note head";
+}
+
 class Vector_Dialog_Settings : public Vector_Dialog_Window {
 protected:
     std::string More_Settings() override { return "Prime_Count 15\nVector_Copy_Pitch 25\nVector_Digits 8\n"; }

@@ -252,6 +252,40 @@ TEST_F(Picker, ClicksAndKeysOnTheListAskDeleteEnterGoUpAndPlay) {
     X_Input::Rest_Pointer();
 }
 
+// The question "Delete File?" moved by the user as it first shows (under a window manager its
+// title bar dragged as soon as the manager has framed it; on a bare server moved by the program,
+// as a manager would) shows its first frame all the same: the server shows it painted, not black
+// until it is moved again.
+TEST_F(Picker, TheDeleteQuestionMovedAsItFirstShowsIsPainted) {
+    ASSERT_TRUE(X_Input::Wait_For_Window(Picker_Window()->get_title(), 3000));
+    ASSERT_TRUE(Picker_Select("small.mid"));
+    Picker_Delete_File();
+    auto* question = dynamic_cast<Gtk::MessageDialog*>(Picker_Delete_Question());
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return question->get_mapped(); }, 3000));
+    std::optional<X_Input::Area> frame;
+    bool framed = false;
+    ASSERT_TRUE(X_Input::Wait_Until([&] {
+        frame = X_Input::Frame_Area(X_Input::Window_Id(*question), &framed);
+        return frame && (framed || !X_Input::Window_Manager_Runs());
+    }, 3000));
+    if (framed) {
+        const X_Input::Point title{frame->x + frame->width / 2, frame->y + 8};
+        X_Input::Drag(title, {title.x + 120, title.y + 80}, 6, 5);
+    } else {
+        question->move(frame->x + 120, frame->y + 80);
+    }
+    int colours = 0;
+    EXPECT_TRUE(X_Input::Wait_Until([&] {
+        colours = Player_Gui_Test::Colour_Count(X_Input::Screen_Pixels(X_Input::Screen_Area(*question)));
+        return colours >= 8;
+    }, 3000)) << "the question shows " << colours << " colours on the screen";
+    question->response(Gtk::RESPONSE_NO);
+    EXPECT_TRUE(X_Input::Wait_Until([] { return Picker_Delete_Question() == nullptr; }));
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "small.mid"));
+    X_Input::Rest_Pointer();
+}
+
 TEST_F(Picker, TheFolderIsSavedAtQuit) {
     Picker_Enter_Folder("sub");
     Quit_App();
