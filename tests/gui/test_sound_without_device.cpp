@@ -134,7 +134,16 @@ TEST_F(Without_Sequencer, TheAdviceStaysUntilTheUserActsAndItsTooltipHoldsItWhol
     Gtk::Label& status = *Window().Status_Label;
     ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
     EXPECT_FALSE(pango_layout_is_ellipsized(status.get_layout()->gobj())) << "the advice is cut: " << advice;
-    EXPECT_GE(status.get_layout()->get_line_count(), 2) << "the advice is longer than the status line is wide";
+    {
+        // On as many lines as the advice needs at the status line's width and font (an earlier
+        // test may have changed the font's size).
+        Glib::RefPtr<Pango::Layout> one_line = status.create_pango_layout(status.get_text());
+        int text_width = 0, text_height = 0;
+        one_line->get_pixel_size(text_width, text_height);
+        if (text_width > status.get_allocated_width()) {
+            EXPECT_GE(status.get_layout()->get_line_count(), 2) << "the advice is longer than the status line is wide";
+        }
+    }
     {
         // The status line as the screen shows it holds its lines.
         int line_width = 0, line_height = 0;
