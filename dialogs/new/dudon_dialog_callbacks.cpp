@@ -1,6 +1,7 @@
 // The handlers of the "New Dudon Scale" dialog.
 #include "dialogs/new/dudon_dialog.hpp"
 #include "gui/callback_support.hpp"
+#include "interpreter/scale_user_command.hpp"
 
 namespace Dudon_Dialog_Pkg::Callbacks {
 
@@ -9,9 +10,12 @@ void Apply() {
     const std::string commas = dialog.Comma_Entry->get_text().raw();
     if (commas.empty()) return;
     const bool normalize = dialog.Normalize_Check->get_active();
-    const bool made = Dialog_Base::Submit("cps/dudon " + commas);
+    // A field of blanks leaves the line without its commas: the command asks for them, and the
+    // question waits for the user's answer (a follow-up line would be taken for it).
+    const bool made = Dialog_Base::Submit("cps/dudon " + commas) && !Scale_User_Command::Prompt_Pending();
     Dudon_Normalize = normalize;
-    // After a failure the follow-ups would change the scale the user had.
+    // After a failure, or while the command waits for its commas, the follow-ups would change
+    // the scale the user had.
     if (!made) return;
     Hist_Combo_Pkg::Remember_Entry(*dialog.Comma_Combo, Dudon_Comma_History);
     if (normalize) Callback_Support::Execute_Command("normalize");

@@ -4,6 +4,7 @@
 #include <glib/gstdio.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,11 +53,20 @@ std::string Run_Problem;
 std::string Reason(int error) { return std::string("cannot be read (") + g_strerror(error) + ")"; }
 
 void Load_File(Stored& stored) {
-    const int fd = g_open(Settings_File().c_str(), O_RDONLY | O_CLOEXEC, 0);
+    // Opened without waiting: a named pipe in the file's place would hold the start until
+    // another program wrote into it.
+    const int fd = g_open(Settings_File().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) {
         // No file (or no folder for it): a first start, whose values are written at its end.
         if (errno == ENOENT || errno == ENOTDIR) stored.file = g_key_file_new();
         else stored.problem = Reason(errno);
+        return;
+    }
+    // A pipe, a socket or a device is no settings file (a folder cannot be read, below).
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        stored.problem = "is not a settings file (it is not a regular file)";
         return;
     }
     std::string bytes;

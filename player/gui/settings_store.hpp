@@ -13,12 +13,12 @@
 // when its window goes). A stored version other than the program's wipes every value of the group,
 // so the configuration counts as missing and the configuration dialog opens. A missing or empty
 // file is a first start. A file that is there but cannot be used, one that cannot be read
-// (another owner's, a folder), one that is no key file (binary, damaged) and one of more than
-// Max_Settings_Bytes (the bound on memory), is neither read nor ever written: it may hold what the
-// user or another program would lose. Settings_Load then keeps the defaults for the run, writes
-// nothing for the rest of it and says why (Settings_Notice, which the control panel shows). Other
-// failures are silent: a failed read keeps the default, a failed write is ignored. A usable file
-// is read whole, once per access.
+// (another owner's, a folder), one that is no key file (binary, damaged, a pipe or a device,
+// never waited on) and one of more than Max_Settings_Bytes (the bound on memory), is neither read
+// nor ever written: it may hold what the user or another program would lose. Settings_Load then
+// keeps the defaults for the run, writes nothing for the rest of it and says why (Settings_Notice,
+// which the control panel shows). Other failures are silent: a failed read keeps the default, a
+// failed write is ignored. A usable file is read whole, once per access.
 #pragma once
 
 #include <cstddef>

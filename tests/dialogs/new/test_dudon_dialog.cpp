@@ -133,4 +133,40 @@ TEST_F(Dudon_Dialog_Window, ByHandAFailedCommaRunsNoFollowUpOnTheScaleBefore) {
     X_Input::Rest_Pointer();
 }
 
+// By a user's hands, both follow-ups ticked, blanks typed for the commas and Apply clicked with
+// the pointer: the line lacks its commas, so the command asks for them in the main window; the
+// follow-ups run not (the first of them would be taken for the answer, the second would take a
+// degree out of the scale the user had), and the answer typed there makes the Dudon scale.
+TEST_F(Dudon_Dialog_Window, ByHandBlanksForTheCommasLeaveTheQuestionAndNoFollowUp) {
+    Make_Scale({"5/4", "3/1"});
+    Dudon_Dialog_Record& dialog = Click_Menu("New", "D_udon scale", &Dudon_Dialog);
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Tick(*dialog.Discard_Check));
+    EXPECT_TRUE(dialog.Normalize_Check->get_active());
+    ASSERT_TRUE(Retype(*dialog.Comma_Entry, "  "));
+    Forget();
+    Gui_Test::Settle(*dialog.Apply_Button);
+    X_Input::Click(*dialog.Apply_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return !lines.empty(); }, 5000)) << Status();
+    Gui_Test::Pump();
+    EXPECT_EQ(lines, std::vector<std::string>{"cps/dudon   "});
+    EXPECT_EQ(Current_Scale(), "1/1 5/4 3/1");
+    ASSERT_TRUE(Scale_User_Command::Prompt_Pending()) << Status();
+    EXPECT_FALSE(Hist_Combo_Pkg::Contains(Dudon_Dialog_Pkg::Dudon_Comma_History, "  "));
+    // The answer completes the line: the divisors above 1 of 9 and of 8, worked out here, sorted
+    // and not reduced (the follow-ups did not run).
+    Type("9/8");
+    EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    std::vector<int> divisors;
+    for (int n : {9, 8})
+        for (int d = 2; d <= n; ++d)
+            if (n % d == 0) divisors.push_back(d);
+    std::sort(divisors.begin(), divisors.end());
+    std::string made = "1/1";
+    for (int d : divisors) made += " " + std::to_string(d) + "/1";
+    EXPECT_EQ(Current_Scale(), made);
+    X_Input::Rest_Pointer();
+}
+
 }  // namespace

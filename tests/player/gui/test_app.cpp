@@ -21,6 +21,7 @@
 
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +271,26 @@ TEST_F(App, TheProgramKeepsABinarySettingsFileAndAsksNothing) {
     ASSERT_TRUE(program.Ended(8000));
     EXPECT_EQ(program.Exit_Code(), 0);
     EXPECT_EQ(Read_Text(Settings_File()), binary);
+}
+
+// A named pipe in the settings file's place (no program writes into it) is no settings file: the
+// built program is not held at its start waiting for a writer, shows its windows without the
+// device dialog, and the pipe is still a pipe after it quit.
+TEST_F(App, TheProgramIsNotHeldByAPipeInTheSettingsFilesPlace) {
+    std::filesystem::create_directories(std::filesystem::path(Settings_File()).parent_path());
+    ASSERT_EQ(mkfifo(Settings_File().c_str(), 0600), 0);
+    Started_Program program(std::vector<std::string>{});
+    ASSERT_TRUE(Pump_Until([] { return X_Input::Window_Titled("Tembrix") && X_Input::Window_Titled("Tembrix: Note Display"); }, 10000))
+        << "the program shows no window";
+    EXPECT_FALSE(X_Input::Window_Titled("MIDI Device Configuration"));
+    const unsigned long panel = X_Input::Window_Titled("Tembrix")->id;
+    for (int ask = 0; ask < 8 && !program.Ended(0); ++ask) {
+        Ask_To_Close(panel);
+        program.Ended(1000);
+    }
+    ASSERT_TRUE(program.Ended(8000));
+    EXPECT_EQ(program.Exit_Code(), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(Settings_File()));
 }
 
 // Every argument names a file: one whose name begins with "-" (as a relative name can) is the
