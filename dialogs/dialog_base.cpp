@@ -25,6 +25,7 @@
 #include "gui/xpm_icons.hpp"
 #include "handlers/common/scale_functions.hpp"
 #include "interpreter/scale_callbacks.hpp"
+#include "interpreter/scale_user_command.hpp"
 #include "settings/orvel_ini.hpp"
 
 namespace Dialog_Base {
@@ -38,6 +39,9 @@ std::string T(std::string_view text) { return Orvel_Intl::Translate(text); }
 }  // namespace
 
 bool Succeeded(Success_Test test) {
+    // A line that left the interpreter asking for a parameter (a field of blanks where a value was
+    // due) has not run: a follow-up line would be taken for the answer.
+    if (Scale_User_Command::Prompt_Pending()) return false;
     switch (test) {
         case Success_Test::Command_Warned:
             return !Scale_Callbacks::Command_Warned;

@@ -124,7 +124,7 @@ enum class Success_Test {
     None,            // always
 };
 
-// True when the last command passed the test.
+// True when the last command passed the test and left no question for a parameter open.
 bool Succeeded(Success_Test test = Success_Test::Command_Warned);
 // Runs the line through Callback_Support::Execute_Command and gives Succeeded (a dialog runs its
 // follow-up lines only while this is true).

@@ -1,7 +1,6 @@
 // The handlers of the "New Dudon Scale" dialog.
 #include "dialogs/new/dudon_dialog.hpp"
 #include "gui/callback_support.hpp"
-#include "interpreter/scale_user_command.hpp"
 
 namespace Dudon_Dialog_Pkg::Callbacks {
 
@@ -11,8 +10,9 @@ void Apply() {
     if (commas.empty()) return;
     const bool normalize = dialog.Normalize_Check->get_active();
     // A field of blanks leaves the line without its commas: the command asks for them, and the
-    // question waits for the user's answer (a follow-up line would be taken for it).
-    const bool made = Dialog_Base::Submit("cps/dudon " + commas) && !Scale_User_Command::Prompt_Pending();
+    // question waits for the user's answer (Submit is then false: a follow-up line would be
+    // taken for it).
+    const bool made = Dialog_Base::Submit("cps/dudon " + commas);
     Dudon_Normalize = normalize;
     // After a failure, or while the command waits for its commas, the follow-ups would change
     // the scale the user had.

@@ -49,7 +49,7 @@ void Apply(bool close) {
     const std::string verb = full ? "hobbit/full " : "hobbit ";
     if (Dialog_Base::Submit(verb + size + " " + octave)) Hist_Combo_Pkg::Add_To_History(val, *dialog.Val_Combo, Val_History);
     // The scale is sorted only when the command made it.
-    if (Sort_Afterwards && !Scale_Callbacks::Command_Failed) Callback_Support::Execute_Command("sort");
+    if (Sort_Afterwards && Dialog_Base::Succeeded(Dialog_Base::Success_Test::Command_Failed)) Callback_Support::Execute_Command("sort");
     Callback_Support::Show_Scale();
 }
 

@@ -357,7 +357,7 @@ bool Apply(bool show, bool close) {
         dialog = nullptr;
     }
     Callback_Support::Execute_Command("mode/equal " + steps);
-    bool made = !Scale_Callbacks::Command_Failed;
+    bool made = Dialog_Base::Succeeded(Dialog_Base::Success_Test::Command_Failed);
     if (!Scale_Callbacks::Command_Warned) {
         if (close)
             Hist_Combo_Pkg::Add_If_Absent(Scale_Win_Interface::To_Display_Text(steps), Search_History, false);
@@ -367,7 +367,7 @@ bool Apply(bool show, bool close) {
     // A scale-changing line goes on only from a mode that was made.
     if (made && octave != "2/1" && octave != "2" && !String_Utilities::Is_Blank(octave)) {
         Callback_Support::Execute_Command("multiply/absolute " + octave);
-        made = !Scale_Callbacks::Command_Failed;
+        made = Dialog_Base::Succeeded(Dialog_Base::Success_Test::Command_Failed);
     }
     if (Set_Notation_On_Apply)
         Callback_Support::Execute_Command("set notation " + std::string(Pitch_Notations::Code_Text(Et_Notation)));

@@ -65,7 +65,7 @@ void Morph(std::string_view morph) {
     Callback_Support::Execute_Command("push");
     if (Apply(false, false)) {
         Callback_Support::Execute_Command(morph);
-        if (!Scale_Callbacks::Command_Failed) Callback_Support::Execute_Command("copy 0 1");
+        if (Dialog_Base::Succeeded(Dialog_Base::Success_Test::Command_Failed)) Callback_Support::Execute_Command("copy 0 1");
     }
     Callback_Support::Execute_Command("pop");
     Callback_Support::Show_Scale();

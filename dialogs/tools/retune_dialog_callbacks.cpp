@@ -175,7 +175,7 @@ void Apply(bool close) {
         // The output's name reaches TiMidity++ as a file's name, even when it begins with "-".
         Callback_Support::Execute_Command("@" + Scale_Desktop::Quoted_If_Needed(Text_View(file)) + " " +
                                           Q(Callback_Support::As_File_Argument(out)));
-    } else if (play && !Scale_Callbacks::Command_Failed) {
+    } else if (play && Dialog_Base::Succeeded(Dialog_Base::Success_Test::Command_Failed)) {
         Callback_Support::Open_File(Callback_Support::To_Program_Text(out));
     }
 }
