@@ -198,4 +198,21 @@ const Half_Tables* Tables_For(const Box& box);
 // nothing at all where the attribute has no bound that the search can use (the walk serves).
 std::optional<std::optional<Ratio_Parts>> Weighted_Table_Search(const Half_Tables& tables, const Degree_Search& d);
 
+// For tests of the bounds: the values that the weighted search's bound of a complexity allows
+// the candidate E (E (1) its exponent of 2) of Box near the target T: from the candidate itself
+// (Exact_Lo .. Exact_Hi) and from the keys of its numerator and denominator and the sizes within
+// Reach of T (Keys_Lo .. Keys_Hi). Nothing where the attribute's bound is not a complexity bound.
+struct Complexity_Bounds {
+    double Exact_Lo, Exact_Hi, Keys_Lo, Keys_Hi;
+};
+std::optional<Complexity_Bounds> Complexity_Bounds_Of(const Box& box, Attribute a, const Indexed_Vector<int32_t>& e,
+                                                      double t, double reach);
+// For tests of the bounds: the least that Factor times the attribute can be for a candidate of
+// size L near the target T by the size bound, and over the sizes X .. Y; nothing where the
+// attribute's bound is not a size bound.
+struct Size_Bounds {
+    double At, Over;
+};
+std::optional<Size_Bounds> Size_Bounds_Of(Attribute a, double factor, double t, double l, double x, double y);
+
 }  // namespace Scale_Approximations::Internal

@@ -770,7 +770,12 @@ private:
 
         bool take;
         double h = Nothing_Yet;
-        if (std::fabs(value - best_value_) < 1.0e-10 && c.Is_Rational()) {
+        const bool tie = std::fabs(value - best_value_) < 1.0e-10;
+        if (weighted_ && tie && err != best_error_) {
+            // Weighted, equal costs go to the smaller error (CENTS at weight 1 costs every product
+            // at or below the degree the same).
+            take = err < best_error_;
+        } else if (tie && c.Is_Rational()) {
             const Rational_Math_Lib::Rational r = Pitches::Rational_Value(c);
             h = Harmonicity::Expressibility(r.Numerator, r.Denominator);
             if (std::fabs(h - best_expressibility_) < 1.0e-10) {

@@ -68,13 +68,13 @@ Shape Shape_Of(Attribute a) {
         case Attribute::MAX: case Attribute::WEIL: case Attribute::MANN: case Attribute::MEAN: case Attribute::HMEAN:
         case Attribute::RHSM: case Attribute::MIN: case Attribute::FUSC: case Attribute::INV_HARMON:
         case Attribute::ET_STEP: case Attribute::STERN: case Attribute::DEPTH: case Attribute::DOREMI:
-        case Attribute::EPIMERICITY: case Attribute::CONVERGENTS: case Attribute::ENTROPY:
+        case Attribute::EPIMERICITY: case Attribute::ENTROPY:
             return Reader_Of_Listings() ? Shape::Complexity : Shape::Walk;
         case Attribute::CENTS: case Attribute::OCTAVE: case Attribute::DUODECIMAL: case Attribute::LOG_FRACT:
         case Attribute::SEMITONE: case Attribute::MIDI_NOTE: case Attribute::STEP_DIFF: case Attribute::TWELVE:
         case Attribute::NONE: case Attribute::FACTOR: case Attribute::FRACTION: case Attribute::FREQUENCY:
         case Attribute::RECIPROCAL: case Attribute::REDUCED: case Attribute::EPIDEN: case Attribute::FM_CAR:
-        case Attribute::FM_MOD: case Attribute::SULLIVAN:
+        case Attribute::FM_MOD: case Attribute::SULLIVAN: case Attribute::CONVERGENTS:
             return Reader_Of_Listings() ? Shape::Size : Shape::Walk;
         default: return Shape::Walk;  // EXPRESSION: any function of the pitch
     }
@@ -84,22 +84,28 @@ Shape Shape_Of(Attribute a) {
 struct Entry_Data {
     std::vector<int64_t> Odd;
     std::vector<int32_t> Largest;
+    std::vector<double> Radical;  // the product of the distinct primes
 };
 
 Entry_Data Data_Of(const Box& box, const Half_Table& table) {
     Entry_Data data;
     data.Odd.resize(table.Count());
     data.Largest.resize(table.Count());
+    data.Radical.resize(table.Count());
     for (uint32_t at = 0; at < table.Count(); ++at) {
         int64_t m = 1;
         int32_t largest = 1;
-        for (int32_t j = 2; j <= box.N; ++j)
+        double radical = 1.0;
+        for (int32_t j = 2; j <= box.N; ++j) {
+            if (table.Exponent(at, j) > 0) radical *= box.Prime[static_cast<size_t>(j)];
             for (int32_t x = table.Exponent(at, j); x > 0; --x) {
                 m *= box.Prime[static_cast<size_t>(j)];
                 largest = box.Prime[static_cast<size_t>(j)];
             }
+        }
         data.Odd[at] = m;
         data.Largest[at] = largest;
+        data.Radical[at] = radical;
     }
     return data;
 }
@@ -265,6 +271,7 @@ public:
         }
         if (d_.Val != nullptr && mapping != d_.Steps) return;
         const Ratio_Parts ratio{static_cast<int32_t>(r.Numerator), static_cast<int32_t>(r.Denominator)};
+        Control_C::Check_Break_Sometimes();  // the attribute can take its time (ENTROPY)
         try {
             const double cost = Weighted_Cost(d_, e_, ratio, fit.Err);
             if (choice_.Open_To(cost)) choice_.Offer(cost, fit.Err, e_, ratio);
@@ -375,9 +382,8 @@ double Key_Of(Attribute a, const Box& box, const Half_Table& t, const Entry_Data
             });
             return numerator ? v - t.Size[at] : t.Size[at] - v;
         }
-        case Attribute::DEPTH: case Attribute::DOREMI: case Attribute::EPIMERICITY: case Attribute::CONVERGENTS:
-        case Attribute::ENTROPY:
-            return 0.0;
+        case Attribute::ENTROPY: case Attribute::DOREMI: return 0.0;  // no key bounds them
+        case Attribute::DEPTH: return numerator ? 0.0 : t.Size[at];  // a whole ratio has a denominator 1
         default: return t.Size[at];  // log2 of the odd product
     }
 }
@@ -391,12 +397,27 @@ Range Loose(Range r) {
 // known the exponent of 2, the numerator and denominator and the sizes of the odd parts.
 struct Pair_Facts {
     double Kn_Lo, Kn_Hi, Kd;
+    double L_Lo = -Infinity, L_Hi = Infinity;  // the sizes that the pairs can have
     bool Exact = false;  // the pair itself: what follows is known
     int32_t E1 = 0;
     int64_t N = 0, D = 0;
     double Sn = 0.0, Sd = 0.0;
-    int32_t Largest = 1;  // of the pair's primes (1: none), 2 counted
+    int32_t Largest = 1;    // of the pair's primes (1: none), 2 counted
+    double Radical = 1.0;   // the product of the pair's distinct primes, 2 counted
 };
+
+// The number of terms of the continued fraction of the fractional part of N / D, reduced, as
+// Scale_Math::Continued_Fraction_Length counts them (at most 40).
+double Fraction_Terms(int64_t n, int64_t d) {
+    int64_t a = n % d, b = d;  // the fractional part a / b
+    if (a == 0) return 0.0;
+    for (int k = 1;; ++k) {
+        const int64_t rest = b - (b / a) * a;
+        if (k == 40 || rest == 0) return static_cast<double>(k);
+        b = a;
+        a = rest;
+    }
+}
 
 // log2 of the least numerator and denominator that a pair of odd sizes Sn, Sd can have: the
 // ratio lies within half an octave of T.
@@ -469,10 +490,6 @@ Range Values(Attribute a, const Pair_Facts& f, double t, const Key_Setup& setup)
                 return {steps, steps};
             }
             return Loose({t - 0.5 + lo, t + 0.5 + hi});
-        case Attribute::DEPTH: return {0.0, 64.0};
-        case Attribute::DOREMI: return {0.0, Infinity};
-        case Attribute::EPIMERICITY: return {0.0, 3.5e38};
-        case Attribute::CONVERGENTS: return {1.0, big};
         case Attribute::ENTROPY: return {0.0, 1.0e6};
         default: break;
     }
@@ -480,6 +497,22 @@ Range Values(Attribute a, const Pair_Facts& f, double t, const Key_Setup& setup)
     if (f.Exact) {
         const double n = static_cast<double>(f.N), d = static_cast<double>(f.D);
         switch (a) {
+            case Attribute::DEPTH: {
+                const double terms = Fraction_Terms(f.N, f.D);
+                return {terms, terms};
+            }
+            case Attribute::EPIMERICITY: {
+                if (f.D == 1) return {3.4e38, 3.5e38};  // the undefined value
+                const double v = std::log2(std::fabs(n - d)) / std::log2(d);
+                return Loose({v, v});
+            }
+            case Attribute::DOREMI: {
+                if (f.N == f.D) return {3.4e38, 3.5e38};
+                const double below = std::log2(f.Radical * std::fabs(n - d));
+                if (!(below > 0.0)) return {0.0, 3.5e38};
+                const double v = std::log2(n) / below;
+                return Loose({v, v});
+            }
             case Attribute::DENOMINATOR: return {d, d};
             case Attribute::MAX: return {std::max(n, d), std::max(n, d)};
             case Attribute::WEIL: return Loose({std::log10(std::max(n, d)), std::log10(std::max(n, d))});
@@ -500,7 +533,19 @@ Range Values(Attribute a, const Pair_Facts& f, double t, const Key_Setup& setup)
     }
     const Least_Sizes least = Least_Of(f.Kn_Lo, f.Kd, t);
     const double n = std::exp2(least.Num), d = std::exp2(least.Den);
+    // The least of log2 |2 ** L - 1| over the sizes L that the pairs can have.
+    const double l_lo = std::max(f.L_Lo, t - 0.5) - 1.0e-12, l_hi = std::min(f.L_Hi, t + 0.5) + 1.0e-12;
+    const double nearest_unison = l_lo > 0.0 ? l_lo : l_hi < 0.0 ? l_hi : 0.0;
+    const double log_difference = nearest_unison == 0.0 ? -Infinity : std::log2(std::fabs(std::exp2(nearest_unison) - 1.0));
     switch (a) {
+        case Attribute::DEPTH: return {f.Kd > 0.0 ? 1.0 : 0.0, 64.0};  // 0 terms: a whole number
+        case Attribute::EPIMERICITY: {
+            // log2 |n - d| / log2 d = 1 + log2 |2 ** L - 1| / log2 d (d >= 2; 1 is undefined).
+            const double log_d = std::max(least.Den, 1.0);
+            if (log_difference >= 0.0) return Loose({1.0 + log_difference / 31.0, 3.5e38});
+            return Loose({std::max(0.0, 1.0 + log_difference / log_d), 3.5e38});
+        }
+        case Attribute::DOREMI: return {0.0, Infinity};
         case Attribute::DENOMINATOR: return Loose({d, big});
         case Attribute::MAX: return Loose({std::max(n, d), big});
         case Attribute::WEIL: return Loose({std::max(least.Num, least.Den) * Log10_2, 31.0 * Log10_2});
@@ -619,12 +664,23 @@ Searched Complexity_Search(Candidates& c) {
     Choice& choice = c.Choosing();
     if (index.Tiers.empty() || index.Den_Order.empty()) return std::nullopt;
 
-    // The least part of the cost that the attribute can add for tier T over denominator K.
-    const auto tier_least = [&](const Complexity_Index::Tier& tier, uint32_t k) {
-        const Pair_Facts f{tier.Key_Lo, tier.Key_Hi, index.Key_D[k]};
+    // The least part of the cost that the attribute can add for tier T over denominator K, for
+    // candidates of costs up to Room (and so of errors up to Room where the part is never
+    // negative: the bounds of EPIMERICITY and DOREMI depend on the sizes).
+    const auto tier_least = [&](const Complexity_Index::Tier& tier, uint32_t k, double room) {
+        Pair_Facts f{tier.Key_Lo, tier.Key_Hi, index.Key_D[k]};
+        if (factor >= 0.0 && room >= 0.0) {
+            f.L_Lo = t - room;
+            f.L_Hi = t + room;
+        }
         return Least_Cost_Part(factor, Values(a, f, t, index.Setup));
     };
-    const double least = tier_least(index.Tiers.front(), index.Den_Order.front());
+    // Whether the first tier's bound rises with the denominators' keys (in their order): every
+    // bound does but that of INV_HARMON, |the sum|, where a coefficient is negative.
+    const bool rising = a != Attribute::INV_HARMON ||
+                        std::none_of(index.Setup.Coefficient.begin(), index.Setup.Coefficient.end(),
+                                     [](double c) { return c < 0.0; });
+    const double least = tier_least(index.Tiers.front(), index.Den_Order.front(), Infinity);
     if (!std::isfinite(least)) return std::nullopt;
     double reach = std::max(2.0 * Window_Slack, 8.0 / data.Pairs);
     for (;;) {
@@ -634,7 +690,7 @@ Searched Complexity_Search(Candidates& c) {
             Control_C::Check_Break_Sometimes();
             const double room = std::min(cap, choice.Threshold());
             // Every later denominator leaves even less room.
-            if (tier_least(index.Tiers.front(), k) > room) {
+            if (rising && tier_least(index.Tiers.front(), k, room) > room) {
                 every_pair = false;
                 break;
             }
@@ -643,7 +699,7 @@ Searched Complexity_Search(Candidates& c) {
             // The numerators' steps that a consistent pair needs, modulo the steps of 2.
             const int64_t needed = d.Val != nullptr ? d.Steps + index.Steps_D[k] : 0;
             for (const Complexity_Index::Tier& tier : index.Tiers) {
-                const double part = tier_least(tier, k);
+                const double part = tier_least(tier, k, std::min(cap, choice.Threshold()));
                 const double radius = std::min(cap, choice.Threshold()) - part;
                 if (!(radius >= 0.5 + Window_Slack)) every_pair = false;
                 if (!(radius >= 0.0)) continue;
@@ -662,6 +718,7 @@ Searched Complexity_Search(Candidates& c) {
                     f.Sn = num.Size[n];
                     f.Sd = den.Size[k];
                     f.Largest = std::max({data.Numerators.Largest[n], data.Denominators.Largest[k], fit->E1 != 0 ? 2 : 1});
+                    f.Radical = data.Numerators.Radical[n] * data.Denominators.Radical[k] * (fit->E1 != 0 ? 2.0 : 1.0);
                     const double lowest = Least_Cost_Part(factor, Values(a, f, t, index.Setup)) + fit->Err;
                     if (!choice.Open_To(lowest)) return;
                     c.Offer(n, k, *fit, *r);
@@ -680,7 +737,13 @@ Searched Complexity_Search(Candidates& c) {
 
 // The attribute's value as a function of the size L of a pitch, over one piece of sizes where it
 // is monotonic: Alpha + Beta L where Linear, else one of the forms below.
-enum class Form { Power_2, Reciprocal, Epiden, Fm_Car, Fm_Mod, Sullivan };
+enum class Form { Power_2, Reciprocal, Epiden, Fm_Car, Fm_Mod, Sullivan, Convergents };
+
+// The largest term of a continued fraction that CONVERGENTS follows (Scale_Math's cap): a first
+// term beyond it ends the list at once, and the value is 1.
+constexpr double Convergents_Cap = 20000000.0;
+// Within this much of a whole octave the value may be 1 for that reason.
+constexpr double Convergents_Edge = 2.0 / (Convergents_Cap + 2.0);
 struct Piece {
     double Lo, Hi;
     bool Linear = false;
@@ -706,6 +769,15 @@ double Form_Value(const Piece& p, double l) {
         case Form::Sullivan: {
             const double r = std::exp2(-std::fabs(l));
             return r <= 0.9375 ? (2.0 - r) / 2.0 : (15.0 * r - 13.0) / 2.0;
+        }
+        case Form::Convergents: {
+            // The first denominator above 1 of the convergents of the size's fractional part x:
+            // with y the larger of x and 1 - x, floor (y / (1 - y)) + 1.
+            const double x = std::clamp(l - p.Shift, 0.0, 1.0);
+            const double y = std::max(x, 1.0 - x);
+            if (y >= 1.0) return 1.0;
+            const double q = y / (1.0 - y);
+            return q > Convergents_Cap ? 1.0 : std::floor(q) + 1.0;
         }
     }
     return 0.0;
@@ -814,6 +886,14 @@ std::optional<Size_Shape> Shape_For(const Degree_Search& d) {
         case Attribute::EPIDEN: poles(Form::Epiden); break;
         case Attribute::FM_CAR: poles(Form::Fm_Car); break;
         case Attribute::FM_MOD: form(lo, hi, Form::Fm_Mod); break;
+        case Attribute::CONVERGENTS:  // per octave m: 1 at its ends, falling to the middle, then rising
+            for (double m = std::floor(lo); m <= std::floor(hi); m += 1.0) {
+                linear(m, m + Convergents_Edge, 1.0, 0.0);
+                form(m + Convergents_Edge, m + 0.5, Form::Convergents, 1.0, m);
+                form(m + 0.5, m + 1.0 - Convergents_Edge, Form::Convergents, 1.0, m);
+                linear(m + 1.0 - Convergents_Edge, m + 1.0, 1.0, 0.0);
+            }
+            break;
         case Attribute::SULLIVAN: {
             const double cuts[] = {-Infinity, -Sullivan_Turn, 0.0, Sullivan_Turn, Infinity};
             for (int i = 0; i < 4; ++i) form(std::max(cuts[i], lo), std::min(cuts[i + 1], hi), Form::Sullivan);
@@ -835,7 +915,9 @@ double Part_Least(const Size_Shape& s, const Piece& p, double x, double y) {
         const double slack = 1.0e-13 * (std::fabs(f * p.Beta) * (1.0 + std::fabs(x) + std::fabs(y)) + std::fabs(f * p.Alpha) + 1.0);
         return std::min(vx, vy) - slack;
     }
-    const double gx = Form_Value(p, x), gy = Form_Value(p, y);
+    // A step function: the reader's size of a pitch near a step may fall on either side of it.
+    const double step = p.Of == Form::Convergents ? 1.0e-12 : 0.0;
+    const double gx = Form_Value(p, x - step), gy = Form_Value(p, y + step);
     // The end where the least of Factor times the value lies (the value is monotonic here).
     const bool at_x = f > 0.0 ? gx <= gy : gx >= gy;
     const double v = f > 0.0 ? f * (at_x ? gx : gy) : f * ((at_x ? gx : gy) + p.Extra);
@@ -1038,6 +1120,59 @@ std::optional<std::optional<Ratio_Parts>> Weighted_Table_Search(const Half_Table
     const std::optional<Size_Shape> sizes = Shape_For(d);
     if (!sizes) return std::nullopt;
     return Size_Search(c, *sizes);
+}
+
+std::optional<Complexity_Bounds> Complexity_Bounds_Of(const Box& box, Attribute a, const Indexed_Vector<int32_t>& e,
+                                                      double t, double reach) {
+    if (Shape_Of(a) != Shape::Complexity) return std::nullopt;
+    // A table of the candidate's numerator and denominator, their sizes summed as the walk sums them.
+    Half_Table halves;
+    halves.Width = box.N - 1;
+    for (const int side : {1, -1}) {
+        double size = 0.0;
+        uint32_t primes = 0;
+        for (int32_t j = box.N; j >= 2; --j) {
+            const int32_t x = side * e(j);
+            if (x > 0) {
+                size = size + x * box.Size[static_cast<size_t>(j)];
+                primes |= uint32_t{1} << (j - 2);
+            }
+        }
+        halves.Size.push_back(size);
+        halves.Fraction.push_back(size - std::floor(size));
+        halves.Primes.push_back(primes);
+        for (int32_t j = 2; j <= box.N; ++j) halves.Exponents.push_back(static_cast<uint8_t>(std::max(0, side * e(j))));
+    }
+    const Entry_Data data = Data_Of(box, halves);
+    const Key_Setup setup = Setup_Of(a, box);
+    const double kn = Key_Of(a, box, halves, data, 0, true, setup), kd = Key_Of(a, box, halves, data, 1, false, setup);
+    int64_t n = data.Odd[0], d = data.Odd[1];
+    if (e(1) > 0) n <<= e(1);
+    if (e(1) < 0) d <<= -e(1);
+    Pair_Facts f{kn, kn, kd};
+    f.Exact = true;
+    f.E1 = e(1);
+    f.N = n;
+    f.D = d;
+    f.Sn = halves.Size[0];
+    f.Sd = halves.Size[1];
+    f.Largest = std::max({data.Largest[0], data.Largest[1], e(1) != 0 ? 2 : 1});
+    f.Radical = data.Radical[0] * data.Radical[1] * (e(1) != 0 ? 2.0 : 1.0);
+    const Range exact = Values(a, f, t, setup);
+    Pair_Facts keys{kn, kn, kd};
+    keys.L_Lo = t - reach;
+    keys.L_Hi = t + reach;
+    const Range by_keys = Values(a, keys, t, setup);
+    return Complexity_Bounds{exact.Lo, exact.Hi, by_keys.Lo, by_keys.Hi};
+}
+
+std::optional<Size_Bounds> Size_Bounds_Of(Attribute a, double factor, double t, double l, double x, double y) {
+    if (Shape_Of(a) != Shape::Size) return std::nullopt;
+    const Box box(2, false);
+    const Degree_Search d{box, nullptr, t, 0, 0.0, false, true, factor, a};
+    const std::optional<Size_Shape> shape = Shape_For(d);
+    if (!shape) return std::nullopt;
+    return Size_Bounds{Part_At(*shape, l), Joint_Least(*shape, x, y)};
 }
 
 }  // namespace Scale_Approximations::Internal

@@ -296,10 +296,10 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
 // click on it stops the command, and the window goes when the command has ended.
 TEST_F(Command_Queue, AfterOkTheApproximateWindowsStopButtonStaysInSightAndStopsTheCommand) {
     Type("equaltemp 12");
-    // Weighted by GRADUS, which has no bound to skip by, the search walks the whole box of the
-    // primes for every degree: minutes.
+    // Weighted by EXPRESSION, any function of the pitch and so without a bound to skip by, the
+    // search walks the whole box of the primes for every degree: minutes.
     const Scale_Attribute::Attribute attribute = Scale_Desktop::Current_Attribute;
-    Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::GRADUS;
+    Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::EXPRESSION;
     struct Restore {
         Scale_Attribute::Attribute a;
         ~Restore() { Scale_Desktop::Current_Attribute = a; }
