@@ -3,7 +3,8 @@
 // WEIGHTING), and APPROXIMATE/CONSISTENT 12 29 at 1 and 0.5: each within 10 times plain
 // APPROXIMATE of the same scale in the same run (Approximate_12_ET_Plain). EXPRESSION, whose
 // value can be any function of the pitch, has no bound: its search walks the whole box, shows
-// "Please wait" and stops at Stop (bench_stop.cpp).
+// "Please wait" and stops at Stop (bench_stop.cpp); nor has ENTROPY, a sum over thousands of
+// ratios near the pitch, any but the range of its values (minutes, "Please wait", Stop).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,7 +46,9 @@ const int Registered = [] {
     };
     for (int a = 0; a < static_cast<int>(Attribute::DIFF_ET); ++a) {
         const Attribute attribute = static_cast<Attribute>(a);
-        if (!Scale_Attribute::Is_Numeric(attribute) || attribute == Attribute::EXPRESSION) continue;
+        if (!Scale_Attribute::Is_Numeric(attribute) || attribute == Attribute::EXPRESSION ||
+            attribute == Attribute::ENTROPY)
+            continue;
         const std::string keyword = Scale_Attribute::Attrib_Util::Image(attribute, 0);
         for (const Form& form : forms)
             for (const char* weight : form.weights) {

@@ -198,6 +198,8 @@ struct Table_Data {
     uint64_t Serial = 0;
     Entry_Data Numerators, Denominators;
     double Pairs = 0.0;  // the number of pairs without a common prime: the candidates of the box
+    // The numerators by their odd products, made when first needed.
+    mutable std::unordered_map<int64_t, uint32_t> Numerator_Of;
 };
 
 const Table_Data& Data_For(const Box& box, const Half_Tables& tables) {
@@ -297,6 +299,27 @@ private:
     Indexed_Vector<int32_t> e_;
 };
 
+// Every numerator of the tables grouped for a search with the val Val (or without one).
+const Grouped_Fractions& Numerators_For(const Box& box, const Half_Tables& tables, const std::vector<int64_t>* val) {
+    struct Kept {
+        uint64_t Serial;
+        std::vector<int64_t> Val;
+        Grouped_Fractions Numerators;
+    };
+    static std::list<Kept> kept;
+    const std::vector<int64_t> val_key = val != nullptr ? *val : std::vector<int64_t>{};
+    for (auto at = kept.begin(); at != kept.end(); ++at)
+        if (at->Serial == tables.Serial && at->Val == val_key) {
+            kept.splice(kept.begin(), kept, at);
+            return kept.front().Numerators;
+        }
+    std::vector<uint32_t> all(tables.Numerators.Count());
+    for (uint32_t at = 0; at < tables.Numerators.Count(); ++at) all[at] = at;
+    if (kept.size() == 4) kept.pop_back();
+    kept.push_front(Kept{tables.Serial, val_key, Group_Of(box, tables.Numerators, std::move(all), val)});
+    return kept.front().Numerators;
+}
+
 // ---- Complexity bounds ----
 
 // A range of an attribute's values: Lo <= value <= Hi.
@@ -382,8 +405,8 @@ double Key_Of(Attribute a, const Box& box, const Half_Table& t, const Entry_Data
             });
             return numerator ? v - t.Size[at] : t.Size[at] - v;
         }
-        case Attribute::ENTROPY: case Attribute::DOREMI: return 0.0;  // no key bounds them
-        case Attribute::DEPTH: return numerator ? 0.0 : t.Size[at];  // a whole ratio has a denominator 1
+        case Attribute::ENTROPY: case Attribute::MIN: case Attribute::DOREMI: return 0.0;  // no key bounds them
+        case Attribute::DEPTH: return 0.0;
         default: return t.Size[at];  // log2 of the odd product
     }
 }
@@ -407,13 +430,15 @@ struct Pair_Facts {
 };
 
 // The number of terms of the continued fraction of the fractional part of N / D, reduced, as
-// Scale_Math::Continued_Fraction_Length counts them (at most 40).
-double Fraction_Terms(int64_t n, int64_t d) {
+// Scale_Math::Continued_Fraction_Length counts them (at most 40); Most + 1 where it has more than
+// Most terms.
+int Fraction_Terms(int64_t n, int64_t d, int most = 40) {
     int64_t a = n % d, b = d;  // the fractional part a / b
-    if (a == 0) return 0.0;
+    if (a == 0) return 0;
     for (int k = 1;; ++k) {
-        const int64_t rest = b - (b / a) * a;
-        if (k == 40 || rest == 0) return static_cast<double>(k);
+        if (k > most) return most + 1;
+        const int64_t rest = b % a;
+        if (k == 40 || rest == 0) return k;
         b = a;
         a = rest;
     }
@@ -500,7 +525,7 @@ Range Values(Attribute a, const Pair_Facts& f, double t, const Key_Setup& setup)
             case Attribute::DEPTH: {
                 const double terms = Fraction_Terms(f.N, f.D);
                 return {terms, terms};
-            }
+            }  // (the search counts only as many terms as the cost leaves room for)
             case Attribute::EPIMERICITY: {
                 if (f.D == 1) return {3.4e38, 3.5e38};  // the undefined value
                 const double v = std::log2(std::fabs(n - d)) / std::log2(d);
@@ -538,7 +563,8 @@ Range Values(Attribute a, const Pair_Facts& f, double t, const Key_Setup& setup)
     const double nearest_unison = l_lo > 0.0 ? l_lo : l_hi < 0.0 ? l_hi : 0.0;
     const double log_difference = nearest_unison == 0.0 ? -Infinity : std::log2(std::fabs(std::exp2(nearest_unison) - 1.0));
     switch (a) {
-        case Attribute::DEPTH: return {f.Kd > 0.0 ? 1.0 : 0.0, 64.0};  // 0 terms: a whole number
+        // Fewer than 2 terms: a whole number or b + 1 / d, which the search looks for apart.
+        case Attribute::DEPTH: return {2.0, 64.0};
         case Attribute::EPIMERICITY: {
             // log2 |n - d| / log2 d = 1 + log2 |2 ** L - 1| / log2 d (d >= 2; 1 is undefined).
             const double log_d = std::max(least.Den, 1.0);
@@ -663,12 +689,14 @@ Searched Complexity_Search(Candidates& c) {
     const Complexity_Index& index = Complexity_Index_For(box, c.Tables(), data, a, factor < 0.0, d.Val);
     Choice& choice = c.Choosing();
     if (index.Tiers.empty() || index.Den_Order.empty()) return std::nullopt;
+    const Grouped_Fractions& all = Numerators_For(box, c.Tables(), d.Val);
 
     // The least part of the cost that the attribute can add for tier T over denominator K, for
     // candidates of costs up to Room (and so of errors up to Room where the part is never
     // negative: the bounds of EPIMERICITY and DOREMI depend on the sizes).
     const auto tier_least = [&](const Complexity_Index::Tier& tier, uint32_t k, double room) {
         Pair_Facts f{tier.Key_Lo, tier.Key_Hi, index.Key_D[k]};
+        f.Sd = den.Size[k];
         if (factor >= 0.0 && room >= 0.0) {
             f.L_Lo = t - room;
             f.L_Hi = t + room;
@@ -682,9 +710,55 @@ Searched Complexity_Search(Candidates& c) {
                                      [](double c) { return c < 0.0; });
     const double least = tier_least(index.Tiers.front(), index.Den_Order.front(), Infinity);
     if (!std::isfinite(least)) return std::nullopt;
+    // DEPTH: the candidates of fewer than 2 terms, b and b + 1 / d, from the denominators d of the
+    // box within Room of the target and the numerators b d + 1 that the table holds.
+    const bool few_terms = a == Attribute::DEPTH;
+    if (few_terms && !(factor > 0.0)) return std::nullopt;
+    const auto fewest_terms = [&](double room) {
+        if (data.Numerator_Of.empty())
+            for (uint32_t n = 0; n < num.Count(); ++n) data.Numerator_Of.emplace(data.Numerators.Odd[n], n);
+        const double r = std::min(room, 0.5) + 1.0e-9;
+        const double low = std::exp2(t - r), high = std::exp2(t + r);
+        // The pair (odd numerator M, denominator K) whose ratio should be Whole / 1 or (b d + 1) / d.
+        const auto try_ratio = [&](int64_t numerator, uint32_t k) {
+            int64_t m = numerator;
+            while (m % 2 == 0) m /= 2;
+            const auto at = data.Numerator_Of.find(m);
+            if (at == data.Numerator_Of.end()) return;
+            const std::optional<Fit> fit = c.Fit_Pair(at->second, k);
+            if (!fit) return;
+            const std::optional<Candidates::Ratio64> ratio = c.Ratio_Of(at->second, k, fit->E1);
+            if (ratio && choice.Open_To(factor * Fraction_Terms(ratio->Numerator, ratio->Denominator) + fit->Err))
+                c.Offer(at->second, k, *fit, *ratio);
+        };
+        // The whole numbers: over the denominator 1 (of fraction 0, the table's first).
+        if (data.Denominators.Odd[0] == 1)
+            for (int64_t b = std::max<int64_t>(1, static_cast<int64_t>(std::floor(low))); b <= static_cast<int64_t>(high); ++b)
+                try_ratio(b, 0);
+        for (int64_t b = static_cast<int64_t>(std::floor(low)); b <= static_cast<int64_t>(high); ++b) {
+            // b + 1 / d within Low .. High: d from 1 / (High - b) to 1 / (Low - b).
+            if (!(high - b > 0.0)) continue;
+            const double d_lo = 1.0 / (high - b) * (1.0 - 1.0e-9);
+            const double d_hi = low - b > 0.0 ? 1.0 / (low - b) * (1.0 + 1.0e-9) : 4294967296.0;
+            for (uint32_t k = 0; k < den.Count(); ++k) {
+                Control_C::Check_Break_Sometimes();
+                const double odd = static_cast<double>(data.Denominators.Odd[k]);
+                if (odd > d_hi) continue;
+                // The powers of 2 that bring the odd part within d_lo .. d_hi.
+                int32_t j = std::max(0, static_cast<int32_t>(std::floor(std::log2(d_lo / odd))));
+                for (int64_t d = data.Denominators.Odd[k] << j; d < (int64_t{1} << 31) && static_cast<double>(d) <= d_hi;
+                     d *= 2) {
+                    if (static_cast<double>(d) < d_lo) continue;
+                    const int64_t n = b * d + 1;
+                    if (n < (int64_t{1} << 31)) try_ratio(n, k);
+                }
+            }
+        }
+    };
     double reach = std::max(2.0 * Window_Slack, 8.0 / data.Pairs);
     for (;;) {
         const double cap = least + reach;
+        if (few_terms) fewest_terms(std::min(cap, choice.Threshold()));
         bool every_pair = true;  // whether the pass looks at every pair of the box
         for (const uint32_t k : index.Den_Order) {
             Control_C::Check_Break_Sometimes();
@@ -698,12 +772,18 @@ Searched Complexity_Search(Candidates& c) {
             place -= std::floor(place);
             // The numerators' steps that a consistent pair needs, modulo the steps of 2.
             const int64_t needed = d.Val != nullptr ? d.Steps + index.Steps_D[k] : 0;
-            for (const Complexity_Index::Tier& tier : index.Tiers) {
+            // Where the tiers' bounds hardly differ, the numerators are looked at in one sequence,
+            // within the first tier's error.
+            const double now = std::min(cap, choice.Threshold());
+            const double widest = now - tier_least(index.Tiers.front(), k, now);
+            const bool at_once = index.Tiers.size() == 1 || now - tier_least(index.Tiers.back(), k, now) >= 0.5 * widest;
+            for (size_t tier_at = 0; tier_at < (at_once ? 1 : index.Tiers.size()); ++tier_at) {
+                const Complexity_Index::Tier& tier = index.Tiers[tier_at];
                 const double part = tier_least(tier, k, std::min(cap, choice.Threshold()));
                 const double radius = std::min(cap, choice.Threshold()) - part;
                 if (!(radius >= 0.5 + Window_Slack)) every_pair = false;
                 if (!(radius >= 0.0)) continue;
-                const Sorted_Fractions& group = tier.Numerators.Group(needed);
+                const Sorted_Fractions& group = (at_once ? all : tier.Numerators).Group(needed);
                 Scan(group, place, radius + Window_Slack, [&](uint32_t at) {
                     const uint32_t n = group.At[at];
                     const std::optional<Fit> fit = c.Fit_Pair(n, k);
@@ -719,6 +799,12 @@ Searched Complexity_Search(Candidates& c) {
                     f.Sd = den.Size[k];
                     f.Largest = std::max({data.Numerators.Largest[n], data.Denominators.Largest[k], fit->E1 != 0 ? 2 : 1});
                     f.Radical = data.Numerators.Radical[n] * data.Denominators.Radical[k] * (fit->E1 != 0 ? 2.0 : 1.0);
+                    // DEPTH: as many terms as the cost leaves room for are counted, no more.
+                    if (a == Attribute::DEPTH && factor > 0.0) {
+                        const double room = (choice.Threshold() - fit->Err) / factor;
+                        if (!(room >= 0.0)) return;
+                        if (Fraction_Terms(r->Numerator, r->Denominator, static_cast<int>(std::min(room, 40.0))) > room) return;
+                    }
                     const double lowest = Least_Cost_Part(factor, Values(a, f, t, index.Setup)) + fit->Err;
                     if (!choice.Open_To(lowest)) return;
                     c.Offer(n, k, *fit, *r);
@@ -962,26 +1048,6 @@ struct Interval {
     double Lo, Hi;
 };
 
-// Every numerator of the tables grouped for a search with the val Val (or without one).
-const Grouped_Fractions& Numerators_For(const Box& box, const Half_Tables& tables, const std::vector<int64_t>* val) {
-    struct Kept {
-        uint64_t Serial;
-        std::vector<int64_t> Val;
-        Grouped_Fractions Numerators;
-    };
-    static std::list<Kept> kept;
-    const std::vector<int64_t> val_key = val != nullptr ? *val : std::vector<int64_t>{};
-    for (auto at = kept.begin(); at != kept.end(); ++at)
-        if (at->Serial == tables.Serial && at->Val == val_key) {
-            kept.splice(kept.begin(), kept, at);
-            return kept.front().Numerators;
-        }
-    std::vector<uint32_t> all(tables.Numerators.Count());
-    for (uint32_t at = 0; at < tables.Numerators.Count(); ++at) all[at] = at;
-    if (kept.size() == 4) kept.pop_back();
-    kept.push_front(Kept{tables.Serial, val_key, Group_Of(box, tables.Numerators, std::move(all), val)});
-    return kept.front().Numerators;
-}
 
 Searched Size_Search(Candidates& c, const Size_Shape& shape) {
     const Degree_Search& d = c.Search();
@@ -1160,6 +1226,7 @@ std::optional<Complexity_Bounds> Complexity_Bounds_Of(const Box& box, Attribute 
     f.Radical = data.Radical[0] * data.Radical[1] * (e(1) != 0 ? 2.0 : 1.0);
     const Range exact = Values(a, f, t, setup);
     Pair_Facts keys{kn, kn, kd};
+    keys.Sd = halves.Size[1];
     keys.L_Lo = t - reach;
     keys.L_Hi = t + reach;
     const Range by_keys = Values(a, keys, t, setup);

@@ -70,6 +70,19 @@ Candidate Random_Candidate(Bounds_Draw& draw) {
     }
 }
 
+// The sum of the terms of the continued fraction of N / D: the levels of the Stern-Brocot tree
+// down to it.
+int64_t Stern_Levels(int64_t n, int64_t d) {
+    int64_t sum = 0;
+    while (d != 0) {
+        sum += n / d;
+        const int64_t r = n % d;
+        n = d;
+        d = r;
+    }
+    return sum;
+}
+
 class Weighted_Bounds : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -113,12 +126,18 @@ TEST_F(Weighted_Bounds, EveryComplexityBoundHoldsTheValue) {
             const double reach = std::fabs(size - t) + (draw.Chance(50) ? 0.0 : draw.Between(0.0, 0.3));
             const std::optional<SI::Complexity_Bounds> bounds = SI::Complexity_Bounds_Of(box, attribute, c.E, t, reach);
             if (!bounds) break;  // not a complexity bound
+            // STERN walks the Stern-Brocot tree a step a level: not for ratios that lie a million
+            // levels deep.
+            if (attribute == Attribute::STERN && Stern_Levels(c.N, c.D) > 1000000) continue;
             const std::optional<double> value = Value_Of(attribute, c);
             if (!value) continue;
             const std::string trace = Scale_Attribute::Attrib_Util::Image(attribute, 0) + " of " + std::to_string(c.N) +
                                       "/" + std::to_string(c.D) + " near " + std::to_string(t);
             EXPECT_LE(bounds->Exact_Lo, *value) << trace;
             EXPECT_GE(bounds->Exact_Hi, *value) << trace;
+            // DEPTH: the search looks for the ratios of fewer than two terms apart (whole numbers
+            // and b + 1 / d); its keys bound the others.
+            if (attribute == Attribute::DEPTH && *value < 2.0) continue;
             EXPECT_LE(bounds->Keys_Lo, *value) << trace;
             EXPECT_GE(bounds->Keys_Hi, *value) << trace;
             ++checked;
