@@ -1,9 +1,10 @@
 // The weighted and consistent approximations against the literal walk of the whole box, with the
 // attributes as the desktop's reader gives them: every attribute that can weigh a candidate,
 // thousands of random degrees, limits 3 to 29 (the larger ones in narrow exponent limits, so
-// that the literal walk stays quick), weights of 0 up to 10, consistency with several divisions,
-// exponent limits with and without a largest difference. Every degree's result must be the
-// walk's to the last bit: the search may skip only what cannot improve on its best.
+// that the literal walk stays quick), weights from -1 up to 100 and the weights at which an
+// attribute that grows with the size ties every ratio at or below a degree, consistency with
+// several divisions, exponent limits with and without a largest difference. Every degree's result
+// must be the walk's to the last bit: the search may skip only what cannot be chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,23 +192,26 @@ TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
     EXPECT_GT(degrees_compared, 5000);
 }
 
-// 12-ET in the 7-limit, weighted by the attributes with a bound of their own at the start's
-// weight 1 (CENTS among them, where every ratio at or below a degree costs the same but for the
-// rounding: ties, the first of them in the walk's order taken): the same as the literal walk.
+// 12-ET in the whole 7-limit box, weighted by attributes of either kind of bound at the start's
+// weight 1 and at 0.5 (CENTS among them, where at weight 1 every ratio at or below a degree costs
+// the same but for the rounding: ties, the smallest error taken): the same as the literal walk.
 TEST_F(Weighted_Walk, TwelveEqualInThe7Limit) {
     Scale_Bounded::Pitch_Array list(1, 12);
     for (int32_t k = 1; k <= 11; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
     list(12) = Pitches::From_Fraction(2, 1);
     for (const Attribute attribute :
          {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON, Attribute::TENNEY, Attribute::HEIGHT,
-          Attribute::CENTS}) {
+          Attribute::CENTS, Attribute::GRADUS, Attribute::MAX, Attribute::WEIL}) {
         for (const bool consistent : {false, true}) {
-            Scale fast(20), walked(20);
-            Scale_Bounded::Set_From_Array(list, fast);
-            Scale_Bounded::Set_From_Array(list, walked);
-            SA::Approximate(fast, 0.0, 1.0, 7, attribute, false, false, true, consistent, 12.0);
-            SA::Approximate_By_Walk(walked, 0.0, 1.0, 7, attribute, false, false, true, consistent, 12.0);
-            EXPECT_EQ(Bytes(fast), Bytes(walked)) << Scale_Attribute::Attrib_Util::Image(attribute, 0);
+            for (const double weight : {1.0, 0.5}) {
+                if (weight != 1.0 && consistent) continue;
+                Scale fast(20), walked(20);
+                Scale_Bounded::Set_From_Array(list, fast);
+                Scale_Bounded::Set_From_Array(list, walked);
+                SA::Approximate(fast, 0.0, weight, 7, attribute, false, false, true, consistent, 12.0);
+                SA::Approximate_By_Walk(walked, 0.0, weight, 7, attribute, false, false, true, consistent, 12.0);
+                EXPECT_EQ(Bytes(fast), Bytes(walked)) << Scale_Attribute::Attrib_Util::Image(attribute, 0) << " " << weight;
+            }
         }
     }
 }
