@@ -4,7 +4,11 @@
 // APPROXIMATE of the same scale in the same run (Approximate_12_ET_Plain). EXPRESSION, whose
 // value can be any function of the pitch, has no bound: its search walks the whole box, shows
 // "Please wait" and stops at Stop (bench_stop.cpp); nor has ENTROPY, a sum over thousands of
-// ratios near the pitch, any but the range of its values (minutes, "Please wait", Stop).
+// ratios near the pitch, any but the range of its values (minutes, "Please wait", Stop). DEPTH
+// (the terms of the continued fraction) and DOREMI (the logarithms of the numerator and of the
+// radical times the difference) follow neither the exponents nor the size: their searches look
+// at every candidate within the error that the cost leaves, and take longer at the larger
+// weights, where that error is large.
 #include <benchmark/benchmark.h>
 
 #include <string>
