@@ -14,7 +14,7 @@
 //   bound leaves a largest error, and only the numerators within it of the target are looked at;
 //   the denominators stop where even the first tier leaves no room. The largest cost looked at
 //   grows fourfold from the least bound until the candidates found lie below it.
-// - a size bound: the attribute is a function of the candidate's size alone, known piece by piece
+// - a size bound: the attribute is a function of the candidate's size alone, known segment by segment
 //   (CENTS, SEMITONE, TWELVE, FACTOR, EPIDEN, ...), and so is the cost, with the error. The
 //   sizes where the cost can be low enough are found by halving intervals of the half octave
 //   either side of the target, and only the candidates of those sizes are looked at. Where many
@@ -668,7 +668,7 @@ const Complexity_Index& Complexity_Index_For(const Box& box, const Half_Tables& 
 }
 
 // The least that a candidate's cost can be at Factor for attribute values in R.
-[[gnu::always_inline]] inline double Least_Cost_Part(double factor, const Range& r) {
+[[gnu::always_inline]] inline double Least_Weighted_Share(double factor, const Range& r) {
     if (factor == 0.0) return 0.0;
     return factor > 0.0 ? factor * r.Lo : factor * r.Hi;
 }
@@ -691,8 +691,8 @@ Searched Complexity_Search(Candidates& c) {
     if (index.Tiers.empty() || index.Den_Order.empty()) return std::nullopt;
     const Grouped_Fractions& all = Numerators_For(box, c.Tables(), d.Val);
 
-    // The least part of the cost that the attribute can add for tier T over denominator K, for
-    // candidates of costs up to Room (and so of errors up to Room where the part is never
+    // The least share of the cost that the attribute can add for tier T over denominator K, for
+    // candidates of costs up to Room (and so of errors up to Room where the share is never
     // negative: the bounds of EPIMERICITY and DOREMI depend on the sizes).
     const auto tier_least = [&](const Complexity_Index::Tier& tier, uint32_t k, double room) {
         Pair_Facts f{tier.Key_Lo, tier.Key_Hi, index.Key_D[k]};
@@ -701,7 +701,7 @@ Searched Complexity_Search(Candidates& c) {
             f.L_Lo = t - room;
             f.L_Hi = t + room;
         }
-        return Least_Cost_Part(factor, Values(a, f, t, index.Setup));
+        return Least_Weighted_Share(factor, Values(a, f, t, index.Setup));
     };
     // Whether the first tier's bound rises with the denominators' keys (in their order): every
     // bound does but that of INV_HARMON, |the sum|, where a coefficient is negative.
@@ -779,8 +779,8 @@ Searched Complexity_Search(Candidates& c) {
             const bool at_once = index.Tiers.size() == 1 || now - tier_least(index.Tiers.back(), k, now) >= 0.5 * widest;
             for (size_t tier_at = 0; tier_at < (at_once ? 1 : index.Tiers.size()); ++tier_at) {
                 const Complexity_Index::Tier& tier = index.Tiers[tier_at];
-                const double part = tier_least(tier, k, std::min(cap, choice.Threshold()));
-                const double radius = std::min(cap, choice.Threshold()) - part;
+                const double share = tier_least(tier, k, std::min(cap, choice.Threshold()));
+                const double radius = std::min(cap, choice.Threshold()) - share;
                 if (!(radius >= 0.5 + Window_Slack)) every_pair = false;
                 if (!(radius >= 0.0)) continue;
                 const Sorted_Fractions& group = (at_once ? all : tier.Numerators).Group(needed);
@@ -805,7 +805,7 @@ Searched Complexity_Search(Candidates& c) {
                         if (!(room >= 0.0)) return;
                         if (Fraction_Terms(r->Numerator, r->Denominator, static_cast<int>(std::min(room, 40.0))) > room) return;
                     }
-                    const double lowest = Least_Cost_Part(factor, Values(a, f, t, index.Setup)) + fit->Err;
+                    const double lowest = Least_Weighted_Share(factor, Values(a, f, t, index.Setup)) + fit->Err;
                     if (!choice.Open_To(lowest)) return;
                     c.Offer(n, k, *fit, *r);
                 });
@@ -821,7 +821,7 @@ Searched Complexity_Search(Candidates& c) {
 
 // ---- Size bounds ----
 
-// The attribute's value as a function of the size L of a pitch, over one piece of sizes where it
+// The attribute's value as a function of the size L of a pitch, over one segment of sizes where it
 // is monotonic: Alpha + Beta L where Linear, else one of the forms below.
 enum class Form { Power_2, Reciprocal, Epiden, Fm_Car, Fm_Mod, Sullivan, Convergents };
 
@@ -830,7 +830,7 @@ enum class Form { Power_2, Reciprocal, Epiden, Fm_Car, Fm_Mod, Sullivan, Converg
 constexpr double Convergents_Cap = 20000000.0;
 // Within this much of a whole octave the value may be 1 for that reason.
 constexpr double Convergents_Edge = 2.0 / (Convergents_Cap + 2.0);
-struct Piece {
+struct Segment {
     double Lo, Hi;
     bool Linear = false;
     double Alpha = 0.0, Beta = 0.0;
@@ -843,7 +843,7 @@ struct Piece {
 // The size where SULLIVAN's two forms meet: the ratio 0.9375 of the smaller to the larger term.
 const double Sullivan_Turn = -std::log2(0.9375);
 
-double Form_Value(const Piece& p, double l) {
+double Form_Value(const Segment& p, double l) {
     if (p.Pole < 0 && l >= p.Hi) return -Infinity;
     if (p.Pole > 0 && l <= p.Lo) return Infinity;
     switch (p.Of) {
@@ -871,14 +871,14 @@ double Form_Value(const Piece& p, double l) {
 
 // How far the reader's value of a pitch of size about L can lie from the form's value there
 // (relative): near a pole the ratio less 1 loses digits.
-double Form_Slack(const Piece& p, double l) {
+double Form_Slack(const Segment& p, double l) {
     if (p.Of == Form::Epiden || p.Of == Form::Fm_Car) return 1.0e-9 + 1.0e-12 / std::max(std::fabs(std::exp2(l) - 1.0), 1.0e-300);
     return 1.0e-9;
 }
 
-// A size-bounded attribute for one degree: its pieces over the half octave either side of T.
+// A size-bounded attribute for one degree: its segments over the half octave either side of T.
 struct Size_Shape {
-    std::vector<Piece> Pieces;
+    std::vector<Segment> Segments;
     double Factor = 0.0;
     double T = 0.0;
     double Lo = 0.0, Hi = 0.0;  // the sizes that candidates can have
@@ -904,25 +904,25 @@ std::optional<Size_Shape> Shape_For(const Degree_Search& d) {
     shape.Lo = d.T - 0.5 - 1.0e-9;
     shape.Hi = d.T + 0.5 + 1.0e-9;
     const double lo = shape.Lo, hi = shape.Hi;
-    // Pieces overlap by this much, so that a size rounded across a boundary is bounded by both.
+    // Segments overlap by this much, so that a size rounded across a boundary is bounded by both.
     const double overlap = 1.0e-12;
     const auto linear = [&](double a, double b, double alpha, double beta) {
-        Piece p{std::max(a - overlap, lo), std::min(b + overlap, hi)};
+        Segment p{std::max(a - overlap, lo), std::min(b + overlap, hi)};
         p.Linear = true;
         p.Alpha = alpha;
         p.Beta = beta;
-        if (p.Lo <= p.Hi) shape.Pieces.push_back(p);
+        if (p.Lo <= p.Hi) shape.Segments.push_back(p);
     };
     const auto form = [&](double a, double b, Form f, double scale = 1.0, double shift = 0.0, int pole = 0) {
-        Piece p{std::max(a - (pole > 0 ? 0.0 : overlap), lo), std::min(b + (pole < 0 ? 0.0 : overlap), hi)};
+        Segment p{std::max(a - (pole > 0 ? 0.0 : overlap), lo), std::min(b + (pole < 0 ? 0.0 : overlap), hi)};
         p.Of = f;
         p.Scale = scale;
         p.Shift = shift;
         p.Pole = pole;
         p.Extra = f == Form::Sullivan ? 1.0 : 0.0;
-        if (p.Lo <= p.Hi) shape.Pieces.push_back(p);
+        if (p.Lo <= p.Hi) shape.Segments.push_back(p);
     };
-    // Pieces either side of 0 for the forms with a pole there.
+    // Segments either side of 0 for the forms with a pole there.
     const auto poles = [&](Form f) {
         if (hi <= 0.0 || lo >= 0.0) {
             form(lo, hi, f);
@@ -987,13 +987,13 @@ std::optional<Size_Shape> Shape_For(const Degree_Search& d) {
         }
         default: return std::nullopt;
     }
-    if (shape.Pieces.empty()) return std::nullopt;
+    if (shape.Segments.empty()) return std::nullopt;
     return shape;
 }
 
-// The least that Factor times the attribute can be for a pitch of a size within X .. Y on piece
-// P (X .. Y within the piece), allowing for the reader's rounding.
-double Part_Least(const Size_Shape& s, const Piece& p, double x, double y) {
+// The least that Factor times the attribute can be for a pitch of a size within X .. Y on segment
+// P (X .. Y within the segment), allowing for the reader's rounding.
+double Weighted_Least(const Size_Shape& s, const Segment& p, double x, double y) {
     const double f = s.Factor;
     if (f == 0.0) return 0.0;
     if (p.Linear) {
@@ -1011,35 +1011,35 @@ double Part_Least(const Size_Shape& s, const Piece& p, double x, double y) {
     return v - Form_Slack(p, at_x ? x : y) * (std::fabs(v) + std::fabs(f)) - 1.0e-12;
 }
 
-// The least cost that a candidate of a size within X .. Y can have: the attribute's part and the
-// error together, exactly for the linear pieces (whose cost is linear either side of T), each
+// The least cost that a candidate of a size within X .. Y can have: the attribute's share and the
+// error together, exactly for the linear segments (whose cost is linear either side of T), each
 // apart for the others.
 double Joint_Least(const Size_Shape& s, double x, double y) {
     double least = Infinity;
     const double t = s.T;
-    for (const Piece& p : s.Pieces) {
+    for (const Segment& p : s.Segments) {
         if (p.Lo > y || p.Hi < x) continue;
         const double a = std::max(x, p.Lo), b = std::min(y, p.Hi);
         if (p.Linear) {
-            const auto cost = [&](double l) { return Part_Least(s, p, l, l) + std::fabs(l - t); };
+            const auto cost = [&](double l) { return Weighted_Least(s, p, l, l) + std::fabs(l - t); };
             double v = std::min(cost(a), cost(b));
             if (a < t && t < b) v = std::min(v, cost(t));
             least = std::min(least, v);
         } else {
             const double distance = t < a ? a - t : t > b ? t - b : 0.0;
-            least = std::min(least, Part_Least(s, p, a, b) + distance);
+            least = std::min(least, Weighted_Least(s, p, a, b) + distance);
         }
     }
     return least;
 }
 
 // The least that Factor times the attribute can be for a candidate of size L.
-double Part_At(const Size_Shape& s, double l) {
+double Weighted_At(const Size_Shape& s, double l) {
     double least = Infinity;
     const double x = l - 1.0e-12, y = l + 1.0e-12;
-    for (const Piece& p : s.Pieces) {
+    for (const Segment& p : s.Segments) {
         if (p.Lo > y || p.Hi < x) continue;
-        least = std::min(least, Part_Least(s, p, std::max(x, p.Lo), std::min(y, p.Hi)));
+        least = std::min(least, Weighted_Least(s, p, std::max(x, p.Lo), std::min(y, p.Hi)));
     }
     return least;
 }
@@ -1059,9 +1059,9 @@ Searched Size_Search(Candidates& c, const Size_Shape& shape) {
     const double pairs = data.Pairs;
     const auto distance = [t](const Interval& i) { return t < i.Lo ? i.Lo - t : t > i.Hi ? t - i.Hi : 0.0; };
 
-    // The sizes where the pieces meet, and T, cut the candidates' sizes into the first intervals.
+    // The sizes where the segments meet, and T, cut the candidates' sizes into the first intervals.
     std::vector<double> cuts{shape.Lo, shape.Hi, t};
-    for (const Piece& p : shape.Pieces) cuts.insert(cuts.end(), {p.Lo, p.Hi});
+    for (const Segment& p : shape.Segments) cuts.insert(cuts.end(), {p.Lo, p.Hi});
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     std::vector<Interval> first;
@@ -1088,7 +1088,7 @@ Searched Size_Search(Candidates& c, const Size_Shape& shape) {
                     const std::optional<Candidates::Ratio64> r = c.Ratio_Of(n, k, fit->E1);
                     if (!r) return;
                     const double l = (num.Size[n] + -den.Size[k]) + fit->E1;
-                    const double lowest = Part_At(shape, l) + fit->Err;
+                    const double lowest = Weighted_At(shape, l) + fit->Err;
                     if (!choice.Open_To(lowest)) return;
                     if (frozen != nullptr && lowest + Choice::Tolerance(lowest) >= frozen->Cost && fit->Err > frozen->Err) return;
                     c.Offer(n, k, *fit, *r);
@@ -1239,7 +1239,7 @@ std::optional<Size_Bounds> Size_Bounds_Of(Attribute a, double factor, double t, 
     const Degree_Search d{box, nullptr, t, 0, 0.0, false, true, factor, a};
     const std::optional<Size_Shape> shape = Shape_For(d);
     if (!shape) return std::nullopt;
-    return Size_Bounds{Part_At(*shape, l), Joint_Least(*shape, x, y)};
+    return Size_Bounds{Weighted_At(*shape, l), Joint_Least(*shape, x, y)};
 }
 
 }  // namespace Scale_Approximations::Internal
