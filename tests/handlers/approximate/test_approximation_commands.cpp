@@ -142,8 +142,8 @@ TEST_F(ApproximationCommands, WeightingNeedsANumericAttributeBeforeDiffEt) {
 // SET LIMIT sets the prime limit that APPROXIMATE takes when it is given none: after SET LIMIT 5
 // the 5-limit, in which the just major scale, and its real images, are their own approximations;
 // weighted by harmonicity as well. (Weighted by CENTS at the weight 1 every ratio at or below a
-// degree costs the degree's size, error and size together: the weighted form then takes the first
-// of them in the walk's order, whatever the scale.)
+// degree costs the degree's size, error and size together: the weighted form then takes the
+// nearest of them, CentsAtWeightOneTakesTheNearestRatioAtOrBelow.)
 TEST_F(ApproximationCommands, SetLimitGivesThePrimeLimitOfApproximate) {
     EXPECT_EQ(Errors(Run("set limit 5")), Lines{});
     const std::string real = "203.9100 386.3137 498.0450 701.9550 884.3587 1088.2687 2/1";
