@@ -5,7 +5,7 @@
 // DIVIDE/SUPER_LIMIT of 3/2 into 7 steps, RATIO/LIMITED/FAREY of 700 cents up to the bound
 // 2,000,000,000, SHOW DATA of an unequal 3,000-note scale (to the line that ends the block it
 // computes: the report goes on with its next block), APPROXIMATE/WEIGHTED of the 7-note equal
-// scale and EQUALTEMP/CONSISTENT, which lists until it is stopped. The baseline is the
+// scale by EXPRESSION and EQUALTEMP/CONSISTENT, which lists until it is stopped. The baseline is the
 // same measurement of a console that runs a short command (ECHO) when it is stopped: the cost
 // of the signal, the pipes and the next line.
 #include <benchmark/benchmark.h>
@@ -67,8 +67,9 @@ void Stop_Show_Data_3000_Unequal(benchmark::State& state) {
 BENCHMARK(Stop_Show_Data_3000_Unequal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 ORVEL_BENCH_COMPARE_WITHIN("Stop_Show_Data_3000_Unequal", "Stop_Baseline_Echo", 0.1);
 
+// Weighted by EXPRESSION, any function of the pitch, the search has no bound and walks the whole box.
 void Stop_Approximate_Weighted_7(benchmark::State& state) {
-    Run_Stopped(state, {"equaltemp 7"}, "approximate/weighted");
+    Run_Stopped(state, {"equaltemp 7", "set attribute expression"}, "approximate/weighted");
 }
 BENCHMARK(Stop_Approximate_Weighted_7)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 ORVEL_BENCH_COMPARE_WITHIN("Stop_Approximate_Weighted_7", "Stop_Baseline_Echo", 0.1);

@@ -274,8 +274,13 @@ void Dwarf_Scale(Scale& s, int32_t n, const Pitch& period, const Indexed_Vector<
 // (log2 p) ** 2; Full: the period's prime counted too) within a box of exponents that the val
 // sizes, the period's prime supplying what brings it into the period. NO_HOBBIT when some degree
 // has no point in the box; COMPUTE_ERROR for a numeric failure; Control_C::Control_C when
-// cancelled; OVERFLOW for N beyond the capacity.
+// cancelled; OVERFLOW for N beyond the capacity. The search runs prime by prime over the degrees
+// that partial sums of the val reach, in milliseconds for any size; its points are those of the
+// whole box walked in its order (the first exponent slowest, each from its lower bound up), the
+// first of equal costs, to the last bit.
 void Hobbit_Scale(Scale& s, int32_t n, const Pitch& period, const Indexed_Vector<int32_t>& val, bool full);
+// The same by the walk of every point of the box: the reference that Hobbit_Scale is held to.
+void Hobbit_Scale_By_Box(Scale& s, int32_t n, const Pitch& period, const Indexed_Vector<int32_t>& val, bool full);
 
 // ---- Periodicity blocks ----------------------------------------------------------------------------
 

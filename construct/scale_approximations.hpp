@@ -11,16 +11,17 @@
 // operation says so. The comma search of Mould walks the 3**m products of the pitch with its
 // commas; Best_Interval_Permutation walks the orders of the steps. Each search checks for a stop
 // once per vector or order (Control_C::Check_Break_Sometimes); the stop passes to the caller and
-// leaves the degrees done so far replaced. Approximate finds what that walk finds, ratio for
-// ratio, from two tables of the box's numerators and denominators (made once per prime set and
-// the last few kept), and walks the box itself only where the tables do not serve (weighting,
-// exponent limits that leave out 0). Weighted, that walk skips every vector and every sub-box
-// whose cost a bound of the attribute shows unable to fall below the threshold of replacing the
-// best so far (the bound grows with the exponents: HARMON, and with the listings' reader COPFR,
-// HEIGHT, RECTANGULAR, TENNEY, WILSON; CENTS is bounded by the vector's size alone, and at a weight
-// of at most 1 no vector costs less than the weight times the target, so that the walk ends once
-// the best reaches it): such a vector changes nothing in the walk, so ties and the stop at an
-// exact ratio stay as they were.
+// leaves the degrees done so far replaced. Approximate finds what the literal walk finds, ratio
+// for ratio, from two tables of the box's numerators and denominators (made once per prime set and
+// the last few kept), and walks the box itself only where the tables do not serve (exponent
+// limits that leave out 0, an attribute without a bound). Weighted, the search looks only at the
+// candidates that a bound of the attribute leaves able to be chosen: a bound of the complexity by
+// keys of the numerator and the denominator (GRADUS, MAX, HARMON, TENNEY, ...: tiers of
+// numerators, a largest error for each tier and denominator), or of the size (CENTS, SEMITONE,
+// FACTOR, EPIDEN, ...: the intervals of sizes where the cost can be low enough). EXPRESSION, any
+// function of the pitch, has none: its search walks the whole box ("Please wait", Stop); DEPTH,
+// DOREMI and ENTROPY have only bounds that do not depend on the ratio, and their searches look
+// at every candidate within an error of the target that the cost leaves.
 //
 // The fits keep 1/1 and the period, move degrees 1 .. Count - 1 by least squares (normal
 // equations solved by LU decomposition) or minimax (a linear program), and finish by removing
@@ -55,8 +56,8 @@ using Scale_Bounded::Scale;
 // called with the factors 1.0). The desktop installs it when it is initialised; until then a
 // search that needs an attribute value raises SCALE_UTILITIES.ARGUMENT_ERROR. Of_Listings says
 // that the reader gives the attributes as the listings define them: the weighted search then
-// skips the ratios that their bounds show unable to win (CENTS, COPFR, HEIGHT, RECTANGULAR,
-// TENNEY, WILSON).
+// skips the ratios that their bounds show unable to win (every attribute but EXPRESSION; HARMON
+// is the search's own whatever the reader).
 using Attribute_Reader = std::function<double(const Pitch& p, Scale_Attribute::Attribute a)>;
 void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings = false);
 
@@ -74,11 +75,13 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e);
 
 // Replaces degrees 1 .. Count of S (the period included; S is normalised first) by exact ratios
 // of the primes up to the smallest prime >= Limit (all primes of the table when it lies beyond
-// it, and for Limit 2147483647). For each degree the ratio of least cost is taken, the first of
-// equal ones (weighted, costs less than 1.0e-11 of their size, at least 1, apart are equal: the
-// rounding of the sums and attributes does not decide); cost is the error, plus with Weighted Weight / 1200 times the attribute's value
-// (for HARMON the inverse of the vector's harmonicity). A ratio with error 0 ends its degree's
-// search when it improves on the best. Floats_Only leaves exact degrees alone; Limited takes
+// it, and for Limit 2147483647). For each degree the ratio of least cost is taken; cost is the
+// error, plus with Weighted Weight / 1200 times the attribute's value (for HARMON the inverse of
+// the vector's harmonicity). Of equal costs the ratio of the smaller error is taken, and of equal
+// errors the first in the walk's order; weighted, costs at most 1.0e-11 of the least cost (at
+// least 1) above it are equal (the rounding of the sums and attributes does not decide), so that
+// where every ratio at or below a degree costs the same (CENTS at weight 1) the nearest of them
+// is taken. Unweighted, a ratio with error 0 ends its degree's search. Floats_Only leaves exact degrees alone; Limited takes
 // the exponent limits of SET EXPLIMIT and with Max_Diff /= 0 refuses ratios farther than
 // Max_Diff (a degree without one keeps its pitch); Consistent takes only ratios that the patent
 // val of Resolution equal divisions of the octave maps to the degree's nearest step.
@@ -87,8 +90,8 @@ void Approximate(Scale& s, double max_diff, double weight, int32_t limit, Scale_
                  bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
 // The same as Approximate by the literal walk of the whole box for every degree, skipping
-// nothing: the reference that Approximate's table search and bounded walk are held to, byte for
-// byte.
+// nothing (weighted, every candidate weighed): the reference that Approximate's table searches
+// and bounded walk are held to, byte for byte.
 void Approximate_By_Walk(Scale& s, double max_diff, double weight, int32_t limit, Scale_Attribute::Attribute attribute,
                          bool floats_only, bool limited, bool weighted, bool consistent, double resolution);
 
@@ -101,7 +104,8 @@ void Rational_Approximations(const Pitch& p, Scale& r, double max_diff, int32_t 
 // Replaces each degree 1 .. Count of S by the best of the 3**m products of the pitch with the
 // commas (degrees 1 .. m of Commas), each comma taken once up, once down or not at all: the
 // least attribute value (for HARMON its inverse; with Weighted Weight / 1200 times that plus the
-// error), ties between exact candidates going to the more expressible one. Candidates farther
+// error), ties (values within 1.0e-10) going weighted to the smaller error, and between exact
+// candidates of equal errors (unweighted: of any errors) to the more expressible one. Candidates farther
 // than Max_Diff are skipped unless Max_Diff is 0. ARGUMENT_ERROR for a non-numeric attribute or
 // an empty comma scale.
 void Mould(Scale& s, const Scale& commas, double max_diff, double weight, Scale_Attribute::Attribute attribute,

@@ -15,6 +15,7 @@
 #include "analysis/harmonicity.hpp"
 #include "analysis/mapped_ratios.hpp"
 #include "construct/scale_approximations.hpp"
+#include "construct/scale_approximations_internal.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/control_c.hpp"
 #include "foundation/errors.hpp"
@@ -24,29 +25,11 @@
 
 namespace Scale_Approximations {
 
+using namespace Internal;
+
 namespace {
 
-using Scale_Attribute::Attribute;
-
 constexpr const char* Unit = "scale_approximations";
-// A numerator or denominator whose odd part reaches 2**Guard is never formed.
-constexpr double Guard = 31.0;
-// The start of every best cost, error and value.
-constexpr double Nothing_Yet = 1.0e9;
-// Weighted, a candidate takes the place of the best so far only when its cost lies below the
-// best's by more than this much of the cost's size (at least 1): costs nearer than that are
-// equal, and the first of them in the walk's order is kept. The walk's sums and the attributes
-// round to within some 1.0e-13 of the cost (a few dozen roundings of numbers below 32), which
-// decides nothing a user means (1.0e-11 octave is some 1.0e-8 cent); without it, where many
-// vectors cost the same (CENTS at weight 1: every ratio at or below a degree costs its target)
-// that rounding alone would pick the ratio.
-constexpr double Tie_Tolerance = 1.0e-11;
-
-// The cost a weighted candidate must lie below to replace a best of cost Best.
-[[gnu::always_inline]] inline double Weighted_Threshold(double best) {
-    if (best == Nothing_Yet) return best;
-    return best - Tie_Tolerance * std::max(1.0, std::fabs(best));
-}
 
 [[noreturn]] void Argument_Error(int point) { throw Scale_Utilities::ARGUMENT_ERROR(Raise_Point(Unit, point)); }
 
@@ -54,11 +37,14 @@ Attribute_Reader& Installed_Reader() {
     static Attribute_Reader reader;
     return reader;
 }
-// Whether the installed reader gives the attributes of the listings (so their bounds hold).
-bool& Reader_Of_Listings() {
+bool& Of_Listings() {
     static bool of_listings = false;
     return of_listings;
 }
+
+}  // namespace
+
+namespace Internal {
 
 double Attribute_Value(const Pitch& p, Attribute a) {
     const Attribute_Reader& reader = Installed_Reader();
@@ -66,65 +52,97 @@ double Attribute_Value(const Pitch& p, Attribute a) {
     return reader(p, a);
 }
 
-// The exponent box of the primes 2 .. P(N), indexed 1 .. N.
-struct Box {
-    int32_t N = 0;
-    std::vector<int32_t> Prime;  // P(i); index 0 unused
-    std::vector<double> Size;    // log2 P(i)
-    std::vector<int32_t> Lower, Upper;
+bool Reader_Of_Listings() { return Of_Listings(); }
 
-    Box(int32_t limit, bool limited) {
-        N = limit == INT32_MAX ? Harmonicity::Prime_Count() : Mapped_Ratios::Prime_Count_For(limit);
-        if (N < 1) throw CONSTRAINT_ERROR();
-        const size_t length = static_cast<size_t>(N) + 1;
-        Prime.assign(length, 1);
-        Size.assign(length, 0.0);
-        Lower.assign(length, 0);
-        Upper.assign(length, 0);
-        for (int32_t i = 1; i <= N; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            Prime[k] = Harmonicity::Nth_Prime(i);
-            Size[k] = std::log2(static_cast<double>(Prime[k]));
-            const int32_t bound = static_cast<int32_t>(std::floor(Guard / Size[k]));
-            Upper[k] = bound;
-            Lower[k] = -bound;
-            if (limited) {
-                Upper[k] = std::min(Harmonicity::Upper_Exponent_Limit(i), bound);
-                Lower[k] = std::max(Harmonicity::Lower_Exponent_Limit(i), -bound);
-            }
+Box::Box(int32_t limit, bool limited) {
+    N = limit == INT32_MAX ? Harmonicity::Prime_Count() : Mapped_Ratios::Prime_Count_For(limit);
+    if (N < 1) throw CONSTRAINT_ERROR();
+    const size_t length = static_cast<size_t>(N) + 1;
+    Prime.assign(length, 1);
+    Size.assign(length, 0.0);
+    Lower.assign(length, 0);
+    Upper.assign(length, 0);
+    for (int32_t i = 1; i <= N; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        Prime[k] = Harmonicity::Nth_Prime(i);
+        Size[k] = std::log2(static_cast<double>(Prime[k]));
+        const int32_t bound = static_cast<int32_t>(std::floor(Guard / Size[k]));
+        Upper[k] = bound;
+        Lower[k] = -bound;
+        if (limited) {
+            Upper[k] = std::min(Harmonicity::Upper_Exponent_Limit(i), bound);
+            Lower[k] = std::max(Harmonicity::Lower_Exponent_Limit(i), -bound);
         }
     }
+}
 
-    // The size in octaves of the exponents E (1 .. N), summed as the walk sums them: the odd
-    // primes' positive and negative parts apart, from the largest prime down, then the sum of the
-    // two, then the power of 2. So an exact pitch of the box has the very size of its vector.
-    double Size_Of(const Indexed_Vector<int32_t>& e) const {
-        double pos = 0.0, neg = 0.0;
-        for (int32_t j = N; j >= 2; --j) {
-            const int32_t x = e(j);
-            const double part = x * Size[static_cast<size_t>(j)];
-            if (x > 0) pos = pos + part;
-            if (x < 0) neg = neg + part;
-        }
-        return (pos + neg) + e(1);
+double Box::Size_Of(const Indexed_Vector<int32_t>& e) const {
+    double pos = 0.0, neg = 0.0;
+    for (int32_t j = N; j >= 2; --j) {
+        const int32_t x = e(j);
+        const double part = x * Size[static_cast<size_t>(j)];
+        if (x > 0) pos = pos + part;
+        if (x < 0) neg = neg + part;
     }
+    return (pos + neg) + e(1);
+}
 
-    // The target size of P: for an exact pitch that the primes of the box factor, the size of
-    // its exponent vector; otherwise log2 of its ratio.
-    double Target(const Pitch& p) const {
-        if (p.Is_Rational()) {
-            const Rational_Math_Lib::Rational r = Pitches::Rational_Value(p);
-            if (r.Numerator > 0 && r.Denominator > 0) {
-                std::vector<int32_t> exponents(static_cast<size_t>(N), 0);
-                const Scale_Math::Ratio_Rest rest =
-                    Scale_Math::Factorize_Over(r.Numerator, r.Denominator, std::span<const int32_t>(Prime).subspan(1),
-                                               std::span<int32_t>(exponents));
-                if (rest.Numerator == 1 && rest.Denominator == 1) return Size_Of(Indexed_Vector<int32_t>(1, exponents));
-            }
+double Box::Target(const Pitch& p) const {
+    if (p.Is_Rational()) {
+        const Rational_Math_Lib::Rational r = Pitches::Rational_Value(p);
+        if (r.Numerator > 0 && r.Denominator > 0) {
+            std::vector<int32_t> exponents(static_cast<size_t>(N), 0);
+            const Scale_Math::Ratio_Rest rest =
+                Scale_Math::Factorize_Over(r.Numerator, r.Denominator, std::span<const int32_t>(Prime).subspan(1),
+                                           std::span<int32_t>(exponents));
+            if (rest.Numerator == 1 && rest.Denominator == 1) return Size_Of(Indexed_Vector<int32_t>(1, exponents));
         }
-        return Pitches::Log2_Of(p);
     }
-};
+    return Pitches::Log2_Of(p);
+}
+
+bool Walks_Before(const Indexed_Vector<int32_t>& a, const Indexed_Vector<int32_t>& b) {
+    for (int32_t j = a.Last(); j >= 2; --j)
+        if (a(j) != b(j)) return a(j) < b(j);
+    return false;
+}
+
+double Weighted_Cost(const Degree_Search& d, const Indexed_Vector<int32_t>& e, const Ratio_Parts& ratio, double err) {
+    if (d.Attribute_Of == Attribute::HARMON) return d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
+    return d.Factor * Attribute_Value(Pitch_Of(ratio), d.Attribute_Of) + err;
+}
+
+void Choice::Offer(double cost, double err, const Indexed_Vector<int32_t>& e, const Ratio_Parts& ratio) {
+    if (!(cost < Nothing_Yet)) return;
+    if (cost < least_) {
+        least_ = cost;
+        const double threshold = Threshold();
+        std::erase_if(kept_, [threshold](const Entry& x) { return x.Cost > threshold; });
+    } else if (cost > Threshold()) {
+        return;
+    }
+    // Whether A is chosen before B whenever B could be: it costs no more, and it has the smaller
+    // error or the same error and comes first in the walk.
+    const auto beats = [](double cost_a, double err_a, const Indexed_Vector<int32_t>& e_a, const Entry& b) {
+        return cost_a <= b.Cost && (err_a < b.Err || (err_a == b.Err && Walks_Before(e_a, b.E)));
+    };
+    for (const Entry& y : kept_)
+        if (y.Cost <= cost && (y.Err < err || (y.Err == err && !Walks_Before(e, y.E)))) return;
+    std::erase_if(kept_, [&](const Entry& x) { return beats(cost, err, e, x); });
+    kept_.push_back(Entry{cost, err, e, ratio});
+}
+
+const Choice::Entry* Choice::Chosen() const {
+    const Entry* chosen = nullptr;
+    for (const Entry& x : kept_)
+        if (chosen == nullptr || x.Err < chosen->Err || (x.Err == chosen->Err && Walks_Before(x.E, chosen->E)))
+            chosen = &x;
+    return chosen;
+}
+
+}  // namespace Internal
+
+namespace {
 
 // The first exponent from Lower up that the denominator's guard lets through. The x < 0 with
 // neg + x * size <= -Guard are a run from Lower up (the sum only grows with x, in floating point
@@ -151,11 +169,11 @@ struct Exponent_Bound {
     std::vector<double> Per_Prime;  // index 1 .. N, every one >= 0
     double Factor = 0.0;            // >= 0
     double Shrink = 1.0;
-    const double* Threshold = nullptr;  // the cost a candidate must lie below to replace the best
+    const double* Threshold = nullptr;  // the most that a candidate may cost and still be chosen
 
     // Whether the exponents summed to Sum (without the exponent of 2) leave anything to win.
     [[gnu::always_inline]] bool Hopeless(double sum) const {
-        return Active && Factor * ((Base + sum) * Shrink) >= *Threshold;
+        return Active && Factor * ((Base + sum) * Shrink) > *Threshold;
     }
 };
 
@@ -227,28 +245,11 @@ void Walk(const Box& box, const std::vector<int64_t>* val, const Exponent_Bound*
     Walker<std::remove_reference_t<Leaf>>(box, val, bound, leaf).Walk();
 }
 
-// The exponent of 2 that brings a vector of odd size S nearest to T (halves away from zero, as
-// std::round), if it lies within Upper (at most 31). Worked out in integers for the walk's
-// leaves, without a call of the library's rounding: the truncation toward zero is exact, and so
-// is the fraction left, the difference of two numbers of one sign within a factor of two.
-[[gnu::always_inline]] inline std::optional<int32_t> Two_Exponent(double t, double s, int32_t upper) {
-    const double x = t - s;
-    if (!(std::fabs(x) < 1073741824.0)) return std::nullopt;  // beyond every bound (and not a number)
-    int32_t r = static_cast<int32_t>(x);
-    const double fraction = x - r;
-    // Without branches: which way a fraction falls is as good as random from one leaf to the next.
-    r += static_cast<int32_t>(fraction >= 0.5) - static_cast<int32_t>(fraction <= -0.5);
-    if (r > upper || r < -upper) return std::nullopt;
-    return r;
-}
-
-Pitch Pitch_Of(const Ratio_Parts& r) { return Pitches::From_Rational({r.Numerator, r.Denominator}); }
-
 }  // namespace
 
 void Set_Attribute_Reader(Attribute_Reader reader, bool of_listings) {
     Installed_Reader() = std::move(reader);
-    Reader_Of_Listings() = of_listings && Installed_Reader() != nullptr;
+    Of_Listings() = of_listings && Installed_Reader() != nullptr;
 }
 
 Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e) {
@@ -265,36 +266,6 @@ Ratio_Parts Ratio_Of_Exponents(const Indexed_Vector<int32_t>& e) {
 }
 
 namespace {
-
-// What one degree's search looks for: the target size T and the step of 12-ET or the like that
-// a consistent ratio must map to, and the choices of the call.
-struct Degree_Search {
-    const Box& Box_Of;
-    const std::vector<int64_t>* Val;  // the patent val with Consistent, else null
-    double T;
-    int64_t Steps;
-    double Max_Diff;
-    bool Limit_Error;
-    bool Weighted;
-    double Factor;
-    Attribute Attribute_Of;
-};
-
-// How a vector of odd sums Pos and Neg meets the degree: the exponent of 2 that brings it
-// nearest and its error, unless the exponent lies beyond its bound or the error beyond the
-// largest difference. The walk and the table search weigh every vector by this one arithmetic.
-struct Fit {
-    int32_t E1;
-    double Err;
-};
-[[gnu::always_inline]] inline std::optional<Fit> Fit_Of(const Degree_Search& d, double pos, double neg) {
-    const double size = pos + neg;
-    const std::optional<int32_t> e1 = Two_Exponent(d.T, size, d.Box_Of.Upper[1]);
-    if (!e1) return std::nullopt;
-    const double err = std::fabs((size + *e1) - d.T);
-    if (d.Limit_Error && err > d.Max_Diff) return std::nullopt;
-    return Fit{*e1, err};
-}
 
 // The bound of the weighted cost that grows with the exponents, where the attribute has one:
 // HARMON (the sum of the harmonicity coefficients, when none is negative) and, from the
@@ -375,139 +346,100 @@ private:
     std::vector<std::vector<int64_t>> powers_;  // powers_[i][k] = P(i)**k up to 2**31 - 1
 };
 
-// The walk of the whole box for one degree: the ratio of least cost, the first of equal ones in
-// the walk's order (weighted, of costs equal within Tie_Tolerance); a vector of error 0 that
-// improves on the best ends it. Unless Literal, the walk skips what a bound of the cost shows
-// unable to improve on the best so far (a vector or a sub-box whose cost cannot be below the
-// threshold of replacing it; the threshold only falls as the best does): such a vector would
-// change nothing, so the result is the literal walk's, ties included.
-std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
+// The walk of the whole box for one unweighted degree: the ratio of least error, the first of
+// equal ones in the walk's order; a vector of error 0 ends it.
+std::optional<Ratio_Parts> Walk_Unweighted(const Degree_Search& d) {
     const Box& box = d.Box_Of;
     const std::vector<int64_t>* val = d.Val;
-    // What a candidate's cost must lie below to replace the best: the best's cost itself
-    // unweighted (the error, compared exactly as the table search compares it), less the
-    // tolerance of ties weighted.
-    double threshold = Nothing_Yet;
+    double threshold = Nothing_Yet;  // the best's error, compared exactly as the table search compares it
     std::optional<Ratio_Parts> best;
+    const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
+        e(1) = e1;
+        try {
+            best = Ratio_Of_Exponents(e);
+            if (err == 0.0) return true;
+            threshold = err;
+        } catch (const CONSTRAINT_ERROR&) {
+            // the ratio does not fit: the next vector
+        }
+        return false;
+    };
+    // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
+    Walk(box, val, nullptr,
+         [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping, double) __attribute__((always_inline)) {
+             const std::optional<Fit> fit = Fit_Of(d, pos, neg);
+             if (!fit) return false;
+             if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
+             if (!(fit->Err < threshold)) return false;  // most leaves end here, before the ratio is made
+             return consider(e, fit->E1, fit->Err);
+         });
+    return best;
+}
+
+// The walk of the whole box for one weighted degree, every candidate offered to the choice.
+// Unless Literal, the walk skips what a bound of the cost shows unable to be chosen or to move
+// the choice (a vector or a sub-box whose cost cannot be below its threshold, which only falls as
+// the walk goes on): such a vector changes nothing, so the result is the literal walk's.
+std::optional<Ratio_Parts> Walk_Weighted(const Degree_Search& d, bool literal) {
+    const Box& box = d.Box_Of;
+    const std::vector<int64_t>* val = d.Val;
+    Choice choice;
+    double threshold = choice.Threshold();
     Exponent_Bound bound = Bound_Of(d, literal);
     bound.Threshold = &threshold;
     const double two_weight = bound.Active ? bound.Per_Prime[1] : 0.0;
     // CENTS from the listings' reader is 1200 log2 of the ratio, which the walk's position of the
     // vector gives within far less than 1.0e-9 octaves.
-    const bool cents_bound = !literal && d.Weighted && d.Attribute_Of == Attribute::CENTS && Reader_Of_Listings() &&
+    const bool cents_bound = !literal && d.Attribute_Of == Attribute::CENTS && Reader_Of_Listings() &&
                              d.Factor >= 0.0 && std::isfinite(d.Factor);
-    // With CENTS at a weight w of at most 1 (Factor = w / 1200), no vector costs less than w T:
-    // its cost w L + |L - T| (L its size in octaves) is least at L = T. Less a margin beyond the
-    // walk's rounding of L (some 1.0e-13), far within the tolerance: once the threshold of
-    // replacing the best falls to it (at weight 1, at the first ratio at or below the degree),
-    // nothing left in the box can win and the walk ends.
-    const double weight = d.Factor * 1200.0;
-    const bool cents_floor = cents_bound && weight <= 1.0;
-    const double least_cost = cents_floor ? weight * d.T - 5.0e-13 * std::max(1.0, std::fabs(d.T)) : -Nothing_Yet;
     const Quick_Ratios quick_ratio(box);
-    // A vector whose error passes: its cost and, when it is the best so far, its ratio.
     const auto consider = [&](Indexed_Vector<int32_t>& e, int32_t e1, double err) __attribute__((noinline)) {
         e(1) = e1;
         try {
-            std::optional<Ratio_Parts> ratio;
-            double cost = err;
-            if (d.Weighted) {
-                if (d.Attribute_Of == Attribute::HARMON) {
-                    cost = d.Factor * (1.0 / Harmonicity::Vector_Harmonicity(e)) + err;
-                } else {
-                    if (literal) {
-                        ratio = Ratio_Of_Exponents(e);
-                    } else {
-                        ratio = quick_ratio(e);
-                        if (!ratio) return false;  // beyond 32 bits: the next vector
-                    }
-                    // CENTS of the listings' reader, worked out as it works it out: 1200 log2 of
-                    // the pitch's ratio n / d (without the reader's text of the value).
-                    const double value =
-                        cents_bound ? 1200.0 * std::log2(static_cast<double>(ratio->Numerator) /
-                                                         static_cast<double>(ratio->Denominator))
-                                    : Attribute_Value(Pitch_Of(*ratio), d.Attribute_Of);
-                    cost = d.Factor * value + err;
-                }
-            }
-            if (cost < threshold) {
-                if (!ratio) ratio = Ratio_Of_Exponents(e);
-                best = ratio;
-                if (err == 0.0) return true;
-                threshold = d.Weighted ? Weighted_Threshold(cost) : cost;
-                if (cents_floor && least_cost >= threshold) return true;  // nothing left can win
-            }
+            const std::optional<Ratio_Parts> ratio = literal ? Ratio_Of_Exponents(e) : quick_ratio(e);
+            if (!ratio) return false;  // beyond 32 bits: the next vector
+            const double cost = Weighted_Cost(d, e, *ratio, err);
+            if (!choice.Open_To(cost)) return false;
+            choice.Offer(cost, err, e, *ratio);
+            threshold = choice.Threshold();
         } catch (const CONSTRAINT_ERROR&) {
             // the ratio or its attribute does not fit: the next vector
         } catch (const Math_Exceptions::COMPUTE_ERROR&) {
         }
         return false;
     };
-    // Every leaf of the walk: the checks that turn most vectors away, kept in the walk's loop.
     Walk(box, val, &bound,
          [&](Indexed_Vector<int32_t>& e, double pos, double neg, int64_t mapping, double sum) __attribute__((always_inline)) {
              const std::optional<Fit> fit = Fit_Of(d, pos, neg);
              if (!fit) return false;
              if (val != nullptr && mapping + int64_t{fit->E1} * (*val)[1] != d.Steps) return false;
-             // Unweighted, the cost is the error: most leaves end here, before the ratio is made.
-             if (!d.Weighted && !(fit->Err < threshold)) return false;
-             // Weighted, a cost that cannot be below the best: the weighted part's bound plus the
+             // A cost that cannot be below the threshold: the weighted part's bound plus the
              // error, rounded as the cost is (rounding keeps the order).
              if (bound.Active) {
                  const double least = (bound.Base + (sum + std::abs(fit->E1) * two_weight)) * bound.Shrink;
-                 if (d.Factor * least + fit->Err >= threshold) return false;
+                 if (d.Factor * least + fit->Err > threshold) return false;
              }
              if (cents_bound) {
                  const double least = 1200.0 * (((pos + neg) + fit->E1) - 1.0e-9) - 1.0e-6;
-                 if (d.Factor * least + fit->Err >= threshold) return false;
+                 if (d.Factor * least + fit->Err > threshold) return false;
              }
              return consider(e, fit->E1, fit->Err);
          });
-    return best;
+    const Choice::Entry* chosen = choice.Chosen();
+    if (chosen == nullptr) return std::nullopt;
+    return chosen->Ratio;
+}
+
+std::optional<Ratio_Parts> Walk_Degree(const Degree_Search& d, bool literal) {
+    return d.Weighted ? Walk_Weighted(d, literal) : Walk_Unweighted(d);
 }
 
 // ---- The table search ----
 //
-// Every odd vector of the box is a numerator and a denominator without a common prime: the
-// vector's exponents >= 0 and minus those < 0. The walk's sums take them apart (its positive sum
-// is the numerator's size summed from the largest prime down, its negative sum minus the
-// denominator's), and its guard bounds each of them alone, so the box holds exactly the pairs of
-// one table of numerators and one of denominators, each made once per prime set. The numerators
-// are sorted by their sizes modulo 1: for each denominator the numerators that bring a vector
-// near the target, modulo the octave that e(1) adds, lie either side of one place in the table,
-// found through an index of the fractions. Every pair within a distance of the target is
-// weighed by the walk's own arithmetic, the walk's order deciding between equal errors, and the
-// distance widens until the best lies a margin inside it, beyond the rounding of either side's
-// sums; a pair with a common prime is skipped, the same ratio coming from the pair without it.
-// So the ratio taken is the walk's, ties included. A table of the ten primes 2 .. 29 holds some
-// 50,000 vectors against the walk's 10**8.
-
-// One side of the odd vectors: every vector of exponents >= 0 of the primes P(2) .. P(N)
-// within Bound whose size, summed as the walk sums it, stays below Guard octaves.
-struct Half_Table {
-    int32_t Width = 0;              // N - 1 exponents a vector
-    std::vector<double> Fraction;   // the sizes modulo 1, ascending
-    std::vector<double> Size;       // log2 of the vector's product
-    std::vector<uint32_t> Primes;   // bit j - 2 set where the exponent of P(j) is not 0
-    std::vector<uint8_t> Exponents;  // Width a vector: the exponent of P(j) at j - 2
-    // The first vector whose fraction reaches k / Buckets, k = 0 .. Buckets: where a fraction
-    // falls in the table without a binary search.
-    std::vector<uint32_t> Bucket;
-    double Buckets = 0.0;
-
-    uint32_t Count() const { return static_cast<uint32_t>(Fraction.size()); }
-    // The first vector whose fraction reaches F (0 .. 1).
-    uint32_t First_From(double f) const {
-        const size_t k = static_cast<size_t>(std::min(f * Buckets, Buckets));
-        uint32_t at = Bucket[k];
-        while (at < Count() && Fraction[at] < f) ++at;
-        while (at > 0 && Fraction[at - 1] >= f) --at;
-        return at;
-    }
-    int32_t Exponent(uint32_t at, int32_t j) const {
-        return Exponents[static_cast<size_t>(at) * static_cast<size_t>(Width) + static_cast<size_t>(j - 2)];
-    }
-};
+// Every pair of the tables within a distance of the target is weighed by the walk's own
+// arithmetic, the walk's order deciding between equal errors, and the distance widens until the
+// best lies a margin inside it, beyond the rounding of either side's sums. So the ratio taken is
+// the walk's, ties included.
 
 // A table larger than this is not made (the walk then serves): some 60 MB for the widest vectors,
 // against 2 MB for the 50,000 of the ten primes 2 .. 29.
@@ -574,20 +506,12 @@ std::optional<Half_Table> Make_Half_Table(const Box& box, const std::vector<int3
     return table;
 }
 
-// The numerators and denominators of one box, kept for the next calls with the same primes and
-// bounds.
-struct Half_Tables {
-    std::vector<int32_t> Key;  // N, then P(j), Upper (j) and Lower (j) for j = 2 .. N
-    Half_Table Numerators;
-    std::optional<Half_Table> Own_Denominators;  // when the bounds are not symmetric
-    const Half_Table& Denominators() const { return Own_Denominators ? *Own_Denominators : Numerators; }
-};
+}  // namespace
 
-// The tables of Box, or null where the walk must serve: a box of the prime 2 alone, more odd
-// primes than a bit set holds, an exponent bound that leaves out 0, or a table beyond its limit.
-const Half_Tables* Tables_For(const Box& box) {
+const Half_Tables* Internal::Tables_For(const Box& box) {
     // The tables of the last few boxes, the last used first.
     static std::list<Half_Tables> kept;
+    static uint64_t serial = 0;
     constexpr size_t Kept_Boxes = 4;
     if (box.N < 2 || box.N - 1 > 32) return nullptr;
     std::vector<int32_t> key{box.N};
@@ -613,9 +537,11 @@ const Half_Tables* Tables_For(const Box& box) {
         if (!denominators) return nullptr;
     }
     if (kept.size() == Kept_Boxes) kept.pop_back();
-    kept.push_front(Half_Tables{std::move(key), std::move(*numerators), std::move(denominators)});
+    kept.push_front(Half_Tables{std::move(key), ++serial, std::move(*numerators), std::move(denominators)});
     return &kept.front();
 }
+
+namespace {
 
 // The distances between the pairs' errors as found from the tables and as the walk works them
 // out are a few units in the last place of 32: the margin is far beyond them.
@@ -623,14 +549,6 @@ constexpr double Margin = 1.0e-9;
 // A search that has looked at so many pairs without its end in sight hands the degree to the
 // walk (a degree that no exponent of 2 within its bound brings near, say).
 constexpr size_t Pair_Limit = size_t{1} << 21;
-
-// Whether the vector A comes before B in the walk: the exponent of the largest prime slowest,
-// each from its lower bound up.
-bool Walks_Before(const Indexed_Vector<int32_t>& a, const Indexed_Vector<int32_t>& b) {
-    for (int32_t j = a.Last(); j >= 2; --j)
-        if (a(j) != b(j)) return a(j) < b(j);
-    return false;
-}
 
 // The walk's result for one unweighted degree from the tables; nothing (no value at all) when
 // the search hands the degree to the walk. The pairs within a distance of the target (modulo
@@ -731,7 +649,7 @@ void Approximate_With(Search search, Scale& s, double max_diff, double weight, i
     }
     // The tables, made at the first degree that needs them.
     const Half_Tables* tables = nullptr;
-    bool tables_looked_for = search == Search::Walk_Only || weighted;
+    bool tables_looked_for = search == Search::Walk_Only;
 
     Scale_Bounded::Normalize(s);
     const int32_t count = Scale_Bounded::Length(s);
@@ -752,7 +670,8 @@ void Approximate_With(Search search, Scale& s, double max_diff, double weight, i
             tables = Tables_For(box);
             tables_looked_for = true;
         }
-        const std::optional<std::optional<Ratio_Parts>> found = tables != nullptr ? Table_Search(*tables, d) : std::nullopt;
+        std::optional<std::optional<Ratio_Parts>> found;
+        if (tables != nullptr) found = weighted ? Weighted_Table_Search(*tables, d) : Table_Search(*tables, d);
         const std::optional<Ratio_Parts> best = found ? *found : Walk_Degree(d, search == Search::Walk_Only);
         if (best) Scale_Bounded::Set_Pitch(s, k, Pitch_Of(*best));
     }
@@ -851,7 +770,12 @@ private:
 
         bool take;
         double h = Nothing_Yet;
-        if (std::fabs(value - best_value_) < 1.0e-10 && c.Is_Rational()) {
+        const bool tie = std::fabs(value - best_value_) < 1.0e-10;
+        if (weighted_ && tie && err != best_error_) {
+            // Weighted, equal costs go to the smaller error (CENTS at weight 1 costs every product
+            // at or below the degree the same).
+            take = err < best_error_;
+        } else if (tie && c.Is_Rational()) {
             const Rational_Math_Lib::Rational r = Pitches::Rational_Value(c);
             h = Harmonicity::Expressibility(r.Numerator, r.Denominator);
             if (std::fabs(h - best_expressibility_) < 1.0e-10) {

@@ -1,6 +1,11 @@
 // Dwarf and hobbit scales of a val.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "analysis/harmonicity.hpp"
 #include "construct/make_scale.hpp"
 #include "foundation/integer_math.hpp"
@@ -118,4 +123,116 @@ TEST(MakeScaleHobbit, Failures) {
     // One degree is the period alone.
     Hobbit_Scale(s, 1, Q(3), Val(1, {12}), false);
     EXPECT_EQ(Show(s), "1/1 3/1");
+}
+
+namespace {
+
+// A hobbit scale as text, or the full name and message of the error that its search raised.
+template <class Search>
+std::string Hobbit_Or_Error(Search search, int32_t n, const Pitch& period, const Val& val, bool full) {
+    Scale s = Scale_Text::Make("9/8 2/1", 2000);
+    try {
+        search(s, n, period, val, full);
+        return Show(s);
+    } catch (const Orvel_Error& error) {
+        return error.Full_Name() + " " + error.what();
+    }
+}
+
+}  // namespace
+
+// The search prime by prime against the walk of the whole box, its reference, on random vals:
+// patent vals of random sizes and periods with entries moved, set to 0 or repeated, a period
+// whose prime lies beyond the val, boxes of up to some 10**5 points; every scale (or error) the
+// same to the last bit.
+TEST(MakeScaleHobbit, PrimeByPrimeAgainstTheWholeBox) {
+    std::mt19937_64 bits(20261229);
+    const auto below = [&](int32_t m) { return static_cast<int32_t>(bits() % static_cast<uint64_t>(m)); };
+    const int32_t most_size[] = {0, 0, 1000, 250, 40, 16, 9, 7};
+    int32_t scales = 0, errors = 0;
+    for (int32_t round = 0; round < 700; ++round) {
+        const int32_t first = 1 + (below(5) == 0 ? below(3) : 0);
+        const int32_t count = 2 + below(6);
+        const int32_t n = 2 + below(most_size[count] - 1);
+        const Pitch periods[] = {Pitches::Octave, Pitches::Octave, Q(3), Q(3, 2), Q(4), Q(31)};
+        const Pitch period = periods[below(6)];
+        const double size = Pitches::Log2_Of(period) / n;
+        std::vector<int32_t> entries;
+        for (int32_t i = first; i < first + count; ++i) {
+            int32_t v = static_cast<int32_t>(std::lround(std::log2(static_cast<double>(Harmonicity::Nth_Prime(i))) / size));
+            switch (below(8)) {
+                case 0: v += below(3) - 1; break;
+                case 1: v = 0; break;
+                case 2: if (!entries.empty()) v = entries.back(); break;
+                default: break;
+            }
+            entries.push_back(v);
+        }
+        const Val val(first, entries);
+        const bool full = below(2) == 1;
+        const std::string fast = Hobbit_Or_Error(Hobbit_Scale, n, period, val, full);
+        const std::string walked = Hobbit_Or_Error(Hobbit_Scale_By_Box, n, period, val, full);
+        ASSERT_EQ(fast, walked) << "round " << round << " n " << n << " val from " << first << " "
+                                << testing::PrintToString(entries) << (full ? " full" : "");
+        (fast.find("MAKE_SCALE") == 0 || fast.find("MATH") == 0 ? errors : scales) += 1;
+    }
+    // Both kinds of outcome are met.
+    EXPECT_GT(scales, 300);
+    EXPECT_GT(errors, 20);
+}
+
+// The hobbits that take the whole box minutes: 11 and 13 notes of the octave with the patent val
+// of the primes 2 .. 29. Each degree is mapped onto by the val, and no point of the same degree
+// costs less: every lattice point within the cost of the degree's own is looked at here (the
+// ellipsoid of exponents around 0), by a search of this test's own.
+TEST(MakeScaleHobbit, TwentyNineLimitValsOfElevenAndThirteen) {
+    for (const int32_t n : {11, 13}) {
+        std::vector<int32_t> entries;
+        for (int32_t i = 1; i <= 10; ++i)
+            entries.push_back(static_cast<int32_t>(std::lround(std::log2(static_cast<double>(Harmonicity::Nth_Prime(i))) * n)));
+        const Val val(1, entries);
+        for (const bool full : {false, true}) {
+            Scale s(100);
+            Hobbit_Scale(s, n, Pitches::Octave, val, full);
+            ASSERT_EQ(Scale_Bounded::Length(s), n);
+            for (int32_t d = 1; d < n; ++d) {
+                const Pitch p = Scale_Bounded::Pitch_Of(s, d);
+                EXPECT_EQ(Mapped(p, val) % n, d) << n << " degree " << d;
+                // The point's cost, the exponent of 2 counted with Full only.
+                Val x(1, 10, 0);
+                Harmonicity::Factorize_Over_Table(p.Exact().Numerator, p.Exact().Denominator, x, 1, 10);
+                double cost = 0.0;
+                std::vector<double> w(11);
+                for (int32_t i = 1; i <= 10; ++i) {
+                    w[static_cast<size_t>(i)] = std::pow(std::log2(static_cast<double>(Harmonicity::Nth_Prime(i))), 2);
+                    if (i > 1 || full) cost += x(i) * x(i) * w[static_cast<size_t>(i)];
+                }
+                // Every odd point (2's exponent following) of cost below: none maps onto d.
+                std::vector<int32_t> e(11, 0);
+                const auto visit = [&](const auto& self, int32_t i, double spent) -> void {
+                    if (i > 10) {
+                        int64_t g = 0;
+                        for (int32_t k = 2; k <= 10; ++k) g += int64_t{e[static_cast<size_t>(k)]} * entries[static_cast<size_t>(k - 1)];
+                        const int64_t degree = ((g % n) + n) % n;
+                        if (degree != d) return;
+                        const int64_t two = -(g - degree) / n;
+                        const double total = spent + (full ? two * two * w[1] : 0.0);
+                        EXPECT_GE(total, cost - 1.0e-9) << n << " degree " << d;
+                        return;
+                    }
+                    for (int32_t v = 0;; ++v) {
+                        const double term = v * v * w[static_cast<size_t>(i)];
+                        if (spent + term > cost + 1.0e-9) break;
+                        for (const int32_t sign : {1, -1}) {
+                            if (v == 0 && sign < 0) continue;
+                            e[static_cast<size_t>(i)] = sign * v;
+                            self(self, i + 1, spent + term);
+                        }
+                    }
+                    e[static_cast<size_t>(i)] = 0;
+                };
+                visit(visit, 2, 0.0);
+            }
+        }
+    }
 }

@@ -1,11 +1,13 @@
 // The weighted and consistent approximations against the literal walk of the whole box, with the
 // attributes as the desktop's reader gives them: every attribute that can weigh a candidate,
 // thousands of random degrees, limits 3 to 29 (the larger ones in narrow exponent limits, so
-// that the literal walk stays quick), weights of 0 up to 10, consistency with several divisions,
-// exponent limits with and without a largest difference. Every degree's result must be the
-// walk's to the last bit: the search may skip only what cannot improve on its best.
+// that the literal walk stays quick), weights from -1 up to 100 and the weights at which an
+// attribute that grows with the size ties every ratio at or below a degree, consistency with
+// several divisions, exponent limits with and without a largest difference. Every degree's result
+// must be the walk's to the last bit: the search may skip only what cannot be chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -110,32 +112,59 @@ protected:
 
 }  // namespace
 
+// The weight at which an attribute that grows with the size at a fixed rate costs every ratio at
+// or below a degree the same (CENTS at 1: 1/1200 of its cents, the size itself): the ties that
+// the error breaks. 0 for the other attributes.
+double Tie_Weight(Attribute a) {
+    switch (a) {
+        case Attribute::CENTS: case Attribute::TWELVE: case Attribute::STEP_DIFF: return 1.0;
+        case Attribute::SEMITONE: case Attribute::MIDI_NOTE: return 100.0;
+        case Attribute::OCTAVE: case Attribute::DUODECIMAL: case Attribute::LOG_FRACT: return 1200.0;
+        default: return 0.0;
+    }
+}
+
+// The attributes whose value takes long to work out (a sum over a table, a walk of the
+// Stern-Brocot tree, an expression): compared in the smallest boxes only.
+bool Slow(Attribute a) {
+    return a == Attribute::ENTROPY || a == Attribute::STERN || a == Attribute::EXPRESSION ||
+           a == Attribute::CONVERGENTS || a == Attribute::DEPTH;
+}
+
 TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
     Draw draw(20261229);
     int32_t degrees_compared = 0;
     for (int a = 0; a < static_cast<int>(Attribute::DIFF_ET); ++a) {
         const Attribute attribute = static_cast<Attribute>(a);
         if (!Scale_Attribute::Is_Numeric(attribute)) continue;
-        // The attributes with a bound of their own take more rounds: they are the ones skipped.
-        const bool bounded = attribute == Attribute::HARMON || attribute == Attribute::CENTS ||
-                             attribute == Attribute::COPFR || attribute == Attribute::RECTANGULAR ||
-                             attribute == Attribute::WILSON || attribute == Attribute::TENNEY ||
-                             attribute == Attribute::HEIGHT;
-        for (int32_t round = 0, rounds = bounded ? 60 : 8; round < rounds; ++round) {
-            const int32_t limits[] = {3, 5, 7, 11, 13, 17, 19, 23, 29};
-            int32_t limit = limits[draw.Below(9)];
+        for (int32_t round = 0, rounds = Slow(attribute) ? 12 : 30; round < rounds; ++round) {
             Harmonicity::Initialize();
-            const bool limited = limit > 5 || draw.Chance(30);
-            if (limited) Narrow_Limits(draw, limit);
-            if (attribute == Attribute::HARMON && draw.Chance(50)) {
-                // Other coefficients, now and then a negative one (no bound then).
+            // The boxes: all of the 3-, 5- and (for the quick attributes) 7-limit, or narrow
+            // exponent limits of the primes up to 29, which now and then leave 0 out.
+            int32_t limit = 5;
+            bool limited = false;
+            const int32_t kind = draw.Below(100);
+            if (kind < 15) {
+                limit = 3;
+            } else if (kind < 55) {
+                limit = 5;
+            } else if (kind < 62 && !Slow(attribute)) {
+                limit = 7;
+            } else {
+                const int32_t limits[] = {3, 5, 7, 11, 13, 17, 19, 23, 29};
+                limit = limits[draw.Below(9)];
+                limited = true;
+                Narrow_Limits(draw, limit);
+            }
+            if ((attribute == Attribute::HARMON || attribute == Attribute::INV_HARMON) && draw.Chance(50)) {
+                // Other coefficients, now and then a negative one.
                 for (int32_t i = 0; i <= 10; ++i)
                     Harmonicity::Set_Harmonicity_Coefficient(i, draw.Chance(5) ? -0.5 : draw.Between(0.0, 3.0));
             }
             const double diffs[] = {0.0, 0.0, 5.0, 30.0};
             const double max_diff = diffs[draw.Below(4)] / 1200.0;
-            const double weights[] = {0.0, 1.0, 1.0, 10.0, 0.3, 100.0};
-            const double weight = weights[draw.Below(6)];
+            const double weights[] = {0.0, 1.0, 1.0, 0.5, 0.1, 1.0e-3, 3.0, 10.0, 100.0, -1.0, -0.5, Tie_Weight(attribute)};
+            const double weight = weights[draw.Below(12)];
             const bool consistent = draw.Chance(35);
             const double divisions[] = {5.0, 12.0, 19.0, 22.0, 31.0, 53.0, 12.5};
             const double resolution = consistent ? divisions[draw.Below(7)] : 12.0;
@@ -156,51 +185,57 @@ TEST_F(Weighted_Walk, EveryWeighingAttributeAgainstTheLiteralWalk) {
             ASSERT_EQ(Bytes(fast), Bytes(walked))
                 << Scale_Attribute::Attrib_Util::Image(attribute, 0) << " round " << round << " limit " << limit
                 << " weight " << weight << (consistent ? " consistent " + std::to_string(resolution) : "")
-                << (limited ? " limited" : "") << " of" << given;
+                << (limited ? " limited" : "") << " max_diff " << max_diff * 1200.0 << " of" << given;
             degrees_compared += static_cast<int32_t>(degrees.size());
         }
     }
-    EXPECT_GT(degrees_compared, 2000);
+    EXPECT_GT(degrees_compared, 5000);
 }
 
-// 12-ET in the 7-limit, weighted by the attributes with a bound of their own at the start's
-// weight 1 (CENTS among them, where every ratio at or below a degree costs the same but for the
-// rounding: ties, the first of them in the walk's order taken): the same as the literal walk.
+// 12-ET in the whole 7-limit box, weighted by attributes of either kind of bound at the start's
+// weight 1 and at 0.5 (CENTS among them, where at weight 1 every ratio at or below a degree costs
+// the same but for the rounding: ties, the smallest error taken): the same as the literal walk.
 TEST_F(Weighted_Walk, TwelveEqualInThe7Limit) {
     Scale_Bounded::Pitch_Array list(1, 12);
     for (int32_t k = 1; k <= 11; ++k) list(k) = Pitches::From_Octaves(k / 12.0);
     list(12) = Pitches::From_Fraction(2, 1);
     for (const Attribute attribute :
          {Attribute::HARMON, Attribute::RECTANGULAR, Attribute::WILSON, Attribute::TENNEY, Attribute::HEIGHT,
-          Attribute::CENTS}) {
+          Attribute::CENTS, Attribute::GRADUS, Attribute::MAX, Attribute::WEIL}) {
         for (const bool consistent : {false, true}) {
-            Scale fast(20), walked(20);
-            Scale_Bounded::Set_From_Array(list, fast);
-            Scale_Bounded::Set_From_Array(list, walked);
-            SA::Approximate(fast, 0.0, 1.0, 7, attribute, false, false, true, consistent, 12.0);
-            SA::Approximate_By_Walk(walked, 0.0, 1.0, 7, attribute, false, false, true, consistent, 12.0);
-            EXPECT_EQ(Bytes(fast), Bytes(walked)) << Scale_Attribute::Attrib_Util::Image(attribute, 0);
+            for (const double weight : {1.0, 0.5}) {
+                if (weight != 1.0 && consistent) continue;
+                Scale fast(20), walked(20);
+                Scale_Bounded::Set_From_Array(list, fast);
+                Scale_Bounded::Set_From_Array(list, walked);
+                SA::Approximate(fast, 0.0, weight, 7, attribute, false, false, true, consistent, 12.0);
+                SA::Approximate_By_Walk(walked, 0.0, weight, 7, attribute, false, false, true, consistent, 12.0);
+                EXPECT_EQ(Bytes(fast), Bytes(walked)) << Scale_Attribute::Attrib_Util::Image(attribute, 0) << " " << weight;
+            }
         }
     }
 }
 
 // CENTS at weight 1 in the 3-limit: every ratio at or below a degree costs the degree's size but
 // for the rounding of its cents and its error, so the costs of those ratios differ by some
-// 1.0e-16 only. Those are ties, and the first of them in the walk's order (the exponent of 3
-// from its lowest up) is taken, by the search and by the literal walk alike, not the one that
-// the rounding makes cheapest. The expected ratio is worked out here from the walk's rule: the
-// vectors within the guard of 31 octaves, the exponent of 2 rounded to the degree, ratios
-// within 32 bits, a candidate replacing the best only below it by more than 1.0e-11 of its size.
-TEST_F(Weighted_Walk, CostsEqualButForRoundingGoToTheFirstInTheWalksOrder) {
+// 1.0e-16 only. Those are ties, and the ratio of the smallest error among them is taken, by the
+// search and by the literal walk alike: each degree's nearest ratio at or below it, not the first
+// of them in the walk's order (a ratio of 31 bits, far below) nor the one that the rounding makes
+// cheapest. The expected ratio is worked out here from the candidates of the box (the vectors
+// within the guard of 31 octaves, the exponent of 2 rounded to the degree, ratios within 32 bits)
+// by the rule: the least cost, then of the costs within 1.0e-11 of it the least error.
+TEST_F(Weighted_Walk, EqualCostsGoToTheSmallerError) {
     const double size_3 = std::log2(3.0);
     const int32_t bound = static_cast<int32_t>(std::floor(31.0 / size_3));
-    int32_t decided_by_rounding = 0;
+    int32_t tied[2] = {0, 0};
     for (const bool consistent : {false, true}) {
         for (int32_t k = 1; k <= 11; ++k) {
             const double t = k / 12.0;
-            std::string expected;
-            double best = 1.0e9, threshold = 1.0e9;
-            bool cheaper_later = false;
+            struct Candidate {
+                int64_t n, d;
+                double cost, err, size;
+            };
+            std::vector<Candidate> candidates;
             for (int32_t x = -bound; x <= bound; ++x) {
                 const double odd = x * size_3;
                 const int32_t e1 = static_cast<int32_t>(std::round(t - odd));
@@ -213,18 +248,27 @@ TEST_F(Weighted_Walk, CostsEqualButForRoundingGoToTheFirstInTheWalksOrder) {
                 const double err = std::fabs((odd + e1) - t);
                 const double cost =
                     (1.0 / 1200.0) * (1200.0 * std::log2(static_cast<double>(n) / static_cast<double>(d))) + err;
-                if (cost < threshold) {
-                    expected = " " + std::to_string(n) + "/" + std::to_string(d);
-                    best = cost;
-                    threshold = cost - 1.0e-11 * std::max(1.0, std::fabs(cost));
-                    cheaper_later = false;
-                    if (err == 0.0) break;
-                } else if (cost < best) {
-                    cheaper_later = true;  // a tie that the rounding alone makes cheaper
+                candidates.push_back({n, d, cost, err, odd + e1});
+            }
+            ASSERT_FALSE(candidates.empty());
+            double least = 1.0e9;
+            for (const Candidate& c : candidates) least = std::min(least, c.cost);
+            const Candidate* chosen = nullptr;
+            int32_t ties = 0;
+            for (const Candidate& c : candidates) {
+                if (c.cost > least + 1.0e-11 * std::max(1.0, least)) continue;
+                ++ties;
+                if (chosen == nullptr || c.err < chosen->err) chosen = &c;
+            }
+            tied[consistent ? 1 : 0] += ties > 1 ? 1 : 0;
+            // The nearest ratio at or below the degree.
+            for (const Candidate& c : candidates) {
+                if (c.size <= t) {
+                    EXPECT_GE(c.err, chosen->err) << k;
                 }
             }
-            ASSERT_FALSE(expected.empty());
-            decided_by_rounding += cheaper_later ? 1 : 0;
+            EXPECT_LE(chosen->size, t) << k;
+            const std::string expected = " " + std::to_string(chosen->n) + "/" + std::to_string(chosen->d);
             Scale fast(4), walked(4);
             Scale_Bounded::Append(fast, Pitches::From_Octaves(t));
             Scale_Bounded::Append(walked, Pitches::From_Octaves(t));
@@ -234,6 +278,8 @@ TEST_F(Weighted_Walk, CostsEqualButForRoundingGoToTheFirstInTheWalksOrder) {
             EXPECT_EQ(Bytes(walked), " 1/1" + expected) << k << (consistent ? " consistent" : "");
         }
     }
-    // The rule decides: for some degrees a later tie costs less by its rounding alone.
-    EXPECT_GT(decided_by_rounding, 0);
+    // The rule decides: every degree's candidates at or below it tie, and so do most of the
+    // consistent ones.
+    EXPECT_EQ(tied[0], 11);
+    EXPECT_GT(tied[1], 4);
 }

@@ -74,6 +74,42 @@ std::string Description(const std::string& path) {
     return "(none)";
 }
 
+// A window whose command takes seconds: New > Dwarf scale of Size tones of the primes up to 5 with
+// the val <Size 1 Size|, whose last degree only the power 3 ** (Size - 1) reaches, so that the
+// dwarf's candidates run up to it (some 1.3 s for 18 tones in this build, 4 s for 19). The window
+// shown, its limit, size and val set; null where it did not open.
+Gtk::Window* Open_Slow_Dwarf(int size) {
+    Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("New", "D_warf scale");
+    if (item == nullptr) return nullptr;
+    item->activate();
+    Gtk::Window* dialog = nullptr;
+    if (!Run_Until([&] { return (dialog = Shown_Window("New Dwarf Scale")) != nullptr; }, 5000)) return nullptr;
+    // The limit (the entry of the label "Prime _limit:") first: its change works the val out
+    // again for the size then shown; the val typed last.
+    const auto entry_of = [&](const char* label) {
+        Gtk::Label* l = Find<Gtk::Label>(*dialog, [label](Gtk::Label& x) { return x.get_label() == label; });
+        return l == nullptr ? nullptr : dynamic_cast<Gtk::Entry*>(l->get_mnemonic_widget());
+    };
+    Gtk::Entry* limit = entry_of("Prime _limit:");
+    Gtk::Entry* val = entry_of("_Val:");
+    Gtk::SpinButton* tones = Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; });
+    if (limit == nullptr || val == nullptr || tones == nullptr) return nullptr;
+    limit->set_text("5");
+    tones->set_value(size);
+    val->set_text("<" + std::to_string(size) + " 1 " + std::to_string(size) + "|");
+    return dialog;
+}
+
+// A typed command that takes seconds and asks nothing, letting pending events run: 12-ET weighted
+// by EXPRESSION, any function of the pitch and so without a bound to skip by (the whole box of the
+// primes up to 17 for every degree, some 2.6 s in this build). The attribute set while in scope.
+struct Long_Weighting {
+    Scale_Attribute::Attribute kept = Scale_Desktop::Current_Attribute;
+    Long_Weighting() { Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::EXPRESSION; }
+    ~Long_Weighting() { Scale_Desktop::Current_Attribute = kept; }
+    static constexpr const char* Command = "approximate/weighted 17";
+};
+
 // The command history, newest first.
 std::vector<std::string> History(int count) {
     std::vector<std::string> lines;
@@ -84,30 +120,16 @@ std::vector<std::string> History(int count) {
     return lines;
 }
 
-// File > New > Hobbit scale, size 10 up to the prime 23, OK; the line "save x.orv" typed into the
-// command entry the given time after OK, while the scale is still being made or after. The scale
-// takes seconds to make (about 5 in this build; the window's own limit, 29, takes over twice as
-// long for nothing more).
-TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheWholeScale) {
+// File > New > Dwarf scale of 19 tones whose last degree takes seconds to reach, OK; the line
+// "save x.orv" typed into the command entry the given time after OK, while the scale is still
+// being made or after.
+TEST_F(Command_Queue, ALineTypedWhileAWindowsScaleIsMadeRunsAfterItAndSavesTheWholeScale) {
     for (const int delay_ms : {300, 1500, 2500}) {
         SCOPED_TRACE(delay_ms);
         Type("clear");
         std::filesystem::remove(work.File("x.orv"));
-        Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("New", "Ho_bbit scale");
-        ASSERT_NE(item, nullptr);
-        item->activate();
-        Gtk::Window* dialog = nullptr;
-        ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
-        Gtk::SpinButton* size = Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; });
-        ASSERT_NE(size, nullptr);
-        // The limit (the entry of the label "Prime limit:") first: its change works the val out
-        // again for the size then shown.
-        Gtk::Label* limit_label = Find<Gtk::Label>(*dialog, [](Gtk::Label& l) { return l.get_label() == "Prime _limit:"; });
-        ASSERT_NE(limit_label, nullptr);
-        auto* limit = dynamic_cast<Gtk::Entry*>(limit_label->get_mnemonic_widget());
-        ASSERT_NE(limit, nullptr);
-        limit->set_text("23");
-        size->set_value(10);
+        Gtk::Window* dialog = Open_Slow_Dwarf(19);
+        ASSERT_NE(dialog, nullptr);
         Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
         ASSERT_NE(ok, nullptr);
         bool made = false, typed_while_made = false;
@@ -135,10 +157,10 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
         if (delay_ms == 300) {
             EXPECT_TRUE(typed_while_made);
         }
-        EXPECT_EQ(Tone_Count(work.File("x.orv")), 10) << "the file holds the whole scale";
+        EXPECT_EQ(Tone_Count(work.File("x.orv")), 19) << "the file holds the whole scale";
         const std::vector<std::string> history = History(3);
         EXPECT_EQ(history[0], "save x.orv");
-        EXPECT_TRUE(history[1].starts_with("hobbit 10")) << history[1];
+        EXPECT_TRUE(history[1].starts_with("dwarf 19")) << history[1];
         EXPECT_EQ(history[2], "clear") << "the line ran once";
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "save x.orv"), 1);
         lines.clear();
@@ -148,7 +170,7 @@ TEST_F(Command_Queue, ALineTypedWhileTheHobbitScaleIsMadeRunsAfterItAndSavesTheW
 // A window's line and a typed one, both handed in while a command runs, run after it in order;
 // the command's own result is what its window reads right after it.
 TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
-    Type("clear");
+    Type("equaltemp 12");  // the scale that the long command weighs
     // SAVE asks for the scale's description: Enter, as a user gives none.
     When_Asked([this] {
         Entry().set_text("");
@@ -162,14 +184,14 @@ TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
             return false;
         },
         1);
-    // A long command that lets pending events run (its prime limit given, so that it asks
-    // nothing): the timeout fires inside it.
-    Type("hobbit 12 2/1 19");
-    const bool hobbit_failed = Scale_Callbacks::Command_Failed;
-    EXPECT_FALSE(hobbit_failed);
+    // A long command that lets pending events run and asks nothing: the timeout fires inside it.
+    const Long_Weighting weighting;
+    Type(Long_Weighting::Command);
+    const bool long_failed = Scale_Callbacks::Command_Failed;
+    EXPECT_FALSE(long_failed);
     ASSERT_TRUE(Run_Until([&] { return !submitting.connected() && std::filesystem::exists(work.File("y.orv")); }, 30000));
-    EXPECT_EQ(Tone_Count(work.File("y.orv")), 7) << "equaltemp 7 ran after the hobbit scale, and the save after it";
-    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", "hobbit 12 2/1 19"}));
+    EXPECT_EQ(Tone_Count(work.File("y.orv")), 7) << "equaltemp 7 ran after the long command, and the save after it";
+    EXPECT_EQ(History(3), (std::vector<std::string>{"save y.orv", "equaltemp 7", Long_Weighting::Command}));
 }
 
 // Typed through the keyboard while a long command runs: "save h.orv" Return "d" Return. The save
@@ -178,7 +200,8 @@ TEST_F(Command_Queue, LinesHandedInWhileACommandRunsRunAfterItInTheirOrder) {
 TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsksIt) {
     ASSERT_TRUE(X_Input::Focus(Window()));
     Entry().grab_focus();
-    Type("clear");
+    Type("equaltemp 12");  // the scale that the long command weighs
+    const Long_Weighting weighting;
     bool running = false, typed_while_running = false, asked = false;
     sigc::connection typing = Glib::signal_timeout().connect(
         [&] {
@@ -194,7 +217,7 @@ TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsk
         Entry().activate();
     });
     running = true;
-    Type("hobbit 12 2/1 19");
+    Type(Long_Weighting::Command);
     running = false;
     ASSERT_TRUE(Run_Until([&] { return !typing.connected() && std::filesystem::exists(work.File("h.orv")); }, 30000));
     Gui_Test::Pump();
@@ -203,7 +226,7 @@ TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsk
     EXPECT_EQ(Description(work.File("h.orv")), "d");
     EXPECT_EQ(Tone_Count(work.File("h.orv")), 12) << "the save ran on the whole scale";
     EXPECT_FALSE(Scale_User_Command::Prompt_Pending());
-    EXPECT_EQ(History(2), (std::vector<std::string>{"save h.orv", "hobbit 12 2/1 19"}));
+    EXPECT_EQ(History(2), (std::vector<std::string>{"save h.orv", Long_Weighting::Command}));
 
     lines.clear();
     X_Input::Type_Text("clear\n");
@@ -214,21 +237,12 @@ TEST_F(Command_Queue, AnAnswerTypedAheadAnswersTheQuestionOfTheQueuedLineThatAsk
 
 // A window's Apply clicked, and while its command runs Return pressed in the window and Apply
 // clicked again, through the X server: the command runs once; OK and Apply are insensitive while
-// it runs and sensitive again after it. The hobbit scale of size 12 up to the prime 19 takes a
+// it runs and sensitive again after it. The dwarf scale of 18 tones of Open_Slow_Dwarf takes a
 // second or so to make.
 TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhileItRuns) {
     Type("clear");
-    Gtk::MenuItem* item = Main_Window_Pkg::Find_Menu_Item("New", "Ho_bbit scale");
-    ASSERT_NE(item, nullptr);
-    item->activate();
-    Gtk::Window* dialog = nullptr;
-    ASSERT_TRUE(Run_Until([&] { return (dialog = Shown_Window("New JI Hobbit Scale")) != nullptr; }, 5000));
-    Gtk::Label* limit_label = Find<Gtk::Label>(*dialog, [](Gtk::Label& l) { return l.get_label() == "Prime _limit:"; });
-    ASSERT_NE(limit_label, nullptr);
-    auto* limit = dynamic_cast<Gtk::Entry*>(limit_label->get_mnemonic_widget());
-    ASSERT_NE(limit, nullptr);
-    limit->set_text("19");
-    Find<Gtk::SpinButton>(*dialog, [](Gtk::SpinButton&) { return true; })->set_value(12);
+    Gtk::Window* dialog = Open_Slow_Dwarf(18);
+    ASSERT_NE(dialog, nullptr);
     Gtk::Button* ok = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_OK"; });
     Gtk::Button* apply = Find<Gtk::Button>(*dialog, [](Gtk::Button& b) { return b.get_label() == "_Apply"; });
     ASSERT_NE(ok, nullptr);
@@ -253,11 +267,11 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
     EXPECT_TRUE(pressed) << "the command ended while the keys were pressed";
     Gui_Test::Pump();
     ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? std::string() : lines.back());
-    EXPECT_TRUE(lines[0].starts_with("hobbit 12")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("dwarf 18")) << lines[0];
     EXPECT_TRUE(insensitive_while_running);
     EXPECT_TRUE(ok->get_sensitive());
     EXPECT_TRUE(apply->get_sensitive());
-    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 12);
+    EXPECT_EQ(Scale_Bounded::Length(Scale_Desktop::Current_Scale()), 18);
 
     // OK: the window goes out of sight at once, the main window draws, takes the keyboard focus,
     // and what is typed while the command runs reaches the command entry.
@@ -286,9 +300,9 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
     EXPECT_TRUE(main_active) << "the main window has not got the keyboard focus";
     EXPECT_TRUE(typed_while_running) << "the command ended while the keys were typed";
     EXPECT_EQ(Entry().get_text(), "show");
-    EXPECT_EQ(Shown_Window("New JI Hobbit Scale"), nullptr);
+    EXPECT_EQ(Shown_Window("New Dwarf Scale"), nullptr);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].starts_with("hobbit 12")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("dwarf 18")) << lines[0];
     X_Input::Rest_Pointer();
 }
 
@@ -296,10 +310,10 @@ TEST_F(Command_Queue, ADialogsCommandStartsOnceWhateverIsPressedInTheDialogWhile
 // click on it stops the command, and the window goes when the command has ended.
 TEST_F(Command_Queue, AfterOkTheApproximateWindowsStopButtonStaysInSightAndStopsTheCommand) {
     Type("equaltemp 12");
-    // Weighted by GRADUS, which has no bound to skip by, the search walks the whole box of the
-    // primes for every degree: minutes.
+    // Weighted by EXPRESSION, any function of the pitch and so without a bound to skip by, the
+    // search walks the whole box of the primes for every degree: minutes.
     const Scale_Attribute::Attribute attribute = Scale_Desktop::Current_Attribute;
-    Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::GRADUS;
+    Scale_Desktop::Current_Attribute = Scale_Attribute::Attribute::EXPRESSION;
     struct Restore {
         Scale_Attribute::Attribute a;
         ~Restore() { Scale_Desktop::Current_Attribute = a; }

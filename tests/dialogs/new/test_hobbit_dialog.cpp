@@ -2,6 +2,9 @@
 // the val's count, the answers and lines of a command, and a failing command that neither sorts
 // nor changes the scale.
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "dialogs/dialog_session.hpp"
 #include "dialogs/new/hobbit_dialog.hpp"
@@ -99,6 +102,37 @@ TEST_F(Hobbit_Dialog_Window, ATypedSizeGivesItsOwnValWhenOkIsPressedByItsKey) {
     EXPECT_EQ(queued, answers);
     EXPECT_EQ(lines, (std::vector<std::string>{"hobbit 7 2/1", "show scale"}));
     EXPECT_EQ(Scale_Desktop::Current_Length(), 7) << Status();
+    X_Input::Rest_Pointer();
+}
+
+// Sizes 11 and 13 with the start's limit 29, typed and OK pressed by its mnemonic: the hobbit of
+// the ten primes' patent val comes at once (the whole box of some 3 * 10**9 points took minutes),
+// every degree an exact ratio that the val maps onto it (worked out here from its factors).
+TEST_F(Hobbit_Dialog_Window, SizesElevenAndThirteenOfThe29LimitComeAtOnce) {
+    for (const int32_t n : {11, 13}) {
+        Forget();
+        Hobbit_Dialog_Record& dialog = Click_Menu("New", "Ho_bbit scale", Hobbit_Dialog);
+        ASSERT_TRUE(Ready_For_Hands(dialog));
+        ASSERT_EQ(dialog.Limit_Entry->get_text(), "29");
+        ASSERT_TRUE(Type_Over(*dialog.Size_Spin, std::to_string(n)));
+        X_Input::Tap(GDK_KEY_o, {GDK_KEY_Alt_L});
+        ASSERT_TRUE(X_Input::Wait_Until([] { return Hobbit_Dialog() == nullptr; }, 3000)) << Status();
+        ASSERT_TRUE(X_Input::Wait_Until([n] { return Scale_Desktop::Current_Length() == n; }, 3000)) << Status();
+        EXPECT_EQ(lines, (std::vector<std::string>{"hobbit " + std::to_string(n) + " 2/1", "show scale"}));
+        const int32_t primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+        for (int32_t d = 1; d < n; ++d) {
+            const Pitches::Pitch p = Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), d);
+            ASSERT_TRUE(p.Is_Rational()) << n << " " << d;
+            int64_t num = p.Exact().Numerator, den = p.Exact().Denominator, steps = 0;
+            for (const int32_t prime : primes) {
+                const int64_t v = std::lround(n * std::log2(static_cast<double>(prime)));
+                for (; num % prime == 0; num /= prime) steps += v;
+                for (; den % prime == 0; den /= prime) steps -= v;
+            }
+            EXPECT_EQ(num * den, 1) << n << " " << d;
+            EXPECT_EQ(steps, d) << n << " " << d;
+        }
+    }
     X_Input::Rest_Pointer();
 }
 

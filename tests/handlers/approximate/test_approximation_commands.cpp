@@ -5,8 +5,12 @@
 // the quantizations that change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
@@ -138,8 +142,8 @@ TEST_F(ApproximationCommands, WeightingNeedsANumericAttributeBeforeDiffEt) {
 // SET LIMIT sets the prime limit that APPROXIMATE takes when it is given none: after SET LIMIT 5
 // the 5-limit, in which the just major scale, and its real images, are their own approximations;
 // weighted by harmonicity as well. (Weighted by CENTS at the weight 1 every ratio at or below a
-// degree costs the degree's size, error and size together: the weighted form then takes the first
-// of them in the walk's order, whatever the scale.)
+// degree costs the degree's size, error and size together: the weighted form then takes the
+// nearest of them, CentsAtWeightOneTakesTheNearestRatioAtOrBelow.)
 TEST_F(ApproximationCommands, SetLimitGivesThePrimeLimitOfApproximate) {
     EXPECT_EQ(Errors(Run("set limit 5")), Lines{});
     const std::string real = "203.9100 386.3137 498.0450 701.9550 884.3587 1088.2687 2/1";
@@ -159,6 +163,139 @@ TEST_F(ApproximationCommands, SetLimitGivesThePrimeLimitOfApproximate) {
         Scale_Desktop::Current_Attribute = Attribute::CENTS;
     }
     Run("set limit 0");
+}
+
+namespace {
+
+// The nearest ratio at or below each degree of the box of the primes 2 .. 29 that APPROXIMATE
+// searches (the odd parts below 2**31, the exponent of 2 the one that brings the ratio nearest
+// the degree, within 31, numerator and denominator within 31 bits), worked out here by a search of
+// its own: the odd numbers sorted by the fractions of their sizes, and for each odd denominator
+// the numerators just below the degree's place. With Val, only ratios that it maps to Steps.
+// Ratios above a degree closer than 1.0e-10 octave would tie with it (and Lowest_Above says how
+// close the nearest one lies).
+struct Odd_Number {
+    int64_t Value;
+    uint32_t Primes;
+    std::array<int32_t, 10> Exponents;  // of 2 (0), 3, 5, ... 29
+    long double Size;
+    long double Fraction;
+};
+
+std::vector<Odd_Number> Odd_Numbers() {
+    const int32_t primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+    std::vector<Odd_Number> all;
+    Odd_Number current{1, 0, {}, 0.0L, 0.0L};
+    const auto visit = [&](const auto& self, int32_t i) -> void {
+        if (i == 10) {
+            current.Size = std::log2l(static_cast<long double>(current.Value));
+            current.Fraction = current.Size - std::floor(current.Size);
+            all.push_back(current);
+            return;
+        }
+        const Odd_Number kept = current;
+        for (int32_t x = 0;; ++x) {
+            self(self, i + 1);
+            if (current.Value * primes[i] >= (int64_t{1} << 31)) break;
+            current.Value *= primes[i];
+            current.Exponents[static_cast<size_t>(i)] = x + 1;
+            current.Primes |= uint32_t{1} << i;
+        }
+        current = kept;
+    };
+    visit(visit, 1);
+    std::sort(all.begin(), all.end(), [](const Odd_Number& a, const Odd_Number& b) { return a.Fraction < b.Fraction; });
+    return all;
+}
+
+struct Nearest_Below {
+    std::string Ratio;
+    long double Lowest_Above;
+};
+
+Nearest_Below Nearest_At_Or_Below(const std::vector<Odd_Number>& odd, long double t, const std::vector<int64_t>* val,
+                                  int64_t steps) {
+    long double best = 1.0L;
+    std::string ratio;
+    long double above = 1.0L;
+    const size_t count = odd.size();
+    for (const Odd_Number& den : odd) {
+        long double place = t + den.Size;
+        place -= std::floor(place);
+        // The first numerator whose fraction lies above the place; from there down, and up.
+        size_t at = static_cast<size_t>(std::upper_bound(odd.begin(), odd.end(), place, [](long double p, const Odd_Number& o) {
+                                            return p < o.Fraction;
+                                        }) - odd.begin());
+        for (const int direction : {-1, 1}) {
+            for (size_t step = 0; step < count; ++step) {
+                const size_t i = direction < 0 ? (at + count - 1 - step) % count : (at + step) % count;
+                const Odd_Number& num = odd[i];
+                long double distance = direction < 0 ? place - num.Fraction : num.Fraction - place;
+                if (distance < 0.0L) distance += 1.0L;
+                if (distance > (direction < 0 ? best : above)) break;
+                if ((num.Primes & den.Primes) != 0) continue;
+                const long double odd_size = num.Size - den.Size;
+                const long double two = std::round(t - odd_size);
+                if (std::fabs(two) > 31.0L) continue;
+                const int32_t e1 = static_cast<int32_t>(two);
+                int64_t n = num.Value, d = den.Value;
+                if (e1 > 0) n <<= e1;
+                if (e1 < 0) d <<= -e1;
+                if (n >= (int64_t{1} << 31) || d >= (int64_t{1} << 31)) continue;
+                if (val != nullptr) {
+                    int64_t mapped = int64_t{e1} * (*val)[0];
+                    for (size_t j = 1; j < 10; ++j) mapped += int64_t{num.Exponents[j] - den.Exponents[j]} * (*val)[j];
+                    if (mapped != steps) continue;
+                }
+                const long double size = odd_size + e1;
+                if (direction < 0 && size <= t && t - size < best) {
+                    best = t - size;
+                    ratio = std::to_string(n) + "/" + std::to_string(d);
+                }
+                if (direction > 0 && size > t) above = std::min(above, size - t);
+                break;
+            }
+        }
+    }
+    return {ratio, above};
+}
+
+}  // namespace
+
+// The default attribute (CENTS) at the default weight 1 costs every ratio at or below a degree
+// the degree's size: APPROXIMATE/WEIGHTED and /CONSISTENT 12 29 of 12-ET then give each degree the
+// nearest ratio of that least cost, worked out here: the octave stays 2/1, and no degree goes to a
+// ratio hundreds of cents away (the first of the equal costs in the walk's order once took 1/1,
+// -177.46, 26.45, 524.49 and 1022.54 cents).
+TEST_F(ApproximationCommands, CentsAtWeightOneTakesTheNearestRatioAtOrBelow) {
+    const std::vector<Odd_Number> odd = Odd_Numbers();
+    std::vector<int64_t> val;
+    for (const int32_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29}) val.push_back(std::lround(12.0 * std::log2(static_cast<double>(p))));
+    for (const bool consistent : {false, true}) {
+        Run("equaltemp 12");
+        std::string expected = "1/1";
+        for (int32_t k = 1; k <= 11; ++k) {
+            const long double t = Pitches::Log2_Of(Scale_Bounded::Pitch_Of(Scale_Desktop::Current_Scale(), k));
+            const Nearest_Below nearest = Nearest_At_Or_Below(odd, t, consistent ? &val : nullptr, k);
+            ASSERT_FALSE(nearest.Ratio.empty()) << k;
+            EXPECT_GT(nearest.Lowest_Above, 1.0e-10L) << k;
+            expected += " " + nearest.Ratio;
+        }
+        expected += " 2/1";
+        EXPECT_EQ(Errors(Run(consistent ? "approximate/consistent 12 29" : "approximate/weighted")), Lines{});
+        EXPECT_EQ(Current(), expected) << (consistent ? "consistent" : "weighted");
+    }
+}
+
+// Weighted by CENTS at the weight 1 the comma products at or below a degree cost the same too:
+// the one of the smaller error is taken, the degree itself (real or exact), not the first product
+// in the walk's order (the degree times every comma downwards).
+TEST_F(ApproximationCommands, MouldWeightedByCentsAtWeightOneKeepsTheDegree) {
+    Scale_Bounded::Copy(Make("81/80 2048/2025"), Scale_Desktop::Slot(3));
+    Set_Current("81/64 400.0000 27/16 2/1");
+    const std::string before = Current();
+    EXPECT_EQ(Errors(Run("approximate/mould/weighted 3")), Lines{});
+    EXPECT_EQ(Current(), before);
 }
 
 TEST_F(ApproximationCommands, MouldTriesEachCommaUpDownOrNot) {
