@@ -251,10 +251,12 @@ bool May_Be_Pitch(Text_View text, bool exact);
 double Ratio_Parameter(Text_View text);
 // A reference's frequency ratio, else a ratio or real number read whole.
 double Real_Parameter(Text_View text);
-// A ratio ("5/4") or real number ("1.5") read whole, as Scale_Math::Whole_Ratio_Value reads it,
-// for the parameters and answers that the handlers read as plain numbers; PARAMETER_ERROR for any
-// other text.
-double Number_Parameter(Text_View text);
+// A ratio ("5/4") or real number ("1.5"), and a real number alone, read whole as
+// Scale_Math::Whole_Ratio_Value and Whole_Float_Value read them (their errors pass), a pair of
+// double quotes that holds the text removed: the readers of the handlers that take a parameter
+// or an answer as a plain number.
+double Whole_Ratio_Parameter(Text_View text);
+double Whole_Real_Parameter(Text_View text);
 // The whole part of the ratio of Pitch_Or_Zero_Parameter with Exact: PARAMETER_ERROR when negative,
 // COMPUTE_ERROR beyond the 32-bit range.
 int32_t Natural_Parameter(Text_View text);

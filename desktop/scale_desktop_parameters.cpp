@@ -331,11 +331,9 @@ double Real_Parameter(Text_View quoted) {
     return x;
 }
 
-double Number_Parameter(Text_View text) {
-    const double x = Read_Parameter([&] { return Scale_Math::Whole_Ratio_Value(Unquoted(text)); }, 524);
-    if (!std::isfinite(x)) Parameter_Error(525);
-    return x;
-}
+double Whole_Ratio_Parameter(Text_View text) { return Scale_Math::Whole_Ratio_Value(Unquoted(text)); }
+
+double Whole_Real_Parameter(Text_View text) { return Scale_Math::Whole_Float_Value(Unquoted(text)); }
 
 int32_t Natural_Parameter(Text_View text) {
     const Pitch p = Pitch_Or_Zero_Parameter(text, true);

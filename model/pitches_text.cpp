@@ -652,7 +652,13 @@ std::optional<Pitch> Exact_Decimal_Of_Value(Text_View text, Refusal& r) {
 // readers where they refuse it too, and is refused with "pitches:600" where they would read a
 // part of it.
 std::optional<Pitch> Exact_Decimal_Value(Text_View text, Refusal& r) {
-    const std::optional<std::pair<int, int>> whole = Whole_Value(text, After_Value::Blanks);
+    std::optional<std::pair<int, int>> whole = Whole_Value(text, After_Value::Blanks);
+    // A lone point is the number 0 to this reader, as ".0" is.
+    if (!whole) {
+        const int point = Index_Char('.', text);
+        if (point != 0 && String_Utilities::Is_Blank(text.Up_To(point - 1)) && String_Utilities::Is_Blank(text.From(point + 1)))
+            whole = std::pair{point, point};
+    }
     if (!whole) {
         if (Exact_Decimal_Of_Value(text, r)) r = Refusal{600};
         return std::nullopt;

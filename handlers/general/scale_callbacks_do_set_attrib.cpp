@@ -150,7 +150,7 @@ void Do_Set_Attrib(std::string_view Attribute_Text, std::string_view Value) {
             return;
         }
         if (Only_Of(trimmed, "0123456789.")) {
-            Attribute_Factor = Scale_Math::Ratio_Value(Text_View(trimmed));
+            Attribute_Factor = Scale_Desktop::Whole_Ratio_Parameter(Text_View(trimmed));
             Desktop::Current_Attribute = Attribute::OCTAVE;
             return;
         }
