@@ -194,8 +194,9 @@ private:
         if (!Skip_Blanks()) return CC::WRONG_COMMAND_SYNTAX;
         const Match_Result keyword = Match_Keyword(line_, pos_, show.Keywords);
         if (keyword.Value < 0) {
-            // A scale-memory number in place of a keyword lists that scale.
-            if (Scale_Command_Input::Is_Integer(line_.Slice(pos_, Word_Before_Blank()).Chars()))
+            // A scale-memory number in place of a keyword lists that scale, quoted too.
+            if (Scale_Command_Input::Is_Integer(line_.Slice(pos_, Word_Before_Blank()).Chars()) ||
+                Scale_Command_Input::Is_Integer(Quoted_Word()))
                 return Show_Code(listing, sum, false);
             return Scale_Command_Input::Parameter_Error_Code(keyword.Value);
         }
@@ -292,6 +293,15 @@ private:
     void Rest_To_Parameter(int target) {
         if (pos_ <= line_.Last()) Store(target, Cut_Spaces(line_.From(pos_)));
         pos_ = line_.Last() + 1;
+    }
+
+    // The text between the double quote at Pos and the next one; empty when no quote stands at
+    // Pos or none closes it.
+    std::string_view Quoted_Word() const {
+        if (pos_ > line_.Last() || line_.At(pos_) != '"') return {};
+        for (int close = pos_ + 1; close <= line_.Last(); ++close)
+            if (line_.At(close) == '"') return line_.Slice(pos_ + 1, close - 1).Chars();
+        return {};
     }
 
     // The last index before the next blank from Pos (or the line's end).

@@ -63,7 +63,7 @@ void Do_Append(std::string_view Pitch_Text, std::string_view Slot, bool Factor, 
 void Do_Append_Expression(std::string_view Expression) {
     Pitch value;
     try {
-        Calc_Evaluate::Evaluate(Expression, false, value);
+        Calc_Evaluate::Evaluate(Scale_Desktop::Unquoted(Text_View(Expression)), false, value);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
         Report_Error("Expression overflow");
         return;

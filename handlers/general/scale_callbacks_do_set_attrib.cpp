@@ -181,7 +181,7 @@ void Do_Set_Attrib(std::string_view Attribute_Text, std::string_view Value) {
 }
 
 void Do_Set_Offset(std::string_view Text) {
-    const std::string_view trimmed = Desktop::Trim(Text_View(Text)).Chars();
+    const std::string_view trimmed = Desktop::Trim(Desktop::Unquoted(Text_View(Text))).Chars();
     if (trimmed.empty()) {
         Desktop::Offset_Pitch = Pitches::Unison;
         return;
