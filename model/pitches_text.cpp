@@ -358,7 +358,13 @@ std::optional<std::pair<int, int>> Whole_Value(Text_View text, After_Value after
     const Text_View line = bang == 0 ? text : text.Slice(text.First(), bang - 1);
     const std::optional<std::pair<int, int>> whole = Whole_Value(line, after);
     if (!whole) {
-        if (Value_Of_Line(line, r)) r = Refusal{538};
+        // The readers of the forms only tell which refusal is the text's: one that they read in
+        // part, or whose part they cannot compute, is refused as not whole.
+        try {
+            if (Value_Of_Line(line, r)) r = Refusal{538};
+        } catch (const COMPUTE_ERROR&) {
+            r = Refusal{538};
+        }
         return std::nullopt;
     }
     const std::optional<Pitch> p = Value_Of_Line(line.Slice(whole->first, whole->second), r);

@@ -192,7 +192,7 @@ TEST_F(FileCommands, LoadAllReportsBadFilesAndGoesOn) {
     work.Write("b3.orv", "! b3.orv\n!\nbig\n 1300\n!\n");
     Scale_File("b4.orv", "good too", "2/1");
     EXPECT_EQ(Run("load/all \"b*\""), Lines{"Error loading b*.orv"});
-    EXPECT_EQ(Red(), (Lines{"Error in file format of b2.orv", "b3.orv: scale too large"}));
+    EXPECT_EQ(Red(), (Lines{"Error in file format of b2.orv, line 6", "b3.orv: scale too large"}));
     EXPECT_EQ(Scale_Desktop::Description_Of(1), "good too");
 }
 
