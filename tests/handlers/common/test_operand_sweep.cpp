@@ -433,8 +433,17 @@ protected:
             if (!form.Parameters.empty()) ++forms;
             for (size_t i = 0; i < form.Parameters.size(); ++i) {
                 const std::string plain_line = Line_With(form, i, value), quoted_line = Line_With(form, i, quoted);
-                const Outcome plain = Type(plain_line);
-                const Outcome in_quotes = Type(quoted_line);
+                Outcome plain = Type(plain_line);
+                Outcome in_quotes = Type(quoted_line);
+                // A line that the short cap stopped one way and not the other ran near the cap:
+                // both are typed again with the whole cap, which tells them apart by what they
+                // do, not by the machine's load.
+                if (plain.stopped != in_quotes.stopped) {
+                    run_cap_ = Run_Cap;
+                    plain = Type(plain_line);
+                    in_quotes = Type(quoted_line);
+                    run_cap_ = std::chrono::milliseconds(250);
+                }
                 ++parameters;
                 commands += Command_Codes::Is_Command(plain.parsed);
                 const std::string at = form.Command + ": \"" + quoted_line + "\" against \"" + plain_line + "\"";
@@ -447,7 +456,7 @@ protected:
                 if (in_quotes.statuses != plain.statuses || in_quotes.failed != plain.failed)
                     faults_.push_back(at + " answers" + Said(in_quotes) + " (failed " + std::to_string(in_quotes.failed) +
                                       "), not" + Said(plain) + " (failed " + std::to_string(plain.failed) + ")");
-                else if (in_quotes.after != plain.after)
+                else if (in_quotes.after != plain.after && !plain.stopped && !in_quotes.stopped)
                     faults_.push_back(at + " leaves other scales");
                 else if (in_quotes.output != plain.output && !plain.stopped && !in_quotes.stopped &&
                          !Output_Varies().count(form.Command))
