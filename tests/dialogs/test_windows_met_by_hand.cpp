@@ -498,6 +498,16 @@ protected:
         }
     }
 
+    // Whether the window shows a number text field that takes typing.
+    static bool Has_Number_Fields(Gtk::Window& window) {
+        std::vector<Gtk::Entry*> entries;
+        Collect(window, entries);
+        for (Gtk::Entry* entry : entries)
+            if (dynamic_cast<Gtk::SpinButton*>(entry) == nullptr && entry->get_editable() && Number_Field::Takes_Decimal_Comma(*entry))
+                return true;
+        return false;
+    }
+
     // (b) Every spin button (With_Spins): a value typed (the next spin button clicked into takes
     // the focus from it), then the default button clicked; what the button's handlers read. And
     // before them every number text field: "1,5" typed, which it must show as "1.5"; after the
@@ -717,15 +727,30 @@ protected:
             Type("equaltemp 12");
             X_Input::Rest_Pointer();
             const auto window_start = std::chrono::steady_clock::now();
+            bool number_fields = false;
             const bool shown = With_Window(name, [&](Gtk::Window& window) {
                 ++met;
                 GtkWidget* const top = GTK_WIDGET(window.gobj());
                 if (!comma) Meet_Combos(name, window, combos);
                 if (Keys_Play.contains(name)) return;
-                if (!comma && Still_Shown(top)) Meet_Previews(name, window, previews);
-                if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried, number_texts, texts_carried, comma);
+                if (comma) {
+                    if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried, number_texts, texts_carried, true);
+                    return;
+                }
+                number_fields = Has_Number_Fields(window);
+                if (Still_Shown(top)) Meet_Previews(name, window, previews);
             });
             if (!shown) unshown.push_back(name);
+            // The number text fields of the other run in a window opened anew: the texts that the
+            // previews typed (a button would keep them in the windows' histories) are gone.
+            if (number_fields) {
+                Close_Every_Window();
+                Type("equaltemp 12");
+                X_Input::Rest_Pointer();
+                With_Window(name, [&](Gtk::Window& window) {
+                    Meet_Numbers(name, window, numbers, carried, number_texts, texts_carried, false);
+                });
+            }
             // A window that takes long is named: the sweep must stay quick.
             if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count(); took > 4)
                 std::printf("[ sweep    ] %s took %.1f s\n", name.c_str(), took);
