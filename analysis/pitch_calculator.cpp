@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/pitch_functions_means.hpp"
@@ -165,7 +166,11 @@ private:
         switch (t) {
             case Token::LINEAR_TOKEN: {
                 Push(Kind::Linear, t);
-                const double x = Scale_Math::Ratio_Value(Text_View(scanner_.Token_Text()));
+                // Read whole: the calculator's linear numbers take a comma as their point too.
+                std::string text(scanner_.Token_Text());
+                for (char& c : text)
+                    if (c == ',') c = '.';
+                const double x = Scale_Math::Whole_Ratio_Value(Text_View(text));
                 Pop();
                 next = scanner_.Next_Token();
                 return x;

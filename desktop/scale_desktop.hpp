@@ -190,6 +190,15 @@ std::string Time_Report(bool milliseconds, bool interval);
 std::string Two_Digit_Image(int32_t n);
 
 // ---- Numbers and switches of command parameters ---------------------------------------------
+//
+// A parameter is read whole: the whole text is a value of its kind, or it is refused ("2,5",
+// "12abc" and "1.5e" are no numbers). A text wholly in one pair of double quotes is the text
+// between them, as the parser gives a quoted word: the last parameter of a line, taken with its
+// quotes, reads as the same text unquoted ("-1" as -1).
+
+// Text without one pair of double quotes that holds it whole (blanks around them allowed, no
+// other quote between them); any other text unchanged.
+Text_View Unquoted(Text_View text);
 
 // The integer of an integer text (blanks around, sign, "_" between digits, based and exponent
 // forms); PARAMETER_ERROR otherwise.
@@ -240,8 +249,14 @@ Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact);
 bool May_Be_Pitch(Text_View text, bool exact);
 // The frequency ratio of Pitch_Or_Zero_Parameter with Exact: a number, 0 included.
 double Ratio_Parameter(Text_View text);
-// A reference's frequency ratio, else a ratio or real number.
+// A reference's frequency ratio, else a ratio or real number read whole.
 double Real_Parameter(Text_View text);
+// A ratio ("5/4") or real number ("1.5"), and a real number alone, read whole as
+// Scale_Math::Whole_Ratio_Value and Whole_Float_Value read them (their errors pass), a pair of
+// double quotes that holds the text removed: the readers of the handlers that take a parameter
+// or an answer as a plain number.
+double Whole_Ratio_Parameter(Text_View text);
+double Whole_Real_Parameter(Text_View text);
 // The whole part of the ratio of Pitch_Or_Zero_Parameter with Exact: PARAMETER_ERROR when negative,
 // COMPUTE_ERROR beyond the 32-bit range.
 int32_t Natural_Parameter(Text_View text);

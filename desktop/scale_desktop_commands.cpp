@@ -146,7 +146,7 @@ void Set_Frequency(Text_View frequency, Text_View degree) {
     else if (frequency == Text_View("-"))
         f = Scale_Parameters::C_Freq();
     else
-        f = Checked_Read([&] { return Scale_Math::Ratio_Value(frequency); }, 675);
+        f = Checked_Read([&] { return Whole_Ratio_Parameter(frequency); }, 675);
     if (!(f > 0.0)) Parameter_Error(676);
 
     if (!degree.Is_Empty()) {

@@ -31,7 +31,7 @@ bool Is_Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // The integer of an integer text, or nothing.
 std::optional<int32_t> Integer_Of(Text_View text) {
     try {
-        return Integer_Literal::Value(text);
+        return Integer_Literal::Value(Unquoted(text));
     } catch (const CONSTRAINT_ERROR&) {
         return std::nullopt;
     }
@@ -51,7 +51,8 @@ int First_Non_Blank(Text_View text) {
 // A text that no reader takes (a word) gives nothing at once, and so does a refused one, or one
 // of whose lexical or argument errors Read_Parameter would make PARAMETER_ERROR.
 template <class Read>
-std::optional<Pitch> Try_Pitch_Or_Reference(Text_View text, bool exact, Read read) {
+std::optional<Pitch> Try_Pitch_Or_Reference(Text_View quoted, bool exact, Read read) {
+    const Text_View text = Unquoted(quoted);
     if (Is_Pitch_Reference(text)) return Read_Parameter([&] { return Evaluate_Pitch_Reference(text); }, 441);
     if (Pitches::Is_Surely_No_Value(text.Chars(), exact)) return std::nullopt;
     try {
@@ -140,7 +141,8 @@ int32_t Integer_Parameter(Text_View text) {
     return *n;
 }
 
-int32_t Scale_Number(Text_View text) {
+int32_t Scale_Number(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     int32_t n;
     if (text.Is_Empty()) return 0;
     if (Is_Keyword(text, "N")) return Last_Slot();
@@ -163,7 +165,8 @@ int32_t Checked_Scale_Number(Text_View text) {
     }
 }
 
-int32_t Degree_Number(Text_View text) {
+int32_t Degree_Number(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     if (text.Is_Empty()) Parameter_Error(343);
     const char first = text.At(text.First());
     if (first == 'N' || first == 'n') {
@@ -194,13 +197,24 @@ int32_t Checked_Degree_Number(Text_View text) {
     return d;
 }
 
-bool On_Off_Parameter(Text_View text) {
+bool On_Off_Parameter(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     if (Is_Keyword(text, "on")) return true;
     if (Is_Keyword(text, "off")) return false;
     Parameter_Error(372);
 }
 
 Text_View Trim(Text_View text) { return String_Utilities::Trim_Left(' ', text); }
+
+Text_View Unquoted(Text_View text) {
+    int first = text.First(), last = text.Last();
+    while (first <= last && Is_Blank(text.At(first))) ++first;
+    while (last >= first && Is_Blank(text.At(last))) --last;
+    if (last - first < 1 || text.At(first) != '"' || text.At(last) != '"') return text;
+    const Text_View inside = text.Slice(first + 1, last - 1);
+    if (String_Utilities::Index_Char('"', inside) != 0) return text;
+    return inside;
+}
 
 std::string Quoted_If_Needed(Text_View name) {
     if (String_Utilities::Index_Set("/ \t", name) != 0) return '"' + name.Str() + '"';
@@ -209,14 +223,16 @@ std::string Quoted_If_Needed(Text_View name) {
 
 // ---- Pitches ------------------------------------------------------------------------------------
 
-bool Is_Pitch_Reference(Text_View text) {
+bool Is_Pitch_Reference(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     const int q = First_Non_Blank(text);
     const char c = text.At(q);
     if (c == '$' || c == '%' || c == '[') return true;
     return (c == 'N' || c == 'n') && q == text.Last();
 }
 
-Pitch Evaluate_Pitch_Reference(Text_View text) {
+Pitch Evaluate_Pitch_Reference(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     const int q = First_Non_Blank(text);
     try {
         switch (text.At(q)) {
@@ -260,18 +276,19 @@ Pitch Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
     if (exact)
         return Finite_Pitch(
             Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); }));
-    return Finite_Pitch(Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); }));
+    return Finite_Pitch(Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value_Whole(t); }));
 }
 
 std::optional<Pitch> Try_Pitch_Or_Zero_Parameter(Text_View text, bool exact) {
     const std::optional<Pitch> p =
         exact ? Try_Pitch_Or_Reference(text, true, [](Text_View t) { return Pitches::Try_Value_Exact_Decimal(t); })
-              : Try_Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value(t); });
+              : Try_Pitch_Or_Reference(text, false, [](Text_View t) { return Pitches::Try_Value_Whole(t); });
     if (p && !std::isfinite(p->Ratio())) return std::nullopt;
     return p;
 }
 
-bool May_Be_Pitch(Text_View text, bool exact) {
+bool May_Be_Pitch(Text_View quoted, bool exact) {
+    const Text_View text = Unquoted(quoted);
     for (int i = text.First(); i <= text.Last(); ++i)
         if (!Is_Blank(text.At(i))) return Is_Pitch_Reference(text) || !Pitches::Is_Surely_No_Value(text.Chars(), exact);
     return false;
@@ -298,7 +315,7 @@ Pitch Pitch_Parameter_Alt(Text_View text, bool exact) {
 
 std::optional<Pitch> Try_Pitch_Parameter_Alt(Text_View text, bool exact) {
     // A reference's pitch of the ratio 0 raises as it does there.
-    if (Is_Pitch_Reference(text)) return Pitch_Parameter_Alt(text, exact);
+    if (Is_Pitch_Reference(Unquoted(text))) return Pitch_Parameter_Alt(text, exact);
     const std::optional<Pitch> p = Try_Pitch_Or_Zero_Parameter(text, exact);
     if (p && !(p->Ratio() > 0.0)) return std::nullopt;
     return p;
@@ -306,12 +323,17 @@ std::optional<Pitch> Try_Pitch_Parameter_Alt(Text_View text, bool exact) {
 
 double Ratio_Parameter(Text_View text) { return Pitch_Or_Zero_Parameter(text, true).Ratio(); }
 
-double Real_Parameter(Text_View text) {
+double Real_Parameter(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     if (Is_Pitch_Reference(text)) return Ratio_Parameter(text);
-    const double x = Read_Parameter([&] { return Factors::Value_To_Long_Float(text); }, 520);
+    const double x = Read_Parameter([&] { return Scale_Math::Whole_Ratio_Value(text); }, 520);
     if (!std::isfinite(x)) Parameter_Error(521);
     return x;
 }
+
+double Whole_Ratio_Parameter(Text_View text) { return Scale_Math::Whole_Ratio_Value(Unquoted(text)); }
+
+double Whole_Real_Parameter(Text_View text) { return Scale_Math::Whole_Float_Value(Unquoted(text)); }
 
 int32_t Natural_Parameter(Text_View text) {
     const Pitch p = Pitch_Or_Zero_Parameter(text, true);
@@ -326,7 +348,8 @@ int32_t Positive_Parameter(Text_View text) {
     return n;
 }
 
-int32_t Pitch_Memory_Number(Text_View text) {
+int32_t Pitch_Memory_Number(Text_View quoted) {
+    const Text_View text = Unquoted(quoted);
     if (text.Is_Empty()) return 0;
     int32_t n;
     try {
@@ -340,7 +363,7 @@ int32_t Pitch_Memory_Number(Text_View text) {
 
 void Scale_From_Text(Scale& s, Text_View text, bool chord) {
     Scale_Utilities::Read_Pitch_List(
-        text, s, chord, [](Text_View item) { return Pitch_Parameter(item); },
+        Unquoted(text), s, chord, [](Text_View item) { return Pitch_Parameter(item); },
         [](Text_View item) { return Pitch_Parameter_Alt_Syntax(item); }, [] { Parameter_Error(556); });
 }
 

@@ -1,7 +1,9 @@
 // Fuzz target for the number readers: the input's first line is read as an integer (the lenient
 // reader in bases 10 and 16, and the integer literal), as a rational (plain and mixed), and as a
-// real (in bases 10 and 12, the decimal reader and the ratio reader). Each gives a value or fails
-// with an error that its header lists.
+// real (in bases 10 and 12, the decimal reader and the ratio reader), and whole (the readers of
+// the values a user gives). Each gives a value or fails with an error that its header lists; a
+// real read whole is the real that the decimal reader reads from the same text, and a text that
+// the whole readers take is one that Is_Whole_Ratio calls whole.
 // Fuzz seeds: fuzz/seeds/number_lines
 // Lines never meet: one line an input reaches every path that several do, many times as often
 // (the seeds are the distinct lines of the scale and mapping fixtures, one a file).
@@ -42,6 +44,21 @@ void Read(std::string_view line) {
     Try([&] { Check(std::isfinite(Scale_Math::Float_Value(text)), "a real read is finite"); },
         {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
     Try([&] { (void)Scale_Math::Ratio_Value(text); }, {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR"});
+    const bool whole = Scale_Math::Is_Whole_Ratio(text);
+    Try(
+        [&] {
+            const double x = Scale_Math::Whole_Float_Value(text);
+            Check(whole, "a real read whole is a whole number");
+            Check(x == Scale_Math::Float_Value(text), "a real read whole is the real the decimal reader reads");
+        },
+        {"MATH_EXCEPTIONS.LEXICAL_ERROR"});
+    Try(
+        [&] {
+            const double x = Scale_Math::Whole_Ratio_Value(text);
+            Check(whole, "a ratio read whole is a whole ratio");
+            Check(std::isfinite(x), "a ratio read whole is finite");
+        },
+        {"MATH_EXCEPTIONS.LEXICAL_ERROR", "MATH_EXCEPTIONS.ARGUMENT_ERROR"});
 }
 
 }  // namespace

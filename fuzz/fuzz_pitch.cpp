@@ -3,7 +3,9 @@
 // gives a pitch or fails with an error that its header lists; a pitch read from a scale-file
 // line has an image that the reader takes back (it can be saved), the same pitch when exact; a
 // line that the quick test Is_Surely_No_Value calls no value fails in the reader too; the readers
-// without errors (Try_Value, Try_Value_Exact_Decimal) give what the raising ones give.
+// without errors (Try_Value, Try_Value_Exact_Decimal) give what the raising ones give; the reader
+// of a parameter's whole text (Try_Value_Whole) takes no text that the line reader refuses, and
+// gives the same pitch.
 // Fuzz seeds: fuzz/seeds/number_lines
 // Lines never meet: one line an input reaches every path that several do, many times as often
 // (the seeds are the distinct lines of the scale and mapping fixtures, one a file).
@@ -46,6 +48,10 @@ void Read(std::string_view line) {
         const std::optional<Pitches::Pitch> quiet = Pitches::Try_Value(text);
         Check(quiet.has_value() == read.has_value() && (!quiet || Pitches::Identical(*quiet, *read)),
               "Try_Value gives what Value gives");
+    }
+    if (!computed_out) {
+        const std::optional<Pitches::Pitch> whole = Pitches::Try_Value_Whole(text);
+        Check(!whole || (read && Pitches::Identical(*whole, *read)), "a whole text reads as its line");
     }
     if (read) {
         // Its image must read back (an error here escapes as a finding).

@@ -5,6 +5,7 @@
 #include "analysis/lintemps.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "interpreter/scale_win_interface.hpp"
 
 namespace Fifth_Entry_Pkg {
@@ -98,6 +99,8 @@ Fifth_Combo_Record::Fifth_Combo_Record(const Glib::RefPtr<Gtk::ListStore>& list)
     : Gtk::ComboBox(Glib::RefPtr<Gtk::TreeModel>(list), true) {
     set_entry_text_column(List_Columns().first);
     set_name("list");
+    // A generator (a pitch) or the name of a temperament, which holds no comma.
+    Number_Field::Take_Decimal_Comma(*get_entry());
     // Three cells: generator and period without expanding, the name taking the rest.
     clear();
     for (const Gtk::TreeModelColumn<Glib::ustring>* column : {&List_Columns().first, &List_Columns().second, &List_Columns().third}) {

@@ -3,6 +3,7 @@
 #include "analysis/harmonicity.hpp"
 #include "gui/globals.hpp"
 #include "gui/late_list.hpp"
+#include "gui/number_field.hpp"
 #include "model/scale_math.hpp"
 #include "settings/orvel_ini.hpp"
 
@@ -20,6 +21,7 @@ Oct_Entry_Record::Oct_Entry_Record(bool primes, bool at_least_99, bool empty_row
     set_entry_text_column(List_Columns().text);
     Fill(primes, at_least_99, empty_row);
     Get_Entry(*this).set_text(primes ? "2" : "2/1");
+    Number_Field::Take_Decimal_Comma(Get_Entry(*this));
 }
 
 void Oct_Entry_Record::Fill(bool primes, bool at_least_99, bool empty_row) {

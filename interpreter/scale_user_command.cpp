@@ -194,8 +194,9 @@ private:
         if (!Skip_Blanks()) return CC::WRONG_COMMAND_SYNTAX;
         const Match_Result keyword = Match_Keyword(line_, pos_, show.Keywords);
         if (keyword.Value < 0) {
-            // A scale-memory number in place of a keyword lists that scale.
-            if (Scale_Command_Input::Is_Integer(line_.Slice(pos_, Word_Before_Blank()).Chars()))
+            // A scale-memory number in place of a keyword lists that scale, quoted too.
+            if (Scale_Command_Input::Is_Integer(line_.Slice(pos_, Word_Before_Blank()).Chars()) ||
+                Scale_Command_Input::Is_Integer(Quoted_Word()))
                 return Show_Code(listing, sum, false);
             return Scale_Command_Input::Parameter_Error_Code(keyword.Value);
         }
@@ -260,37 +261,47 @@ private:
         if (params.No_Text_After && !At_End()) throw Parse_Failure{CC::COMBINATION_OF_PARAMETERS_NOT_ALLOWED};
     }
 
-    // One parameter: quoted (to the next double quote, stored with its opening quote), an
-    // exponent vector from "|" to the next ">", or a word up to the next blank.
+    // One parameter: quoted (the text between a double quote and the next one, blanks and all:
+    // every reader takes it as the same text unquoted), an exponent vector from "|" to the next
+    // ">", or a word up to the next blank. A quote that is not closed is a missing parameter.
     void Get_Parameter_Text(int target) {
         Skip_Blanks();
         if (pos_ > line_.Last()) return;
         const int start = pos_;
-        int last;
         if (line_.At(start) == '"') {
             int close = start + 1;
             while (close <= line_.Last() && line_.At(close) != '"') ++close;
-            if (close > line_.Last() || close - start - 1 < 2) throw Parse_Failure{CC::MISSING_PARAMETER};
-            last = close - 1;
-        } else {
-            last = -1;
-            if (line_.At(start) == '|') {
-                for (int i = start + 1; i <= line_.Last(); ++i)
-                    if (line_.At(i) == '>') {
-                        last = i;
-                        break;
-                    }
-            }
-            if (last < 0) last = Word_Before_Blank();
+            if (close > line_.Last()) throw Parse_Failure{CC::MISSING_PARAMETER};
+            pos_ = close + 1;
+            Store(target, line_.Slice(start + 1, close - 1));
+            return;
         }
+        int last = -1;
+        if (line_.At(start) == '|') {
+            for (int i = start + 1; i <= line_.Last(); ++i)
+                if (line_.At(i) == '>') {
+                    last = i;
+                    break;
+                }
+        }
+        if (last < 0) last = Word_Before_Blank();
         pos_ = last + 1;
-        if (pos_ <= line_.Last() && line_.At(pos_) == '"') ++pos_;  // the closing quote
+        if (pos_ <= line_.Last() && line_.At(pos_) == '"') ++pos_;  // a quote right after the word
         Store(target, Cut_Spaces(line_.Slice(start, last)));
     }
 
     void Rest_To_Parameter(int target) {
         if (pos_ <= line_.Last()) Store(target, Cut_Spaces(line_.From(pos_)));
         pos_ = line_.Last() + 1;
+    }
+
+    // The text between the double quote at Pos and the next one; empty when no quote stands at
+    // Pos or none closes it.
+    std::string_view Quoted_Word() const {
+        if (pos_ > line_.Last() || line_.At(pos_) != '"') return {};
+        for (int close = pos_ + 1; close <= line_.Last(); ++close)
+            if (line_.At(close) == '"') return line_.Slice(pos_ + 1, close - 1).Chars();
+        return {};
     }
 
     // The last index before the next blank from Pos (or the line's end).

@@ -41,6 +41,13 @@ std::string Completed_Name(Text_View name, Text_View ext) {
     return full;
 }
 
+int32_t& Detail::Refused_Line_Of_Thread() {
+    thread_local int32_t line = 0;
+    return line;
+}
+
+int32_t Refused_Line() { return Detail::Refused_Line_Of_Thread(); }
+
 std::string Point(int number, const std::string& instance) {
     return "array_editable_attributed_bounded:" + std::to_string(number) + " instantiated at " + instance;
 }

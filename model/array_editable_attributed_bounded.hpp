@@ -92,7 +92,12 @@ public:
     std::string_view Held_Line() const { return offset_ >= line_.size() ? file_.Held() : std::string_view(); }
     // Takes the first Length bytes of Held_Line: Lines whole lines with their LFs, each of at most
     // Line_Capacity characters, no comment and holding more than white space (Lines item lines).
-    void Take_Held_Lines(size_t length, size_t lines) { file_.Take_Lines(length, lines); }
+    void Take_Held_Lines(size_t length, size_t lines) {
+        file_.Take_Lines(length, lines);
+        line_number_ += static_cast<int32_t>(lines);
+    }
+    // The number of the line (of the file, counted from 1) that the last piece given belongs to.
+    int32_t Line_Number() const { return line_number_; }
 
 private:
     // A line of nothing but blanks, tabs, vertical tabs, form feeds and carriage returns holds no
@@ -109,6 +114,7 @@ private:
         const bool line_start = offset_ >= line_.size();
         if (line_start) {
             if (!file_.Next_Line(line_)) return std::nullopt;
+            ++line_number_;
             offset_ = 0;
             // Characters are counted in the line's form, decided once for a long line.
             line_utf8_ = line_.size() > static_cast<size_t>(Line_Capacity) && Text_Characters::Is_UTF8(line_);
@@ -125,10 +131,19 @@ private:
     std::string_view line_;  // the line being cut into pieces
     size_t offset_ = 0;      // where its next piece begins
     bool line_utf8_ = false;  // a long line in UTF-8: its pieces end between its characters
+    int32_t line_number_ = 0;
 };
 
 // The message of a raising point of the template inside a format instance.
 std::string Point(int number, const std::string& instance);
+
+// The number of the file's line (from 1) whose item the last pass of a reader on this thread
+// refused (Store failed on it); 0 when its last pass refused no item line. A reader that reports
+// a file's format error names the line with it.
+int32_t Refused_Line();
+namespace Detail {
+int32_t& Refused_Line_Of_Thread();
+}  // namespace Detail
 
 // Name completed with the default extension Ext: unchanged when Ext or Name is empty; Name & "."
 // & Ext when Name has no "." after its last "/"; Name & Ext when it ends in "."; unchanged when it
@@ -168,6 +183,7 @@ struct Attributed_File {
     // of the header or of Store is INVALID_FILE_DATA (point 95); DEVICE_ERROR passes.
     template <class Store>
     static Items_Read Read_Items(const Line_Origin& origin, Header& h, int32_t capacity, Store&& store) {
+        Detail::Refused_Line_Of_Thread() = 0;
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(85, Format::Instance));
         Take_Header(source, h, 95);
@@ -180,6 +196,7 @@ struct Attributed_File {
     template <class Accept, class Store>
     static Items_Read Read_File(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
                                 Store&& store) {
+        Detail::Refused_Line_Of_Thread() = 0;
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
         Take_Header(source, h, 129);
@@ -196,6 +213,7 @@ struct Attributed_File {
     template <class Accept, class Quick, class Store>
     static Items_Read Read_File_Quick(const Line_Origin& origin, Header& h, int32_t capacity, Accept&& accept,
                                       Quick& quick, Store&& store) {
+        Detail::Refused_Line_Of_Thread() = 0;
         Line_Source source(origin);
         if (!source.Is_Open()) throw Persist_Exceptions::OPEN_ERROR(Point(119, Format::Instance));
         Take_Header(source, h, 129);
@@ -218,7 +236,7 @@ struct Attributed_File {
             if (!line) return {count, true};
             if (!item) continue;
             if (count == capacity) return {count, false};
-            Guarded(95, [&] { store(count, Text_View(*line)); });
+            Store_Item(source, store, count, *line);
             ++count;
         }
     }
@@ -229,10 +247,21 @@ private:
         int32_t count = 0;
         while (const std::optional<std::string_view> line = source.Next_Item_Line()) {
             if (count == capacity) return {count, false};
-            Guarded(95, [&] { store(count, Text_View(*line)); });
+            Store_Item(source, store, count, *line);
             ++count;
         }
         return {count, true};
+    }
+
+    // Store of one item line; a refusal names the line (Refused_Line).
+    template <class Store>
+    static void Store_Item(const Line_Source& source, Store& store, int32_t index, std::string_view line) {
+        try {
+            Guarded(95, [&] { store(index, Text_View(line)); });
+        } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
+            Detail::Refused_Line_Of_Thread() = source.Line_Number();
+            throw;
+        }
     }
 
     // Runs Step; any named error but a device error becomes INVALID_FILE_DATA of point Number.

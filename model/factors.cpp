@@ -87,4 +87,9 @@ Factor Value(Text_View text) {
 
 double Value_To_Long_Float(Text_View text) { return Value(text).Value; }
 
+Factor Whole_Value(Text_View text) {
+    if (!Scale_Math::Is_Whole_Ratio(text)) throw Math_Exceptions::LEXICAL_ERROR(Raise_Point("factors", 153));
+    return Value(text);
+}
+
 }  // namespace Factors

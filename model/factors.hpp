@@ -55,6 +55,10 @@ inline bool Is_Negative(Factor f) { return f.Value < 0.0; }
 Factor Value(Text_View text);
 // The real value of such a text, with the same errors.
 double Value_To_Long_Float(Text_View text);
+// Value of a text that is one number or ratio read whole (Scale_Math::Is_Whole_Ratio: no decimal
+// comma, nothing after the number), for the values a user gives; LEXICAL_ERROR "factors:153" for
+// any other text, else the errors of Value.
+Factor Whole_Value(Text_View text);
 
 inline Factor operator*(Factor a, Factor b) { return Multiply(a, b); }
 inline Factor operator/(Factor a, Factor b) { return Divide(a, b); }

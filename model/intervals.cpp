@@ -377,6 +377,11 @@ std::pair<Pitches::Pitch, std::string> Entry_Of(std::string line) {
     // A run without a digit (an empty one above all: a line of words) is surely no pitch, and is
     // refused without the reader's error being raised and caught.
     if (Pitches::Is_Surely_No_Value(text.substr(0, run), false)) throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
+    // A ratio that runs straight on into a decimal comma or point and digits ("701,955") is no
+    // ratio of the format, whose run would end before them and name the rest.
+    if (run + 1 < text.size() && (text[run] == ',' || text[run] == '.') && text[run + 1] >= '0' && text[run + 1] <= '9' &&
+        run > 0 && text[run - 1] >= '0' && text[run - 1] <= '9')
+        throw Persist_Exceptions::INVALID_FILE_DATA(Here(120));
     Pitches::Pitch pitch;
     try {
         pitch = Pitches::Value(Text_View(text.substr(0, run)));

@@ -155,27 +155,36 @@ inline bool operator>=(const Pitch& p, const Pitch& q) { return Greater_Equal(p,
 std::string Image(const Pitch& p, bool unit, int aft);
 // One pitch from a scale-file pitch line: the text from the first "!" on is a comment; a "."
 // before any "/" makes a size in cents; "|...>" a vector of prime exponents; else an exact ratio;
-// a text that the ratio reader refuses is read once more as a real ratio. LEXICAL_ERROR when no
-// form accepts the text, and "pitches:486" for a real ratio that is not positive and finite
-// ("|-2147483648 1>", "0/2.5"): such a pitch could not be written back. COMPUTE_ERROR of a size
-// that no real can hold passes.
+// a text that the ratio reader refuses is read once more as a real ratio. The value is read
+// whole, as Scale_Math reads a number whole (blanks may stand around the "/" of a ratio), and
+// only blanks may come before it; after it and a blank the rest of the line is a comment too
+// ("5/4 major third"). A value that runs on into other characters (" 701,955", "12abc", "1.5e",
+// a size in cents followed by "/") is refused with "pitches:538", where the readers of its form
+// would have read a part of it. LEXICAL_ERROR when no form accepts the text, and "pitches:486"
+// for a real ratio that is not positive and finite ("|-2147483648 1>", "0/2.5"): such a pitch
+// could not be written back. COMPUTE_ERROR of a size that no real can hold passes.
 Pitch Value(Text_View text);
 // As Value without the comment cut, but a number with a point is an exact linear ratio (up to 7
-// significant decimals; more give a real ratio). LEXICAL_ERROR "pitches:600".
+// significant decimals; more give a real ratio). The text is the value alone, read whole (blanks
+// around it allowed). LEXICAL_ERROR "pitches:600".
 Pitch Value_Exact_Decimal(Text_View text);
 // Value and Value_Exact_Decimal without their LEXICAL_ERROR: nothing where they raise it; what
 // else they raise passes. For readers that turn a refusal into an error of their own (a raised
 // error costs far more than the reading).
 std::optional<Pitch> Try_Value(Text_View text);
 std::optional<Pitch> Try_Value_Exact_Decimal(Text_View text);
+// Try_Value of a text that holds the value alone, as a command parameter does: after the value
+// only blanks (and a comment from "!" on) may follow.
+std::optional<Pitch> Try_Value_Whole(Text_View text);
 // True only when Value (Exact: Value_Exact_Decimal) surely refuses Text with LEXICAL_ERROR: no
 // "|" (a vector) and a letter before any digit, or (not Exact) no letter or digit at all. Every
 // reader wants a digit as the first letter or digit of its text. Callers that would catch the
 // error use it to refuse words at once; False says nothing.
 bool Is_Surely_No_Value(std::string_view text, bool exact);
-// The exponents of the primes 2, 3, 5 ... separated by blanks, "," "[" or "]". LEXICAL_ERROR
-// "pitches:494" for no token, "pitches:515" for a token that is no number (a ratio with a zero
-// denominator included); COMPUTE_ERROR of a size that no real can hold passes.
+// The exponents of the primes 2, 3, 5 ... separated by blanks, "," "[" or "]", each an integer
+// or a number or ratio read whole. LEXICAL_ERROR "pitches:494" for no token, "pitches:515" for a
+// token that is no number (a ratio with a zero denominator included); COMPUTE_ERROR of a size
+// that no real can hold passes.
 Pitch Value_Monzo(Text_View text);
 // One real, or two reals joined by "/", as a real pitch (never exact, never snapped).
 // LEXICAL_ERROR "pitches:522" (empty), "pitches:527" ("/" first or last), "pitches:534" (a value

@@ -312,32 +312,88 @@ std::optional<Pitch> Value_Of_Line(Text_View s, Refusal& r) {
     return Float_Ratio(s, r);
 }
 
-// Value of any other text: the part before a "!" read by the general readers. Kept out of line so
-// that the plain forms take no part in its frame.
-[[gnu::noinline]] std::optional<Pitch> General_Value(Text_View text, Refusal& r) {
+// What may follow the value of a pitch text.
+enum class After_Value {
+    Comment,  // a blank and then anything: the rest of a scale-file line is a comment
+    Blanks,   // blanks alone: the text is the value (a command parameter)
+};
+
+bool Is_Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The value of a pitch text read whole: the positions (of Text's own range) of its first and last
+// character, or nothing when the text is no value written whole. Before the value only blanks;
+// then a vector from "|" to the next ">", or a number or ratio as Scale_Math reads one whole (a
+// size in cents, a number with a point, is not followed by a "/": the cents reader would stop
+// there); after it what After allows.
+std::optional<std::pair<int, int>> Whole_Value(Text_View text, After_Value after) {
+    const std::string_view s = text.Chars();
+    size_t p = 0;
+    while (p < s.size() && Is_Blank(s[p])) ++p;
+    if (p == s.size()) return std::nullopt;
+    size_t end;
+    if (s[p] == '|') {
+        const size_t closing = s.find('>', p + 1);
+        if (closing == std::string_view::npos) return std::nullopt;
+        end = closing + 1;
+    } else {
+        const std::optional<Scale_Math::Ratio_Extent> ratio = Scale_Math::Scan_Ratio(s, p);
+        if (!ratio || (ratio->Numerator.Point && ratio->Denominator)) return std::nullopt;
+        end = ratio->End;
+    }
+    if (end < s.size()) {
+        if (!Is_Blank(s[end])) return std::nullopt;
+        if (after == After_Value::Blanks)
+            for (size_t q = end; q < s.size(); ++q)
+                if (!Is_Blank(s[q])) return std::nullopt;
+    }
+    return std::pair{text.First() + static_cast<int>(p), text.First() + static_cast<int>(end) - 1};
+}
+
+// Value of any other text: the part before a "!" read by the general readers, its value read
+// whole. A text that is no value written whole keeps the refusal of the readers where they refuse
+// it too, and is refused with "pitches:538" where they would read a part of it. Kept out of line
+// so that the plain forms take no part in its frame.
+[[gnu::noinline]] std::optional<Pitch> General_Value(Text_View text, After_Value after, Refusal& r) {
     const int bang = Index_Char('!', text);
-    const std::optional<Pitch> p = Value_Of_Line(bang == 0 ? text : text.Slice(text.First(), bang - 1), r);
+    const Text_View line = bang == 0 ? text : text.Slice(text.First(), bang - 1);
+    const std::optional<std::pair<int, int>> whole = Whole_Value(line, after);
+    if (!whole) {
+        // The readers of the forms only tell which refusal is the text's: one that they read in
+        // part, or whose part they cannot compute, is refused as not whole.
+        try {
+            if (Value_Of_Line(line, r)) r = Refusal{538};
+        } catch (const COMPUTE_ERROR&) {
+            r = Refusal{538};
+        }
+        return std::nullopt;
+    }
+    const std::optional<Pitch> p = Value_Of_Line(line.Slice(whole->first, whole->second), r);
     if (!p) return std::nullopt;
     return Writable(*p, r);
 }
 
 // Value, its refusal into R instead of raised.
-std::optional<Pitch> Line_Value(Text_View text, Refusal& r) {
+std::optional<Pitch> Line_Value(Text_View text, After_Value after, Refusal& r) {
     if (const std::optional<Pitch> plain = Plain_Form(text.Chars())) return Writable(*plain, r);
-    return General_Value(text, r);
+    return General_Value(text, after, r);
 }
 
 }  // namespace
 
 Pitch Value(Text_View text) {
     Refusal r;
-    if (const std::optional<Pitch> p = Line_Value(text, r)) return *p;
+    if (const std::optional<Pitch> p = Line_Value(text, After_Value::Comment, r)) return *p;
     Refuse(r);
 }
 
 std::optional<Pitch> Try_Value(Text_View text) {
     Refusal r;
-    return Line_Value(text, r);
+    return Line_Value(text, After_Value::Comment, r);
+}
+
+std::optional<Pitch> Try_Value_Whole(Text_View text) {
+    Refusal r;
+    return Line_Value(text, After_Value::Blanks, r);
 }
 
 namespace {
@@ -517,7 +573,7 @@ Pitch Value_Monzo(Text_View text) {
                 integral = false;
             }
             if (!integral) {
-                const double x = Scale_Math::Ratio_Value(token);
+                const double x = Scale_Math::Whole_Ratio_Value(token);
                 r = Multiply(r, From_Octaves(Scale_Math::Log2(prime) * x));
             } else if (e != 0) {
                 r = Multiply(r, Power(From_Integer(prime), e));
@@ -579,8 +635,8 @@ std::optional<Pitch> Exact_Decimal(Text_View text, Refusal& r) {
     return Exact_Ratio(text);
 }
 
-// Value_Exact_Decimal, its refusal into R instead of raised.
-std::optional<Pitch> Exact_Decimal_Value(Text_View text, Refusal& r) {
+// Value_Exact_Decimal of the value alone, its refusal into R instead of raised.
+std::optional<Pitch> Exact_Decimal_Of_Value(Text_View text, Refusal& r) {
     r = Refusal{};
     try {
         if (const std::optional<Pitch> exact = Exact_Decimal(text, r)) return *exact;
@@ -595,6 +651,25 @@ std::optional<Pitch> Exact_Decimal_Value(Text_View text, Refusal& r) {
     } catch (const LEXICAL_ERROR&) {
     }
     return Float_Ratio(text, r);
+}
+
+// Value_Exact_Decimal, its refusal into R instead of raised: the value read whole, as Value reads
+// it (blanks around it allowed). A text that is no value written whole keeps the refusal of the
+// readers where they refuse it too, and is refused with "pitches:600" where they would read a
+// part of it.
+std::optional<Pitch> Exact_Decimal_Value(Text_View text, Refusal& r) {
+    std::optional<std::pair<int, int>> whole = Whole_Value(text, After_Value::Blanks);
+    // A lone point is the number 0 to this reader, as ".0" is.
+    if (!whole) {
+        const int point = Index_Char('.', text);
+        if (point != 0 && String_Utilities::Is_Blank(text.Up_To(point - 1)) && String_Utilities::Is_Blank(text.From(point + 1)))
+            whole = std::pair{point, point};
+    }
+    if (!whole) {
+        if (Exact_Decimal_Of_Value(text, r)) r = Refusal{600};
+        return std::nullopt;
+    }
+    return Exact_Decimal_Of_Value(text.Slice(whole->first, whole->second), r);
 }
 
 }  // namespace

@@ -538,4 +538,148 @@ double Ratio_Value(Text_View text) {
     }
 }
 
+namespace {
+
+bool Is_Blank_Char(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool Is_Hex(char c) { return Is_Digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The end of the digits at P (of the kind Digit takes), single "_" allowed between them when
+// Underscores; P itself when no digit is there.
+template <class Digit>
+size_t Digits_End(std::string_view s, size_t p, bool underscores, Digit digit) {
+    if (p >= s.size() || !digit(s[p])) return p;
+    ++p;
+    for (;;) {
+        if (p < s.size() && digit(s[p])) {
+            ++p;
+        } else if (underscores && p + 1 < s.size() && s[p] == '_' && digit(s[p + 1])) {
+            p += 2;
+        } else {
+            return p;
+        }
+    }
+}
+
+// The text without its blanks before and after, as positions into it.
+std::pair<size_t, size_t> Trimmed(std::string_view s) {
+    size_t first = 0, last = s.size();
+    while (first < last && Is_Blank_Char(s[first])) ++first;
+    while (last > first && Is_Blank_Char(s[last - 1])) --last;
+    return {first, last};
+}
+
+}  // namespace
+
+std::optional<Number_Extent> Scan_Number(std::string_view s, size_t p) {
+    Number_Extent n;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    const size_t whole = p;
+    p = Digits_End(s, p, true, Is_Digit);
+    const bool integer_part = p > whole;
+    if (integer_part && p < s.size() && s[p] == '#') {
+        // The based form: the base's digits are decimal digits without "_" in the readers.
+        if (std::string_view(s.data() + whole, p - whole).find('_') != std::string_view::npos) return std::nullopt;
+        const size_t digits = Digits_End(s, p + 1, true, Is_Hex);
+        if (digits == p + 1 || digits >= s.size() || s[digits] != '#') return std::nullopt;
+        n.End = digits + 1;
+        n.Based = true;
+        return n;
+    }
+    bool fraction = false;
+    if (p < s.size() && s[p] == '.') {
+        // The readers take no "_" after the point.
+        const size_t after = Digits_End(s, p + 1, false, Is_Digit);
+        fraction = after > p + 1;
+        if (!integer_part && !fraction) return std::nullopt;
+        n.Point = true;
+        p = after;
+    } else if (!integer_part) {
+        return std::nullopt;
+    }
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E') && (fraction || !n.Point)) {
+        size_t q = p + 1;
+        if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
+        const size_t digits = Digits_End(s, q, false, Is_Digit);
+        if (digits > q) {
+            n.Exponent = true;
+            p = digits;
+        }
+    }
+    n.End = p;
+    return n;
+}
+
+std::optional<Ratio_Extent> Scan_Ratio(std::string_view s, size_t p) {
+    Ratio_Extent r;
+    r.First = p;
+    const std::optional<Number_Extent> a = Scan_Number(s, p);
+    if (!a) return std::nullopt;
+    r.Numerator = *a;
+    r.End = a->End;
+    size_t q = a->End;
+    while (q < s.size() && Is_Blank_Char(s[q])) ++q;
+    if (q >= s.size() || s[q] != '/') return r;
+    ++q;
+    while (q < s.size() && Is_Blank_Char(s[q])) ++q;
+    const std::optional<Number_Extent> b = Scan_Number(s, q);
+    if (!b) return std::nullopt;
+    const auto real = [](const Number_Extent& n) { return n.Point || n.Exponent; };
+    if ((a->Based && real(*b)) || (b->Based && real(*a))) return std::nullopt;
+    r.Denominator = *b;
+    r.End = b->End;
+    return r;
+}
+
+bool Is_Whole_Ratio(Text_View text) {
+    const std::string_view s = text.Chars();
+    const auto [first, last] = Trimmed(s);
+    if (first == last) return false;
+    const std::optional<Ratio_Extent> r = Scan_Ratio(s, first);
+    return r && r->End == last;
+}
+
+double Whole_Float_Value(Text_View text) {
+    const std::string_view s = text.Chars();
+    const auto [first, last] = Trimmed(s);
+    const std::optional<Number_Extent> n = Scan_Number(s, first);
+    if (first == last || !n || n->End != last || n->Based) throw Math_Exceptions::LEXICAL_ERROR(Point(336));
+    return Float_Value(Text_View(s.substr(first, last - first)));
+}
+
+double Whole_Ratio_Value(Text_View text) {
+    const std::string_view s = text.Chars();
+    const auto [first, last] = Trimmed(s);
+    const std::optional<Ratio_Extent> r = first == last ? std::nullopt : Scan_Ratio(s, first);
+    if (!r || r->End != last) throw Math_Exceptions::LEXICAL_ERROR(Point(337));
+    const auto real_of = [&](size_t from, size_t to) {
+        const std::optional<double> x = Try_Float_Value(Text_View(s.substr(from, to - from)));
+        if (!x) throw Math_Exceptions::LEXICAL_ERROR(Point(337));
+        return *x;
+    };
+    const auto integer = [](const Number_Extent& n) { return !n.Point && !n.Exponent; };
+    if (!r->Denominator) {
+        if (r->Numerator.Based) {
+            const std::optional<Rational> exact = Rational_Math_Lib::Try_Value(Text_View(s.substr(first, last - first)));
+            if (!exact) throw Math_Exceptions::LEXICAL_ERROR(Point(337));
+            return Rational_Math_Lib::To_Long_Float(*exact);
+        }
+        return real_of(first, r->Numerator.End);
+    }
+    if (integer(r->Numerator) && integer(*r->Denominator)) {
+        try {
+            return Rational_Math_Lib::To_Long_Float(Rational_Math_Lib::Value(Text_View(s.substr(first, last - first)), false));
+        } catch (const Math_Exceptions::LEXICAL_ERROR&) {
+            // Beyond 32 bits: the quotient of the reals, as below (a based term cannot be one).
+            if (r->Numerator.Based || r->Denominator->Based) throw Math_Exceptions::LEXICAL_ERROR(Point(337));
+        }
+    }
+    const size_t slash = s.find('/', r->Numerator.End);
+    size_t second = slash + 1;
+    while (Is_Blank_Char(s[second])) ++second;
+    const double x = real_of(first, r->Numerator.End) / real_of(second, r->End);
+    if (!std::isfinite(x)) throw Math_Exceptions::LEXICAL_ERROR(Point(337));
+    return x;
+}
+
 }  // namespace Scale_Math

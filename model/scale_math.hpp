@@ -251,4 +251,50 @@ std::optional<double> Try_Float_Value(Text_View text);
 // LEXICAL_ERROR when neither reads; ARGUMENT_ERROR for a zero denominator.
 double Ratio_Value(Text_View text);
 
+// ---- Numbers read whole -------------------------------------------------------------------------
+//
+// The readers above take the number at the front of a text and ignore what follows it. A value
+// that a user gives (a command parameter, an answer to a question) is read whole instead: the text
+// is one number, or it is refused. A number here is written as these readers read it to its end:
+// an optional sign "+" or "-", then decimal digits with single "_" between them, optionally a
+// point "." and more digits (".5" and "3." too), optionally an exponent "e" or "E", a sign and
+// digits (not after a point without digits); or an integer in the based form B#digits# (B from 2
+// to 16). The decimal comma is no part of a number read whole: "2,5" is no number (the windows
+// give the point, whatever the user's locale).
+
+// Where the number that begins at Position of Text ends, and what it holds.
+struct Number_Extent {
+    size_t End = 0;         // the position after it
+    bool Point = false;     // a decimal point
+    bool Exponent = false;  // an exponent
+    bool Based = false;     // the based form
+};
+// The number at Position (no blank before it), or nothing when none begins there.
+std::optional<Number_Extent> Scan_Number(std::string_view text, size_t position);
+
+// A number, or two numbers joined by "/" with blanks allowed around the "/", from Position on.
+struct Ratio_Extent {
+    size_t First = 0;                 // where the first number begins
+    size_t End = 0;                   // the position after the last number
+    Number_Extent Numerator;
+    std::optional<Number_Extent> Denominator;  // after the "/", when there is one
+};
+// The ratio at Position (no blank before it), or nothing when no number begins there or a "/"
+// after it is not followed by a number. A based number joined to one with a point or an exponent
+// is no ratio here (the real reader does not read the based form).
+std::optional<Ratio_Extent> Scan_Ratio(std::string_view text, size_t position);
+
+// Whether Text, with blanks before and after, is one number or ratio read whole.
+bool Is_Whole_Ratio(Text_View text);
+
+// Float_Value of a text that is one number (blanks around it allowed, no ratio, no based form),
+// read whole: LEXICAL_ERROR "scale_math:336" for any other text, and as Float_Value for a value
+// that is not finite.
+double Whole_Float_Value(Text_View text);
+// Ratio_Value of a text that is one number or ratio read whole (blanks around it allowed): two
+// integers give their exact quotient, any other two numbers the quotient of their reals.
+// LEXICAL_ERROR "scale_math:337" for any other text or a quotient that is not finite;
+// ARGUMENT_ERROR for a zero denominator of two integers.
+double Whole_Ratio_Value(Text_View text);
+
 }  // namespace Scale_Math

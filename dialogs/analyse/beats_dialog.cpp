@@ -4,6 +4,7 @@
 #include "dialogs/analyse/analyse_widgets.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 
@@ -75,6 +76,7 @@ void Show_Dialog() {
     calculate.attach(*dialog.Degree_Spin, 1, 0);
     dialog.Beat_Combo = Dialog_Base::New_History_Combo(Beat_History, {"-2.0", "-1.0", "0.0", "1.0", "2.0"});
     dialog.Beat_Entry = &dialog.Beat_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Beat_Entry);
     dialog.Beat_Combo->set_hexpand(true);
     dialog.Unit_Label = Gtk::manage(new Gtk::Label());
     auto* beat_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));

@@ -9,6 +9,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/handle_box.hpp"
 #include "gui/small_labels.hpp"
@@ -87,6 +88,7 @@ void Show_Dialog() {
     dialog.Limit_Combo = Dialog_Base::New_History_Combo(Difference_History, {"$p", "$k", "256/255", "2.0000", "1.0000", "0.0000"},
                                                         "Upper limit of total absolute difference in cents or as ratio");
     dialog.Limit_Entry = &dialog.Limit_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Limit_Entry);
     dialog.Limit_Entry->set_text("0.0000");
     auto* limit_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     limit_row->pack_start(*dialog.Limited_Check, false, false, 0);
@@ -111,6 +113,7 @@ void Show_Dialog() {
     dialog.Difference_Row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     dialog.Difference_Combo = Hist_Combo_Pkg::Gtk_New(Difference_History);
     dialog.Difference_Entry = &dialog.Difference_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Difference_Entry);
     dialog.Difference_Entry->set_width_chars(16);
     Orvel_Tooltips::Set_Tooltip(*dialog.Difference_Entry,
                                 "Threshold in cents or as ratio for approximate comparison, use 0.0 for exact matching");

@@ -2,6 +2,7 @@
 #include "dialogs/analyse/distance_dialog.hpp"
 
 #include "dialogs/analyse/analyse_widgets.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
 
@@ -27,6 +28,7 @@ void Show_Dialog() {
     dialog.Pitch_Combo = Dialog_Base::New_History_Combo(Pitch_History, {"3/2", "5/4", "6/5", "9/8", "$0"},
                                                         "Enter the pitch or interval to find the nearest scale pitches for");
     dialog.Pitch_Entry = &dialog.Pitch_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Pitch_Combo->set_hexpand(true);
     parameters.attach(*Dialog_Base::New_Label_For("_Pitch:", *dialog.Pitch_Entry), 0, 0);
     parameters.attach(*dialog.Pitch_Combo, 1, 0);

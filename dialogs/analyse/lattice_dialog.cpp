@@ -7,6 +7,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Lattice_Dialog_Pkg {
@@ -32,6 +33,7 @@ Factor_Row Attach_Factor(Gtk::Grid& table, int row, std::string_view label, Hist
     Factor_Row made;
     made.combo = Dialog_Base::New_History_Combo(list, defaults, tooltip);
     made.entry = &made.combo->Entry();
+    Number_Field::Take_Decimal_Comma(*made.entry);
     made.entry->set_width_chars(12);
     made.entry->set_text(std::string(entry_text));
     made.combo->set_hexpand(true);

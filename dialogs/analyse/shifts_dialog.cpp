@@ -6,6 +6,7 @@
 #include "dialogs/max_diff_box.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Shifts_Dialog_Pkg {
@@ -65,6 +66,7 @@ void Show_Dialog() {
                                                "Show intervals that beat with scale pitches at given beat rate for above intervals");
     dialog.Beat_Combo = Dialog_Base::New_History_Combo(Beats_Dialog_Pkg::Beat_History, {"-2.0", "-1.0", "0.0", "1.0", "2.0"});
     dialog.Beat_Entry = &dialog.Beat_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Beat_Entry);
     dialog.Beat_Entry->set_icon_from_icon_name(Globals::Stock_Icon_Name("gtk-forkhz"), Gtk::ENTRY_ICON_SECONDARY);
     Orvel_Tooltips::Set_Tooltip(*dialog.Beat_Combo, "Enter a beat frequency for the just interval(s) given above. "
                                                     "Negative means flatter than just");

@@ -7,6 +7,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 #include "model/scale_math.hpp"
@@ -64,6 +65,7 @@ void Show_Dialog() {
                                       Max_Diff_History, false);
     dialog.Max_Diff_Combo = Hist_Combo_Pkg::Gtk_New(Max_Diff_History);
     dialog.Max_Diff_Entry = &dialog.Max_Diff_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Max_Diff_Entry);
     dialog.Max_Diff_Entry->set_width_chars(16);
     dialog.Max_Diff_Entry->set_text(Globals::Trim_Leading_Blanks(Scale_Math::Cents_Image(Max_Diff, 4, false)));
     Orvel_Tooltips::Set_Tooltip(*dialog.Max_Diff_Entry,

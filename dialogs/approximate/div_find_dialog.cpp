@@ -7,6 +7,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 
@@ -63,6 +64,7 @@ void Show_Dialog() {
     table.attach(*octave, 1, 1);
 
     dialog.Difference_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Difference_Entry);
     dialog.Difference_Entry->set_activates_default(true);
     dialog.Difference_Label = Row_Label("", *dialog.Difference_Entry);
     dialog.Hint_Label = Globals::New_Label("");

@@ -1,5 +1,6 @@
 // The handlers of the "Find Equal Temperament Approximation" dialog.
 #include <string>
+#include <vector>
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/approximate/div_find_dialog.hpp"
@@ -124,7 +125,9 @@ void On_Calculate() {
         case Mode::Vanish: {
             Pitches::Pitch first;
             try {
-                first = Callback_Support::Get_Pitch(pitch, &dialog);
+                // The list's first pitch: a pitch is read whole, not as the front of the list.
+                const std::vector<std::string> list_items = Callback_Support::Split_Items(pitch);
+                first = Callback_Support::Get_Pitch(list_items.empty() ? pitch : list_items.front(), &dialog);
             } catch (const Scale_Desktop::PARAMETER_ERROR&) {
                 return;  // the reader's box said why
             }

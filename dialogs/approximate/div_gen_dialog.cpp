@@ -9,6 +9,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 
@@ -60,6 +61,7 @@ void Show_Dialog() {
     Hist_Combo_Pkg::Add_If_Absent("$0", Pitch_History, false);
     dialog.Pitch_Combo = Hist_Combo_Pkg::Gtk_New(Pitch_History);
     dialog.Pitch_Entry = &dialog.Pitch_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Pitch_Combo->set_hexpand(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Pitch_Entry, "Enter pitch to be approximated");
     table.attach(*Row_Label("_Pitch:", *dialog.Pitch_Entry), 0, 0);

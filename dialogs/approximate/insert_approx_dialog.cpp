@@ -9,6 +9,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 
@@ -40,6 +41,7 @@ void Show_Dialog() {
     Gtk::Grid& table = dialog.Add_Table("Parameters");
     if (auto* frame = dynamic_cast<Gtk::Frame*>(table.get_parent())) frame->set_border_width(4);
     dialog.Pitch_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Pitch_Entry->set_activates_default(true);
     dialog.Pitch_Entry->set_hexpand(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Pitch_Entry, "Enter pitch to be approximated");

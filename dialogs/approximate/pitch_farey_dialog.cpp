@@ -2,6 +2,7 @@
 #include "dialogs/approximate/pitch_farey_dialog.hpp"
 
 #include "gui/callback_support.hpp"
+#include "gui/number_field.hpp"
 
 namespace Pitch_Farey_Dialog_Pkg {
 
@@ -26,6 +27,7 @@ void Show_Dialog() {
     dialog.Pitch_Combo = Dialog_Base::New_History_Combo(Pitch_History, {"%si", "%g", "%c", "$1", "$0"},
                                                         "Enter pitch to be approximated, prepend 'f' for linear factor");
     dialog.Pitch_Entry = &dialog.Pitch_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Pitch_Combo->set_hexpand(true);
     table.attach(*Dialog_Base::New_Label_For("_Pitch:", *dialog.Pitch_Entry), 0, 0);
     table.attach(*dialog.Pitch_Combo, 1, 0);

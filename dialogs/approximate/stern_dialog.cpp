@@ -4,6 +4,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Stern_Dialog_Pkg {
@@ -39,6 +40,7 @@ void Show_Dialog(bool stern) {
     parameter_row->set_border_width(5);
     dialog.Add_Frame("Parameter").add(*parameter_row);
     dialog.Pitch_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Pitch_Entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Pitch_Entry, "Enter pitch to be approximated");
     parameter_row->pack_start(*Dialog_Base::New_Label_For("_Pitch:", *dialog.Pitch_Entry), false, false, 0);

@@ -21,6 +21,7 @@
 #include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/message_box.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/toolbar.hpp"
 #include "interpreter/globals.hpp"
@@ -552,6 +553,7 @@ void Show_Dialog() {
     Fill_Frequency_History();
     w.Frequency_Combo = Hist_Combo_Pkg::Gtk_New(Frequency_History());
     w.Frequency_Entry = &w.Frequency_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*w.Frequency_Entry);
     Orvel_Tooltips::Set_Tooltip(*w.Frequency_Entry,
                                 "The reference frequency is different from the Base Frequency. This frequency applies only to "
                                 "MIDI: MIDI Relay, synth tuning dumps and MIDI file retuning. Default values in mapfreq.par");

@@ -17,6 +17,7 @@
 #include "gui/edit_settings.hpp"
 #include "gui/globals.hpp"
 #include "gui/hist_combo_list.hpp"
+#include "gui/number_field.hpp"
 #include "gui/offset_completion.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/window_placement.hpp"
@@ -53,6 +54,7 @@ void Build_Base_Frequency(Option_Dialog_Record& w, Gtk::Box& page) {
         if (!text.empty()) Hist_Combo_Pkg::Add_If_Absent(text, history, true);
     w.Frequency_Combo = Hist_Combo_Pkg::Gtk_New(history);
     w.Frequency_Entry = &w.Frequency_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*w.Frequency_Entry);
     w.Frequency_Entry->set_text(Evaluate::Six_Decimals(Scale_Desktop::Base_Frequency));
     Hist_Combo_Pkg::Remember_Entry(*w.Frequency_Combo, history);
     w.Frequency_Entry->set_activates_default(false);

@@ -20,6 +20,7 @@
 #include "gui/file_chooser.hpp"
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
 #include "model/scale_math.hpp"
@@ -438,6 +439,7 @@ void Build_Approximation_Page(Option_Dialog_Record& w, Gtk::Box& page) {
                                                      "Upper limit for pitch deviation in approximations, 0.0 means no limit except for "
                                                      "chord presence");
     w.Maxdiff_Entry = &w.Maxdiff_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*w.Maxdiff_Entry);
     w.Maxdiff_Entry->set_text(Globals::Trim_Leading_Blanks(Scale_Math::Cents_Image(Scale_Desktop::Max_Diff, 4, false)));
     w.Maxdiff_Combo->set_hexpand(true);
     constants.attach(*Dialog_Base::New_Label_For("Ma_ximum difference in cents:", *w.Maxdiff_Entry), 0, 0);
@@ -447,6 +449,7 @@ void Build_Approximation_Page(Option_Dialog_Record& w, Gtk::Box& page) {
                                                        "Factor determining balance between pitch deviation and value of the attribute "
                                                        "function. Higher means attribute weighs more");
     w.Weighting_Entry = &w.Weighting_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*w.Weighting_Entry);
     w.Weighting_Entry->set_text(Globals::Trim_Leading_Blanks(Scale_Math::Float_Image(Scale_Callbacks::Weighting_Factor, 4)));
     constants.attach(*Dialog_Base::New_Label_For("_Weighting factor:", *w.Weighting_Entry), 0, 1);
     constants.attach(*w.Weighting_Combo, 1, 1);

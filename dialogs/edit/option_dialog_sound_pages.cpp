@@ -18,6 +18,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/pb_warning.hpp"
 #include "gui/window_registry.hpp"
@@ -106,6 +107,7 @@ void Build_Midi_Page(Option_Dialog_Record& w, Gtk::Box& page) {
     Mapping_Dialog_Pkg::Fill_Frequency_History();
     w.Reference_Combo = Hist_Combo_Pkg::Gtk_New(Mapping_Dialog_Pkg::Frequency_History());
     w.Reference_Entry = &w.Reference_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*w.Reference_Entry);
     w.Reference_Entry->set_width_chars(30);
     w.Reference_Entry->set_activates_default(true);
     w.Reference_Entry->set_icon_from_icon_name(Globals::Stock_Icon_Name("gtk-forkhz"), Gtk::ENTRY_ICON_SECONDARY);

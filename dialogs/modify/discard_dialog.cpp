@@ -5,6 +5,7 @@
 #include <gtkmm/separator.h>
 
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/scale_spin.hpp"
 
 namespace Discard_Dialog_Pkg {
@@ -25,6 +26,7 @@ void Show_Dialog() {
     dialog.Interval_Combo =
         Dialog_Base::New_History_Combo(Interval_History, {"256/255", "$w", "$s", "$y", "$q", "$p", "$o", "$k", "$d"});
     dialog.Interval_Entry = &dialog.Interval_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Interval_Entry);
     dialog.Interval_Combo->set_hexpand(true);
     dialog.Interval_Label = Dialog_Base::New_Label_For("_Interval:", *dialog.Interval_Entry);
     parameters.attach(*dialog.Interval_Label, 0, 0);

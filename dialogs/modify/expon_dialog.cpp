@@ -1,6 +1,7 @@
 // Building the "Exponentiate" dialog.
 #include "dialogs/modify/expon_dialog.hpp"
 
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 
@@ -20,6 +21,7 @@ void Show_Dialog() {
 
     Gtk::Grid& parameters = dialog.Add_Table("Parameters");
     dialog.Power_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Power_Entry);
     dialog.Power_Entry->set_activates_default(true);
     dialog.Power_Entry->set_hexpand(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Power_Entry, "Raise base-log of pitches in current scale to this power");

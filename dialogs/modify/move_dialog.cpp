@@ -7,6 +7,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 
@@ -30,6 +31,7 @@ void Show_Dialog() {
     dialog.Interval_Combo = Dialog_Base::New_History_Combo(Interval_History, {"$0", "6/1", "5/1", "4/1", "3/1", "2/1"},
                                                           "Enter interval to move by, or new octave");
     dialog.Interval_Entry = &dialog.Interval_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Interval_Entry);
     dialog.Interval_Combo->set_hexpand(true);
     dialog.Interval_Label = Dialog_Base::New_Label_For("", *dialog.Interval_Entry);
     parameters.attach(*dialog.Interval_Label, 0, 0);

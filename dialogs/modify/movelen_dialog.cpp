@@ -4,6 +4,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Movelen_Dialog_Pkg {
@@ -45,6 +46,7 @@ void Show_Dialog() {
     inside->pack_start(*table, false, false, 0);
 
     dialog.Part_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Part_Entry);
     dialog.Part_Entry->set_activates_default(true);
     dialog.Part_Entry->set_hexpand(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Part_Entry, "Enter relative addition to frequencies/string lengths (> -1.0) or new octave");

@@ -3,6 +3,7 @@
 
 #include <gtkmm/grid.h>
 
+#include "gui/number_field.hpp"
 #include "gui/scale_spin.hpp"
 
 namespace Multiply_Dialog_Pkg {
@@ -27,6 +28,7 @@ void Show_Dialog() {
         Hist_Combo_Pkg::Add_If_Absent(text, Difference_History, false);
     dialog.Factor_Combo = Dialog_Base::New_History_Combo(Factor_History, {"$0", "300.0", "400.0", "600.0", "2/1", "3/1", "4/1", "5/1", "6/1"});
     dialog.Factor_Entry = &dialog.Factor_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Factor_Entry);
     dialog.Factor_Combo->set_hexpand(true);
     dialog.Factor_Label = Dialog_Base::New_Label_For("", *dialog.Factor_Entry);
     parameter->attach(*dialog.Factor_Label, 0, 0);

@@ -6,6 +6,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Quantize_Dialog_Pkg {
@@ -31,6 +32,7 @@ void Show_Dialog() {
     auto* row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));
     dialog.Resolution_Combo = Dialog_Base::New_History_Combo(Resolution_History, {"72", "53", "31"});
     dialog.Resolution_Entry = &dialog.Resolution_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Resolution_Entry);
     dialog.Resolution_Label = Dialog_Base::New_Label_For("", *dialog.Resolution_Entry);
     row->pack_start(*dialog.Resolution_Label, false, false, 0);
     row->pack_start(*dialog.Resolution_Combo, true, true, 0);

@@ -3,6 +3,7 @@
 
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_spin.hpp"
 
@@ -27,6 +28,7 @@ void Show_Dialog() {
         Dialog_Base::New_History_Combo(Interval_History, {"$0", "300.0", "400.0", "600.0", "2/1", "3/1", "4/1", "5/1", "6/1"},
                                        "Move each pitch with a value proportional to its scale degree");
     dialog.Interval_Entry = &dialog.Interval_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Interval_Entry);
     dialog.Interval_Combo->set_hexpand(true);
     dialog.Interval_Label = Dialog_Base::New_Label_For("_Interval:", *dialog.Interval_Entry);
     parameter.attach(*dialog.Interval_Label, 0, 0);

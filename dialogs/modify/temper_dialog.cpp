@@ -9,6 +9,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "model/scale_bounded.hpp"
 
@@ -81,6 +82,7 @@ void Show_Dialog() {
 
     dialog.Untempered_Combo = Oct_Entry_Pkg::Gtk_New(true, false, true);
     dialog.Untempered_Entry = &Oct_Entry_Pkg::Get_Entry(*dialog.Untempered_Combo);
+    Number_Field::Take_Decimal_Comma(*dialog.Untempered_Entry);
     dialog.Untempered_Entry->set_text("");
     Show_Ratio_Icon(*dialog.Untempered_Entry);
     dialog.Untempered_Label = Dialog_Base::New_Label_For("", *dialog.Untempered_Entry);

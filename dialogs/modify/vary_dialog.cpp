@@ -4,6 +4,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 
 namespace Vary_Dialog_Pkg {
 
@@ -31,6 +32,7 @@ void Show_Dialog() {
     Gtk::Grid& parameter = dialog.Add_Table("Parameter");
     dialog.Deviation_Combo = Dialog_Base::New_History_Combo(Deviation_History, {"10.0", "2.0", "1.0", "0.0"});
     dialog.Deviation_Entry = &dialog.Deviation_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Deviation_Entry);
     dialog.Deviation_Entry->set_text("0.0");
     dialog.Deviation_Combo->set_hexpand(true);
     dialog.Deviation_Label = Dialog_Base::New_Label_For("", *dialog.Deviation_Entry);

@@ -11,6 +11,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/xpm_icons.hpp"
 #include "settings/scale_home.hpp"
@@ -114,6 +115,7 @@ void Show_Dialog() {
     dialog.Octave_Combo = Dialog_Base::New_History_Combo(Efg_Octave_History, {"5/1", "4/1", "3/1", "2/1", "600.0", "400.0"},
                                                          "Interval of repetition, highest tone");
     dialog.Octave_Entry = &dialog.Octave_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Octave_Entry);
     dialog.Octave_Entry->set_width_chars(12);
     dialog.Octave_Hint_Label = Globals::New_Label("empty = none");
     table.attach(*Dialog_Base::New_Label_For("Add _formal octave:", *dialog.Octave_Entry), 0, 2);

@@ -7,6 +7,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "model/scale_math.hpp"
 #include "model/scale_utilities.hpp"
@@ -76,6 +77,7 @@ void Show_Dialog() {
     dialog.Step_Combo = Dialog_Base::New_History_Combo(
         Harm_Step_History, {}, "This term is added as a frequency factor to each successive tone. Must be a positive value");
     dialog.Step_Entry = &dialog.Step_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Step_Entry);
     dialog.Step_Entry->set_width_chars(10);
     dialog.Step_Entry->set_text("1");
     dialog.Step_Label = Dialog_Base::New_Label_For("_Step:", *dialog.Step_Spin);

@@ -16,6 +16,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/generator_history.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "notation/pitch_notations.hpp"
@@ -64,6 +65,7 @@ void Build_Parameters(Make_Temp_Dialog_Record& dialog) {
     dialog.Generator_Combo = Dialog_Base::New_History_Combo(Cycle_Dialog_Pkg::Generator_History, {"$0", "5/4", "4/3", "3/2"},
                                                             "This interval results when comma part is zero");
     dialog.Generator_Entry = &dialog.Generator_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Generator_Entry);
     dialog.Generator_Entry->set_text("3/2");
     dialog.Generator_Combo->set_hexpand(true);
     table.attach(*Dialog_Base::New_Label_For("Untempered _fifth (generator):", *dialog.Generator_Entry), 0, 2);
@@ -75,6 +77,7 @@ void Build_Parameters(Make_Temp_Dialog_Record& dialog) {
         Comma_History, {"80/81", "524288/531441", "1.95500086539", "1.0", "1162261467/1073741824", "$y", "$s", "$k", "$p"});
     Orvel_Tooltips::Set_Tooltip(*dialog.Comma_Combo, "$p = Pythagorean comma, $k = syntonic comma, $s = schisma");
     dialog.Comma_Entry = &dialog.Comma_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Comma_Entry);
     dialog.Comma_Entry->set_text("$p");
     table.attach(*Dialog_Base::New_Label_For("Co_mma:", *dialog.Comma_Entry), 0, 3);
     table.attach(*dialog.Comma_Combo, 1, 3);
@@ -199,6 +202,7 @@ void Set_Rows() {
         left->set_xalign(0.0);
         auto* entry = Gtk::manage(new Gtk::Entry());
         entry->set_max_length(25);
+        Number_Field::Take_Decimal_Comma(*entry);
         entry->set_width_chars(15);
         entry->signal_activate().connect(The_Dialog.While_Open([i] { On_Part_Activate(i + 1); }));
         auto* right = Gtk::manage(new Gtk::Label(""));

@@ -8,6 +8,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "settings/orvel_ini.hpp"
@@ -99,6 +100,7 @@ void Show_Dialog() {
     table.attach(*dialog.Wolves_Spin, 1, 4);
 
     dialog.Degree_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Degree_Entry);
     dialog.Degree_Entry->set_text("0");
     dialog.Degree_Entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Degree_Entry,

@@ -7,6 +7,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "model/factor_pitch.hpp"
@@ -86,6 +87,7 @@ void Show_Dialog() {
     table.attach(*octave, 1, 1);
 
     dialog.First_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.First_Entry);
     dialog.First_Entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.First_Entry, "If omitted, the frequency, log frequency or length steps are equal. So "
                                                      "becoming a harmonic, equal tempered or subharmonic scale");

@@ -8,6 +8,7 @@
 #include "foundation/text_characters.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "settings/scale_home.hpp"
 
@@ -43,6 +44,7 @@ void Show_Dialog() {
         Interval_History, {"11/10", "$k", "$1", "$0", "%n", "%c", "%1", "%si", "%li"},
         "Enter an interval to show combinations of");
     dialog.Interval_Entry = &dialog.Interval_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Interval_Entry);
     dialog.Interval_Combo->set_hexpand(true);
     dialog.Interval_Label = Dialog_Base::New_Label_For("_Interval:", *dialog.Interval_Entry);
     dialog.Paste_Button = New_Stock_Button("gtk-paste", {});

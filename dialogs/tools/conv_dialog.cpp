@@ -8,6 +8,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/handle_box.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Conv_Dialog_Pkg {
@@ -86,6 +87,7 @@ void Show_Dialog() {
     dialog.Factor_Combo = Dialog_Base::New_History_Combo(Factor_History, {"$f", "%g", "%1", "$1", "$0"},
                                                          "Enter a number whose convergents will be shown, as decimal or ratio");
     dialog.Factor_Entry = &dialog.Factor_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Factor_Entry);
     dialog.Factor_Combo->set_hexpand(true);
     auto* factor_box = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     factor_box->pack_start(*dialog.Factor_Combo, true, true, 0);
@@ -148,6 +150,7 @@ void Show_Dialog() {
 
     auto* ratio_row = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 5));
     dialog.Ratio_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Ratio_Entry);
     dialog.Ratio_Entry->set_width_chars(25);
     dialog.Ratio_Entry->set_icon_from_icon_name(Globals::Stock_Icon_Name("gtk-ratio"), Gtk::ENTRY_ICON_SECONDARY);
     Orvel_Tooltips::Set_Tooltip(*dialog.Ratio_Entry, "Enter positive ratio to show Farey parents and children of");

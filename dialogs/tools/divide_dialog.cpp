@@ -3,6 +3,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 
 namespace Divide_Dialog_Pkg {
@@ -29,6 +30,7 @@ void Show_Dialog() {
 
     Gtk::Grid& table = dialog.Add_Table("Parameters");
     dialog.Ratio_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Ratio_Entry);
     dialog.Ratio_Entry->set_icon_from_icon_name(Globals::Stock_Icon_Name("gtk-ratio"), Gtk::ENTRY_ICON_SECONDARY);
     dialog.Ratio_Entry->set_activates_default(true);
     dialog.Ratio_Entry->set_hexpand(true);
@@ -43,6 +45,7 @@ void Show_Dialog() {
     table.attach(*count_box, 1, 1);
 
     dialog.Minimum_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Minimum_Entry);
     Orvel_Tooltips::Set_Tooltip(*dialog.Minimum_Entry,
                                 "Minimum interval size, enter ratio or cents. Not possible in combination with prime limit");
     table.attach(*Dialog_Base::New_Label_For("_Minimum size:", *dialog.Minimum_Entry), 0, 2);

@@ -11,6 +11,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
 #include "model/scale_math.hpp"
@@ -50,6 +51,7 @@ void Show_Dialog() {
     Gtk::Grid& parameters = dialog.Add_Table("Parameters");
     dialog.Pitch_Combo = Dialog_Base::New_History_Combo(Pitch_History, {"%n", "%g", "%1", "$0"});
     dialog.Pitch_Entry = &dialog.Pitch_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Pitch_Entry);
     dialog.Get_Memory_Button = Calc_Button_Pkg::Gtk_New(Orvel_Intl::Translate("_Get $") + "0", "ins-copy.png");
     Orvel_Tooltips::Set_Tooltip(*dialog.Get_Memory_Button, Orvel_Intl::Translate("Get value from pitch memory") + " 0");
     dialog.Get_Memory_Button->signal_clicked().connect(
@@ -80,6 +82,7 @@ void Show_Dialog() {
     parameters.attach(*Globals::New_Label("empty = any"), 2, 2);
 
     dialog.Degree_Entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*dialog.Degree_Entry);
     dialog.Degree_Entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*dialog.Degree_Entry,
                                 "Find match only at given degree, 0 means highest scale degree. Cannot be used in "
@@ -95,6 +98,7 @@ void Show_Dialog() {
         Difference_History, {"2.0000", "1.0000", "0.1000", "0.0100", "0.0010", "0.0001", "0.0000", tolerance},
         "Threshold for approximate comparison, use 0.0 for exact matching");
     dialog.Difference_Entry = &dialog.Difference_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Difference_Entry);
     dialog.Difference_Entry->set_width_chars(16);
     dialog.Difference_Entry->set_text(tolerance);
     difference_row->pack_start(*Dialog_Base::New_Label_For("Ma_ximum difference:", *dialog.Difference_Entry), false, false, 0);

@@ -5,6 +5,7 @@
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 
@@ -79,9 +80,11 @@ void Show_Dialog() {
                         "7/5", "7/4", "7/3", "6/5", "5/3", "5/4", "4/3", "3/2"},
         "Enter first ratio to reach by generator steps");
     dialog.Ratio1_Entry = &dialog.Ratio1_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Ratio1_Entry);
     dialog.Ratio1_Combo->set_hexpand(true);
     dialog.Ratio2_Combo = Dialog_Base::New_History_Combo(Ratio_History, {}, "Enter second ratio to reach by generator steps");
     dialog.Ratio2_Entry = &dialog.Ratio2_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Ratio2_Entry);
     table.attach(*New_Label_Of("Ratio", " r_1:", *dialog.Ratio1_Entry), 0, 1);
     table.attach(*dialog.Ratio1_Combo, 1, 1);
     table.attach(*New_Label_Of("Ratio", " r_2:", *dialog.Ratio2_Entry), 0, 2);

@@ -4,6 +4,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/globals.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "settings/scale_parameters.hpp"
 
@@ -15,6 +16,7 @@ Dialog_Base::Instance<String_Dialog_Record> The_Dialog;
 
 Gtk::Entry* Attach_Row(Gtk::Grid& table, int row, std::string_view label, std::string_view tooltip) {
     auto* entry = Gtk::manage(new Gtk::Entry());
+    Number_Field::Take_Decimal_Comma(*entry);
     entry->set_hexpand(true);
     entry->set_activates_default(true);
     Orvel_Tooltips::Set_Tooltip(*entry, tooltip);

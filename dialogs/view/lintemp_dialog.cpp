@@ -13,6 +13,7 @@
 #include "gui/globals.hpp"
 #include "gui/late_completion.hpp"
 #include "gui/main_window.hpp"
+#include "gui/number_field.hpp"
 #include "gui/oct_entry.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "interpreter/scale_win_interface.hpp"
@@ -140,6 +141,7 @@ void Show_Dialog(Gtk::Window* parent) {
     // Row 1: the generator.
     dialog.Generator_Combo = Dialog_Base::New_History_Combo(Generator_History, {"$2", "$0", "%1", "%g"});
     dialog.Generator_Entry = &dialog.Generator_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Generator_Entry);
     Make_Search_Entry(*dialog.Generator_Entry, Generator_Tooltip, "Show the nearest linear temperament entries in main window",
                       Callbacks::On_Generator_Search);
     table->attach(*Dialog_Base::New_Label_For("By g_enerator:", *dialog.Generator_Entry), 0, 1);
@@ -180,6 +182,7 @@ void Show_Dialog(Gtk::Window* parent) {
     // Row 5: the pure-octave generator, on the generator's history.
     dialog.Po_Generator_Combo = Dialog_Base::New_History_Combo(Generator_History, {});
     dialog.Po_Generator_Entry = &dialog.Po_Generator_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*dialog.Po_Generator_Entry);
     Make_Search_Entry(*dialog.Po_Generator_Entry, Generator_Tooltip,
                       "Show the nearest pure octave adjusted linear temperament entries in main window",
                       Callbacks::On_Po_Generator_Search);

@@ -81,7 +81,7 @@ Result Compute(const Scale_Bounded::Scale& s, int32_t degree, std::string_view i
         return result;
     }
     try {
-        const double f = Scale_Math::Ratio_Value(Text_View(rate));
+        const double f = Scale_Desktop::Whole_Ratio_Parameter(Text_View(rate));
         const double p = Checked(Scale_Bounded::Linear_Of(s, degree));
         double b = 0.0;
         switch (unit) {

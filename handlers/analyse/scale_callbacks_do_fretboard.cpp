@@ -25,7 +25,8 @@ constexpr int Form_List = 0, Form_Chord = 1, Form_Mode = 2, Form_Scale = 3;
 
 }  // namespace
 
-void Do_Fretboard(std::string_view P1, int Form, bool NOTATION) {
+void Do_Fretboard(std::string_view Quoted_P1, int Form, bool NOTATION) {
+    const std::string_view P1 = Scale_Desktop::Unquoted(Text_View(Quoted_P1)).Chars();
     using Scale_Bounded::Scale;
     if (Scale_Desktop::Current_Length() == 0) {
         Report_Error("Scale is empty");

@@ -91,7 +91,7 @@ void Do_Show_Shifts_Beats(std::string_view P1, std::string_view P2, bool Reduced
             P1 = P1.substr(0, blank);
         }
     }
-    const double rate = Scale_Math::Float_Value(Text_View(P1));
+    const double rate = Scale_Desktop::Whole_Real_Parameter(Text_View(P1));
     Scale_Bounded::Scale shifts(Max_Intervals);
     Scale_Desktop::Scale_From_Text(shifts, Text_View(list), false);
     if (Reported_Missing(shifts)) return;

@@ -51,7 +51,7 @@ void Do_Convergents(std::string_view P1, std::string_view P2, std::string_view P
         if (!P2.empty())
             period = Pitches::Log2_Of(Log ? Scale_Desktop::Pitch_Parameter_Alt_Syntax(P2)
                                           : Scale_Desktop::Pitch_Parameter(P2));
-        if (!P3.empty()) e = Scale_Math::Float_Value(P3);
+        if (!P3.empty()) e = Scale_Desktop::Whole_Real_Parameter(P3);
         x = Value_Of(P1, Cents, Log) / period;
         if (!std::isfinite(x)) throw Math_Exceptions::COMPUTE_ERROR("convergents value");
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {

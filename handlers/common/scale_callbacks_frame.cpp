@@ -29,8 +29,10 @@ bool Write_And_Check(Write write) {
     return false;
 }
 
+// The separators of a pitch list, and the double quotes that hold a part of it with its blanks
+// on the command line ("3 1900.0" "5 2800.0"): a quote is no part of a pitch.
 bool Is_Separator(char c) {
-    return c == ' ' || c == ':' || c == ',' || c == '(' || c == ')' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == ':' || c == ',' || c == '(' || c == ')' || c == '\t' || c == '\n' || c == '\r' || c == '"';
 }
 
 // The tokens of a pitch list: separated by runs of separators; a token that begins with "|"

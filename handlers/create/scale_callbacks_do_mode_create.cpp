@@ -189,8 +189,8 @@ void Do_Mode_Factor(std::string_view Mode) {
 void Do_Mode_Sequence(std::string_view Size, std::string_view Slope, std::string_view Offset) {
     try {
         const int32_t n = Scale_Desktop::Checked_Degree_Number(Size);
-        const double a = Scale_Math::Ratio_Value(Slope);
-        const double b = Offset.empty() ? 0.0 : Scale_Math::Ratio_Value(Offset);
+        const double a = Scale_Desktop::Whole_Ratio_Parameter(Slope);
+        const double b = Offset.empty() ? 0.0 : Scale_Desktop::Whole_Ratio_Parameter(Offset);
         Make_Scale::Sequence_Mode(Scale_Desktop::Current_Scale(), n, a, b);
     } catch (const CONSTRAINT_ERROR&) {
         throw Make_Scale::ARGUMENT_ERROR(Raise_Point("scale_callbacks", 3730));

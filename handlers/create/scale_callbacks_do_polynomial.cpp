@@ -46,9 +46,9 @@ void Read_Polynomial_Coefficient(const Polynomial_Form& form, Coefficients& c, i
                                  const std::string& answer) {
     if (!answer.empty()) {
         if (form.Real())
-            c.Real(i) = Scale_Math::Ratio_Value(Text_View(answer));
+            c.Real(i) = Scale_Desktop::Whole_Ratio_Parameter(Text_View(answer));
         else
-            c.Exact(i) = Factors::Value(Text_View(answer));
+            c.Exact(i) = Factors::Whole_Value(Scale_Desktop::Unquoted(Text_View(answer)));
     } else if (i == v) {
         c.Real(i) = 1.0;
         c.Exact(i) = Factors::One;
@@ -68,7 +68,7 @@ void Ask_Coefficients(const Polynomial_Form& form, Coefficients& c, int32_t v) {
         for (int32_t i = v; i >= 1; --i) {
             Read_Polynomial_Coefficient(form, c, i, v, Ask(Numbered("Enter coefficient", i, ": ")));
             if (c.Real(i) != 0.0)
-                c.Exponents(i) = Scale_Math::Ratio_Value(Text_View(Ask(Numbered("Enter power", i, ": "))));
+                c.Exponents(i) = Scale_Desktop::Whole_Ratio_Parameter(Text_View(Ask(Numbered("Enter power", i, ": "))));
         }
         Read_Polynomial_Coefficient(form, c, 0, v, Ask("Enter coefficient 0 (constant) [0.0]: "));
         return;
@@ -158,7 +158,7 @@ void Do_Polynomial(std::string_view Slot, int Log, bool Cents, bool Power, bool 
             Indexed_Vector<Factor> initial(0, v - 1, Factors::One);
             for (int32_t j = 0; j < v; ++j) {
                 const std::string answer = Ask(Numbered("Enter initial", j, " [1.0]: "));
-                if (!answer.empty()) initial(j) = Factors::Value(Text_View(answer));
+                if (!answer.empty()) initial(j) = Factors::Whole_Value(Scale_Desktop::Unquoted(Text_View(answer)));
                 if (form.Cents) initial(j) = initial(j) / Factors::From_Integer(1200);
             }
             Indexed_Vector<Factor> factors(0, v - 1, Factors::Zero);

@@ -31,7 +31,7 @@ constexpr std::string_view Note_Not_Found = "Note name was not found";
 // The frequency ratio of Hz over the base frequency as a pitch; a frequency of 0 or below or a
 // ratio that is not finite is an illegal parameter (0 Hz has no pitch: no size in cents).
 Pitch Frequency_Pitch(std::string_view hz) {
-    const double f = Scale_Math::Ratio_Value(hz);
+    const double f = Scale_Desktop::Whole_Ratio_Parameter(hz);
     const double r = f / Scale_Desktop::Base_Frequency;
     if (!std::isfinite(f) || !std::isfinite(r) || f <= 0.0 || r <= 0.0) Illegal_Parameter(1105);
     return Pitches::From_Float(r);
@@ -63,7 +63,7 @@ void Do_Append(std::string_view Pitch_Text, std::string_view Slot, bool Factor, 
 void Do_Append_Expression(std::string_view Expression) {
     Pitch value;
     try {
-        Calc_Evaluate::Evaluate(Expression, false, value);
+        Calc_Evaluate::Evaluate(Scale_Desktop::Unquoted(Text_View(Expression)), false, value);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
         Report_Error("Expression overflow");
         return;
@@ -157,7 +157,7 @@ void Do_Append_Givenbeats(std::string_view Degree, std::string_view Interval, st
     Checked([&] {
         d = Scale_Desktop::Degree_Number(Degree);
         const Pitch i = Scale_Desktop::Pitch_Parameter(Interval);
-        const double b = Scale_Math::Ratio_Value(Rate);
+        const double b = Scale_Desktop::Whole_Ratio_Parameter(Rate);
         if (!std::isfinite(b)) Illegal_Parameter(1107);
         if (Replace && d < 0) Illegal_Parameter(1108);
         const Pitch degree = Scale_Bounded::Pitch_Of(s, d);

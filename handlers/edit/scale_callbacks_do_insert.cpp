@@ -48,7 +48,7 @@ void Do_Insert(std::string_view Degree, std::string_view Pitch_Text, bool Interv
 
 void Do_Insert_Frequency(std::string_view Degree, std::string_view Frequency) {
     const int32_t k = Position(Degree);
-    const double f = Scale_Math::Ratio_Value(Frequency);
+    const double f = Scale_Desktop::Whole_Ratio_Parameter(Frequency);
     const double r = f / Scale_Desktop::Base_Frequency;
     if (!std::isfinite(f) || !std::isfinite(r) || f < 0.0 || r < 0.0) Illegal_Parameter(1303);
     Scale_Bounded::Insert(Scale_Desktop::Current_Scale(), k, Pitches::From_Float(r));

@@ -66,7 +66,7 @@ void Do_Replace(std::string_view Degree, std::string_view Pitch_Text, bool Inter
 
 void Do_Replace_Frequency(std::string_view Degree, std::string_view Frequency) {
     const int32_t k = Natural_Degree(Degree);
-    const double f = Scale_Math::Ratio_Value(Frequency);
+    const double f = Scale_Desktop::Whole_Ratio_Parameter(Frequency);
     const double r = f / Scale_Desktop::Base_Frequency;
     if (!std::isfinite(f) || !std::isfinite(r) || f < 0.0 || r < 0.0) Illegal_Position(1753);
     Scale_Bounded::Set_Pitch(Scale_Desktop::Current_Scale(), k, Pitches::From_Float(r));

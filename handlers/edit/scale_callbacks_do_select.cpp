@@ -122,7 +122,7 @@ void Sc_Select(std::string_view P1) {
 }
 
 void Do_Select_Convergents(std::string_view P1) {
-    const std::vector<int32_t> denominators = Scale_Utilities::Integer_List_From_Text(Text_View(P1));
+    const std::vector<int32_t> denominators = Scale_Utilities::Integer_List_From_Text(Scale_Desktop::Unquoted(Text_View(P1)));
     SM::Select_Convergents(Scale_Desktop::Current_Scale(), Attribute_Factor, denominators);
 }
 

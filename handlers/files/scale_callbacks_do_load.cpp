@@ -20,6 +20,7 @@
 #include "interpreter/globals.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
+#include "model/array_editable_attributed_bounded.hpp"
 #include "model/scale_file.hpp"
 
 namespace Scale_Callbacks {
@@ -31,6 +32,13 @@ std::string Load_File(const std::string& name, Scale_Bounded::Scale& s) {
     Text desc = Scale_Bounded::Description_Buffer();
     const int last = Scale_Bounded::Load(name, s, desc);
     return desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
+}
+
+// ", line N" for the pitch line of the last file read that its reader refused; empty when the
+// refusal lay elsewhere (the header, the count of pitch lines).
+std::string Refused_Line_Text() {
+    const int32_t line = Array_Editable_Attributed_Bounded::Refused_Line();
+    return line > 0 ? ", line " + std::to_string(line) : std::string();
 }
 
 std::string Simple_Name(const std::string& name) {
@@ -76,7 +84,7 @@ public:
             Scale_Win_Interface::Put(file_name + " not found in " + Os_Command::Current_Directory());
             return true;
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-            Scale_Win_Interface::Put("Error in file format of " + file_name);
+            Scale_Win_Interface::Put("Error in file format of " + file_name + Refused_Line_Text());
             had_error_ = true;
             return true;
         } catch (const Scale_Bounded::OVERFLOW&) {
@@ -169,7 +177,7 @@ public:
             const int last = Scale_Bounded::Load_Text(content, work, desc);
             description = desc.chars.substr(0, static_cast<size_t>(last - desc.First() + 1));
         } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-            return Put_Output_Line("Error in file format of " + entry.key);
+            return Put_Output_Line("Error in file format of " + entry.key + Refused_Line_Text());
         } catch (const Zip_Archive::ENTRY_ERROR&) {
             // Damaged data reads as a scale file in a wrong format: the walk goes on.
             return Put_Output_Line("Error in file format of " + entry.key);
@@ -231,7 +239,7 @@ void Do_Load(std::string_view Name, std::string_view Memory, std::string_view Si
         else
             Load_Several(pattern, Size, slot, All, wildcard_mode, No_Output);
     } catch (const Persist_Exceptions::INVALID_FILE_DATA&) {
-        Report_Error("Error in file format of ", file);
+        Report_Error("Error in file format of ", file + Refused_Line_Text());
     } catch (const Persist_Exceptions::OPEN_ERROR&) {
         if (!file.empty() && file.front() == '@') Report_Error("List files can only be used with /ALL");
         if (File_Access::Unreadable(pattern))

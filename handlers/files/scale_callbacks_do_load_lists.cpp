@@ -168,7 +168,8 @@ void Do_Load_Unform(std::string_view Name, std::string_view Memory, std::string_
     });
 }
 
-void Do_Load_Chord(std::string_view Pattern, bool All) {
+void Do_Load_Chord(std::string_view Quoted_Pattern, bool All) {
+    const std::string_view Pattern = Scale_Desktop::Unquoted(Text_View(Quoted_Pattern)).Chars();
     Catalogue_Patterns::Name_Pattern pattern;
     try {
         pattern = Chords::Name_Pattern_To_Regexp(Pattern);

@@ -58,7 +58,7 @@ void Do_Calculate(std::string_view P1, bool Nooutput, bool Factor) {
     Pitches::Pitch result;
     bool difference = false;
     try {
-        difference = Calc_Evaluate::Evaluate(Text_View(P1), Factor, result);
+        difference = Calc_Evaluate::Evaluate(Scale_Desktop::Unquoted(Text_View(P1)), Factor, result);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {
         Report_Error(Expression_Overflow);
         return;
@@ -127,7 +127,7 @@ void Do_Assign(std::string_view P1, std::string_view P2) {
 
     Pitches::Pitch value;
     try {
-        Calc_Evaluate::Evaluate(Text_View(P2), false, value);
+        Calc_Evaluate::Evaluate(Scale_Desktop::Unquoted(Text_View(P2)), false, value);
         if (!to_memory && relative)
             value = value * Scale_Bounded::Pitch_Of(Scale_Desktop::Slot(slot), degree - 1);
     } catch (const Math_Exceptions::COMPUTE_ERROR&) {

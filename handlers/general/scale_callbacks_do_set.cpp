@@ -195,7 +195,7 @@ void Do_Set_Map_Freq(std::string_view Frequency, std::string_view Key) {
     } else if (!text.empty() && (text[0] == '$' || text[0] == '%')) {
         hertz = Scale_Desktop::Pitch_Or_Zero_Parameter(Text_View(text), false).Ratio() * Scale_Desktop::Base_Frequency;
     } else {
-        hertz = Scale_Math::Ratio_Value(Text_View(text));
+        hertz = Scale_Desktop::Whole_Ratio_Parameter(Text_View(text));
     }
     Not_Negative(hertz, 4);
     // Both are checked before either changes: a refused frequency leaves the mapping as it was.
@@ -215,8 +215,8 @@ void Do_Set_Device_Id(std::string_view P1) { Tuning_Standards::Device_Id = Data_
 void Do_Set_Preset(std::string_view P1) { Tuning_Standards::Preset = Data_Byte(P1, 8); }
 
 void Do_Set_Ellis(std::string_view Octave, std::string_view Cents) {
-    const double octave = Scale_Math::Ratio_Value(Text_View(Octave));
-    const double cents = Cents.empty() ? 0.0 : Scale_Math::Ratio_Value(Text_View(Cents));
+    const double octave = Scale_Desktop::Whole_Ratio_Parameter(Text_View(Octave));
+    const double cents = Cents.empty() ? 0.0 : Scale_Desktop::Whole_Ratio_Parameter(Text_View(Cents));
     Scale_Desktop::Base_Frequency = Not_Negative(Middle_C * std::exp2(octave - 4.0) * std::exp2(cents / 1200.0), 9);
 }
 
@@ -251,7 +251,7 @@ void Do_Set_Harmco(std::string_view Prime, std::string_view Coefficient) {
     };
     auto value_of = [](std::string_view text) {
         try {
-            return Long_Float_Utilities::Value_In_Base(Text_View(text), 10);
+            return Scale_Desktop::Whole_Real_Parameter(Text_View(text));
         } catch (const CONSTRAINT_ERROR&) {
             Illegal_Parameter(10);  // an empty text
         }
@@ -337,7 +337,7 @@ void Register_Set_Command_Handlers() {
 
     // The settings that SET stores as read: switches by On_Off_Parameter, numbers by Ratio_Value.
     Command_Registry::Register_Reader("Scale_Math.Ratio_Value", [](const std::string& parameter) {
-        return Command_Registry::Setting_Value(Scale_Math::Ratio_Value(Text_View(parameter)));
+        return Command_Registry::Setting_Value(Scale_Desktop::Whole_Ratio_Parameter(Text_View(parameter)));
     });
     auto store_switch = [](bool& setting) {
         return [&setting](const Command_Registry::Setting_Value& on) { setting = std::get<bool>(on); };

@@ -149,7 +149,7 @@ void Do_Set_Attrib(std::string_view Attribute_Text, std::string_view Value) {
             return;
         }
         if (Only_Of(trimmed, "0123456789.")) {
-            Attribute_Factor = Scale_Math::Ratio_Value(Text_View(trimmed));
+            Attribute_Factor = Scale_Desktop::Whole_Ratio_Parameter(Text_View(trimmed));
             Desktop::Current_Attribute = Attribute::OCTAVE;
             return;
         }
@@ -180,7 +180,7 @@ void Do_Set_Attrib(std::string_view Attribute_Text, std::string_view Value) {
 }
 
 void Do_Set_Offset(std::string_view Text) {
-    const std::string_view trimmed = Desktop::Trim(Text_View(Text)).Chars();
+    const std::string_view trimmed = Desktop::Trim(Desktop::Unquoted(Text_View(Text))).Chars();
     if (trimmed.empty()) {
         Desktop::Offset_Pitch = Pitches::Unison;
         return;

@@ -95,7 +95,7 @@ void Build_Chain(std::string_view P1, bool Varied, bool Two_Size, bool Wellforme
 Pitch Expression_Or(const std::string& answer, const Pitch& default_pitch) {
     if (answer.empty()) return default_pitch;
     Pitch p = default_pitch;
-    Calc_Evaluate::Evaluate(Text_View(answer), false, p);
+    Calc_Evaluate::Evaluate(Scale_Desktop::Unquoted(Text_View(answer)), false, p);
     return p;
 }
 

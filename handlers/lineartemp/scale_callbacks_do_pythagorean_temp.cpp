@@ -93,7 +93,7 @@ void Build_Comma_Chain(std::string_view P1) {
             parts[static_cast<size_t>(i - 1)] = Make_Scale::Comma_Share;
             any_share = true;
         } else {
-            parts[static_cast<size_t>(i - 1)] = Scale_Math::Ratio_Value(Text_View(text));
+            parts[static_cast<size_t>(i - 1)] = Scale_Desktop::Whole_Ratio_Parameter(Text_View(text));
         }
         if (!answer.empty()) default_text = answer;
         lower = upper;
@@ -144,7 +144,7 @@ void Build_Beating_Chain(std::string_view P1, bool Givenbeats, bool Relbeats) {
                                                      Fifth_Name(lower, upper) + " [" + default_text + "]: ");
                 Check_Quit(answer);
                 beats[static_cast<size_t>(i - 1)] =
-                    Scale_Math::Ratio_Value(Text_View(answer.empty() ? default_text : answer)) /
+                    Scale_Desktop::Whole_Ratio_Parameter(Text_View(answer.empty() ? default_text : answer)) /
                     Scale_Desktop::Base_Frequency;
                 if (!answer.empty()) default_text = answer;
                 lower = upper;
@@ -164,7 +164,7 @@ void Build_Beating_Chain(std::string_view P1, bool Givenbeats, bool Relbeats) {
                                                          Fifth_Name(lower, upper) + " [" + default_text + "]: ");
                     Check_Quit(answer);
                     rates[static_cast<size_t>(i - 1)] =
-                        Scale_Math::Ratio_Value(Text_View(answer.empty() ? default_text : answer));
+                        Scale_Desktop::Whole_Ratio_Parameter(Text_View(answer.empty() ? default_text : answer));
                     if (!answer.empty()) default_text = answer;
                     lower = upper;
                 }

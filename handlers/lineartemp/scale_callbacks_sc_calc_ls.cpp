@@ -180,7 +180,7 @@ void Ask_Approximant_Values(const Division& d, bool free_octave, int32_t i, Cycl
     double weight = 0.0;
     if (i >= 2 || !free_octave) {
         const std::string answer = Ask_Approximant(i == 1 ? "Enter weight [0.0]: " : "Enter weight [1.0]: ");
-        weight = answer.empty() ? (i == 1 ? 0.0 : 1.0) : Scale_Math::Ratio_Value(Text_View(answer));
+        weight = answer.empty() ? (i == 1 ? 0.0 : 1.0) : Scale_Desktop::Whole_Ratio_Parameter(Text_View(answer));
     }
     a.Size.push_back(size);
     a.Steps.push_back(steps);

@@ -120,7 +120,7 @@ void Do_Discard_Temper(std::string_view P1, std::string_view P2) {
 }
 
 void Do_Egalize(std::string_view P1, std::string_view P2) {
-    const double factor = Scale_Math::Ratio_Value(Text_View(P1));
+    const double factor = Scale_Desktop::Whole_Ratio_Parameter(Text_View(P1));
     const int32_t slot = Checked_Slot(P2);
     SM::Egalize(Scale_Desktop::Slot(slot), factor);
 }

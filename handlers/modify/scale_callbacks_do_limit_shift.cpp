@@ -29,7 +29,7 @@ Factors::Factor Shift_Amount(std::string_view text) {
     const Text_View t(text);
     if (Scale_Desktop::Is_Pitch_Reference(t)) return Factor_Pitch::To_Factor(Scale_Desktop::Evaluate_Pitch_Reference(t));
     try {
-        return Factors::Value(t);
+        return Factors::Whole_Value(Scale_Desktop::Unquoted(t));
     } catch (const Math_Exceptions::ARGUMENT_ERROR&) {
         throw Scale_Desktop::PARAMETER_ERROR("a zero denominator");
     }
@@ -52,7 +52,7 @@ void Do_Limit(std::string_view P1, std::string_view P2, bool Delete, bool Odd, b
 void Do_Limit_Attribute(std::string_view P1, std::string_view P2, int Kind) {
     double value = 0.0;
     try {
-        value = Scale_Math::Ratio_Value(Text_View(P1));
+        value = Scale_Desktop::Whole_Ratio_Parameter(Text_View(P1));
     } catch (const Math_Exceptions::LEXICAL_ERROR&) {
         throw Scale_Desktop::PARAMETER_ERROR("a value that does not read");
     }

@@ -86,7 +86,7 @@ void Ask_To_Continue() {
 bool Nanoseconds_Of(std::string_view text, long double& nanoseconds) {
     double seconds;
     try {
-        seconds = Long_Float_Utilities::Value_In_Base(Text_View(text), 10);
+        seconds = Scale_Desktop::Whole_Real_Parameter(Text_View(text));
     } catch (const Orvel_Error&) {
         return false;
     }

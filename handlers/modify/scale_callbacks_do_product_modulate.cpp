@@ -164,9 +164,9 @@ void Sg_Modulate_Int(std::string_view P1) {
     const Pitches::Pitch amplitude = amplitude_text.empty() ? Scale_Desktop::Pitch_Memory(0)
                                                             : Scale_Desktop::Pitch_Parameter(Text_View(amplitude_text));
     const double relative =
-        Ask_Or<double>("Enter relative frequency [1]: ", 1.0, [](Text_View t) { return Scale_Math::Ratio_Value(t); });
+        Ask_Or<double>("Enter relative frequency [1]: ", 1.0, [](Text_View t) { return Scale_Desktop::Whole_Ratio_Parameter(t); });
     const double phase = Ask_Or<double>("Enter phase offset in degrees [0]: ", 0.0,
-                                        [](Text_View t) { return Scale_Math::Ratio_Value(t); });
+                                        [](Text_View t) { return Scale_Desktop::Whole_Ratio_Parameter(t); });
     try {
         Make_Scale::Modulate_Intervals(s, generator, span, down, amplitude, relative, phase);
     } catch (const Make_Scale::ARGUMENT_ERROR&) {

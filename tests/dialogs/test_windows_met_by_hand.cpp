@@ -15,6 +15,10 @@
 //   in the decimal-comma run), and then the window's default button is clicked with the pointer:
 //   the focus leaves the field first, and what the button's handlers read is the typed value.
 //   The decimal-comma run meets these alone.
+// - Number text fields (the fields of one number or pitch, gui/number_field.hpp): "1,5" typed
+//   into each, under a locale that writes decimals with a comma (de_DE in the decimal-comma run,
+//   fr_FR in the other, its separator read by the program as at its start), then the window's
+//   button clicked: each field shows "1.5", and no line that the window composes carries "1,5".
 //
 // A window joins by being registered (Window_Registry::Names). Each sweep prints its count of
 // windows, controls and faults. The registry runs in quarters, one a test, so that the shards
@@ -41,9 +45,12 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/tools/solve_beat_dialog.hpp"
+#include "foundation/os_command.hpp"
 #include "gui/main_window.hpp"
 #include "gui/main_window_callbacks.hpp"
 #include "support/drop_downs.hpp"
+#include "gui/number_field.hpp"
+#include "orvel_test_locale.h"
 #include "support/gui_session.hpp"
 #include "support/registered_windows.hpp"
 #include "support/x/x_input.hpp"
@@ -240,6 +247,48 @@ bool Decimal_Comma_Run() {
             return std::string(value).find("de_DE") != std::string::npos;
     return false;
 }
+
+// The user's numeric locale for the program's separator, while it lives: the French one, which
+// writes decimals with a comma (made in the build tree where the system lacks it), in the run
+// whose locale writes a point; the run's own in the decimal-comma run. The program reads the
+// separator again, and once more when the locale goes back.
+class Comma_Locale {
+public:
+    Comma_Locale() : comma_run_(Decimal_Comma_Run()) {
+        if (!comma_run_) {
+            for (const char* name : {"LC_ALL", "LC_NUMERIC", "LOCPATH"}) {
+                const char* value = std::getenv(name);
+                saved_.push_back({name, value != nullptr, value != nullptr ? value : ""});
+            }
+            setenv("LC_ALL", ORVEL_TEST_FRENCH_LOCALE, 1);
+            setenv("LC_NUMERIC", ORVEL_TEST_FRENCH_LOCALE, 1);
+            if (*ORVEL_TEST_LOCPATH != '\0') setenv("LOCPATH", ORVEL_TEST_LOCPATH, 1);
+        }
+        Os_Command::Read_Decimal_Separator();
+    }
+    ~Comma_Locale() {
+        for (const Saved& s : saved_) {
+            if (s.set)
+                setenv(s.name, s.value.c_str(), 1);
+            else
+                unsetenv(s.name);
+        }
+        Os_Command::Read_Decimal_Separator();
+    }
+    Comma_Locale(const Comma_Locale&) = delete;
+    Comma_Locale& operator=(const Comma_Locale&) = delete;
+    // The locale's name, for the sweep's lines.
+    std::string Name() const { return comma_run_ ? "de_DE" : "fr_FR"; }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+    bool comma_run_;
+    std::vector<Saved> saved_;
+};
 
 // The numbers in a command line, as the line's words read.
 std::vector<double> Numbers_In(const std::string& line) {
@@ -573,16 +622,40 @@ protected:
         Close_Every_Window();
     }
 
-    // (b) Every spin button: a value typed (the next spin button clicked into takes the focus
-    // from it), then the default button clicked; what the button's handlers read.
-    void Meet_Numbers(const std::string& name, Gtk::Window& window, Tally& tally, int& carried) {
+    // Whether the window shows a number text field that takes typing.
+    static bool Has_Number_Fields(Gtk::Window& window) {
+        std::vector<Gtk::Entry*> entries;
+        Collect(window, entries);
+        for (Gtk::Entry* entry : entries)
+            if (dynamic_cast<Gtk::SpinButton*>(entry) == nullptr && entry->get_editable() && Number_Field::Takes_Decimal_Comma(*entry))
+                return true;
+        return false;
+    }
+
+    // (b) Every spin button (With_Spins): a value typed (the next spin button clicked into takes
+    // the focus from it), then the default button clicked; what the button's handlers read. And
+    // before them every number text field: "1,5" typed, which it must show as "1.5"; after the
+    // click no line may carry "1,5".
+    void Meet_Numbers(const std::string& name, Gtk::Window& window, Tally& tally, int& carried, Tally& texts, int& texts_carried,
+                      bool with_spins) {
         std::vector<Gtk::SpinButton*> all;
-        Collect(window, all);
+        if (with_spins) Collect(window, all);
         std::vector<Gtk::SpinButton*> spins;
         for (Gtk::SpinButton* spin : all)
             if (spin->get_editable() && spin->get_adjustment()->get_upper() > spin->get_adjustment()->get_lower()) spins.push_back(spin);
-        if (spins.empty()) return;
-        ++tally.windows;
+        std::vector<Gtk::Entry*> entries, fields;
+        Collect(window, entries);
+        for (Gtk::Entry* entry : entries)
+            if (dynamic_cast<Gtk::SpinButton*>(entry) == nullptr && entry->get_editable() && Number_Field::Takes_Decimal_Comma(*entry))
+                fields.push_back(entry);
+        std::erase_if(fields, [&](Gtk::Entry* field) {
+            const bool away = !Text_Reachable(*field);
+            texts.out_of_reach += away;
+            return away;
+        });
+        if (spins.empty() && fields.empty()) return;
+        if (!spins.empty()) ++tally.windows;
+        if (!fields.empty()) ++texts.windows;
         const bool comma = Decimal_Comma_Run();
         const std::string title = window.get_title();
         // The button clicked may close the window: it is not touched after the click.
@@ -618,10 +691,25 @@ protected:
             tally.out_of_reach += away;
             return away;
         });
-        if (typed.empty()) return;
+        if (typed.empty() && fields.empty()) return;
         std::vector<std::string> came;
         Watch_For_Windows(window, came);
         X_Input::Focus(window);
+        // The number text fields first: "1,5" typed into each, which it shows with the point.
+        std::vector<std::string> shown_texts;
+        for (Gtk::Entry* field : fields) {
+            ++texts.controls;
+            for (int click = 0; click < 3 && (click == 0 || !field->has_focus()); ++click) {
+                Click_Into(*field);
+                X_Input::Wait_Until([&] { return field->has_focus(); }, 1000);
+            }
+            X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+            X_Input::Type_Text("1,5");
+            // A loaded machine delivers the keys late.
+            X_Input::Wait_Until([&] { return field->get_text() == "1.5" || field->get_text() == "1,5"; }, 1000);
+            shown_texts.push_back(field->get_text());
+            Close_Completion_List();
+        }
         // Each field read as the focus leaves it for the next one (a later field may change it:
         // a frequency and its note), as the value it took from its text.
         Record_First_Values();
@@ -659,9 +747,9 @@ protected:
         Gtk::Button* button = Button_To_Click(window);
         const std::size_t lines_before = lines.size();
         bool read = false;
-        Typed& last = typed.back();
+        Typed* const last = typed.empty() ? nullptr : &typed.back();
         const auto read_last = [&] {
-            last.read = value_taken(last);
+            if (last != nullptr) last->read = value_taken(*last);
             read = true;
         };
         sigc::connection probe;
@@ -680,19 +768,20 @@ protected:
                 read_last();
             }
         } else {
-            std::vector<Gtk::Entry*> entries;
-            Collect(window, entries);
+            Gtk::Entry* const focused = last != nullptr ? static_cast<Gtk::Entry*>(last->spin) : fields.back();
             Gtk::Entry* other = nullptr;
             for (Gtk::Entry* entry : entries)
-                if (entry != last.spin && entry->get_can_focus()) other = other != nullptr ? other : entry;
+                if (entry != focused && entry->get_can_focus()) other = other != nullptr ? other : entry;
             if (other == nullptr) {
                 // Nothing else takes the focus: the window is left as it is.
-                --tally.controls;
-                typed.pop_back();
+                if (last != nullptr) {
+                    --tally.controls;
+                    typed.pop_back();
+                }
                 read = true;
             } else {
                 Click_Into(*other);
-                X_Input::Wait_Until([&] { return !last.spin->has_focus(); }, 1000);
+                X_Input::Wait_Until([&] { return !focused->has_focus(); }, 1000);
                 read_last();
             }
         }
@@ -700,9 +789,21 @@ protected:
         X_Input::Wait(50);
         watch_.disconnect();
         if (!read) {
-            tally.faults.push_back(name + " (" + title + "): its default button took no click");
+            (typed.empty() ? texts : tally).faults.push_back(name + " (" + title + "): its default button took no click");
             return;
         }
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (shown_texts[k] != "1.5")
+                texts.faults.push_back(name + " (" + title + "), number text field " + std::to_string(k + 1) +
+                                       ": \"1,5\" typed, it shows \"" + shown_texts[k] + "\"");
+        bool carries_point = false;
+        for (std::size_t l = lines_before; l < lines.size(); ++l) {
+            if (!fields.empty() && lines[l].find("1,5") != std::string::npos)
+                texts.faults.push_back(name + " (" + title + "): \"1,5\" typed into its number fields, " + clicked +
+                                       " clicked: the line \"" + lines[l] + "\" carries the comma");
+            for (double number : Numbers_In(lines[l])) carries_point = carries_point || std::fabs(number - 1.5) <= 1e-9;
+        }
+        if (carries_point) texts_carried += static_cast<int>(fields.size());
         for (std::size_t k = 0; k < typed.size(); ++k) {
             const Typed& t = typed[k];
             const double tolerance = 0.5 * std::pow(10.0, -static_cast<double>(t.digits)) + 1e-9;
@@ -723,14 +824,15 @@ protected:
         ASSERT_TRUE(Gui_Test::Wait_For_Frame(Window()));
         const std::vector<std::string> windows = Registered_Windows::Names();
         ASSERT_GT(windows.size(), 100u) << "the registry lists the program's windows";
-        Tally combos, previews, pasted, numbers;
-        int carried = 0, met = 0;
+        Tally combos, previews, pasted, numbers, number_texts;
+        int carried = 0, texts_carried = 0, met = 0;
         std::vector<std::string> unshown;
         const auto start = std::chrono::steady_clock::now();
         const char* only = std::getenv("ORVEL_SWEEP_ONLY");
         // The decimal-comma run meets the number fields alone: the drop-downs and the typing of
         // pitches do not depend on the locale.
         const bool comma = Decimal_Comma_Run();
+        const Comma_Locale locale;
         if (first == 0 && only == nullptr) {
             ++met;
             Wide_Main_Window();
@@ -749,15 +851,30 @@ protected:
             Type("equaltemp 12");
             X_Input::Rest_Pointer();
             const auto window_start = std::chrono::steady_clock::now();
+            bool number_fields = false;
             const bool shown = With_Window(name, [&](Gtk::Window& window) {
                 ++met;
                 GtkWidget* const top = GTK_WIDGET(window.gobj());
                 if (!comma) Meet_Combos(name, window, combos);
                 if (Keys_Play.contains(name)) return;
-                if (!comma && Still_Shown(top)) Meet_Previews(name, window, previews);
-                if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried);
+                if (comma) {
+                    if (Still_Shown(top)) Meet_Numbers(name, window, numbers, carried, number_texts, texts_carried, true);
+                    return;
+                }
+                number_fields = Has_Number_Fields(window);
+                if (Still_Shown(top)) Meet_Previews(name, window, previews);
             });
             if (!shown) unshown.push_back(name);
+            // The number text fields of the other run in a window opened anew: the texts that the
+            // previews typed (a button would keep them in the windows' histories) are gone.
+            if (number_fields) {
+                Close_Every_Window();
+                Type("equaltemp 12");
+                X_Input::Rest_Pointer();
+                With_Window(name, [&](Gtk::Window& window) {
+                    Meet_Numbers(name, window, numbers, carried, number_texts, texts_carried, false);
+                });
+            }
             if (shown && !comma && !Keys_Play.contains(name)) Meet_Pasted(name, pasted);
             // A window that takes long is named: the sweep must stay quick.
             if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - window_start).count(); took > 4)
@@ -775,8 +892,12 @@ protected:
         std::printf("[ sweep    ] numbers typed, then a click: %d windows, %d spin buttons (%d carried into a command line, %d out of "
                     "reach), %zu faults\n",
                     numbers.windows, numbers.controls, carried, numbers.out_of_reach, numbers.faults.size());
+        std::printf("[ sweep    ] \"1,5\" typed under %s, then a click: %d windows, %d number text fields (%d carried into a "
+                    "command line, %d out of reach), %zu faults\n",
+                    locale.Name().c_str(), number_texts.windows, number_texts.controls, texts_carried, number_texts.out_of_reach,
+                    number_texts.faults.size());
         std::string all;
-        for (const Tally* tally : {&combos, &previews, &pasted, &numbers})
+        for (const Tally* tally : {&combos, &previews, &pasted, &numbers, &number_texts})
             for (const std::string& fault : tally->faults) all += "\n  " + fault;
         for (const std::string& name : unshown) all += "\n  " + name + ": no window was shown";
         EXPECT_TRUE(all.empty()) << all;

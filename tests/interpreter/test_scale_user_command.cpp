@@ -105,12 +105,17 @@ TEST_F(ParserTest, LinesToCodesAndParameters) {
         {"show/cents,x", {CC::WRONG_COMMAND_SYNTAX}},
         {"undo 3", {CC::UNDO, "3"}},
         {"undo,3", {CC::WRONG_COMMAND_SYNTAX}},
-        {"load \"my scale.orv\" x", {CC::LOAD, "\"my scale.orv", "x"}},
-        {"load \"\"", {CC::MISSING_PARAMETER}},
-        {"load \"a\"", {CC::MISSING_PARAMETER}},
-        {"load \"ab\"", {CC::LOAD, "\"ab"}},
+        // A quoted parameter is the text between its quotes, blanks and all, of any length.
+        {"load \"my scale.orv\" x", {CC::LOAD, "my scale.orv", "x"}},
+        {"load \"\"", {CC::LOAD, ""}},
+        {"load \"a\"", {CC::LOAD, "a"}},
+        {"load \"ab\"", {CC::LOAD, "ab"}},
         {"load \"unclosed", {CC::MISSING_PARAMETER}},
-        {"load \" a b  \"", {CC::LOAD, "\" a b"}},
+        {"load \" a b  \"", {CC::LOAD, " a b  "}},
+        {"equaltemp \"-7\" \"2/1\"", {CC::EQUALTEMP, "-7", "2/1"}},
+        {"equaltemp \"7\"", {CC::EQUALTEMP, "7"}},
+        {"iterate \"  \" *.orv", {CC::ITERATE, "  ", "*.orv"}},
+        {"load \"a b\"\"c\"", {CC::LOAD, "a b", "c"}},
         {"load |1 -2 1> rest of it", {CC::LOAD, "|1 -2 1>", "rest", "of it"}},
         {"load |1 -2 1", {CC::LOAD, "|1", "-2", "1"}},
         {"load a/b.orv,c", {CC::LOAD, "a/b.orv,c"}},
@@ -173,7 +178,7 @@ TEST_F(ParserTest, LinesToCodesAndParameters) {
         // The lines without a verb.
         {"@demo p1 p2", {CC::EXTERNAL, "demo", "p1 p2"}},
         {"@ demo", {CC::EXTERNAL, "demo"}},
-        {"@\"my file.cmd\" a", {CC::EXTERNAL, "\"my file.cmd", "a"}},
+        {"@\"my file.cmd\" a", {CC::EXTERNAL, "my file.cmd", "a"}},
         {"@", {CC::MISSING_PARAMETER}},
         {"x1 := 3/2", {CC::ASSIGN, "x1", "3/2"}},
         {"x1:=3/2 * 5/4", {CC::ASSIGN, "x1", "3/2 * 5/4"}},
@@ -210,7 +215,7 @@ TEST_F(ParserTest, UnquotedPathGetsAClearDetail) {
     EXPECT_EQ(Parse("load/xyz x").code, CC::ILLEGAL_QUALIFIER);
     EXPECT_EQ(Parser::Error_Detail(), "");
     // The quoted path is the way to write it.
-    EXPECT_EQ(Parse("load \"/home/me/scales/a.orv\""), (Parsed{CC::LOAD, "\"/home/me/scales/a.orv"}));
+    EXPECT_EQ(Parse("load \"/home/me/scales/a.orv\""), (Parsed{CC::LOAD, "/home/me/scales/a.orv"}));
     EXPECT_EQ(Parser::Error_Detail(), "");
 }
 

@@ -302,14 +302,14 @@ TEST(PitchText, ValueOfEverySyntax) {
         {"5", Exact(5)},
         {" 5/4 ! major third", Exact(5, 4)},
         {"4/3 perfect fourth", Exact(4, 3)},
-        {"701,955", Exact(701)},
+        {"3 / 2 fifth", Exact(3, 2)},
+        {"7 maj. seventh", Exact(7)},
         {"2/2", Exact(1)},
         {"0", Exact(0)},
         {"700.0", Real(1.4983070768766815)},
         {"0.0", Exact(1)},
         {"-100.0", Real(0.9438743126816935)},
-        {"701,955.5", Real(std::exp2(701.955 / 1200.0))},
-        {"1.5/2", Real(std::exp2(1.5 / 1200.0))},
+        {"1.5 cents", Real(std::exp2(1.5 / 1200.0))},
         {"3/2.5", Real(1.2)},
         {"|-1 1>", Exact(3, 2)},
         {"|0, 0, 1>", Exact(5)},
@@ -319,8 +319,6 @@ TEST(PitchText, ValueOfEverySyntax) {
         {"|2#11# 0 0 -1>", Exact(8, 7)},
         {"|1E1>", Exact(1024)},
         {"|-40>", Real(std::ldexp(1.0, -40))},
-        {"3>|2", Exact(3)},
-        {"3>|2>", Exact(3)},
         {"5000000000", Real(5.0e9)},
         {"3/1.5", Real(2.0)},
     };
@@ -339,6 +337,24 @@ TEST(PitchText, ValueErrors) {
         {"|1 x>", "scale_math:333"},
         {"abc", "scale_math:333"},
         {"/2", "pitches:527"},
+        // A value that runs on into other characters, where the reader of its form would stop
+        // before them: not read in part.
+        {"701,955", "pitches:538"},
+        {" 1200,0", "pitches:538"},
+        {"701,955.5", "pitches:538"},
+        {"1.5/2", "pitches:538"},
+        {"1.5 / 2", "pitches:538"},
+        {"12abc", "pitches:538"},
+        {"1.5e", "pitches:538"},
+        {"1.5e3x", "pitches:538"},
+        {"1.e3", "pitches:538"},
+        {"3/2x", "pitches:538"},
+        {"\"7\"", "pitches:538"},
+        {"x|1 0>", "pitches:538"},
+        {"|1 0>x", "pitches:538"},
+        {"3>|2", "pitches:538"},
+        {"1__0", "pitches:538"},
+        {"|1 1.5e>", "scale_math:333"},
         // Real ratios that are not positive and finite have no image to be saved with.
         {"|-2147483648 1>", "pitches:486"},
         {"|-2000>", "pitches:486"},
@@ -348,7 +364,7 @@ TEST(PitchText, ValueErrors) {
     // The smallest positive reals are still pitches that can be written.
     EXPECT_EQ(Image(Value("|-1000>"), false, 5).find('*'), std::string::npos);
     // A cents size or a vector too large for a real reaches the caller as it is.
-    EXPECT_THROW(Value("1e10 cents.0"), COMPUTE_ERROR);
+    EXPECT_THROW(Value("1.0e10 cents"), COMPUTE_ERROR);
     EXPECT_THROW(Value("|2000>"), COMPUTE_ERROR);
 }
 
@@ -378,8 +394,8 @@ TEST(PitchText, SurelyNoValueOnlyForTextsTheReadersRefuse) {
         }
     }
     // What passes may read: these do.
-    EXPECT_NO_THROW(Value("x|1 0>"));
-    EXPECT_NO_THROW(Value("12x"));
+    EXPECT_NO_THROW(Value("|1 0> x"));
+    EXPECT_NO_THROW(Value("12 x"));
     EXPECT_NO_THROW(Value_Exact_Decimal("."));
 }
 
@@ -388,13 +404,23 @@ TEST(PitchText, SurelyNoValueOnlyForTextsTheReadersRefuse) {
 TEST(Pitches, TextsBeyondTheExactReader) {
     struct Case { const char* text; bool exact; double ratio; };
     const Case reads[] = {
-        {"12x", false, 12.0},   {"1e3", false, 1000.0}, {"3/2", true, 1.5},     {"6/4 cents", true, 1.5},
-        {"16#F#", true, 15.0},  {"3/2x", false, 1.5},
+        {"1e3", false, 1000.0}, {"3/2", true, 1.5}, {" 6/4 ", true, 1.5}, {"6 / 4", true, 1.5},
+        {"16#F#", true, 15.0},  {"1_000/3", true, 1000.0 / 3}, {"5000000000/2", false, 2.5e9}, {"1E3/2", false, 500.0},
     };
     for (const Case& c : reads) {
         for (const Pitch& p : {Value(c.text), Value_Exact_Decimal(c.text)}) {
             EXPECT_EQ(p.Is_Rational(), c.exact) << c.text;
             EXPECT_DOUBLE_EQ(p.Ratio(), c.ratio) << c.text;
+        }
+    }
+    // The pitch line takes a comment after a blank; the exact reader reads the value alone. A
+    // value that runs on is read by neither, not even in part.
+    EXPECT_TRUE(Identical(Value("6/4 cents"), From_Fraction(3, 2)));
+    EXPECT_ORVEL_ERROR(Value_Exact_Decimal("6/4 cents"), LEXICAL_ERROR, "pitches:600");
+    for (const char* text : {"12x", "3/2x", "2,5", "12,0", "12abc", "1.5e", "\"7\"", "1.5/2", "1.5e3"}) {
+        EXPECT_THROW(Value_Exact_Decimal(text), LEXICAL_ERROR) << text;
+        if (std::string(text) != "1.5e3") {
+            EXPECT_THROW(Value(text), LEXICAL_ERROR) << text;
         }
     }
     // Decimals are exact for the exact reader only; a ratio with a decimal operand is real.

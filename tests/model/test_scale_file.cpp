@@ -379,7 +379,11 @@ TEST(ScaleFile, PitchLinesInEveryLayoutReadAlikeFromAFileAndFromMemory) {
         {"x\n 1\n 1." + std::string(300, '0') + "\n", 1200, {}, Template_Point(95)},
         {"x\n 1\n 2000000.0\n", 1200, {}, Template_Point(95)},
         {"x\n 1\n 3/0\n", 1200, {}, Template_Point(95)},
-        {"x\n 2\n 3/2\n 2/1x\n", 1200, {" 1/1", " 3/2", " 1200.00000"}, ""},  // the general readers' real ratio
+        // A value that runs on into other characters is no pitch line; a blank makes the rest a
+        // comment.
+        {"x\n 2\n 3/2\n 2/1x\n", 1200, {}, Template_Point(95)},
+        {"x\n 2\n 701,955\n 1200,0\n", 1200, {}, Template_Point(95)},
+        {"x\n 2\n 701.955 fifth\n 1200.0 cents\n", 1200, {" 1/1", " 701.95500", " 1200.00000"}, ""},
         {"x\n 3\n 3/2\n 2/1\n", 1200, {}, "scale_bounded:353"},
     };
     Temporary_Directory dir;

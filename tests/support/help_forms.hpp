@@ -162,6 +162,9 @@ inline std::string Value_Of(const std::string& word, const std::string& command)
         {{"Spawn/quiet", "command"}, "true"},
         // The file PLAY plays would go to the outside player: a file that is not there.
         {{"Play", "file"}, "absent.mid"},
+        // PLAY/MODE takes its mode as one word (a program number may follow): quoted, with its
+        // blanks.
+        {{"Play/mode", "name_pattern_or_mode"}, "\"2 2 1 2 2 2 1\""},
         {{"Load/mapping", "from_file"}, "keys"},
         {{"Lattice/load", "from_file"}, "lattice.txt"},
         {{"Import", "from_file"}, "absent.zip"},

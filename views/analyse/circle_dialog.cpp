@@ -12,6 +12,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/small_labels.hpp"
 #include "gui/xpm_icons.hpp"
@@ -117,6 +118,7 @@ void Build_Second_Row(Circle_Dialog_Record& window, Gtk::Box& box, bool slider_d
     for (const char* interval : Offered_Intervals) Hist_Combo_Pkg::Add_If_Absent(interval, history, true);
     window.Interval_Combo = Hist_Combo_Pkg::Gtk_New(history);
     window.Interval_Combo->Entry().set_text("");
+    Number_Field::Take_Decimal_Comma(window.Interval_Combo->Entry());
     window.Interval_Combo->Entry().set_width_chars(11);
     Orvel_Tooltips::Set_Tooltip(window.Interval_Combo->Entry(), "Enter for example 3/2 to see tempering of fifths");
     window.Minus_Label->set_mnemonic_widget(window.Interval_Combo->Entry());

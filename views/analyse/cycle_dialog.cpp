@@ -9,6 +9,7 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/calc_button.hpp"
 #include "gui/callback_support.hpp"
+#include "gui/number_field.hpp"
 #include "gui/window_placement.hpp"
 #include "gui/generator_history.hpp"
 #include "gui/globals.hpp"
@@ -52,6 +53,7 @@ void Build_Parameters(Cycle_Dialog_Record& window) {
     for (std::string_view text : {"$0", "5/4", "4/3", "3/2"}) Hist_Combo_Pkg::Add_If_Absent(text, Generator_History, false);
     window.Fifth_Combo = Hist_Combo_Pkg::Gtk_New(Generator_History);
     window.Fifth_Entry = &window.Fifth_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*window.Fifth_Entry);
     window.Fifth_Entry->set_width_chars(20);
     window.Fifth_Entry->set_text("3/2");
     Orvel_Tooltips::Set_Tooltip(*window.Fifth_Entry,

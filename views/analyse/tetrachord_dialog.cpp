@@ -10,6 +10,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
+#include "gui/number_field.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/play_optionmenu.hpp"
 #include "gui/window_registry.hpp"
@@ -66,6 +67,7 @@ void Build_Control_Row(Tetrachord_Dialog_Record& window, Gtk::Box& box) {
     for (const char* fourth : {"3/1", "2/1", "3/2", "4/3"}) Hist_Combo_Pkg::Add_If_Absent(fourth, history, false);
     window.Fourth_Combo = Hist_Combo_Pkg::Gtk_New(history);
     window.Fourth_Entry = &window.Fourth_Combo->Entry();
+    Number_Field::Take_Decimal_Comma(*window.Fourth_Entry);
     window.Fourth_Entry->set_width_chars(9);
     window.Fourth_Entry->set_activates_default(false);
     Orvel_Tooltips::Set_Tooltip(*window.Fourth_Entry, "Change the size of the fourth. Press Enter to activate");

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/os_command.hpp"
+
 namespace {
 
 using Quantize_Dialog_Pkg::Quantize_Dialog;
@@ -114,6 +116,35 @@ TEST_F(Quantize_Dialog_Window, IntervalsAreQuantizedInTheOctaveOfTheScaleBeforeT
     }
     EXPECT_NEAR(Pitches::Log2_Of(Scale_Bounded::Pitch_Of(scale, 8)), std::log2(3.0), 1e-9);
     EXPECT_EQ(Quantize_Dialog_Pkg::Resolution_History.front(), "13");
+}
+
+// Under a locale that writes decimals with a comma, a step size typed "100,5" goes into the line
+// and the history with the point, and the degrees become the nearest multiples of 100.5 cents.
+TEST_F(Quantize_Dialog_Window, AStepSizeTypedWithTheLocalesDecimalCommaQuantizesToThatStep) {
+    const char before = Os_Command::Decimal_Separator();
+    Os_Command::Set_Decimal_Separator(',');
+    Quantize_Dialog_Record& dialog = Open();
+    dialog.Step_Size_Radio->set_active(true);
+    // The field clicked into (a value typed as any), then the keys of "100,5" over it.
+    ASSERT_TRUE(Fill(*dialog.Resolution_Entry, "7"));
+    X_Input::Tap(GDK_KEY_a, {GDK_KEY_Control_L});
+    X_Input::Type_Text("100,5");
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Resolution_Entry->get_text().size() == 5; }, 3000))
+        << dialog.Resolution_Entry->get_text();
+    EXPECT_EQ(dialog.Resolution_Entry->get_text(), "100.5");
+    dialog.Apply_Button->clicked();
+    Os_Command::Set_Decimal_Separator(before);
+    ASSERT_EQ(lines, std::vector<std::string>{"quantize/pitch 100.5"});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+    const double just[] = {9.0 / 8, 5.0 / 4, 4.0 / 3, 3.0 / 2, 5.0 / 3, 15.0 / 8, 2.0};
+    ASSERT_EQ(Scale_Bounded::Length(scale), 7);
+    for (int32_t i = 1; i <= 7; ++i) {
+        const double cents = 1200.0 * std::log2(just[i - 1]);
+        EXPECT_NEAR(1200.0 * Pitches::Log2_Of(Scale_Bounded::Pitch_Of(scale, i)), 100.5 * std::round(cents / 100.5), 1e-6)
+            << "degree " << i;
+    }
+    EXPECT_EQ(Quantize_Dialog_Pkg::Resolution_History.front(), "100.5");
 }
 
 TEST_F(Quantize_Dialog_Window, TheHistoryTakesATextOnlyWhenEveryLineReportedNothing) {

@@ -1,10 +1,14 @@
 // Every command code typed with an empty quoted parameter (""), alone and in every place of its
 // parameters: a command may refuse it, but never with an internal error ("Unexpected error: ...").
+// An empty quoted parameter is the empty text, as the parameter left out is: a form that then
+// lists until it is stopped (FIT/ALL_MODE) is stopped after a while, as the Stop button does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "foundation/control_c.hpp"
 #include "interpreter/command_vocabulary.hpp"
 #include "support/command_session.hpp"
 
@@ -40,7 +44,13 @@ TEST_F(Empty_Parameters, NoCommandAnswersAnEmptyQuotedParameterWithAnInternalErr
     for (const std::string& line : lines) {
         for (const std::string& parameters : {std::string(" \"\""), std::string(" \"\" \"\" \"\"")}) {
             Run("equaltemp 12");
-            for (const std::string& status : Run(std::vector<std::string>{line + parameters}))
+            const auto started = std::chrono::steady_clock::now();
+            Control_C::Set_Event_Pump([started] {
+                if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(500)) Control_C::Request_Break();
+            });
+            const std::vector<std::string> statuses = Run(std::vector<std::string>{line + parameters});
+            Control_C::Set_Event_Pump(nullptr);
+            for (const std::string& status : statuses)
                 EXPECT_EQ(status.find("Unexpected error"), std::string::npos) << line << parameters << "\n" << status;
             for (const std::string& red : Red())
                 EXPECT_EQ(red.find("Unexpected error"), std::string::npos) << line << parameters << "\n" << red;

@@ -12,6 +12,12 @@
 //     fault; one that never looks at the Stop button is caught by a watchdog), with no internal
 //     error, no pitch that is not a finite positive number in any slot, and a parameter whose
 //     kind is a number (its value in the forms is one) refuses nan, infinities and 1e309.
+//   - Numbers that a reader would read only in part: a decimal comma ("2,5"), letters after the
+//     digits ("12abc"), an exponent without digits ("1.5e"). A parameter of a numeric kind is
+//     read whole or refused, so it refuses them (a list may read "2,5" as its two items).
+//   - A quoted value ("-1" and "7" in double quotes) is the same value unquoted: every parameter
+//     of every form typed both ways gives the same parse, the same answers, the same output and
+//     the same scales.
 // Each sweep runs in a process of its own (the child of a death test), since SET forms change
 // settings that later tests would otherwise find changed. The numbers are swept one a test, so
 // that the shards of the test program share them out.
@@ -32,6 +38,7 @@
 
 #include "desktop/scale_desktop.hpp"
 #include "foundation/control_c.hpp"
+#include "foundation/random_numbers.hpp"
 #include "interpreter/command_codes.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_user_command.hpp"
@@ -78,6 +85,33 @@ bool Lists_Until_Stopped(const std::string& command) {
 const std::map<std::string, std::string>& Text_Is_Meaningful() {
     static const std::map<std::string, std::string> commands = {
         {"Chords/match", "a first parameter that is no number is a pattern of chord names"},
+    };
+    return commands;
+}
+
+// Forms whose output differs from one run to the next whatever their parameters: the reason.
+const std::map<std::string, std::string>& Output_Varies() {
+    static const std::map<std::string, std::string> commands = {
+        {"Show/msecs time", "it writes the time of day to the millisecond"},
+    };
+    return commands;
+}
+
+// A value's image that is a list (of numbers or pitches): blanks or colons between its items.
+bool Is_List(const std::string& value) { return value.find_first_of(" :") != std::string::npos; }
+
+// Forms whose parameter, one value in the forms, is read as a list of its own syntax, where a
+// comma separates items ("2,5" is two of them): the reason.
+const std::map<std::string, std::string>& Reads_A_List() {
+    static const std::map<std::string, std::string> commands = {
+        {"Replace/equal", "the two parameters are one pitch list of pairs"},
+        {"Project", "the two parameters are one pitch list of primes and their values"},
+        {"Project/add", "the two parameters are one pitch list of primes and their values"},
+        {"Cps/dudon", "its generators are a pitch list"},
+        {"Divide/consistent", "its intervals are a pitch list"},
+        {"Divide/limit_consi", "its intervals are a pitch list"},
+        {"Extend/chord", "its intervals are a pitch list"},
+        {"Set exclude", "its MIDI channels are a list separated by blanks, commas or semicolons"},
     };
     return commands;
 }
@@ -175,6 +209,9 @@ protected:
     // A line still running after this is stopped, and that is a fault: with these operands every
     // form ends at once.
     static constexpr std::chrono::milliseconds Run_Cap{2000};
+    // The cap in force: a sweep that compares two ways of typing a line, not whether it ends,
+    // stops a long one sooner.
+    std::chrono::milliseconds run_cap_ = Run_Cap;
     // The memory that no start line fills.
     static constexpr int32_t Empty_Memory = 9;
 
@@ -196,6 +233,8 @@ protected:
 
     void Start() {
         Help_Forms::Reset_State();
+        // The same random numbers for every line: a line typed twice makes the same scales.
+        Random_Numbers::Reset_With_Seed(1);
         Run(Help_Forms::Start_Lines());
     }
 
@@ -206,6 +245,7 @@ protected:
         bool stopped = false;  // still running at Run_Cap
         int32_t bad_slot = -1;  // a slot left with a pitch that is no finite ratio
         std::vector<std::string> before, after;
+        std::string output;  // what the line wrote in the output view
     };
 
     Outcome Type(const std::string& line) {
@@ -219,8 +259,8 @@ protected:
         o.before = Slot_Images();
         const auto started = std::chrono::steady_clock::now();
         bool stopped = false;
-        Control_C::Set_Event_Pump([&stopped, started] {
-            if (std::chrono::steady_clock::now() - started > Run_Cap) {
+        Control_C::Set_Event_Pump([this, &stopped, started] {
+            if (std::chrono::steady_clock::now() - started > run_cap_) {
                 stopped = true;
                 Control_C::Request_Break();
             }
@@ -231,6 +271,7 @@ protected:
         Control_C::Set_Event_Pump(nullptr);
         o.stopped = stopped;
         o.failed = Scale_Callbacks::Command_Failed || Scale_Callbacks::Command_Cancelled;
+        o.output = Output();
         o.after = Slot_Images();
         o.bad_slot = Slot_With_Bad_Pitch();
         Scale_User_Command::Cancel_Prompt();
@@ -332,8 +373,9 @@ protected:
         return summary;
     }
 
-    // Bad as every parameter of every form; a summary line.
-    std::string Sweep_Number(const std::string& bad, bool must_refuse) {
+    // Bad as every parameter of every form; a summary line. A list parameter need not refuse Bad
+    // unless Lists_Refuse.
+    std::string Sweep_Number(const std::string& bad, bool must_refuse, bool lists_refuse = true) {
         const auto started = std::chrono::steady_clock::now();
         std::set<std::string> verbs;
         int forms = 0, parameters = 0, numeric = 0, refused = 0;
@@ -358,7 +400,9 @@ protected:
                     faults_.push_back(at + " leaves a pitch that is no finite ratio in slot " + std::to_string(o.bad_slot));
                 // A scale operand that is no memory number is the name of a scale file.
                 const std::string& word = form.Parameters[i].Word;
-                const bool is_numeric = !Names_A_Scale(word) && Is_Numeric(Help_Forms::Value_Of(word, form.Command));
+                const std::string value = Help_Forms::Value_Of(word, form.Command);
+                const bool is_numeric = !Names_A_Scale(word) && Is_Numeric(value) &&
+                                        (lists_refuse || (!Is_List(value) && !Reads_A_List().count(form.Command)));
                 if (is_numeric) ++numeric;
                 if (o.failed) {
                     ++refused;
@@ -372,6 +416,59 @@ protected:
         std::snprintf(summary, sizeof summary,
                       "%zu verbs, %d forms: %s as %d parameters (%d of a numeric kind), %d refused; %d lines in %.1f s",
                       verbs.size(), forms, shown.c_str(), parameters, numeric, refused, lines_typed_, seconds);
+        return summary;
+    }
+
+    // Value, unquoted and in double quotes, as every parameter of every form: both lines must
+    // give the same; a summary line.
+    std::string Sweep_Quoted(const std::string& value) {
+        const auto started = std::chrono::steady_clock::now();
+        std::set<std::string> verbs;
+        int forms = 0, parameters = 0, commands = 0;
+        const std::string quoted = "\"" + value + "\"";
+        run_cap_ = std::chrono::milliseconds(250);
+        for (const Help_Forms::Form& form : Help_Forms::All()) {
+            if (form.Verb() == "exit") continue;
+            verbs.insert(form.Verb());
+            if (!form.Parameters.empty()) ++forms;
+            for (size_t i = 0; i < form.Parameters.size(); ++i) {
+                const std::string plain_line = Line_With(form, i, value), quoted_line = Line_With(form, i, quoted);
+                Outcome plain = Type(plain_line);
+                Outcome in_quotes = Type(quoted_line);
+                // A line that the short cap stopped one way and not the other ran near the cap:
+                // both are typed again with the whole cap, which tells them apart by what they
+                // do, not by the machine's load.
+                if (plain.stopped != in_quotes.stopped) {
+                    run_cap_ = Run_Cap;
+                    plain = Type(plain_line);
+                    in_quotes = Type(quoted_line);
+                    run_cap_ = std::chrono::milliseconds(250);
+                }
+                ++parameters;
+                commands += Command_Codes::Is_Command(plain.parsed);
+                const std::string at = form.Command + ": \"" + quoted_line + "\" against \"" + plain_line + "\"";
+                if (in_quotes.parsed != plain.parsed) {
+                    faults_.push_back(at + " parses as " + std::string(Command_Codes::Image(in_quotes.parsed)) + ", not " +
+                                      std::string(Command_Codes::Image(plain.parsed)));
+                    continue;
+                }
+                if (!Command_Codes::Is_Command(plain.parsed)) continue;
+                if (in_quotes.statuses != plain.statuses || in_quotes.failed != plain.failed)
+                    faults_.push_back(at + " answers" + Said(in_quotes) + " (failed " + std::to_string(in_quotes.failed) +
+                                      "), not" + Said(plain) + " (failed " + std::to_string(plain.failed) + ")");
+                else if (in_quotes.after != plain.after && !plain.stopped && !in_quotes.stopped)
+                    faults_.push_back(at + " leaves other scales");
+                else if (in_quotes.output != plain.output && !plain.stopped && !in_quotes.stopped &&
+                         !Output_Varies().count(form.Command))
+                    faults_.push_back(at + " writes other output: \"" + in_quotes.output.substr(0, 160) + "\", not \"" +
+                                      plain.output.substr(0, 160) + "\"");
+            }
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        char summary[300];
+        std::snprintf(summary, sizeof summary,
+                      "%zu verbs, %d forms: %s and %s as %d parameters (%d lines commands); %d lines in %.1f s",
+                      verbs.size(), forms, value.c_str(), quoted.c_str(), parameters, commands, lines_typed_, seconds);
         return summary;
     }
 
@@ -407,5 +504,25 @@ NUMBER_SWEEP(NegativeInfinityIsRefusedAtOnce, "-inf", true)
 NUMBER_SWEEP(AValueBeyondADoubleIsRefusedAtOnce, "1e309", true)
 NUMBER_SWEEP(MinusOneEndsAtOnce, "-1", false)
 NUMBER_SWEEP(AWordOfTenThousandDigitsEndsAtOnce, std::string(10000, '7'), false)
+
+#define PARTLY_NUMBER_SWEEP(Name, bad, lists_refuse)                                                       \
+    TEST_F(Operand_Sweep, Name) {                                                                         \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");                                                   \
+        EXPECT_EXIT(Exit_With(faults_, Sweep_Number(bad, true, lists_refuse)), ::testing::ExitedWithCode(0), \
+                    "0 faults; 10[0-9] verbs");                                                           \
+    }
+
+PARTLY_NUMBER_SWEEP(ADecimalCommaIsNoPointInANumber, "2,5", false)
+PARTLY_NUMBER_SWEEP(LettersAfterTheDigitsAreNoNumber, "12abc", true)
+PARTLY_NUMBER_SWEEP(AnExponentWithoutDigitsIsNoNumber, "1.5e", true)
+
+#define QUOTED_SWEEP(Name, value)                                                                           \
+    TEST_F(Operand_Sweep, Name) {                                                                           \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");                                                     \
+        EXPECT_EXIT(Exit_With(faults_, Sweep_Quoted(value)), ::testing::ExitedWithCode(0), "0 faults; 10[0-9] verbs"); \
+    }
+
+QUOTED_SWEEP(AQuotedMinusOneIsMinusOne, "-1")
+QUOTED_SWEEP(AQuotedSevenIsSeven, "7")
 
 }  // namespace

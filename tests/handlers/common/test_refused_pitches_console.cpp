@@ -41,11 +41,12 @@ TEST(RefusedPitchesConsole, ARatioOfZeroIsNoPitch) {
         {Make_Just + "multiply 0\nshow/line scale\n", Just, {"Illegal parameter"}, true},
         // The number of notes of an empty scale is the pitch N: 0 there.
         {"append N\nshow/line scale\n", {" 1/1"}, {"Illegal parameter"}, true},
-        // A scale file with such a line is refused whole; the current scale stays.
+        // A scale file with such a line is refused whole, the line named; the current scale
+        // stays.
         {Make_Just + "load \"" + Bad_Scale("zero_ratio.orv") + "\"\nshow/line scale\n", Just,
-         {"Error in file format of " + Bad_Scale("zero_ratio.orv")}, true},
+         {"Error in file format of " + Bad_Scale("zero_ratio.orv") + ", line 7"}, true},
         {Make_Just + "load \"" + Bad_Scale("zero_fraction.orv") + "\"\nshow/line scale\n", Just,
-         {"Error in file format of " + Bad_Scale("zero_fraction.orv")}, true},
+         {"Error in file format of " + Bad_Scale("zero_fraction.orv") + ", line 7"}, true},
         // An offset of 0 is taken with its warning, a calculation with 0 as before.
         {"set offset 0\n", {"Warning: offset = 0/1"}, {}, true},
         {"calculate 0\n", {"difference frequency is 0.0000000 Hertz, 0.000000 cycles/min."}, {}, true},

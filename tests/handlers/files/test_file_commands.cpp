@@ -130,7 +130,11 @@ TEST_F(FileCommands, LoadFailuresAreOneLineAndLoseNothing) {
     const std::string before = Show(Scale_Desktop::Current_Scale());
     EXPECT_EQ(Run("load nothere"), Lines{"Scale file not found: nothere.orv"});
     work.Write("broken.orv", "! broken.orv\n!\nBroken\n 3\n!\n 3/2\n what\n 2/1\n");
-    EXPECT_EQ(Run("load broken"), Lines{"Error in file format of broken"});
+    EXPECT_EQ(Run("load broken"), Lines{"Error in file format of broken, line 7"});
+    // A pitch that runs straight into a decimal comma is no pitch: the file and its line are named.
+    work.Write("comma.orv", "! comma.orv\n!\nComma\n 2\n! the degrees\n\n 701,955\n 1200,0\n");
+    EXPECT_EQ(Run("load comma"), Lines{"Error in file format of comma, line 7"});
+    EXPECT_EQ(Show(Scale_Desktop::Current_Scale()), before);
     work.Write("short.orv", "! short.orv\n!\nShort\n 3\n!\n 3/2\n");
     EXPECT_EQ(Run("load short"), Lines{"Error in file format of short"});
     EXPECT_EQ(Run("load \"@list\""), (Lines{"List files can only be used with /ALL", "Scale file not found: @list"}));
@@ -188,7 +192,7 @@ TEST_F(FileCommands, LoadAllReportsBadFilesAndGoesOn) {
     work.Write("b3.orv", "! b3.orv\n!\nbig\n 1300\n!\n");
     Scale_File("b4.orv", "good too", "2/1");
     EXPECT_EQ(Run("load/all \"b*\""), Lines{"Error loading b*.orv"});
-    EXPECT_EQ(Red(), (Lines{"Error in file format of b2.orv", "b3.orv: scale too large"}));
+    EXPECT_EQ(Red(), (Lines{"Error in file format of b2.orv, line 6", "b3.orv: scale too large"}));
     EXPECT_EQ(Scale_Desktop::Description_Of(1), "good too");
 }
 

@@ -707,7 +707,7 @@ TEST_F(Clavier_Window, PresetReportsAScaleFileThatDoesNotOpenAndTriesTheNextFold
     EXPECT_EQ(lines, (std::vector<std::string>{load(first), "equaltemp 13 3/1"}));
     // The status line keeps an error only until a command that comes more than 0.12 s after it
     // (the equal temperament, on a slow or loaded machine): what it showed meanwhile counts.
-    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Error in file format of " + (first / "bohlen-p.orv").string()),
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Error in file format of " + (first / "bohlen-p.orv").string() + ", line 7"),
               statuses.end())
         << ::testing::PrintToString(statuses);
     // The damaged file, then none in the second folder: each load fails and says so.
