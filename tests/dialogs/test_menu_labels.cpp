@@ -6,6 +6,7 @@
 #include <gtkmm/button.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/label.h>
+#include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
 
 #include <glibmm/main.h>
@@ -81,6 +82,17 @@ void Build_Popup_Menus(const std::vector<Gtk::Widget*>& widgets) {
     for (GtkWidget* object : held) g_object_unref(object);
 }
 
+// Every menu that the popups left shown goes, with the grab it holds on the pointer and the
+// keyboard: the tests after this one meet windows with the server's input.
+void Pop_Down_Menus() {
+    for (Gtk::Widget* widget : All_Widgets())
+        if (auto* menu = dynamic_cast<Gtk::Menu*>(widget); menu != nullptr && menu->get_visible()) menu->popdown();
+    Gui_Test::Pump();
+    if (GdkDisplay* display = gdk_display_get_default())
+        if (GdkSeat* seat = gdk_display_get_default_seat(display)) gdk_seat_ungrab(seat);
+    Gui_Test::Pump();
+}
+
 class Menu_Labels : public Gui_Session {};
 
 TEST_F(Menu_Labels, No_Window_Or_Menu_Shows_A_Stock_Identifier) {
@@ -101,6 +113,7 @@ TEST_F(Menu_Labels, No_Window_Or_Menu_Shows_A_Stock_Identifier) {
     Gui_Test::Pump();
     Build_Popup_Menus(All_Widgets());
     EXPECT_EQ(Raw_Identifiers(), std::set<std::string>());
+    Pop_Down_Menus();
 }
 
 TEST_F(Menu_Labels, The_File_Choosers_Menu_Shows_No_Stock_Identifier) {
