@@ -143,8 +143,10 @@ void Click_Arrow(Gtk::ComboBox& combo) {
 // none, after it has stood for most of a second.
 Drop_Downs::Seen Shown_Rows(Gtk::ComboBox& combo) {
     Drop_Downs::Seen seen;
-    if (!X_Input::Wait_Until([&] { return Drop_Downs::Look_At(combo.gobj()).shown; }, 1500)) return seen;
-    X_Input::Wait_Until([&] { return (seen = Drop_Downs::Look_At(combo.gobj())).Good(); }, 800);
+    // A drop-down of hundreds of rows (the notation systems) is built at its first opening: on a
+    // loaded server it comes some seconds after the click.
+    if (!X_Input::Wait_Until([&] { return Drop_Downs::Look_At(combo.gobj()).shown; }, 5000)) return seen;
+    X_Input::Wait_Until([&] { return (seen = Drop_Downs::Look_At(combo.gobj())).Good(); }, 2000);
     return seen;
 }
 

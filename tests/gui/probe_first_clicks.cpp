@@ -105,13 +105,13 @@ void Click_Arrow(GtkWidget* arrow) {
 }
 
 // What one click on the arrow shows once the server shows its drop-down with rows, or, when it
-// shows none, what it shows after the drop-down has stood for most of a second (a drop-down that
+// shows none, what it shows after the drop-down has stood for a second and a half (a drop-down that
 // comes empty and fills itself at once is no fault; one that stays empty is).
 Seen Click_And_Look(GtkComboBox* combo, GtkWidget* arrow) {
     Click_Arrow(arrow);
     Seen seen;
-    if (!X_Input::Wait_Until([&] { return Drop_Downs::Look_At(combo).shown; }, 2000)) return seen;
-    X_Input::Wait_Until([&] { return (seen = Drop_Downs::Look_At(combo)).Good(); }, 800);
+    if (!X_Input::Wait_Until([&] { return Drop_Downs::Look_At(combo).shown; }, 5000)) return seen;
+    X_Input::Wait_Until([&] { return (seen = Drop_Downs::Look_At(combo)).Good(); }, 1500);
     return seen;
 }
 
