@@ -114,6 +114,10 @@ void Show_Slider_Value(const Glib::RefPtr<Gtk::Adjustment>& adjustment);
 // text is the source and stays as typed (an exact 4/3 is not turned into 498.04500 cents). A
 // slider stopped at its range's end stands for another generator.
 bool Slider_Shows_Generator(const Glib::RefPtr<Gtk::Adjustment>& adjustment);
+// Writes into the generator entry the pitch that slider I stands for, chosen as the generator:
+// the window's own degree I, as it holds it (an exact 3/2 stays 3/2), when the slider shows that
+// degree; the slider's value in cents when it stopped at its range's end.
+void Show_Degree_As_Generator(int i);
 void Generator_Changed();
 void Update();
 void Apply();

@@ -110,7 +110,9 @@ void On_Generator_Button_Toggled(Gtk::RadioButton* button) {
         if (active && button == dialog.Generator_Buttons[at]) {
             Generator_Degree = i;
             Evaluate::Check_Deviation_Range();
-            Evaluate::Show_Slider_Value(dialog.Adjustments[at]);
+            // The degree chosen becomes the generator as the window holds it: an exact ratio
+            // stays a ratio, so the chain is rebuilt of ratios.
+            Evaluate::Show_Degree_As_Generator(i);
             Evaluate::Show_Results(true);
             dialog.Sliders[at]->set_sensitive(true);
             dialog.Sliders[at]->grab_focus();

@@ -84,6 +84,24 @@ bool Slider_Shows_Generator(const Glib::RefPtr<Gtk::Adjustment>& adjustment) {
     }
 }
 
+void Show_Degree_As_Generator(int i) {
+    const Glib::RefPtr<Gtk::Adjustment>& adjustment = Dialog().Adjustments[static_cast<std::size_t>(i - 1)];
+    try {
+        const Scale_Bounded::Scale& scale = Slider_Scale();
+        if (Scale_Bounded::Length(scale) == Scale_Size && i >= 1 && i < Scale_Size) {
+            const Pitches::Pitch degree = Scale_Bounded::Pitch_Of(scale, i);
+            double v = adjustment->get_value();
+            if (Deviation_Mode) v += i * 1200.0 * Period_Octaves / Scale_Size;
+            if (std::fabs(v - 1200.0 * Pitches::Log2_Of(degree)) <= 1.0e-6) {
+                Dialog().Generator_Entry->set_text(Slider_Temperament::Trimmed(Pitches::Image(degree, false, 5)));
+                return;
+            }
+        }
+    } catch (const Orvel_Error&) {
+    }
+    Show_Slider_Value(adjustment);
+}
+
 void Show_Results(bool all) {
     if (!Sliders_Drawn()) return;
     Pyth2_Dialog_Record& dialog = Dialog();

@@ -5,9 +5,11 @@
 // and the horogram's services, with the real horogram following the window.
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -535,6 +537,77 @@ TEST_F(Pyth2_Dialog_Window, BackAtTheDrawnSizeOkWritesTheChainTheWindowShows) {
     for (int degree = 1; degree < 12; ++degree) EXPECT_EQ(Ratio_Of(scale, degree), chain[static_cast<std::size_t>(degree)]) << "degree " << degree;
     EXPECT_EQ(Ratio_Of(scale, 3), "19683/16384");
     EXPECT_EQ(Ratio_Of(scale, 12), "2/1");
+    X_Input::Rest_Pointer();
+}
+
+// The generator chosen by a click on a degree's button is that degree as the window holds it:
+// on the Pythagorean scale read by Get Scale (a chain of 4/3 on degree 5), the button of degree 7
+// gives 3/2, not 701.95500, and OK writes the chain of fifths with the same six taken downward,
+// ratio for ratio (worked out here); on a just scale read in the no-generator mode, the button of
+// degree 7 gives its 3/2 and OK the eleven fifths upward. A degree that is tempered (a meantone
+// fourth read by Get Scale) gives its cents.
+TEST_F(Pyth2_Dialog_Window, AGeneratorButtonClickedTakesItsDegreeAsTheWindowHoldsIt) {
+    const auto reduced = [](long long numerator, long long denominator) {
+        while (numerator >= 2 * denominator) denominator *= 2;
+        while (numerator < denominator) numerator *= 2;
+        const long long divisor = std::gcd(numerator, denominator);
+        return std::to_string(numerator / divisor) + "/" + std::to_string(denominator / divisor);
+    };
+    const std::string ratio_steps = "Steps:  256/243 & 2187/2048  7s+5L";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int read_degree;
+        int down;
+        const char* generator;
+        std::vector<std::string> chain;  // degrees 1 to 11 that OK writes; empty: not checked
+    };
+    // Six fifths down, five up: 3^j / 2^m brought into the octave, for j from -6 to 5, sorted.
+    std::vector<std::pair<double, std::string>> fifths;
+    for (int j = -6; j <= 5; ++j) {
+        const long long power = static_cast<long long>(std::llround(std::pow(3.0, std::abs(j))));
+        fifths.push_back({std::log2(std::pow(1.5, j)) - std::floor(std::log2(std::pow(1.5, j))),
+                          j >= 0 ? reduced(power, 1) : reduced(1, power)});
+    }
+    std::sort(fifths.begin(), fifths.end());
+    std::vector<std::string> six_down;
+    for (std::size_t d = 1; d < fifths.size(); ++d) six_down.push_back(fifths[d].second);
+    std::vector<std::string> up = Fifths_Up_Chain();
+    up.erase(up.begin());
+    const std::vector<Case> cases = {
+        {"Pythagorean", [this] { Make_Pythagorean(); }, 5, 6, "3/2", six_down},
+        {"just", [this] { Make_Scale({"16/15", "9/8", "6/5", "5/4", "4/3", "45/32", "3/2", "8/5", "5/3", "9/5", "15/8", "2/1"}); }, 0, 0,
+         "3/2", up},
+        {"meantone", [this] {
+             Make_Scale({"76.048999", "193.156857", "310.264715", "386.313714", "503.421572", "579.470571", "696.578428",
+                         "772.627428", "889.735285", "1006.843143", "1082.892142", "2/1"});
+         }, 5, 8, "696.57843", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        Pyth2_Dialog_Record& dialog = Click_Menu("New", "Temperament _by sliders", Pyth2_Dialog);
+        ASSERT_TRUE(Ready_For_Hands(dialog));
+        X_Input::Click(*dialog.Get_Scale_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog_Pkg::Evaluate::Sliders_Drawn() && Active_Generator(dialog) == c.read_degree; }, 3000));
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Down_Spin->get_value_as_int() == c.down; }, 3000));
+        ASSERT_NE(dialog.Generator_Buttons[6], nullptr);
+        ASSERT_TRUE(Tick(*dialog.Generator_Buttons[6]));
+        EXPECT_EQ(Active_Generator(dialog), 7);
+        EXPECT_EQ(dialog.Generator_Entry->get_text(), c.generator);
+        if (!c.chain.empty()) {
+            EXPECT_EQ(dialog.Step_Label->get_text(), ratio_steps);
+        }
+        EXPECT_EQ(dialog.Down_Spin->get_value_as_int(), c.down);
+        Type("equaltemp 12");
+        Forget();
+        X_Input::Click(*dialog.Ok_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return Pyth2_Dialog() == nullptr; }, 3000));
+        const Scale_Bounded::Scale& scale = Scale_Desktop::Current_Scale();
+        ASSERT_EQ(Scale_Bounded::Length(scale), 12);
+        for (std::size_t d = 0; d < c.chain.size(); ++d)
+            EXPECT_EQ(Ratio_Of(scale, static_cast<int>(d + 1)), c.chain[d]) << "degree " << d + 1;
+    }
     X_Input::Rest_Pointer();
 }
 
