@@ -155,15 +155,21 @@ protected:
     std::string Settings() override { return Window_Mnemonics::Settings() + "Language fr\n"; }
 };
 
-TEST_F(Window_Mnemonics, FirstHalfEveryRowButtonHasAKeyOfItsOwn) { Sweep(0, 2); }
-TEST_F(Window_Mnemonics, SecondHalfEveryRowButtonHasAKeyOfItsOwn) { Sweep(1, 2); }
+// Each half runs in a process of its own: the OK buttons it presses change what the later tests
+// would meet.
+TEST_F(Window_Mnemonics, FirstHalfEveryRowButtonHasAKeyOfItsOwn) {
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(0, 2); });
+}
+TEST_F(Window_Mnemonics, SecondHalfEveryRowButtonHasAKeyOfItsOwn) {
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(1, 2); });
+}
 TEST_F(Window_Mnemonics_French, FirstHalfEveryRowButtonHasAKeyOfItsOwn) {
     ASSERT_EQ(Stock_Items::Label("gtk-ok"), "_Valider") << "the toolkit's French labels";
-    Sweep(0, 2);
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(0, 2); });
 }
 TEST_F(Window_Mnemonics_French, SecondHalfEveryRowButtonHasAKeyOfItsOwn) {
     ASSERT_EQ(Stock_Items::Label("gtk-ok"), "_Valider") << "the toolkit's French labels";
-    Sweep(1, 2);
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(1, 2); });
 }
 
 }  // namespace window_mnemonics

@@ -53,6 +53,7 @@
 #include "orvel_test_locale.h"
 #include "support/gui_session.hpp"
 #include "support/registered_windows.hpp"
+#include "support/window_sweep.hpp"
 #include "support/x/x_input.hpp"
 
 namespace windows_met_by_hand {
@@ -977,9 +978,10 @@ TEST_F(Windows_Met_By_Hand, TheEqualBeatingWindowByPointerAndKeys) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(Windows_Met_By_Hand, FirstQuarterByPointerAndKeys) { Sweep(0, 4); }
-TEST_F(Windows_Met_By_Hand, SecondQuarterByPointerAndKeys) { Sweep(1, 4); }
-TEST_F(Windows_Met_By_Hand, ThirdQuarterByPointerAndKeys) { Sweep(2, 4); }
-TEST_F(Windows_Met_By_Hand, FourthQuarterByPointerAndKeys) { Sweep(3, 4); }
+// Each quarter runs in a process of its own: its clicks change what the later tests would meet.
+TEST_F(Windows_Met_By_Hand, FirstQuarterByPointerAndKeys) { Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(0, 4); }); }
+TEST_F(Windows_Met_By_Hand, SecondQuarterByPointerAndKeys) { Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(1, 4); }); }
+TEST_F(Windows_Met_By_Hand, ThirdQuarterByPointerAndKeys) { Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(2, 4); }); }
+TEST_F(Windows_Met_By_Hand, FourthQuarterByPointerAndKeys) { Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(3, 4); }); }
 
 }  // namespace windows_met_by_hand

@@ -140,7 +140,13 @@ protected:
     }
 };
 
-TEST_F(Windows_Typed_Texts, FirstHalfSendsEveryTypedTextInUtf8) { Sweep(0, 2); }
-TEST_F(Windows_Typed_Texts, SecondHalfSendsEveryTypedTextInUtf8) { Sweep(1, 2); }
+// Each half runs in a process of its own: the buttons it clicks change what the later tests
+// would meet.
+TEST_F(Windows_Typed_Texts, FirstHalfSendsEveryTypedTextInUtf8) {
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(0, 2); });
+}
+TEST_F(Windows_Typed_Texts, SecondHalfSendsEveryTypedTextInUtf8) {
+    Window_Sweeps::In_A_Process_Of_Its_Own([this] { Sweep(1, 2); });
+}
 
 }  // namespace windows_typed_texts

@@ -3,7 +3,11 @@
 // once it has stopped moving.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -104,5 +108,22 @@ protected:
         return opened;
     }
 };
+
+// Runs a sweep that acts in every window as a user does (clicks its buttons, types into its
+// fields) in a process of its own, the child of a death test: what that leaves behind in the
+// program (the windows' histories and remembered values, the keyboard's focus) would otherwise
+// meet the later tests of the same process. The child's faults are printed as they come; its
+// status says whether there were any.
+inline void In_A_Process_Of_Its_Own(const std::function<void()>& sweep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sweep();
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 }  // namespace Window_Sweeps
