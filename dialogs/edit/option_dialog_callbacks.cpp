@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -164,7 +165,10 @@ bool Run_Step(Option_Dialog_Record& w, const Evaluate::Step& step) {
             if (passed) Orvel_Ini::Set_Integer("Default_Synth", step.index);
             break;
         case K::Remember_Map_Frequency:
-            if (passed) Hist_Combo_Pkg::Remember_Entry(*w.Reference_Combo, Mapping_Dialog_Pkg::Frequency_History());
+            // The mapping's frequency as the page shows it (six decimals), not the text typed.
+            if (passed)
+                Hist_Combo_Pkg::Add_To_History(Evaluate::Six_Decimals(Note_Map::Reference_Frequency(Scale_Desktop::Current_Map())),
+                                               *w.Reference_Combo, Mapping_Dialog_Pkg::Frequency_History());
             break;
         case K::Store_Device_Id:
             if (passed) Orvel_Ini::Set_Integer("MIDI_Device_Id", step.index);
@@ -192,17 +196,23 @@ void Apply_Options() {
     Option_Dialog_Record& w = *open;
     Build_All_Pages();
     const Page_Values values = Read_Values(w);
-    const Program_State state = Current_State();
+    const Program_State state = Current_State(values.notation);
+    const std::vector<Step> plan = Apply_Plan(values, state);
+    // Only the lines of the values that differ from the program's are sent: with none, the scale
+    // editor (whose display they would change) stays as it is.
+    const bool sends = std::any_of(plan.begin(), plan.end(), [](const Step& step) { return step.kind == Step_Kind::Command; });
     w.Applying = true;
     w.Button_Box->set_sensitive(false);
-    const bool editor_was_open = Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open;
+    const bool editor_was_open = sends && Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open;
     std::exception_ptr failure;
     try {
+        // The open windows are brought up to date once, after the last line.
+        const Callback_Support::Refresh_Once refresh;
         if (editor_was_open) Window_Registry::Show("Edit2_Dialog_Pkg.Close");
         // The parameter entry shows what SET ATTRIBUTE takes for NOTATION and INTERVAL.
         const std::string parameter = Effective_Parameter(values);
         if (parameter != values.parameter) w.Parameter_Entry->set_text(Utf8(parameter));
-        for (const Step& step : Apply_Plan(values, state))
+        for (const Step& step : plan)
             if (!Run_Step(w, step)) break;
     } catch (...) {
         failure = std::current_exception();

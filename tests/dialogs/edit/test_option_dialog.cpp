@@ -113,36 +113,41 @@ TEST_F(Option_Window, OpensFromMenuAndToolbarAtTheOutputPageAndEveryPageShowsOnS
     EXPECT_EQ(Option_Dialog()->Notebook->get_current_page(), 0);
 }
 
-TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsTheAlwaysLinesOnly) {
+// An untouched window shows the program's values: Apply has nothing to send. Each value changed
+// sends its line, and only that one, in the order of Apply.
+TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsNothingAndAChangedValueItsLineAlone) {
     Option_Dialog_Record& w = Open();
-    const std::string offset = w.Offset_Entry->get_text().raw();
-    const Lines sent = Apply(w);
-    const int n = Harmonicity::Prime_Count();
-    ASSERT_EQ(n, 10);
-    ASSERT_GE(sent.size(), 7u);
-    EXPECT_EQ(sent[0], "set frequency 261.625565");
-    EXPECT_EQ(sent[1], "set notation E12");
-    EXPECT_EQ(sent[2], "set attribute cents ");
-    EXPECT_EQ(sent[3], "set tolerance 0.3333");
-    EXPECT_EQ(sent[4], "set offset " + offset);
-    EXPECT_TRUE(sent[5].starts_with("set maxdiff ")) << sent[5];
-    EXPECT_TRUE(sent[6].starts_with("set weighting ")) << sent[6];
-    EXPECT_EQ(Count_Starting(sent, "set harmconst"), n + 1);
-    EXPECT_EQ(sent[7].rfind("set harmconst 1 ", 0), 0u) << sent[7];
-    EXPECT_EQ(Count_Starting(sent, "set explimit"), n);
-    EXPECT_EQ(sent.size(), 7u + 2 * n + 1);
+    ASSERT_EQ(Harmonicity::Prime_Count(), 10);
+    EXPECT_EQ(Apply(w), Lines{});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_TRUE(w.Button_Box->get_sensitive());
+    // Before Apply, the frequency, the tolerance, the weighting and the coefficient of 5.
+    w.Frequency_Entry->set_text("440");
+    w.Tolerance_Adjustment->set_value(0.25);
+    w.Weighting_Entry->set_text("2.0000");
+    w.Coefficient_Combos[3]->Entry().set_text("5.000000");
+    EXPECT_EQ(Apply(w), (Lines{"set frequency 440", "set tolerance 0.2500", "set weighting 2.0000", "set harmconst 5 5.000000"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Base_Frequency, 440.0);
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Tolerance, 0.25);
+    // The program holds them now: nothing more to send.
+    EXPECT_EQ(Apply(w), Lines{});
     for (const char* absent : {"set first", "set int_steps", "set index", "set unit", "set name", "set limit", "cd ", "set int_file",
                                "set synthesizer", "set map_freq", "set middle", "set device_id", "set preset", "set exclude",
                                "set controller", "set pitch_bend", "set program"})
-        EXPECT_EQ(Count_Starting(sent, absent), 0) << absent;
-    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        EXPECT_EQ(Count_Starting(lines, absent), 0) << absent;
     EXPECT_TRUE(w.Button_Box->get_sensitive());
+    // The program's values as the next test expects them.
+    for (const char* line : {"set frequency 261.6255653005986", "set tolerance 0.3333333333333333", "set weighting 1",
+                             "set harmconst 5 6.4"})
+        Type(line);
 }
 
 TEST_F(Option_Window, AFailedLineStopsApplyWhileStopOnErrorIsOnAndTheButtonsComeBack) {
     Option_Dialog_Record& w = Open();
     ASSERT_TRUE(Scale_Callbacks::Stop_On_Error);
     w.Frequency_Entry->set_text("abc");
+    w.Weighting_Entry->set_text("2.0000");
     EXPECT_EQ(Apply(w), (Lines{"set frequency abc"}));
     EXPECT_TRUE(w.Button_Box->get_sensitive());
     EXPECT_TRUE(w.Ok_Button->get_sensitive());
@@ -151,7 +156,7 @@ TEST_F(Option_Window, AFailedLineStopsApplyWhileStopOnErrorIsOnAndTheButtonsCome
     w.Stop_On_Error_Check->set_active(false);
     Gui_Test::Pump();
     EXPECT_FALSE(Scale_Callbacks::Stop_On_Error);
-    EXPECT_GT(Apply(w).size(), 20u);
+    EXPECT_EQ(Apply(w), (Lines{"set frequency abc", "set weighting 2.0000"}));
     // OK in the same state closes the window after the stop.
     w.Stop_On_Error_Check->set_active(true);
     Gui_Test::Pump();
@@ -284,14 +289,18 @@ TEST_F(Option_Window, APageIsBuiltWhenFirstShownAndApplySendsWhatAWindowOfEveryP
     EXPECT_FALSE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Graph_Page));
     w.Notebook->set_current_page(Option_Dialog_Pkg::Output_Page);
 
-    // Apply builds the rest first: the lines are those of a window whose pages were all built.
+    // Apply builds the rest first: the lines are those of a window whose pages were all built,
+    // the pages built late showing the program's values and sending nothing.
+    w.Frequency_Entry->set_text("440");
     const Lines lazily = Apply(w);
     for (int page = 0; page < 8; ++page) EXPECT_TRUE(Option_Dialog_Pkg::Page_Is_Built(page)) << page;
+    EXPECT_EQ(lazily, Lines{"set frequency 440"});
     w.Cancel_Button->clicked();
     Gui_Test::Pump();
+    Type("set frequency 261.625565");
     Option_Dialog_Record& again = Open();
+    again.Frequency_Entry->set_text("440");
     EXPECT_EQ(Apply(again), lazily);
-    EXPECT_GT(lazily.size(), 20u);
 }
 
 TEST_F(Option_Window, AWindowOpenedAtALaterPageBuildsThatPageFirstAndOkKeepsTheFont) {
@@ -317,7 +326,7 @@ TEST_F(Option_Window, AWindowOpenedAtALaterPageBuildsThatPageFirstAndOkKeepsTheF
     Gui_Test::Pump();
     EXPECT_EQ(Option_Dialog(), nullptr);
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
-    EXPECT_EQ(Count_Starting(lines, "set harmconst"), Harmonicity::Prime_Count() + 1);
+    EXPECT_EQ(lines, Lines{}) << "the pages built late show the program's values";
     EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(font).to_string().raw());
     Globals::Set_Main_Font(Pango::FontDescription(font));
     Main_Window_Pkg::Font_Size = size;
@@ -349,6 +358,8 @@ TEST_F(Option_Window, OkSendsTheSameLinesWhicheverPagesWereShownAndKeepsTheFontO
             w.Notebook->set_current_page(page);
             Gui_Test::Pump();
         }
+        // One value of the Output page changed (and set back after OK, for the next case).
+        w.Frequency_Entry->set_text("440");
         const bool font_shown = std::find(c.pages.begin(), c.pages.end(), Option_Dialog_Pkg::Font_Page) != c.pages.end();
         EXPECT_EQ(w.Font_Chooser != nullptr, font_shown);
         Forget();
@@ -358,11 +369,11 @@ TEST_F(Option_Window, OkSendsTheSameLinesWhicheverPagesWereShownAndKeepsTheFontO
         EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
         if (every_page.empty()) {
             every_page = lines;
-            EXPECT_GT(every_page.size(), 20u);
-            EXPECT_EQ(Count_Starting(every_page, "set harmconst"), Harmonicity::Prime_Count() + 1);
+            EXPECT_EQ(every_page, Lines{"set frequency 440"});
         } else {
             EXPECT_EQ(lines, every_page);
         }
+        Type("set frequency 261.625565");
         if (!font_shown) {
             EXPECT_EQ(Globals::Main_Font_Name(), font);
             EXPECT_EQ(Main_Window_Pkg::Font_Size, 14);
@@ -541,9 +552,11 @@ TEST_F(Option_Window, TheApproximationButtonsFillTheFieldsAndApplySendsThem) {
     w.Exponent_Buttons[n - 2]->clicked();  // "Set to _0"
     EXPECT_EQ(w.Upper_Spins[1]->get_value_as_int(), 31);
     EXPECT_EQ(w.Upper_Spins[2]->get_value_as_int(), 0);
+    // Sent: the limits that changed (those of 2 were 31 and -31 already).
     const Lines sent = Apply(w);
-    EXPECT_TRUE(Holds(sent, "set explimit 2 31 -31"));
+    EXPECT_FALSE(Holds(sent, "set explimit 2 31 -31"));
     EXPECT_TRUE(Holds(sent, "set explimit 3 0  0"));
+    EXPECT_EQ(Count_Starting(sent, "set explimit"), Harmonicity::Prime_Count() - 1);
 
     // Coefficients: the buttons stand beside 29 (reciprocal) down to 11 ("Set to _1").
     ASSERT_NE(w.Coefficient_Buttons[n - 2], nullptr);
@@ -569,6 +582,8 @@ TEST_F(Option_Window, AFailureInsideApplyIsReportedAndLeavesTheWindowUsable) {
     std::vector<Window_Registry::Arguments>& reopened = Fake_Window("Edit2_Dialog_Pkg");
     Window_Registry::Register("Edit2_Dialog_Pkg.Close", [] { throw std::runtime_error("the editor would not close"); });
     Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open = true;
+    // (An Apply that sends a line: with nothing to send the editor is left alone.)
+    w.Frequency_Entry->set_text("440");
     Apply(w);
     Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open = false;
     ASSERT_EQ(boxes.size(), 1u);
@@ -830,9 +845,11 @@ TEST_F(Option_Window, ApplyOnTheFontPageAppliesTheFontAlone) {
     Option_Dialog_Record& w = Open();
     const std::string before = Globals::Main_Font_Name();
     w.Font_Chooser->set_font("Monospace 10.5");
+    w.Frequency_Entry->set_text("440");
     Lines sent = Apply(w);  // the Output page
-    EXPECT_GT(sent.size(), 5u);
+    EXPECT_EQ(sent, Lines{"set frequency 440"});
     EXPECT_EQ(Globals::Main_Font_Name(), before);
+    w.Frequency_Entry->set_text("450");
     w.Notebook->set_current_page(6);
     EXPECT_EQ(Apply(w), Lines{});
     EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(w.Font_Chooser->get_font()).to_string().raw());
@@ -848,7 +865,7 @@ TEST_F(Option_Window, ApplyOnTheFontPageAppliesTheFontAlone) {
     w.Ok_Button->clicked();
     Gui_Test::Pump();
     EXPECT_EQ(Main_Window_Pkg::Font_Size, 12);
-    EXPECT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines, Lines{"set frequency 450"});
     EXPECT_EQ(Option_Dialog(), nullptr);
     Globals::Set_Main_Font(Pango::FontDescription(before));
     Main_Window_Pkg::Font_Size = 0;
