@@ -52,10 +52,10 @@ namespace {
 struct Command_Queue {
     bool running = false;  // the interpreter runs a line
     int depth = 0;         // Execute_Commands and window actions under way
-    int pumping = 0;       // the road lets pending events run: what they hand in is handed in
     int actions = 0;       // window actions under way
     int refresh_held = 0;  // Refresh_Once objects alive: the refresh waits for the last
     bool action_cleared = false;  // the command entry was emptied for the action under way
+    unsigned long action_pumps = 0;  // Main_Loop::Times_Events_Let_Run when the action began
     bool posted = false;   // Run_Waiting_Lines is posted to the main loop
     // The lines handed in, each taken when it came in: the command entry was emptied then, as it
     // is for a line that runs at once, and it is not emptied again when the line runs (it holds
@@ -106,19 +106,6 @@ public:
     Under_Way& operator=(const Under_Way&) = delete;
 };
 
-// The pending events let run by the road: a line handed in by their handlers waits.
-void Let_Events_Run() {
-    Command_Queue& queue = The_Queue();
-    ++queue.pumping;
-    try {
-        Scale_Win_Interface::Process_Pending_Events();
-    } catch (...) {
-        --queue.pumping;
-        throw;
-    }
-    --queue.pumping;
-}
-
 // The refresh of the command road: the open windows brought up to date from the change flags.
 void Refresh_Windows() {
     Globals::Apply_Mapping_Change();
@@ -136,7 +123,7 @@ void Run_Line(std::string_view line, bool clear_entry) {
     queue.running = run;
     try {
         if (clear_entry) Scale_Win_Interface::Clear_Command_Line();
-        Let_Events_Run();
+        Scale_Win_Interface::Process_Pending_Events();
         if (run) Scale_Callbacks::Execute_Command_String(line);
     } catch (...) {
         queue.running = false;
@@ -144,7 +131,7 @@ void Run_Line(std::string_view line, bool clear_entry) {
     }
     queue.running = false;
     if (queue.refresh_held == 0) Refresh_Windows();
-    Let_Events_Run();
+    Scale_Win_Interface::Process_Pending_Events();
 }
 
 }  // namespace
@@ -153,9 +140,10 @@ void Execute_Command(std::string_view line) {
     const Recording& recording = The_Recording();
     if (recording.log != nullptr) recording.log->emplace_back(line);
     Command_Queue& queue = The_Queue();
-    // Handed in: while a line runs, from the events a line lets run, or behind lines that wait
-    // (a window's action runs its own lines past those handed in meanwhile).
-    if (queue.running || queue.pumping > 0 || (!queue.waiting.empty() && queue.actions == 0)) {
+    // Handed in: while a line runs; from the events that are let run while a line or a window's
+    // action is under way (the road's refresh, a file read that keeps the window alive); or behind
+    // lines that wait (a window's action runs its own lines past those handed in meanwhile).
+    if (queue.running || (queue.depth > 0 && Main_Loop::Letting_Events_Run()) || (!queue.waiting.empty() && queue.actions == 0)) {
         // Taken: a line typed leaves the entry now, so that Enter pressed again does not hand it
         // in twice.
         Scale_Win_Interface::Clear_Command_Line();
@@ -165,11 +153,11 @@ void Execute_Command(std::string_view line) {
         if (queue.depth == 0) Run_Waiting_Lines();
         return;
     }
-    // A window's action empties the entry once, at its first line: what the user types while
-    // the action runs stays in the entry.
+    // A window's action empties the entry once, at its first line, and only when no events ran
+    // since it began: what the user types while the action runs stays in the entry.
     bool clear = true;
     if (queue.actions > 0) {
-        clear = !queue.action_cleared;
+        clear = !queue.action_cleared && Main_Loop::Times_Events_Let_Run() == queue.action_pumps;
         queue.action_cleared = true;
     }
     Run_Line(line, clear);
@@ -177,7 +165,10 @@ void Execute_Command(std::string_view line) {
 
 Window_Action::Window_Action() {
     Command_Queue& queue = The_Queue();
-    if (queue.actions++ == 0) queue.action_cleared = false;
+    if (queue.actions++ == 0) {
+        queue.action_cleared = false;
+        queue.action_pumps = Main_Loop::Times_Events_Let_Run();
+    }
     ++queue.depth;
 }
 
@@ -186,6 +177,8 @@ Window_Action::~Window_Action() {
     --queue.actions;
     if (--queue.depth == 0) Post_Waiting_Lines();
 }
+
+bool Window_Action_Under_Way() { return The_Queue().actions > 0; }
 
 Refresh_Once::Refresh_Once() { ++The_Queue().refresh_held; }
 

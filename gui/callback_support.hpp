@@ -15,9 +15,10 @@
 // and the code that started it has read its result (from the main loop's next idle moment), or
 // before a line handed in later, which runs after them; a question that a command asks meanwhile
 // takes the oldest as its answer (Take_Waiting_Line), and a missing parameter's prompt the next
-// one to run. A line handed in by the events that the road lets run after the command (the
-// refresh's pending events) waits too. A window's action (Window_Action) is one command for this
-// rule: lines handed in while it runs wait until it has ended.
+// one to run. A line handed in by any events let run while a line or a window's action is under
+// way (the road's own after the command, a file read that keeps the window alive) waits too. A
+// window's action (Window_Action) is one command for this rule: lines handed in while it runs
+// wait until it has ended.
 //
 // Guarded: no exception may cross into the toolkit's C code. Every signal handler is connected
 // through Guarded; a failure that reaches it is an internal fault, shown in the fatal error box,
@@ -63,6 +64,8 @@ public:
     Window_Action(const Window_Action&) = delete;
     Window_Action& operator=(const Window_Action&) = delete;
 };
+// True while a window's action (Window_Action) is under way.
+bool Window_Action_Under_Way();
 // The open windows brought up to date once, as the object goes (the last of them), instead of
 // after each line that runs meanwhile: the change flags gather until then. For a window whose
 // action runs many lines that read nothing the refresh shows (the options window's OK).
