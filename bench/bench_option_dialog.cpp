@@ -1,8 +1,9 @@
-// Benchmarks of the "User Options" window: its Apply with 100 primes (Prime_Count 100: 101 SET
-// HARMCONST and 100 SET EXPLIMIT lines besides the others) while the scale editor is open on a
-// 100-degree scale, with the Scale window and the scale memory browser open too, each line
-// refreshing the open windows (target: under 1 s). Needs an X server
-// (tools/bench.sh starts one when there is no display); without one the case is skipped.
+// Benchmarks of the "User Options" window: its Apply with 100 primes (Prime_Count 100: 101
+// harmonicity coefficients and 100 exponent limits besides the other values) while the scale
+// editor is open on a 100-degree scale, with the Scale window and the scale memory browser open
+// too (target: under 1 s; on the window as it opened nothing differs from the program's values
+// and nothing is sent), and its OK below. Needs an X server (tools/bench.sh starts one when there
+// is no display); without one the cases are skipped.
 #include <benchmark/benchmark.h>
 
 #include <gtk/gtk.h>
