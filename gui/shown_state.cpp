@@ -1,6 +1,7 @@
 #include "gui/shown_state.hpp"
 
 #include <cmath>
+#include <functional>
 #include <list>
 #include <optional>
 #include <memory>
@@ -61,38 +62,55 @@ bool Same_Shown(double a, double b, unsigned digits) { return std::fabs(a - b) <
 
 }  // namespace
 
+// What a field follows by: the value last given to it, and the value its source gave at the last
+// refresh (the program's value then). A field holding either is not typed.
+template <typename T>
+struct Followed {
+    std::optional<T> given, seen;
+    template <typename Same>
+    bool Typed(const T& now, Same same) const {
+        return given && !same(*given, now) && !(seen && same(*seen, now));
+    }
+};
+
 void Follow(Gtk::Entry& entry, std::function<std::string()> source) {
-    auto given = std::make_shared<std::optional<std::string>>();
+    auto state = std::make_shared<Followed<std::string>>();
     Gtk::Entry* field = &entry;
+    const auto same = [](const std::string& a, const std::string& b) { return a == b; };
     Add(
         entry,
-        [field, given, source = std::move(source)] {
+        [field, state, same, source = std::move(source)] {
             const std::string now = field->get_text().raw();
-            if (*given && **given != now) return;  // typed
             const std::optional<std::string> value = Value_Of(source);
             if (!value) return;
-            *given = *value;
+            const bool typed = state->Typed(now, same);
+            state->seen = *value;
+            if (typed) return;
+            state->given = *value;
             if (*value != now) field->set_text(*value);
         },
-        [field, given] { *given = field->get_text().raw(); });
+        [field, state] { state->given = field->get_text().raw(); });
 }
 
 void Follow(Gtk::SpinButton& spin, std::function<double()> source) {
-    auto given = std::make_shared<std::optional<double>>();
+    auto state = std::make_shared<Followed<double>>();
     Gtk::SpinButton* field = &spin;
     Add(
         spin,
-        [field, given, source = std::move(source)] {
+        [field, state, source = std::move(source)] {
             const double now = field->get_value();
             const unsigned digits = field->get_digits();
-            if (*given && !Same_Shown(**given, now, digits)) return;  // typed
+            const auto same = [digits](double a, double b) { return Same_Shown(a, b, digits); };
             const std::optional<double> value = Value_Of(source);
             if (!value) return;
+            const bool typed = state->Typed(now, same);
+            state->seen = *value;
+            if (typed) return;
             if (!Same_Shown(*value, now, digits)) field->set_value(*value);
             // What the field took (its range and steps may have moved the value).
-            *given = field->get_value();
+            state->given = field->get_value();
         },
-        [field, given] { *given = field->get_value(); });
+        [field, state] { state->given = field->get_value(); });
 }
 
 void Follow(Gtk::Label& label, std::function<std::string()> source) {
@@ -107,40 +125,44 @@ void Follow(Gtk::Label& label, std::function<std::string()> source) {
 }
 
 void Follow(Gtk::ToggleButton& toggle, std::function<bool()> source) {
-    auto given = std::make_shared<std::optional<bool>>();
+    auto state = std::make_shared<Followed<bool>>();
     Gtk::ToggleButton* field = &toggle;
     Add(
         toggle,
-        [field, given, source = std::move(source)] {
+        [field, state, source = std::move(source)] {
             const bool now = field->get_active();
-            if (*given && **given != now) return;  // chosen
             const std::optional<bool> value = Value_Of(source);
             if (!value) return;
-            *given = *value;
+            const bool chosen = state->Typed(now, std::equal_to<bool>());
+            state->seen = *value;
+            if (chosen) return;
+            state->given = *value;
             if (*value != now) field->set_active(*value);
         },
-        [field, given] { *given = field->get_active(); });
+        [field, state] { state->given = field->get_active(); });
 }
 
 void Follow(Gtk::ComboBox& combo, std::function<int()> source) {
-    auto given = std::make_shared<std::optional<int>>();
+    auto state = std::make_shared<Followed<int>>();
     Gtk::ComboBox* field = &combo;
     Add(
         combo,
-        [field, given, source = std::move(source)] {
+        [field, state, source = std::move(source)] {
             const int now = field->get_active_row_number();
-            if (*given && **given != now) return;  // chosen
             const std::optional<int> value = Value_Of(source);
             if (!value) return;
-            *given = *value;
+            const bool chosen = state->Typed(now, std::equal_to<int>());
+            state->seen = *value;
+            if (chosen) return;
+            state->given = *value;
             if (*value != now) field->set_active(*value);
         },
-        [field, given] { *given = field->get_active_row_number(); });
+        [field, state] { state->given = field->get_active_row_number(); });
 }
 
 void Follow(std::vector<Gtk::RadioButton*> buttons, std::function<int()> source) {
     if (buttons.empty()) return;
-    auto given = std::make_shared<std::optional<int>>();
+    auto state = std::make_shared<Followed<int>>();
     const auto active = [buttons] {
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (buttons[i]->get_active()) return static_cast<int>(i);
@@ -148,15 +170,17 @@ void Follow(std::vector<Gtk::RadioButton*> buttons, std::function<int()> source)
     };
     Add(
         *buttons.front(),
-        [buttons, active, given, source = std::move(source)] {
+        [buttons, active, state, source = std::move(source)] {
             const int now = active();
-            if (*given && **given != now) return;  // chosen
             const std::optional<int> value = Value_Of(source);
             if (!value || *value < 0 || *value >= static_cast<int>(buttons.size())) return;
-            *given = *value;
+            const bool chosen = state->Typed(now, std::equal_to<int>());
+            state->seen = *value;
+            if (chosen) return;
+            state->given = *value;
             if (*value != now) buttons[static_cast<std::size_t>(*value)]->set_active(true);
         },
-        [active, given] { *given = active(); });
+        [active, state] { state->given = active(); });
 }
 
 void Set_By_Window(Gtk::Widget& widget) {

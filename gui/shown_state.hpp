@@ -8,10 +8,11 @@
 // when it is built). Follow sets the widget from its source at once; Refresh sets it again from its
 // source whenever the source gives another value, until the widget is destroyed:
 // - a field (entry, spin button, check or radio button, drop-down) follows its source only while
-//   it still holds the value Refresh (or Follow) last gave it: a value the user has typed or
-//   chosen stays, and the field follows again once it holds that value again. A window that sets
-//   a followed field itself (one field derived from another) says so with Set_By_Window, so that
-//   its value counts as given, not as typed;
+//   it holds the value Refresh (or Follow) last gave it, or the value its source gave at the last
+//   Refresh (the program's value then): a value the user has typed or chosen stays, and the field
+//   follows again once it holds one of those. A window that sets a followed field itself (one
+//   field derived from another) says so with Set_By_Window, so that its value counts as given,
+//   not as typed;
 // - a label always follows.
 // Setting a widget runs its handlers as the user's change would (a check's "toggled", a field's
 // "changed"): a window's handler that acts on such a change acts on the value the program holds

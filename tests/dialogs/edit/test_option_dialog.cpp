@@ -143,6 +143,41 @@ TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsNothingAndAChangedValueItsLin
         Type(line);
 }
 
+// Left open while the settings change elsewhere, the window shows them in every field the user
+// has not changed, keeps what the user typed, and its Apply sends only the typed value: the
+// settings changed elsewhere stay.
+TEST_F(Option_Window, ItsFieldsFollowSettingsChangedElsewhereAndKeepWhatTheUserTyped) {
+    Option_Dialog_Record& w = Open();
+    w.Frequency_Entry->set_text("300");
+    Type("set frequency 440");
+    Type("set notation E19");
+    Type("set tolerance 0.25");
+    Type("set first 2");
+    Type("set unit off");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "300") << "typed: kept";
+    EXPECT_EQ(w.Notation_Entry->get_text(), "E19");
+    EXPECT_EQ(w.Attribute_Entry->get_text(), "notation") << "SET NOTATION made the attribute NOTATION";
+    EXPECT_EQ(w.Parameter_Entry->get_text(), "E19");
+    EXPECT_DOUBLE_EQ(w.Tolerance_Adjustment->get_value(), 0.25);
+    EXPECT_EQ(w.First_Degree_Spin->get_value_as_int(), 2);
+    EXPECT_FALSE(w.Unit_Names_Check->get_active());
+    EXPECT_EQ(Apply(w), Lines{"set frequency 300"});
+    EXPECT_EQ(Pitch_Notations::Current_Code(), "E19");
+    EXPECT_EQ(Scale_Desktop::Current_Attribute, Scale_Attribute::Attribute::NOTATION);
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Tolerance, 0.25);
+    EXPECT_EQ(Scale_Desktop::Show_First, 2);
+    EXPECT_FALSE(Scale_Callbacks::Show_Unit);
+    // Given back the value the program holds, a field follows again.
+    Type("set frequency 350");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "300") << "the typed 300 is no longer the program's 300.000000 text";
+    w.Frequency_Entry->set_text("350.000000");
+    Type("set frequency 360");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "360.000000");
+    for (const char* line : {"set frequency 261.6255653005986", "set notation E12", "set attribute cents", "set tolerance 0.3333333333333333",
+                             "set first 0", "set unit on"})
+        Type(line);
+}
+
 TEST_F(Option_Window, AFailedLineStopsApplyWhileStopOnErrorIsOnAndTheButtonsComeBack) {
     Option_Dialog_Record& w = Open();
     ASSERT_TRUE(Scale_Callbacks::Stop_On_Error);
