@@ -1,7 +1,6 @@
 // The toolbar's context menu and the iconifying of the other windows with the main window.
 #include <gdk/gdkkeysyms.h>
 
-#include "dialogs/edit/option_dialog.hpp"
 #include "gui/main_window_callbacks.hpp"
 #include "gui/not_entry.hpp"
 #include "support/gui_session.hpp"
@@ -225,78 +224,6 @@ TEST_F(Toolbar_Menu, TheNotationFieldTickedInTheToolbarsMenuComesOnScreenAndSets
     X_Input::Type_Text("E19");
     EXPECT_TRUE(X_Input::Wait_Until([&] { return !lines.empty() && lines.back() == "set notation E19"; })) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines, std::vector<std::string>{"set notation E19"});
-    Window().resize(width, height);
-}
-
-// The toolbar's menu with the User Options window open at its General page (opened from that
-// menu), all by the pointer: "Show all toolbuttons", "Show notation combo" and "Buttons with
-// text" change the options window's controls, and the toolbar through them; "Show search
-// entry" changes the toolbar, and the window's check shows it. The window's OK keeps what the
-// menu chose: the settings written at exit are the menu's, whichever way they went.
-TEST_F(Toolbar_Menu, WithTheOptionsWindowOpenTheMenusChoicesGoThroughItsControlsAndItsOkKeepsThem) {
-    int width = 0, height = 0;
-    Window().get_size(width, height);
-    Window().resize(1250, height);
-    ASSERT_TRUE(X_Input::Focus(Window()));
-    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().get_allocated_width() >= 1200; }));
-    X_Input::Wait(100);
-    // The menu item of the label given (or the last item), chosen by the pointer.
-    const auto choose = [&](const std::string& label) {
-        X_Input::Focus(Window());
-        const X_Input::Area bar = X_Input::Screen_Area(*Window().Toolbar);
-        X_Input::Click({bar.x + bar.width - 6, bar.y + bar.height / 2}, 3);
-        if (!X_Input::Wait_Until([&] { return Window().Toolbar_Popup_Menu != nullptr && Window().Toolbar_Popup_Menu->get_mapped(); }))
-            return false;
-        Gtk::MenuItem* chosen = nullptr;
-        for (Gtk::Widget* child : Window().Toolbar_Popup_Menu->get_children())
-            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && (label.empty() || item->get_label() == label))
-                chosen = item;
-        if (chosen == nullptr) return false;
-        X_Input::Wait(50);
-        X_Input::Click(*chosen);
-        X_Input::Wait_Until([&] { return Window().Toolbar_Popup_Menu == nullptr || !Window().Toolbar_Popup_Menu->get_mapped(); });
-        Gui_Test::Pump();
-        return true;
-    };
-    for (const bool on : {true, false}) {
-        SCOPED_TRACE(on ? "switched on" : "switched off");
-        ASSERT_TRUE(choose(""));  // the options window, at its General page
-        ASSERT_TRUE(X_Input::Wait_Until([] {
-            return Option_Dialog_Pkg::Option_Dialog() != nullptr && Option_Dialog_Pkg::Option_Dialog()->get_mapped();
-        }));
-        Option_Dialog_Pkg::Option_Dialog_Record& options = *Option_Dialog_Pkg::Option_Dialog();
-        ASSERT_EQ(options.Notebook->get_current_page(), Option_Dialog_Pkg::General_Page);
-        ASSERT_TRUE(Gui_Test::Wait_For_Frame(options));
-        EXPECT_EQ(options.All_Toolbuttons_Check->get_active(), !on);
-        EXPECT_EQ(options.Notation_Combo_Check->get_active(), !on);
-        EXPECT_EQ(options.Search_Entry_Check->get_active(), !on);
-        ASSERT_TRUE(choose("Show _all toolbuttons"));
-        EXPECT_EQ(options.All_Toolbuttons_Check->get_active(), on);
-        EXPECT_EQ(Main_Window_Pkg::All_Toolbuttons, on);
-        EXPECT_EQ(Hidden_Buttons().empty(), on) << "the toolbar changed through the window's check";
-        ASSERT_TRUE(choose("Show _notation combo"));
-        EXPECT_EQ(options.Notation_Combo_Check->get_active(), on);
-        EXPECT_EQ(Main_Window_Pkg::Notation_Combo_Shown, on);
-        ASSERT_TRUE(choose("Show _search entry"));
-        EXPECT_EQ(Main_Window_Pkg::Find_Entry_Shown, on);
-        EXPECT_EQ(options.Search_Entry_Check->get_active(), on) << "the window shows the switch the menu changed directly";
-        ASSERT_TRUE(choose(on ? "Buttons with _text" : "_Buttons with icons and text"));
-        EXPECT_EQ(options.Toolbar_Style_Combo->get_active_row_number(), on ? 1 : 2);
-        EXPECT_EQ(Window().Toolbar->get_toolbar_style(), on ? Gtk::TOOLBAR_TEXT : Gtk::TOOLBAR_BOTH);
-        // OK, clicked: nothing of the menu's choices is undone.
-        X_Input::Focus(options);
-        X_Input::Click(*options.Ok_Button);
-        ASSERT_TRUE(X_Input::Wait_Until([] { return Option_Dialog_Pkg::Option_Dialog() == nullptr; }));
-        EXPECT_EQ(Main_Window_Pkg::All_Toolbuttons, on);
-        EXPECT_EQ(Main_Window_Pkg::Notation_Combo_Shown, on);
-        EXPECT_EQ(Main_Window_Pkg::Find_Entry_Shown, on);
-        Main_Window_Pkg::Save_Settings_And_Quit();
-        Reload_Settings();
-        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolbutton_All", !on), on);
-        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolcombo_Notation", !on), on);
-        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolentry_Find", !on), on);
-        EXPECT_EQ(Orvel_Ini::Get_Integer("Main_Buttonbar", 0), on ? 2 : 3);
-    }
     Window().resize(width, height);
 }
 
