@@ -232,6 +232,8 @@ bool Frame::Run_Apply(bool close, bool destroy_after) {
         Destroy();
     std::exception_ptr failure;
     try {
+        // One action: what is typed or handed in while its lines run waits until it has ended.
+        const Callback_Support::Window_Action action;
         const Busy_Buttons busy{Ok_Button, Apply_Button, Calculate_Button};
         if (spec_.apply_closing != nullptr)
             spec_.apply_closing(close);

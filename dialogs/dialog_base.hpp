@@ -19,7 +19,9 @@
 //   keeps the window when it refused); Apply and Calculate run it; Cancel and Close
 //   destroy the window. While the routine runs (its command lets events run), OK, Apply and
 //   Calculate are insensitive and a press that reaches them starts nothing, so that the command
-//   runs once; after OK the window is out of sight at once (destroyed when the routine
+//   runs once; the routine is one window action (Callback_Support::Window_Action): a line
+//   typed into the command entry meanwhile stays there or, entered, runs after it; after OK the
+//   window is out of sight at once (destroyed when the routine
 //   returns) and the main window has the keyboard focus back, for the keys typed meanwhile,
 //   unless the window has a Stop button of its own (Globals::New_Stop_Button): it stays in sight
 //   while the command runs, so that the command can be stopped there. With the close flag (Spec::apply_closing) OK hands the routine True and

@@ -46,10 +46,16 @@ namespace {
 // (so that Stop works); a line typed or submitted by a window then must not run inside it, against
 // its half-made scale: it waits here and runs when the command has ended, in the order given,
 // from the main loop once the code that started the command has read the command's own result,
-// or before a line handed in after it.
+// or before a line handed in after it. A window's action (Window_Action: its OK, Apply or
+// Calculate) counts as one command: what is handed in while any of its lines runs waits until the
+// whole action has ended, and the action's own lines run at once, one after the other.
 struct Command_Queue {
     bool running = false;  // the interpreter runs a line
-    int depth = 0;         // Execute_Commands under way
+    int depth = 0;         // Execute_Commands and window actions under way
+    int actions = 0;       // window actions under way
+    int refresh_held = 0;  // Refresh_Once objects alive: the refresh waits for the last
+    bool action_cleared = false;  // the command entry was emptied for the action under way
+    unsigned long action_pumps = 0;  // Main_Loop::Times_Events_Let_Run when the action began
     bool posted = false;   // Run_Waiting_Lines is posted to the main loop
     // The lines handed in, each taken when it came in: the command entry was emptied then, as it
     // is for a line that runs at once, and it is not emptied again when the line runs (it holds
@@ -100,6 +106,13 @@ public:
     Under_Way& operator=(const Under_Way&) = delete;
 };
 
+// The refresh of the command road: the open windows brought up to date from the change flags.
+void Refresh_Windows() {
+    Globals::Apply_Mapping_Change();
+    Globals::Refresh_Open_Dialogs(true);
+    Globals::Apply_Channel_And_Directory_Change();
+}
+
 // The steps of one line (the command entry emptied first unless the line was taken earlier);
 // the queue's running flag is up from the events let run before it (a line handed in then comes
 // after this one) until the interpreter has run it.
@@ -117,9 +130,7 @@ void Run_Line(std::string_view line, bool clear_entry) {
         throw;
     }
     queue.running = false;
-    Globals::Apply_Mapping_Change();
-    Globals::Refresh_Open_Dialogs(true);
-    Globals::Apply_Channel_And_Directory_Change();
+    if (queue.refresh_held == 0) Refresh_Windows();
     Scale_Win_Interface::Process_Pending_Events();
 }
 
@@ -129,7 +140,10 @@ void Execute_Command(std::string_view line) {
     const Recording& recording = The_Recording();
     if (recording.log != nullptr) recording.log->emplace_back(line);
     Command_Queue& queue = The_Queue();
-    if (queue.running || !queue.waiting.empty()) {
+    // Handed in: while a line runs; from the events that are let run while a line or a window's
+    // action is under way (the road's refresh, a file read that keeps the window alive); or behind
+    // lines that wait (a window's action runs its own lines past those handed in meanwhile).
+    if (queue.running || (queue.depth > 0 && Main_Loop::Letting_Events_Run()) || (!queue.waiting.empty() && queue.actions == 0)) {
         // Taken: a line typed leaves the entry now, so that Enter pressed again does not hand it
         // in twice.
         Scale_Win_Interface::Clear_Command_Line();
@@ -139,7 +153,43 @@ void Execute_Command(std::string_view line) {
         if (queue.depth == 0) Run_Waiting_Lines();
         return;
     }
-    Run_Line(line, true);
+    // A window's action empties the entry once, at its first line, and only when no events ran
+    // since it began: what the user types while the action runs stays in the entry.
+    bool clear = true;
+    if (queue.actions > 0) {
+        clear = !queue.action_cleared && Main_Loop::Times_Events_Let_Run() == queue.action_pumps;
+        queue.action_cleared = true;
+    }
+    Run_Line(line, clear);
+}
+
+Window_Action::Window_Action() {
+    Command_Queue& queue = The_Queue();
+    if (queue.actions++ == 0) {
+        queue.action_cleared = false;
+        queue.action_pumps = Main_Loop::Times_Events_Let_Run();
+    }
+    ++queue.depth;
+}
+
+Window_Action::~Window_Action() {
+    Command_Queue& queue = The_Queue();
+    --queue.actions;
+    if (--queue.depth == 0) Post_Waiting_Lines();
+}
+
+bool Window_Action_Under_Way() { return The_Queue().actions > 0; }
+
+Refresh_Once::Refresh_Once() { ++The_Queue().refresh_held; }
+
+Refresh_Once::~Refresh_Once() {
+    if (--The_Queue().refresh_held > 0) return;
+    // No exception may leave a destructor: what the refresh raises is an internal fault.
+    try {
+        Refresh_Windows();
+    } catch (...) {
+        Bug_Report_Box(std::current_exception(), true);
+    }
 }
 
 std::optional<std::string> Take_Waiting_Line() {

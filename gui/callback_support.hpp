@@ -15,7 +15,10 @@
 // and the code that started it has read its result (from the main loop's next idle moment), or
 // before a line handed in later, which runs after them; a question that a command asks meanwhile
 // takes the oldest as its answer (Take_Waiting_Line), and a missing parameter's prompt the next
-// one to run.
+// one to run. A line handed in by any events let run while a line or a window's action is under
+// way (the road's own after the command, a file read that keeps the window alive) waits too. A
+// window's action (Window_Action) is one command for this rule: lines handed in while it runs
+// wait until it has ended.
 //
 // Guarded: no exception may cross into the toolkit's C code. Every signal handler is connected
 // through Guarded; a failure that reaches it is an internal fault, shown in the fatal error box,
@@ -49,6 +52,30 @@ namespace Callback_Support {
 // ---- The command road ----
 
 void Execute_Command(std::string_view line);
+// A window's action under way (its OK, Apply or Calculate: the dialog frame holds one around its
+// apply routine), for the life of the object. Its lines run at once, in its order, and only the
+// first empties the command entry, so that what the user types into the entry while the action
+// runs stays there; every line handed in meanwhile (typed, a menu's, another window's) waits and
+// runs after the whole action, in the order given. Actions may nest: the outermost one counts.
+class Window_Action {
+public:
+    Window_Action();
+    ~Window_Action();
+    Window_Action(const Window_Action&) = delete;
+    Window_Action& operator=(const Window_Action&) = delete;
+};
+// True while a window's action (Window_Action) is under way.
+bool Window_Action_Under_Way();
+// The open windows brought up to date once, as the object goes (the last of them), instead of
+// after each line that runs meanwhile: the change flags gather until then. For a window whose
+// action runs many lines that read nothing the refresh shows (the options window's OK).
+class Refresh_Once {
+public:
+    Refresh_Once();
+    ~Refresh_Once();
+    Refresh_Once(const Refresh_Once&) = delete;
+    Refresh_Once& operator=(const Refresh_Once&) = delete;
+};
 // The oldest of the lines handed in while a command ran and waiting to run, taken from the
 // waiting lines; none when none waits. A question of a command takes it as its answer, as a
 // line typed ahead is the answer to what is asked next (the command's own "Give description"

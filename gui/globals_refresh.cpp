@@ -10,6 +10,7 @@
 #include "gui/globals.hpp"
 #include "gui/main_window.hpp"
 #include "gui/not_entry.hpp"
+#include "gui/shown_state.hpp"
 #include "settings/orvel_ini.hpp"
 #include "sound/scale_sound.hpp"
 
@@ -129,6 +130,8 @@ void Refresh_Open_Dialogs(bool full) {
         Run_Step(Step::Notation, full, f);
         Notation_Changed = false;
     }
+    // What the open windows show of the state, whatever changed it.
+    Shown_State::Refresh();
 }
 
 void Apply_Mapping_Change() {

@@ -51,10 +51,36 @@ bool Run_Nested(const Glib::RefPtr<Glib::MainLoop>& loop) {
     return state.quit;
 }
 
+namespace {
+
+int& Letting_Run() {
+    static int depth = 0;
+    return depth;
+}
+
+unsigned long& Times_Let_Run() {
+    static unsigned long times = 0;
+    return times;
+}
+
+}  // namespace
+
 void Process_Pending_Events() {
     const Glib::RefPtr<Glib::MainContext> context = Glib::MainContext::get_default();
-    while (context->pending()) context->iteration(false);
+    ++Letting_Run();
+    ++Times_Let_Run();
+    try {
+        while (context->pending()) context->iteration(false);
+    } catch (...) {
+        --Letting_Run();
+        throw;
+    }
+    --Letting_Run();
 }
+
+bool Letting_Events_Run() { return Letting_Run() > 0; }
+
+unsigned long Times_Events_Let_Run() { return Times_Let_Run(); }
 
 void Reset() {
     State().quit = false;

@@ -20,6 +20,12 @@ bool Quit_Requested();
 bool Run_Nested(const Glib::RefPtr<Glib::MainLoop>& loop);
 // Lets every pending event run, then returns.
 void Process_Pending_Events();
+// True while Process_Pending_Events lets events run (the handlers they reach run inside it): a
+// command line handed in then comes from the user's keys or clicks, not from the code that let
+// the events run.
+bool Letting_Events_Run();
+// How many times Process_Pending_Events has run so far.
+unsigned long Times_Events_Let_Run();
 // Installs GLib's thread-safe idle-add and its timeouts as the core's "post to the main loop"
 // (foundation/main_loop_post.hpp): work that the MIDI input thread posts runs on this loop.
 void Install_Post_Routines();

@@ -10,6 +10,7 @@
 #include "foundation/int_utilities.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "foundation/text_characters.hpp"
+#include "gui/shown_state.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/commands_window.hpp"
 #include "gui/file_chooser.hpp"
@@ -78,6 +79,8 @@ void On_Toolbar_Toggled() {
         Main_Window->Toolbar->show();
     else
         Main_Window->Toolbar->hide();
+    // The windows that show the switch (the options window) show it as it is now.
+    Shown_State::Refresh();
 }
 
 void On_Show_Et_Differences() {

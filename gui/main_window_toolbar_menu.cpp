@@ -13,6 +13,7 @@
 #include "gui/main_window_callbacks.hpp"
 #include "gui/main_window_parts.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/shown_state.hpp"
 #include "gui/window_registry.hpp"
 
 namespace Main_Window_Pkg::Callbacks {
@@ -117,6 +118,8 @@ void On_Toolbar_Menu_Item(char code) {
         case 'O': Window_Registry::Show("Option_Dialog_Pkg", {"1"}); break;
         default: break;
     }
+    // A change made here directly is shown by the windows that show the switch.
+    if (code != 'O') Shown_State::Refresh();
     if (Toolbar_Menu()) {
         Glib::signal_idle().connect_once([] {
             Toolbar_Menu().reset();

@@ -6,6 +6,7 @@
 #include "gui/callback_support.hpp"
 #include "gui/late_completion.hpp"
 #include "gui/late_list.hpp"
+#include "gui/shown_state.hpp"
 #include "notation/pitch_notations.hpp"
 
 namespace Not_Entry_Pkg {
@@ -88,6 +89,14 @@ Glib::RefPtr<Gtk::ListStore> Not_Entry_Record::List() const {
 Not_Entry_Record* Gtk_New(bool staff_only) {
     auto* combo = Gtk::manage(new Not_Entry_Record(staff_only));
     Show_Current(*combo);
+    // It shows the current system while the user has not typed another (its hover text the
+    // system's title, as Show_Current gives it).
+    Shown_State::Follow(Get_Entry(*combo), [combo] {
+        const Pitch_Notations::Notation_Code current = Pitch_Notations::Current_Notation;
+        if (Get_Entry(*combo).get_text().raw() != Pitch_Notations::Code_Text(current))
+            combo->set_tooltip_text(Scale_Win_Interface::To_Display_Text(Pitch_Notations::Title_Of(current)));
+        return std::string(Pitch_Notations::Code_Text(current));
+    });
     return combo;
 }
 

@@ -8,12 +8,19 @@
 #include "foundation/orvel_intl.hpp"
 #include "gui/callback_support.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/shown_state.hpp"
 
 namespace Scale_Spin_Pkg {
 
 namespace {
 
 Gtk::Label& Size_Label(Gtk::Box& box) { return *dynamic_cast<Gtk::Label*>(box.get_children().at(1)); }
+
+std::string Size_Text(int32_t number) {
+    const int32_t length = Scale_Desktop::Length_Of(number);
+    if (length == 0) return Orvel_Intl::Translate("(scale is empty)");
+    return Orvel_Intl::Translate("size:") + Int_Utilities::Image(length) + Orvel_Intl::Translate(" tones");
+}
 
 }  // namespace
 
@@ -30,7 +37,8 @@ Gtk::Box* Gtk_New(std::string_view tooltip) {
     auto* size = Gtk::manage(new Gtk::Label());
     Orvel_Tooltips::Set_Tooltip(*size, Callback_Support::Check_Max_Scale_Size());
     box->pack_start(*size, false, false, 4);
-    Update_Size_Label(*size, 1);
+    // The size of the memory chosen, whatever changes the memory (a command, another window).
+    Shown_State::Follow(*size, [spin] { return Size_Text(spin->get_value_as_int()); });
     return box;
 }
 
@@ -58,12 +66,6 @@ void Grab_Focus(Gtk::Box& box) { Get_Spin_Button(box).grab_focus(); }
 
 void On_Value_Changed(Gtk::Box& box) { Update_Size_Label(Size_Label(box), Get_Scale_Number(box)); }
 
-void Update_Size_Label(Gtk::Label& label, int32_t number) {
-    const int32_t length = Scale_Desktop::Length_Of(number);
-    if (length == 0)
-        label.set_text(Orvel_Intl::Translate("(scale is empty)"));
-    else
-        label.set_text(Orvel_Intl::Translate("size:") + Int_Utilities::Image(length) + Orvel_Intl::Translate(" tones"));
-}
+void Update_Size_Label(Gtk::Label& label, int32_t number) { label.set_text(Size_Text(number)); }
 
 }  // namespace Scale_Spin_Pkg

@@ -1,7 +1,8 @@
 // The scale-number chooser: a spin button for a scale-memory number (0 the current scale, 1 to
 // Scale_Count the memories; it starts at 1) and beside it a label telling how many tones that
 // memory holds ("size: 12 tones", "(scale is empty)"), whose hover text names the maximum scale
-// size. Windows connect the adjustment's "value_changed" and call On_Value_Changed from it.
+// size. The label follows the memory chosen whatever changes it (Shown_State: a command, another
+// window), as well as the choice (On_Value_Changed). Windows connect the adjustment's "value_changed" and call On_Value_Changed from it.
 #pragma once
 
 #include <gtkmm/box.h>

@@ -5,6 +5,7 @@
 #include "desktop/scale_desktop.hpp"
 #include "foundation/orvel_intl.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/shown_state.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_bounded.hpp"
 #include "notation/pitch_notations.hpp"
@@ -18,6 +19,12 @@ Gtk::EventBox* Gtk_New() {
     label->set_yalign(0.5f);
     box->add(*label);
     Update(*box);
+    // The current system, whatever changes it (its hover text the system's title).
+    Shown_State::Follow(*label, [box] {
+        if (box->get_child() != nullptr && dynamic_cast<Gtk::Label*>(box->get_child())->get_text().raw() != Pitch_Notations::Current_Code())
+            box->set_tooltip_text(Scale_Win_Interface::To_Display_Text(Pitch_Notations::Title_Of(Pitch_Notations::Current_Notation)));
+        return Pitch_Notations::Current_Code();
+    });
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/edit/freq_dialog_conversions.hpp"
 #include "foundation/checked.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "gui/shown_state.hpp"
 #include "gui/globals.hpp"
 #include "gui/inst_label.hpp"
 #include "gui/ok_check.hpp"
@@ -257,6 +258,9 @@ void Show_Dialog() {
     dialog.Note_Adjustment->signal_value_changed().connect(The_Dialog.While_Open(Callbacks::On_Note_Changed));
     Callbacks::Update_Display();
     dialog.Cents_Adjustment->signal_value_changed().connect(The_Dialog.While_Open(Callbacks::On_Cents_Changed));
+
+    // The base frequency, whatever changes it, while the user has not set another here.
+    Shown_State::Follow(*dialog.Frequency_Spin, [] { return Scale_Desktop::Base_Frequency; });
 
     dialog.Main_Entry = dialog.Frequency_Spin;
     dialog.Show();

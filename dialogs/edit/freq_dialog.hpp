@@ -34,7 +34,9 @@
 // Window registry: "Freq_Dialog_Pkg" opens it (no arguments); "Freq_Dialog_Pkg.Retune_Test_Tones"
 // retunes the sounding tones (the sound settings window, after a program change). Refresh:
 // "Freq_Dialog_Pkg.Callbacks.Update_Instrument". It has no routine in the refresh after a command:
-// a SET FREQUENCY typed elsewhere shows after the toolbar's refresh. GUI thread only.
+// its frequency field follows the base frequency (Shown_State) while the user has not set another
+// here, so that a SET FREQUENCY typed elsewhere shows, with its note and cents, and OK keeps it.
+// GUI thread only.
 #pragma once
 
 #include <gtkmm/adjustment.h>

@@ -9,6 +9,7 @@
 #include "dialogs/edit/freq_dialog_conversions.hpp"
 #include "dialogs/edit/option_dialog_evaluate.hpp"
 #include "foundation/orvel_intl.hpp"
+#include "gui/shown_state.hpp"
 #include "gui/globals.hpp"
 #include "gui/scale_spin.hpp"
 #include "gui/inst_label.hpp"
@@ -319,7 +320,11 @@ void On_Revert() {
 
 void On_Map() { Callback_Support::Execute_Command("set map_freq" + Typed_F6()); }
 
-void On_Refresh() { Set_Frequency(Scale_Desktop::Base_Frequency); }
+// The base frequency again: the field follows it from here.
+void On_Refresh() {
+    Set_Frequency(Scale_Desktop::Base_Frequency);
+    Shown_State::Set_By_Window(*Dialog().Frequency_Spin);
+}
 
 void On_Save() {
     if (!Option_Dialog_Pkg::Evaluate::Save_In_Startup_Cmd("set freq", "set frequency" + Typed_F6()))

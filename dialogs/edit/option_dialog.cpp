@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "analysis/harmonicity.hpp"
 #include "desktop/scale_desktop.hpp"
 #include "dialogs/edit/option_dialog_pages.hpp"
 #include "dialogs/edit/option_dialog_plan.hpp"
@@ -19,15 +20,22 @@
 #include "gui/hist_combo_list.hpp"
 #include "gui/number_field.hpp"
 #include "gui/offset_completion.hpp"
+#include "gui/main_window.hpp"
+#include "gui/main_window_callbacks.hpp"
 #include "gui/orvel_tooltips.hpp"
+#include "gui/scale_plot.hpp"
+#include "gui/shown_state.hpp"
 #include "gui/window_placement.hpp"
 #include "handlers/common/scale_callbacks_settings.hpp"
+#include "handlers/general/scale_callbacks_set_commands.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/scale_math.hpp"
 #include "notation/pitch_notations.hpp"
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
+#include "sound/scale_sound.hpp"
+#include "tuning/tuning_standards.hpp"
 
 namespace Option_Dialog_Pkg {
 
@@ -283,6 +291,82 @@ constexpr Page_Entry Page_Table[] = {
     {"G_raph", "chart32.png", Pages::Build_Graph_Page},
 };
 
+// The notation system the Output page's notation field names (the current one when it names
+// none yet).
+Pitch_Notations::Notation_Code Shown_System(Option_Dialog_Record& w) {
+    try {
+        return Pitch_Notations::Value_Of_Code(Callback_Support::To_Program_Text(w.Notation_Entry->get_text().raw()));
+    } catch (const Orvel_Error&) {
+        return Pitch_Notations::Current_Notation;
+    }
+}
+
+std::string Trimmed(const std::string& text) { return Globals::Trim_Leading_Blanks(text); }
+
+// The page's fields that show a setting follow it while the window is open (Shown_State): a SET
+// typed, the toolbar's menu or another window changes what an untouched field shows, and OK then
+// sends nothing back for it. Each source is the value the page puts into its field when built.
+void Follow_Page(Option_Dialog_Record& w, int page) {
+    using Shown_State::Follow;
+    namespace D = Scale_Desktop;
+    namespace M = Main_Window_Pkg;
+    if (page == Output_Page) {
+        Follow(*w.Frequency_Entry, [] { return Evaluate::Six_Decimals(D::Base_Frequency); });
+        Follow(*w.First_Degree_Spin, [] { return static_cast<double>(D::Show_First); });
+        Follow(*w.Interval_Steps_Spin, [] { return static_cast<double>(D::Int_Steps); });
+        Follow(*w.Attribute_Entry, [] { return Scale_Attribute::Attrib_Util::Image(D::Current_Attribute, 2); });
+        Follow(*w.Parameter_Entry, [&w] {
+            const std::string attribute = Callback_Support::To_Program_Text(w.Attribute_Entry->get_text().raw());
+            return Utf8(Evaluate::Attribute_Parameter_Row(Evaluate::Attribute_Of(attribute), w.Interval_Steps_Spin->get_text().raw()).text);
+        });
+        Follow(*w.Tolerance_Spin, [] { return D::Tolerance; });
+        Follow(*w.Offset_Entry, [&w] {
+            return Utf8(Trimmed(Pitch_Notations::Scale_Notation_Check(D::Offset_Pitch, Shown_System(w), Pitches::Unison, 0.3333)));
+        });
+        Follow({w.Pure_Radio, w.Mixed_Radio}, [] { return Pitch_Notations::Sagittal_Mixed() ? 1 : 0; });
+        Follow({w.Long_Radio, w.Short_Radio}, [] { return Pitch_Notations::Sagittal_Long() ? 0 : 1; });
+        Follow(*w.Degree_Numbers_Check, [] { return Scale_Callbacks::Show_Index; });
+        Follow(*w.Unit_Names_Check, [] { return Scale_Callbacks::Show_Unit; });
+        Follow(*w.Interval_Names_Check, [] { return Scale_Callbacks::Show_Interval_Names; });
+        Follow(*w.Int_File_Entry, [] { return Utf8(D::Interval_Names_File()); });
+        Follow(*w.Pause_Check, [] { return Scale_Win_Interface::Paging(); });
+        Follow(*w.Stop_On_Error_Check, [] { return Scale_Callbacks::Stop_On_Error; });
+    } else if (page == Approximation_Page) {
+        Follow(*w.Maxdiff_Entry, [] { return Trimmed(Scale_Math::Cents_Image(D::Max_Diff, 4, false)); });
+        Follow(*w.Weighting_Entry, [] { return Trimmed(Scale_Math::Float_Image(Scale_Callbacks::Weighting_Factor, 4)); });
+        Follow(*w.Prime_Limit_Entry, [] { return Trimmed(Evaluate::Integer_Image(Harmonicity::Nth_Prime(D::Prime_Limit_Index))); });
+        for (std::size_t k = 0; k < w.Coefficient_Combos.size(); ++k)
+            Follow(w.Coefficient_Combos[k]->Entry(),
+                   [k] { return Evaluate::Six_Decimals(Harmonicity::Harmonicity_Coefficient(static_cast<int32_t>(k))); });
+        for (std::size_t i = 1; i < w.Lower_Spins.size(); ++i) {
+            Follow(*w.Lower_Spins[i], [i] { return static_cast<double>(Harmonicity::Lower_Exponent_Limit(static_cast<int32_t>(i))); });
+            Follow(*w.Upper_Spins[i], [i] { return static_cast<double>(Harmonicity::Upper_Exponent_Limit(static_cast<int32_t>(i))); });
+        }
+    } else if (page == General_Page) {
+        Follow(*w.Autoshow_Check, [] { return Globals::Open_Autoshow; });
+        Follow(*w.Toolbar_Check, [] { return M::Toolbar_Shown; });
+        Follow(*w.Toolbar_Style_Combo, [] { return M::Toolbar_Style; });
+        Follow(*w.All_Toolbuttons_Check, [] { return M::All_Toolbuttons; });
+        Follow(*w.Notation_Combo_Check, [] { return M::Notation_Combo_Shown; });
+        Follow(*w.Search_Entry_Check, [] { return M::Find_Entry_Shown; });
+        Follow(*w.Detach_Menus_Check, [] { return M::Detach_Menus; });
+        Follow(*w.Iconify_Check, [] { return M::Iconify_Dialogs; });
+    } else if (page == Midi_Page) {
+        Follow(*w.Controller_Check, [] { return !Scale_Callbacks::Controller_Messages; });
+        Follow(*w.Pitch_Bend_Check, [] { return !Scale_Callbacks::Pitch_Bend_Messages; });
+        Follow(*w.Program_Check, [] { return !Scale_Callbacks::Program_Messages; });
+        Follow(*w.Use_Warning_Check, [] { return Scale_Sound::Use_Warning(); });
+        Follow(*w.Restore_Controllers_Check, [] { return !Scale_Sound::Keep_Controllers(); });
+    } else if (page == Synth_Page) {
+        Follow(*w.Model_Combo,
+               [] { return Evaluate::Row_Of_Model(Scale_Desktop::Synth_Model, Tuning_Standards::Synth_Model_Count()); });
+        Follow(*w.Device_Id_Spin, [] { return static_cast<double>(Tuning_Standards::Device_Id); });
+        Follow(*w.Preset_Spin, [] { return static_cast<double>(Tuning_Standards::Preset); });
+    } else if (page == Graph_Page) {
+        Follow(*w.Terminal_Combo, [] { return static_cast<int>(Scale_Plot::Output_Type); });
+    }
+}
+
 // What a page needs once its widgets are made and shown: the fields that follow the program's
 // state filled, the widgets that start hidden hidden.
 void Fill_New_Page(Option_Dialog_Record& w, int page) {
@@ -301,6 +385,7 @@ void Fill_New_Page(Option_Dialog_Record& w, int page) {
         Evaluate::Load_Attribute_List();
     }
     C::Update_Page(page);
+    Follow_Page(w, page);
 }
 
 // OK (Close): the font, then every other page. Apply: the font alone on the Font
@@ -430,7 +515,27 @@ void Show(int focus) {
     }
 }
 
+// The toolbar's menu, while the window is open with its General page built, makes its changes
+// through that page's controls ("A" all toolbuttons, "N" the notation combo: Value the new state;
+// "i" the style selector: Value the style), whose handlers store and apply them, so that the
+// window shows them and its OK keeps them. Query: whether it does.
+bool Set_Toolbar_Control(char code, int value, bool query) {
+    Option_Dialog_Record* w = The_Dialog.get();
+    if (w == nullptr || !Page_Is_Built(General_Page)) return false;
+    if (query) return code == 'A' || code == 'N' || code == 'i';
+    switch (code) {
+        case 'A': w->All_Toolbuttons_Check->set_active(value != 0); break;
+        case 'N': w->Notation_Combo_Check->set_active(value != 0); break;
+        case 'i': w->Toolbar_Style_Combo->set_active(value); break;
+        default: return false;
+    }
+    // The control shows the new state: it follows the flag again from here.
+    Shown_State::Refresh();
+    return true;
+}
+
 void Install() {
+    Main_Window_Pkg::Callbacks::Options_Toolbar_Setter = Set_Toolbar_Control;
     Window_Registry::Register("Option_Dialog_Pkg", [](const Window_Registry::Arguments& arguments) {
         int focus = 0;
         if (!arguments.empty()) {

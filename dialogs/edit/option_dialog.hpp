@@ -13,9 +13,14 @@
 // need more room).
 //
 // Most options become SET lines at OK or Apply, run through Callback_Support::Execute_Command in
-// the order of option_dialog_plan.hpp; the toolbar, menu, window and scale-editor switches act at
-// once through the main window's and the editor's routines, and the Continuation switches run
-// "set pause on/off" and "set onerror stop/cont" at once. While Apply runs, the button row is
+// the order of option_dialog_plan.hpp, each only when its value differs from the program's, the
+// open windows refreshed once after the last; the toolbar, menu, window and scale-editor switches
+// act at once through the main window's and the editor's routines (taking the check's state), and
+// the Continuation switches run "set pause on/off" and "set onerror stop/cont" at once. The fields
+// that show a setting follow it while the window is open (Shown_State: a SET typed, the toolbar's
+// menu, another window), unless the user changed them; with the General page built the toolbar's
+// menu makes its changes through that page's controls (Main_Window_Pkg::Callbacks::
+// Options_Toolbar_Setter). While Apply runs, the button row is
 // insensitive and the window refuses to close. Apply runs under a guard: whatever fails, the row
 // becomes sensitive again and a scale editor it closed opens again (with Keep_Edits held, so the
 // editor keeps its working copy); a failure other than a stopped command shows an error box.

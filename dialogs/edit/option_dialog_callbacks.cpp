@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "gui/offset_completion.hpp"
 #include "gui/orvel_tooltips.hpp"
 #include "gui/scale_plot.hpp"
+#include "gui/shown_state.hpp"
 #include "interpreter/scale_callbacks.hpp"
 #include "interpreter/scale_win_interface.hpp"
 #include "model/note_map.hpp"
@@ -164,7 +166,10 @@ bool Run_Step(Option_Dialog_Record& w, const Evaluate::Step& step) {
             if (passed) Orvel_Ini::Set_Integer("Default_Synth", step.index);
             break;
         case K::Remember_Map_Frequency:
-            if (passed) Hist_Combo_Pkg::Remember_Entry(*w.Reference_Combo, Mapping_Dialog_Pkg::Frequency_History());
+            // The mapping's frequency as the page shows it (six decimals), not the text typed.
+            if (passed)
+                Hist_Combo_Pkg::Add_To_History(Evaluate::Six_Decimals(Note_Map::Reference_Frequency(Scale_Desktop::Current_Map())),
+                                               *w.Reference_Combo, Mapping_Dialog_Pkg::Frequency_History());
             break;
         case K::Store_Device_Id:
             if (passed) Orvel_Ini::Set_Integer("MIDI_Device_Id", step.index);
@@ -192,17 +197,26 @@ void Apply_Options() {
     Option_Dialog_Record& w = *open;
     Build_All_Pages();
     const Page_Values values = Read_Values(w);
-    const Program_State state = Current_State();
+    const Program_State state = Current_State(values.notation);
+    const std::vector<Step> plan = Apply_Plan(values, state);
+    // Only the lines of the values that differ from the program's are sent: with none, the scale
+    // editor (whose display they would change) stays as it is.
+    const bool sends = std::any_of(plan.begin(), plan.end(), [](const Step& step) { return step.kind == Step_Kind::Command; });
     w.Applying = true;
     w.Button_Box->set_sensitive(false);
-    const bool editor_was_open = Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open;
+    const bool editor_was_open = sends && Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open;
     std::exception_ptr failure;
     try {
+        // The open windows are brought up to date once, after the last line.
+        const Callback_Support::Refresh_Once refresh;
         if (editor_was_open) Window_Registry::Show("Edit2_Dialog_Pkg.Close");
         // The parameter entry shows what SET ATTRIBUTE takes for NOTATION and INTERVAL.
         const std::string parameter = Effective_Parameter(values);
-        if (parameter != values.parameter) w.Parameter_Entry->set_text(Utf8(parameter));
-        for (const Step& step : Apply_Plan(values, state))
+        if (parameter != values.parameter) {
+            w.Parameter_Entry->set_text(Utf8(parameter));
+            Shown_State::Set_By_Window(*w.Parameter_Entry);
+        }
+        for (const Step& step : plan)
             if (!Run_Step(w, step)) break;
     } catch (...) {
         failure = std::current_exception();
@@ -260,6 +274,7 @@ void Update_Attribute_Parameter(std::string_view text) {
     w->Parameter_Entry->set_editable(row.editable);
     w->Parameter_Leading->set_text(T(row.leading));
     w->Parameter_Entry->set_text(Utf8(row.text));
+    Shown_State::Set_By_Window(*w->Parameter_Entry);
     w->Parameter_Trailing->set_text(row.trailing.empty() ? std::string() : T(row.trailing));
     w->Parameter_Help->set_tooltip_text(row.help);
     if (row.tooltip.empty())
@@ -400,6 +415,7 @@ void On_Notation_Changed() {
     }
     w.Offset_Entry->set_text(Utf8(Globals::Trim_Leading_Blanks(
         Pitch_Notations::Scale_Notation_Check(Scale_Desktop::Offset_Pitch, system, Pitches::Unison, 0.3333))));
+    Shown_State::Set_By_Window(*w.Offset_Entry);
     Offset_System = system;
     if (w.Offset_Completion) Offset_Completion_Pkg::Fill(system, w.Offset_Completion);
 }
@@ -430,10 +446,13 @@ void On_Stop_On_Error_Toggled() {
 void On_Autoshow_Toggled() { Globals::Open_Autoshow = Option_Dialog()->Autoshow_Check->get_active(); }
 void On_Iconify_Toggled() { Main_Window_Pkg::Iconify_Dialogs = Option_Dialog()->Iconify_Check->get_active(); }
 
+// The switches of the toolbar, the menus and the windows take the check button's state (a
+// setting changed elsewhere, which the check follows, stays in step with it).
 void On_Toolbar_Toggled() {
     namespace M = Main_Window_Pkg;
-    M::Toolbar_Shown = !M::Toolbar_Shown;
-    if (M::Main_Window != nullptr && M::Main_Window->Toolbar_Check_Item != nullptr)
+    M::Toolbar_Shown = Option_Dialog()->Toolbar_Check->get_active();
+    if (M::Main_Window != nullptr && M::Main_Window->Toolbar_Check_Item != nullptr &&
+        M::Main_Window->Toolbar_Check_Item->get_active() != M::Toolbar_Shown)
         M::Main_Window->Toolbar_Check_Item->set_active(M::Toolbar_Shown);
     M::Show_Toolbuttons();
 }
@@ -446,22 +465,24 @@ void On_Toolbar_Style_Changed() {
 }
 
 void On_All_Toolbuttons_Toggled() {
-    Main_Window_Pkg::All_Toolbuttons = !Main_Window_Pkg::All_Toolbuttons;
+    Main_Window_Pkg::All_Toolbuttons = Option_Dialog()->All_Toolbuttons_Check->get_active();
     Main_Window_Pkg::Show_Toolbuttons();
 }
 
 void On_Notation_Combo_Toggled() {
-    Main_Window_Pkg::Notation_Combo_Shown = !Main_Window_Pkg::Notation_Combo_Shown;
+    Main_Window_Pkg::Notation_Combo_Shown = Option_Dialog()->Notation_Combo_Check->get_active();
     Main_Window_Pkg::Show_Toolbar_Extras();
 }
 
 void On_Search_Entry_Toggled() {
-    Main_Window_Pkg::Find_Entry_Shown = !Main_Window_Pkg::Find_Entry_Shown;
+    Main_Window_Pkg::Find_Entry_Shown = Option_Dialog()->Search_Entry_Check->get_active();
     Main_Window_Pkg::Show_Toolbar_Extras();
 }
 
 void On_Detach_Menus_Toggled() {
-    Main_Window_Pkg::Detach_Menus = !Main_Window_Pkg::Detach_Menus;
+    const bool detach = Option_Dialog()->Detach_Menus_Check->get_active();
+    if (detach == Main_Window_Pkg::Detach_Menus) return;
+    Main_Window_Pkg::Detach_Menus = detach;
     if (Main_Window_Pkg::Detach_Menus)
         Main_Window_Pkg::Add_Tearoff_Items();
     else

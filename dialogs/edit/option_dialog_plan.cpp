@@ -30,6 +30,20 @@ std::string Fixed(double x, int decimals) { return Without_Leading_Blanks(Scale_
 
 std::string Trimmed_Integer(int64_t n) { return std::to_string(n); }
 
+// Whether a field's text says what the program's value, shown as Image, says: the same text, or
+// a number (a decimal or a ratio) whose image of as many decimals is Image. A text that reads as
+// no number differs unless it is Image itself.
+bool Same_Value(std::string_view text, std::string_view image) {
+    if (text == image) return true;
+    const std::size_t point = image.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(image.size() - point - 1);
+    try {
+        return Fixed(Scale_Math::Ratio_Value(Text_View(text)), decimals) == image;
+    } catch (const Orvel_Error&) {
+        return false;
+    }
+}
+
 void Add(std::vector<Step>& steps, std::string line) { steps.push_back({Step_Kind::Command, std::move(line), 0}); }
 void Add(std::vector<Step>& steps, Step_Kind kind, int index = 0) { steps.push_back({kind, {}, index}); }
 
@@ -41,8 +55,22 @@ std::string Integer_Image(int64_t n) { return n >= 0 ? " " + std::to_string(n) :
 
 std::string Six_Decimals(double x) { return Fixed(x, 6); }
 
-Program_State Current_State() {
+Program_State Current_State(std::string_view notation_text) {
     Program_State state;
+    state.frequency = Six_Decimals(Scale_Desktop::Base_Frequency);
+    state.notation_code = Pitch_Notations::Current_Code();
+    state.attribute = Scale_Desktop::Current_Attribute;
+    state.tolerance = Scale_Desktop::Tolerance;
+    Pitch_Notations::Notation_Code system = Pitch_Notations::Current_Notation;
+    try {
+        system = Pitch_Notations::Value_Of_Code(notation_text);
+    } catch (const Orvel_Error&) {
+        // Named no system: the current one.
+    }
+    state.offset = Without_Leading_Blanks(
+        Pitch_Notations::Scale_Notation_Check(Scale_Desktop::Offset_Pitch, system, Pitches::Unison, 0.3333));
+    state.maxdiff = Without_Leading_Blanks(Scale_Math::Cents_Image(Scale_Desktop::Max_Diff, 4, false));
+    state.weighting = Fixed(Scale_Callbacks::Weighting_Factor, 4);
     state.first_degree = Scale_Desktop::Show_First;
     state.interval_steps = Scale_Desktop::Int_Steps;
     state.degree_numbers = Scale_Callbacks::Show_Index;
@@ -51,6 +79,13 @@ Program_State Current_State() {
     const int32_t count = Harmonicity::Prime_Count();
     state.primes.reserve(static_cast<std::size_t>(count) + 1);
     for (int32_t i = 0; i <= count; ++i) state.primes.push_back(Harmonicity::Nth_Prime(i));
+    for (int32_t i = 0; i <= count; ++i) state.coefficients.push_back(Six_Decimals(Harmonicity::Harmonicity_Coefficient(i)));
+    state.lower_limits.assign(static_cast<std::size_t>(count) + 1, 0);
+    state.upper_limits.assign(static_cast<std::size_t>(count) + 1, 0);
+    for (int32_t i = 1; i <= count; ++i) {
+        state.lower_limits[static_cast<std::size_t>(i)] = Harmonicity::Lower_Exponent_Limit(i);
+        state.upper_limits[static_cast<std::size_t>(i)] = Harmonicity::Upper_Exponent_Limit(i);
+    }
     state.prime_limit = Harmonicity::Nth_Prime(Scale_Desktop::Prime_Limit_Index);
     std::error_code error;
     state.directory = std::filesystem::current_path(error).string();
@@ -66,6 +101,7 @@ Program_State Current_State() {
     state.controller_messages = Scale_Callbacks::Controller_Messages;
     state.pitch_bend_messages = Scale_Callbacks::Pitch_Bend_Messages;
     state.program_messages = Scale_Callbacks::Program_Messages;
+    state.attribute_parameter = Attribute_Parameter_Row(state.attribute, Trimmed_Integer(state.interval_steps)).text;
     return state;
 }
 
@@ -130,14 +166,38 @@ bool Values_Valid(std::string_view frequency, std::string_view prime_limit, std:
 std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& state) {
     std::vector<Step> steps;
     // The Output page.
-    Add(steps, "set frequency " + values.frequency);
+    if (!Same_Value(values.frequency, state.frequency)) Add(steps, "set frequency " + values.frequency);
     Add(steps, Step_Kind::Save_Frequency_History);
     const bool notation = Attribute_Of(values.attribute) == Attribute::NOTATION;
-    Add(steps, "set notation " + values.notation);
-    if (!notation) Add(steps, "set attribute " + values.attribute + " " + Effective_Parameter(values));
+    // The notation: a text that names another system, or one that names none (the interpreter
+    // says so); an empty text means the current system.
+    bool other_system = false;
+    if (Without_Leading_Blanks(values.notation).empty()) {
+        other_system = false;
+    } else {
+        try {
+            other_system = Pitch_Notations::Code_Text(Pitch_Notations::Value_Of_Code(values.notation)) != state.notation_code;
+        } catch (const Orvel_Error&) {
+            other_system = true;
+        }
+    }
+    const bool notation_sent = other_system || (notation && state.attribute != Attribute::NOTATION);
+    if (notation_sent) Add(steps, "set notation " + values.notation);
+    // The attribute: another keyword, a text that is none, another parameter, or the attribute
+    // that SET NOTATION has just replaced.
+    bool same_attribute = false;
+    try {
+        same_attribute = Scale_Attribute::Attrib_Util::Value(Text_View(values.attribute)) == state.attribute &&
+                         Effective_Parameter(values) == state.attribute_parameter;
+    } catch (const Orvel_Error&) {
+        same_attribute = false;
+    }
+    if (!notation && (notation_sent || !same_attribute))
+        Add(steps, "set attribute " + values.attribute + " " + Effective_Parameter(values));
     Add(steps, Step_Kind::Set_Sagittal_Form);
-    Add(steps, "set tolerance" + Scale_Math::Float_Image(values.tolerance, 4));
-    Add(steps, "set offset " + values.offset);
+    const std::string tolerance = Scale_Math::Float_Image(values.tolerance, 4);
+    if (tolerance != Scale_Math::Float_Image(state.tolerance, 4)) Add(steps, "set tolerance" + tolerance);
+    if (values.offset != state.offset) Add(steps, "set offset " + values.offset);
     Add(steps, Step_Kind::Update_Attribute_Parameter);
     if (values.first_degree != state.first_degree) Add(steps, "set first " + Trimmed_Integer(values.first_degree));
     if (values.interval_steps != state.interval_steps) Add(steps, "set int_steps " + Trimmed_Integer(values.interval_steps));
@@ -146,8 +206,10 @@ std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& sta
     if (values.interval_names != state.interval_names) Add(steps, "set name" + On_Off_Image(values.interval_names));
 
     // The Approximation page.
-    Add(steps, "set maxdiff " + values.maxdiff);
-    Add(steps, Step_Kind::Remember_Maxdiff);
+    if (!Same_Value(values.maxdiff, state.maxdiff)) {
+        Add(steps, "set maxdiff " + values.maxdiff);
+        Add(steps, Step_Kind::Remember_Maxdiff);
+    }
     const std::optional<int32_t> limit = Integer_Of(values.prime_limit);
     if (!limit) {
         // A range failure in the original: nothing after it runs.
@@ -155,17 +217,22 @@ std::vector<Step> Apply_Plan(const Page_Values& values, const Program_State& sta
         return steps;
     }
     if (*limit != state.prime_limit) Add(steps, "set limit" + Integer_Image(*limit));
-    Add(steps, "set weighting " + values.weighting);
-    Add(steps, Step_Kind::Remember_Weighting);
+    if (!Same_Value(values.weighting, state.weighting)) {
+        Add(steps, "set weighting " + values.weighting);
+        Add(steps, Step_Kind::Remember_Weighting);
+    }
     const int n = static_cast<int>(state.primes.size()) - 1;
+    const auto shown = [](const auto& list, int k, auto none) { return k < static_cast<int>(list.size()) ? list[k] : none; };
     for (int k = 0; k <= n; ++k) {
-        const std::string text = k < static_cast<int>(values.coefficients.size()) ? values.coefficients[k] : std::string();
+        const std::string text = shown(values.coefficients, k, std::string());
+        if (Same_Value(text, shown(state.coefficients, k, std::string()))) continue;
         Add(steps, "set harmconst" + Integer_Image(state.primes[k]) + " " + text);
         Add(steps, Step_Kind::Remember_Coefficient, k);
     }
     for (int i = 1; i <= n; ++i) {
-        const int32_t upper = i < static_cast<int>(values.upper_limits.size()) ? values.upper_limits[i] : 0;
-        const int32_t lower = i < static_cast<int>(values.lower_limits.size()) ? values.lower_limits[i] : 0;
+        const int32_t upper = shown(values.upper_limits, i, int32_t{0});
+        const int32_t lower = shown(values.lower_limits, i, int32_t{0});
+        if (upper == shown(state.upper_limits, i, int32_t{0}) && lower == shown(state.lower_limits, i, int32_t{0})) continue;
         Add(steps, "set explimit" + Integer_Image(state.primes[i]) + Integer_Image(upper) + " " + Integer_Image(lower));
     }
 

@@ -6,10 +6,17 @@
 // failed line while stop-on-error is on, or after a cancelled one, as a command file stops; a
 // Remember_* step keeps its text only when the command before it passed.
 //
+// Every line is sent only when its value differs from the program's (what the field of a window
+// built now would show), so that OK takes no longer than the changes it makes, and a setting
+// changed elsewhere while the window is open, which its untouched field follows, is not written
+// back. SET NOTATION also makes NOTATION the attribute: it is sent too when the attribute chosen is
+// NOTATION and the program's is another, and SET ATTRIBUTE is sent after every SET NOTATION
+// unless the attribute chosen is NOTATION.
+//
 // The order: the Output page (frequency, notation, attribute, Sagittal form, tolerance, offset,
-// then first degree, interval steps, degree numbers, unit names and interval names when changed),
-// the Approximation page (maximum difference, prime limit when changed, weighting, the N + 1
-// harmonicity coefficients and the N exponent limits), the General page's directory when it
+// first degree, interval steps, degree numbers, unit names and interval names), the
+// Approximation page (maximum difference, prime limit, weighting, the N + 1 harmonicity
+// coefficients and the N exponent limits), the General page's directory when it
 // differs, the interval-names file when it differs, and the attribute list of the Edit Dialog page
 // when it was modified. The later pages put their steps among them: the Synth page's model after the
 // Approximation page, then the MIDI page's mapping values (reference frequency and key, middle
@@ -112,8 +119,20 @@ struct Page_Values {
     std::optional<int32_t> plot_decimals;
 };
 
-// The program's values that the "when changed" rules compare with.
+// The program's values that the "when changed" rules compare with: for the Output and
+// Approximation pages as their fields show them.
 struct Program_State {
+    std::string frequency = "261.625565";   // six decimals
+    std::string notation_code = "E12";      // the current system's code
+    Scale_Attribute::Attribute attribute = Scale_Attribute::Attribute::CENTS;
+    std::string attribute_parameter;        // the parameter row's text for that attribute
+    double tolerance = 1.0 / 3.0;
+    std::string offset = "C";               // the offset named in the page's notation
+    std::string maxdiff = "0.0000";         // cents, four decimals
+    std::string weighting = "1.0000";       // four decimals
+    std::vector<std::string> coefficients;  // 0 .. N, six decimals
+    std::vector<int32_t> lower_limits;      // 1 .. N (element 0 unused)
+    std::vector<int32_t> upper_limits;      // 1 .. N (element 0 unused)
     int32_t first_degree = 0;
     int32_t interval_steps = -1;
     bool degree_numbers = true;
@@ -137,8 +156,9 @@ struct Program_State {
     bool program_messages = true;
 };
 
-// The program's values now.
-Program_State Current_State();
+// The program's values now, the offset named in the system that Notation_Text names (the
+// current one when it names none).
+Program_State Current_State(std::string_view notation_text = {});
 
 // The attribute that the special cases of Apply take: the whole keyword of the text, CENTS for any
 // other text.

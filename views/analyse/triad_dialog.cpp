@@ -79,7 +79,11 @@ void Stroke(const Cairo::RefPtr<Cairo::Context>& cr, const Triad_Plane::Line& li
     cr->stroke();
 }
 
+// The period shift the information lines show last.
+int Shown_Shift = 0;
+
 void Show_Status(int k) {
+    Shown_Shift = k;
     Triad_Dialog_Record* window = Instance();
     if (window == nullptr) return;
     window->X_Label->set_text(Display(Player::X_Line(k)));
@@ -412,7 +416,11 @@ void Initialize_Module() {
 }
 
 namespace Callbacks {
-void Update() { Redraw(); }
+// The information lines name the point in the notation and at the base frequency now.
+void Update() {
+    Redraw();
+    Show_Status(Shown_Shift);
+}
 void Update_Instrument() {
     if (Triad_Dialog_Record* window = Instance()) Inst_Label_Pkg::Update(*window->Instrument_Label);
 }

@@ -132,13 +132,20 @@ TEST_F(Freq_Dialog_Window, TheFieldsFollowEachOther) {
     Forget();
     dialog.Middle_C_Button->clicked();
     EXPECT_EQ(Frequency(dialog), "261.625565");
+    // A frequency set here stays while the base frequency changes elsewhere; a field that holds
+    // the base frequency follows it (its OK then keeps what was set elsewhere).
+    Type_Frequency(dialog, "350");
     Type("set frequency 300");
-    EXPECT_EQ(Frequency(dialog), "261.625565") << "no refresh after a command";
+    EXPECT_EQ(Frequency(dialog), "350.000000") << "the typed frequency stays";
     Click(*dialog.Refresh_Tool);
+    EXPECT_EQ(Frequency(dialog), "300.000000");
+    Type("set frequency 320");
+    EXPECT_EQ(Frequency(dialog), "320.000000") << "the field showing the base frequency follows it";
+    Type("set frequency 300");
     EXPECT_EQ(Frequency(dialog), "300.000000");
     dialog.Memory_Button->clicked();  // 3/2 in pitch memory 0
     EXPECT_EQ(Frequency(dialog), "450.000000");
-    EXPECT_TRUE(lines == Lines{"set frequency 300"});
+    EXPECT_TRUE(lines == (Lines{"set frequency 300", "set frequency 320", "set frequency 300"}));
 }
 
 TEST_F(Freq_Dialog_Window, ItsButtonsRunTheirLines) {

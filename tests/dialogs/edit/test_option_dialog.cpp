@@ -5,6 +5,7 @@
 // line, settings listing and tear-off menus; the Edit Dialog page's attribute list and the editor's
 // order; the Approximation page's buttons; the guard round Apply and the refused close.
 #include <gtkmm/notebook.h>
+#include <gtkmm/toolbutton.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "settings/orvel_ini.hpp"
 #include "settings/scale_home.hpp"
 #include "tuning/tuning_standards.hpp"
+#include "support/x/x_input.hpp"
 
 namespace {
 
@@ -113,36 +115,157 @@ TEST_F(Option_Window, OpensFromMenuAndToolbarAtTheOutputPageAndEveryPageShowsOnS
     EXPECT_EQ(Option_Dialog()->Notebook->get_current_page(), 0);
 }
 
-TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsTheAlwaysLinesOnly) {
+// An untouched window shows the program's values: Apply has nothing to send. Each value changed
+// sends its line, and only that one, in the order of Apply.
+TEST_F(Option_Window, ApplyOnAnUntouchedWindowSendsNothingAndAChangedValueItsLineAlone) {
     Option_Dialog_Record& w = Open();
-    const std::string offset = w.Offset_Entry->get_text().raw();
-    const Lines sent = Apply(w);
-    const int n = Harmonicity::Prime_Count();
-    ASSERT_EQ(n, 10);
-    ASSERT_GE(sent.size(), 7u);
-    EXPECT_EQ(sent[0], "set frequency 261.625565");
-    EXPECT_EQ(sent[1], "set notation E12");
-    EXPECT_EQ(sent[2], "set attribute cents ");
-    EXPECT_EQ(sent[3], "set tolerance 0.3333");
-    EXPECT_EQ(sent[4], "set offset " + offset);
-    EXPECT_TRUE(sent[5].starts_with("set maxdiff ")) << sent[5];
-    EXPECT_TRUE(sent[6].starts_with("set weighting ")) << sent[6];
-    EXPECT_EQ(Count_Starting(sent, "set harmconst"), n + 1);
-    EXPECT_EQ(sent[7].rfind("set harmconst 1 ", 0), 0u) << sent[7];
-    EXPECT_EQ(Count_Starting(sent, "set explimit"), n);
-    EXPECT_EQ(sent.size(), 7u + 2 * n + 1);
+    ASSERT_EQ(Harmonicity::Prime_Count(), 10);
+    EXPECT_EQ(Apply(w), Lines{});
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_TRUE(w.Button_Box->get_sensitive());
+    // Before Apply, the frequency, the tolerance, the weighting and the coefficient of 5.
+    w.Frequency_Entry->set_text("440");
+    w.Tolerance_Adjustment->set_value(0.25);
+    w.Weighting_Entry->set_text("2.0000");
+    w.Coefficient_Combos[3]->Entry().set_text("5.000000");
+    EXPECT_EQ(Apply(w), (Lines{"set frequency 440", "set tolerance 0.2500", "set weighting 2.0000", "set harmconst 5 5.000000"}));
+    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Base_Frequency, 440.0);
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Tolerance, 0.25);
+    // The program holds them now: nothing more to send.
+    EXPECT_EQ(Apply(w), Lines{});
     for (const char* absent : {"set first", "set int_steps", "set index", "set unit", "set name", "set limit", "cd ", "set int_file",
                                "set synthesizer", "set map_freq", "set middle", "set device_id", "set preset", "set exclude",
                                "set controller", "set pitch_bend", "set program"})
-        EXPECT_EQ(Count_Starting(sent, absent), 0) << absent;
-    EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
+        EXPECT_EQ(Count_Starting(lines, absent), 0) << absent;
     EXPECT_TRUE(w.Button_Box->get_sensitive());
+    // The program's values as the next test expects them.
+    for (const char* line : {"set frequency 261.6255653005986", "set tolerance 0.3333333333333333", "set weighting 1",
+                             "set harmconst 5 6.4"})
+        Type(line);
+}
+
+// Left open while the settings change elsewhere, the window shows them in every field the user
+// has not changed, keeps what the user typed, and its Apply sends only the typed value: the
+// settings changed elsewhere stay.
+TEST_F(Option_Window, ItsFieldsFollowSettingsChangedElsewhereAndKeepWhatTheUserTyped) {
+    Option_Dialog_Record& w = Open();
+    w.Frequency_Entry->set_text("300");
+    Type("set frequency 440");
+    Type("set notation E19");
+    Type("set tolerance 0.25");
+    Type("set first 2");
+    Type("set unit off");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "300") << "typed: kept";
+    EXPECT_EQ(w.Notation_Entry->get_text(), "E19");
+    EXPECT_EQ(w.Attribute_Entry->get_text(), "notation") << "SET NOTATION made the attribute NOTATION";
+    EXPECT_EQ(w.Parameter_Entry->get_text(), "E19");
+    EXPECT_DOUBLE_EQ(w.Tolerance_Adjustment->get_value(), 0.25);
+    EXPECT_EQ(w.First_Degree_Spin->get_value_as_int(), 2);
+    EXPECT_FALSE(w.Unit_Names_Check->get_active());
+    EXPECT_EQ(Apply(w), Lines{"set frequency 300"});
+    EXPECT_EQ(Pitch_Notations::Current_Code(), "E19");
+    EXPECT_EQ(Scale_Desktop::Current_Attribute, Scale_Attribute::Attribute::NOTATION);
+    EXPECT_DOUBLE_EQ(Scale_Desktop::Tolerance, 0.25);
+    EXPECT_EQ(Scale_Desktop::Show_First, 2);
+    EXPECT_FALSE(Scale_Callbacks::Show_Unit);
+    // Given back the value the program holds, a field follows again.
+    Type("set frequency 350");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "300") << "the typed 300 is no longer the program's 300.000000 text";
+    w.Frequency_Entry->set_text("350.000000");
+    Type("set frequency 360");
+    EXPECT_EQ(w.Frequency_Entry->get_text(), "360.000000");
+    for (const char* line : {"set frequency 261.6255653005986", "set notation E12", "set attribute cents", "set tolerance 0.3333333333333333",
+                             "set first 0", "set unit on"})
+        Type(line);
+}
+
+// The toolbar's menu with the User Options window open at its General page (opened from that
+// menu), all by the pointer: "Show all toolbuttons", "Show notation combo" and "Buttons with
+// text" change the options window's controls, and the toolbar through them; "Show search
+// entry" changes the toolbar, and the window's check shows it. The window's OK keeps what the
+// menu chose: the settings written at exit are the menu's, whichever way they went.
+TEST_F(Option_Window, WithItOpenTheToolbarMenusChoicesGoThroughItsControlsAndItsOkKeepsThem) {
+    // The toolbar's buttons that their settings hide.
+    const auto hidden_buttons = [this] {
+        std::vector<Gtk::ToolItem*> hidden;
+        for (int i = 0; i < Window().Toolbar->get_n_items(); ++i)
+            if (Gtk::ToolItem* item = Window().Toolbar->get_nth_item(i);
+                dynamic_cast<Gtk::ToolButton*>(item) != nullptr && !item->get_visible())
+                hidden.push_back(item);
+        return hidden;
+    };
+    int width = 0, height = 0;
+    Window().get_size(width, height);
+    Window().resize(1250, height);
+    ASSERT_TRUE(X_Input::Focus(Window()));
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Window().get_allocated_width() >= 1200; }));
+    X_Input::Wait(100);
+    // The menu item of the label given (or the last item), chosen by the pointer.
+    const auto choose = [&](const std::string& label) {
+        X_Input::Focus(Window());
+        const X_Input::Area bar = X_Input::Screen_Area(*Window().Toolbar);
+        X_Input::Click({bar.x + bar.width - 6, bar.y + bar.height / 2}, 3);
+        if (!X_Input::Wait_Until([&] { return Window().Toolbar_Popup_Menu != nullptr && Window().Toolbar_Popup_Menu->get_mapped(); }))
+            return false;
+        Gtk::MenuItem* chosen = nullptr;
+        for (Gtk::Widget* child : Window().Toolbar_Popup_Menu->get_children())
+            if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item != nullptr && (label.empty() || item->get_label() == label))
+                chosen = item;
+        if (chosen == nullptr) return false;
+        X_Input::Wait(50);
+        X_Input::Click(*chosen);
+        X_Input::Wait_Until([&] { return Window().Toolbar_Popup_Menu == nullptr || !Window().Toolbar_Popup_Menu->get_mapped(); });
+        Gui_Test::Pump();
+        return true;
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        ASSERT_TRUE(choose(""));  // the options window, at its General page
+        ASSERT_TRUE(X_Input::Wait_Until([] {
+            return Option_Dialog_Pkg::Option_Dialog() != nullptr && Option_Dialog_Pkg::Option_Dialog()->get_mapped();
+        }));
+        Option_Dialog_Pkg::Option_Dialog_Record& options = *Option_Dialog_Pkg::Option_Dialog();
+        ASSERT_EQ(options.Notebook->get_current_page(), Option_Dialog_Pkg::General_Page);
+        ASSERT_TRUE(Gui_Test::Wait_For_Frame(options));
+        EXPECT_EQ(options.All_Toolbuttons_Check->get_active(), !on);
+        EXPECT_EQ(options.Notation_Combo_Check->get_active(), !on);
+        EXPECT_EQ(options.Search_Entry_Check->get_active(), !on);
+        ASSERT_TRUE(choose("Show _all toolbuttons"));
+        EXPECT_EQ(options.All_Toolbuttons_Check->get_active(), on);
+        EXPECT_EQ(Main_Window_Pkg::All_Toolbuttons, on);
+        EXPECT_EQ(hidden_buttons().empty(), on) << "the toolbar changed through the window's check";
+        ASSERT_TRUE(choose("Show _notation combo"));
+        EXPECT_EQ(options.Notation_Combo_Check->get_active(), on);
+        EXPECT_EQ(Main_Window_Pkg::Notation_Combo_Shown, on);
+        ASSERT_TRUE(choose("Show _search entry"));
+        EXPECT_EQ(Main_Window_Pkg::Find_Entry_Shown, on);
+        EXPECT_EQ(options.Search_Entry_Check->get_active(), on) << "the window shows the switch the menu changed directly";
+        ASSERT_TRUE(choose(on ? "Buttons with _text" : "_Buttons with icons and text"));
+        EXPECT_EQ(options.Toolbar_Style_Combo->get_active_row_number(), on ? 1 : 2);
+        EXPECT_EQ(Window().Toolbar->get_toolbar_style(), on ? Gtk::TOOLBAR_TEXT : Gtk::TOOLBAR_BOTH);
+        // OK, clicked: nothing of the menu's choices is undone.
+        X_Input::Focus(options);
+        X_Input::Click(*options.Ok_Button);
+        ASSERT_TRUE(X_Input::Wait_Until([] { return Option_Dialog_Pkg::Option_Dialog() == nullptr; }));
+        EXPECT_EQ(Main_Window_Pkg::All_Toolbuttons, on);
+        EXPECT_EQ(Main_Window_Pkg::Notation_Combo_Shown, on);
+        EXPECT_EQ(Main_Window_Pkg::Find_Entry_Shown, on);
+        Main_Window_Pkg::Save_Settings_And_Quit();
+        Reload_Settings();
+        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolbutton_All", !on), on);
+        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolcombo_Notation", !on), on);
+        EXPECT_EQ(Orvel_Ini::Get_Boolean("Toolentry_Find", !on), on);
+        EXPECT_EQ(Orvel_Ini::Get_Integer("Main_Buttonbar", 0), on ? 2 : 3);
+    }
+    Window().resize(width, height);
 }
 
 TEST_F(Option_Window, AFailedLineStopsApplyWhileStopOnErrorIsOnAndTheButtonsComeBack) {
     Option_Dialog_Record& w = Open();
     ASSERT_TRUE(Scale_Callbacks::Stop_On_Error);
     w.Frequency_Entry->set_text("abc");
+    w.Weighting_Entry->set_text("2.0000");
     EXPECT_EQ(Apply(w), (Lines{"set frequency abc"}));
     EXPECT_TRUE(w.Button_Box->get_sensitive());
     EXPECT_TRUE(w.Ok_Button->get_sensitive());
@@ -151,7 +274,7 @@ TEST_F(Option_Window, AFailedLineStopsApplyWhileStopOnErrorIsOnAndTheButtonsCome
     w.Stop_On_Error_Check->set_active(false);
     Gui_Test::Pump();
     EXPECT_FALSE(Scale_Callbacks::Stop_On_Error);
-    EXPECT_GT(Apply(w).size(), 20u);
+    EXPECT_EQ(Apply(w), (Lines{"set frequency abc", "set weighting 2.0000"}));
     // OK in the same state closes the window after the stop.
     w.Stop_On_Error_Check->set_active(true);
     Gui_Test::Pump();
@@ -284,14 +407,18 @@ TEST_F(Option_Window, APageIsBuiltWhenFirstShownAndApplySendsWhatAWindowOfEveryP
     EXPECT_FALSE(Option_Dialog_Pkg::Page_Is_Built(Option_Dialog_Pkg::Graph_Page));
     w.Notebook->set_current_page(Option_Dialog_Pkg::Output_Page);
 
-    // Apply builds the rest first: the lines are those of a window whose pages were all built.
+    // Apply builds the rest first: the lines are those of a window whose pages were all built,
+    // the pages built late showing the program's values and sending nothing.
+    w.Frequency_Entry->set_text("440");
     const Lines lazily = Apply(w);
     for (int page = 0; page < 8; ++page) EXPECT_TRUE(Option_Dialog_Pkg::Page_Is_Built(page)) << page;
+    EXPECT_EQ(lazily, Lines{"set frequency 440"});
     w.Cancel_Button->clicked();
     Gui_Test::Pump();
+    Type("set frequency 261.625565");
     Option_Dialog_Record& again = Open();
+    again.Frequency_Entry->set_text("440");
     EXPECT_EQ(Apply(again), lazily);
-    EXPECT_GT(lazily.size(), 20u);
 }
 
 TEST_F(Option_Window, AWindowOpenedAtALaterPageBuildsThatPageFirstAndOkKeepsTheFont) {
@@ -317,7 +444,7 @@ TEST_F(Option_Window, AWindowOpenedAtALaterPageBuildsThatPageFirstAndOkKeepsTheF
     Gui_Test::Pump();
     EXPECT_EQ(Option_Dialog(), nullptr);
     EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
-    EXPECT_EQ(Count_Starting(lines, "set harmconst"), Harmonicity::Prime_Count() + 1);
+    EXPECT_EQ(lines, Lines{}) << "the pages built late show the program's values";
     EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(font).to_string().raw());
     Globals::Set_Main_Font(Pango::FontDescription(font));
     Main_Window_Pkg::Font_Size = size;
@@ -349,6 +476,8 @@ TEST_F(Option_Window, OkSendsTheSameLinesWhicheverPagesWereShownAndKeepsTheFontO
             w.Notebook->set_current_page(page);
             Gui_Test::Pump();
         }
+        // One value of the Output page changed (and set back after OK, for the next case).
+        w.Frequency_Entry->set_text("440");
         const bool font_shown = std::find(c.pages.begin(), c.pages.end(), Option_Dialog_Pkg::Font_Page) != c.pages.end();
         EXPECT_EQ(w.Font_Chooser != nullptr, font_shown);
         Forget();
@@ -358,11 +487,11 @@ TEST_F(Option_Window, OkSendsTheSameLinesWhicheverPagesWereShownAndKeepsTheFontO
         EXPECT_FALSE(Scale_Callbacks::Command_Failed) << Status();
         if (every_page.empty()) {
             every_page = lines;
-            EXPECT_GT(every_page.size(), 20u);
-            EXPECT_EQ(Count_Starting(every_page, "set harmconst"), Harmonicity::Prime_Count() + 1);
+            EXPECT_EQ(every_page, Lines{"set frequency 440"});
         } else {
             EXPECT_EQ(lines, every_page);
         }
+        Type("set frequency 261.625565");
         if (!font_shown) {
             EXPECT_EQ(Globals::Main_Font_Name(), font);
             EXPECT_EQ(Main_Window_Pkg::Font_Size, 14);
@@ -541,9 +670,11 @@ TEST_F(Option_Window, TheApproximationButtonsFillTheFieldsAndApplySendsThem) {
     w.Exponent_Buttons[n - 2]->clicked();  // "Set to _0"
     EXPECT_EQ(w.Upper_Spins[1]->get_value_as_int(), 31);
     EXPECT_EQ(w.Upper_Spins[2]->get_value_as_int(), 0);
+    // Sent: the limits that changed (those of 2 were 31 and -31 already).
     const Lines sent = Apply(w);
-    EXPECT_TRUE(Holds(sent, "set explimit 2 31 -31"));
+    EXPECT_FALSE(Holds(sent, "set explimit 2 31 -31"));
     EXPECT_TRUE(Holds(sent, "set explimit 3 0  0"));
+    EXPECT_EQ(Count_Starting(sent, "set explimit"), Harmonicity::Prime_Count() - 1);
 
     // Coefficients: the buttons stand beside 29 (reciprocal) down to 11 ("Set to _1").
     ASSERT_NE(w.Coefficient_Buttons[n - 2], nullptr);
@@ -569,6 +700,8 @@ TEST_F(Option_Window, AFailureInsideApplyIsReportedAndLeavesTheWindowUsable) {
     std::vector<Window_Registry::Arguments>& reopened = Fake_Window("Edit2_Dialog_Pkg");
     Window_Registry::Register("Edit2_Dialog_Pkg.Close", [] { throw std::runtime_error("the editor would not close"); });
     Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open = true;
+    // (An Apply that sends a line: with nothing to send the editor is left alone.)
+    w.Frequency_Entry->set_text("440");
     Apply(w);
     Edit2_Dialog_Pkg::Callbacks::Editor_Window_Open = false;
     ASSERT_EQ(boxes.size(), 1u);
@@ -830,9 +963,11 @@ TEST_F(Option_Window, ApplyOnTheFontPageAppliesTheFontAlone) {
     Option_Dialog_Record& w = Open();
     const std::string before = Globals::Main_Font_Name();
     w.Font_Chooser->set_font("Monospace 10.5");
+    w.Frequency_Entry->set_text("440");
     Lines sent = Apply(w);  // the Output page
-    EXPECT_GT(sent.size(), 5u);
+    EXPECT_EQ(sent, Lines{"set frequency 440"});
     EXPECT_EQ(Globals::Main_Font_Name(), before);
+    w.Frequency_Entry->set_text("450");
     w.Notebook->set_current_page(6);
     EXPECT_EQ(Apply(w), Lines{});
     EXPECT_EQ(Globals::Main_Font_Name(), Pango::FontDescription(w.Font_Chooser->get_font()).to_string().raw());
@@ -848,7 +983,7 @@ TEST_F(Option_Window, ApplyOnTheFontPageAppliesTheFontAlone) {
     w.Ok_Button->clicked();
     Gui_Test::Pump();
     EXPECT_EQ(Main_Window_Pkg::Font_Size, 12);
-    EXPECT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines, Lines{"set frequency 450"});
     EXPECT_EQ(Option_Dialog(), nullptr);
     Globals::Set_Main_Font(Pango::FontDescription(before));
     Main_Window_Pkg::Font_Size = 0;

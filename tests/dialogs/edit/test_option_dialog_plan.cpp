@@ -23,6 +23,9 @@ E::Program_State State() {
     state.prime_limit = 29;
     state.directory = "/work/here";
     state.interval_name_file = "/home/intnam.par";
+    state.coefficients.assign(Primes.size(), "1.000000");
+    state.lower_limits.assign(Primes.size(), -5);
+    state.upper_limits.assign(Primes.size(), 5);
     return state;
 }
 
@@ -52,32 +55,14 @@ Lines Commands(const std::vector<E::Step>& steps) {
     return lines;
 }
 
-TEST(OptionDialogPlan, AnUntouchedWindowSendsTheAlwaysLinesInOrderAndNothingElse) {
-    E::Page_Values values = Untouched();
-    values.lower_limits[1] = -31;
-    values.upper_limits[1] = 31;
-    values.lower_limits[2] = values.upper_limits[2] = 0;
-    const std::vector<E::Step> steps = E::Apply_Plan(values, State());
-    Lines expected = {"set frequency 261.625565", "set notation E12", "set attribute cents ", "set tolerance 0.3333",
-                      "set offset C",             "set maxdiff 0.0000", "set weighting 1.0000"};
-    for (int32_t p : Primes) expected.push_back("set harmconst " + std::to_string(p) + " 1.000000");
-    expected.push_back("set explimit 2 31 -31");
-    expected.push_back("set explimit 3 0  0");
-    for (std::size_t i = 3; i < Primes.size(); ++i) expected.push_back("set explimit " + std::to_string(Primes[i]) + " 5 -5");
-    EXPECT_EQ(Commands(steps), expected);
-
-    // The actions in their places: the history after SET FREQUENCY, the Sagittal form after SET
-    // ATTRIBUTE, the parameter row after SET OFFSET, each history after its command.
+// An untouched window holds the program's values: OK has nothing to send, only the actions that
+// are no command line run, in their places.
+TEST(OptionDialogPlan, AnUntouchedWindowSendsNoLine) {
+    const std::vector<E::Step> steps = E::Apply_Plan(Untouched(), State());
+    EXPECT_EQ(Commands(steps), Lines{});
     std::vector<K> kinds;
     for (const E::Step& step : steps) kinds.push_back(step.kind);
-    EXPECT_EQ(kinds[1], K::Save_Frequency_History);
-    EXPECT_EQ(kinds[4], K::Set_Sagittal_Form);
-    EXPECT_EQ(kinds[7], K::Update_Attribute_Parameter);
-    EXPECT_EQ(kinds[9], K::Remember_Maxdiff);
-    EXPECT_EQ(kinds[11], K::Remember_Weighting);
-    EXPECT_EQ(steps[12].line, "set harmconst 1 1.000000");
-    EXPECT_EQ(steps[13], (E::Step{K::Remember_Coefficient, {}, 0}));
-    EXPECT_EQ(steps.back().line, "set explimit 29 5 -5");
+    EXPECT_EQ(kinds, (std::vector<K>{K::Save_Frequency_History, K::Set_Sagittal_Form, K::Update_Attribute_Parameter}));
 }
 
 TEST(OptionDialogPlan, ChangedValuesAddTheirLinesInTheirPlaces) {
@@ -87,81 +72,112 @@ TEST(OptionDialogPlan, ChangedValuesAddTheirLinesInTheirPlaces) {
         Lines added;
     };
     const Case cases[] = {
+        {"frequency", [](E::Page_Values& v) { v.frequency = "440"; }, {"set frequency 440"}},
+        {"the frequency written with more decimals", [](E::Page_Values& v) { v.frequency = "261.6255653"; }, {}},
+        {"a frequency that reads as no number", [](E::Page_Values& v) { v.frequency = "-"; }, {"set frequency -"}},
+        {"the weighting written as an integer", [](E::Page_Values& v) { v.weighting = "1"; }, {}},
+        {"the constant term as a ratio", [](E::Page_Values& v) { v.coefficients[0] = "2/2"; }, {}},
+        {"another notation", [](E::Page_Values& v) { v.notation = "E19"; }, {"set notation E19", "set attribute cents "}},
+        {"the same notation in small letters", [](E::Page_Values& v) { v.notation = "e12"; }, {}},
+        {"no notation", [](E::Page_Values& v) { v.notation = ""; }, {}},
+        {"a notation that is none", [](E::Page_Values& v) { v.notation = "Q0Q"; }, {"set notation Q0Q", "set attribute cents "}},
+        {"another attribute", [](E::Page_Values& v) { v.attribute = "gradus"; }, {"set attribute gradus "}},
+        {"a parameter", [](E::Page_Values& v) { v.parameter = "3"; }, {"set attribute cents 3"}},
+        {"tolerance", [](E::Page_Values& v) { v.tolerance = 0.25; }, {"set tolerance 0.2500"}},
+        {"tolerance alike in four decimals", [](E::Page_Values& v) { v.tolerance = 0.33333; }, {}},
+        {"offset", [](E::Page_Values& v) { v.offset = "D"; }, {"set offset D"}},
         {"first degree", [](E::Page_Values& v) { v.first_degree = 5; }, {"set first 5"}},
         {"negative first degree", [](E::Page_Values& v) { v.first_degree = -3; }, {"set first -3"}},
         {"interval steps", [](E::Page_Values& v) { v.interval_steps = 3; }, {"set int_steps 3"}},
         {"three switches", [](E::Page_Values& v) { v.degree_numbers = v.unit_names = v.interval_names = false; },
          {"set index off", "set unit off", "set name off"}},
+        {"maximum difference", [](E::Page_Values& v) { v.maxdiff = "10.000"; }, {"set maxdiff 10.000"}},
         {"prime limit", [](E::Page_Values& v) { v.prime_limit = " 7"; }, {"set limit 7"}},
+        {"weighting", [](E::Page_Values& v) { v.weighting = "2.0000"; }, {"set weighting 2.0000"}},
+        {"the constant term", [](E::Page_Values& v) { v.coefficients[0] = "0.500000"; }, {"set harmconst 1 0.500000"}},
+        {"the coefficient of 7", [](E::Page_Values& v) { v.coefficients[4] = "7"; }, {"set harmconst 7 7"}},
+        {"the upper limit of 3", [](E::Page_Values& v) { v.upper_limits[2] = 0; }, {"set explimit 3 0 -5"}},
+        {"both limits of 29", [](E::Page_Values& v) { v.lower_limits[10] = v.upper_limits[10] = 0; }, {"set explimit 29 0  0"}},
         {"folder with a blank", [](E::Page_Values& v) { v.folder = "/work/a b"; }, {"cd \"/work/a b\""}},
         {"interval-name file", [](E::Page_Values& v) { v.interval_name_file = "/home/int nl.par"; },
          {"set int_file \"/home/int nl.par\""}},
         {"empty interval-name file", [](E::Page_Values& v) { v.interval_name_file.clear(); }, {}},
         {"empty folder", [](E::Page_Values& v) { v.folder.clear(); }, {}},
     };
-    const Lines base = Commands(E::Apply_Plan(Untouched(), State()));
     for (const Case& c : cases) {
         E::Page_Values values = Untouched();
         c.change(values);
-        Lines lines = Commands(E::Apply_Plan(values, State()));
-        Lines extra;
-        std::size_t b = 0;
-        for (const std::string& line : lines) {
-            if (b < base.size() && line == base[b])
-                ++b;
-            else
-                extra.push_back(line);
-        }
-        EXPECT_EQ(b, base.size()) << c.what;
-        EXPECT_EQ(extra, c.added) << c.what;
+        EXPECT_EQ(Commands(E::Apply_Plan(values, State())), c.added) << c.what;
     }
-    // Where they go: the Output page's before the Approximation page, CD after the exponents,
-    // SET INT_FILE after CD, the attribute list last.
+    // Where they go: the Output page's before the Approximation page, each history after its
+    // command, CD after the exponents, SET INT_FILE after CD, the attribute list last.
     E::Page_Values values = Untouched();
+    values.frequency = "440";
+    values.offset = "D";
     values.first_degree = 1;
+    values.maxdiff = "1.0000";
     values.prime_limit = "7";
+    values.weighting = "0.5000";
+    values.coefficients[1] = "2";
+    values.upper_limits[1] = 31;
     values.folder = "/x";
     values.interval_name_file = "/y";
     values.attribute_list_modified = true;
     const std::vector<E::Step> steps = E::Apply_Plan(values, State());
-    const Lines lines = Commands(steps);
-    EXPECT_EQ(lines[5], "set first 1");
-    EXPECT_EQ(lines[6], "set maxdiff 0.0000");
-    EXPECT_EQ(lines[7], "set limit 7");
-    EXPECT_EQ(lines[lines.size() - 2], "cd \"/x\"");
-    EXPECT_EQ(lines.back(), "set int_file \"/y\"");
-    EXPECT_EQ(steps[steps.size() - 2].kind, K::Remember_Int_File);
-    EXPECT_EQ(steps.back().kind, K::Save_Attribute_List);
+    EXPECT_EQ(Commands(steps), (Lines{"set frequency 440", "set offset D", "set first 1", "set maxdiff 1.0000", "set limit 7",
+                                      "set weighting 0.5000", "set harmconst 2 2", "set explimit 2 31 -5", "cd \"/x\"",
+                                      "set int_file \"/y\""}));
+    std::vector<K> kinds;
+    for (const E::Step& step : steps) kinds.push_back(step.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Command, K::Save_Frequency_History, K::Set_Sagittal_Form, K::Command,
+                                     K::Update_Attribute_Parameter, K::Command, K::Command, K::Remember_Maxdiff, K::Command,
+                                     K::Command, K::Remember_Weighting, K::Command, K::Remember_Coefficient, K::Command,
+                                     K::Command, K::Command, K::Remember_Int_File, K::Save_Attribute_List}));
+    EXPECT_EQ(steps[12], (E::Step{K::Remember_Coefficient, {}, 1}));
 }
 
 TEST(OptionDialogPlan, NotationSendsNoAttributeAndIntervalSendsItsSteps) {
+    // NOTATION chosen while the program's attribute is another: SET NOTATION makes it so.
     E::Page_Values values = Untouched();
     values.attribute = "notation";
     values.parameter = "E12";
-    Lines lines = Commands(E::Apply_Plan(values, State()));
-    EXPECT_EQ(lines[1], "set notation E12");
-    for (const std::string& line : lines) EXPECT_NE(line.rfind("set attribute", 0), 0u) << line;
+    EXPECT_EQ(Commands(E::Apply_Plan(values, State())), Lines{"set notation E12"});
     EXPECT_EQ(E::Effective_Parameter(values), "E12");
+    // ... and nothing while it is NOTATION already, but another system.
+    E::Program_State state = State();
+    state.attribute = Scale_Attribute::Attribute::NOTATION;
+    state.attribute_parameter = "E12";
+    EXPECT_EQ(Commands(E::Apply_Plan(values, state)), Lines{});
+    values.notation = "E19";
+    EXPECT_EQ(Commands(E::Apply_Plan(values, state)), Lines{"set notation E19"});
 
+    values = Untouched();
     values.attribute = "interval";
     values.parameter = "typed";
     values.interval_steps_text = "3";
-    EXPECT_EQ(Commands(E::Apply_Plan(values, State()))[2], "set attribute interval 3");
+    EXPECT_EQ(Commands(E::Apply_Plan(values, State())), Lines{"set attribute interval 3"});
+    // The same attribute and steps as the program's: nothing.
+    state = State();
+    state.attribute = Scale_Attribute::Attribute::INTERVAL;
+    state.attribute_parameter = "3";
+    EXPECT_EQ(Commands(E::Apply_Plan(values, state)), Lines{});
     // A text that is no keyword counts as CENTS for the special cases, and is sent as typed.
     values.attribute = "notat";
     values.parameter = "x";
-    EXPECT_EQ(Commands(E::Apply_Plan(values, State()))[2], "set attribute notat x");
+    EXPECT_EQ(Commands(E::Apply_Plan(values, State())), Lines{"set attribute notat x"});
 }
 
 TEST(OptionDialogPlan, APrimeLimitThatDoesNotReadEndsTheApplyAfterTheMaximumDifference) {
     for (const char* text : {"abc", "", "7.5", "99999999999"}) {
         E::Page_Values values = Untouched();
         values.prime_limit = text;
+        values.maxdiff = "2.0000";
+        values.weighting = "2.0000";
         values.folder = "/elsewhere";
         const std::vector<E::Step> steps = E::Apply_Plan(values, State());
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(steps.back().kind, K::Prime_Limit_Failure) << text;
-        EXPECT_EQ(Commands(steps).back(), "set maxdiff 0.0000") << text;
+        EXPECT_EQ(Commands(steps), Lines{"set maxdiff 2.0000"}) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 // and the normalize line that follow only a line that passed, the val service of the windows
 // that open it, and the size label that follows a command.
 #include "dialogs/dialog_session.hpp"
+#include "dialogs/edit/copy_dialog.hpp"
 #include "dialogs/modify/project_dialog.hpp"
 #include "gui/scale_spin.hpp"
 
@@ -186,6 +187,53 @@ TEST_F(Project_Dialog_Window, TheValServiceOpensOrRaisesTheWindowInItsValMode) {
     Window_Registry::Show("Project_Dialog_Pkg.Show_Val");
     EXPECT_TRUE(dialog->Val_Radio->get_active());
     EXPECT_EQ(dialog->Factor_Entry->get_text(), "<5 8 12|");
+}
+
+// The window at its first opening, from the Modify menu by the pointer, left open while the
+// memories change: its size label names the memory its chooser holds (1 at opening, then 0, the
+// current scale, chosen by the keys), whatever changed it: a line typed into the main window,
+// the Copy window. The current scale's size never stands beside memory 1.
+TEST_F(Project_Dialog_Window, ItsSizeLabelShowsTheChosenMemoryAsItIsNowWhateverChangedIt) {
+    Project_Dialog_Record& dialog = Click_Menu("Modify", "_Project...", Project_Dialog);
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    auto* size = dynamic_cast<Gtk::Label*>(dialog.Scale_Number_Spin->get_children().at(1));
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->get_text(), "(scale is empty)") << "memory 1 is empty; the current scale has 8 tones";
+    const auto typed = [this](const std::string& line) {
+        ASSERT_TRUE(X_Input::Focus(Window()));
+        Entry().grab_focus();
+        const std::size_t before = lines.size();
+        X_Input::Type_Text(line + "\n");
+        ASSERT_TRUE(X_Input::Wait_Until([&] { return lines.size() > before; })) << line;
+        Gui_Test::Pump();
+    };
+    typed("copy 0 1");
+    EXPECT_EQ(size->get_text(), "size: 8 tones") << "memory 1 after copy 0 1";
+    typed("equaltemp 12");
+    EXPECT_EQ(size->get_text(), "size: 8 tones") << "memory 1 kept its scale";
+    // The current scale, chosen by the keys in the chooser made sensitive by a match option.
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    X_Input::Click(*dialog.Least_Squares_Radio);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return dialog.Scale_Number_Spin->is_sensitive(); }));
+    ASSERT_TRUE(Fill(Scale_Spin_Pkg::Get_Spin_Button(*dialog.Scale_Number_Spin), 0));
+    EXPECT_EQ(size->get_text(), "size: 12 tones");
+    typed("equaltemp 5");
+    EXPECT_EQ(size->get_text(), "size: 5 tones");
+    // Another window: the Copy window puts memory 1 into the current scale.
+    ASSERT_TRUE(Ready_For_Hands(dialog));
+    ASSERT_TRUE(Fill(Scale_Spin_Pkg::Get_Spin_Button(*dialog.Scale_Number_Spin), 1));
+    EXPECT_EQ(size->get_text(), "size: 8 tones");
+    Window_Registry::Show("Copy_Dialog_Pkg");
+    Gui_Test::Pump();
+    Copy_Dialog_Pkg::Copy_Dialog_Record* copy = Copy_Dialog_Pkg::Copy_Dialog();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(Ready_For_Hands(*copy));
+    ASSERT_TRUE(Fill(*copy->From_Spin, 0));
+    ASSERT_TRUE(Fill(*copy->To_Spin, 1));
+    X_Input::Click(*copy->Copy_Scale_Button);
+    ASSERT_TRUE(X_Input::Wait_Until([&] { return Scale_Desktop::Length_Of(1) == 5; })) << "the Copy window copied 0 to 1";
+    Gui_Test::Pump();
+    EXPECT_EQ(size->get_text(), "size: 5 tones");
 }
 
 TEST_F(Project_Dialog_Window, TheSizeLabelFollowsACommandThatChangedTheMemory) {
